@@ -1,13 +1,15 @@
 // TEMA tubesheet rules that stand alone, against hand calculations in US
 // customary units and SI: F of an integral side and the bolting pressure
 // (RCB-7.132), the ligament efficiency and the bending thickness of the
-// removable-bundle tubesheets, and F_q and P_d of the fixed tubesheet's load
+// removable-bundle tubesheets, the tube column of the fixed tubesheets
+// (RCB-7.24), and F_q and P_d of the fixed tubesheet's load
 // cases (RCB-7.161).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "tubesheets/tema/removable_tema_thickness.h"
+#include "tubesheets/tema/tema_fixed_calculation.h"
 #include "tubesheets/tema/tema_fixed_cases.h"
 
 namespace {
@@ -47,6 +49,51 @@ TEST(TemaRules, LigamentEfficiency) {
     expect_rel(0.41952, tema_ligament_efficiency(1.25f, 1.0f, 1), "US, triangular");
     expect_rel(0.4976, tema_ligament_efficiency(1.25f, 1.0f, 3), "US, square");
     expect_rel(0.4976, tema_ligament_efficiency(31.75f, 25.4f, 4), "SI, rotated square");
+}
+
+TEST(TemaRules, TubeSlenderness) {
+    // r = 0.25 sqrt(0.75^2 + 0.62^2) = 0.243272 in; kl/r over 36 in: k 0.8
+    // gives 118.386; k 0.5 is raised to 0.6 (88.790), 1.2 lowered to 1
+    // (147.983); k 0 stays (no column). SI: 19.05 x 1.651 mm tube, 914.4 mm
+    // span: r = 6.17911 mm, kl/r the same 118.386.
+    const struct {
+        float k, k_used;
+        double klr;
+    } us[] = {{0.8f, 0.8f, 118.38602}, {0.5f, 0.6f, 88.789515}, {1.2f, 1.0f, 147.98253}, {0.0f, 0.0f, 0.0}};
+    for (const auto& r : us) {
+        const TemaTubeSlenderness z = tema_tube_slenderness(0.75f, 0.065f, 36.0f, r.k);
+        expect_rel(0.24327197, z.gyration, "US r");
+        EXPECT_EQ(z.k, r.k_used) << r.k;
+        expect_rel(r.klr, z.slenderness, "US kl/r");
+    }
+    const TemaTubeSlenderness si = tema_tube_slenderness(19.05f, 1.651f, 914.4f, 0.8f);
+    expect_rel(6.1791080, si.gyration, "SI r");
+    expect_rel(118.38602, si.slenderness, "SI kl/r");
+}
+
+TEST(TemaRules, BasicTubeCompressiveStress) {
+    // C_c = sqrt(19.7393 x 28.3e6 / 26,000) = 146.579; kl/r 118.386 below it:
+    // S_c0 = 26,000 (1 - 118.386 / 293.158) = 15,500.4 psi; kl/r 200 beyond
+    // it: 9.86965 x 28.3e6 / 200^2 = 6982.78 psi. SI (E 0.195122e6, S_y
+    // 179.264 N/mm2): C_c the same, S_c0 = 106.872 N/mm2. No yield: no column.
+    const float psi = 0.006894757f;
+    const struct {
+        const char* what;
+        float klr, Sy, Et;
+        double cc, basic;
+    } rows[] = {
+        {"US, inelastic", 118.38602f, 26000.0f, 28.3f, 146.57922, 15500.434},
+        {"US, elastic", 200.0f, 26000.0f, 28.3f, 146.57922, 6982.7774},
+        {"SI, inelastic", 118.38602f, 26000.0f * psi, 28.3f * psi, 146.57922, 106.87172},
+    };
+    for (const auto& r : rows) {
+        const TemaTubeCompressive z = tema_basic_tube_compressive(r.klr, r.Sy, r.Et);
+        expect_rel(r.cc, z.cc, r.what);
+        expect_rel(r.basic, z.basic, r.what);
+    }
+    const TemaTubeCompressive none = tema_basic_tube_compressive(118.38602f, 0.0f, 28.3f);
+    EXPECT_EQ(none.cc, 0.0f);
+    EXPECT_EQ(none.basic, 0.0f);
 }
 
 TEST(TemaRules, BendingThickness) {

@@ -1,5 +1,5 @@
 // The rules of the fixed-tubesheet stresses that stand alone (UHX-13.5.7,
-// 13.5.8, 13.5.10), against hand calculations in US customary and SI units.
+// 13.5.8, 13.5.10, 13.5.11), against hand calculations in US customary and SI units.
 // The exchanger of uhx_fixed_stresses_test.cpp: a_o = 11.125 in (282.575
 // mm), D_o = 22.25 in (565.15 mm), h = 1.5 in (38.1 mm), mu* 0.27433, mu 0.2,
 // S = 20,000 psi (137.895 MPa); case 1: Q_1 -0.077588, Q_2 215.57 lbf,
@@ -156,6 +156,20 @@ TEST(UhxFixedStressRules, BucklingStress) {
         expect_rel(r.s_tb, s.s_tb, 5e-6, r.what);
         EXPECT_EQ(s.johnson, r.johnson) << r.what;
     }
+}
+
+// Shell membrane stress a_o^2 / (t d) load + a_s^2 / (t d) P_t with a_o
+// 11.125 in, a_s 12 in, t_s 0.5 in, shell load -100 psi, P_t 150 psi: at the
+// tubesheet d = 2 a_s + t_s = 24.5 in, t d = 12.25 in^2: 123.765625 / 12.25
+// (-100) + 144 / 12.25 (150) = -1010.3316 + 1763.2653 = 752.93367 psi; at a
+// reduced diameter b = 16 in, d = b + t_s = 16.5 in: 1117.9924 psi. SI (mm,
+// MPa): the same stress, 5.1912947 MPa.
+TEST(UhxFixedStressRules, ShellMembraneStress) {
+    expect_rel(752.93367, uhx_shell_membrane_stress(11.125, 12.0, 0.5, 24.5, -100.0, 150.0), 1e-7, "US");
+    expect_rel(1117.9924, uhx_shell_membrane_stress(11.125, 12.0, 0.5, 16.5, -100.0, 150.0), 1e-7, "US, reduced");
+    expect_rel(5.1912947,
+               uhx_shell_membrane_stress(11.125 * kMm, 12.0 * kMm, 0.5 * kMm, 24.5 * kMm, -100.0 * kMpa, 150.0 * kMpa),
+               1e-7, "SI");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The U-tube tubesheet's rules that stand alone (UHX-12.5.7 and 12.5.8),
+// The U-tube tubesheet's rules that stand alone (UHX-12.5.1, 12.5.7, 12.5.8
+// and 12.5.9),
 // against hand calculations in US customary units and SI.
 #include <gtest/gtest.h>
 
@@ -51,6 +52,29 @@ TEST(UtubeRules, BendingStressAndThickness) {
     // = 28.512329 + 5 = 33.512329 mm.
     expect_rel(110.80247, uhx12_bending_stress(9348.9583f, 0.25f, 50.0f, 5.0f), "SI stress");
     expect_rel(33.512329, uhx12_bending_thickness(9348.9583f, 138.0f, 0.25f, 5.0f), "SI thickness");
+}
+
+// Shear allowable 0.8 S, not above 0.533 S_y: S 20,000 psi gives 16,000
+// psi, and 0.533 x 30,000 = 15,990 psi below it; S_y 40,000 psi or unknown
+// leaves 16,000. SI: 0.8 x 137.9 = 110.32 MPa, 0.533 x 206.8 = 110.2244 MPa.
+TEST(UtubeRules, ShearAllowable) {
+    expect_rel(15990.0, uhx12_shear_allowable(20000.0f, 30000.0f), "US, yield governs");
+    expect_rel(16000.0, uhx12_shear_allowable(20000.0f, 40000.0f), "US, 0.8 S governs");
+    expect_rel(16000.0, uhx12_shear_allowable(20000.0f, 0.0f), "US, no yield");
+    expect_rel(110.2244, uhx12_shear_allowable(137.9f, 206.8f), "SI, yield governs");
+}
+
+// h'_g = max(h_g,t - max(cladding, c_t), 0) + max(h_g,s - c_s, 0):
+// 3/16 in tube-side groove, 1/8 in shell-side groove, c_t 1/8, c_s 1/16:
+// 1/16 + 1/16 = 1/8 in; a 1/4 in cladding takes the tube-side term away
+// (1/16 in); a shell-side allowance above the groove adds nothing (1/16 in).
+// SI: 5 mm and 3 mm grooves, cladding 2 mm, c_t 3 mm, c_s 1.5 mm: 2 + 1.5 =
+// 3.5 mm.
+TEST(UtubeRules, EffectiveGrooveDepth) {
+    expect_rel(0.125, uhx12_effective_groove_depth(0.1875f, 0.125f, 0.0f, 0.125f, 0.0625f), "US");
+    expect_rel(0.0625, uhx12_effective_groove_depth(0.1875f, 0.125f, 0.25f, 0.125f, 0.0625f), "US, cladding");
+    expect_rel(0.0625, uhx12_effective_groove_depth(0.1875f, 0.125f, 0.0f, 0.125f, 0.25f), "US, shell allowance");
+    expect_rel(3.5, uhx12_effective_groove_depth(5.0f, 3.0f, 2.0f, 3.0f, 1.5f), "SI");
 }
 
 }  // namespace

@@ -184,12 +184,10 @@ void flange_load_table(char front, char rear) {
     }
 }
 
-// Once per call: configuration, pressures, flange loads.
-void entry(float code) {
+// Units, the host's operating load cases, the stress tolerance of the
+// iterations (psi, N/mm2, kgf/mm2) and the tube-joint code.
+void units_and_host_cases() {
     FloatingAnalysisWork& w = work();
-    FloatingTubesheetResultsBlock& letters = FLOATING_TUBESHEET_RESULTS;
-
-    // Units and the operating load cases of the input.
     const float units = UNIT_SYSTEM_SLOT();
     TS_METAL_TEMP(tmt::kUnitSystem) = units;
     w.modulus_factor = units > 1.0f ? 1000.0f : 1.0e6f;
@@ -200,11 +198,13 @@ void entry(float code) {
         TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(i) = RAW_INPUT(1937 + i) * w.pressure_factor;
         TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(i) = RAW_INPUT(1927 + i) * w.pressure_factor;
     }
-    // Stress tolerance of the iterations (psi, N/mm2, kgf/mm2).
     w.stress_tolerance = units <= 1.0f ? 0.01f : (units <= 2.0f ? 0.001f : 0.0001f);
     w.joint_code = ZDIMD(comp::kTubes);
+}
 
-    // Words of the design loop.
+// Words of the design loop, the options and the fluid temperatures.
+void loop_words_and_options() {
+    FloatingAnalysisWork& w = work();
     for (int word : {fts::kChannelThickness, fts::kTsStar, fts::kTcStar, fts::kTStar, fts::kChannelStress})
         rec(word) = 0.0f;
     for (int word = fts::kNegativeTubeStress; word <= fts::kTubeLoadCopy; ++word) rec(word) = 0.0f;
@@ -214,7 +214,6 @@ void entry(float code) {
     w.shell_simply_supported = w.channel_simply_supported = 0;
     w.channel_code_marker = w.switch_flag = w.iteration_counter = 0;
 
-    // Options.
     w.shear_diameter = given_or(in::kTubeFieldDiameter, ZDIMF(comp::kTubes));
     w.simply_supported_option = RAW_INPUT(in::kElasticPlasticOption);
     w.elastic_plastic_option = RAW_INPUT(in::kElasticPlasticOption2);
@@ -222,38 +221,49 @@ void entry(float code) {
     rec(fts::kOuterTubeLimit) = ZDIMI(comp::kTubes);
     w.thermal_option = RAW_INPUT(in::kRadialThermalOption);
 
-    // Fluid temperatures.
     for (int i = 0; i < 4; ++i) TS_METAL_TEMP(tmt::kShellInletTemp + i) = RAW_INPUT(in::kShellInletTemperature + i);
     w.shell_fluid_mean = (RAW_INPUT(in::kShellInletTemperature) + RAW_INPUT(in::kShellOutletTemperature)) / 2.0f;
     w.tube_fluid_mean = (RAW_INPUT(in::kTubeSideInletTemperature) + RAW_INPUT(in::kTubeSideOutletTemperature)) / 2.0f;
+}
 
-    // The tubesheet and its outside diameter A.
+// The tubesheet and its outside diameter A.
+void tubesheet_and_outside(float code) {
+    FloatingAnalysisWork& w = work();
     w.code = code;
     w.side = code == comp::kRearTubesheet ? 2 : 1;
     float outside = ZOD(whole_int(code));
     if (w.side == 1 && ZARR18(cmw::kFrontGasketDiameter) > 0.0f) outside = ZARR18(cmw::kFrontGasketDiameter);
     rec(fts::kOutsideDiameter) = outside;
+}
 
-    // Pressures; a vacuum counts as a negative pressure.
+// Pressures; a vacuum counts as a negative pressure. Under the
+// differential-pressure design the lower side is the higher less the
+// design difference.
+void design_pressures() {
+    FloatingAnalysisWork& w = work();
     w.shell_pressure_design = SS_DESIGN_PRESSURE();
     w.tube_pressure_design = TS_DESIGN_PRESSURE();
     w.shell_pressure_min = SS_EXTERNAL_PRESSURE() > 0.0f ? -SS_EXTERNAL_PRESSURE() : SS_EXTERNAL_PRESSURE();
     w.tube_pressure_min = TS_EXTERNAL_PRESSURE() > 0.0f ? -TS_EXTERNAL_PRESSURE() : TS_EXTERNAL_PRESSURE();
     w.differential_pressure = 0.0f;
-    if (RAW_INPUT(in::kDifferentialDesign) == 2.0f) {
-        float dp = ZDIMA(cmw::kDifferentialDesignPressure);
-        if (!(dp > 0.0f)) dp = std::fabs(w.shell_pressure_design - w.tube_pressure_design);
-        if (w.tube_pressure_design <= w.shell_pressure_design)
-            w.tube_pressure_design = w.shell_pressure_design - dp;
-        else
-            w.shell_pressure_design = w.tube_pressure_design - dp;
-        if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = dp;
-        w.differential_pressure = dp;
-        if (w.shell_pressure_min < 0.0f || w.tube_pressure_min < 0.0f)
-            B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
+    if (RAW_INPUT(in::kDifferentialDesign) != 2.0f) return;
+    float dp = ZDIMA(cmw::kDifferentialDesignPressure);
+    if (!(dp > 0.0f)) dp = std::fabs(w.shell_pressure_design - w.tube_pressure_design);
+    if (w.tube_pressure_design <= w.shell_pressure_design)
+        w.tube_pressure_design = w.shell_pressure_design - dp;
+    else
+        w.shell_pressure_design = w.tube_pressure_design - dp;
+    if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = dp;
+    w.differential_pressure = dp;
+    if (w.shell_pressure_min < 0.0f || w.tube_pressure_min < 0.0f)
+        B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
 
-    // Configuration letters.
+// Configuration letters of both tubesheets and of the one analysed, the
+// configuration number and the number of load cases.
+void configuration_letters() {
+    FloatingAnalysisWork& w = work();
+    FloatingTubesheetResultsBlock& letters = FLOATING_TUBESHEET_RESULTS;
     w.front_code = whole_number(RAW_INPUT(in::kFrontEndCode));
     w.rear_code = whole_number(RAW_INPUT(in::kRearEndCode));
     const bool flange17 = ZMAT(comp::kFrontTubesheetFlange) > 0.0f, flange21 = ZMAT(comp::kFrontShellFlange) > 0.0f;
@@ -271,8 +281,12 @@ void entry(float code) {
     rec(fts::kGasketedBothSides) = gasketed ? 1.0f : 0.0f;
     w.case_count = gasketed ? 4 : kFloatingCases;
     if (RAW_INPUT(in::kRadialThermalOption) == 2.0f) w.case_count = kFloatingCases;
+}
 
-    // Tubes, given thickness, lanes, design temperatures.
+// Tubes, given thickness, lanes, design temperatures; the simply-supported
+// options of the configuration (configuration a carries no flange load).
+void design_temperatures_and_supports() {
+    FloatingAnalysisWork& w = work();
     w.tube_temperature = ZDIMG(comp::kTubes);
     if (w.tube_temperature == 0.0f) w.tube_temperature = std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w.tube_length = ZDIMB(comp::kTubes);
@@ -283,7 +297,6 @@ void entry(float code) {
     w.shell_temperature = ZNO(slot::kShellSide);
     w.channel_temperature = ZNO(slot::kTubeSide);
 
-    // Configuration number and the simply-supported options.
     const bool simply = w.simply_supported_option == 2.0f;
     if (w.configuration == 1) {
         for (std::int64_t k = 1; k <= tsr::kAsmeFlangeLoadRows; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k, 2) = 0.0f;
@@ -293,12 +306,15 @@ void entry(float code) {
     } else if (w.configuration == 3) {
         if (simply) w.channel_simply_supported = 1;
     }
+}
 
-    // Gasket diameters, flange load W and bolt circle C.
+// Gasket diameters, flange load W and bolt circle C of the side.
+void gaskets_and_flange_load(char rear) {
+    FloatingAnalysisWork& w = work();
     w.channel_gasket = ZDIMD(comp::kFrontTubesheetGasket);
     w.shell_gasket = ZDIMD(comp::kFrontShellGasket);
     w.rear_gasket = 0.0f;
-    if (w.side == 2 && (letters.rear_letter == 'B' || letters.rear_letter == 'C')) w.channel_gasket = ZDIMD(comp::kRearTubesheetGasket);
+    if (w.side == 2 && (rear == 'B' || rear == 'C')) w.channel_gasket = ZDIMD(comp::kRearTubesheetGasket);
     w.flange_load = ZARR18(comp::kFrontTubesheetFlange);
     w.bolt_circle = ZDIMA(comp::kFrontTubesheetBolting);
     if (w.side == 2 && ZMAT(comp::kRearTubesheet) > 0.0f) {
@@ -320,32 +336,45 @@ void entry(float code) {
         w.bolt_circle = TSR_BOLT_CIRCLE(1);
     }
     if (RAW_INPUT(in::kTubesheetFlangeLoadLarger) != 1.0f) w.flange_load = TSR_M1(w.side);
+}
 
-    // Flange-load table and its result.
+// Once per call: configuration, pressures, flange loads.
+void entry(float code) {
+    FloatingAnalysisWork& w = work();
+    const FloatingTubesheetResultsBlock& letters = FLOATING_TUBESHEET_RESULTS;
+    units_and_host_cases();
+    loop_words_and_options();
+    tubesheet_and_outside(code);
+    design_pressures();
+    configuration_letters();
+    design_temperatures_and_supports();
+    gaskets_and_flange_load(letters.rear_letter);
+
+    // Flange-load table and its result; the design option.
     flange_load_table(letters.front_letter, letters.rear_letter);
     write_result_real(w.side == 1 ? "TubShFrFlngLoad_W" : "TubShReFlngLoad_W", w.flange_load);
     rec(fts::kLargerGasket) = std::fmax(w.channel_gasket, w.shell_gasket);
-
-    // Design option.
     w.design_option = RAW_INPUT(in::kTubesheetDesignFor);
 }
 
-// The start of an analysis (repeated when the design loop switches its option).
-void start() {
+// Band, failure marker and the stress words of shell and channel. A
+// floating tubesheet has no axial gamma; the word would otherwise carry what
+// another analysis left in the record.
+void clear_start_words() {
     FloatingAnalysisWork& w = work();
-    const bool front = w.side == 1;
-
-    // Band, failure marker and the stress words of shell and channel.
     rec(fts::kBandThickness) = 0.0f;
     w.band_thickness = 0.0f;
     w.given_failure = 0.0f;
     for (int word : {fts::kShellAllowable, fts::kChannelAllowable, fts::kCleared170, fts::kBandGamma}) rec(word) = 0.0f;
-    // A floating tubesheet has no axial gamma; the word would otherwise carry
-    // what another analysis left in the record.
     rec(fts::kGamma) = 0.0f;
     w.shell_support_done = w.channel_support_done = 0;
+}
 
-    // Tubesheet corrosion allowances and the stress-limit factors.
+// Tubesheet corrosion allowances (the component's own where given), the
+// stress-limit factors and the given thickness, checked corroded.
+void allowances_and_factors() {
+    FloatingAnalysisWork& w = work();
+    const bool front = w.side == 1;
     float ct = front ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
     float cs = front ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
     if (ZOD(slot::kTubesheetTubeSide) > 0.0f) ct = ZOD(slot::kTubesheetTubeSide);
@@ -362,12 +391,24 @@ void start() {
     rec(fts::kDesignLimitFactor) = 1.5f;
     rec(fts::kOperatingLimitFactor) = setting134 > 0.0f ? setting134 : 3.0f;
     rec(fts::kOne) = 1.0f;
-
-    // A given tubesheet is checked at its corroded thickness.
     w.given_thickness = w.given_thickness_slot > 0.0f ? w.given_thickness_slot - ct - cs : 0.0f;
     rec(fts::kGivenThickness) = w.given_thickness;
+}
 
-    // Tubes, lanes and operating temperatures.
+// Metal temperature of the shell or the channel at the tubesheet: the mean
+// fluid temperature, replaced by the front item where given (not 0), on the
+// rear side by the rear item where given; the operating temperature where
+// still 0.
+float side_metal(float fluid_mean, int front_item, int rear_item, float operating) {
+    float metal = fluid_mean;
+    if (RAW_INPUT(front_item) != 0.0f) metal = RAW_INPUT(front_item);
+    if (work().side != 1 && RAW_INPUT(rear_item) != 0.0f) metal = RAW_INPUT(rear_item);
+    return metal == 0.0f ? operating : metal;
+}
+
+// Tubes, lanes, operating and metal temperatures.
+void tubes_and_temperatures() {
+    FloatingAnalysisWork& w = work();
     w.tube_diameter = ZOD(comp::kTubes);
     w.tube_wall = ZTKS(comp::kTubes) - RAW_INPUT(in::kTubeCorrosionAllowance);
     w.lane_width = ZDIMJ(comp::kTubes);
@@ -377,19 +418,12 @@ void start() {
     rec(fts::kShellOperatingTemp) = w.shell_operating;
     rec(fts::kChannelOperatingTemp) = w.channel_operating;
 
-    // Metal temperatures of shell and channel at the tubesheet.
-    float shell_metal = w.shell_fluid_mean;
-    if (RAW_INPUT(in::kFrontShellMetalTemperature) != 0.0f) shell_metal = RAW_INPUT(in::kFrontShellMetalTemperature);
-    if (!front && RAW_INPUT(in::kRearShellMetalTemperature) != 0.0f) shell_metal = RAW_INPUT(in::kRearShellMetalTemperature);
-    if (shell_metal == 0.0f) shell_metal = w.shell_operating;
-    float channel_metal = w.tube_fluid_mean;
-    if (RAW_INPUT(in::kFrontChannelMetalTemperature) != 0.0f) channel_metal = RAW_INPUT(in::kFrontChannelMetalTemperature);
-    if (!front && RAW_INPUT(in::kRearChannelMetalTemperature) != 0.0f) channel_metal = RAW_INPUT(in::kRearChannelMetalTemperature);
-    if (channel_metal == 0.0f) channel_metal = w.channel_operating;
-    w.shell_metal = shell_metal;
-    w.channel_metal = channel_metal;
-    rec(fts::kShellMetalTemp) = shell_metal;
-    rec(fts::kChannelMetalTemp) = channel_metal;
+    w.shell_metal = side_metal(w.shell_fluid_mean, in::kFrontShellMetalTemperature, in::kRearShellMetalTemperature,
+                               w.shell_operating);
+    w.channel_metal = side_metal(w.tube_fluid_mean, in::kFrontChannelMetalTemperature,
+                                 in::kRearChannelMetalTemperature, w.channel_operating);
+    rec(fts::kShellMetalTemp) = w.shell_metal;
+    rec(fts::kChannelMetalTemp) = w.channel_metal;
     float channel_star = (RAW_INPUT(in::kFrontChannelMetalTemperature) + RAW_INPUT(in::kRearChannelMetalTemperature)) / 2.0f;
     if (channel_star == 0.0f) channel_star = w.tube_fluid_mean;
     if (channel_star == 0.0f) channel_star = w.channel_operating;
@@ -402,8 +436,11 @@ void start() {
     if (CODE_FAMILY() >= 2.0f) reference = kReferenceC;
     w.reference_temperature = reference;
     rec(fts::kReferenceTemp) = reference;
+}
 
-    // Shell band at the tubesheet.
+// Shell band at the tubesheet, and the design option as reported.
+void shell_band() {
+    FloatingAnalysisWork& w = work();
     w.band_material = ZARR24(slot::kShellSide) > 0.0f ? ZARR24(slot::kShellSide) : ZMAT(comp::kShell);
     w.band_corrosion = 0.0f;
     if (item_given(in::kShellBandThickness)) {
@@ -416,19 +453,18 @@ void start() {
         w.band_thickness = RAW_INPUT(in::kShellBandThickness) - w.band_corrosion;
         rec(fts::kBandThickness) = w.band_thickness;
     }
-
-    // Design option as reported.
     w.reported_design_option = RAW_INPUT(in::kTubesheetDesignFor);
     if (w.reported_design_option == 1.0f && w.band_thickness > 0.0f) w.reported_design_option = 2.0f;
     if (item_given(in::kShellBandLength)) ZARR31(slot::kShellSide) = RAW_INPUT(in::kShellBandLength);
+}
 
-    // Thickness the tubesheet temperature is worked out for.
+// Tubesheet metal temperature T' of the operating properties and T'x of
+// the thermal expansion, worked out for the start or the given thickness.
+void tubesheet_temperatures() {
+    FloatingAnalysisWork& w = work();
     float h = RUN_CONTROL(rc::kRound21);
     if (w.given_thickness > 0.0f) h = w.given_thickness;
     FLOATING_MAWP_DATA(fmd::kThickness) = h;
-
-    // Tubesheet metal temperature T' of the operating properties and T'x
-    // of the thermal expansion.
     float expansion_out = 0.0f, mean_out = 0.0f;
     const float unset = 0.0f;
     B_TSPREP(FLOATING_MAWP_DATA(fmd::kThickness), expansion_out, mean_out, unset, unset, w.load_case_counter);
@@ -439,9 +475,12 @@ void start() {
     TS_METAL_TEMP_DATA.temperature_used = operating;
     w.expansion_temperature = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f ? RAW_INPUT(in::kTubesheetExpansionTemperature) : ZTYP(slot::kTubesheetTubeSide);
     rec(fts::kExpansionTemp) = w.expansion_temperature;
+}
 
-    // Channel cylinder (a bonnet cover when it has none; the rear head of
-    // an integral floating head, code 4).
+// Channel cylinder (a bonnet cover when it has none; the rear head of an
+// integral floating head, code 4).
+void channel_cylinder() {
+    FloatingAnalysisWork& w = work();
     w.unit_system = UNIT_SYSTEM_SLOT();
     const float cc = ZDIMA(slot::kTubeSide);
     float dc = ZDIMH(comp::kFrontHeadCylinder) + 2.0f * cc;
@@ -449,7 +488,7 @@ void start() {
         dc = ZOD(comp::kFrontHeadCover) - 2.0f * (ZTKS(comp::kFrontHeadCover) - cc);
     float tc = ZTKS(comp::kFrontHeadCylinder) - cc;
     if (!(ZTKS(comp::kFrontHeadCylinder) > 0.0f)) tc = ZTKS(comp::kFrontHeadCover) - cc;
-    if (!front && w.rear_code == 4) {
+    if (w.side != 1 && w.rear_code == 4) {
         dc = ZARR16(comp::kAxialNozzleFlange) + 2.0f * cc;
         tc = std::fmax(ZARR17(comp::kAxialNozzleFlange) - cc, ZTKS(comp::kRearHeadCylinder) - cc);
         if (w.simply_supported_option == 2.0f) w.channel_simply_supported = 1;
@@ -457,6 +496,16 @@ void start() {
     w.channel_diameter = dc;
     w.channel_thickness = tc;
     rec(fts::kChannelThickness) = tc;
+}
+
+// The start of an analysis (repeated when the design loop switches its option).
+void start() {
+    clear_start_words();
+    allowances_and_factors();
+    tubes_and_temperatures();
+    shell_band();
+    tubesheet_temperatures();
+    channel_cylinder();
 }
 
 // The material properties of one set. `operating` selects the
@@ -541,67 +590,69 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     if (p.shear_yield > 0.0f) p.shear_limit = std::fmin(p.shear_limit, 0.533f * p.shear_yield);
 }
 
-// A material pass (repeated after a shell band or channel has been thickened).
-void material_pass(float& thickness) {
+// The front thickness is found afresh in every pass; the shell and channel
+// diameters.
+void pass_start_and_diameters(float& thickness) {
     FloatingAnalysisWork& w = work();
-    const bool front = w.side == 1;
-    const int code = whole_int(w.code);
-
-    // The front thickness is found afresh in every pass.
-    if (front) thickness = 0.0f;
+    if (w.side == 1) thickness = 0.0f;
     rec(fts::kGoverningCase) = 0.0f;
     w.buckling_thickness = 0.0f;
-
-    // Shell and channel diameters.
     rec(fts::kConfiguration) = static_cast<float>(w.configuration);
-    const float cs = ZDIMA(slot::kShellSide);
-    w.shell_diameter = ZDIMH(comp::kShell) + 2.0f * cs;
+    w.shell_diameter = ZDIMH(comp::kShell) + 2.0f * ZDIMA(slot::kShellSide);
     rec(fts::kShellDiameter) = w.shell_diameter;
     rec(fts::kChannelDiameter) = w.channel_diameter;
+}
 
-    // A conical channel of configuration a: the cone straight on the
-    // tubesheet (head type 25 without a channel cylinder). The cone is the
-    // front head, so only the stationary tubesheet carries it; the floating
-    // tubesheet keeps its own channel (a gasketed one has no cone terms).
-    w.cone = front && w.configuration == 1 && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
+// A conical channel of configuration a: the cone straight on the tubesheet
+// (head type 25 without a channel cylinder). The cone is the front head, so
+// only the stationary tubesheet carries it; the floating tubesheet keeps its
+// own channel (a gasketed one has no cone terms).
+void conical_channel() {
+    FloatingAnalysisWork& w = work();
+    w.cone = w.side == 1 && w.configuration == 1 && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
              ZTYP(comp::kFrontHeadCylinder) == 25.0f;
     w.cone_factor = 1.0f;
-    if (w.cone) {
-        const float knuckle = ZARR26(comp::kBellows);
-        w.cone_angle = given_or(in::kFrontCoverConeAngle, ZDIMG(comp::kFrontHeadCover));
-        const float radians = w.cone_angle * kPi / 180.0f;
-        w.cone_factor = std::tan(radians);
-        const float q0 = ZARR25(comp::kBellows);
-        const float length = ZARR21(comp::kBellows) + 2.0f * knuckle;
-        const float tc = w.channel_thickness, dc = w.channel_diameter;
-        const float minimum =
-            0.7f * (std::sqrt(dc * tc / std::cos(radians)) + std::sqrt(length * tc / std::cos(radians)));
-        CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot) = w.cone_angle;
-        CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot) = q0;
-        CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot) = length;
-        CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot) = minimum;
-        CONICAL_CHANNEL_RESULTS(ccr::kKnuckleRadius, kFloatingConeSlot) = knuckle;
-    }
+    if (!w.cone) return;
+    const float knuckle = ZARR26(comp::kBellows);
+    w.cone_angle = given_or(in::kFrontCoverConeAngle, ZDIMG(comp::kFrontHeadCover));
+    const float radians = w.cone_angle * kPi / 180.0f;
+    w.cone_factor = std::tan(radians);
+    const float q0 = ZARR25(comp::kBellows);
+    const float length = ZARR21(comp::kBellows) + 2.0f * knuckle;
+    const float tc = w.channel_thickness, dc = w.channel_diameter;
+    const float minimum =
+        0.7f * (std::sqrt(dc * tc / std::cos(radians)) + std::sqrt(length * tc / std::cos(radians)));
+    CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot) = w.cone_angle;
+    CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot) = q0;
+    CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot) = length;
+    CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot) = minimum;
+    CONICAL_CHANNEL_RESULTS(ccr::kKnuckleRadius, kFloatingConeSlot) = knuckle;
+}
 
-    // Channel thickness given for design option 3.
-    w.given_channel_thickness = front ? ZARR19(comp::kFrontHeadCylinder) : ZARR19(comp::kRearHeadCylinder);
-
-    // Shell thickness at the tubesheet (the band's when there is one).
-    w.shell_thickness = ZTKS(comp::kShell) - cs;
+// The channel thickness given for design option 3, the shell thickness at
+// the tubesheet (the band's when there is one) and the room temperature of
+// the allowable stresses (70 F or 20 C).
+void thicknesses_and_reference() {
+    FloatingAnalysisWork& w = work();
+    w.given_channel_thickness = w.side == 1 ? ZARR19(comp::kFrontHeadCylinder) : ZARR19(comp::kRearHeadCylinder);
+    w.shell_thickness = ZTKS(comp::kShell) - ZDIMA(slot::kShellSide);
     rec(fts::kShellOwnThickness) = w.shell_thickness;
     rec(fts::kShellThickness) = w.band_thickness > 0.0f ? w.band_thickness : w.shell_thickness;
-
-    // Room temperature of the allowable stresses: 70 F or 20 C.
     w.property_reference = w.unit_system >= 2.0f ? kReferenceC : kReferenceF;
     rec(fts::kTemperatureRise) = w.operating_temperature - w.property_reference;
+}
 
-    // Materials and their properties.
+// Materials and both property sets (the operating set a copy of the design
+// set when input item 156 is 2). Returns whether a shell band stands at
+// the tubesheet.
+bool pass_properties(int code) {
+    FloatingAnalysisWork& w = work();
     w.tubesheet_material = ZMAT(code);
     w.tube_material = ZMAT(comp::kTubes);
     w.shell_material = ZMAT(comp::kShell);
     w.channel_material = ZMAT(comp::kFrontHeadCylinder) > 0.0f ? ZMAT(comp::kFrontHeadCylinder)
                                                                : ZMAT(comp::kFrontHeadCover);
-    if (!front && ZMAT(comp::kRearHeadCylinder) > 0.0f) w.channel_material = ZMAT(comp::kRearHeadCylinder);
+    if (w.side != 1 && ZMAT(comp::kRearHeadCylinder) > 0.0f) w.channel_material = ZMAT(comp::kRearHeadCylinder);
     const bool band = w.band_thickness > 0.0f;
     CURRENT_COMPONENT() = comp::kTubes;
     const bool welded_tube = welded_note(w.tube_material);
@@ -615,9 +666,14 @@ void material_pass(float& thickness) {
         w.operating = w.design;
     else
         properties(w.operating, true, band, welded_tube, welded_shell, welded_band, welded_channel);
+    return band;
+}
 
-    // Notes of the tubesheet, shell and channel: time-dependent limits and
-    // the doubled yield strengths.
+// Notes of the tubesheet, shell and channel: time-dependent limits and the
+// doubled yield strengths. No elastic-plastic reduction once a component
+// works in its time-dependent range.
+void notes_and_lock(int code, bool band) {
+    FloatingAnalysisWork& w = work();
     CURRENT_COMPONENT() = static_cast<float>(code);
     w.tubesheet_note.blank();
     w.shell_note.blank();
@@ -634,8 +690,6 @@ void material_pass(float& thickness) {
     CURRENT_COMPONENT() = static_cast<float>(code);
     rec(fts::kDoubledYield) = w.tubesheet_doubled;
 
-    // Elastic-plastic lock: no reduction once a component works in its
-    // time-dependent range.
     auto reaches = [](float temperature, float limit) { return limit > 0.0f && temperature >= limit; };
     const bool shell_hot = reaches(w.shell_temperature, w.shell_limit);
     const bool channel_hot = reaches(w.channel_temperature, w.channel_limit);
@@ -644,8 +698,11 @@ void material_pass(float& thickness) {
     if (w.configuration == 2) lock = lock || shell_hot;
     if (w.configuration == 3) lock = lock || channel_hot;
     if (lock) w.elastic_plastic_option = 2.0f;
+}
 
-    // Property words of the record and of the other blocks.
+// Property words of the record and of the other blocks.
+void property_words() {
+    FloatingAnalysisWork& w = work();
     const FloatingProperties& d = w.design;
     rec(fts::kTubeModulusAtT) = d.tube_modulus_at_t;
     rec(fts::kTubeAllowableAtT) = d.tube_allowable_at_t;
@@ -662,20 +719,27 @@ void material_pass(float& thickness) {
     ZARR21(14 + static_cast<int>(w.side)) = d.tubesheet_allowable;
     ZARR22(14 + static_cast<int>(w.side)) = w.tubesheet_temperature;
     TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet = d.tube_modulus_at_t;
+}
 
-    // Yield ratio of the tube joint, tubesheet to tube (UHX-15 fy).
-    if (d.tube_yield > 0.0f) {
-        w.yield_ratio = d.tubesheet_yield / d.tube_yield;
-        const std::int64_t joint = whole_number(w.joint_code);
-        if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
-            B_MESSAG(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
-        w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);
-        TUBE_JOINT_DATA(tjd::kYieldRatio) = w.yield_ratio;
-        TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
-    }
+// Yield ratio of the tube joint, tubesheet to tube (UHX-15 fy).
+void joint_yield_ratio() {
+    FloatingAnalysisWork& w = work();
+    const FloatingProperties& d = w.design;
+    if (!(d.tube_yield > 0.0f)) return;
+    w.yield_ratio = d.tubesheet_yield / d.tube_yield;
+    const std::int64_t joint = whole_number(w.joint_code);
+    if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
+        B_MESSAG(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
+    w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);
+    TUBE_JOINT_DATA(tjd::kYieldRatio) = w.yield_ratio;
+    TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
+}
 
-    // Ligament efficiency, tube column constant and radius of gyration
-    // (UHX-14.5.7), shear limit.
+// Ligament efficiency, tube column constant and radius of gyration
+// (UHX-14.5.7), shear limit.
+void tube_field_constants() {
+    FloatingAnalysisWork& w = work();
+    const FloatingProperties& d = w.design;
     const float pitch = ZDIMA(comp::kTubes);
     const float dt = w.tube_diameter, tt = w.tube_wall;
     w.ligament_efficiency = pitch > 0.0f ? (pitch - dt) / pitch : 0.0f;
@@ -685,16 +749,33 @@ void material_pass(float& thickness) {
     w.tube_radius = std::sqrt(dt * dt + (dt - 2.0f * tt) * (dt - 2.0f * tt)) / 4.0f;
     rec(fts::kRt) = w.tube_radius;
     rec(fts::kShearAllowable) = d.shear_limit;
+}
 
-    // Start thickness of the pass: the front from the run's start value
-    // or an earlier pass, the rear from the front result.
+// Start thickness of the pass: the front from the run's start value or an
+// earlier pass, the rear from the front result; a given thickness wins.
+void start_thickness(float thickness) {
+    FloatingAnalysisWork& w = work();
     float start = thickness;
-    if (front) {
+    if (w.side == 1) {
         start = RUN_CONTROL(rc::kRound21);
         if (ZARR30(comp::kFrontInnerTubesheet) > 0.0f) start = ZARR30(comp::kFrontInnerTubesheet);
     }
     if (w.given_thickness > 0.0f) start = w.given_thickness;
     w.start_thickness = start;
+}
+
+// A material pass (repeated after a shell band or channel has been thickened).
+void material_pass(float& thickness) {
+    const int code = whole_int(work().code);
+    pass_start_and_diameters(thickness);
+    conical_channel();
+    thicknesses_and_reference();
+    const bool band = pass_properties(code);
+    notes_and_lock(code, band);
+    property_words();
+    joint_yield_ratio();
+    tube_field_constants();
+    start_thickness(thickness);
 }
 
 }  // namespace

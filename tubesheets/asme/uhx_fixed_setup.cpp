@@ -169,13 +169,13 @@ void thickness_from_given() {
 
 }  // namespace
 
-void uhx_entry_setup(UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    const bool main_run = a.extra_run == 0;
-    // The messages of the set-up belong to the tubesheet.
-    CURRENT_COMPONENT() = a.comp_no;
+namespace {
 
-    // Options read by the shell and channel stresses.
+// Options read by the shell and channel stresses, and the host's operating
+// cases (pressures of input items are in the input unit; the analysis works
+// in the stress unit of the side pressures).
+void entry_options() {
+    UhxFixedWork& w = work();
     rec(uxr::kReducedB) = rec(uxr::kReductionP) = 0.0f;
     w.joint_type = whole_number(RAW_INPUT(in::kExpansionJointKind));
     w.opt1656 = whole_number(RAW_INPUT(in::kElasticPlasticOption2));
@@ -183,8 +183,6 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     for (int c : {115, 116})
         if (ZMAT(c) > 0.0f && ZTYP(c) == 96.0f) w.has96 = 1;
 
-    // Pressures of input items are in the input unit; the analysis works in
-    // the stress unit of the side pressures.
     w.p_factor = input_pressure_to_side_unit(UNIT_SYSTEM());
     for (int k = 1; k <= 9; ++k) {
         TUBE_JOINT_DATA_BLOCK.operating_tube_temperature(k) = RAW_INPUT(1957 + k);
@@ -192,30 +190,38 @@ void uhx_entry_setup(UhxFixedArgs& a) {
         TUBE_JOINT_DATA_BLOCK.operating_tube_pressure(k) = RAW_INPUT(1937 + k) * w.p_factor;
         TUBE_JOINT_DATA_BLOCK.operating_shell_pressure(k) = RAW_INPUT(1927 + k) * w.p_factor;
     }
+}
 
+// Condition and side. A new main call of the side starts from empty result
+// entries, so that a case it skips shows no value of an earlier call.
+void entry_side(const UhxFixedArgs& a, bool main_run) {
+    UhxFixedWork& w = work();
     w.cond = 1;
     w.side = whole_number(a.comp_no) - 10;
-    // A new main call of the side starts from empty result entries, so that
-    // a case it skips shows no value of an earlier call.
     if (main_run) {
         uhx_clear_side_results(w.side);
         UHX_SIDE_GAVE_UP(w.side) = 0;
     }
+}
 
-    if (RAW_INPUT(in::kHostLoadCases) == 2.0f && w.side == 1) load_case_component_requests();
-
-    // Analysis mode: the search of the allowable differential expansion
-    // needs the limits of arrays 30 slots 11 and 12.
+// Analysis mode: the search of the allowable differential expansion needs
+// the limits of arrays 30 slots 11 and 12.
+void entry_mode(bool main_run) {
+    UhxFixedWork& w = work();
     w.mode = 0;
-    if (main_run) {
-        w.mode = whole_number(ZARR17(slot::kSideExtra));
-        if (ZARR31(comp::kFrontTubesheet) <= 0.0f && ZARR31(comp::kRearTubesheet) <= 0.0f) {
-            w.mode = 0;
-            if (ZARR17(slot::kSideExtra) == 2.0f) message(msg::kExpansionSearchWithoutLimits, msg::kWarning);
-        }
+    if (!main_run) return;
+    w.mode = whole_number(ZARR17(slot::kSideExtra));
+    if (ZARR31(comp::kFrontTubesheet) <= 0.0f && ZARR31(comp::kRearTubesheet) <= 0.0f) {
+        w.mode = 0;
+        if (ZARR17(slot::kSideExtra) == 2.0f) message(msg::kExpansionSearchWithoutLimits, msg::kWarning);
     }
+}
 
-    // Units of the load-case data and the factor of given moduli.
+// Units of the load-case data, the factor of given moduli and the words the
+// thickness loops start from. An allowable-pressure run keeps the
+// thicknesses of the main run.
+void entry_resets(bool main_run) {
+    UhxFixedWork& w = work();
     if (TS_METAL_TEMP(tmt::kUnitSystem) <= 0.0f) TS_METAL_TEMP(tmt::kUnitSystem) = UNIT_SYSTEM();
     w.e_factor = TS_METAL_TEMP(tmt::kUnitSystem) == 1.0f ? 1.0e6f : 1.0e3f;
     w.opt1654 = whole_number(RAW_INPUT(in::kElasticPlasticOption));
@@ -225,10 +231,13 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.thickness_flag = 0;
     w.gamma_trial = 0.0f;
     rec(uxr::kGammaMax) = rec(uxr::kSigmaTc) = rec(uxr::kWtMax) = rec(uxr::kWtMaxCopy) = 0.0f;
-    // An allowable-pressure run keeps the thicknesses of the main run.
     if (main_run) w.h = w.h_req = w.h_save = 0.0f;
+}
 
-    // Pressures.
+// User-case pressures, the design and second (minimum, never positive)
+// design pressures, the shear perimeter and the shell weld efficiency.
+void entry_pressures() {
+    UhxFixedWork& w = work();
     w.item1657 = RAW_INPUT(in::kShellUserPressure) * w.p_factor;
     w.item1658 = RAW_INPUT(in::kTubeSideUserPressure) * w.p_factor;
     ZARR31(slot::kSideExtra) = w.item1657;
@@ -240,7 +249,6 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.pt0 = TS_DIFFERENTIAL_PRESSURE();
     UHX_CASE_STORE.design_ps = w.ps0;
     UHX_CASE_STORE.design_pt = w.pt0;
-    // Second (minimum) design pressures: never positive.
     w.ps2 = RUN_CONTROL(kSsSecondPressureWord);
     w.pt2 = RUN_CONTROL(kTsSecondPressureWord);
     if (w.ps2 > 0.0f) w.ps2 = -w.ps2;
@@ -249,15 +257,19 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kPt2) = w.pt2;
     w.shear_perimeter = given(in::kTubeFieldDiameter) ? RAW_INPUT(in::kTubeFieldDiameter) : ZDIMF(comp::kTubes);
     w.weld_efficiency = ZARR16(cmw::kShellWeldEfficiency) > 0.0f ? ZARR16(cmw::kShellWeldEfficiency) : 1.0f;
+}
 
-    // Differential-pressure design.
+// Differential-pressure design.
+void entry_differential_design() {
+    UhxFixedWork& w = work();
     w.dp_mode = whole_number(RAW_INPUT(in::kDifferentialDesign));
     w.delta_p = ZDIMA(cmw::kDifferentialDesignPressure);
     if (w.dp_mode == 2 && (w.ps2 < 0.0f || w.pt2 < 0.0f)) message(msg::kDifferentialDesignUnderVacuum, msg::kWarning);
+}
 
-    flange_loads(a);
-
-    // Diameters, thicknesses and the per-call words.
+// Diameters, thicknesses and the per-call words.
+void entry_call_words(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     rec(uxr::kDsInput) = a.ds;
     rec(uxr::kDcInput) = a.dc;
     rec(uxr::kShellThkInput) = a.shell_thk;
@@ -276,8 +288,12 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     w.final_pass = 0;
     rec(uxr::kHCorroded) = rec(uxr::kHUncorroded) = 0.0f;
     rec(uxr::kGs) = rec(uxr::kGcCopy) = 0.0f;
+}
 
-    // Allowances of the tubesheet and the stress-limit factors.
+// Allowances of the tubesheet (the component's own where given) and the
+// stress-limit factors.
+void entry_allowances_and_factors(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     w.comp = whole_number(a.comp_no);
     CURRENT_COMPONENT() = a.comp_no;
     float ct = front() ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
@@ -292,8 +308,11 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kDesignFactor) = 1.5f;
     rec(uxr::kFps) = fps > 0.0f ? fps : 3.0f;
     rec(uxr::kOne) = 1.0f;
+}
 
-    // Given thickness, expansion coefficients and design temperatures.
+// Given thickness, expansion coefficients and design temperatures.
+void entry_thickness_and_design_temperatures(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     if (a.user_thk > 0.0f) w.h_nom = a.user_thk;
     rec(uxr::kHNom) = w.h_nom;
     rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : a.alpha_s / 1.0e6f;
@@ -306,8 +325,12 @@ void uhx_entry_setup(UhxFixedArgs& a) {
                                     : std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w.lane_base = ZARR18(comp::kFrontPassPartition) > 0.0f ? ZARR18(comp::kFrontPassPartition) + a.dt : 0.0f;
     rec(uxr::kShellMetal) = ZDIMD(slot::kShellSide);
+}
 
-    // Mean metal temperatures of shell and channel.
+// Mean metal temperatures of shell and channel, and the channel's of the
+// operating cases.
+void entry_metal_temperatures() {
+    UhxFixedWork& w = work();
     rec(uxr::kShellMetalMean) = mean_metal(w.shell_mean_items, in::kFrontShellMetalTemperature,
                                            in::kRearShellMetalTemperature, FLANGE_INPUT(tfl::kShellMeanTemperature));
     rec(uxr::kTubeMetal) = ZDIMD(slot::kTubeSide);
@@ -317,15 +340,20 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     if (channel_operating == 0.0f) channel_operating = w.channel_mean_items;
     if (channel_operating == 0.0f) channel_operating = rec(uxr::kTubeMetal);
     rec(uxr::kChannelMetalOperating) = channel_operating;
+}
 
-    // Ambient temperature: the room temperature of the test (70 F, 20 C),
-    // unless given.
+// Ambient temperature: the room temperature of the test (70 F, 20 C),
+// unless given.
+void entry_ambient() {
     float ambient = room_test_temperature();
     if (RAW_INPUT(in::kAmbientTemperature) != 0.0f) ambient = RAW_INPUT(in::kAmbientTemperature);
     rec(uxr::kAmbient) = ambient;
+}
 
-    // Words of the flange input: lane code, allowances, expanded length and
-    // the shell band.
+// Words of the flange input: lane code, allowances, expanded length and the
+// shell band's thickness.
+void entry_flange_words(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     a.lane_code = FLANGE_INPUT(tfl::kTemaClass);
     rec(uxr::kChannelCa) = FLANGE_INPUT(tfl::kTubeAllowance);
     rec(uxr::kShellCa) = FLANGE_INPUT(tfl::kShellAllowance);
@@ -336,8 +364,12 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     rec(uxr::kBandThk) = ZARR30(w.comp) - ZARR21(comp::kShell);
     rec(uxr::kBandThkNet) = rec(uxr::kBandThk);
     if (w.design_for == 2 && w.band_thickness_given <= 0.0f) rec(uxr::kBandThk) = rec(uxr::kBandThkNet) = 0.0f;
+}
 
-    // A shell band: its material and corrosion allowance.
+// A shell band: its material and corrosion allowance, its thickness from
+// the given one, the design choice it implies and its length.
+void entry_shell_band(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     w.band_ca = 0.0f;
     if (w.band_thickness_given > 0.0f || rec(uxr::kBandThk) > 0.0f) {
         if (rec(uxr::kBandMaterial) <= 0.0f) rec(uxr::kBandMaterial) = a.shell_mat;
@@ -354,6 +386,29 @@ void uhx_entry_setup(UhxFixedArgs& a) {
     if (w.design_for2 == 1 && rec(uxr::kBandThk) > 0.0f) w.design_for2 = 2;
     w.band_length_user = FLANGE_INPUT(tfl::kBandLength);
     if (w.band_length_user > 0.0f) ZARR31(slot::kShellSide) = w.band_length_user;
+}
+
+}  // namespace
+
+void uhx_entry_setup(UhxFixedArgs& a) {
+    const bool main_run = a.extra_run == 0;
+    // The messages of the set-up belong to the tubesheet.
+    CURRENT_COMPONENT() = a.comp_no;
+    entry_options();
+    entry_side(a, main_run);
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f && work().side == 1) load_case_component_requests();
+    entry_mode(main_run);
+    entry_resets(main_run);
+    entry_pressures();
+    entry_differential_design();
+    flange_loads(a);
+    entry_call_words(a);
+    entry_allowances_and_factors(a);
+    entry_thickness_and_design_temperatures(a);
+    entry_metal_temperatures();
+    entry_ambient();
+    entry_flange_words(a);
+    entry_shell_band(a);
 }
 
 void uhx_buckling_length() {
@@ -463,135 +518,177 @@ void record_main_run(const UhxFixedArgs& a, const UhxMaterialSet& d) {
 
 }  // namespace
 
-bool uhx_condition_setup(UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    const bool main_run = a.extra_run == 0;
-    const float comp_no = a.comp_no;
-    const float channel_comp = comp_no - 9.0f;
+namespace {
 
+// The components the look-ups of a condition pass run under, and the
+// temperatures they are read at: design values at the design temperatures,
+// operating values at the metal temperatures.
+struct LookupPoint {
+    float comp_no = 0, channel_comp = 0;
+    bool band = false;
+    float t_shell = 0, t_channel = 0, t_ts = 0;
+    float t_tube = 0, t_tube_metal = 0;
+    float t_shell_metal = 0, t_td = 0;
+    float t_channel_metal = 0;
+};
+
+// Two-diameter shell limits, the ambient rise of the tubesheet and the
+// load-case table.
+void condition_limits_and_table(const UhxFixedArgs& a) {
     if (EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f) {
         std::int64_t within = 0;
         B_UHXLIM(within);
-        CURRENT_COMPONENT() = comp_no;
+        CURRENT_COMPONENT() = a.comp_no;
     }
     rec(uxr::kTsRise) = rec(uxr::kTd) - rec(uxr::kAmbient);
-    uhx_load_case_table(main_run);
+    uhx_load_case_table(a.extra_run == 0);
+}
 
-    // Materials and temperatures of the look-ups.
+// Materials of the look-ups; both material sets start empty.
+LookupPoint lookup_point(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     w.tubesheet_material = a.ts_mat;
     w.tube_material = a.tube_mat;
     w.shell_material = a.shell_mat;
     w.channel_material = a.channel_mat;
     w.band_material = rec(uxr::kBandMaterial);
-    const bool band = w.band_material > 0.0f;
-    const float t_shell = a.shell_temp, t_channel = a.tube_temp, t_ts = a.ts_temp;
-    const float t_tube = rec(uxr::kTubeDesignTemp), t_tube_metal = rec(uxr::kTubeMetal);
-    const float t_shell_metal = rec(uxr::kShellMetal), t_td = rec(uxr::kTd);
-    const float t_channel_metal = rec(uxr::kChannelMetalOperating);
-    UhxMaterialSet& d = w.design;
-    UhxMaterialSet& o = w.operating;
-    d = {};
-    o = {};
+    w.design = {};
+    w.operating = {};
+    return LookupPoint{
+        .comp_no = a.comp_no, .channel_comp = a.comp_no - 9.0f,
+        .band = w.band_material > 0.0f,
+        .t_shell = a.shell_temp, .t_channel = a.tube_temp, .t_ts = a.ts_temp,
+        .t_tube = rec(uxr::kTubeDesignTemp), .t_tube_metal = rec(uxr::kTubeMetal),
+        .t_shell_metal = rec(uxr::kShellMetal), .t_td = rec(uxr::kTd),
+        .t_channel_metal = rec(uxr::kChannelMetalOperating),
+    };
+}
 
-    // Poisson's ratios and group codes.
-    rec(uxr::kNuS) = poisson(a.shell_mat, t_shell, 1291);
-    rec(uxr::kNuC) = poisson(a.channel_mat, t_channel, front() ? 1296 : 1603);
-    const float tube_group = general(a.tube_mat, t_tube, mres::kGroup);
+// Poisson's ratios and group codes (group 11 tubes take the scaled
+// allowables); returns the tubesheet's group.
+float poisson_ratios_and_groups(const UhxFixedArgs& a, const LookupPoint& p) {
+    UhxFixedWork& w = work();
+    rec(uxr::kNuS) = poisson(a.shell_mat, p.t_shell, 1291);
+    rec(uxr::kNuC) = poisson(a.channel_mat, p.t_channel, front() ? 1296 : 1603);
+    const float tube_group = general(a.tube_mat, p.t_tube, mres::kGroup);
     w.s_factor = tube_group == 11.0f ? kGroup11TubeFactor : 1.0f;
-    rec(uxr::kNuT) = poisson(a.tube_mat, t_tube, 0);
-    const float ts_group = general(a.ts_mat, t_ts, mres::kGroup);
-    rec(uxr::kNu) = poisson(a.ts_mat, t_ts, 1300);
+    rec(uxr::kNuT) = poisson(a.tube_mat, p.t_tube, 0);
+    const float ts_group = general(a.ts_mat, p.t_ts, mres::kGroup);
+    rec(uxr::kNu) = poisson(a.ts_mat, p.t_ts, 1300);
+    return ts_group;
+}
 
-    // Moduli.
-    w.tube_modulus_at_ts = modulus(a.tube_mat, t_ts, comp_no, 1650);
-    d.tube_modulus = modulus(a.tube_mat, t_tube, comp_no, 1494);
+void moduli(const UhxFixedArgs& a, const LookupPoint& p, UhxMaterialSet& d, UhxMaterialSet& o) {
+    UhxFixedWork& w = work();
+    w.tube_modulus_at_ts = modulus(a.tube_mat, p.t_ts, p.comp_no, 1650);
+    d.tube_modulus = modulus(a.tube_mat, p.t_tube, p.comp_no, 1494);
     rec(uxr::kTubeModulus) = d.tube_modulus;
-    o.tube_modulus = modulus(a.tube_mat, t_tube_metal, comp_no, 1494);
-    d.tubesheet_modulus = modulus(a.ts_mat, t_ts, comp_no, 1298);
-    o.tubesheet_modulus = modulus(a.ts_mat, t_td, comp_no, 0);
-    d.shell_modulus = modulus(a.shell_mat, t_shell, comp_no, 1289);
+    o.tube_modulus = modulus(a.tube_mat, p.t_tube_metal, p.comp_no, 1494);
+    d.tubesheet_modulus = modulus(a.ts_mat, p.t_ts, p.comp_no, 1298);
+    o.tubesheet_modulus = modulus(a.ts_mat, p.t_td, p.comp_no, 0);
+    d.shell_modulus = modulus(a.shell_mat, p.t_shell, p.comp_no, 1289);
     rec(uxr::kEs) = d.shell_modulus;
-    o.shell_modulus = modulus(a.shell_mat, t_shell_metal, comp_no, 0);
-    if (band) {
-        d.band_modulus = modulus(w.band_material, t_shell, comp_no, 1499);
-        o.band_modulus = modulus(w.band_material, t_shell_metal, comp_no, 0);
+    o.shell_modulus = modulus(a.shell_mat, p.t_shell_metal, p.comp_no, 0);
+    if (p.band) {
+        d.band_modulus = modulus(w.band_material, p.t_shell, p.comp_no, 1499);
+        o.band_modulus = modulus(w.band_material, p.t_shell_metal, p.comp_no, 0);
     }
     rec(uxr::kBandModulus) = d.band_modulus;
-    d.channel_modulus = modulus(a.channel_mat, t_channel, channel_comp, front() ? 1294 : 1601);
+    d.channel_modulus = modulus(a.channel_mat, p.t_channel, p.channel_comp, front() ? 1294 : 1601);
     rec(uxr::kEc) = d.channel_modulus;
-    o.channel_modulus = modulus(a.channel_mat, t_channel_metal, channel_comp, 0);
+    o.channel_modulus = modulus(a.channel_mat, p.t_channel_metal, p.channel_comp, 0);
+}
 
-    // Allowable stresses as looked up; the notes and the given values follow.
+// Allowable stresses as looked up (a group-11 tubesheet's scaled); the
+// notes and the given values follow.
+void looked_up_allowables(const UhxFixedArgs& a, const LookupPoint& p, UhxMaterialSet& d, UhxMaterialSet& o,
+                          float ts_group) {
+    UhxFixedWork& w = work();
     const float tube = comp::kTubes;
-    d.tube_allowable_at_ts = look(prop::kAllowable, a.tube_mat, t_ts, tube);
-    o.tube_allowable_at_ts = look(prop::kAllowable, a.tube_mat, t_td, tube);
-    d.tube_allowable = look(prop::kAllowable, a.tube_mat, t_tube, tube);
-    o.tube_allowable = look(prop::kAllowable, a.tube_mat, t_tube_metal, tube);
+    d.tube_allowable_at_ts = look(prop::kAllowable, a.tube_mat, p.t_ts, tube);
+    o.tube_allowable_at_ts = look(prop::kAllowable, a.tube_mat, p.t_td, tube);
+    d.tube_allowable = look(prop::kAllowable, a.tube_mat, p.t_tube, tube);
+    o.tube_allowable = look(prop::kAllowable, a.tube_mat, p.t_tube_metal, tube);
     const float side_material = ZMAT(4 + w.comp);
-    if (side_material > 0.0f) rec(uxr::kSideMaterialAllowable) = look(prop::kAllowable, side_material, t_ts, comp_no);
-    d.tubesheet_allowable = look(prop::kAllowable, a.ts_mat, t_ts, comp_no);
+    if (side_material > 0.0f) rec(uxr::kSideMaterialAllowable) = look(prop::kAllowable, side_material, p.t_ts, p.comp_no);
+    d.tubesheet_allowable = look(prop::kAllowable, a.ts_mat, p.t_ts, p.comp_no);
     if (ts_group == 11.0f) d.tubesheet_allowable *= kGroup11TubesheetFactor;
-    o.tubesheet_allowable = look(prop::kAllowable, a.ts_mat, t_td, comp_no);
-    w.tubesheet_ambient_allowable = look(prop::kAllowable, a.ts_mat, rec(uxr::kAmbient), comp_no);
-    d.shell_allowable = look(prop::kAllowable, a.shell_mat, t_shell, comp_no);
-    o.shell_allowable = look(prop::kAllowable, a.shell_mat, t_shell_metal, comp_no);
-    if (band) {
-        d.band_allowable = look(prop::kAllowable, w.band_material, t_shell, comp_no);
-        o.band_allowable = look(prop::kAllowable, w.band_material, t_shell_metal, comp_no);
+    o.tubesheet_allowable = look(prop::kAllowable, a.ts_mat, p.t_td, p.comp_no);
+    w.tubesheet_ambient_allowable = look(prop::kAllowable, a.ts_mat, rec(uxr::kAmbient), p.comp_no);
+    d.shell_allowable = look(prop::kAllowable, a.shell_mat, p.t_shell, p.comp_no);
+    o.shell_allowable = look(prop::kAllowable, a.shell_mat, p.t_shell_metal, p.comp_no);
+    if (p.band) {
+        d.band_allowable = look(prop::kAllowable, w.band_material, p.t_shell, p.comp_no);
+        o.band_allowable = look(prop::kAllowable, w.band_material, p.t_shell_metal, p.comp_no);
     }
-    d.channel_allowable = look(prop::kAllowable, a.channel_mat, t_channel, comp_no);
-    o.channel_allowable = look(prop::kAllowable, a.channel_mat, t_channel_metal, comp_no);
+    d.channel_allowable = look(prop::kAllowable, a.channel_mat, p.t_channel, p.comp_no);
+    o.channel_allowable = look(prop::kAllowable, a.channel_mat, p.t_channel_metal, p.comp_no);
+}
 
-    // Yield strengths.
-    d.tubesheet_yield = yield(a.ts_mat, t_ts, comp_no, 1297);
-    o.tubesheet_yield = yield(a.ts_mat, t_td, comp_no, 1297);
-    d.shell_yield = yield(a.shell_mat, t_shell, comp::kShell, 1288);
+// Yield strengths; returns the tube's at its design temperature (a given
+// one, else the library's, else the tubes' component value).
+float yield_strengths(const UhxFixedArgs& a, const LookupPoint& p, UhxMaterialSet& d, UhxMaterialSet& o) {
+    UhxFixedWork& w = work();
+    d.tubesheet_yield = yield(a.ts_mat, p.t_ts, p.comp_no, 1297);
+    o.tubesheet_yield = yield(a.ts_mat, p.t_td, p.comp_no, 1297);
+    d.shell_yield = yield(a.shell_mat, p.t_shell, comp::kShell, 1288);
     rec(uxr::kShellYield) = d.shell_yield;
-    o.shell_yield = yield(a.shell_mat, std::floor(t_shell_metal * 10.0f) / 10.0f, comp_no, 1288);
-    w.band_yield = band ? yield(w.band_material, t_shell, comp_no, 1498) : 0.0f;
+    o.shell_yield = yield(a.shell_mat, std::floor(p.t_shell_metal * 10.0f) / 10.0f, p.comp_no, 1288);
+    w.band_yield = p.band ? yield(w.band_material, p.t_shell, p.comp_no, 1498) : 0.0f;
     rec(uxr::kBandYield) = w.band_yield;
-    w.channel_yield = yield(a.channel_mat, t_channel, channel_comp, 1293);
+    w.channel_yield = yield(a.channel_mat, p.t_channel, p.channel_comp, 1293);
     rec(uxr::kChannelYield) = w.channel_yield;
     float tube_yield = 0.0f;
     if (given(in::kTubeYieldAtTubesheet)) {
         tube_yield = w.tube_yield_at_ts = RAW_INPUT(in::kTubeYieldAtTubesheet);
     } else {
-        tube_yield = look(prop::kYield, a.tube_mat, t_tube, tube);
-        w.tube_yield_at_ts = look(prop::kYield, a.tube_mat, t_ts, tube);
+        const float tube = comp::kTubes;
+        tube_yield = look(prop::kYield, a.tube_mat, p.t_tube, tube);
+        w.tube_yield_at_ts = look(prop::kYield, a.tube_mat, p.t_ts, tube);
         if (tube_yield <= 0.0f) tube_yield = ZARR27(comp::kTubes);
         if (w.tube_yield_at_ts <= 0.0f) w.tube_yield_at_ts = ZARR27(comp::kTubes);
     }
     rec(uxr::kTubeYield) = tube_yield;
+    return tube_yield;
+}
 
-    // Expansion coefficients.
-    rec(uxr::kAlphaTsDesign) = expansion(a.ts_mat, t_ts, comp_no, 1299);
+void expansion_coefficients(const UhxFixedArgs& a, const LookupPoint& p) {
+    UhxFixedWork& w = work();
+    const float comp_no = p.comp_no;
+    rec(uxr::kAlphaTsDesign) = expansion(a.ts_mat, p.t_ts, comp_no, 1299);
     rec(uxr::kAlphaPrime) = expansion(a.ts_mat, rec(uxr::kTPrime), comp_no, 1299);
     const int channel_alpha_item = front() ? 1295 : 1600;
-    rec(uxr::kAlphaChannelDesign) = expansion(a.channel_mat, t_channel, channel_comp, channel_alpha_item);
-    rec(uxr::kAlphaChannelMetal) = expansion(a.channel_mat, rec(uxr::kChannelMetalMean), channel_comp,
+    rec(uxr::kAlphaChannelDesign) = expansion(a.channel_mat, p.t_channel, p.channel_comp, channel_alpha_item);
+    rec(uxr::kAlphaChannelMetal) = expansion(a.channel_mat, rec(uxr::kChannelMetalMean), p.channel_comp,
                                              channel_alpha_item);
     rec(uxr::kShellAlpha) = expansion(a.shell_mat, rec(uxr::kShellMetalMean), comp_no, 1290);
     rec(uxr::kAlphaShellMetal) = rec(uxr::kShellAlpha);
-    if (band) {
+    if (p.band) {
         rec(uxr::kBandAlphaCopy) = expansion(w.band_material, rec(uxr::kShellMetalMean), comp_no, 1290);
         rec(uxr::kAlphaShellMetal) = rec(uxr::kBandAlphaCopy);
-        rec(uxr::kBandAlpha) = expansion(w.band_material, t_shell_metal, comp_no, 1500);
+        rec(uxr::kBandAlpha) = expansion(w.band_material, p.t_shell_metal, comp_no, 1500);
     }
+}
 
-    // Notes: tube allowables scaled for group 11; welded products' allowables
-    // (not the tubesheet's) divided by 0.85; temperature limits and the
-    // yield-based limits 2 S_y.
+// Notes: tube allowables scaled for group 11; welded products' allowables
+// (not the tubesheet's) divided by 0.85; temperature limits and the
+// yield-based limits 2 S_y.
+void material_notes(const UhxFixedArgs& a, const LookupPoint& p, float tube_yield) {
+    UhxFixedWork& w = work();
+    UhxMaterialSet& d = w.design;
+    UhxMaterialSet& o = w.operating;
     d.tube_allowable *= w.s_factor;
     o.tube_allowable *= w.s_factor;
     d.tube_allowable_at_ts *= w.s_factor;
     o.tube_allowable_at_ts *= w.s_factor;
-    const Note tube_note = note(a.tube_mat, tube_yield, t_tube, tube);
-    const Note ts_note = note(a.ts_mat, d.tubesheet_yield, t_ts, comp_no);
-    const Note ts_note_operating = note(a.ts_mat, o.tubesheet_yield, t_td, comp_no);
-    const Note shell_note = note(a.shell_mat, d.shell_yield, t_shell, comp::kShell);
-    const Note shell_note_operating = note(a.shell_mat, o.shell_yield, t_shell_metal, comp::kShell);
-    const Note band_note = band ? note(w.band_material, w.band_yield, t_shell, comp::kShell) : Note{};
-    const Note channel_note = note(a.channel_mat, w.channel_yield, t_channel, channel_comp);
+    const float comp_no = p.comp_no;
+    const Note tube_note = note(a.tube_mat, tube_yield, p.t_tube, comp::kTubes);
+    const Note ts_note = note(a.ts_mat, d.tubesheet_yield, p.t_ts, comp_no);
+    const Note ts_note_operating = note(a.ts_mat, o.tubesheet_yield, p.t_td, comp_no);
+    const Note shell_note = note(a.shell_mat, d.shell_yield, p.t_shell, comp::kShell);
+    const Note shell_note_operating = note(a.shell_mat, o.shell_yield, p.t_shell_metal, comp::kShell);
+    const Note band_note = p.band ? note(w.band_material, w.band_yield, p.t_shell, comp::kShell) : Note{};
+    const Note channel_note = note(a.channel_mat, w.channel_yield, p.t_channel, p.channel_comp);
     auto welded = [](bool flag, float& design, float& operating) {
         if (!flag) return;
         design /= kWeldedFactor;
@@ -618,35 +715,58 @@ bool uhx_condition_setup(UhxFixedArgs& a) {
         w.opt1656 = 2;
         message(msg::kTubesheetAtNoteTemperature, msg::kNote);
     }
+}
 
-    apply_given_allowables(d, band);
-
-    // Nothing to analyse without tube or tubesheet allowable stresses; the
-    // run says which is missing.
+// Nothing to analyse without tube or tubesheet allowable stresses; the run
+// says which is missing. True when the analysis goes on.
+bool allowables_present() {
+    UhxFixedWork& w = work();
+    const UhxMaterialSet& d = w.design;
     const bool no_tube_allowable = d.tube_allowable <= 0.0f && d.tube_allowable_at_ts <= 0.0f;
-    if (no_tube_allowable || rec(uxr::kSd) <= 0.0f) {
-        const float saved = CURRENT_COMPONENT();
-        CURRENT_COMPONENT() = static_cast<float>(w.comp);
-        message(msg::kUhxNotAnalysed, msg::kWarning, no_tube_allowable ? 1.0f : 2.0f);
-        CURRENT_COMPONENT() = saved;
-        return false;
-    }
+    if (!no_tube_allowable && rec(uxr::kSd) > 0.0f) return true;
+    const float saved = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(w.comp);
+    message(msg::kUhxNotAnalysed, msg::kWarning, no_tube_allowable ? 1.0f : 2.0f);
+    CURRENT_COMPONENT() = saved;
+    return false;
+}
 
-    if (main_run) record_main_run(a, d);
-
+// Tube-field constants: mu = (p - d_t) / p, the tube column's C_t =
+// sqrt(2 pi^2 E_t / S_y,t), F_t = l / r and the tubesheet shear limit; the
+// search mode's first phase.
+void tube_field_constants(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     if (rec(uxr::kTsRise) <= 0.0f) rec(uxr::kTsRise) = std::fmax(a.temp_a, a.temp_b);
     rec(uxr::kTempBCopy) = a.temp_b;
 
-    // Tube-field constants.
     rec(uxr::kMu) = (a.pitch - a.dt) / a.pitch;
     rec(uxr::kCtBuck) = std::sqrt(2.0f * kPi * kPi * rec(uxr::kTubeModulus) / rec(uxr::kTubeYield));
     rec(uxr::kFtSl) = rec(uxr::kBucklingLength) / rec(uxr::kRt);
     rec(uxr::kTauAll) = shear_allowable(rec(uxr::kTubesheetAllowable));
 
-    if (main_run && w.mode == 2) {
+    if (a.extra_run == 0 && w.mode == 2) {
         w.phase = 1;
         w.gamma_step = UNIT_SYSTEM() > 1.0f ? 0.025f : 0.001f;
     }
+}
+
+}  // namespace
+
+bool uhx_condition_setup(UhxFixedArgs& a) {
+    condition_limits_and_table(a);
+    const LookupPoint p = lookup_point(a);
+    const float ts_group = poisson_ratios_and_groups(a, p);
+    UhxMaterialSet& d = work().design;
+    UhxMaterialSet& o = work().operating;
+    moduli(a, p, d, o);
+    looked_up_allowables(a, p, d, o, ts_group);
+    const float tube_yield = yield_strengths(a, p, d, o);
+    expansion_coefficients(a, p);
+    material_notes(a, p, tube_yield);
+    apply_given_allowables(d, p.band);
+    if (!allowables_present()) return false;
+    if (a.extra_run == 0) record_main_run(a, d);
+    tube_field_constants(a);
     return true;
 }
 
@@ -724,12 +844,12 @@ void uhx_modulus_factors(bool first) {
     UHX_RESULT(uxt::kEcStar, v, s, c, k) = rec(uxr::kEcStar);
 }
 
-void uhx_case_inputs(const UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    const std::int64_t c = w.load_case;
+namespace {
 
-    // Case pressures.
-    const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
+// Case pressures: the second design pressures, the design pressures or none,
+// by the case.
+void case_pressures(std::int64_t c) {
+    UhxFixedWork& w = work();
     switch (c) {
         case 1: w.ps = w.ps2; break;
         case 2: w.pt = w.pt2; break;
@@ -749,22 +869,31 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
         case 8: w.ps = w.pt = 0.0f; break;
         default: break;
     }
-    if (host_cases && c > w.nbase) {
-        w.tube_temp_case = UHX_CASE_TABLE.tube_temp(c);
-        w.shell_temp_case = UHX_CASE_TABLE.shell_temp(c);
-        if (rec(uxr::kTubeMetal) == 0.0f) rec(uxr::kTubeMetal) = w.tube_temp_case;
-        if (rec(uxr::kShellMetal) == 0.0f) rec(uxr::kShellMetal) = w.shell_temp_case;
-        if (rec(uxr::kChannelMetalMean) == 0.0f) rec(uxr::kChannelMetalMean) = w.tube_temp_case;
-        if (rec(uxr::kShellMetalMean) == 0.0f) rec(uxr::kShellMetalMean) = w.shell_temp_case;
-        const std::int64_t n = c - 4;
-        rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.shell_expansion(n) / 1.0e6f;
-        rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.tube_expansion(n) / 1.0e6f;
-        w.pt = UHX_CASE_TABLE.pt(c);
-        w.ps = UHX_CASE_TABLE.ps(c);
-    }
+}
 
-    // Material set of the case: design values for the design cases (all
-    // cases with input item 156 = 2), operating values above.
+// The host's operating cases: their metal temperatures (filling those not
+// given), expansion coefficients and pressures.
+void host_case_inputs(std::int64_t c) {
+    UhxFixedWork& w = work();
+    const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
+    if (!host_cases || c <= w.nbase) return;
+    w.tube_temp_case = UHX_CASE_TABLE.tube_temp(c);
+    w.shell_temp_case = UHX_CASE_TABLE.shell_temp(c);
+    if (rec(uxr::kTubeMetal) == 0.0f) rec(uxr::kTubeMetal) = w.tube_temp_case;
+    if (rec(uxr::kShellMetal) == 0.0f) rec(uxr::kShellMetal) = w.shell_temp_case;
+    if (rec(uxr::kChannelMetalMean) == 0.0f) rec(uxr::kChannelMetalMean) = w.tube_temp_case;
+    if (rec(uxr::kShellMetalMean) == 0.0f) rec(uxr::kShellMetalMean) = w.shell_temp_case;
+    const std::int64_t n = c - 4;
+    rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.shell_expansion(n) / 1.0e6f;
+    rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : OPERATING_CASE_TABLE.tube_expansion(n) / 1.0e6f;
+    w.pt = UHX_CASE_TABLE.pt(c);
+    w.ps = UHX_CASE_TABLE.ps(c);
+}
+
+// Material set of the case: design values for the design cases (all cases
+// with input item 156 = 2), operating values above.
+void case_material_set(std::int64_t c) {
+    UhxFixedWork& w = work();
     w.ncsel = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f ? w.ncase : 4;
     const UhxMaterialSet& m = c > w.ncsel ? w.operating : w.design;
     w.tube_modulus_case = m.tube_modulus;
@@ -784,17 +913,23 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     rec(uxr::kShellYield) = m.shell_yield;
     w.shell_yield_twice = 2.0f * m.shell_yield;
     rec(uxr::kTauAll) = shear_allowable(rec(uxr::kTubesheetAllowable));
+}
 
-    // Expanded depth ratio of the tube joints.
+// Expanded depth ratio of the tube joints.
+void expanded_depth_ratio(const UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
     const float saved = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = a.comp_no;
     ZARR30(front() ? 15 : 16) = static_cast<float>(w.cond);
     B_TSALLOW(rec(uxr::kRho), rec(uxr::kExpandedLength), w.h, rec(uxr::kAllowSecond));
     CURRENT_COMPONENT() = saved;
+}
 
-    // Effective tube-field geometry (UHX-13.5.1, UHX-11.5.1):
-    // d* = max[d_t - 2 t_t (E_t/E)(S_t/S) rho, d_t - 2 t_t],
-    // p* = p / sqrt(1 - 4 A_L / (pi D_o^2)), mu* = (p* - d*) / p*.
+// Effective tube-field geometry (UHX-13.5.1, UHX-11.5.1):
+// d* = max[d_t - 2 t_t (E_t/E)(S_t/S) rho, d_t - 2 t_t],
+// p* = p / sqrt(1 - 4 A_L / (pi D_o^2)), mu* = (p* - d*) / p*. Returns a_o.
+float effective_tube_field(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
     const float dt = a.dt, tt = a.tt, pitch = a.pitch;
     float d_star = std::fmax(dt - 2.0f * tt * (w.tube_modulus_at_ts / rec(uxr::kTubesheetModulus)) *
                                       (rec(uxr::kTubeAllowableAtTs) / rec(uxr::kTubesheetAllowable)) *
@@ -810,8 +945,13 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     const float p_star = pitch / std::sqrt(1.0f - 4.0f * rec(uxr::kAl) / (kPi * od * od));
     rec(uxr::kPStar) = p_star;
     rec(uxr::kMuStar) = (p_star - d_star) / p_star;
+    return ao;
+}
 
-    // Radii of the configuration; time-dependent ranges lock the moduli.
+// Radii of the configuration; time-dependent ranges lock the moduli. Then
+// the area ratios of the perforated plate (UHX-13.5.2).
+void configuration_radii(const UhxFixedArgs& a, float ao) {
+    UhxFixedWork& w = work();
     const std::int64_t config = whole_number(a.config);
     float as = rec(uxr::kDs) / 2.0f, ac = rec(uxr::kDc) / 2.0f;
     auto reaches = [](float temperature, float limit) { return limit > 0.0f && temperature >= limit; };
@@ -836,14 +976,16 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
     rec(uxr::kAc) = ac;
     rec(uxr::kRhoS) = as / ao;
     rec(uxr::kRhoC) = ac / ao;
-    // Area ratios of the perforated plate (UHX-13.5.2).
     w.n_tubes = std::trunc(a.ntubes);
-    const float bore_ratio = (dt - 2.0f * tt) / (2.0f * ao);
-    const float od_ratio = dt / (2.0f * ao);
+    const float bore_ratio = (a.dt - 2.0f * a.tt) / (2.0f * ao);
+    const float od_ratio = a.dt / (2.0f * ao);
     rec(uxr::kXt) = 1.0f - w.n_tubes * bore_ratio * bore_ratio;
     rec(uxr::kXs) = 1.0f - w.n_tubes * od_ratio * od_ratio;
+}
 
-    // Shell length between the tubesheets.
+// Shell length between the tubesheets.
+void shell_length(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
     const float q = a.tube_len, c1 = rec(uxr::kTubeSideCa);
     rec(uxr::kTubeProjection) = front() ? ZDIMG(comp::kTubeProjections) : ZDIMI(comp::kTubeProjections);
     const float proj = rec(uxr::kTubeProjection);
@@ -856,6 +998,18 @@ void uhx_case_inputs(const UhxFixedArgs& a) {
         if (rec(uxr::kHUncorroded) > 0.0f) length = q - 2.0f * proj - 2.0f * rec(uxr::kHUncorroded);
     }
     rec(uxr::kShellLength) = length;
+}
+
+}  // namespace
+
+void uhx_case_inputs(const UhxFixedArgs& a) {
+    const std::int64_t c = work().load_case;
+    case_pressures(c);
+    host_case_inputs(c);
+    case_material_set(c);
+    expanded_depth_ratio(a);
+    configuration_radii(a, effective_tube_field(a));
+    shell_length(a);
 }
 
 void uhx_load_case_table(bool main_run) {

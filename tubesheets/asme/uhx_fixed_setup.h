@@ -52,9 +52,23 @@ struct UhxFixedArgs {
     float tube_temp_user = 0; // ARG_TUBE_TEMP_USER (<= 0: the larger design temperature)
 };
 
-// Entry of a call, once: options, load-case component requests, analysis
-// mode, units, pressures, flange loads, allowances, temperatures and the
-// shell band. A main call also clears the side's result entries first.
+// Entry of a call, once. A main call also clears the side's result entries
+// first. In this order:
+//   entry_options           record options, the host's operating cases
+//   entry_side              condition 1, the side, cleared results
+//   (load-case component requests of the front side)
+//   entry_mode              analysis mode (the expansion-limit search)
+//   entry_resets            units, modulus factor, loop words
+//   entry_pressures         user, design and second design pressures, D_L, E_w
+//   entry_differential_design
+//   flange_loads            gasket-seating and operating loads of the side
+//   entry_call_words        diameters, thicknesses, per-call words
+//   entry_allowances_and_factors   c_t, c_s, thickness and stress factors
+//   entry_thickness_and_design_temperatures   h given, alpha_s, alpha_t
+//   entry_metal_temperatures   shell and channel mean metal temperatures
+//   entry_ambient           ambient temperature
+//   entry_flange_words      lane code, allowances, expanded length, band
+//   entry_shell_band        band material, allowance, thickness, length
 void uhx_entry_setup(UhxFixedArgs& a);
 // Head of a restart turn: tube radius of gyration, buckling length, the
 // tubesheet metal temperature, the flange word of the side.
@@ -65,9 +79,20 @@ void uhx_buckling_length();
 // Head of a thickness turn: configuration, corroded diameters, shell and
 // channel thicknesses, shell section.
 void uhx_thickness_turn_setup(const UhxFixedArgs& a);
-// Head of a condition pass: two-diameter shell limits, load-case table,
-// material data, joint yield ratio and tube-field constants. False when the
-// analysis ends at once (no tube or tubesheet allowable stress).
+// Head of a condition pass. False when the analysis ends at once (no tube or
+// tubesheet allowable stress). In this order:
+//   condition_limits_and_table  two-diameter shell limits, load-case table
+//   lookup_point                materials and temperatures of the look-ups
+//   poisson_ratios_and_groups   nu of shell, channel, tubes and tubesheet
+//   moduli                      design and operating moduli
+//   looked_up_allowables        design and operating allowable stresses
+//   yield_strengths             yield strengths
+//   expansion_coefficients      expansion coefficients
+//   material_notes              group-11 and weld factors, note limits, 2 S_y
+//   apply_given_allowables      given allowables
+//   allowables_present          the early end without allowables
+//   record_main_run             main run: side results, joint yield ratio
+//   tube_field_constants        mu, C_t, F_t, shear limit, search phase
 bool uhx_condition_setup(UhxFixedArgs& a);
 // Head of a final-pass turn: thickness, buckling length, lane and ligament
 // terms; clears UHX_FAIL.
@@ -80,7 +105,15 @@ void uhx_case_start();
 // Whether the case in hand is skipped: the differential-pressure design
 // evaluates no case 1, 2, 5 or 6; input item 1105 = 2 only cases 1 and 2.
 bool uhx_case_skipped(std::int64_t load_case);
-// Inputs of the case in hand, up to the start of its evaluation.
+// Inputs of the case in hand, up to the start of its evaluation, in this
+// order:
+//   case_pressures         P_s, P_t of the case
+//   host_case_inputs       a host operating case's temperatures, alphas, pressures
+//   case_material_set      the design or operating material set
+//   expanded_depth_ratio   rho (B_TSALLOW)
+//   effective_tube_field   d*, D_o, r_o, a_o, p*, mu* (UHX-13.5.1)
+//   configuration_radii    a_s, a_c, rho_s, rho_c, x_s, x_t (UHX-13.5.2)
+//   shell_length           L between the tubesheets
 void uhx_case_inputs(const UhxFixedArgs& a);
 // Elastic-plastic modulus factors at the start of an evaluation; `first`
 // for the first evaluation of the case.

@@ -786,177 +786,258 @@ bool uhx_case_tubesheet_stresses(const UhxFixedArgs& a) {
     return true;
 }
 
-UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    const bool design = design_case();
-    const double pe = rec(uxr::kPe), q1 = rec(uxr::kQ1), q2 = rec(uxr::kQ2);
-    const double ao = rec(uxr::kAo), rho_s = rec(uxr::kRhoS), nu_star = rec(uxr::kNuStar);
-    const double zv = rec(uxr::kZv), zm = rec(uxr::kZm), e_star = rec(uxr::kEStar);
-    const double h = w.h, ps = w.ps, pt = w.pt;
-    const double as = rec(uxr::kAs), ac = rec(uxr::kAc), ts = rec(uxr::kShellThk), tc = rec(uxr::kChannelThk);
-    const double ds = rec(uxr::kDs), dc = rec(uxr::kDc);
-    const double plate = 6.0 * (1.0 - nu_star * nu_star) / e_star * (ao * ao * ao) / (h * h * h);
-    const double shell_load = pe + (rho_s * rho_s - 1.0) * (ps - pt);
-    const double tubesheet_sigma = std::fabs(rec(uxr::kSigma));
-    const bool tubesheet_ok = tubesheet_sigma <= rec(uxr::kSigmaAll);
+namespace {
 
-    // Shell stresses of the elastic pass.
-    if (w.plast_s == 0 && a.extra_run == 0) {
-        double sigma_sm = ao * ao / (ts * (2.0 * as + ts)) * shell_load + as * as / (ts * (2.0 * as + ts)) * pt;
-        rec(uxr::kSigmaSm) = static_cast<float>(sigma_sm);
-        if (EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(comp::kShell)) == kTwoDiameterShell)
-            kettle_stresses(shell_load);
-        table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
-        const double ts_main = rec(uxr::kShellThkMain);
-        const double d_main = rec(uxr::kGs) > 0.0f ? rec(uxr::kGs) : 2.0 * as + ts_main;
-        double sigma_main = ao * ao / (ts_main * d_main) * shell_load + as * as / (ts_main * d_main) * pt;
-        rec(uxr::kSigmaSmMain) = static_cast<float>(sigma_main);
-        table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
+// The terms of the case that the shell and channel stresses share.
+struct ShellChannelTerms {
+    double pe = 0, q1 = 0, q2 = 0;
+    double ao = 0, rho_s = 0, nu_star = 0;
+    double zv = 0, zm = 0, e_star = 0;
+    double h = 0, ps = 0, pt = 0;
+    double as = 0, ac = 0, ts = 0, tc = 0;
+    double ds = 0, dc = 0;
+    double plate = 0;       // 6 (1 - nu*^2) / E* (a_o / h)^3
+    double shell_load = 0;  // P_e + (rho_s^2 - 1)(P_s - P_t)
+};
+ShellChannelTerms shell_channel_terms() {
+    const UhxFixedWork& w = work();
+    ShellChannelTerms v;
+    v.pe = rec(uxr::kPe), v.q1 = rec(uxr::kQ1), v.q2 = rec(uxr::kQ2);
+    v.ao = rec(uxr::kAo), v.rho_s = rec(uxr::kRhoS), v.nu_star = rec(uxr::kNuStar);
+    v.zv = rec(uxr::kZv), v.zm = rec(uxr::kZm), v.e_star = rec(uxr::kEStar);
+    v.h = w.h, v.ps = w.ps, v.pt = w.pt;
+    v.as = rec(uxr::kAs), v.ac = rec(uxr::kAc), v.ts = rec(uxr::kShellThk), v.tc = rec(uxr::kChannelThk);
+    v.ds = rec(uxr::kDs), v.dc = rec(uxr::kDc);
+    v.plate = 6.0 * (1.0 - v.nu_star * v.nu_star) / v.e_star * (v.ao * v.ao * v.ao) / (v.h * v.h * v.h);
+    v.shell_load = v.pe + (v.rho_s * v.rho_s - 1.0) * (v.ps - v.pt);
+    return v;
+}
 
-        // Axial movement of the expansion joint.
-        const double kj = w.kj, dj = rec(uxr::kDj), area = rec(uxr::kShellArea);
-        const float n_j = ZDIMI(comp::kExpansionJoint);
-        const double n1 = (n_j == 0.0f && w.joint_type != 0) ? 1.0 : n_j;
-        const double n2 = n1 > 0.0 ? n1 : 1.0;
-        double elong = 0.0, elong_band = 0.0;
-        const double ts1 = rec(uxr::kBandThk), l1 = rec(uxr::kBandLength), len = rec(uxr::kShellLength);
-        if (!design) {
-            const double rise = w.shell_temp_case - w.ambient;
-            elong = len * rec(uxr::kAlphaS) * rise;
-            elong_band = ((len - 2.0 * l1) * rec(uxr::kAlphaS) + 2.0 * l1 * rec(uxr::kBandAlpha)) * rise;
-        }
-        const double j = rec(uxr::kJ), ks = rec(uxr::kKs), ks_band = rec(uxr::kKsBand), nu_s = rec(uxr::kNuS);
-        const double r_term = kPi / 8.0 * (dj * dj - ds * ds) / kj * ps;
-        const bool bellows = w.joint_type < 3 || w.joint_type == 8 || w.joint_type == 9;
-        double delta_j = table(uxt::kJointMovement);
-        if (ts1 == 0.0 && bellows)
-            delta_j = (sigma_sm * kPi * ts * (ds + ts) / (j * ks) + elong - kPi * ds * ds * ps * nu_s / (2.0 * ks) +
-                       r_term) / n2;
-        else if (ts1 > 0.0 && bellows)
-            delta_j = (sigma_sm * kPi * ts1 * (ds + ts1) / (j * ks_band) + elong_band -
-                       kPi * ds * ds * ps * nu_s / (2.0 * ks_band) + r_term) / n2;
-        else if (ts1 == 0.0)
-            delta_j = (sigma_sm * kPi * ts * (ds + ts) / (j * ks) + r_term) / n1;
-        else if (ts1 > 0.0)
-            delta_j = (sigma_sm * kPi * ts1 * (ds + ts1) / (j * ks_band) + r_term) / n2;
-        table(uxt::kJointMovement) = static_cast<float>(delta_j);
-        table(uxt::kJointMovementPerConvolution) = static_cast<float>(sigma_sm * area / kj / n2);
-        // The joint's load-case component takes delta_J of cases 1, 2 and 8.
-        if (RAW_INPUT(in::kHostLoadCases) == 2.0f && a.comp_no == 11.0f && w.var == 1) {
-            if (w.load_case == 1) TS_COM_INPUT.load_case_1 = delta_j;
-            if (w.load_case == 2) TS_COM_INPUT.load_case_2 = delta_j;
-            if (w.load_case == 8) TS_COM_INPUT.load_case_8 = delta_j;
-        }
+// Shell membrane stresses: at the tubesheet (with the parts of a
+// two-diameter shell) and of the main shell, whose diameter is the shell
+// gasket's where there is one.
+struct ShellMembrane {
+    double sigma_sm = 0, sigma_main = 0, ts_main = 0;
+};
+ShellMembrane shell_membrane(const ShellChannelTerms& v) {
+    ShellMembrane m;
+    m.sigma_sm = uhx_shell_membrane_stress(v.ao, v.as, v.ts, 2.0 * v.as + v.ts, v.shell_load, v.pt);
+    rec(uxr::kSigmaSm) = static_cast<float>(m.sigma_sm);
+    if (EXCHANGER_TYPE() == 1.0f && whole_number(ZTYP(comp::kShell)) == kTwoDiameterShell)
+        kettle_stresses(v.shell_load);
+    table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
+    m.ts_main = rec(uxr::kShellThkMain);
+    const double d_main = rec(uxr::kGs) > 0.0f ? rec(uxr::kGs) : 2.0 * v.as + m.ts_main;
+    m.sigma_main = uhx_shell_membrane_stress(v.ao, v.as, m.ts_main, d_main, v.shell_load, v.pt);
+    rec(uxr::kSigmaSmMain) = static_cast<float>(m.sigma_main);
+    table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
+    return m;
+}
 
-        // Joint type 96: the shell is taken at the reduced diameter b.
-        if (w.has96 == 1) {
-            const float given = RAW_INPUT(in::kJointShellLoadPercent);
-            const float pct = (given > 0.0f && given <= 100.0f) ? given : 33.333336f;
-            rec(uxr::kReductionP) = pct;
-            const double b = (1.0 - pct / 100.0) * ds;
-            rec(uxr::kReducedB) = static_cast<float>(b);
-            sigma_sm = ao * ao / (ts * (b + ts)) * shell_load + as * as / (ts * (b + ts)) * pt;
-            rec(uxr::kSigmaSm) = static_cast<float>(sigma_sm);
-            table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
-            sigma_main = ao * ao / (ts_main * (b + ts_main)) * shell_load + as * as / (ts_main * (b + ts_main)) * pt;
-            rec(uxr::kSigmaSmMain) = static_cast<float>(sigma_main);
-            table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
-            table(uxt::kJointMovement) = static_cast<float>(sigma_main * area / kj);
-        }
-
-        // Shell bending (UHX-13.5.11).
-        const double beta_s = rec(uxr::kBetaS);
-        const double load = pe * (zv + zm * q1) + 2.0 / (ao * ao) * zm * q2;
-        const double m_s = plate * (1.0 + h * beta_s / 2.0);
-        const double k6 = 6.0 * rec(uxr::kKsSmall) / (ts * ts);
-        double sigma_sb = k6 * (beta_s * rec(uxr::kDeltaS) * ps + m_s * load);
-        if (w.opt1610 == 2 && a.config != 4.0f)
-            sigma_sb = k6 * (beta_s * (rec(uxr::kDeltaS) * ps + as * as / (rec(uxr::kEs) * ts) * rec(uxr::kPStarS)) +
-                             m_s * load);
-        rec(uxr::kSigmaSb) = static_cast<float>(sigma_sb);
-        rec(uxr::kSigmaS) = std::fabs(rec(uxr::kSigmaSm)) + std::fabs(rec(uxr::kSigmaSb));
-        UHX_SHELL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaS);
-        UHX_RESULT_TABLES.shell_sig_copy(uhx_case_word(w.var, w.side, w.load_case, w.cond)) = rec(uxr::kSigmaS);
-        table(uxt::kShellStress) = rec(uxr::kSigmaS);
-        table(uxt::kShellBending) = rec(uxr::kSigmaSb);
+// Axial movement of the expansion joint delta_J, per convolution, and for
+// the joint's load-case component (cases 1, 2 and 8).
+void joint_movement(const UhxFixedArgs& a, const ShellChannelTerms& v, double sigma_sm, bool design) {
+    const UhxFixedWork& w = work();
+    const double ps = v.ps, ts = v.ts, ds = v.ds;
+    const double kj = w.kj, dj = rec(uxr::kDj), area = rec(uxr::kShellArea);
+    const float n_j = ZDIMI(comp::kExpansionJoint);
+    const double n1 = (n_j == 0.0f && w.joint_type != 0) ? 1.0 : n_j;
+    const double n2 = n1 > 0.0 ? n1 : 1.0;
+    double elong = 0.0, elong_band = 0.0;
+    const double ts1 = rec(uxr::kBandThk), l1 = rec(uxr::kBandLength), len = rec(uxr::kShellLength);
+    if (!design) {
+        const double rise = w.shell_temp_case - w.ambient;
+        elong = len * rec(uxr::kAlphaS) * rise;
+        elong_band = ((len - 2.0 * l1) * rec(uxr::kAlphaS) + 2.0 * l1 * rec(uxr::kBandAlpha)) * rise;
     }
+    const double j = rec(uxr::kJ), ks = rec(uxr::kKs), ks_band = rec(uxr::kKsBand), nu_s = rec(uxr::kNuS);
+    const double r_term = kPi / 8.0 * (dj * dj - ds * ds) / kj * ps;
+    const bool bellows = w.joint_type < 3 || w.joint_type == 8 || w.joint_type == 9;
+    double delta_j = table(uxt::kJointMovement);
+    if (ts1 == 0.0 && bellows)
+        delta_j = (sigma_sm * kPi * ts * (ds + ts) / (j * ks) + elong - kPi * ds * ds * ps * nu_s / (2.0 * ks) +
+                   r_term) / n2;
+    else if (ts1 > 0.0 && bellows)
+        delta_j = (sigma_sm * kPi * ts1 * (ds + ts1) / (j * ks_band) + elong_band -
+                   kPi * ds * ds * ps * nu_s / (2.0 * ks_band) + r_term) / n2;
+    else if (ts1 == 0.0)
+        delta_j = (sigma_sm * kPi * ts * (ds + ts) / (j * ks) + r_term) / n1;
+    else if (ts1 > 0.0)
+        delta_j = (sigma_sm * kPi * ts1 * (ds + ts1) / (j * ks_band) + r_term) / n2;
+    table(uxt::kJointMovement) = static_cast<float>(delta_j);
+    table(uxt::kJointMovementPerConvolution) = static_cast<float>(sigma_sm * area / kj / n2);
+    if (RAW_INPUT(in::kHostLoadCases) == 2.0f && a.comp_no == 11.0f && w.var == 1) {
+        if (w.load_case == 1) TS_COM_INPUT.load_case_1 = delta_j;
+        if (w.load_case == 2) TS_COM_INPUT.load_case_2 = delta_j;
+        if (w.load_case == 8) TS_COM_INPUT.load_case_8 = delta_j;
+    }
+}
 
-    // Shell allowables.
+// Joint type 96: the shell is taken at the reduced diameter b, a given
+// share of D_s (a third unless given).
+void reduced_diameter_membrane(const ShellChannelTerms& v, ShellMembrane& m) {
+    const float given = RAW_INPUT(in::kJointShellLoadPercent);
+    const float pct = (given > 0.0f && given <= 100.0f) ? given : 33.333336f;
+    rec(uxr::kReductionP) = pct;
+    const double b = (1.0 - pct / 100.0) * v.ds;
+    rec(uxr::kReducedB) = static_cast<float>(b);
+    m.sigma_sm = uhx_shell_membrane_stress(v.ao, v.as, v.ts, b + v.ts, v.shell_load, v.pt);
+    rec(uxr::kSigmaSm) = static_cast<float>(m.sigma_sm);
+    table(uxt::kShellMembrane) = rec(uxr::kSigmaSm);
+    m.sigma_main = uhx_shell_membrane_stress(v.ao, v.as, m.ts_main, b + m.ts_main, v.shell_load, v.pt);
+    rec(uxr::kSigmaSmMain) = static_cast<float>(m.sigma_main);
+    table(uxt::kMembrane) = rec(uxr::kSigmaSmMain);
+    table(uxt::kJointMovement) = static_cast<float>(m.sigma_main * rec(uxr::kShellArea) / work().kj);
+}
+
+// Shell bending stress sigma_s,b (UHX-13.5.11) and the shell stress
+// |sigma_s,m| + |sigma_s,b|.
+void shell_bending(const UhxFixedArgs& a, const ShellChannelTerms& v) {
+    const UhxFixedWork& w = work();
+    const double ao = v.ao, h = v.h, ts = v.ts, ps = v.ps, as = v.as;
+    const double beta_s = rec(uxr::kBetaS);
+    const double load = v.pe * (v.zv + v.zm * v.q1) + 2.0 / (ao * ao) * v.zm * v.q2;
+    const double m_s = v.plate * (1.0 + h * beta_s / 2.0);
+    const double k6 = 6.0 * rec(uxr::kKsSmall) / (ts * ts);
+    double sigma_sb = k6 * (beta_s * rec(uxr::kDeltaS) * ps + m_s * load);
+    if (w.opt1610 == 2 && a.config != 4.0f)
+        sigma_sb = k6 * (beta_s * (rec(uxr::kDeltaS) * ps + as * as / (rec(uxr::kEs) * ts) * rec(uxr::kPStarS)) +
+                         m_s * load);
+    rec(uxr::kSigmaSb) = static_cast<float>(sigma_sb);
+    rec(uxr::kSigmaS) = std::fabs(rec(uxr::kSigmaSm)) + std::fabs(rec(uxr::kSigmaSb));
+    UHX_SHELL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaS);
+    UHX_RESULT_TABLES.shell_sig_copy(uhx_case_word(w.var, w.side, w.load_case, w.cond)) = rec(uxr::kSigmaS);
+    table(uxt::kShellStress) = rec(uxr::kSigmaS);
+    table(uxt::kShellBending) = rec(uxr::kSigmaSb);
+}
+
+// S_PS of the shell or the channel: the larger of F_PS S and the note's
+// 2 S_y, into `sps_word`, with the factor that gave it (2 or F_PS) into
+// `label_word`.
+float primary_secondary_limit(float allowable, float doubled_yield, int sps_word, int label_word) {
     const float fps = rec(uxr::kFps);
+    const float sps = std::max(fps * allowable, doubled_yield);
+    rec(sps_word) = sps;
+    rec(label_word) = doubled_yield > fps * allowable ? 2.0f : fps;
+    return sps;
+}
+
+// Shell allowables: S_PS,s and that of the first pass, the compressive
+// allowable of the main shell, the limit of the case (1.5 S design, S_PS
+// operating) and S*_s.
+struct ShellAllowables {
+    float sps_s = 0, sps_s1 = 0, s_sb = 0, sigma_s_all = 0;
+};
+ShellAllowables shell_allowables(bool design) {
+    UhxFixedWork& w = work();
+    ShellAllowables z;
     const float s_s = rec(uxr::kShellAllowable);
-    const float sps_s = std::max(fps * s_s, w.sy2_s);
-    rec(uxr::kSpsS) = sps_s;
-    rec(uxr::kShellLabel) = w.sy2_s > fps * s_s ? 2.0f : fps;
-    const float sps_s1 = std::max(fps * w.s_s1, w.sy2_s);
-    rec(uxr::kSpsS1) = sps_s1;
-    const float s_sb = ZARR19(w.cond == 1 ? 3 : 2);
-    rec(uxr::kSsb) = s_sb;
-    float sigma_s_all = design ? 1.5f * s_s : sps_s;
-    rec(uxr::kSigmaSmAll) = design ? s_s * w.weld_efficiency : sps_s;
+    z.sps_s = primary_secondary_limit(s_s, w.sy2_s, uxr::kSpsS, uxr::kShellLabel);
+    z.sps_s1 = std::max(rec(uxr::kFps) * w.s_s1, w.sy2_s);
+    rec(uxr::kSpsS1) = z.sps_s1;
+    z.s_sb = ZARR19(w.cond == 1 ? 3 : 2);
+    rec(uxr::kSsb) = z.s_sb;
+    float sigma_s_all = design ? 1.5f * s_s : z.sps_s;
+    rec(uxr::kSigmaSmAll) = design ? s_s * w.weld_efficiency : z.sps_s;
     table(uxt::kMembraneLimit) = rec(uxr::kSigmaSmAll);
-    table(uxt::kCompressive) = s_sb;
-    if (w.repeat_a == 1) sigma_s_all = sps_s1;
+    table(uxt::kCompressive) = z.s_sb;
+    if (w.repeat_a == 1) sigma_s_all = z.sps_s1;
     rec(uxr::kSigmaSAll) = sigma_s_all;
     if (w.load_case <= 3) w.shell_allow_des = sigma_s_all;
     if (w.load_case > 3) w.shell_allow_opr = UHX_RESULT_TABLES.shell_allow_drv = sigma_s_all;
     table(uxt::kShellAllow) = sigma_s_all;
-    if (design && rec(uxr::kFactS) < 1.0f) table(uxt::kShellAllow) = sps_s1;
+    if (design && rec(uxr::kFactS) < 1.0f) table(uxt::kShellAllow) = z.sps_s1;
     const float sy_s = rec(uxr::kBandThk) > 0.0f ? rec(uxr::kBandYield) : rec(uxr::kShellYield);
-    rec(uxr::kSStarS) = std::min(sy_s, sps_s / 2.0f);
+    rec(uxr::kSStarS) = std::min(sy_s, z.sps_s / 2.0f);
+    z.sigma_s_all = sigma_s_all;
+    return z;
+}
+
+// Channel stresses (UHX-13.5.11), a conical channel's by its own terms; the
+// bending term always takes P_e, Q_1 and Q_2 of the elastic pass.
+void channel_stresses(const UhxFixedArgs& a, const ShellChannelTerms& v) {
+    const UhxFixedWork& w = work();
+    const double ao = v.ao, h = v.h, ac = v.ac, tc = v.tc, pt = v.pt;
+    const bool cone = w.cone_front != 0 || w.cone_rear != 0;
+    const double cos_k = std::cos(w.cone_angle * kPi / 180.0);
+    double sigma_cm = ac * ac / (tc * (v.dc + tc)) * pt;
+    if (cone) sigma_cm /= cos_k;
+    rec(uxr::kSigmaCm) = static_cast<float>(sigma_cm);
+    table(uxt::kChannelMembrane) = rec(uxr::kSigmaCm);
+    const double beta_c = rec(uxr::kBetaC), delta_c = rec(uxr::kDeltaC);
+    const double load_el = w.pe_el * (v.zv + v.zm * static_cast<double>(w.q1_el)) + 2.0 / (ao * ao) * v.zm * w.q2_el;
+    const double rim = beta_c * ac * ac / (rec(uxr::kEc) * tc) * rec(uxr::kPStarC);
+    double m_c = v.plate * (1.0 + h * beta_c / 2.0);
+    double t_c = beta_c * delta_c * pt;
+    if (cone) {
+        t_c = (beta_c * delta_c * w.cone_cm - w.cone_zeta_c * w.cone_cm_theta) * pt;
+        m_c = v.plate * (w.cone_cm_theta + h * beta_c * w.cone_cm / 2.0);
+    }
+    const double t_c_rim = t_c + rim;
+    const double k6 = 6.0 * rec(uxr::kKcSmall) / (tc * tc);
+    double sigma_cb = k6 * (t_c - m_c * load_el);
+    if (w.opt1610 == 2 && a.config == 1.0f) sigma_cb = k6 * (t_c_rim - m_c * load_el);
+    rec(uxr::kSigmaCb) = static_cast<float>(sigma_cb);
+    rec(uxr::kSigmaC) = std::fabs(rec(uxr::kSigmaCm)) + std::fabs(rec(uxr::kSigmaCb));
+    UHX_CHANNEL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaC);
+    table(uxt::kChannelStress) = rec(uxr::kSigmaC);
+    table(uxt::kChannelBending) = rec(uxr::kSigmaCb);
+}
+
+// Channel allowables: S_PS,c, the limit of the case and S*_c.
+struct ChannelAllowables {
+    float sps_c = 0, sigma_c_all = 0;
+};
+ChannelAllowables channel_allowables(bool design) {
+    UhxFixedWork& w = work();
+    ChannelAllowables z;
+    const float s_c = rec(uxr::kChannelAllowable);
+    z.sps_c = primary_secondary_limit(s_c, w.sy2_c, uxr::kSpsC, uxr::kChannelLabel);
+    float sigma_c_all = design ? 1.5f * s_c : z.sps_c;
+    if (w.repeat_b == 1) sigma_c_all = z.sps_c;
+    rec(uxr::kSigmaCAll) = sigma_c_all;
+    (design ? w.channel_allow_des : w.channel_allow_opr) = sigma_c_all;
+    table(uxt::kChannelAllow) = sigma_c_all;
+    if (design && rec(uxr::kFactC) < 1.0f) table(uxt::kChannelAllow) = z.sps_c;
+    rec(uxr::kSStarC) = std::min(rec(uxr::kChannelYield), z.sps_c / 2.0f);
+    z.sigma_c_all = sigma_c_all;
+    return z;
+}
+
+}  // namespace
+
+double uhx_shell_membrane_stress(double ao, double as, double t, double d, double shell_load, double pt) {
+    return ao * ao / (t * d) * shell_load + as * as / (t * d) * pt;
+}
+
+UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
+    const bool design = design_case();
+    const ShellChannelTerms v = shell_channel_terms();
+    const bool tubesheet_ok = std::fabs(rec(uxr::kSigma)) <= rec(uxr::kSigmaAll);
+
+    // Shell stresses of the elastic pass.
+    if (w.plast_s == 0 && a.extra_run == 0) {
+        ShellMembrane m = shell_membrane(v);
+        joint_movement(a, v, m.sigma_sm, design);
+        if (w.has96 == 1) reduced_diameter_membrane(v, m);
+        shell_bending(a, v);
+    }
 
     // Shell check 5, the shell re-run and the main-shell compression check 7.
+    const ShellAllowables s = shell_allowables(design);
     const JointCheck shell_check =
-        joint_check(a, kShellCheck, rec(uxr::kSigmaS), sigma_s_all, sps_s, sps_s1, design, tubesheet_ok);
+        joint_check(a, kShellCheck, rec(uxr::kSigmaS), s.sigma_s_all, s.sps_s, s.sps_s1, design, tubesheet_ok);
     if (shell_check == JointCheck::kRerun) return UhxPassEnd::kShellRerun;
     const bool check7 = shell_check != JointCheck::kReduced;
     const float sigma_main = rec(uxr::kSigmaSmMain);
     // A main shell in tension passes: no failure of an earlier pass may stand.
-    if (check7) fail(uxc::kMainShell) = (!std::isfinite(sigma_main) || -sigma_main > s_sb) ? 1 : 0;
+    if (check7) fail(uxc::kMainShell) = (!std::isfinite(sigma_main) || -sigma_main > s.s_sb) ? 1 : 0;
 
-    // Channel stresses of the elastic pass; the bending term always takes
-    // P_e, Q_1 and Q_2 of the elastic pass.
-    const bool cone = w.cone_front != 0 || w.cone_rear != 0;
-    if (w.plast_c == 0 && a.extra_run == 0) {
-        const double cos_k = std::cos(w.cone_angle * kPi / 180.0);
-        double sigma_cm = ac * ac / (tc * (dc + tc)) * pt;
-        if (cone) sigma_cm /= cos_k;
-        rec(uxr::kSigmaCm) = static_cast<float>(sigma_cm);
-        table(uxt::kChannelMembrane) = rec(uxr::kSigmaCm);
-        const double beta_c = rec(uxr::kBetaC), delta_c = rec(uxr::kDeltaC);
-        const double load_el = w.pe_el * (zv + zm * static_cast<double>(w.q1_el)) + 2.0 / (ao * ao) * zm * w.q2_el;
-        const double rim = beta_c * ac * ac / (rec(uxr::kEc) * tc) * rec(uxr::kPStarC);
-        double m_c = plate * (1.0 + h * beta_c / 2.0);
-        double t_c = beta_c * delta_c * pt;
-        if (cone) {
-            t_c = (beta_c * delta_c * w.cone_cm - w.cone_zeta_c * w.cone_cm_theta) * pt;
-            m_c = plate * (w.cone_cm_theta + h * beta_c * w.cone_cm / 2.0);
-        }
-        const double t_c_rim = t_c + rim;
-        const double k6 = 6.0 * rec(uxr::kKcSmall) / (tc * tc);
-        double sigma_cb = k6 * (t_c - m_c * load_el);
-        if (w.opt1610 == 2 && a.config == 1.0f) sigma_cb = k6 * (t_c_rim - m_c * load_el);
-        rec(uxr::kSigmaCb) = static_cast<float>(sigma_cb);
-        rec(uxr::kSigmaC) = std::fabs(rec(uxr::kSigmaCm)) + std::fabs(rec(uxr::kSigmaCb));
-        UHX_CHANNEL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaC);
-        table(uxt::kChannelStress) = rec(uxr::kSigmaC);
-        table(uxt::kChannelBending) = rec(uxr::kSigmaCb);
-    }
-
-    // Channel allowables.
-    const float s_c = rec(uxr::kChannelAllowable);
-    const float sps_c = std::max(fps * s_c, w.sy2_c);
-    rec(uxr::kSpsC) = sps_c;
-    rec(uxr::kChannelLabel) = w.sy2_c > fps * s_c ? 2.0f : fps;
-    float sigma_c_all = design ? 1.5f * s_c : sps_c;
-    if (w.repeat_b == 1) sigma_c_all = sps_c;
-    rec(uxr::kSigmaCAll) = sigma_c_all;
-    (design ? w.channel_allow_des : w.channel_allow_opr) = sigma_c_all;
-    table(uxt::kChannelAllow) = sigma_c_all;
-    if (design && rec(uxr::kFactC) < 1.0f) table(uxt::kChannelAllow) = sps_c;
-    rec(uxr::kSStarC) = std::min(rec(uxr::kChannelYield), sps_c / 2.0f);
-
-    // Channel check 6 and the channel re-run.
-    if (joint_check(a, kChannelCheck, rec(uxr::kSigmaC), sigma_c_all, sps_c, sps_c, design, tubesheet_ok) ==
+    // Channel stresses of the elastic pass, check 6 and the channel re-run.
+    if (w.plast_c == 0 && a.extra_run == 0) channel_stresses(a, v);
+    const ChannelAllowables c = channel_allowables(design);
+    if (joint_check(a, kChannelCheck, rec(uxr::kSigmaC), c.sigma_c_all, c.sps_c, c.sps_c, design, tubesheet_ok) ==
         JointCheck::kRerun)
         return UhxPassEnd::kChannelRerun;
     return UhxPassEnd::kDone;

@@ -92,6 +92,11 @@ enum class UhxPassEnd {
     kChannelRerun,   // UHX_PLAST_C set: run the case again with fact_c E_c
 };
 
+// Membrane stress of a shell of thickness t and diameter term d (2 a_s + t
+// at the tubesheet) under the shell load P_e + (rho_s^2 - 1)(P_s - P_t)
+// (UHX-13.5.11): a_o^2 / (t d) x load + a_s^2 / (t d) P_t.
+double uhx_shell_membrane_stress(double ao, double as, double t, double d, double shell_load, double pt);
+
 // Shell and channel stresses at the tubesheet (UHX-13.5.11), the main-shell
 // membrane stress with its compressive check, the expansion-joint movement,
 // the shell and channel allowables, UHX_FAIL checks 5 to 7 and the
@@ -100,5 +105,15 @@ enum class UhxPassEnd {
 // 94-97 (and, per side and case, to UHX_SHELL_PARTS for the report) and the
 // rings are designed for each design case (B_KLRING).
 // A shell or channel stress that is not finite fails its check without a
-// re-run.
+// re-run. In this order:
+//   shell_channel_terms          the shared terms, 6(1 - nu*^2)/E* (a_o/h)^3
+//   elastic pass of the shell:
+//     shell_membrane             sigma_s,m at the tubesheet and of the main shell
+//     joint_movement             delta_J of the expansion joint
+//     reduced_diameter_membrane  joint type 96: the shell at diameter b
+//     shell_bending              sigma_s,b, sigma_s
+//   shell_allowables             S_PS,s, the case's limit, S*_s; check 5, check 7
+//   elastic pass of the channel:
+//     channel_stresses           sigma_c,m, sigma_c,b, sigma_c
+//   channel_allowables           S_PS,c, the case's limit, S*_c; check 6
 UhxPassEnd uhx_case_shell_channel_stresses(const UhxFixedArgs& a);

@@ -215,7 +215,180 @@ void tube_allowables(float tube_material, float t, float tt_temp) {
     word(utd::kStAtT) = st_at_t;
 }
 
+// Every call starts its own values and the running results afresh; rating
+// needs a thickness to check.
+void start_call(float& given_thickness) {
+    if (given_thickness > 0.0f && !(ZDIMH(kCladding) > 0.0f)) given_thickness = 0.0f;
+    UTUBE_ANALYSIS = {};
+    for (int row = 1; row <= tsr::kAsmeFlangeLoadRows; ++row)
+        TSR_ASME_TABLE(row, 1) = TSR_ASME_TABLE(row, 2) = 0.0f;
+    for (int w = utd::kHShear; w < utd::kHShear + kUtubeCaseWords; ++w) word(w) = 0.0f;
+    for (int w : {utd::kThickenedChannel, utd::kLargestBend, utd::kLargestBend + 1, utd::kLargestW,
+                  utd::kGoverningCase, utd::kGoverningCondition, utd::kGoverningCombination,
+                  utd::kGoverningBendCombination, utd::kGoverningBendCondition})
+        word(w) = 0.0f;
+    st().rating = given_thickness > 0.0f ? 1 : 0;
+}
+
+// A shell expansion joint (it shortens the shell's membrane diameter), the
+// unit of the input moduli, the method selector, 4Ap/Cp and the
+// elastic-plastic options.
+void call_options() {
+    UtubeAnalysisState& s = st();
+    for (int joint = kJointFirst; joint <= kJointLast; ++joint)
+        if (ZMAT(joint) > 0.0f && ZTYP(joint) == kJointType) s.expansion_joint = 1;
+    s.modulus_factor = UNIT_SYSTEM_SLOT() > 1.0f ? 1000.0f : 1.0e6f;
+    s.method_selector = RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f ? RAW_INPUT(in::kBodyFlangeLocationOff) : RUN_CONTROL(rc::kTubesheetWord);
+    s.lane_perimeter_ratio = ZDIMF(comp::kTubes);
+    replace(s.lane_perimeter_ratio, 1168);
+    s.e1 = whole_number(RAW_INPUT(in::kElasticPlasticOption));
+    s.e2 = whole_number(RAW_INPUT(in::kElasticPlasticOption2));
+    if (s.e1 == 2) s.e2 = 2;
+}
+
+// Design option, as given and as the loop may change it; the tubesheet
+// outside diameter A.
+void design_option_and_outside() {
+    st().option_given = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
+    st().option_current = st().option_given;
+    word(utd::kA) = ZARR18(cmw::kFrontGasketDiameter) > 0.0f ? ZARR18(cmw::kFrontGasketDiameter) : ZOD(comp::kFrontTubesheet);
+}
+
+// Shell and channel diameters and thicknesses of both conditions (corroded
+// as handed in, then new).
+void condition_diameters(float ds, float ts, float dc, float tc) {
+    const float cs = ZDIMA(slot::kShellSide);
+    const float ct = ZDIMA(slot::kTubeSide);
+    word(utd::kDs) = ds;
+    word(utd::kDs + 1) = ds - 2.0f * cs;
+    word(utd::kTsPair) = ts;
+    word(utd::kTsPair + 1) = ts + cs;
+    word(utd::kDc) = dc;
+    word(utd::kDc + 1) = dc - 2.0f * ct;
+    word(utd::kTcPair) = tc;
+    word(utd::kTcPair + 1) = tc + ct;
+}
+
+// A conical front head without a channel cylinder, integral with the tubesheet.
+void conical_head(std::int64_t code) {
+    if (!((code == 2 || code == 3) && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
+          ZTYP(comp::kFrontHeadCylinder) == kConeHead))
+        return;
+    UtubeAnalysisState& s = st();
+    s.cone = 1;
+    s.cone_angle = ZDIMG(comp::kFrontHeadCover);
+    replace(s.cone_angle, 261);
+    word(utd::kConeValue1) = ZARR21(comp::kBellows) + 2.0f * ZARR26(comp::kBellows);
+    // The cone's length, as the fixed and floating analyses keep it: the
+    // report prints this word as the length, not the diameter above.
+    word(utd::kConeValue2) = ZARR25(comp::kBellows);
+}
+
+// Groove depths (the shell side's only on a grooved shell) and the
+// tubesheet's allowances.
+struct Grooves {
+    float hgt = 0, hgs = 0, ct = 0, cs = 0;
+};
+Grooves grooves_and_allowances(float pitch) {
+    word(utd::kPitch) = pitch;
+    word(utd::kGivenExpansionRatio) = ZARR17(comp::kTubes);
+    Grooves g;
+    g.hgt = ZDIMC(comp::kFrontTubesheet);
+    g.hgs = ZDIMF(comp::kFrontTubesheet);
+    replace(g.hgs, 1099);
+    if (ZTYP(comp::kShell) != kGrooveShellType) g.hgs = 0.0f;
+    word(utd::kHgt) = g.hgt;
+    word(utd::kHgs) = g.hgs;
+    word(utd::kHg) = g.hgt + g.hgs;
+    g.ct = ZDIMA(slot::kTubesheetTubeSide);
+    g.cs = ZDIMA(slot::kTubesheetShellSide);
+    word(utd::kCtTubesheet) = g.ct;
+    word(utd::kCsTubesheet) = g.cs;
+    return g;
+}
+
+// Given thickness less both allowances (dt in design mode), and the cold
+// reference temperature: the room temperature of the test (70 F, 20 C).
+float given_less_allowances_and_cold(const Grooves& g) {
+    const UtubeAnalysisState& s = st();
+    if (s.rating == 1) {
+        const float given_h = ZARR31(comp::kFrontTubesheet) > 0.0f ? ZARR31(comp::kFrontTubesheet) : ZDIMH(kCladding);
+        word(utd::kGivenLessAllowances) = given_h - g.ct - g.cs;
+    } else {
+        word(utd::kGivenLessAllowances) = s.dt;
+    }
+    const float cold = room_test_temperature();
+    word(utd::kColdTemperature) = cold;
+    return cold;
+}
+
+// Moduli; every case of the shell and channel starts at the full modulus.
+void moduli() {
+    const UtubeAnalysisState& s = st();
+    word(utd::kEtAtT) = modulus(s.tube_material, s.t, 1650);
+    word(utd::kEt) = modulus(s.tube_material, s.tt_temp, 1494);
+    word(utd::kE) = modulus(s.tubesheet_material, s.t, 1298);
+    word(utd::kEs) = modulus(s.shell_material, s.ts_temp, 1289);
+    word(utd::kEc) = modulus(s.channel_material, s.tc_temp, 1294);
+    for (int w = 0; w < kUtubeCaseWords; ++w) {
+        word(utd::kEsCase + w) = word(utd::kEs);
+        word(utd::kEcCase + w) = word(utd::kEc);
+    }
+}
+
+// Tubesheet: allowable, bending limit 2S, 3S, shear limit and the allowable
+// at the cold temperature.
+void tubesheet_allowables(float cold) {
+    UtubeAnalysisState& s = st();
+    const float material = s.tubesheet_material, t = s.t;
+    s.tubesheet_time_dependent = time_dependent(note_of(material, 0.0f, t), t);
+    float s_t = look(prop::kAllowable, material, t);
+    replace(s_t, 144);
+    word(utd::kS) = s_t;
+    ZARR21(kCladding) = s_t;
+    ZARR22(kCladding) = t;
+    word(utd::kTwoSCopy) = word(utd::kTwoS) = 2.0f * s_t;
+    word(utd::kThreeS) = 3.0f * s_t;
+    word(utd::kShearAllowable) = uhx12_shear_allowable(s_t, MATERIAL_RECORDS.tubesheet_yield(1));
+    word(utd::kSCold) = look(prop::kAllowable, material, cold);
+}
+
+// Shell and channel allowables and Poisson's ratios. A time-dependent
+// tubesheet makes an integral shell or channel so too.
+void shell_and_channel() {
+    UtubeAnalysisState& s = st();
+    s.shell_time_dependent = store_side(side_allowables(1.0f, s.shell_material, s.ts_temp, 1288, 1287),
+                                        {utd::kSyS, utd::kSs, utd::kShellAllowable, utd::kSpsS});
+    s.channel_time_dependent = store_side(side_allowables(2.0f, s.channel_material, s.tc_temp, 1293, 1292),
+                                          {utd::kSyC, utd::kSc, utd::kChannelAllowable, utd::kSpsC});
+    if (s.tubesheet_time_dependent == 1) {
+        if (s.code == 1 || s.code == 3) s.shell_time_dependent = 1;
+        if (s.code == 2 || s.code == 3) s.channel_time_dependent = 1;
+    }
+    word(utd::kNuS) = poisson(s.shell_material, s.ts_temp, 1291);
+    word(utd::kNuC) = poisson(s.channel_material, s.tc_temp, 1296);
+}
+
+// Effective groove depth, ligament efficiency, outer tube limit and untubed
+// lanes, and the start thickness of the loop (corroded basis).
+void plate_terms(const Grooves& g, float pitch) {
+    UtubeAnalysisState& s = st();
+    word(utd::kHgPrime) = uhx12_effective_groove_depth(g.hgt, g.hgs, ZTKS(kCladding), g.ct, g.cs);
+    word(utd::kMu) = (pitch - s.dt) / pitch;
+    word(utd::kDo) = ZDIMI(comp::kTubes);
+    B_TSLIGA(word(utd::kLaneLimit), word(utd::kLaneArea), word(utd::kLaneAreaUsed));
+    s.start_thickness = (s.rating == 1 ? ZDIMH(kCladding) : s.dt) - g.ct - g.cs;
+}
+
 }  // namespace
+
+float uhx12_shear_allowable(float S, float Sy) {
+    return Sy > 0.0f ? std::min(0.8f * S, 0.533f * Sy) : 0.8f * S;
+}
+
+float uhx12_effective_groove_depth(float hgt, float hgs, float cladding, float ct, float cs) {
+    return std::max(hgt - std::max(cladding, ct), 0.0f) + std::max(hgs - cs, 0.0f);
+}
 
 void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc, float& tc,
              const float& channel_material, const float& larger_gasket, const float& pattern, const float& dt,
@@ -228,157 +401,13 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
              const std::int64_t& /*caller4*/, const std::int64_t& /*caller5*/, float& thickness,
              const std::int64_t& store_section, const float& tema_thickness, const float& gs, const float& gc,
              float& n_load, float& o_load) {
-    // Rating needs a thickness to check.
     send_trace(1, " B_UTSHT - Calculating ASME tubesheets");
-    if (given_thickness > 0.0f && !(ZDIMH(kCladding) > 0.0f)) given_thickness = 0.0f;
+    start_call(given_thickness);
 
-    // Every call starts its own values and the running results afresh.
-    UTUBE_ANALYSIS = {};
-    for (int row = 1; row <= tsr::kAsmeFlangeLoadRows; ++row)
-        TSR_ASME_TABLE(row, 1) = TSR_ASME_TABLE(row, 2) = 0.0f;
-    for (int w = utd::kHShear; w < utd::kHShear + kUtubeCaseWords; ++w) word(w) = 0.0f;
-    for (int w : {utd::kThickenedChannel, utd::kLargestBend, utd::kLargestBend + 1, utd::kLargestW,
-                  utd::kGoverningCase, utd::kGoverningCondition, utd::kGoverningCombination,
-                  utd::kGoverningBendCombination, utd::kGoverningBendCondition})
-        word(w) = 0.0f;
+    // Values of the call, which the steps below, the evaluation and the
+    // results read.
     UtubeAnalysisState& s = st();
-    s.rating = given_thickness > 0.0f ? 1 : 0;
-
-    // A shell expansion joint shortens the shell's membrane diameter.
-    for (int joint = kJointFirst; joint <= kJointLast; ++joint)
-        if (ZMAT(joint) > 0.0f && ZTYP(joint) == kJointType) s.expansion_joint = 1;
-
-    // Unit of the input moduli, method selector, 4Ap/Cp, elastic-plastic options.
-    s.modulus_factor = UNIT_SYSTEM_SLOT() > 1.0f ? 1000.0f : 1.0e6f;
-    s.method_selector = RAW_INPUT(in::kBodyFlangeLocationOff) != 1.0f ? RAW_INPUT(in::kBodyFlangeLocationOff) : RUN_CONTROL(rc::kTubesheetWord);
-    s.lane_perimeter_ratio = ZDIMF(comp::kTubes);
-    replace(s.lane_perimeter_ratio, 1168);
-    s.e1 = whole_number(RAW_INPUT(in::kElasticPlasticOption));
-    s.e2 = whole_number(RAW_INPUT(in::kElasticPlasticOption2));
-    if (s.e1 == 2) s.e2 = 2;
-
-    // Flange loads and configuration.
-    const std::int64_t code = whole_int(configuration);
-    flange_loads(code, n_load, o_load);
-
-    // Design option, as given and as the loop may change it.
-    s.option_given = whole_number(RAW_INPUT(in::kTubesheetDesignFor));
-    s.option_current = s.option_given;
-
-    // Tubesheet outside diameter.
-    word(utd::kA) = ZARR18(cmw::kFrontGasketDiameter) > 0.0f ? ZARR18(cmw::kFrontGasketDiameter) : ZOD(comp::kFrontTubesheet);
-
-    // Pressures.
-    pressures(ps_design, pt_design);
-
-    // Shell band; shell and channel of both conditions.
-    shell_band(shell_material, ts_temp);
-    const float cs = ZDIMA(slot::kShellSide);
-    const float ct = ZDIMA(slot::kTubeSide);
-    word(utd::kDs) = ds;
-    word(utd::kDs + 1) = ds - 2.0f * cs;
-    word(utd::kTsPair) = ts;
-    word(utd::kTsPair + 1) = ts + cs;
-    word(utd::kDc) = dc;
-    word(utd::kDc + 1) = dc - 2.0f * ct;
-    word(utd::kTcPair) = tc;
-    word(utd::kTcPair + 1) = tc + ct;
-
-    // A conical front head without a channel cylinder, integral with the tubesheet.
-    if ((code == 2 || code == 3) && !(ZMAT(comp::kFrontHeadCylinder) > 0.0f) &&
-        ZTYP(comp::kFrontHeadCylinder) == kConeHead) {
-        s.cone = 1;
-        s.cone_angle = ZDIMG(comp::kFrontHeadCover);
-        replace(s.cone_angle, 261);
-        word(utd::kConeValue1) = ZARR21(comp::kBellows) + 2.0f * ZARR26(comp::kBellows);
-        // The cone's length, as the fixed and floating analyses keep it: the
-        // report prints this word as the length, not the diameter above.
-        word(utd::kConeValue2) = ZARR25(comp::kBellows);
-    }
-
-    // Pitch, expansion ratio, groove depths, tubesheet allowances.
-    word(utd::kPitch) = pitch;
-    word(utd::kGivenExpansionRatio) = ZARR17(comp::kTubes);
-    const float hgt = ZDIMC(comp::kFrontTubesheet);
-    float hgs = ZDIMF(comp::kFrontTubesheet);
-    replace(hgs, 1099);
-    if (ZTYP(comp::kShell) != kGrooveShellType) hgs = 0.0f;
-    word(utd::kHgt) = hgt;
-    word(utd::kHgs) = hgs;
-    word(utd::kHg) = hgt + hgs;
-    const float ct_ts = ZDIMA(slot::kTubesheetTubeSide);
-    const float cs_ts = ZDIMA(slot::kTubesheetShellSide);
-    word(utd::kCtTubesheet) = ct_ts;
-    word(utd::kCsTubesheet) = cs_ts;
-
-    // Given thickness less both allowances (dt in design mode).
-    if (s.rating == 1) {
-        const float given_h = ZARR31(comp::kFrontTubesheet) > 0.0f ? ZARR31(comp::kFrontTubesheet) : ZDIMH(kCladding);
-        word(utd::kGivenLessAllowances) = given_h - ct_ts - cs_ts;
-    } else {
-        word(utd::kGivenLessAllowances) = dt;
-    }
-
-    // Cold reference temperature: the room temperature of the test (70 F,
-    // 20 C).
-    const float cold = room_test_temperature();
-    word(utd::kColdTemperature) = cold;
-
-    // Moduli (every case of the shell and channel starts at the full modulus).
-    word(utd::kEtAtT) = modulus(tube_material, t, 1650);
-    word(utd::kEt) = modulus(tube_material, tt_temp, 1494);
-    word(utd::kE) = modulus(tubesheet_material, t, 1298);
-    word(utd::kEs) = modulus(shell_material, ts_temp, 1289);
-    word(utd::kEc) = modulus(channel_material, tc_temp, 1294);
-    for (int w = 0; w < kUtubeCaseWords; ++w) {
-        word(utd::kEsCase + w) = word(utd::kEs);
-        word(utd::kEcCase + w) = word(utd::kEc);
-    }
-
-    tube_allowables(tube_material, t, tt_temp);
-
-    // Tubesheet: allowable, bending limit 2S, shear limit (UHX-12.5:
-    // 0.8 S, not above 0.533 Sy when the yield strength is known).
-    s.tubesheet_time_dependent = time_dependent(note_of(tubesheet_material, 0.0f, t), t);
-    float s_t = look(prop::kAllowable, tubesheet_material, t);
-    replace(s_t, 144);
-    word(utd::kS) = s_t;
-    ZARR21(kCladding) = s_t;
-    ZARR22(kCladding) = t;
-    word(utd::kTwoSCopy) = word(utd::kTwoS) = 2.0f * s_t;
-    word(utd::kThreeS) = 3.0f * s_t;
-    const float sy = MATERIAL_RECORDS.tubesheet_yield(1);
-    word(utd::kShearAllowable) = sy > 0.0f ? std::min(0.8f * s_t, 0.533f * sy) : 0.8f * s_t;
-    word(utd::kSCold) = look(prop::kAllowable, tubesheet_material, cold);
-
-    // Shell and channel.
-    s.shell_time_dependent = store_side(side_allowables(1.0f, shell_material, ts_temp, 1288, 1287),
-                                        {utd::kSyS, utd::kSs, utd::kShellAllowable, utd::kSpsS});
-    s.channel_time_dependent = store_side(side_allowables(2.0f, channel_material, tc_temp, 1293, 1292),
-                                          {utd::kSyC, utd::kSc, utd::kChannelAllowable, utd::kSpsC});
-    // A time-dependent tubesheet makes an integral shell or channel so too.
-    if (s.tubesheet_time_dependent == 1) {
-        if (code == 1 || code == 3) s.shell_time_dependent = 1;
-        if (code == 2 || code == 3) s.channel_time_dependent = 1;
-    }
-    word(utd::kNuS) = poisson(shell_material, ts_temp, 1291);
-    word(utd::kNuC) = poisson(channel_material, tc_temp, 1296);
-
-    // Effective groove depth (UHX-12.5.1): the tube-side groove less the
-    // larger of cladding and allowance, the shell-side groove less its allowance.
-    const float cladding = ZTKS(kCladding);
-    word(utd::kHgPrime) = std::max(hgt - std::max(cladding, ct_ts), 0.0f) + std::max(hgs - cs_ts, 0.0f);
-
-    // Ligament efficiency, outer tube limit and untubed lanes (UHX-11.5.1).
-    word(utd::kMu) = (pitch - dt) / pitch;
-    word(utd::kDo) = ZDIMI(comp::kTubes);
-    B_TSLIGA(word(utd::kLaneLimit), word(utd::kLaneArea), word(utd::kLaneAreaUsed));
-
-    // Start thickness of the loop, corroded basis.
-    s.start_thickness = (s.rating == 1 ? ZDIMH(kCladding) : dt) - ct_ts - cs_ts;
-
-    // Values of the call for the evaluation and the results.
-    s.code = code;
+    s.code = whole_int(configuration);
     s.pattern = pattern;
     s.dt = dt;
     s.tt = tt;
@@ -395,6 +424,21 @@ void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc,
     s.tt_temp = tt_temp;
     s.tube_count = tube_count;
     s.larger_gasket = larger_gasket;
+
+    call_options();
+    flange_loads(s.code, n_load, o_load);
+    design_option_and_outside();
+    pressures(ps_design, pt_design);
+    shell_band(shell_material, ts_temp);
+    condition_diameters(ds, ts, dc, tc);
+    conical_head(s.code);
+    const Grooves g = grooves_and_allowances(pitch);
+    const float cold = given_less_allowances_and_cold(g);
+    moduli();
+    tube_allowables(tube_material, t, tt_temp);
+    tubesheet_allowables(cold);
+    shell_and_channel();
+    plate_terms(g, pitch);
 
     utube_design_loop(ds, dc, tc, flange_load, return_flag, thickness, store_section, tema_thickness, n_load,
                       o_load);

@@ -115,9 +115,25 @@ constexpr std::int64_t kRaiseLimit = 200;
 //   gs, gc                       gasket diameters, shell and channel side
 //   n_load, o_load               flange loads of the channel-side and the
 //                                shell-side flange; on return as used
-// Sets up (configuration and flange loads, pressures, geometry of both
-// conditions, material values and allowables, start thickness), then designs
-// or checks the thickness by utube_design_loop.
+// Sets up, in this order, then designs or checks the thickness by
+// utube_design_loop:
+//   start_call                   fresh values and results; rating or design
+//   (values of the call)
+//   call_options                 expansion joint, modulus unit, 4Ap/Cp,
+//                                elastic-plastic options
+//   flange_loads                 N, O and W of the cases; configuration letter
+//   design_option_and_outside    design option, tubesheet outside diameter A
+//   pressures                    design, minimum, differential (UHX-12.4)
+//   shell_band                   band thickness at the tubesheet
+//   condition_diameters          Ds, ts, Dc, tc of both conditions
+//   conical_head                 a conical front head's values
+//   grooves_and_allowances       h_g,t, h_g,s, tubesheet allowances
+//   given_less_allowances_and_cold   rating thickness, cold temperature
+//   moduli                       E_t, E, E_s, E_c
+//   tube_allowables              S_t at T and T_t
+//   tubesheet_allowables         S, 2S, 3S, shear limit, S cold
+//   shell_and_channel            S_y, S, 1.5 S, S_PS, nu of shell and channel
+//   plate_terms                  h'_g, mu, D_o, lanes, the start thickness
 void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc, float& tc,
              const float& channel_material, const float& larger_gasket, const float& pattern, const float& dt,
              const float& tt, const float& pt_design, const float& ps_design, const float& pitch,
@@ -170,6 +186,14 @@ Uhx12Moments uhx12_moments(float m_star, float F, float d_o, float nu_star, floa
 // thickness it requires at 2S: sqrt(6 M / (2 S mu*)) + h'_g.
 float uhx12_bending_stress(float m, float mu_star, float h, float hg_prime);
 float uhx12_bending_thickness(float m, float S, float mu_star, float hg_prime);
+
+// Tubesheet shear allowable of the shear check (UHX-12.5.9): 0.8 S, not above 0.533 S_y when
+// the yield strength is known (positive).
+float uhx12_shear_allowable(float S, float Sy);
+// Effective groove depth h'_g (UHX-12.5.1): the tube-side groove depth less
+// the larger of cladding and tube-side allowance, plus the shell-side groove
+// depth less the shell-side allowance, neither below 0.
+float uhx12_effective_groove_depth(float hgt, float hgs, float cladding, float ct, float cs);
 
 // The design loop with its elastic-plastic repetitions and thickening
 // options, then the results step: the thickness in `thickness` (when

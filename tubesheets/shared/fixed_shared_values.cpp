@@ -62,78 +62,103 @@ ContactTerms contact_terms(float do_, float t, float l, float g, float St, float
     return c;
 }
 
-}  // namespace
-
-void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const float& fy, const float& St,
-               const float& Sts, float& fe, const float& Sa, float& At, JointRow& first_factors,
-               JointRow& first_loads, const float& L, JointRow& second_loads, JointRow& second_factors,
-               std::int64_t& first_flag, std::int64_t& second_flag, float& T, const float& l, float& g) {
-    // Set-up.
+// Set-up of the joint check: the tubesheet component of the side, the
+// joint temperature, the tube section, the expanded-length factor, the
+// reference temperature, the joint factor g, the expanded length and the
+// method asked for.
+struct JointSetup {
+    int tubesheet = 11;        // the side's tubesheet component
+    int type = 0, method = 0;  // joint type; interface method asked for
+    float At = 0, length = 0;  // tube section; expanded length
+    float T0 = 0;              // reference temperature
+};
+JointSetup joint_setup(float joint_type, float do_, float t, float& fe, float& At, float& T, float l, float& g) {
+    JointSetup j;
     int side = whole_int(CURRENT_COMPONENT()) - 10;
     if (side != 1 && side != 2) side = 1;
-    const int tubesheet = 10 + side;
+    j.tubesheet = 10 + side;
     if (T <= 0.0f) T = ZTYP(slot::kTubesheetTubeSide);
     if (T <= 0.0f) T = ZTYP(slot::kTubesheetShellSide);
     const float ro = do_ / 2.0f, ri = (do_ - 2.0f * t) / 2.0f;
     At = kPi * ro * ro - kPi * ri * ri;
-    const int type = whole_int(joint_type);
+    j.At = At;
+    j.type = whole_int(joint_type);
     if (fe <= 0.0f) fe = 1.0f;
-    if ((type == 1 || type == 6) && do_ > 0.0f) fe = std::min(l / do_, 1.0f);
-    const float T0 = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+    if ((j.type == 1 || j.type == 6) && do_ > 0.0f) fe = std::min(l / do_, 1.0f);
+    j.T0 = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
     if (RAW_INPUT(in::kJointGapFactor) > 0.0f) g = RAW_INPUT(in::kJointGapFactor);
     if (g <= 0.0f) g = 0.5f;
-    const float length = l > 0.0f ? l : 2.0f * LENGTH_PER_INCH();
-    int method = whole_int(RAW_INPUT(in::kJointInterfaceMethod));
+    j.length = l > 0.0f ? l : 2.0f * LENGTH_PER_INCH();
+    j.method = whole_int(RAW_INPUT(in::kJointInterfaceMethod));
+    return j;
+}
 
-    // Material values: given inputs, else the look-up at T (coefficients in
-    // millionths, moduli in millions of the stress unit).
+// Material values: given inputs, else the look-up at T (coefficients in
+// millionths, moduli in millions of the stress unit).
+struct JointMaterials {
+    float alphat = 0, alphats = 0, Et = 0, Ets = 0;
+};
+JointMaterials joint_materials(float T, int tubesheet) {
+    JointMaterials m;
     const float unit_factor = whole_int(ZTKS(slot::kShellSide)) > 1 ? 1000.0f : 1.0e6f;
-    const float alphat = (RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient)
+    m.alphat = (RAW_INPUT(in::kTubeExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubeExpansionCoefficient)
                                                  : look_up(prop::kExpansion, ZMAT(kTubes), T, kTubes)) / 1.0e6f;
-    const float alphats = (RAW_INPUT(in::kTubesheetExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubesheetExpansionCoefficient)
+    m.alphats = (RAW_INPUT(in::kTubesheetExpansionCoefficient) > 0.0f ? RAW_INPUT(in::kTubesheetExpansionCoefficient)
                                                   : look_up(prop::kExpansion, ZMAT(comp::kFrontTubesheet), T, tubesheet)) / 1.0e6f;
-    const float Et = RAW_INPUT(in::kTubeModulus) > 0.0f ? RAW_INPUT(in::kTubeModulus) * unit_factor
+    m.Et = RAW_INPUT(in::kTubeModulus) > 0.0f ? RAW_INPUT(in::kTubeModulus) * unit_factor
                                             : look_up(prop::kModulus, ZMAT(kTubes), T, kTubes) * 1.0e6f;
-    const float Ets = RAW_INPUT(in::kTubesheetModulus) > 0.0f ? RAW_INPUT(in::kTubesheetModulus) * unit_factor
+    m.Ets = RAW_INPUT(in::kTubesheetModulus) > 0.0f ? RAW_INPUT(in::kTubesheetModulus) * unit_factor
                                              : look_up(prop::kModulus, ZMAT(comp::kFrontTubesheet), T, tubesheet) * 1.0e6f;
+    return m;
+}
 
-    const ContactTerms c = contact_terms(do_, t, length, g, St, Sts, T - T0, alphat, alphats, Et, Ets);
-
-    // The smaller stress bounds the interface shear: 0.58 Smin.
-    float Smin = std::min(St, Sts);
-    if (Smin <= 0.0f) Smin = std::max(St, Sts);
-    const float Sshear = 0.58f * Smin;
-    const float Sum1 = c.A1 + c.A2, Sum2 = c.A4 + c.A5;
-
-    // Method: 2 the yield-based terms, 3 the shear-based ones, 4 the smaller
-    // sum; any other code takes the yield-based terms unless 0.58 Smin lies
-    // between the two sums, where the shear-based terms hold.
-    if (method == 4) method = Sum1 < Sum2 ? 3 : 2;
-    float P1, P2;
+// The interface pressures taken: P1 residual, P2 thermal, their sum and the
+// sum limited to the shear bound 0.58 Smin (the smaller stress bounds the
+// interface shear), the method that gave them and the temperature factor
+// of the joint loads.
+struct InterfacePressures {
+    float Smin = 0, Sshear = 0, Sum1 = 0, Sum2 = 0;
+    float P1 = 0, P2 = 0, Ptot = 0, limited = 0, fT = 1;
+    int method = 0;
+};
+// Method: 2 the yield-based terms, 3 the shear-based ones, 4 the smaller
+// sum; any other code takes the yield-based terms unless 0.58 Smin lies
+// between the two sums, where the shear-based terms hold.
+InterfacePressures interface_pressures(const ContactTerms& c, float St, float Sts, int method) {
+    InterfacePressures p;
+    p.Smin = std::min(St, Sts);
+    if (p.Smin <= 0.0f) p.Smin = std::max(St, Sts);
+    p.Sshear = 0.58f * p.Smin;
+    p.Sum1 = c.A1 + c.A2, p.Sum2 = c.A4 + c.A5;
+    if (method == 4) method = p.Sum1 < p.Sum2 ? 3 : 2;
     if (method == 2) {
-        P1 = c.A4, P2 = c.A5;
+        p.P1 = c.A4, p.P2 = c.A5;
     } else if (method == 3) {
-        P1 = c.A1, P2 = c.A2;
+        p.P1 = c.A1, p.P2 = c.A2;
     } else {
-        P1 = c.A4, P2 = c.A5;
-        if (Sshear > 0.0f && Sshear > Sum2 && Sshear < Sum1) {
-            P1 = c.A1, P2 = c.A2;
+        p.P1 = c.A4, p.P2 = c.A5;
+        if (p.Sshear > 0.0f && p.Sshear > p.Sum2 && p.Sshear < p.Sum1) {
+            p.P1 = c.A1, p.P2 = c.A2;
             method = 3;
         }
     }
-    const float Ptot = P1 + P2;
-    const float limited = Ptot > Sshear ? Sshear : Ptot;
+    p.method = method;
+    p.Ptot = p.P1 + p.P2;
+    p.limited = p.Ptot > p.Sshear ? p.Sshear : p.Ptot;
 
     // Temperature factor of the joint loads; without a residual pressure the
     // ratio has no meaning and the loads take no temperature factor.
-    float fT = P1 != 0.0f ? Ptot / P1 : 1.0f;
-    if (RAW_INPUT(in::kJointTemperatureFactorLimit) == 2.0f) fT = std::min(fT, 1.0f);
-    if (fT < 0.0f) fT = 1.0f;
+    p.fT = p.P1 != 0.0f ? p.Ptot / p.P1 : 1.0f;
+    if (RAW_INPUT(in::kJointTemperatureFactorLimit) == 2.0f) p.fT = std::min(p.fT, 1.0f);
+    if (p.fT < 0.0f) p.fT = 1.0f;
+    return p;
+}
 
-    // Allowable joint loads of the ten columns (Table A-2): columns 1-4 by
-    // the efficiency alone, 5-7 with fy fe fT but not below 0.55 (without
-    // test) and 0.70 (with test), 8-10 with fy fe fT; none above At Sa.
-    const float A = At * Sa;
+// Allowable joint loads of the ten columns (Table A-2): columns 1-4 by the
+// efficiency alone, 5-7 with fy fe fT but not below 0.55 (without test) and
+// 0.70 (with test), 8-10 with fy fe fT; none above At Sa (`A`).
+void allowable_joint_loads(float A, float fy, float fe, float fT, JointRow& first_factors, JointRow& first_loads,
+                           JointRow& second_loads, JointRow& second_factors) {
     for (int n = 1; n <= kJointColumns; ++n) {
         const float ft = JOINT_EFFICIENCY_FIRST(n), fn = JOINT_EFFICIENCY_SECOND(n);
         first_factors(n) = ft;
@@ -149,14 +174,17 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
             second_loads(n) = std::min(A * fn * fy * fe * fT, A);
         }
     }
+}
 
-    // The joint type's column; an unknown type reads column 8.
+// The joint load against the joint type's column (an unknown type reads
+// column 8). A column without a joint efficiency (the tables ship empty) has
+// no allowable load, and every joint would fail against it: that check is
+// not made, and the run says so once for the component. Columns 5-7 keep
+// their floors of 0.55 and 0.70 At Sa and are checked.
+void joint_load_flags(float joint_type, int type, float L, const JointRow& first_loads, const JointRow& second_loads,
+                      std::int64_t& first_flag, std::int64_t& second_flag) {
     const int column = (type >= 1 && type <= kJointColumns) ? whole_int(TJD_COLUMN_OF(type)) : 8;
     const float first_allowable = first_loads(column), second_allowable = second_loads(column);
-    // A column without a joint efficiency (the tables ship empty) has no
-    // allowable load, and every joint would fail against it: that check is
-    // not made, and the run says so once for the component. Columns 5-7 keep
-    // their floors of 0.55 and 0.70 At Sa and are checked.
     const bool first_checked = first_allowable > 0.0f, second_checked = second_allowable > 0.0f;
     first_flag = first_checked && L > first_allowable ? 1 : 0;
     second_flag = second_checked && L > second_allowable ? 1 : 0;
@@ -164,38 +192,12 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
         const float which = !first_checked && !second_checked ? 3.0f : !first_checked ? 1.0f : 2.0f;
         B_MESSAG(msg::kJointLoadNotChecked, msg::kWarning, 0, 0, 0, joint_type, which, 0, 0);
     }
+}
 
-    // The joint record.
-    TUBE_JOINT_DATA(tjd::kTubeArea) = At;
-    TUBE_JOINT_DATA(tjd::kJointAllowable) = Sa;
-    TUBE_JOINT_DATA(tjd::kExpandedFactor) = fe;
-    TUBE_JOINT_DATA(tjd::kYieldRatio) = fy;
-    TUBE_JOINT_DATA(tjd::kTemperatureFactor) = fT;
-    TUBE_JOINT_DATA(tjd::kTubeOd) = do_;
-    TUBE_JOINT_DATA(tjd::kTubeWall) = t;
-    TUBE_JOINT_DATA(tjd::kTubeStress) = St;
-    TUBE_JOINT_DATA(tjd::kTubesheetStress) = Sts;
-    TUBE_JOINT_DATA(tjd::kTemperature) = T;
-    TUBE_JOINT_DATA(tjd::kTubeModulus) = Et;
-    TUBE_JOINT_DATA(tjd::kTubesheetModulus) = Ets;
-    TUBE_JOINT_DATA(tjd::kTubeExpansion) = alphat;
-    TUBE_JOINT_DATA(tjd::kTubesheetExpansion) = alphats;
-    TUBE_JOINT_DATA(tjd::kResidualPressure) = P1;
-    TUBE_JOINT_DATA(tjd::kThermalPressure) = P2;
-    TUBE_JOINT_DATA(tjd::kSmallerStress) = Smin;
-    TUBE_JOINT_DATA(tjd::kShearLimit) = Sshear;
-    TUBE_JOINT_DATA(tjd::kPressureSum) = Ptot;
-    TUBE_JOINT_DATA(tjd::kLimitedSum) = limited;
-    for (int n = 1; n <= kJointColumns; ++n) {
-        TUBE_JOINT_DATA(tjd::kFirstFactors + n) = first_factors(n);
-        TUBE_JOINT_DATA(tjd::kSecondFactors + n) = second_factors(n);
-        TUBE_JOINT_DATA(tjd::kFirstLoads + n) = first_loads(n);
-        TUBE_JOINT_DATA(tjd::kSecondLoads + n) = second_loads(n);
-    }
-
-    // Load factors of the load cases: 1 for the design cases 1-4, 2 for the
-    // operating cases, but 1 for column 2, and for column 1 when a given
-    // joint limit (component 38) lies between 0 and the wall.
+// Load factors of the load cases: 1 for the design cases 1-4, 2 for the
+// operating cases, but 1 for column 2, and for column 1 when a given joint
+// limit (component 38) lies between 0 and the wall.
+void load_case_factors(float A, float t, const JointRow& first_loads, const JointRow& second_loads) {
     const float given_limit = ZARR27(kTubes);
     for (int n = 1; n <= kJointColumns; ++n) {
         for (int k = 1; k <= kJointCaseRows; ++k) {
@@ -210,34 +212,81 @@ void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const 
             TJD_SECOND_LIMITED(k, n) = std::min(second_loads(n) * w, w * A);
         }
     }
+}
 
-    // Interface pressure beyond the shear limit of an expanded joint (joint
-    // types 1 to 3).
-    // The joint page marks the total interface pressure by the same check.
-    if (interface_pressure_check(static_cast<float>(type), Ptot, Sshear) == CheckOutcome::kFailed) {
-        if (method == 3) {
-            if (Sum2 > 0.0f && Sum2 <= Sshear) B_MESSAG(msg::kJointLoadTakesSum2, msg::kWarning, 0, 0, 0, Ptot, Sum2, 0, 0);
-            const int asked = whole_int(RAW_INPUT(in::kJointInterfaceMethod));
-            if (asked != method && asked != 4) B_MESSAG(msg::kJointMethodDiffers, msg::kNote, 0, 0, 0, 0, 0, 0, 0);
-        } else if (Sum1 > 0.0f && Sum1 <= Sshear) {
-            B_MESSAG(msg::kJointLoadTakesSum1, msg::kWarning, 0, 0, 0, Ptot, Sum1, 0, 0);
-        }
-        B_MESSAG(msg::kJointLoadAboveShear, msg::kWarning, 0, 0, 0, Ptot, Sshear, 0, 0);
+// Interface pressure beyond the shear limit of an expanded joint (joint
+// types 1 to 3). The joint page marks the total interface pressure by the
+// same check.
+void interface_pressure_messages(int type, const InterfacePressures& p) {
+    if (interface_pressure_check(static_cast<float>(type), p.Ptot, p.Sshear) != CheckOutcome::kFailed) return;
+    if (p.method == 3) {
+        if (p.Sum2 > 0.0f && p.Sum2 <= p.Sshear) B_MESSAG(msg::kJointLoadTakesSum2, msg::kWarning, 0, 0, 0, p.Ptot, p.Sum2, 0, 0);
+        const int asked = whole_int(RAW_INPUT(in::kJointInterfaceMethod));
+        if (asked != p.method && asked != 4) B_MESSAG(msg::kJointMethodDiffers, msg::kNote, 0, 0, 0, 0, 0, 0, 0);
+    } else if (p.Sum1 > 0.0f && p.Sum1 <= p.Sshear) {
+        B_MESSAG(msg::kJointLoadTakesSum1, msg::kWarning, 0, 0, 0, p.Ptot, p.Sum1, 0, 0);
     }
+    B_MESSAG(msg::kJointLoadAboveShear, msg::kWarning, 0, 0, 0, p.Ptot, p.Sshear, 0, 0);
+}
+
+}  // namespace
+
+void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const float& fy, const float& St,
+               const float& Sts, float& fe, const float& Sa, float& At, JointRow& first_factors,
+               JointRow& first_loads, const float& L, JointRow& second_loads, JointRow& second_factors,
+               std::int64_t& first_flag, std::int64_t& second_flag, float& T, const float& l, float& g) {
+    const JointSetup j = joint_setup(joint_type, do_, t, fe, At, T, l, g);
+    const JointMaterials m = joint_materials(T, j.tubesheet);
+    const ContactTerms c = contact_terms(do_, t, j.length, g, St, Sts, T - j.T0, m.alphat, m.alphats, m.Et, m.Ets);
+    const InterfacePressures p = interface_pressures(c, St, Sts, j.method);
+    const float A = At * Sa;
+    allowable_joint_loads(A, fy, fe, p.fT, first_factors, first_loads, second_loads, second_factors);
+    joint_load_flags(joint_type, j.type, L, first_loads, second_loads, first_flag, second_flag);
+
+    // The joint record.
+    TUBE_JOINT_DATA(tjd::kTubeArea) = At;
+    TUBE_JOINT_DATA(tjd::kJointAllowable) = Sa;
+    TUBE_JOINT_DATA(tjd::kExpandedFactor) = fe;
+    TUBE_JOINT_DATA(tjd::kYieldRatio) = fy;
+    TUBE_JOINT_DATA(tjd::kTemperatureFactor) = p.fT;
+    TUBE_JOINT_DATA(tjd::kTubeOd) = do_;
+    TUBE_JOINT_DATA(tjd::kTubeWall) = t;
+    TUBE_JOINT_DATA(tjd::kTubeStress) = St;
+    TUBE_JOINT_DATA(tjd::kTubesheetStress) = Sts;
+    TUBE_JOINT_DATA(tjd::kTemperature) = T;
+    TUBE_JOINT_DATA(tjd::kTubeModulus) = m.Et;
+    TUBE_JOINT_DATA(tjd::kTubesheetModulus) = m.Ets;
+    TUBE_JOINT_DATA(tjd::kTubeExpansion) = m.alphat;
+    TUBE_JOINT_DATA(tjd::kTubesheetExpansion) = m.alphats;
+    TUBE_JOINT_DATA(tjd::kResidualPressure) = p.P1;
+    TUBE_JOINT_DATA(tjd::kThermalPressure) = p.P2;
+    TUBE_JOINT_DATA(tjd::kSmallerStress) = p.Smin;
+    TUBE_JOINT_DATA(tjd::kShearLimit) = p.Sshear;
+    TUBE_JOINT_DATA(tjd::kPressureSum) = p.Ptot;
+    TUBE_JOINT_DATA(tjd::kLimitedSum) = p.limited;
+    for (int n = 1; n <= kJointColumns; ++n) {
+        TUBE_JOINT_DATA(tjd::kFirstFactors + n) = first_factors(n);
+        TUBE_JOINT_DATA(tjd::kSecondFactors + n) = second_factors(n);
+        TUBE_JOINT_DATA(tjd::kFirstLoads + n) = first_loads(n);
+        TUBE_JOINT_DATA(tjd::kSecondLoads + n) = second_loads(n);
+    }
+
+    load_case_factors(A, t, first_loads, second_loads);
+    interface_pressure_messages(j.type, p);
 
     TUBE_JOINT_DATA(tjd::kJointLoad) = L;
     TUBE_JOINT_DATA(tjd::kJointType) = joint_type;
 
     // What the report pages of the joint show beside the record above.
     TUBE_JOINT_DATA(tjd::kJointFactor) = g;
-    TUBE_JOINT_DATA(tjd::kExpandedLength) = length;
-    TUBE_JOINT_DATA(tjd::kPressureRatio) = P1 != 0.0f ? Ptot / P1 : 0.0f;
+    TUBE_JOINT_DATA(tjd::kExpandedLength) = j.length;
+    TUBE_JOINT_DATA(tjd::kPressureRatio) = p.P1 != 0.0f ? p.Ptot / p.P1 : 0.0f;
     TUBE_JOINT_DATA(tjd::kTubeCapacity) = A;
     TUBE_JOINT_DATA(tjd::kInterfaceStressTerm) = c.A3;
     TUBE_JOINT_DATA(tjd::kMeanRadius) = (do_ - t) / 2.0f;
     TUBE_JOINT_DATA(tjd::kTubeId) = do_ - 2.0f * t;
-    set_tjd_method(method == 3 ? 3 : 2);
-    TUBE_JOINT_DATA(tjd::kReferenceTemperature) = T0;
+    set_tjd_method(p.method == 3 ? 3 : 2);
+    TUBE_JOINT_DATA(tjd::kReferenceTemperature) = j.T0;
 }
 
 void B_TSALLOW(float& rho, const float& rhoGiven, const float& h, float& lx) {

@@ -34,7 +34,17 @@ using JointRow = Array1<float, 10>;  // one value per joint column 1..10
 //   l            expanded length (2 in when not positive)
 //   g            joint factor in/out (input item 1687, else 0.5 when not positive)
 // Fills TUBE_JOINT_DATA; messages 932, 933, 934 and 669 for an interface
-// pressure beyond 0.58 Smin.
+// pressure beyond 0.58 Smin. In this order:
+//   joint_setup                  side, T, A_t, f_e, T_0, g, expanded length
+//   joint_materials              alpha_t, alpha_ts, E_t, E_ts
+//   contact_terms                A1..A5
+//   interface_pressures          0.58 Smin, the method, P1, P2, their sum, f_T
+//   allowable_joint_loads        the ten columns of both tables (Table A-2)
+//   joint_load_flags             the joint load against the type's column
+//   (the joint record)
+//   load_case_factors            load factors and limited loads of the cases
+//   interface_pressure_messages  an interface pressure beyond the shear bound
+//   (the words of the joint pages)
 void B_TSFXVAL(const float& joint_type, const float& do_, const float& t, const float& fy, const float& St,
                const float& Sts, float& fe, const float& Sa, float& At, JointRow& first_factors,
                JointRow& first_loads, const float& L, JointRow& second_loads, JointRow& second_factors,

@@ -28,6 +28,7 @@
 #include "pressure_parts/external_pressure_charts.h"
 #include "tubesheets/shared/load_case_component.h"
 #include "tubesheets/tema/differential_expansion.h"
+#include "tubesheets/tema/removable_tema_thickness.h"
 #include "tubesheets/shared/fixed_shared_values.h"
 #include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "tubesheets/tema/tema_fixed_cases.h"
@@ -95,11 +96,38 @@ public:
     void run();
 
 private:
+    // Entry, once per call.
+    void clear_earlier_joint_state();
+    void entry_modes();
+    void joint_presets(const TemaJointSizing& sizing);
+    void design_words();
+    // Set-up; a tubesheet material changed by thickness restarts here.
     bool setup();
+    float setup_span();
+    void setup_diameters();
+    float reference_temperature() const;
+    void setup_temperatures(float T0);
+    float setup_tube_slenderness(float span);
+    float code_allowable(float material, float temperature) const;
+    bool setup_tube_material(float& Et, float& Sy);
+    float setup_tubesheet_temperature();
+    void setup_tube_compressive(float span, float klr, float Et, float Sy);
+    void setup_expansion();
+    void setup_shell_modulus();
+    void setup_tubesheet_moduli();
+    void setup_allowances();
+    bool tubesheet_allowable(float material, float Tts, float& S, float& at_pair) const;
+    bool setup_tubesheet_allowables(float Tts);
+    float setup_shell_allowable();
+    void setup_shell_compressive(float Ss);
+    void setup_sides_differ();
+    // Passes and the joint.
     bool pass();
+    bool unequal_sides_settled();
     bool design_joint(std::int64_t j);
     bool decide_joint();
     bool resize();
+    bool material_by_thickness(int& restarts);
     void final_phase();
     void end();
 
@@ -131,33 +159,32 @@ void Calculation::end() {
     if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) B_TSCOMCLOSE();
 }
 
-void Calculation::run() {
-    saved_component_ = CURRENT_COMPONENT();
-    send_trace(1, " B_TSFIX - Calculating fixed tubesheets");
-    if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) B_TSCOMOPEN();
-
-    // Joint state of earlier calls and the compressive allowables of earlier
-    // runs would otherwise steer this one.
+// Joint state of earlier calls and the compressive allowables of earlier
+// runs would otherwise steer this one.
+void Calculation::clear_earlier_joint_state() {
     if (pair_ != 1) {
         TS_JOINT_FAILED = 0;
         for (int k = 1; k <= 6; ++k) TS_JOINT_FLAGS_NEW(k) = TS_JOINT_FLAGS_CORRODED(k) = 0;
         g_call.last_spring_rate = 0;
     }
     for (int k = 1; k <= 4; ++k) TUBESHEET_SIDE_RESULTS(tsr::kScCase + k - 1) = 0;
+}
 
+void Calculation::entry_modes() {
     selection_ = whole_number(ZDIMI(slot::kExchanger));
     design_code_ = whole_int(DESIGN_CODE());
     silent_ = selection_ == 1 || ZMAT(slot::kExchanger) == 4.0f;
     modulus_divisor_ = ZTKS(slot::kShellSide) < 2.0f ? 1.0f : 1000.0f;
+}
 
-    const float Do = L(tfl::kShellOutside);
-    const TemaJointSizing sizing = tema_joint_sizing(Do, L(tfl::kShellThickness));
+// Bellows: the joint's inside diameters from its given wall; a thick joint:
+// the starting convolutions, thickness and outside diameter of its search.
+void Calculation::joint_presets(const TemaJointSizing& sizing) {
     max_thickness_ = sizing.max_thickness;
     step_d_ = sizing.diameter_step;
     start_diameter_ = sizing.start_diameter;
     pressure_factor_ = UNIT_SYSTEM() == 2.0f ? 0.006894757f : UNIT_SYSTEM() == 3.0f ? 7.0307e-4f : 1.0f;
 
-    // Joint presets.
     const float kind = L(tfl::kJointKind);
     if (bellows_kind(kind) && !(pair_ != 0 && design_code_ == 3)) {
         const float tb = L(tfl::kOuterThickness) > 0.0f ? L(tfl::kOuterThickness) : L(tfl::kJointThickness);
@@ -175,12 +202,13 @@ void Calculation::run() {
         }
         third_value_ = L(tfl::kOuterThickness) > 0.0f ? L(tfl::kOuterThickness) : L(tfl::kOuterThickness) > -1.0f ? L(tfl::kShellThickness) : 0.0f;
     }
+}
 
+// Tube length, pitch, ligament efficiency, design temperatures and pressures.
+void Calculation::design_words() {
     W(tfs::kTubeFullLength) = L(tfl::kTubeLength);
     W(tfs::kPitch) = L(tfl::kPitch);
-    const float C = (L(tfl::kTubePattern) == 3.0f || L(tfl::kTubePattern) == 4.0f) ? 0.785f : 0.907f;
-    const float pitch_ratio = L(tfl::kPitch) / L(tfl::kTubeOutside);
-    W(tfs::kEta) = 1.0f - C / (pitch_ratio * pitch_ratio);
+    W(tfs::kEta) = tema_ligament_efficiency(L(tfl::kPitch), L(tfl::kTubeOutside), whole_int(L(tfl::kTubePattern)));
     W(tfs::kShellDesignTemperature) = L(tfl::kShellDesignTemperature);
     W(tfs::kTubeDesignTemperature) = L(tfl::kTubeDesignTemperature);
     tdmax_ = std::max(L(tfl::kShellDesignTemperature), L(tfl::kTubeDesignTemperature));
@@ -193,6 +221,63 @@ void Calculation::run() {
         OPERATING_CASE_TABLE.design(ocd::kShellPressure) = L(tfl::kShellPressure);
     }
     if (L(tfl::kDifferentialFlag) == (pair_ == 0 ? 1.0f : 2.0f)) L(tfl::kDifferentialFlag) = 0.0f;
+}
+
+// Unequal tubesheets pass again until both thicknesses move by no more than
+// 1.5 % from one pass to the next (or the comparisons run out).
+bool Calculation::unequal_sides_settled() {
+    if (!repeat_) {
+        previous_front_ = W(tfs::kFrontThickness);
+        previous_rear_ = W(tfs::kRearThickness);
+        repeat_ = true;
+        return false;
+    }
+    const float cf = std::fabs(W(tfs::kFrontThickness) / previous_front_ * 100.0f - 100.0f);
+    const float cr = std::fabs(W(tfs::kRearThickness) / previous_rear_ * 100.0f - 100.0f);
+    previous_front_ = W(tfs::kFrontThickness);
+    previous_rear_ = W(tfs::kRearThickness);
+    ++counter_;
+    if ((cf > 1.5f || cr > 1.5f) && counter_ <= kUnequalComparisons) return false;
+    counter_ = 0;
+    return true;
+}
+
+// Tubesheet material by plate thickness, when a side has no given allowable
+// (or under design code 3): true when a side's material changed and the
+// set-up runs again.
+bool Calculation::material_by_thickness(int& restarts) {
+    for (int s = 1; s <= 2; ++s) {
+        const float S = s == 1 ? s_front_ : s_rear_;
+        if (S > 0.0f && design_code_ != 3) continue;
+        const int word = s == 1 ? tfl::kFrontMaterial : tfl::kRearMaterial;
+        const float by_thickness = material_value(
+            s == 1 ? 11 : 12, L(word), W(tfs::kTubesheetTemperature),
+            W(s == 1 ? tfs::kFrontThickness : tfs::kRearThickness));
+        // 0: no material holds that thickness (the record names no
+        // successor); the material in hand stays rather than none.
+        if (by_thickness > 0.0f && by_thickness != L(word)) {
+            if (++restarts > kMaterialRestartLimit) {
+                message(msg::kLoopLimit, static_cast<float>(10 + s), 0, loop::kTemaMaterialRestarts,
+                        static_cast<float>(kMaterialRestartLimit));
+                continue;
+            }
+            L(word) = by_thickness;
+            g_spring_corroded = 0;
+            W(tfs::kSpringRate + 1) = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Calculation::run() {
+    saved_component_ = CURRENT_COMPONENT();
+    send_trace(1, " B_TSFIX - Calculating fixed tubesheets");
+    if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) B_TSCOMOPEN();
+    clear_earlier_joint_state();
+    entry_modes();
+    joint_presets(tema_joint_sizing(L(tfl::kShellOutside), L(tfl::kShellThickness)));
+    design_words();
 
     g_call.per_pair = pair_ != 0;
     g_call.design_joint = [this](std::int64_t j) { return design_joint(j); };
@@ -229,21 +314,7 @@ void Calculation::run() {
                     step = Step::Resize;
                     break;
                 }
-                if (W(tfs::kSidesDiffer) == 2.0f) {
-                    if (!repeat_) {
-                        previous_front_ = W(tfs::kFrontThickness);
-                        previous_rear_ = W(tfs::kRearThickness);
-                        repeat_ = true;
-                        break;
-                    }
-                    const float cf = std::fabs(W(tfs::kFrontThickness) / previous_front_ * 100.0f - 100.0f);
-                    const float cr = std::fabs(W(tfs::kRearThickness) / previous_rear_ * 100.0f - 100.0f);
-                    previous_front_ = W(tfs::kFrontThickness);
-                    previous_rear_ = W(tfs::kRearThickness);
-                    ++counter_;
-                    if ((cf > 1.5f || cr > 1.5f) && counter_ <= kUnequalComparisons) break;
-                    counter_ = 0;
-                }
+                if (W(tfs::kSidesDiffer) == 2.0f && !unequal_sides_settled()) break;
                 if (q_ == 1 && decide_joint()) {
                     q_ = 2;
                     step = Step::JointStart;
@@ -267,30 +338,7 @@ void Calculation::run() {
             case Step::Repeat: {
                 const float k = L(tfl::kJointKind);
                 if ((k > 2.0f && k != 8.0f && k != 9.0f) || p_ > 1) {
-                    // Tubesheet material by plate thickness.
-                    bool restarted = false;
-                    for (int s = 1; s <= 2 && !restarted; ++s) {
-                        const float S = s == 1 ? s_front_ : s_rear_;
-                        if (S > 0.0f && design_code_ != 3) continue;
-                        const int word = s == 1 ? tfl::kFrontMaterial : tfl::kRearMaterial;
-                        const float by_thickness = material_value(
-                            s == 1 ? 11 : 12, L(word), W(tfs::kTubesheetTemperature),
-                            W(s == 1 ? tfs::kFrontThickness : tfs::kRearThickness));
-                        // 0: no material holds that thickness (the record names no
-                        // successor); the material in hand stays rather than none.
-                        if (by_thickness > 0.0f && by_thickness != L(word)) {
-                            if (++material_restarts > kMaterialRestartLimit) {
-                                message(msg::kLoopLimit, static_cast<float>(10 + s), 0, loop::kTemaMaterialRestarts,
-                                        static_cast<float>(kMaterialRestartLimit));
-                                continue;
-                            }
-                            L(word) = by_thickness;
-                            g_spring_corroded = 0;
-                            W(tfs::kSpringRate + 1) = 0;
-                            restarted = true;
-                        }
-                    }
-                    step = restarted ? Step::Setup : Step::Final;
+                    step = material_by_thickness(material_restarts) ? Step::Setup : Step::Final;
                 } else {
                     ++p_;
                     step = Step::Pass;
@@ -305,11 +353,36 @@ void Calculation::run() {
 }
 
 bool Calculation::setup() {
+    const float span = setup_span();
+    setup_diameters();
+    setup_temperatures(reference_temperature());
+    const float klr = setup_tube_slenderness(span);
+    float Et = 0, Sy = 0;
+    if (!setup_tube_material(Et, Sy)) return false;
+    const float Tts = setup_tubesheet_temperature();
+    setup_tube_compressive(span, klr, Et, Sy);
+    setup_expansion();
+    setup_shell_modulus();
+    setup_tubesheet_moduli();
+    setup_allowances();
+    if (!setup_tubesheet_allowables(Tts)) return false;
+    setup_shell_compressive(setup_shell_allowable());
+    setup_sides_differ();
+    return true;
+}
+
+// The differential-pressure flag and the unsupported tube span l.
+float Calculation::setup_span() {
     W(tfs::kDifferentialFlag) = L(tfl::kDifferentialFlag);
     const float span = L(tfl::kTubeSpan);
     if (span <= 0.0f) B_MESSAG(msg::kTubeSpanNotPositive, 0, 1, 4, 0, 0, 0, 0, 0);
     W(tfs::kSpan) = span;
+    return span;
+}
 
+// Shell and channel inside diameters, new and corroded, and their outside
+// diameters: from a given inside diameter, else from the shell outside.
+void Calculation::setup_diameters() {
     const float cs = L(tfl::kShellAllowance), ct = L(tfl::kTubeAllowance), ts = L(tfl::kShellThickness), tc = L(tfl::kChannelThickness), Do = L(tfl::kShellOutside);
     if (L(tfl::kGivenInside) > 0.0f) {
         const float w1 = L(tfl::kGivenInside);
@@ -326,9 +399,19 @@ bool Calculation::setup() {
         W(tfs::kChannelInside) = Do - 2.0f * tc;
         W(tfs::kChannelInside + 1) = Do - 2.0f * tc + 2.0f * ct;
     }
+}
 
+// T_0: 70 degree F (converted in metric units), 20 degree C under the
+// codes other than 1.
+float Calculation::reference_temperature() const {
     float T0 = UNIT_SYSTEM() >= 2.0f ? B_TCONV(70.0f, 1.0f) : 70.0f;
     if (design_code_ > 1) T0 = 20.0f;
+    return T0;
+}
+
+// Differential expansion, metal temperatures against T_0, expansion
+// coefficients given, the tubesheet metal temperature and the tube sizes.
+void Calculation::setup_temperatures(float T0) {
     B_TSDIFX(L(tfl::kShellMeanTemperature), L(tfl::kTubeMeanTemperature), T0, L(tfl::kTubeLength));
 
     W(tfs::kShellDeltaT) = L(tfl::kShellMeanTemperature) - T0;
@@ -342,53 +425,67 @@ bool Calculation::setup() {
         L(tfl::kTubesheetMetalTemperature) = (L(tfl::kShellMeanTemperature) + L(tfl::kTubeMeanTemperature)) / 2.0f;
         if (zero) W(tfs::kTubesheetGivenTemperature) = L(tfl::kTubesheetMetalTemperature);
     }
-    const float d_o = L(tfl::kTubeOutside), t_t = L(tfl::kTubeWall);
-    W(tfs::kTubeOd) = d_o;
-    W(tfs::kTubeWall) = t_t;
+    W(tfs::kTubeOd) = L(tfl::kTubeOutside);
+    W(tfs::kTubeWall) = L(tfl::kTubeWall);
     W(tfs::kTubeCount) = L(tfl::kTubeCount);
     g_call.smallest_fs = 2.0f;
+}
 
-    // Tube buckling (TEMA RCB-7.24): r, k within 0.6 .. 1, kl/r.
+// Tube buckling: r, k within 0.6 .. 1 (written back) and kl/r.
+float Calculation::setup_tube_slenderness(float span) {
     CURRENT_COMPONENT() = L(tfl::kTubeComponent);
-    const float r = 0.25f * std::sqrt(d_o * d_o + (d_o - 2.0f * t_t) * (d_o - 2.0f * t_t));
-    W(tfs::kGyration) = r;
     float& k = L(tfl::kBucklingFactor);
-    if (k > 0.0f && k < 0.6f) k = 0.6f;
-    if (k > 1.0f) k = 1.0f;
-    const float klr = k * span / r;
-    W(tfs::kSlenderness) = klr;
+    const TemaTubeSlenderness column = tema_tube_slenderness(L(tfl::kTubeOutside), L(tfl::kTubeWall), span, k);
+    W(tfs::kGyration) = column.gyration;
+    k = column.k;
+    W(tfs::kSlenderness) = column.slenderness;
     TUBESHEET_SIDE_RESULTS(tsr::kTubeK) = TUBESHEET_SIDE_RESULTS(tsr::kTubeK + 1) = k;
+    return column.slenderness;
+}
 
+// Allowable stress of a tube or shell material at a temperature: divided by
+// 1.5 under code 3 on a single-tubesheet call, and by 0.85 (the weld factor
+// taken back out) where the material's notes carry it.
+float Calculation::code_allowable(float material, float temperature) const {
+    material_value(prop::kGeneral, material, temperature);
+    float S = material_value(5, material, temperature);
+    if (design_code_ == 3 && pair_ == 0) S /= 1.5f;
+    if (S > 0.0f && note_flag_of(material, S, temperature) == 1.0f) S /= 0.85f;
+    return S;
+}
+
+// Tube temperature, modulus E_t, allowable S_t and yield S_y; false (the
+// calculation ends) without a positive S_t.
+bool Calculation::setup_tube_material(float& Et, float& Sy) {
     W(tfs::kTubeAllowableTemperature) = L(tfl::kTubeTemperatureGiven) > 0.0f ? L(tfl::kTubeTemperatureGiven) : tdmax_;
     const float tube_temperature = W(tfs::kTubeAllowableTemperature);
     TUBESHEET_SIDE_RESULTS(tsr::kTubeTmean) = L(tfl::kTubeMeanTemperature);
 
     const float tube = L(tfl::kTubeMaterial);
     W(tfs::kTubeMaterial) = tube;
-    float Et = L(tfl::kTubeModulusGiven);
+    Et = L(tfl::kTubeModulusGiven);
     if (Et == 0.0f && tube > 0.0f)
         Et = (pair_ == 0 && RAW_INPUT(in::kTubeModulus) > 0.0f) ? RAW_INPUT(in::kTubeModulus) / modulus_divisor_
                                                 : material_value(prop::kModulus, tube, L(tfl::kTubeMeanTemperature));
     W(tfs::kEt) = Et;
 
     float St = L(tfl::kTubeAllowableGiven);
-    if (St == 0.0f && tube > 0.0f) {
-        material_value(prop::kGeneral, tube, tube_temperature);
-        St = material_value(5, tube, tube_temperature);
-        if (design_code_ == 3 && pair_ == 0) St /= 1.5f;
-        if (St > 0.0f && note_flag_of(tube, St, tube_temperature) == 1.0f) St /= 0.85f;
-    }
+    if (St == 0.0f && tube > 0.0f) St = code_allowable(tube, tube_temperature);
     if (St <= 0.0f) return false;
     W(tfs::kTubeAllowable) = St;
 
-    float Sy = L(tfl::kTubeYieldGiven);
+    Sy = L(tfl::kTubeYieldGiven);
     if (Sy <= 0.0f && tube > 0.0f) {
         Sy = material_value(6, tube, tube_temperature);
         if (RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f) Sy = RAW_INPUT(in::kTubeYieldAtTubesheet);
     }
     W(tfs::kTubeYield) = Sy;
+    return true;
+}
 
-    // Tubesheet temperature; the per-pair run takes the pair's own.
+// Tubesheet temperature (the per-pair run takes the pair's own) and the
+// tubesheet yield stress there.
+float Calculation::setup_tubesheet_temperature() {
     W(tfs::kTubesheetTemperature) = L(tfl::kTubesheetDesignTemperature) > 0.0f ? L(tfl::kTubesheetDesignTemperature) : tdmax_;
     if (pair_ != 0) {
         const float own = L(pair_ == 2 ? tfl::kInnerPairTemperature : tfl::kOuterPairTemperature);
@@ -396,18 +493,21 @@ bool Calculation::setup() {
     }
     const float Tts = W(tfs::kTubesheetTemperature);
     W(tfs::kTubesheetYield) = RAW_INPUT(in::kTubesheetYieldStrength) > 0.0f ? RAW_INPUT(in::kTubesheetYieldStrength) : material_value(6, L(tfl::kFrontMaterial), Tts);
+    return Tts;
+}
 
-    // Basic allowable tube compressive stress (TEMA RCB-7.24).
-    // Without a tube yield stress there is no column curve (C_c would be
-    // infinite): the tubes get no compressive allowable.
-    const float Cc = Sy > 0.0f ? std::sqrt(19.7393f * Et * 1.0e6f / Sy) : 0.0f;
-    W(tfs::kCc) = Cc;
-    if (Sy <= 0.0f)
-        g_call.basic_compressive = 0.0f;
-    else if (span != 0.0f)
-        g_call.basic_compressive = klr < Cc ? Sy * (1.0f - klr / (2.0f * Cc)) : 9.86965f * Et * 1.0e6f / (klr * klr);
+// C_c and the basic allowable tube compressive stress S_c0; a span of 0
+// leaves S_c0 as it stood.
+void Calculation::setup_tube_compressive(float span, float klr, float Et, float Sy) {
+    const TemaTubeCompressive column = tema_basic_tube_compressive(klr, Sy, Et);
+    W(tfs::kCc) = column.cc;
+    if (Sy <= 0.0f || span != 0.0f) g_call.basic_compressive = column.basic;
+}
 
-    const float shell = L(tfl::kShellMaterial);
+// Shell material, the expansion coefficients not given and the free
+// differential expansion DeltaL of shell and tubes (or the given movement).
+void Calculation::setup_expansion() {
+    const float shell = L(tfl::kShellMaterial), tube = L(tfl::kTubeMaterial);
     W(tfs::kShellMaterial) = shell;
     CURRENT_COMPONENT() = L(tfl::kShellComponent);
     if (W(tfs::kAlphaShell) == 0.0f) W(tfs::kAlphaShell) = material_value(prop::kExpansion, shell, L(tfl::kShellMeanTemperature));
@@ -419,10 +519,13 @@ bool Calculation::setup() {
     const float x = W(tfs::kAlphaShell) * W(tfs::kShellDeltaT) - W(tfs::kAlphaTube) * W(tfs::kTubeDeltaT);
     W(tfs::kDeltaL) = -x * (L(tfl::kTubeLength) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet)) / 1.0e6f;
     if (L(tfl::kGivenMovement) > 0.0f) W(tfs::kDeltaL) = L(tfl::kGivenMovement);
+}
 
+// Shell modulus E_s; a two-diameter shell takes its equivalent axial modulus.
+void Calculation::setup_shell_modulus() {
     CURRENT_COMPONENT() = 1.0f;
     float Es = L(tfl::kShellModulusGiven);
-    if (Es == 0.0f) Es = material_value(prop::kModulus, shell, L(tfl::kShellMeanTemperature));
+    if (Es == 0.0f) Es = material_value(prop::kModulus, L(tfl::kShellMaterial), L(tfl::kShellMeanTemperature));
     g_call.shell_modulus = Es;
     if (L(tfl::kShellType) == 60.0f) {
         float Eeq = 0.0f;
@@ -431,55 +534,67 @@ bool Calculation::setup() {
     }
     W(tfs::kEs) = Es;
     CURRENT_COMPONENT() = saved_component_;
+}
 
+// Front and rear tubesheet moduli; the rear looked up only for its own material.
+void Calculation::setup_tubesheet_moduli() {
     float Ef = L(tfl::kTubesheetModulusGiven), Er = L(tfl::kTubesheetModulusGiven);
     if (Ef == 0.0f) Ef = material_value(prop::kModulus, L(tfl::kFrontMaterial), L(tfl::kTubesheetMetalTemperature));
     if (L(tfl::kTubesheetModulusGiven) == 0.0f && L(tfl::kRearMaterial) != L(tfl::kFrontMaterial)) Er = material_value(prop::kModulus, L(tfl::kRearMaterial), L(tfl::kTubesheetMetalTemperature));
     if (Er <= 0.0f) Er = Ef;
     g_call.front_modulus = Ef;
     g_call.rear_modulus = Er;
+}
 
+void Calculation::setup_allowances() {
     W(tfs::kTubesheetShellAllowance) = L(tfl::kTubesheetShellAllowance);
     W(tfs::kTubesheetTubeAllowance) = L(tfl::kTubesheetTubeAllowance);
     W(tfs::kShellAllowance) = L(tfl::kShellAllowance);
     W(tfs::kTubeAllowance) = L(tfl::kTubeAllowance);
+}
 
-    // Tubesheet allowable stresses.
+// One tubesheet's allowable S from its material at Tts unless given; a
+// single-tubesheet call ends without a positive one. `at_pair` keeps the
+// looked-up value for the per-pair results.
+bool Calculation::tubesheet_allowable(float material, float Tts, float& S, float& at_pair) const {
+    if (S != 0.0f || material <= 0.0f) return true;
+    S = material_value(5, material, Tts);
+    if (pair_ == 0 && design_code_ == 3) S /= 1.5f;
+    if (pair_ == 0 && S <= 0.0f) return false;
+    at_pair = S;
+    return true;
+}
+
+bool Calculation::setup_tubesheet_allowables(float Tts) {
     s_front_ = s_rear_ = L(tfl::kTubesheetAllowableGiven);
-    if (s_front_ == 0.0f && L(tfl::kFrontMaterial) > 0.0f) {
-        s_front_ = material_value(5, L(tfl::kFrontMaterial), Tts);
-        if (pair_ == 0 && design_code_ == 3) s_front_ /= 1.5f;
-        if (pair_ == 0 && s_front_ <= 0.0f) return false;
-        pair_front_ = s_front_;
-    }
-    if (s_rear_ == 0.0f && L(tfl::kRearMaterial) > 0.0f) {
-        s_rear_ = material_value(5, L(tfl::kRearMaterial), Tts);
-        if (pair_ == 0 && design_code_ == 3) s_rear_ /= 1.5f;
-        if (pair_ == 0 && s_rear_ <= 0.0f) return false;
-        pair_rear_ = s_rear_;
-    }
+    if (!tubesheet_allowable(L(tfl::kFrontMaterial), Tts, s_front_, pair_front_)) return false;
+    if (!tubesheet_allowable(L(tfl::kRearMaterial), Tts, s_rear_, pair_rear_)) return false;
     if (s_rear_ <= 0.0f) s_rear_ = s_front_;
+    return true;
+}
 
+// Shell allowable stress S_s at the shell design temperature.
+float Calculation::setup_shell_allowable() {
+    const float shell = L(tfl::kShellMaterial);
     float Ss = L(tfl::kShellAllowableGiven);
     if (Ss == 0.0f && shell > 0.0f) {
         CURRENT_COMPONENT() = 1.0f;
-        const float Ts = W(tfs::kShellDesignTemperature);
-        material_value(prop::kGeneral, shell, Ts);
-        Ss = material_value(5, shell, Ts);
-        if (pair_ == 0 && design_code_ == 3) Ss /= 1.5f;
-        if (Ss > 0.0f && note_flag_of(shell, Ss, Ts) == 1.0f) Ss /= 0.85f;
+        Ss = code_allowable(shell, W(tfs::kShellDesignTemperature));
         if (pair_ == 0 && RAW_INPUT(in::kShellAllowableStress) > 0.0f) Ss = RAW_INPUT(in::kShellAllowableStress);
         CURRENT_COMPONENT() = saved_component_;
     }
     W(tfs::kShellAllowable) = Ss;
+    return Ss;
+}
 
-    // Allowable shell compressive stress: B of the external-pressure chart at
-    // A = 0.125 / (R / t) (TEMA RCB-7.163 by ASME VIII-1 UG-23(b)); the
-    // chart is in psi at degree F.
+// Allowable shell compressive stress, new and corroded: B of the
+// external-pressure chart at A = 0.125 / (R / t) (TEMA RCB-7.163 by ASME
+// VIII-1 UG-23(b)), no more than S_s; the chart is in psi at degree F.
+void Calculation::setup_shell_compressive(float Ss) {
     const float R = W(tfs::kShellOutside) / 2.0f;
     float chart_temperature = W(tfs::kShellDesignTemperature);
     if (UNIT_SYSTEM() >= 2.0f) chart_temperature = chart_temperature * 1.8f + 32.0f;
-    const std::int64_t shell_number = whole_number(shell);
+    const std::int64_t shell_number = whole_number(L(tfl::kShellMaterial));
     for (int c = 0; c < 2; ++c) {
         const float t = L(c == 0 ? tfl::kShellWallNew : tfl::kShellWallCorroded);
         float A = t > 0.0f ? 0.125f / (R / t) : 0.0f;
@@ -493,11 +608,14 @@ bool Calculation::setup() {
         W(c == 0 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded) = allowable;
         ZARR19(2 + c) = allowable;
     }
+}
 
+// Tubesheets differ (and are iterated together) when material, extension,
+// given thickness, tube-side moment or outside diameter differ.
+void Calculation::setup_sides_differ() {
     W(tfs::kShearPerimeter) = L(tfl::kShearPerimeter);
     const bool differ = L(tfl::kRearMaterial) != L(tfl::kFrontMaterial) || L(tfl::kRearTubesheetType) != L(tfl::kFrontTubesheetType) || L(tfl::kRearGivenThickness) != L(tfl::kFrontGivenThickness) || L(tfl::kRearMomentTube) != L(tfl::kFrontMomentTube) || L(tfl::kRearOutside) != L(tfl::kFrontOutside);
     W(tfs::kSidesDiffer) = differ ? 2.0f : 1.0f;
-    return true;
 }
 
 bool Calculation::pass() {
@@ -769,6 +887,27 @@ TemaJointSizing tema_joint_sizing(float shell_od, float shell_thickness) {
     z.steps = od_in <= 30.0f ? 6.0f : od_in <= 36.0f ? 8.0f : t_in > 0.625f ? 12.0f : 10.0f;
     z.start_diameter = shell_od + z.steps * z.diameter_step;
     z.max_diameter = z.diameter_factor * shell_od - z.diameter_step;
+    return z;
+}
+
+TemaTubeSlenderness tema_tube_slenderness(float tube_od, float tube_wall, float span, float k) {
+    TemaTubeSlenderness z;
+    const float d_o = tube_od, t_t = tube_wall;
+    z.gyration = 0.25f * std::sqrt(d_o * d_o + (d_o - 2.0f * t_t) * (d_o - 2.0f * t_t));
+    if (k > 0.0f && k < 0.6f) k = 0.6f;
+    if (k > 1.0f) k = 1.0f;
+    z.k = k;
+    z.slenderness = k * span / z.gyration;
+    return z;
+}
+
+TemaTubeCompressive tema_basic_tube_compressive(float klr, float Sy, float Et) {
+    TemaTubeCompressive z;
+    // Without a yield stress there is no column curve (C_c would be
+    // infinite): the tubes get no compressive allowable.
+    if (Sy <= 0.0f) return z;
+    z.cc = std::sqrt(19.7393f * Et * 1.0e6f / Sy);
+    z.basic = klr < z.cc ? Sy * (1.0f - klr / (2.0f * z.cc)) : 9.86965f * Et * 1.0e6f / (klr * klr);
     return z;
 }
 

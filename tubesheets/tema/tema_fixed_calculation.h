@@ -2,6 +2,23 @@
 // (TEMA RCB-7.16): bending and shear thickness, shell and tube longitudinal
 // stresses, tube buckling, tube-to-tubesheet joint loads and the shell
 // expansion joint, from the fixed-tubesheet input layout of FLANGE_INPUT.
+// One call runs, in this order:
+//   entry           earlier joint state cleared, mode words, joint sizing
+//                   and presets, tube length, pitch, eta, design words
+//   set-up          span, shell and channel diameters, reference and metal
+//                   temperatures, tube slenderness, tube material (E_t, S_t,
+//                   S_y; no S_t ends the call), tubesheet temperature and
+//                   yield, C_c and S_c0, expansion and DeltaL, E_s, tubesheet
+//                   moduli, allowances, tubesheet S (none ends a single
+//                   call), S_s, shell compressive allowables, sides differ
+//   joint state     q = 1: cases 1 and 3 of each side, passed again while
+//                   unequal tubesheets still move; the joint decision;
+//                   q = 2 (a joint needed): cases 2 and 4 with the joint
+//                   designed inside them
+//   resizing        a failing thick joint's diameter, thickness, convolutions
+//   repetition      thick joints pass three times; a tubesheet material
+//                   changed by thickness restarts the set-up
+//   final phase     joint and stress messages, results
 #pragma once
 
 #include <cstdint>
@@ -22,6 +39,26 @@ struct TemaJointSizing {
     float max_thickness = 0;     // f_t x shell thickness
 };
 TemaJointSizing tema_joint_sizing(float shell_od, float shell_thickness);
+
+// Tube column of TEMA RCB-7.24: radius of gyration r = 0.25 sqrt(d_o^2 +
+// (d_o - 2 t_t)^2), the buckling factor k raised to 0.6 when positive and
+// below it and lowered to 1 above it, and kl/r over the unsupported span l.
+struct TemaTubeSlenderness {
+    float gyration = 0;
+    float k = 0;
+    float slenderness = 0;
+};
+TemaTubeSlenderness tema_tube_slenderness(float tube_od, float tube_wall, float span, float k);
+
+// Basic allowable tube compressive stress of TEMA RCB-7.24 for kl/r, tube
+// yield S_y and modulus E_t (in 10^6 of the stress unit): C_c = sqrt(2 pi^2
+// E_t / S_y); S_c0 = S_y (1 - (kl/r) / (2 C_c)) below C_c, else
+// pi^2 E_t / (kl/r)^2. Both 0 without a yield stress.
+struct TemaTubeCompressive {
+    float cc = 0;
+    float basic = 0;
+};
+TemaTubeCompressive tema_basic_tube_compressive(float klr, float Sy, float Et);
 
 // B_TSFIX: both tubesheets (11 and 12) of a single-tubesheet construction.
 void B_TSFIX();
