@@ -12,7 +12,9 @@
 namespace {
 
 // Metric bolts (mm): nominal diameter, shank diameter (0: never returned),
-// core area (mm2), minimum pitch, radial distance, edge distance.
+// core area (mm2), minimum pitch, radial distance, edge distance. The core
+// areas are those of the ISO thread, 3 mm pitch from 24 mm up:
+// pi/4 (d - 1.22687 p)^2 (64 mm: 2858, tabulated 2860).
 struct BoltRow {
     float nominal, shank, core_area, pitch, radial, edge;
 };
@@ -34,7 +36,7 @@ constexpr BoltRow kBolts[] = {
     {52, 41, 1830, 111, 66, 52},
     {56, 44, 2150, 117, 70, 55},
     {60, 0, 2490, 125, 76, 58},
-    {64, 51, 2960, 134, 80, 60},
+    {64, 51, 2860, 134, 80, 60},
     {68, 0, 3250, 142, 86, 63},
     {72, 58.5f, 3670, 150, 90, 66},
     {76, 0, 4110, 157, 93, 69},

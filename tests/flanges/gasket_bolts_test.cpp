@@ -165,6 +165,23 @@ TEST_F(BoltsAndGaskets, BoltSizes) {
     EXPECT_EQ(d, 5.0f);
 }
 
+// The core areas from 24 mm up are those of the 3 mm pitch thread,
+// pi/4 (d - 1.22687 x 3)^2: 64 mm gives 2858 mm2 (core diameter 60.32 mm),
+// where a misprinted 2960 would give 61.4 mm.
+TEST_F(BoltsAndGaskets, CoreAreasOfTheFineThread) {
+    UNIT_SYSTEM_SLOT() = 2;
+    for (float nominal : {24.0f, 30.0f, 36.0f, 48.0f, 56.0f, 64.0f, 72.0f, 90.0f, 110.0f, 140.0f, 150.0f}) {
+        std::int64_t row = 1;
+        float d = 0, core = 0, pitch = 0, radial = 0, edge = 0, shank = 0, cleared = 0;
+        B_BLTSIZ(row, d, core, pitch, radial, edge, shank, nominal, cleared);
+        ASSERT_EQ(d, nominal);
+        const double thread_core = nominal - 1.22687 * 3.0;
+        const double area = 3.14159265 / 4.0 * core * core;
+        const double expected = 3.14159265 / 4.0 * thread_core * thread_core;
+        EXPECT_NEAR(area, expected, 0.005 * expected) << nominal << " mm";
+    }
+}
+
 }  // namespace
 
 namespace {
