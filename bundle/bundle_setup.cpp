@@ -257,6 +257,14 @@ float baffle_hole_clearance() {
     return clearance;
 }
 
+// One shell nozzle of the role table as the layout's hand-over entry.
+void hand_over_nozzle(LayoutHandoverBlock& h, int entry, const ShellNozzleRoleTable& roles, std::int64_t k) {
+    h.NZROLE(entry) = roles.ROLE(k);
+    h.NZORIENT(entry) = roles.ORIENT(k);
+    h.NZDIA(entry) = roles.DIA(k);
+    h.NZCLR(entry) = roles.CLR(k);
+}
+
 // LAYOUT_HANDOVER from the bundle as it now stands.
 void fill_handover(const BundleSetupWords& b) {
     LayoutHandoverBlock& h = LAYOUT_HANDOVER;
@@ -264,14 +272,8 @@ void fill_handover(const BundleSetupWords& b) {
     const ShellNozzleRoleTable& roles = SHELL_NOZZLE_ROLES;
     int entry = 0;
     const std::int64_t listed = std::clamp<std::int64_t>(roles.count, 0, kShellNozzleRoleEntries);
-    for (std::int64_t k = 1; k <= listed && entry < kHandoverNozzles; ++k) {
-        if (roles.ROLE(k) <= 0) continue;
-        ++entry;
-        h.NZROLE(entry) = roles.ROLE(k);
-        h.NZORIENT(entry) = roles.ORIENT(k);
-        h.NZDIA(entry) = roles.DIA(k);
-        h.NZCLR(entry) = roles.CLR(k);
-    }
+    for (std::int64_t k = 1; k <= listed && entry < kHandoverNozzles; ++k)
+        if (roles.ROLE(k) > 0) hand_over_nozzle(h, ++entry, roles, k);
     h.TCLASS = TEMA_CLASS();
     h.OPT201 = RAW_INPUT(in::kFrontEndCode);
     h.OPT202 = RAW_INPUT(in::kRearEndCode);

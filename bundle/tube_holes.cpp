@@ -23,28 +23,46 @@ constexpr int kTubeProjections = 37, kTubes = 38, kBaffles = 39, kTieRods = 40, 
               kTubeSideEnds = 42, kFrontTubesheet = 11, kRearTubesheet = 12, kFrontCladding = 15;
 constexpr std::int64_t kTubeSide = 1;
 
-// Tube hole diameters, TEMA Table RCB-7.21: nominal hole diameter of the
-// standard fit and of the special close fit for each nominal tube OD, in
-// inches and in millimetres.
+// Tube hole diameters, TEMA Table RCB-7.21 (inches) and its metric twin
+// (millimetres): nominal hole diameter of the standard fit and of the special
+// close fit for each nominal tube OD. The metric values are TEMA's own, not
+// conversions.
 struct TubeHoleRow {
-    float od_in, standard_in, close_in;
-    float od_mm, standard_mm, close_mm;
+    float od, standard, close;
 };
 constexpr int kTubeHoleRows = 12;
-constexpr TubeHoleRow TUBE_HOLE_TABLE[kTubeHoleRows] = {
-    // OD in   standard  close     OD mm  standard  close
-    {0.25f, 0.259f, 0.257f, 6.4f, 6.58f, 6.53f},
-    {0.375f, 0.384f, 0.382f, 9.5f, 9.75f, 9.70f},
-    {0.5f, 0.510f, 0.508f, 12.7f, 12.95f, 12.90f},
-    {0.625f, 0.635f, 0.633f, 15.9f, 16.13f, 16.08f},
-    {0.75f, 0.760f, 0.758f, 19.1f, 19.30f, 19.25f},
-    {0.875f, 0.885f, 0.883f, 22.2f, 22.48f, 22.43f},
-    {1.0f, 1.012f, 1.010f, 25.4f, 25.70f, 25.65f},
-    {1.25f, 1.264f, 1.261f, 31.8f, 32.11f, 32.03f},
-    {1.5f, 1.518f, 1.514f, 38.1f, 38.56f, 38.46f},
-    {2.0f, 2.022f, 2.018f, 50.8f, 51.36f, 51.26f},
-    {2.5f, 2.528f, 2.523f, 63.5f, 64.20f, 64.07f},
-    {3.0f, 3.033f, 3.027f, 76.2f, 77.04f, 76.89f},
+enum TubeHoleUnits { kInches, kMillimetres };
+constexpr TubeHoleRow TUBE_HOLES[2][kTubeHoleRows] = {
+  {
+    // inches: OD, standard, close
+    {0.25f, 0.259f, 0.257f},
+    {0.375f, 0.384f, 0.382f},
+    {0.5f, 0.510f, 0.508f},
+    {0.625f, 0.635f, 0.633f},
+    {0.75f, 0.760f, 0.758f},
+    {0.875f, 0.885f, 0.883f},
+    {1.0f, 1.012f, 1.010f},
+    {1.25f, 1.264f, 1.261f},
+    {1.5f, 1.518f, 1.514f},
+    {2.0f, 2.022f, 2.018f},
+    {2.5f, 2.528f, 2.523f},
+    {3.0f, 3.033f, 3.027f},
+  },
+  {
+    // millimetres: OD, standard, close
+    {6.4f, 6.58f, 6.53f},
+    {9.5f, 9.75f, 9.70f},
+    {12.7f, 12.95f, 12.90f},
+    {15.9f, 16.13f, 16.08f},
+    {19.1f, 19.30f, 19.25f},
+    {22.2f, 22.48f, 22.43f},
+    {25.4f, 25.70f, 25.65f},
+    {31.8f, 32.11f, 32.03f},
+    {38.1f, 38.56f, 38.46f},
+    {50.8f, 51.36f, 51.26f},
+    {63.5f, 64.20f, 64.07f},
+    {76.2f, 77.04f, 76.89f},
+  },
 };
 
 // A given fillet may lie this far below the computed one without a warning
@@ -80,12 +98,9 @@ void B_TUBHOL() {
     const bool close_fit = whole_int(RAW_INPUT(in::kTubeHoleFit)) == 2;
     const float tube_od = ZOD(kTubes);
     float clearance = 0.0f;
-    for (const TubeHoleRow& row : TUBE_HOLE_TABLE) {
-        const float od = metric ? row.od_mm : row.od_in;
-        const float hole = metric ? (close_fit ? row.close_mm : row.standard_mm)
-                                  : (close_fit ? row.close_in : row.standard_in);
-        clearance = hole - od;
-        if (!(od < tube_od)) break;
+    for (const TubeHoleRow& row : TUBE_HOLES[metric ? kMillimetres : kInches]) {
+        clearance = (close_fit ? row.close : row.standard) - row.od;
+        if (!(row.od < tube_od)) break;
     }
     float hole_diameter = tube_od + clearance;
     // 5. A given hole diameter; the clearance stays the table's.
