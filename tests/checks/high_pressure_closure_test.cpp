@@ -33,6 +33,16 @@ protected:
         ZNO(slot::kTubeSide) = si_run ? 37.778f : 100.0f;
         ZDIMA(slot::kTubeSide) = 0.125f * l;
     }
+    // A plate (type 51, group 1) of material `number` with a flat allowable
+    // stress `s` and yield `sy` (ksi) from -20 to 500 F.
+    static material_record::Record flat_plate(int number, float s, float sy) {
+        material_record::Record r = make_record(number, 1);
+        r.set(4, 51);
+        r.set(5, 1);
+        set_curve(r, 146, -20, 100, 100, 500, {s, s, s, s, s});
+        set_curve(r, 181, -20, 100, 100, 500, {sy, sy, sy, sy, sy});
+        return r;
+    }
     static float section(int n) {
         std::int64_t not_stored = 0;
         DSKIO(store::kRead, 0, 2, 200, not_stored);
@@ -174,11 +184,7 @@ TEST_F(HighPressureClosure, GasketWidthAndStudsFoundTogether) {
     // (9.696 x 25000 + 718690) / (2 x 10000 x 3.1416 x 30.25) = 0.50566 > b
     // -> b 0.5625: seating 267 281 lbf, 10.691 in2 -> 56 studs (11.312 in2),
     // width 0.52691 <= 0.5625: done. Gasket 30.8125 / 29.6875 in.
-    material_record::Record plate = make_record(1109, 1);
-    plate.set(4, 51);
-    plate.set(5, 1);
-    set_curve(plate, 146, -20, 100, 100, 500, {20, 20, 20, 20, 20});
-    set_curve(plate, 181, -20, 100, 100, 500, {38, 38, 38, 38, 38});
+    const material_record::Record plate = flat_plate(1109, 20, 38);
     material_record::Record stud = make_record(1159, 1);
     stud.set(4, 51);
     set_curve(stud, 146, -20, 100, 100, 500, {25, 25, 25, 25, 25});
@@ -213,20 +219,12 @@ TEST_F(HighPressureClosure, ReplacementMaterialsCannotAlternate) {
     // names 1109 below. Plug 3.875 in on 1109 -> 1110 (18 ksi): 30.25
     // sqrt(0.3 x 1000/18000) = 3.90525, + 0.125 = 4.03025 -> 4.0625 in,
     // below 1110's 5 in; 1109 was tried, so plug and channel stay on 1110.
-    material_record::Record first = make_record(1109, 1);
-    first.set(4, 51);
-    first.set(5, 1);
+    material_record::Record first = flat_plate(1109, 20, 38);
     first.set(13, 3);
     first.set(15, 1110);
-    set_curve(first, 146, -20, 100, 100, 500, {20, 20, 20, 20, 20});
-    set_curve(first, 181, -20, 100, 100, 500, {38, 38, 38, 38, 38});
-    material_record::Record second = make_record(1110, 1);
-    second.set(4, 51);
-    second.set(5, 1);
+    material_record::Record second = flat_plate(1110, 18, 36);
     second.set(12, 5);
     second.set(14, 1109);
-    set_curve(second, 146, -20, 100, 100, 500, {18, 18, 18, 18, 18});
-    set_curve(second, 181, -20, 100, 100, 500, {36, 36, 36, 36, 36});
     asme_files({first, second});
     channel(false);
     B_DCLOSE();

@@ -12,21 +12,24 @@ namespace {
 
 using O = CheckOutcome;
 
+// A value against its limit and the decision expected.
+struct Case {
+    float value, limit;
+    O outcome;
+};
+
 // The adopted wall against the required wall (message 203): AKT_CS's kettle
 // shell, 14 mm against 15.18 mm, fails; BEU_CS's front head cylinder, 12 mm
 // against 13.73 mm, fails; a wall within 0.0001 of the required one meets it.
 TEST(CheckOutcome, WallAgainstTheRequiredWall) {
-    struct Case {
-        float wall, required;
-        O outcome;
-    } cases[] = {
+    const Case cases[] = {
         {0.2828f, 0.2828f, O::kMet},  {0.2826f, 0.2828f, O::kFailed}, {0.2829f, 0.2828f, O::kMet},
         {15.18f, 15.18f, O::kMet},    {14.0f, 15.18f, O::kFailed},    {15.2f, 15.18f, O::kMet},
         {12.0f, 13.73f, O::kFailed},  {5.0f, 0.0f, O::kMet},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(wall_check(c.wall, c.required), c.outcome) << c.wall << " " << c.required;
-        EXPECT_EQ(failed_mark(wall_check(c.wall, c.required)), c.outcome == O::kFailed ? '*' : ' ');
+        EXPECT_EQ(wall_check(c.value, c.limit), c.outcome) << c.value << " " << c.limit;
+        EXPECT_EQ(failed_mark(wall_check(c.value, c.limit)), c.outcome == O::kFailed ? '*' : ' ');
     }
 }
 
@@ -34,14 +37,11 @@ TEST(CheckOutcome, WallAgainstTheRequiredWall) {
 // 967): AKT_CS's T1, 1.17215 N/mm2 against 1.2 N/mm2, fails; 285 psi
 // against 285 psi meets it, 284.9 psi fails, 285.1 psi meets it.
 TEST(CheckOutcome, FlangeRatingAgainstTheDesignPressure) {
-    struct Case {
-        float allowed, design;
-        O outcome;
-    } cases[] = {
+    const Case cases[] = {
         {1.2f, 1.2f, O::kMet},     {1.17215f, 1.2f, O::kFailed}, {1.21f, 1.2f, O::kMet},
         {285.0f, 285.0f, O::kMet}, {284.9f, 285.0f, O::kFailed}, {285.1f, 285.0f, O::kMet},
     };
-    for (const Case& c : cases) EXPECT_EQ(flange_rating_check(c.allowed, c.design), c.outcome) << c.allowed;
+    for (const Case& c : cases) EXPECT_EQ(flange_rating_check(c.value, c.limit), c.outcome) << c.value;
 }
 
 // A load or stress against its allowable: over it fails, at it meets it; an

@@ -4,7 +4,9 @@
 // parts of the belts, nozzle sides, designators and inside diameters.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "collector_fixture.h"
 #include "common/component_store.h"
@@ -32,6 +34,13 @@ void stored_shell() {
                             {23, 0.375f}, {48, 0.0625f}, {57, 120.0f}, {95, 200.0f}, {96, 15.0f},
                             {98, 0.1875f}, {99, 300.0f}});
     ZARR19(comp::kShell) = 0.4375f;
+}
+
+// Checks that each (key, value) of `expected` is written as an array of one
+// element.
+void expect_one_element_arrays(const Lines& r, std::initializer_list<std::pair<const char*, const char*>> expected) {
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(block(r, key), (Lines{std::string(key) + ",0,1", std::string(value) + ", "}));
 }
 
 TEST_F(CylinderCollectors, OnlyTheShellStoredStandsInTheThirdPosition) {
@@ -70,10 +79,10 @@ TEST_F(CylinderCollectors, AHighPressureClosureTakesThePlaceOfTheFrontHeadCover)
     store_section(5, {{3, 1.0f}, {4, 1.25f}, {5, 28.0f}, {15, 3.0f}, {12, 1.0f}});
     B_RCOVC();
     const Lines r = results();
-    EXPECT_EQ(block(r, "ArCovCylHeadType"), (Lines{"ArCovCylHeadType,0,1", "1, "}));
-    EXPECT_EQ(block(r, "ArCovCylOD"), (Lines{"ArCovCylOD,0,1", "30.000000, "}));
-    EXPECT_EQ(block(r, "ArCovCylCalcThk"), (Lines{"ArCovCylCalcThk,0,1", "2.500000, "}));
-    EXPECT_EQ(block(r, "ArCovCylActualThk"), (Lines{"ArCovCylActualThk,0,1", "3.000000, "}));
+    expect_one_element_arrays(r, {{"ArCovCylHeadType", "1"},
+                                  {"ArCovCylOD", "30.000000"},
+                                  {"ArCovCylCalcThk", "2.500000"},
+                                  {"ArCovCylActualThk", "3.000000"}});
     // The report finds the closure in the cover's section.
     COMPONENT_WORKAREA_BLOCK = {};
     std::int64_t not_stored = 1;
@@ -188,12 +197,12 @@ TEST_F(CylinderCollectors, AFlatCoverGivenAsItIsAndTheChannelThickness) {
     ZDIMA(slot::kTubeSide) = 0.125f;
     B_RCOVC();
     const Lines r = results();
-    EXPECT_EQ(block(r, "ArCovCylHeadType"), (Lines{"ArCovCylHeadType,0,1", "1, "}));
-    EXPECT_EQ(block(r, "ArCovCylOD"), (Lines{"ArCovCylOD,0,1", "26.000000, "}));
-    EXPECT_EQ(block(r, "ArCovCylActualThk"), (Lines{"ArCovCylActualThk,0,1", "1.500000, "}));
-    EXPECT_EQ(block(r, "ArCovCylX-Ray"), (Lines{"ArCovCylX-Ray,0,1", "1.000000, "}));
-    EXPECT_EQ(block(r, "ArCovCylJE"), (Lines{"ArCovCylJE,0,1", "1.000000, "}));
-    EXPECT_EQ(block(r, "ArCovCylCorrAll"), (Lines{"ArCovCylCorrAll,0,1", "0.125000, "}));
+    expect_one_element_arrays(r, {{"ArCovCylHeadType", "1"},
+                                  {"ArCovCylOD", "26.000000"},
+                                  {"ArCovCylActualThk", "1.500000"},
+                                  {"ArCovCylX-Ray", "1.000000"},
+                                  {"ArCovCylJE", "1.000000"},
+                                  {"ArCovCylCorrAll", "0.125000"}});
     // No front head cylinder: the channel is the cover.
     EXPECT_EQ(block(r, "ChannelThk"), Lines{"ChannelThk,1.500000,0"});
 }

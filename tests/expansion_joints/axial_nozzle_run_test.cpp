@@ -30,6 +30,14 @@ void run_axial(RunFolders& f, int option) {
     run_design(f, "AES_CS");
 }
 
+// Reads `count` stored sections from `section` back into the work area;
+// returns the store's flag, 0 when they were stored.
+std::int64_t read_stored(std::int64_t count, std::int64_t section) {
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, count, section, not_stored);
+    return not_stored;
+}
+
 // Option 1 (bolted rings). At the shell side's 200 psi: size row 1 (4
 // bolts), pressure row 2 (spacing 5 in, word 12 = 1 in, 13 = 1.75 in): Dbc = 2 + 6.625 = 8.625 in, C =
 // 3.1416 x 8.625 = 27.096 in; 4 bolts give 6.77 in > 5 in, 8 give 3.387 in:
@@ -37,9 +45,7 @@ void run_axial(RunFolders& f, int option) {
 TEST_F(AxialNozzleRun, RingArrangementStored) {
     RunFolders f;
     run_axial(f, 1);
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, 0, 1, 27, not_stored);
-    ASSERT_EQ(not_stored, 0);
+    ASSERT_EQ(read_stored(1, 27), 0);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(20), 8.0f);
     EXPECT_NEAR(COMPONENT_WORKAREA(21), 27.096f / 8, 1e-3f);
     EXPECT_NEAR(ZOD(comp::kAxialNozzleFlange), 10.125f, 1e-4f);
@@ -52,9 +58,7 @@ TEST_F(AxialNozzleRun, RingArrangementStored) {
 TEST_F(AxialNozzleRun, BellowsStored) {
     RunFolders f;
     run_axial(f, 2);
-    std::int64_t not_stored = 0;
-    DSKIO(store::kRead, 0, 3, 118, not_stored);
-    ASSERT_EQ(not_stored, 0);
+    ASSERT_EQ(read_stored(3, 118), 0);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(46), 6.625f);
     EXPECT_FLOAT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
     EXPECT_GT(ZTKS(comp::kExpansionJoint), 0.0f);

@@ -104,6 +104,16 @@ struct Joint {
     }
 };
 
+// The joint of the knuckle arrangements: to 0.375 in, Eo 27e6 psi, the given
+// knuckles, flanges and number of joints; in SI when `si`.
+Joint knuckled(float ri, float ro, float li, float lo, std::int64_t n, bool si) {
+    Joint j;
+    j.to = 0.375f;
+    j.Eo = 27e6f;
+    j.ri = ri, j.ro = ro, j.li = li, j.lo = lo, j.n = n;
+    return si ? j.si() : j;
+}
+
 class ThickJointAnalysis : public cylinder_test::CylinderRun {
 protected:
     void SetUp() override {
@@ -209,12 +219,7 @@ TEST_F(ThickJointAnalysis, KnuckleConfigurations) {
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(r.what) + (si ? " SI" : " US"));
             COMPONENT_WORKAREA_BLOCK = {};
-            Joint j;
-            j.to = 0.375f;
-            j.Eo = 27e6f;
-            j.ri = r.ri, j.ro = r.ro, j.li = r.li, j.lo = r.lo, j.n = r.n;
-            if (si) j = j.si();
-            const float Kc = j.run();
+            const float Kc = knuckled(r.ri, r.ro, r.li, r.lo, r.n, si).run();
             EXPECT_NEAR(Kc, r.Kc, 1e-5f);
             const float Kj = si ? r.Kj * kLbPerInToNPerMm : r.Kj;
             EXPECT_NEAR(w(tjw::kSpringRate), Kj, Kj * 2e-4f);
@@ -254,12 +259,7 @@ TEST_F(ThickJointAnalysis, CurveFactorPoints) {
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(r.what) + (si ? " SI" : " US"));
             COMPONENT_WORKAREA_BLOCK = {};
-            Joint j;
-            j.to = 0.375f;
-            j.Eo = 27e6f;
-            j.ri = r.ri, j.ro = r.ro, j.li = r.li, j.lo = r.lo;
-            if (si) j = j.si();
-            j.run();
+            knuckled(r.ri, r.ro, r.li, r.lo, 1, si).run();
             const float length = si ? 25.4f : 1.0f;
             EXPECT_NEAR(w(tjw::kCurveThickness), 0.3125f * length, 1e-5f * length);
             auto expect_point = [&](int radius, int x, int y, int value, const Point& p) {

@@ -536,18 +536,31 @@ protected:
         RUN_NAMES.base_name.assign(name);
         KMAIN();
         ASSERT_EQ(SETUP_FAILED(), 0) << name;
+        // The calculation fills the bundle geometry the analysis reads; its
+        // tubesheet driver does not call the analysis yet, so the tests do.
+        B_bmain1();
+    }
+    // The analysis of the tubesheet of `component` from the thickness `h`
+    // handed in; returns the call's flag.
+    static std::int64_t analyse(float component, float& h) {
+        std::int64_t flag = -1;
+        B_UHXFLT(component, h, flag);
+        return flag;
+    }
+    // Reads the stored floating-tubesheet section `section` back into the
+    // work area; returns the store's flag, 0 when it was stored.
+    static std::int64_t read_section(std::int64_t section) {
+        std::int64_t not_stored = -1;
+        DSKIO(1, 3, kFloatingSectionRecords, section, not_stored);
+        return not_stored;
     }
     std::unique_ptr<RunFolders> folders;
 };
 
 TEST_F(FloatingExamples, AesFrontAndRearLetters) {
     set_up_example("AES_CS");
-    // The calculation fills the bundle geometry the analysis reads; its
-    // tubesheet driver does not call the analysis yet, so the test does.
-    B_bmain1();
     float h = 0;
-    std::int64_t flag = -1;
-    B_UHXFLT(11, h, flag);
+    const std::int64_t flag = analyse(11, h);
     EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, 'd');
     EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.rear_letter, 'C');
     EXPECT_EQ(COMPONENT_RECORD(fts::kConfiguration), 4.0f);
@@ -559,24 +572,19 @@ TEST_F(FloatingExamples, AesFrontAndRearLetters) {
     for (const char* key : {"CalcResIndex,", "TubSh_Sigma,", "TubSh_Xa,", "TubShConfig,\"d\""})
         EXPECT_NE(lines.find(key), std::string::npos) << key << "\n" << lines;
     EXPECT_GT(h, 0.0f);
-    std::int64_t not_stored = -1;
-    DSKIO(1, 3, kFloatingSectionRecords, kFloatingFrontSection, not_stored);
-    EXPECT_EQ(not_stored, 0);
+    EXPECT_EQ(read_section(kFloatingFrontSection), 0);
     EXPECT_EQ(COMPONENT_WORKAREA(fts::kThickness), COMPONENT_RECORD(fts::kThickness));
     h = 1.0f;
-    B_UHXFLT(12, h, flag);
+    analyse(12, h);
     EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.analysed_letter, 'C');
-    DSKIO(1, 3, kFloatingSectionRecords, kFloatingRearSection, not_stored);
-    EXPECT_EQ(not_stored, 0);
+    EXPECT_EQ(read_section(kFloatingRearSection), 0);
     EXPECT_EQ(UHXFLT_WORK.start_thickness, 1.0f);  // the rear starts from the thickness handed in
 }
 
 TEST_F(FloatingExamples, AktRearLetter) {
     set_up_example("AKT_CS");
-    B_bmain1();
     float h = 20.0f;
-    std::int64_t flag = -1;
-    B_UHXFLT(12, h, flag);
+    analyse(12, h);
     EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.rear_letter, 'B');
     EXPECT_EQ(FLOATING_TUBESHEET_RESULTS.analysed_letter, 'B');
     // Design from the start value handed in; gasketed on both sides, four
@@ -585,9 +593,7 @@ TEST_F(FloatingExamples, AktRearLetter) {
     EXPECT_GT(h, 0.0f);
     const float rounded = h + UHXFLT_WORK.tube_side_corrosion + UHXFLT_WORK.shell_side_corrosion;
     EXPECT_NEAR(rounded, std::round(rounded), 1e-3f) << h;
-    std::int64_t not_stored = -1;
-    DSKIO(1, 3, kFloatingSectionRecords, kFloatingRearSection, not_stored);
-    EXPECT_EQ(not_stored, 0);
+    EXPECT_EQ(read_section(kFloatingRearSection), 0);
     EXPECT_EQ(COMPONENT_WORKAREA(fts::kThickness), h);
 }
 

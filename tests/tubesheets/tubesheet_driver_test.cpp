@@ -96,6 +96,27 @@ protected:
         ZDIMH(comp::kShell) = len(23.25f);
         RAW_INPUT(202) = 2;  // M rear head
     }
+    // The exchanger above, fresh, with no messages and no rows of the
+    // given-thickness checks yet.
+    void fresh_checked_exchanger(bool si_run) {
+        COMPONENT_MASTER = {};
+        clear_message_table();
+        TUBESHEET_THICKNESS_CHECK = {};
+        units(si_run);
+        fixed_exchanger();
+    }
+    // The exchanger above as a floating head behind a W rear head of code
+    // `rear_code`, on baffles of 23 in.
+    void w_rear_head(bool si_run, float rear_code) {
+        COMPONENT_MASTER = {};
+        units(si_run);
+        fixed_exchanger();
+        UNIT_SYSTEM_SLOT() = si_run ? 2.0f : 1.0f;
+        EXCHANGER_TYPE() = 3;
+        ZTYP(comp::kRearHeadCylinder) = rear_code;
+        RAW_INPUT(202) = 8;
+        ZOD(comp::kBaffles) = len(23);
+    }
     // The untubed segment of the hand case: 2 in high in the
     // 23.25 in shell, 250 psi, S 20,000 psi on both sides.
     void untubed_segment() {
@@ -341,11 +362,7 @@ TEST_F(TubesheetDriver, GivenThicknessBecomesTheTubesheetThickness) {
 TEST_F(TubesheetDriver, GivenThicknessRowsCarryTheDecisionOfTheirMessages) {
     for (const bool si_run : {false, true}) {
         SCOPED_TRACE(si_run ? "SI" : "US");
-        COMPONENT_MASTER = {};
-        clear_message_table();
-        TUBESHEET_THICKNESS_CHECK = {};
-        units(si_run);
-        fixed_exchanger();
+        fresh_checked_exchanger(si_run);
         give_front(len(0.5f));
         ZARR16(comp::kFrontTubesheet) = len(0.6f);
         ZDIMD(comp::kTubes) = 3;
@@ -369,11 +386,7 @@ TEST_F(TubesheetDriver, GivenThicknessRowsCarryTheDecisionOfTheirMessages) {
     // 1 in front with a joint least of 1 in, and E at what is left.
     for (const bool si_run : {false, true}) {
         SCOPED_TRACE(si_run ? "SI at the limits" : "US at the limits");
-        COMPONENT_MASTER = {};
-        clear_message_table();
-        TUBESHEET_THICKNESS_CHECK = {};
-        units(si_run);
-        fixed_exchanger();
+        fresh_checked_exchanger(si_run);
         const float given = si_run ? 24.0f : 1.0f;
         give_front(given);
         ZARR16(comp::kFrontTubesheet) = given - len(0.0625f);
@@ -550,14 +563,7 @@ TEST_F(TubesheetDriver, UTubeAllowances) {
 TEST_F(TubesheetDriver, WRearHead) {
     for (const bool si_run : {false, true}) {
         SCOPED_TRACE(si_run ? "SI" : "US");
-        COMPONENT_MASTER = {};
-        units(si_run);
-        fixed_exchanger();
-        UNIT_SYSTEM_SLOT() = si_run ? 2.0f : 1.0f;
-        EXCHANGER_TYPE() = 3;
-        ZTYP(comp::kRearHeadCylinder) = 81;
-        RAW_INPUT(202) = 8;
-        ZOD(comp::kBaffles) = len(23);
+        w_rear_head(si_run, 81);
         design();
         EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), len(1.5f));
         EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), len(1.5f));
@@ -577,14 +583,7 @@ TEST_F(TubesheetDriver, WRearHeadOverFrozenThickness) {
     for (const bool si_run : {false, true}) {
         for (const bool rear_given : {false, true}) {
             SCOPED_TRACE(std::string(si_run ? "SI" : "US") + (rear_given ? " given" : " frozen"));
-            COMPONENT_MASTER = {};
-            units(si_run);
-            fixed_exchanger();
-            UNIT_SYSTEM_SLOT() = si_run ? 2.0f : 1.0f;
-            EXCHANGER_TYPE() = 3;
-            ZTYP(comp::kRearHeadCylinder) = 82;
-            RAW_INPUT(202) = 8;
-            ZOD(comp::kBaffles) = len(23);
+            w_rear_head(si_run, 82);
             ZARR31(comp::kFrontTubesheet) = ZTKS(comp::kFrontTubesheet) = len(1.0f);
             ZARR31(comp::kRearTubesheet) = ZTKS(comp::kRearTubesheet) = len(1.0f);
             if (rear_given) ZDIMH(comp::kRearCladding) = len(1.0f);

@@ -90,6 +90,22 @@ TEST_F(UhxFixedCase, DesignCasesAgainstHandCalculation) {
         {1, 0, 250, 780.4558, 0.0, -39.5766, -164.0756},
         {2, 150, 0, 0.0, 310.3935, 23.7460, 66.8561},
     };
+    // The quantities of the geometry and materials alone, the same in either
+    // case: expected value, record word, relative tolerance.
+    const struct {
+        double value;
+        int word;
+        double tolerance;
+        const char* name;
+    } geometry_values[] = {
+        {1.6, uxr::kHOverP, 1e-6, "h/p"},         {0.26175, uxr::kEStarRatio, 2e-4, "E*/E"},
+        {0.35774, uxr::kNuStar, 2e-4, "nu*"},     {0.44217, uxr::kKst, 1e-4, "Ks,t"},
+        {4.1989, uxr::kXa, 1e-4, "Xa"},           {1.07865, uxr::kKRatio, 1e-5, "K"},
+        {2.9805, uxr::kF, 2e-4, "F"},             {4.0467, uxr::kPhi, 2e-4, "Phi"},
+        {0.020698, uxr::kZd, 3e-4, "Zd"},         {0.057393, uxr::kZv, 3e-4, "Zv"},
+        {0.057393, uxr::kZw, 3e-4, "Zw"},         {0.34946, uxr::kZm, 3e-4, "Zm"},
+        {-0.077588, uxr::kQ1, 5e-4, "Q1"},        {9.4120, uxr::kU, 3e-4, "U"},
+    };
     for (bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "SI" : "US");
         if (metric) si();
@@ -99,20 +115,7 @@ TEST_F(UhxFixedCase, DesignCasesAgainstHandCalculation) {
             UhxFixedArgs a = args();
             prepare(a, r.load_case, r.ps, r.pt);
             run_case(a);
-            expect_rel(1.6, rec(uxr::kHOverP), 1e-6, "h/p");
-            expect_rel(0.26175, rec(uxr::kEStarRatio), 2e-4, "E*/E");
-            expect_rel(0.35774, rec(uxr::kNuStar), 2e-4, "nu*");
-            expect_rel(0.44217, rec(uxr::kKst), 1e-4, "Ks,t");
-            expect_rel(4.1989, rec(uxr::kXa), 1e-4, "Xa");
-            expect_rel(1.07865, rec(uxr::kKRatio), 1e-5, "K");
-            expect_rel(2.9805, rec(uxr::kF), 2e-4, "F");
-            expect_rel(4.0467, rec(uxr::kPhi), 2e-4, "Phi");
-            expect_rel(0.020698, rec(uxr::kZd), 3e-4, "Zd");
-            expect_rel(0.057393, rec(uxr::kZv), 3e-4, "Zv");
-            expect_rel(0.057393, rec(uxr::kZw), 3e-4, "Zw");
-            expect_rel(0.34946, rec(uxr::kZm), 3e-4, "Zm");
-            expect_rel(-0.077588, rec(uxr::kQ1), 5e-4, "Q1");
-            expect_rel(9.4120, rec(uxr::kU), 3e-4, "U");
+            for (const auto& v : geometry_values) expect_rel(v.value, rec(v.word), v.tolerance, v.name);
             EXPECT_EQ(rec(uxr::kJ), 1.0f);
             EXPECT_EQ(rec(uxr::kGamma), 0.0f);  // design cases
             EXPECT_NEAR(rec(uxr::kPtPrime), r.pt_prime * p, 3e-4 * 780.46 * p);

@@ -108,6 +108,17 @@ protected:
         if (f > 1.0f) c.t = c.ts_temp = c.tc_temp = c.tt_temp = 148.8889f;
         return c;
     }
+    // An integral shell (configuration 'b') of thickness `ts` under the shell
+    // side's `ps` alone, with no flange load.
+    static Call shell_pressure_only(float ts, float ps) {
+        Call c;
+        c.configuration = 1;
+        c.ts = ts;
+        c.ps = ps;
+        c.pt = 0;
+        c.n = 0;
+        return c;
+    }
     // Rating of a given thickness (slot 15).
     void rate(Call& c, float h) {
         ZDIMH(comp::kFrontCladding) = h;
@@ -336,12 +347,7 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
         SCOPED_TRACE(k.name);
         RAW_INPUT(147) = k.option;
         RAW_INPUT(86) = k.band;
-        Call c;
-        c.configuration = 1;
-        c.ts = 0.03f;
-        c.ps = 1000;
-        c.pt = 0;
-        c.n = 0;
+        Call c = shell_pressure_only(0.03f, 1000);
         run(c);
         EXPECT_EQ(count(k.message), 1) << message_lines();
         EXPECT_EQ(UTUBE_ANALYSIS.shell_failed, 1);
@@ -365,12 +371,7 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
 // below 1.5 Ss keep Es. Cases 2 and 3 carry Ps: sigma_s = 41,332 psi, so
 // Es* = 28.3e6 x sqrt(30000/41332) = 24.110e6 psi.
 TEST_F(UtubeAnalysis, ShellModulusReducedBetweenLimits) {
-    Call c;
-    c.configuration = 1;
-    c.ts = 0.3f;
-    c.ps = 400;
-    c.pt = 0;
-    c.n = 0;
+    Call c = shell_pressure_only(0.3f, 400);
     rate(c, 4.0f);
     EXPECT_NEAR(at(utd::kEsCase, 1, 2), 24.110e6f, 0.001e6f);
     int reduced = 0;
