@@ -358,7 +358,15 @@ float result(const std::string& text, const std::string& key) {
 // The shipped examples: BEM (3/4 in tubes, no governing span worked out yet)
 // gets baffle holes of 0.78125 in (1/32 in clearance); BEU (19.05 mm tubes)
 // 19.85 mm (0.8 mm), both sent to the host.
-class BaffleHoleExamples : public DesignRunTest {};
+class BaffleHoleExamples : public DesignRunTest {
+protected:
+    // The design run of shipped example `name` in `f`: its results-transfer text.
+    static std::string design_example(RunFolders& f, const std::string& name) {
+        stage_design_tables(f);
+        f.put(f.work, name + ".ZTT", example_text(name));
+        return read_file(run_design(f, name));
+    }
+};
 
 TEST_F(BaffleHoleExamples, BemAndBeu) {
     const struct {
@@ -372,9 +380,7 @@ TEST_F(BaffleHoleExamples, BemAndBeu) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
         RunFolders f;
-        stage_design_tables(f);
-        f.put(f.work, std::string(c.example) + ".ZTT", example_text(c.example));
-        const std::string text = read_file(run_design(f, c.example));
+        const std::string text = design_example(f, c.example);
         ASSERT_LE(ZARR31(comp::kTubes), c.largest_span);
         EXPECT_NEAR(result(text, "BafTubeHoleDiam"), c.hole, c.hole_tolerance);
         EXPECT_NEAR(result(text, "ClrBafTube"), c.clearance, 1e-6f);
