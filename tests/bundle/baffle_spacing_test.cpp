@@ -40,6 +40,17 @@ protected:
         EXPECT_EQ(ZARR26(comp::kTubes), r.factored);
         return r;
     }
+    // A call's span and factor, and its factored span within 1e-4.
+    static void expect_result(const Result& res, const Result& expected) {
+        EXPECT_FLOAT_EQ(res.span, expected.span);
+        EXPECT_FLOAT_EQ(res.factor, expected.factor);
+        EXPECT_NEAR(res.factored, expected.factored, 1e-4f);
+    }
+    // The given lengths of the shell-side and tube-side ends (array 29).
+    static void end_lengths(float shell_side, float tube_side) {
+        ZARR29(comp::kShellSideEnds) = shell_side;
+        ZARR29(comp::kTubeSideEnds) = tube_side;
+    }
     float scale_ = 1;
 };
 
@@ -93,15 +104,12 @@ TEST_F(BaffleSpacing, FactorsAndTheGoverningSpan) {
         {4, 40, {40, 1, 40}},           // 33.6 < 40
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.design_code << " " << r.between);
         bundle(1);
         code(r.design_code);
-        ZARR29(comp::kShellSideEnds) = 30;
-        ZARR29(comp::kTubeSideEnds) = 50;
+        end_lengths(30, 50);
         ZARR30(comp::kTieRods) = r.between;
-        const Result res = run();
-        EXPECT_FLOAT_EQ(res.span, r.expected.span) << r.design_code << " " << r.between;
-        EXPECT_FLOAT_EQ(res.factor, r.expected.factor) << r.design_code << " " << r.between;
-        EXPECT_NEAR(res.factored, r.expected.factored, 1e-4f) << r.design_code << " " << r.between;
+        expect_result(run(), r.expected);
         EXPECT_EQ(ZARR28(comp::kShellSideEnds), 30.0f);
         EXPECT_EQ(ZARR28(comp::kTubeSideEnds), 50.0f);
         EXPECT_EQ(ZDIMD(comp::kBaffles), 28.0f);  // L1 - T1
@@ -120,18 +128,15 @@ TEST_F(BaffleSpacing, GivenSpanBetweenTheTubesheets) {
         Result expected;
     } rows[] = {{1, 0, {96, 0.6f, 57.6f}}, {4, 0, {96, 0.5f, 48}}, {1, 7, {98, 0.6f, 58.8f}}};
     for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.design_code << " " << r.item202);
         bundle(1);
         code(r.design_code);
-        ZARR29(comp::kShellSideEnds) = 30;
-        ZARR29(comp::kTubeSideEnds) = 50;
+        end_lengths(30, 50);
         run();
         ASSERT_EQ(ZARR28(comp::kShellSideEnds), 30.0f);
         RAW_INPUT(202) = r.item202;
         ZARR30(comp::kBaffles) = 100;
-        const Result res = run();
-        EXPECT_FLOAT_EQ(res.span, r.expected.span) << r.design_code << " " << r.item202;
-        EXPECT_FLOAT_EQ(res.factor, r.expected.factor) << r.design_code;
-        EXPECT_NEAR(res.factored, r.expected.factored, 1e-4f) << r.design_code;
+        expect_result(run(), r.expected);
         EXPECT_EQ(ZARR28(comp::kShellSideEnds), 0.0f);
         EXPECT_EQ(ZARR28(comp::kTubeSideEnds), 0.0f);
         EXPECT_EQ(ZDIMD(comp::kBaffles), 0.0f);
@@ -188,8 +193,7 @@ TEST_F(BaffleSpacing, UTubeOutletSpan) {
     for (const auto& r : rows) {
         bundle(1);
         RAW_INPUT(202) = 7;
-        ZARR29(comp::kShellSideEnds) = 30;
-        ZARR29(comp::kTubeSideEnds) = 40;
+        end_lengths(30, 40);
         ZARR28(comp::kTubes) = 10;
         ZTKS(comp::kBaffles) = 0.5f;
         ZARR22(comp::kBaffles) = r.bend_supports;
@@ -233,8 +237,7 @@ TEST_F(BaffleSpacing, NozzleDistancesByShellArrangement) {
         ZARR16(comp::kNozzleDome + 4) = r.swap;
         ZARR23(comp::kBaffles) = 20;
         ZARR25(comp::kBaffles) = 30;
-        ZARR29(comp::kShellSideEnds) = 30;
-        ZARR29(comp::kTubeSideEnds) = 50;
+        end_lengths(30, 50);
         CURRENT_COMPONENT() = 11;
         run();
         EXPECT_EQ(ZDIMD(comp::kBaffles), r.L3) << r.arrangement << " " << r.swap;
@@ -306,8 +309,7 @@ TEST_F(BaffleSpacing, SupportCountsOfBaffleType5) {
         RAW_INPUT(1237) = r.nb2;
         RAW_INPUT(1236) = 4;
         ZARR20(comp::kBaffles) = 6;
-        ZARR29(comp::kShellSideEnds) = 30;
-        ZARR29(comp::kTubeSideEnds) = 50;
+        end_lengths(30, 50);
         EXPECT_NEAR(run().span, r.span, 1e-4f) << r.nb1 << " " << r.nb2;
         EXPECT_EQ(ZARR28(comp::kFrontPassPartition), std::max(r.nb1, 0.0f));
         EXPECT_EQ(ZARR29(comp::kFrontPassPartition), std::max(r.nb2, 0.0f));
@@ -328,19 +330,15 @@ TEST_F(BaffleSpacing, OverridesAndDeadLengths) {
         Result expected;
     } rows[] = {{50, 0.9f, {50, 0.9f, 45}}, {50, 0, {50, 0.8f, 40}}, {0, 0.9f, {48, 0.9f, 43.2f}}};
     for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.item1241 << " " << r.item1242);
         bundle(1);
-        ZARR29(comp::kShellSideEnds) = 30;
-        ZARR29(comp::kTubeSideEnds) = 50;
+        end_lengths(30, 50);
         RAW_INPUT(1241) = r.item1241;
         RAW_INPUT(1242) = r.item1242;
-        const Result res = run();
-        EXPECT_FLOAT_EQ(res.span, r.expected.span);
-        EXPECT_FLOAT_EQ(res.factor, r.expected.factor);
-        EXPECT_NEAR(res.factored, r.expected.factored, 1e-4f);
+        expect_result(run(), r.expected);
     }
     bundle(1);
-    ZARR29(comp::kShellSideEnds) = 30;
-    ZARR29(comp::kTubeSideEnds) = 10;
+    end_lengths(30, 10);
     ZTKS(comp::kFrontCladding) = 0.25f;
     ZDIMG(comp::kTubeProjections) = 0.125f;
     ZTKS(comp::kRearCladding) = 0.5f;

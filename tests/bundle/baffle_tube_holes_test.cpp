@@ -43,6 +43,27 @@ protected:
         B_BAFHOL();
         return second_value(146);
     }
+    // The maximum span in `units` once the tubes' `input` holds `value`.
+    float maximum_span(float units, MasterArray input, float value) {
+        start(units);
+        input(comp::kTubes) = value;
+        return maximum_span();
+    }
+    // B_BAFHOL gives the baffles `clearance` over the tube in one array and
+    // the `hole` in another.
+    void expect_hole(MasterArray clearance_array, float clearance, MasterArray hole_array, float hole) {
+        B_BAFHOL();
+        EXPECT_NEAR(clearance_array(comp::kBaffles), clearance, 1e-6f);
+        EXPECT_NEAR(hole_array(comp::kBaffles), hole, 1e-5f);
+    }
+    // B_BAFHOL on a straight span and a U-tube outlet span, item 202 given.
+    void check_spans(float units, float item202, float span, float outlet_span) {
+        start(units);
+        RAW_INPUT(202) = item202;
+        ZARR31(comp::kTubes) = span;
+        ZARR31(comp::kBaffles) = outlet_span;
+        B_BAFHOL();
+    }
     // The second value of message `number` for the tubes (0 when not sent).
     float second_value(int number) {
         char prefix[48];
@@ -76,14 +97,13 @@ TEST_F(BaffleHoles, BaffleHoleClearance) {
         {2, 38.1f, 1000, 0, 0, 0.8f, 38.9f},      // 1 1/2 in
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.units << " " << r.od << " " << r.span);
         start(r.units);
         ZOD(comp::kTubes) = r.od;
         ZARR31(comp::kTubes) = r.span;
         RAW_INPUT(1735) = r.item1735;
         RAW_INPUT(1734) = r.item1734;
-        B_BAFHOL();
-        EXPECT_NEAR(ZARR16(comp::kBaffles), r.clearance, 1e-6f) << r.units << " " << r.od << " " << r.span;
-        EXPECT_NEAR(ZARR17(comp::kBaffles), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.span;
+        expect_hole(ZARR16, r.clearance, ZARR17, r.hole);
     }
     start(1);
     ZARR31(comp::kTubes) = 36;
@@ -108,11 +128,8 @@ TEST_F(BaffleHoles, MaximumSpanByTubeSize) {
         {1, 2.5f, 125}, {1, 3, 125},     {1, 4, 125},     {1, 0.1875f, 21.5f}, {2, 19.05f, 1524},
         {2, 25.4f, 1879.6f},  // 74 in
     };
-    for (const auto& r : rows) {
-        start(r.units);
-        ZOD(comp::kTubes) = r.od;
-        EXPECT_NEAR(maximum_span(), r.maximum, 1e-4f * r.maximum) << r.units << " " << r.od;
-    }
+    for (const auto& r : rows)
+        EXPECT_NEAR(maximum_span(r.units, ZOD, r.od), r.maximum, 1e-4f * r.maximum) << r.units << " " << r.od;
 }
 
 // Above the material's temperature limit (group 1: 750 F, 398.9 C) the span
@@ -164,11 +181,8 @@ TEST_F(BaffleHoles, FinnedTubes) {
         {2, 1102.362f, 1434.40f},
         {1, 1, 60},  // 1 or less: plain
     };
-    for (const auto& r : rows) {
-        start(r.units);
-        ZTYP(comp::kTubes) = r.fins;
-        EXPECT_NEAR(maximum_span(), r.maximum, 2e-5f * r.maximum) << r.units << " " << r.fins;
-    }
+    for (const auto& r : rows)
+        EXPECT_NEAR(maximum_span(r.units, ZTYP, r.fins), r.maximum, 2e-5f * r.maximum) << r.units << " " << r.fins;
 }
 
 // Warning 146 (span, maximum) for a governing span above the maximum; with
@@ -187,11 +201,7 @@ TEST_F(BaffleHoles, SpanWarnings) {
         {7, 50, 70, 0, 1},
     };
     for (const auto& r : rows) {
-        start(1);
-        RAW_INPUT(202) = r.item202;
-        ZARR31(comp::kTubes) = r.span;
-        ZARR31(comp::kBaffles) = r.outlet_span;
-        B_BAFHOL();
+        check_spans(1, r.item202, r.span, r.outlet_span);
         EXPECT_EQ(sent("Warning", 146), r.w146) << r.item202 << " " << r.span << " " << r.outlet_span;
         EXPECT_EQ(sent("Warning", 760), r.w760) << r.item202 << " " << r.span << " " << r.outlet_span;
     }
@@ -219,11 +229,7 @@ TEST_F(BaffleHoles, SpanOfTheReportPageAndItsMessageFromOneCheck) {
         {1, 7, 61, 60, 61, 146},        {1, 7, 50, 60.01f, 60.01f, 760}, {2, 7, 1000, 1524, 1000, 0},
     };
     for (const auto& r : rows) {
-        start(r.units);
-        RAW_INPUT(202) = r.item202;
-        ZARR31(comp::kTubes) = r.span;
-        ZARR31(comp::kBaffles) = r.outlet_span;
-        B_BAFHOL();
+        check_spans(r.units, r.item202, r.span, r.outlet_span);
         const TubeSpanCheckBlock& c = TUBE_SPAN_CHECK;
         const bool failed = tube_span_check(c.span, c.maximum) == CheckOutcome::kFailed;
         EXPECT_FLOAT_EQ(c.span, r.shown) << r.units << " " << r.span << " " << r.outlet_span;
@@ -256,13 +262,12 @@ TEST_F(BaffleHoles, TubesheetHoles) {
         {2, 19.05f, 2, 0, 0.15f, 19.20f},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.units << " " << r.od << " " << r.fit);
         start(r.units);
         ZOD(comp::kTubes) = r.od;
         RAW_INPUT(1732) = r.fit;
         RAW_INPUT(1733) = r.item1733;
-        B_BAFHOL();
-        EXPECT_NEAR(ZARR18(comp::kBaffles), r.clearance, 1e-6f) << r.units << " " << r.od << " " << r.fit;
-        EXPECT_NEAR(ZARR19(comp::kBaffles), r.hole, 1e-5f) << r.units << " " << r.od << " " << r.fit;
+        expect_hole(ZARR18, r.clearance, ZARR19, r.hole);
     }
     for (float units : {1.0f, 2.0f}) {
         const float f = units == 1 ? 1 : 25.4f;
@@ -353,24 +358,33 @@ float result(const std::string& text, const std::string& key) {
 // The shipped examples: BEM (3/4 in tubes, no governing span worked out yet)
 // gets baffle holes of 0.78125 in (1/32 in clearance); BEU (19.05 mm tubes)
 // 19.85 mm (0.8 mm), both sent to the host.
-class BaffleHoleExamples : public DesignRunTest {};
+class BaffleHoleExamples : public DesignRunTest {
+protected:
+    // The design run of shipped example `name` in `f`: its results-transfer text.
+    static std::string design_example(RunFolders& f, const std::string& name) {
+        stage_design_tables(f);
+        f.put(f.work, name + ".ZTT", example_text(name));
+        return read_file(run_design(f, name));
+    }
+};
 
 TEST_F(BaffleHoleExamples, BemAndBeu) {
-    RunFolders f;
-    stage_design_tables(f);
-    f.put(f.work, "BEM_CS.ZTT", example_text("BEM_CS"));
-    const std::string bem = read_file(run_design(f, "BEM_CS"));
-    ASSERT_LE(ZARR31(comp::kTubes), 36.0f);
-    EXPECT_NEAR(result(bem, "BafTubeHoleDiam"), 0.78125f, 1e-6f);
-    EXPECT_NEAR(result(bem, "ClrBafTube"), 0.03125f, 1e-6f);
-
-    RunFolders g;
-    stage_design_tables(g);
-    g.put(g.work, "BEU_CS.ZTT", example_text("BEU_CS"));
-    const std::string beu = read_file(run_design(g, "BEU_CS"));
-    ASSERT_LE(ZARR31(comp::kTubes), 914.4f);
-    EXPECT_NEAR(result(beu, "BafTubeHoleDiam"), 19.85f, 1e-4f);
-    EXPECT_NEAR(result(beu, "ClrBafTube"), 0.8f, 1e-6f);
+    const struct {
+        const char* example;
+        float largest_span, hole, clearance;
+        float hole_tolerance;
+    } cases[] = {
+        {"BEM_CS", 36.0f, 0.78125f, 0.03125f, 1e-6f},
+        {"BEU_CS", 914.4f, 19.85f, 0.8f, 1e-4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        RunFolders f;
+        const std::string text = design_example(f, c.example);
+        ASSERT_LE(ZARR31(comp::kTubes), c.largest_span);
+        EXPECT_NEAR(result(text, "BafTubeHoleDiam"), c.hole, c.hole_tolerance);
+        EXPECT_NEAR(result(text, "ClrBafTube"), c.clearance, 1e-6f);
+    }
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ protected:
         new_case();
     }
     void defaults() { set_bundle_component_defaults(tema); }
+    // A value of component `j` given on input stands through the defaults.
+    void expect_given_stands(MasterArray array, std::int64_t j, float value) {
+        units(1);
+        array(j) = value;
+        defaults();
+        EXPECT_FLOAT_EQ(array(j), value);
+    }
 
     TemaResultWords tema{};
 };
@@ -126,10 +133,7 @@ TEST_F(BundleDefaults, Baffles) {
             EXPECT_NEAR(ZOD(comp::kBaffles), 23.075f * L, 1e-4f * L);
         }
     }
-    units(1);
-    ZOD(comp::kBaffles) = 23;
-    defaults();
-    EXPECT_FLOAT_EQ(ZOD(comp::kBaffles), 23.0f);
+    expect_given_stands(ZOD, comp::kBaffles, 23.0f);
 }
 
 // Tie-rod material: the baffle's, or under design code 1 the rod 1503, 1504
@@ -182,10 +186,7 @@ TEST_F(BundleDefaults, TieRodCountAndSplit) {
         EXPECT_FLOAT_EQ(ZDIMB(comp::kTieRods), r.b_out) << r.count;
         EXPECT_FLOAT_EQ(ZOD(comp::kTieRods), 0.375f);
     }
-    units(1);
-    ZOD(comp::kTieRods) = 0.5f;
-    defaults();
-    EXPECT_FLOAT_EQ(ZOD(comp::kTieRods), 0.5f);
+    expect_given_stands(ZOD, comp::kTieRods, 0.5f);
 }
 
 // Spacer material by code family and the baffle's group, or from input item
@@ -274,6 +275,12 @@ protected:
         ZMAT(comp::kLongitudinalBaffle) = material;
         RAW_INPUT(1215) = drop_psi;
     }
+    // The US customary plate of material 1109 with an allowance of 1/8 in.
+    void us_plate(float drop_psi) {
+        units(1);
+        baffle(1109, drop_psi);
+        RAW_INPUT(1217) = 0.125f;
+    }
     float stored(int word) {
         std::int64_t not_stored = 0;
         DSKIO(store::kRead, store::kFromRecord, 1, 114, not_stored);
@@ -318,9 +325,7 @@ TEST_F(LongitudinalBaffle, LengthAndCount) {
 // q 5 psi: t = 23.25 sqrt(5 x 0.75 / 30,000) + 0.125 = 0.38494 in: the plate
 //   is handed to the check as a given one, so it is kept with warning 356.
 TEST_F(LongitudinalBaffle, PlateCheckUs) {
-    units(1);
-    baffle(1109, 1);
-    RAW_INPUT(1217) = 0.125f;
+    us_plate(1);
     defaults();
     EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 0.25f);
     EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 0.24125f, 1e-5f);
@@ -331,18 +336,14 @@ TEST_F(LongitudinalBaffle, PlateCheckUs) {
     EXPECT_EQ(CURRENT_COMPONENT(), 114.0f);
     EXPECT_EQ(sent("Warning", 356, 114), 0);
 
-    units(1);
-    baffle(1109, 5);
-    RAW_INPUT(1217) = 0.125f;
+    us_plate(5);
     defaults();
     EXPECT_FLOAT_EQ(ZTKS(comp::kLongitudinalBaffle), 0.25f);
     EXPECT_NEAR(ZDIME(comp::kLongitudinalBaffle), 0.38494f, 1e-5f);
     EXPECT_EQ(sent("Warning", 356, 114), 1);
 
     // A given thickness (1212 flagged) stands; the edge condition from 1216.
-    units(1);
-    baffle(1109, 1);
-    RAW_INPUT(1217) = 0.125f;
+    us_plate(1);
     RAW_INPUT(1212) = 0.375f;
     INPUT_SPECIFIED(1212) = 1;
     RAW_INPUT(1216) = 2.7f;

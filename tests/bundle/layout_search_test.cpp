@@ -20,8 +20,6 @@ using namespace layout_test;
 
 namespace {
 
-using LayoutSearch = LayoutRun;
-
 constexpr float kUnits[] = {1.0f, 25.4f};
 
 // The working values of the hand-worked bundle; `lane` in inches.
@@ -61,6 +59,56 @@ void bundle(float f, int angle_code, int passes, float lane = 0.5f) {
     clear_search_results();
 }
 
+// One baffle cut at `fraction` of the shell diameter.
+void one_cut(float fraction) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.BT = 1;
+    w.NCUT = 1;
+    w.cut_fraction = fraction;
+    w.CUTLINE(1) = w.R - w.D * fraction;
+}
+
+// A set of `count` tie rods of 1/4 in with 1/2 in spacers, placed for the
+// 11.375 in baffle.
+void tie_rods(float f, int count) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.NTR = count;
+    w.DTR = 0.25f * f;
+    w.DSP = 0.5f * f;
+    set_tie_rod_set(11.375f * f);
+}
+
+// The candidate of the first attempt, without a pass arrangement asked for.
+void first_candidate() {
+    set_pass_arrangement(0.0f);
+    ASSERT_EQ(set_attempt(1), Attempt::Generate);
+    ASSERT_EQ(generate_candidate(), Walk::Complete);
+}
+
+class LayoutSearch : public LayoutRun {
+protected:
+    // Runs `body(f)` on fresh blocks holding the hand-worked bundle, in inches
+    // and again in millimetres.
+    template <class Body>
+    static void each_unit(int angle_code, int passes, Body body) {
+        for (float f : kUnits) {
+            SCOPED_TRACE(testing::Message() << "F " << f);
+            fresh();
+            bundle(f, angle_code, passes);
+            body(f);
+        }
+    }
+
+    // The whole search on fresh blocks holding the bundle again: a layout
+    // of `tubes` tubes stands.
+    static void expect_search(float f, int angle_code, int passes, std::int64_t tubes) {
+        fresh();
+        bundle(f, angle_code, passes);
+        EXPECT_TRUE(run_layout_search());
+        EXPECT_EQ(LAYOUT_RESULT.tube_count, tubes);
+    }
+};
+
 // Tubes of the candidate in LAYOUT_WORK.
 std::int64_t candidate_tubes() {
     const LayoutWorkBlock& w = LAYOUT_WORK;
@@ -97,16 +145,10 @@ void expect_attempts(const std::vector<std::int64_t>& counts) {
 // (0, 1/2): rows at -0.5 .. -4.5, H 5.176, 4.979, 4.56, 3.846, 2.606:
 //   11, 9, 9, 7, 5 a half: 82.  (1/2, 1/2): 10, 10, 10, 8, 6 a half: 88.
 TEST_F(LayoutSearch, SquarePatternOnePass) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float f) {
         expect_attempts({89, 82, 82, 88});
 
-        fresh();
-        bundle(f, 3, 1);
-        EXPECT_TRUE(run_layout_search());
-        EXPECT_EQ(LAYOUT_RESULT.tube_count, 89);
+        expect_search(f, 3, 1, 89);
         EXPECT_EQ(LAYOUT_RESULT.TubeNumForAll, 89.0f);
         EXPECT_EQ(accepted_rows(), (std::vector<std::int32_t>{3, 7, 9, 9, 11, 11, 11, 9, 9, 7, 3}));
         EXPECT_EQ(LAYOUT_RESULT.row_x_start(6), 0.0f);
@@ -117,7 +159,7 @@ TEST_F(LayoutSearch, SquarePatternOnePass) {
         EXPECT_EQ(LAYOUT_RESULT.group_rows(1), 11);
         EXPECT_EQ(LAYOUT_WORK.chosen_type, 3);
         EXPECT_EQ(LAYOUT_RESULT.percent_deviation, 0.0f);
-    }
+    });
 }
 
 // 30-degree pattern (PY 0.8660254, PO 1/2), one pass:
@@ -132,23 +174,17 @@ TEST_F(LayoutSearch, SquarePatternOnePass) {
 //   offsets 10, 11, 10, 9, 6, 5 (51): 100, which stands. (Mirroring the lower
 //   half would give 98 with two neighbouring rows on the same offset.)
 TEST_F(LayoutSearch, TriangularPatternOnePass) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 1, 1);
+    each_unit(1, 1, [](float f) {
         expect_attempts({97, 96, 100});
         EXPECT_EQ(LAYOUT_RESULT.asymmetric_flag, 1);
 
-        fresh();
-        bundle(f, 1, 1);
-        EXPECT_TRUE(run_layout_search());
-        EXPECT_EQ(LAYOUT_RESULT.tube_count, 100);
+        expect_search(f, 1, 1, 100);
         EXPECT_EQ(accepted_rows(), (std::vector<std::int32_t>{4, 7, 8, 9, 10, 11, 10, 11, 10, 9, 6, 5}));
         EXPECT_NEAR(LAYOUT_RESULT.row_elevation(6), -0.4330127f * f, 1e-4f * f);
         EXPECT_NEAR(LAYOUT_RESULT.row_elevation(7), 0.4330127f * f, 1e-4f * f);
         EXPECT_EQ(LAYOUT_RESULT.row_x_start(6), 0.0f);
         EXPECT_NEAR(LAYOUT_RESULT.row_x_start(7), 0.5f * f, 1e-6f * f);
-    }
+    });
 }
 
 // 90-degree pattern, two passes (type 3, two groups), lane 0.5: LP 1.25,
@@ -156,16 +192,10 @@ TEST_F(LayoutSearch, TriangularPatternOnePass) {
 // 4.489, 3.728, 2.377 -> 11, 9, 9, 7, 5 = 41 a pass, lane at y 0: 82.
 // Attempts 2 to 4 shift the columns by X = 1/2: 10, 10, 8, 8, 4 = 40: 80.
 TEST_F(LayoutSearch, SquarePatternTwoPasses) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 2);
+    each_unit(3, 2, [](float f) {
         expect_attempts({82, 80, 80, 80});
 
-        fresh();
-        bundle(f, 3, 2);
-        EXPECT_TRUE(run_layout_search());
-        EXPECT_EQ(LAYOUT_RESULT.tube_count, 82);
+        expect_search(f, 3, 2, 82);
         EXPECT_EQ(LAYOUT_RESULT.group_count, 2);
         EXPECT_EQ(LAYOUT_RESULT.group_tubes(1), 41);
         EXPECT_EQ(LAYOUT_RESULT.group_tubes(2), 41);
@@ -176,7 +206,7 @@ TEST_F(LayoutSearch, SquarePatternTwoPasses) {
         EXPECT_EQ(LAYOUT_RESULT.row_x_start(1), 0.0f);  // the X = 0 candidate stands
         EXPECT_NEAR(LAYOUT_RESULT.row_elevation(5), -0.625f * f, 1e-4f * f);
         EXPECT_NEAR(LAYOUT_RESULT.row_elevation(6), 0.625f * f, 1e-4f * f);
-    }
+    });
 }
 
 // Four passes of type 1 (two groups, each split by the vertical lane):
@@ -184,10 +214,7 @@ TEST_F(LayoutSearch, SquarePatternTwoPasses) {
 // 4.489, 3.728, 2.377): n = int(H - 0.625 + 1.001) = 5, 5, 4, 4, 2 = 20 a
 // pass, 80 tubes. The 90-degree pattern has no second attempt.
 TEST_F(LayoutSearch, FourPassesSplitByTheVerticalLane) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 4);
+    each_unit(3, 4, [](float f) {
         LAYOUT_WORK.requested_type = 1.0f;
         EXPECT_TRUE(run_layout_search());
         EXPECT_EQ(LAYOUT_RESULT.tube_count, 80);
@@ -196,7 +223,7 @@ TEST_F(LayoutSearch, FourPassesSplitByTheVerticalLane) {
         EXPECT_EQ(LAYOUT_RESULT.group_tubes(2), 20);
         EXPECT_NEAR(LAYOUT_RESULT.row_x_start(1), 0.625f * f, 1e-6f * f);
         EXPECT_EQ(LAYOUT_RESULT.row_tubes(1), 4);
-    }
+    });
 }
 
 // Three passes (type 3, three groups), first attempt: rows from -4.25 up.
@@ -209,13 +236,8 @@ TEST_F(LayoutSearch, FourPassesSplitByTheVerticalLane) {
 // C = int(1.102 x 23) = 25; the middle group spreads E = 8: q = 8/3/2 = 1 a
 // row, remainder 2, from its bottom row up: n 6 -> 4, 5, 5: 25, 71 tubes.
 TEST_F(LayoutSearch, ThreePassLanesByArea) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 3);
-        set_pass_arrangement(0.0f);
-        ASSERT_EQ(set_attempt(1), Attempt::Generate);
-        ASSERT_EQ(generate_candidate(), Walk::Complete);
+    each_unit(3, 3, [](float f) {
+        ASSERT_NO_FATAL_FAILURE(first_candidate());
         LayoutWorkBlock& w = LAYOUT_WORK;
         EXPECT_EQ(w.rows, 9);
         EXPECT_NEAR(w.group_lane(1), -1.625f * f, 1e-4f * f);
@@ -236,7 +258,7 @@ TEST_F(LayoutSearch, ThreePassLanesByArea) {
         EXPECT_EQ(LAYOUT_RESULT.tube_count, 71);
         EXPECT_NEAR(COMPONENT_RECORD(1), -1.625f * f, 1e-4f * f);
         EXPECT_NEAR(COMPONENT_RECORD(2), 1.625f * f, 1e-4f * f);
-    }
+    });
 }
 
 // Required count 85 of the 89 (one pass, square): C = int(1.102 x 89) = 98,
@@ -245,16 +267,13 @@ TEST_F(LayoutSearch, ThreePassLanesByArea) {
 // Word 146 keeps 89: the last attempt (88, reduced to 84) is rejected and
 // does not leave its natural count there.
 TEST_F(LayoutSearch, RequiredCountBelowTheNaturalCount) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float) {
         LAYOUT_WORK.required_count = 85.0f;
         EXPECT_TRUE(run_layout_search());
         EXPECT_EQ(LAYOUT_RESULT.tube_count, 85);
         EXPECT_EQ(accepted_rows(), (std::vector<std::int32_t>{1, 7, 9, 9, 11, 11, 11, 9, 9, 7, 1}));
         EXPECT_EQ(COMPONENT_RECORD(146), 89.0f);
-    }
+    });
 }
 
 // Hand-built candidates for the balancing: groups of rows of n positions
@@ -420,9 +439,7 @@ TEST_F(LayoutSearch, BaffleCutSnapping) {
             LAYOUT_WORK.NCUT = 1;
             LAYOUT_WORK.CUTLINE(1) = LAYOUT_WORK.R - LAYOUT_WORK.D * 0.25f;
             LAYOUT_WORK.orientation = c.orientation;
-            set_pass_arrangement(0.0f);
-            set_attempt(1);
-            ASSERT_EQ(generate_candidate(), Walk::Complete);
+            ASSERT_NO_FATAL_FAILURE(first_candidate());
             LAYOUT_WORK.X = c.X * f;
             snap_baffle_cuts();
             EXPECT_NEAR(LAYOUT_WORK.cut(1, 1), c.lower * f, 1e-4f * f);
@@ -435,10 +452,7 @@ TEST_F(LayoutSearch, BaffleCutSnapping) {
 // An asymmetric candidate snaps its upper cut on its own rows; a diagonal
 // cut without a row at or above the centre stays at its target.
 TEST_F(LayoutSearch, CutSnappingOfUnevenLayouts) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float f) {
         LayoutWorkBlock& w = LAYOUT_WORK;
         w.BT = 1;
         w.NCUT = 1;
@@ -463,7 +477,7 @@ TEST_F(LayoutSearch, CutSnappingOfUnevenLayouts) {
         snap_baffle_cuts();
         EXPECT_EQ(w.cut(1, 1), -2.2f * f);
         EXPECT_EQ(w.cut(2, 1), 2.2f * f);
-    }
+    });
 }
 
 // Tie-rod sets of four rods: count index K = int(4/2 - 1) = 1, step 90.
@@ -491,10 +505,7 @@ TEST_F(LayoutSearch, TieRodSets) {
             LayoutWorkBlock& w = LAYOUT_WORK;
             w.BT = 1;
             w.cut_fraction = c.cut;
-            w.NTR = 4;
-            w.DTR = 0.25f * f;
-            w.DSP = 0.5f * f;
-            set_tie_rod_set(11.375f * f);
+            tie_rods(f, 4);
             EXPECT_EQ(w.K, 1);
             EXPECT_EQ(w.J, c.J);
             EXPECT_EQ(w.A0, c.A0);
@@ -526,19 +537,10 @@ float nearest_tube(float x, float y) {
 // pairs, at 45 degrees (below) and 135 (above); every rod's spacer clears
 // every tube of the accepted layout by the 1/16 in clearance.
 TEST_F(LayoutSearch, TieRodsPlacedClearOfTheTubes) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float f) {
         LayoutWorkBlock& w = LAYOUT_WORK;
-        w.BT = 1;
-        w.NCUT = 1;
-        w.cut_fraction = 0.15f;
-        w.CUTLINE(1) = w.R - w.D * 0.15f;
-        w.NTR = 4;
-        w.DTR = 0.25f * f;
-        w.DSP = 0.5f * f;
-        set_tie_rod_set(11.375f * f);
+        one_cut(0.15f);
+        tie_rods(f, 4);
         LAYOUT_RESULT.row_x_pitch = w.PX;
         EXPECT_TRUE(run_layout_search());
         const LayoutResultBlock& l = LAYOUT_RESULT;
@@ -556,7 +558,7 @@ TEST_F(LayoutSearch, TieRodsPlacedClearOfTheTubes) {
             EXPECT_EQ(COMPONENT_RECORD(24 + e), l.tie_rod_x(e));
             EXPECT_EQ(COMPONENT_RECORD(48 + e), l.tie_rod_y(e));
         }
-    }
+    });
 }
 
 // Six rods (K = 2, step 60) and a 10 % cut (class 1, below 11 %): start 30,
@@ -569,28 +571,17 @@ TEST_F(LayoutSearch, TieRodsPlacedClearOfTheTubes) {
 // 1.697 - 0.625 and the tubes (2, -4) and (3, -4) by 0.997 and 0.802 - 0.625:
 // it stands, 0.0167 from -4.75. Rod 3 mirrors it below the upper cut.
 TEST_F(LayoutSearch, RodsAtTheCutEdges) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float f) {
         LayoutWorkBlock& w = LAYOUT_WORK;
-        w.BT = 1;
-        w.NCUT = 1;
-        w.cut_fraction = 0.10f;
-        w.CUTLINE(1) = w.R - w.D * 0.10f;
-        w.NTR = 6;
-        w.DTR = 0.25f * f;
-        w.DSP = 0.5f * f;
-        set_tie_rod_set(11.375f * f);
+        one_cut(0.10f);
+        tie_rods(f, 6);
         EXPECT_EQ(w.K, 2);
         EXPECT_EQ(w.J, 1);
         EXPECT_EQ(w.A0, 30.0f);
         EXPECT_EQ(w.NH, 3);
         EXPECT_EQ(w.E1, 1);
         EXPECT_EQ(w.E2, 3);
-        set_pass_arrangement(0.0f);
-        set_attempt(1);
-        ASSERT_EQ(generate_candidate(), Walk::Complete);
+        ASSERT_NO_FATAL_FAILURE(first_candidate());
         snap_baffle_cuts();
         EXPECT_NEAR(w.cut(1, 1), -5.0f * f, 1e-4f * f);
         ASSERT_TRUE(place_tie_rods());
@@ -598,7 +589,7 @@ TEST_F(LayoutSearch, RodsAtTheCutEdges) {
         EXPECT_NEAR(w.rod_y(1), -4.7333f * f, 1e-3f * f);
         EXPECT_NEAR(w.rod_x(3), 2.6762f * f, 1e-3f * f);
         EXPECT_NEAR(w.rod_y(3), 4.7333f * f, 1e-3f * f);
-    }
+    });
 }
 
 // A vertical cut whose edge rod would lie outside the tie-rod circle ends
@@ -606,26 +597,17 @@ TEST_F(LayoutSearch, RodsAtTheCutEdges) {
 // column 5 (square pattern, columns from 0), the rod band of rod 1 reaches
 // x = 5 - 0.25 = 4.75, beyond a circle of 4.5. Nothing is accepted.
 TEST_F(LayoutSearch, EdgeRodOutsideTheCircleEndsTheSearch) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float f) {
         LayoutWorkBlock& w = LAYOUT_WORK;
-        w.BT = 1;
-        w.NCUT = 1;
         w.orientation = 2;
-        w.cut_fraction = 0.01f;
-        w.CUTLINE(1) = w.R - w.D * 0.01f;
-        w.NTR = 4;
-        w.DTR = 0.25f * f;
-        w.DSP = 0.5f * f;
-        set_tie_rod_set(11.375f * f);
+        one_cut(0.01f);
+        tie_rods(f, 4);
         ASSERT_EQ(w.E1, 1);
         w.RTR = 4.5f * f;
         EXPECT_FALSE(run_layout_search());
         EXPECT_NEAR(w.cut(2, 1), 5.0f * f, 1e-4f * f);
         EXPECT_EQ(LAYOUT_RESULT.tube_count, 0);
-    }
+    });
 }
 
 // A bottom rod (0 degrees) whose band, from the circle at -5.4375 to
@@ -634,16 +616,10 @@ TEST_F(LayoutSearch, EdgeRodOutsideTheCircleEndsTheSearch) {
 // from the centreline tube, so it takes that tube's place, at y -5.2, and
 // row 1 starts one pitch out (x-start 1, n 4 -> 3).
 TEST_F(LayoutSearch, BottomRodReplacesTheCentrelineTube) {
-    for (float f : kUnits) {
-        SCOPED_TRACE(testing::Message() << "F " << f);
-        fresh();
-        bundle(f, 3, 1);
+    each_unit(3, 1, [](float f) {
         LayoutWorkBlock& w = LAYOUT_WORK;
         w.BT = 1;
-        w.NTR = 4;
-        w.DTR = 0.25f * f;
-        w.DSP = 0.5f * f;
-        set_tie_rod_set(11.375f * f);
+        tie_rods(f, 4);
         w.A0 = 0.0f;
         w.NH = 1;
         candidate(3, 1, rows_of(1, {4, 6}, 0.0f));
@@ -655,7 +631,7 @@ TEST_F(LayoutSearch, BottomRodReplacesTheCentrelineTube) {
         EXPECT_NEAR(w.x_start(1), 1.0f * f, 1e-6f * f);
         EXPECT_EQ(w.n(1), 3);
         EXPECT_EQ(w.n(2), 6);
-    }
+    });
 }
 
 // A half row of more than 200 positions would not fit the position grid's
@@ -707,9 +683,7 @@ TEST_F(LayoutSearch, LoopLimits) {
     new_case();
     bundle(1.0f, 3, 1);
     LAYOUT_WORK.required_count = -5.0f;
-    set_pass_arrangement(0.0f);
-    set_attempt(1);
-    ASSERT_EQ(generate_candidate(), Walk::Complete);
+    ASSERT_NO_FATAL_FAILURE(first_candidate());
     EXPECT_EQ(judge_candidate(), Judgement::Abandoned);
     EXPECT_EQ(LAYOUT_RESULT.tube_count, 0);
     EXPECT_NE(case_lines().find("Message,Error;2002;38;37.000000; 0;89.000000;"), std::string::npos)

@@ -17,8 +17,6 @@ using namespace layout_test;
 
 namespace {
 
-using SealingStrips = LayoutRun;
-
 constexpr float kScales[] = {1.0f, 25.4f};
 float unit_system(float scale) { return scale == 1.0f ? 1.0f : 2.0f; }
 
@@ -38,6 +36,21 @@ void shell(float scale) {
     TUBE_LAYOUT.BafCutDistFromCenter(1) = 7.7942f * scale;
     TUBE_GRID.OUTER_TUBE_DIA = 28.0f * scale;
 }
+
+class SealingStrips : public LayoutRun {
+protected:
+    // Runs `body(scale)` on fresh blocks holding the shell, in inches and
+    // again in millimetres.
+    template <class Body>
+    static void each_scale(Body body) {
+        for (const float scale : kScales) {
+            SCOPED_TRACE(scale);
+            fresh();
+            shell(scale);
+            body(scale);
+        }
+    }
+};
 
 // Three rows: y = -5 with tubes at -1, 0, 1; y = 0 at -4 .. 4; y = 5 at
 // +-0.5 and +-1.5.
@@ -141,16 +154,13 @@ TEST_F(SealingStrips, WideClearancePairsAcrossTheMiddle) {
 // 0.868 so int(1.858) + 1 = 2 pairs over 2 asin(5.2093/30) x 57.29747 = 20
 // degrees: the first at -10, stored 350, its partner 170; then 10 and 190.
 TEST_F(SealingStrips, APairLeftOfTheTopIsBroughtIntoTheTurn) {
-    for (const float scale : kScales) {
-        SCOPED_TRACE(scale);
-        fresh();
-        shell(scale);
+    each_scale([](float scale) {
         LAYOUT_RESULT.cut_orientation = 2.0f;
         LAYOUT_RESULT.requested_layout_angle_code = 3.0f;
         TUBE_LAYOUT.BafCutDistFromCenter(1) = 3.60465f * scale;
         B_TLGEOM(unit_system(scale), 0.0f);
         expect_angles({350.0f, 170.0f, 10.0f, 190.0f}, 0.25f * scale);
-    }
+    });
 }
 
 // Overlap bands of double and triple segmental baffles about 90.
@@ -294,10 +304,7 @@ TEST_F(SealingStrips, TightClearanceStripsInTheFreeLanes) {
 // (radius 10: 8.8940, 4.5713), spacer 0.625: the strip at 62.491 lies within
 // 0.625 of it and moves to 62.8 + 0.625 = 63.425; its partner stays 242.491.
 TEST_F(SealingStrips, PlacedStripsMoveOffTheTieRods) {
-    for (const float scale : kScales) {
-        SCOPED_TRACE(scale);
-        fresh();
-        shell(scale);
+    each_scale([](float scale) {
         LAYOUT_RESULT.tie_rod_count = 1.0f;
         LAYOUT_RESULT.spacer_diameter = 0.625f * scale;
         TUBE_LAYOUT.TieRodLocX(1) = 8.89402f * scale;
@@ -306,7 +313,7 @@ TEST_F(SealingStrips, PlacedStripsMoveOffTheTieRods) {
         EXPECT_NEAR(TUBE_LAYOUT.SealStripAngle(1), 63.425f, 2e-3f);
         EXPECT_NEAR(TUBE_LAYOUT.SealStripAngle(2), 242.491f, 2e-3f);
         EXPECT_NEAR(TUBE_LAYOUT.SealStripAngle(3), 80.830f, 2e-3f);
-    }
+    });
 }
 
 // One strip against the tie rods, shell 30 in (762 mm), spacer 0.625 in

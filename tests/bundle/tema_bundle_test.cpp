@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bundle/tema_bundle.h"
@@ -55,32 +56,29 @@ protected:
         code(1);
         RUN_CONTROL(rc::kPressureFactor) = u == 1 ? 1.0f : 0.006894757f;
     }
-    // The German-code millimetre rules: code family 3 and no TEMA class.
-    static void metric_rules() { code(3); }
+    // The German-code millimetre rules (code family 3, no TEMA class) in a
+    // run of units `u`.
+    static void metric_rules(float u) {
+        units(u);
+        code(3);
+    }
 
     // Runs the rule; lengths times `scale` (0: LENGTH_PER_INCH).
     static Words run(const Bundle& b, float scale = 0) {
         const float L = scale > 0 ? scale : LENGTH_PER_INCH();
         const float p = RUN_CONTROL(rc::kPressureFactor);
+        // The words by kind: lengths, pressures, and codes and counts as they stand.
+        const std::pair<int, float> lengths[] = {{1, b.shell_wall}, {2, b.head_wall},   {3, b.shell_od},
+                                                 {4, b.head_od},    {5, b.ring_bore},   {19, b.g},
+                                                 {20, b.bolt},      {22, b.spacing},    {27, b.ring_width},
+                                                 {47, b.rod_diameter}};
+        const std::pair<int, float> pressures[] = {{9, b.tube_pressure}, {13, b.shell_pressure}};
+        const std::pair<int, float> plain[] = {{6, b.mode}, {7, b.code},           {8, b.keep_ring_bore},
+                                               {17, b.tema}, {18, b.channel_switch}, {48, b.rod_count}};
         Words w{};
-        w(1) = b.shell_wall * L;
-        w(2) = b.head_wall * L;
-        w(3) = b.shell_od * L;
-        w(4) = b.head_od * L;
-        w(5) = b.ring_bore * L;
-        w(6) = b.mode;
-        w(7) = b.code;
-        w(8) = b.keep_ring_bore;
-        w(9) = b.tube_pressure * p;
-        w(13) = b.shell_pressure * p;
-        w(17) = b.tema;
-        w(18) = b.channel_switch;
-        w(19) = b.g * L;
-        w(20) = b.bolt * L;
-        w(22) = b.spacing * L;
-        w(27) = b.ring_width * L;
-        w(47) = b.rod_diameter * L;
-        w(48) = b.rod_count;
+        for (const auto& [k, v] : lengths) w(k) = v * L;
+        for (const auto& [k, v] : pressures) w(k) = v * p;
+        for (const auto& [k, v] : plain) w(k) = v;
         call(w);
         return w;
     }
@@ -210,8 +208,7 @@ TEST_F(TemaStandards, BaffleThickness) {
 // The millimetre rules (code family 3, no TEMA class): clearance and tie
 // rods by the shell inside diameter in millimetres, from each limit on.
 TEST_F(TemaStandards, MillimetreClearanceAndTieRods) {
-    units(2);
-    metric_rules();
+    metric_rules(2);
     const struct {
         float ds, clearance, rod, rods;
     } rows[] = {
@@ -233,8 +230,7 @@ TEST_F(TemaStandards, MillimetreClearanceAndTieRods) {
     EXPECT_EQ(w(48), 6);
     // A run in inches under the millimetre rules: a 24 in shell is 609.6 mm,
     // 12 mm x 8 rods (0.4724 in) and 4 mm clearance (0.1575 in).
-    units(1);
-    metric_rules();
+    metric_rules(1);
     w = run(shell(24, kNone));
     EXPECT_NEAR(w(47), 12 / 25.4f, 1e-5f);
     EXPECT_EQ(w(48), 8);
@@ -244,8 +240,7 @@ TEST_F(TemaStandards, MillimetreClearanceAndTieRods) {
 // The millimetre baffle thickness: row by shell, column by spacing in steps
 // of 150 mm; the shell's inch column still gives array 26 of component 39.
 TEST_F(TemaStandards, MillimetreBaffleThickness) {
-    units(2);
-    metric_rules();
+    metric_rules(2);
     const struct {
         float ds, spacing, thickness, heaviest;
     } rows[] = {
@@ -394,8 +389,7 @@ TEST_F(TemaStandards, ExternallySealedTubesheetAllowances) {
 // the W head keeps the inch rule throughout. Shell 600 mm ID: OTLs = 600 -
 // 4 - 6.35 = 589.65 for the U-tube.
 TEST_F(TemaStandards, MillimetreChannelClearance) {
-    units(2);
-    metric_rules();
+    metric_rules(2);
     const struct {
         float code, dc, cc;
     } rows[] = {{71, 600, 12}, {71, 1100, 16}, {71, 1300, 12.7f}, {81, 600, 12.7f}};

@@ -225,9 +225,7 @@ TEST_F(TubeJointWelds, DesignStrengthLimits) {
 // is above Ft, so the groove carries Ft.
 TEST_F(TubeJointWelds, GrooveWeld) {
     new_case();
-    Joint j;
-    j.weld_type = 2;
-    j.groove = 0.05f;
+    Joint j{.weld_type = 2, .groove = 0.05f};
     Weld w = weld(j);
     EXPECT_EQ(w.groove, 0.05f);
     EXPECT_EQ(w.fillet, 0.0f);
@@ -252,9 +250,7 @@ TEST_F(TubeJointWelds, GrooveWeld) {
 // = 0.1079 >= 0.100794, with no message.
 TEST_F(TubeJointWelds, CombinedWeldWithEqualLegs) {
     new_case();
-    Joint j;
-    j.weld_type = 3;
-    j.a = 0;
+    Joint j{.weld_type = 3, .a = 0};
     Weld w = weld(j);
     EXPECT_NEAR(rec(tjr::kRequiredCombined), 0.100794f, 1e-6f);
     EXPECT_NEAR(w.fillet, 0.050397f, 1e-6f);
@@ -280,8 +276,7 @@ TEST_F(TubeJointWelds, CombinedWeldWithEqualLegs) {
 // pitch needs 0.75 + 2 ag = 0.8745 in.
 TEST_F(TubeJointWelds, ReducedFilletWithGroove) {
     new_case();
-    Joint j;
-    j.weld_type = 4;
+    Joint j{.weld_type = 4};
     const Weld w = weld(j);
     EXPECT_NEAR(w.groove, 0.06225f, 1e-6f);
     EXPECT_NEAR(rec(tjr::kFilletReduction), 0.243308f, 1e-5f);

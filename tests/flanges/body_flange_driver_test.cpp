@@ -28,6 +28,14 @@ namespace {
 constexpr float kFlangeSteel = 1201, kBoltSteel = 1301, kShellSteel = 1109, kAlloy = 1401, kAlloyCompanion = 1402,
                 kAlloyFlange = 1501, kGasket = 3302;
 
+// The rounding steps the joints take (settings 2, 19 and 20): millimetres in
+// SI, inches in US customary.
+void roundings(bool si) {
+    RUN_CONTROL(rc::kRound2) = si ? 3.0f : 0.125f;
+    RUN_CONTROL(rc::kRound19) = si ? 5.0f : 0.1875f;
+    RUN_CONTROL(rc::kRound20) = si ? 6.0f : 0.25f;
+}
+
 class BodyFlanges : public CylinderRun {
 protected:
     void SetUp() override {
@@ -52,9 +60,7 @@ protected:
         COMPONENT_RECORD_BLOCK = {};
         FLANGE_INPUT_BLOCK = {};
         RAW_INPUT(1768) = 1;  // bolt kind 1
-        RUN_CONTROL(rc::kRound2) = 3;
-        RUN_CONTROL(rc::kRound19) = 5;
-        RUN_CONTROL(rc::kRound20) = 6;
+        roundings(true);
         STANDARD_LENGTH_FACTOR() = 1;
         si();
     }
@@ -69,9 +75,7 @@ protected:
     // N/mm2 at 100 C, the shell at 0.5 N/mm2 and 150 C.
     void si_joint(float exchanger = 1) {
         si();
-        RUN_CONTROL(rc::kRound2) = 3;
-        RUN_CONTROL(rc::kRound19) = 5;
-        RUN_CONTROL(rc::kRound20) = 6;
+        roundings(true);
         DESIGN_CODE() = 1;
         CODE_FAMILY() = 1;
         TEMA_CLASS() = 1;
@@ -116,6 +120,15 @@ protected:
     static void design(int location, int flange) {
         CURRENT_COMPONENT() = static_cast<float>(flange);
         B_BDYFLG(static_cast<float>(location));
+    }
+    // A bolted flat cover of shell steel closing the channel, designed with
+    // flange 19 at location 3.
+    static void design_bolted_cover() {
+        ZTYP(comp::kFrontHeadCover) = 1;
+        ZMAT(comp::kFrontHeadCover) = kShellSteel;
+        ZNO(comp::kFrontHeadCylinder) = 1;
+        ZNO(comp::kFrontCoverGasket) = 1;
+        design(3, 19);
     }
 };
 
@@ -191,9 +204,7 @@ TEST_F(BodyFlanges, UnitsOfTheFill) {
         si_joint();
         if (c.us) {
             us();
-            RUN_CONTROL(rc::kRound2) = 0.125f;
-            RUN_CONTROL(rc::kRound19) = 0.1875f;
-            RUN_CONTROL(rc::kRound20) = 0.25f;
+            roundings(false);
             TS_DESIGN_PRESSURE() = 150;
             SS_DESIGN_PRESSURE() = 75;
             ZNO(slot::kTubeSide) = 200;
@@ -341,11 +352,7 @@ TEST_F(BodyFlanges, BoltedCover) {
     si_joint();
     ZMAT(comp::kFrontHeadCylinder) = kAlloy;
     store_cylinder(2, 508, 10, 1, 130, kAlloy);
-    ZTYP(comp::kFrontHeadCover) = 1;
-    ZMAT(comp::kFrontHeadCover) = kShellSteel;
-    ZNO(comp::kFrontHeadCylinder) = 1;
-    ZNO(comp::kFrontCoverGasket) = 1;
-    design(3, 19);
+    design_bolted_cover();
     EXPECT_EQ(ZTYP(comp::kBellows), 1.0f);
     EXPECT_EQ(ZMAT(comp::kBellows), kAlloyCompanion);
     EXPECT_FLOAT_EQ(ZTKS(comp::kBellows), 14);
@@ -374,11 +381,7 @@ TEST_F(BodyFlanges, BoltedCover) {
     // its facing depth B.
     COMPONENT_MASTER = {};
     si_joint();
-    ZTYP(comp::kFrontHeadCover) = 1;
-    ZMAT(comp::kFrontHeadCover) = kShellSteel;
-    ZNO(comp::kFrontHeadCylinder) = 1;
-    ZNO(comp::kFrontCoverGasket) = 1;
-    design(3, 19);
+    design_bolted_cover();
     EXPECT_EQ(ZTYP(comp::kBellows), 0.0f);
     // The record carries the side's own corrosion allowance (3 mm); the
     // thickness the facing-raised C.
@@ -556,9 +559,7 @@ protected:
             std::filesystem::copy_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + t + ".PDA",
                                        run.install + "DAT/PDA/" + t + ".PDA",
                                        std::filesystem::copy_options::overwrite_existing);
-        RUN_CONTROL(rc::kRound2) = 0.125f;
-        RUN_CONTROL(rc::kRound19) = 0.1875f;
-        RUN_CONTROL(rc::kRound20) = 0.25f;
+        roundings(false);
         STANDARD_LENGTH_FACTOR() = 1;
         EXCHANGER_TYPE() = 1;
         TEMA_CLASS() = 1;
@@ -680,9 +681,7 @@ TEST_F(BodyFlangeSetUp, GasketLoadDiameter) {
 // last.
 TEST_F(BodyFlangeSetUp, DispatchOrder) {
     si();
-    RUN_CONTROL(rc::kRound2) = 3;
-    RUN_CONTROL(rc::kRound19) = 5;
-    RUN_CONTROL(rc::kRound20) = 6;
+    roundings(true);
     auto cylinders = [] {
         for (int c : {1, 2}) {
             ZMAT(c) = 1109;
@@ -777,6 +776,12 @@ protected:
         }
         return values;
     }
+    // The design run of shipped example `name` in `f`: its results-transfer text.
+    static std::string design_example(RunFolders& f, const std::string& name) {
+        stage_design_tables(f);
+        f.put(f.work, name + ".ZTT", example_text(name));
+        return read_file(run_design(f, name));
+    }
     // The flange arrays the result hand-back writes after the run.
     static std::string flange_results(RunFolders& f) {
         const std::string path = f.work + "FLANGES.ZTR";
@@ -798,9 +803,7 @@ protected:
 // and bolts of at least 16 mm in a multiple of four.
 TEST_F(BodyFlangeExamples, Bem) {
     RunFolders f;
-    stage_design_tables(f);
-    f.put(f.work, "BEM_CS.ZTT", example_text("BEM_CS"));
-    run_design(f, "BEM_CS");
+    design_example(f, "BEM_CS");
     const std::string results = flange_results(f);
     for (int J : {17, 18}) {
         SCOPED_TRACE(J);
@@ -832,9 +835,7 @@ TEST_F(BodyFlangeExamples, Bem) {
 // with its own section.
 TEST_F(BodyFlangeExamples, Aes) {
     RunFolders f;
-    stage_design_tables(f);
-    f.put(f.work, "AES_CS.ZTT", example_text("AES_CS"));
-    run_design(f, "AES_CS");
+    design_example(f, "AES_CS");
     const std::string results = flange_results(f);
     const auto bolt = result_array(results, "ArFlgBoltDia");
     ASSERT_EQ(bolt.size(), 7u);
@@ -855,9 +856,7 @@ TEST_F(BodyFlangeExamples, Aes) {
 // minimum holds both tubesheets at 1.5 in.
 TEST_F(BodyFlangeExamples, Aew) {
     RunFolders f;
-    stage_design_tables(f);
-    f.put(f.work, "AEW_CS.ZTT", example_text("AEW_CS"));
-    const std::string results = read_file(run_design(f, "AEW_CS"));
+    const std::string results = design_example(f, "AEW_CS");
     EXPECT_FLOAT_EQ(stored(18, 2, 48), 150.0f);
     const float di = stored(18, 2, 54);
     EXPECT_NEAR(di, 31.2894f, 1e-3f);

@@ -30,33 +30,18 @@ protected:
     void SetUp() override {
         LookupRun::SetUp();
         // A cover plate of group 3, whose mill tolerance the rule leaves at 0.
-        material_record::Record cover = make_record(1124, 1);
-        cover.set(4, 51);
-        cover.set(5, 3);
-        set_curve(cover, 181, -20, 100, 100, 100, {30});
+        const material_record::Record cover = plate_record(1124, 3, 30);
         // A cover plate good to 1 in, above which its thicker sister takes
         // over (10 ksi from -20 to 500 F).
-        material_record::Record thin = make_record(1123, 1);
-        thin.set(4, 51);
-        thin.set(5, 3);
+        material_record::Record thin = plate_record(1123, 3, 20);
         thin.set(13, 1.0f);
         thin.set(15, 1125);
-        set_curve(thin, 181, -20, 100, 100, 100, {20});
-        material_record::Record thick = make_record(1125, 1);
-        thick.set(4, 51);
-        thick.set(5, 3);
+        material_record::Record thick = plate_record(1125, 3, 20);
         set_curve(thick, 146, -20, 100, 100, 500, {10, 10, 10, 10, 10});
-        set_curve(thick, 181, -20, 100, 100, 100, {20});
         // The flange plate and the bolts: only their yield strengths are
         // looked up, the allowables are given.
-        material_record::Record plate = make_record(kFlangePlate, 1);
-        plate.set(4, 51);
-        plate.set(5, 1);
-        set_curve(plate, 181, -20, 100, 100, 100, {36});
-        material_record::Record bolts = make_record(kBolts, 1);
-        bolts.set(4, 51);
-        bolts.set(5, 1);
-        set_curve(bolts, 181, -20, 100, 100, 100, {105});
+        const material_record::Record plate = plate_record(kFlangePlate, 1, 36);
+        const material_record::Record bolts = plate_record(kBolts, 1, 105);
         asme_files({lookup_test::substitute_plate(), cover, thin, thick, plate, bolts});
         COMPONENT_MASTER = {};
         RAW_INPUT_BLOCK = {};
@@ -72,6 +57,15 @@ protected:
         FLANGE_INPUT_BLOCK = {};
         COMPONENT_RECORD_BLOCK = {};
         LookupRun::TearDown();
+    }
+    // A US record of product form 51 in material group `group` whose yield
+    // strength (ksi) holds from -20 to 100 F.
+    static material_record::Record plate_record(int number, float group, float yield) {
+        material_record::Record r = make_record(number, 1);
+        r.set(4, 51);
+        r.set(5, group);
+        set_curve(r, 181, -20, 100, 100, 100, {yield});
+        return r;
     }
     static float& in(int w) { return FLANGE_INPUT(w); }
     static float& rec(int w) { return COMPONENT_RECORD(w); }

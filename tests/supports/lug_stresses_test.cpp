@@ -102,6 +102,15 @@ Lug scaled(Lug g, float length, float stress, float force) {
     return g;
 }
 
+using Flags = std::vector<int>;
+
+// A change to the lug of the hand case and the flags the check then raises.
+struct FlagCase {
+    const char* what;
+    void (*change)(Lug&);
+    Flags expected;
+};
+
 class LugRun : public SupportRun {
 protected:
     // Fills the record as the vertical-support routine does, clears the
@@ -126,9 +135,13 @@ protected:
         return set;
     }
     static float w(int word) { return COMPONENT_RECORD(word); }
+    // The flags of the hand-case lug once the case has changed it.
+    Flags flags_of(const FlagCase& c) {
+        Lug g;
+        c.change(g);
+        return run(g);
+    }
 };
-
-using Flags = std::vector<int>;
 
 TEST_F(LugRun, ShellStressesSi) {
     units(2);
@@ -249,12 +262,7 @@ TEST_F(LugRun, PressureInTheStressUnit) {
 
 TEST_F(LugRun, EachCheckRaisesItsFlag) {
     units(2);
-    struct Case {
-        const char* what;
-        void (*change)(Lug&);
-        Flags expected;
-    };
-    const Case cases[] = {
+    const FlagCase cases[] = {
         // Membrane 67.96 above 60; the allowable total falls to (1.5 - 0.5 x
         // 1.1326^2) x 45 = 38.6, below 118.7.
         {"Ss 60", [](Lug& g) { g.ss = 60; }, {1, 2}},
@@ -287,11 +295,7 @@ TEST_F(LugRun, EachCheckRaisesItsFlag) {
         {"c1/c2 1.31", [](Lug& g) { g.tp = 0; g.c1 = 209.6f; }, {}},
         {"c1/c2 0.8", [](Lug& g) { g.tp = 0; g.c1 = 160; g.c2 = 200; }, {}},
     };
-    for (const Case& c : cases) {
-        Lug g;
-        c.change(g);
-        EXPECT_EQ(run(g), c.expected) << c.what;
-    }
+    for (const FlagCase& c : cases) EXPECT_EQ(flags_of(c), c.expected) << c.what;
     // Outside 1..1.3 the moment-plate words are not written.
     COMPONENT_RECORD(lug::kMomentPlateRequired) = -1;
     Lug g;
@@ -344,12 +348,7 @@ TEST_F(LugRun, BandEdges) {
 
 TEST_F(LugRun, InputsThatLeaveNoCheckPassing) {
     units(2);
-    struct Case {
-        const char* what;
-        void (*change)(Lug&);
-        Flags expected;
-    };
-    const Case cases[] = {
+    const FlagCase cases[] = {
         // Allowances eat the wall: no shell check can pass.
         {"ct + cc = t", [](Lug& g) { g.ct = 4; g.cc = 6; }, {1, 2}},
         // Base plate of no width: infinite bearing pressure.
@@ -362,11 +361,7 @@ TEST_F(LugRun, InputsThatLeaveNoCheckPassing) {
         // Support material with no stress value.
         {"Sl 0", [](Lug& g) { g.sl = 0; }, {3, 4, 5, 6}},
     };
-    for (const Case& c : cases) {
-        Lug g;
-        c.change(g);
-        EXPECT_EQ(run(g), c.expected) << c.what;
-    }
+    for (const FlagCase& c : cases) EXPECT_EQ(flags_of(c), c.expected) << c.what;
     Lug g;
     g.ct = 4;
     g.cc = 6;

@@ -173,19 +173,8 @@ TEST_F(RingCheck, DiscreteSupportsByCount) {
 // A' = 74, B' = 80 + 5 - 3 = 82; F = 16*82 + 12*(74 - 8) = 2104;
 // sigma_a = 138 (1 - p A' Di / (2 F 138)): p = 1 gives 138 - 72520/4208 = 120.766.
 TEST_F(RingCheck, BoxRingStiffeners) {
-    Trial x;
-    x.type = 2;
-    x.q = 100000;
-    x.di = 980;
-    x.a = x.b = 80;
-    x.web = 6;
-    x.p2 = 10;
-    x.p3 = 6;
-    x.g = 8;
-    x.nb = 4;
-    x.h = 100;
-    x.w = 80;
-    x.p = 1;
+    Trial x{.type = 2, .q = 100000, .p = 1, .a = 80, .b = 80, .h = 100, .w = 80, .web = 6, .p2 = 10, .p3 = 6,
+            .g = 8, .di = 980, .nb = 4};
     const RingFlags f = run(x);
     EXPECT_NEAR(word(26), 2104.0f, 1e-3f);
     EXPECT_NEAR(word(27), 120.766f, 1e-3f);
@@ -217,32 +206,15 @@ TEST_F(RingCheck, ZeroDivisorsLeaveTheFlagSet) {
         {"E", 100, 8, 0, 6, 4, true, true},      {"nb", 100, 8, 200000, 6, 0, true, false},
     };
     for (const Case& c : cases) {
-        Trial x;
-        x.type = 3;
-        x.q = 1000;
-        x.a = x.b = 80;
-        x.web = c.web;
-        x.p2 = 10;
-        x.w = 68;
-        x.h = c.h;
-        x.g = c.g;
-        x.e = c.e;
-        x.nb = c.nb;
+        const Trial x{.type = 3, .q = 1000, .e = c.e, .a = 80, .b = 80, .h = c.h, .w = 68, .web = c.web, .p2 = 10,
+                      .g = c.g, .nb = c.nb};
         const RingFlags f = run(x);
         EXPECT_EQ(f(5) == 1, c.flag5) << c.what;
         EXPECT_EQ(f(6) == 1, c.flag6) << c.what;
         for (int w = 51; w <= 60; ++w) EXPECT_TRUE(std::isfinite(word(w))) << c.what << " " << w;
     }
     // Type 2 with no plates: F = 0 and Tp = 0 give flag 1, not a division.
-    Trial empty;
-    empty.type = 2;
-    empty.q = 1000;
-    empty.n = 4;
-    empty.a = empty.b = 80;
-    empty.h = 80;
-    empty.w = 80;
-    empty.g = 6;
-    empty.nb = 4;
+    const Trial empty{.type = 2, .q = 1000, .a = 80, .b = 80, .h = 80, .w = 80, .g = 6, .n = 4, .nb = 4};
     EXPECT_EQ(run(empty)(1), 1);
     Trial solid;
     solid.q = 1000;

@@ -89,14 +89,30 @@ protected:
         ZARR30(slot::kSideExtra) = 9.807e-6f;  // water, N/mm3
     }
 
+    // The shell of material 1109.
+    static void shell(float od, float wall) {
+        ZMAT(comp::kShell) = 1109;
+        ZOD(comp::kShell) = od;
+        ZTKS(comp::kShell) = wall;
+    }
     // A shell 24 OD x 0.375, 120 long, nothing else (US).
     static void bare_shell() {
         EXCHANGER_TYPE() = 1;
-        ZMAT(comp::kShell) = 1109;
-        ZOD(comp::kShell) = 24;
-        ZTKS(comp::kShell) = 0.375f;
+        shell(24, 0.375f);
         ZDIMA(comp::kRearTubesheet) = 120;
         ZNO(slot::kExchanger) = 1000;  // empty weight
+    }
+    // Ten tubes 0.75 OD x 100 between tubesheets 2 (front) and 1 (rear) thick
+    // with projections 0.25 and 0.5; the rear tubesheet is not taken from the
+    // length of a U-tube.
+    static void ten_tubes() {
+        ZNO(comp::kTubes) = 10;
+        ZOD(comp::kTubes) = 0.75f;
+        ZDIMB(comp::kTubes) = 100;
+        ZTKS(comp::kFrontTubesheet) = 2;
+        ZTKS(comp::kRearTubesheet) = 1;
+        ZDIMG(comp::kTubeProjections) = 0.25f;
+        ZDIMI(comp::kTubeProjections) = 0.5f;
     }
 
     // The hand exchanger of the file comment; `l` mm per inch, `f` N per lb.
@@ -131,6 +147,18 @@ protected:
     }
 
     // The value of the real line `key`, NaN when none was written.
+    // The hand exchanger in service: its empty weight, then the temperature
+    // and the fluid density of the shell side and of the tube side.
+    static void in_service(float l, float empty, float shell_temperature, float tube_temperature,
+                           float shell_density, float tube_density) {
+        exchanger(l);
+        ZNO(slot::kExchanger) = empty;
+        ZNO(slot::kShellSide) = shell_temperature;
+        ZNO(slot::kTubeSide) = tube_temperature;
+        ZARR30(slot::kShellSide) = shell_density;
+        ZARR30(slot::kTubeSide) = tube_density;
+    }
+
     double value(const std::string& key) {
         const std::string text = lines();
         const std::string start = key + ",";
@@ -218,12 +246,7 @@ const Stored kExchanger[] = {
 };
 
 TEST_F(VolumesRun, HandExchangerUsCustomary) {
-    exchanger(1.0f);
-    ZNO(slot::kExchanger) = 5000;
-    ZNO(slot::kShellSide) = 300;
-    ZNO(slot::kTubeSide) = 650;
-    ZARR30(slot::kShellSide) = 50.0f / 1728.0f;
-    ZARR30(slot::kTubeSide) = 62.4f / 1728.0f;
+    in_service(1.0f, 5000, 300, 650, 50.0f / 1728.0f, 62.4f / 1728.0f);
     RAW_INPUT(180) = 100;
     RAW_INPUT(182) = 50;
     B_VOLWT();
@@ -241,12 +264,7 @@ TEST_F(VolumesRun, HandExchangerUsCustomary) {
 
 TEST_F(VolumesRun, HandExchangerSi) {
     si();
-    exchanger(25.4f);
-    ZNO(slot::kExchanger) = 22241.1f;
-    ZNO(slot::kShellSide) = 150;
-    ZNO(slot::kTubeSide) = 340;
-    ZARR30(slot::kShellSide) = 800 * 9.807e-9f;
-    ZARR30(slot::kTubeSide) = 9.807e-6f;
+    in_service(25.4f, 22241.1f, 150, 340, 800 * 9.807e-9f, 9.807e-6f);
     RAW_INPUT(180) = 445;
     RAW_INPUT(182) = 222;
     B_VOLWT();
@@ -255,12 +273,7 @@ TEST_F(VolumesRun, HandExchangerSi) {
 
 // The result lines: names, order, values and the arrays of two.
 TEST_F(VolumesRun, ResultLines) {
-    exchanger(1.0f);
-    ZNO(slot::kExchanger) = 5000;
-    ZNO(slot::kShellSide) = 300;
-    ZNO(slot::kTubeSide) = 650;
-    ZARR30(slot::kShellSide) = 50.0f / 1728.0f;
-    ZARR30(slot::kTubeSide) = 62.4f / 1728.0f;
+    in_service(1.0f, 5000, 300, 650, 50.0f / 1728.0f, 62.4f / 1728.0f);
     ZARR16(comp::kKettleReducer) = 50;
     ZARR16(comp::kKettleShell) = 62.4f;
     B_VOLWT();
@@ -612,16 +625,8 @@ TEST_F(VolumesRun, InsulationThicknessGiven) {
 //   x = 2.625 is not below 2.75 - 0.75.
 //   area = pi 0.75 pi (2 x 1.125 + 1.875) = 30.534; U = 30.534 / (3 / 5) = 50.890.
 TEST_F(VolumesRun, UBendArea) {
-    ZMAT(comp::kShell) = 1109;
-    ZOD(comp::kShell) = 6;
-    ZTKS(comp::kShell) = 0.25f;
-    ZNO(comp::kTubes) = 10;
-    ZOD(comp::kTubes) = 0.75f;
-    ZDIMB(comp::kTubes) = 100;
-    ZTKS(comp::kFrontTubesheet) = 2;
-    ZTKS(comp::kRearTubesheet) = 1;  // not taken from the length of a U-tube
-    ZDIMG(comp::kTubeProjections) = 0.25f;
-    ZDIMI(comp::kTubeProjections) = 0.5f;
+    shell(6, 0.25f);
+    ten_tubes();
     RAW_INPUT(202) = 7;
     RAW_INPUT(297) = 1;
     RAW_INPUT(298) = 6;
@@ -646,13 +651,7 @@ TEST_F(VolumesRun, TubeLengthBetweenTubesheets) {
     for (const Row& r : rows) {
         reset_run_state();
         us();
-        ZNO(comp::kTubes) = 10;
-        ZOD(comp::kTubes) = 0.75f;
-        ZDIMB(comp::kTubes) = 100;
-        ZTKS(comp::kFrontTubesheet) = 2;
-        ZTKS(comp::kRearTubesheet) = 1;
-        ZDIMG(comp::kTubeProjections) = 0.25f;
-        ZDIMI(comp::kTubeProjections) = 0.5f;
+        ten_tubes();
         RAW_INPUT(297) = r.item297;
         RAW_INPUT(203) = r.item203;
         RAW_INPUT(298) = 6;
@@ -665,9 +664,7 @@ TEST_F(VolumesRun, TubeLengthBetweenTubesheets) {
 // limit with message 2002 (loop 46) for the tubes, and a tube diameter of 0
 // gives no bend area.
 TEST_F(VolumesRun, UBendRowLimit) {
-    ZMAT(comp::kShell) = 1109;
-    ZOD(comp::kShell) = 24;
-    ZTKS(comp::kShell) = 0.375f;
+    shell(24, 0.375f);
     ZNO(comp::kTubes) = 10;
     ZOD(comp::kTubes) = 1e-4f;  // 116,000 rows in 11.625 in
     RAW_INPUT(202) = 7;
@@ -679,9 +676,7 @@ TEST_F(VolumesRun, UBendRowLimit) {
 
     reset_run_state();
     us();
-    ZMAT(comp::kShell) = 1109;
-    ZOD(comp::kShell) = 24;
-    ZTKS(comp::kShell) = 0.375f;
+    shell(24, 0.375f);
     ZNO(comp::kTubes) = 10;
     RAW_INPUT(202) = 7;
     B_VOLWT();

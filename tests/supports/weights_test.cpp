@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,12 @@ protected:
         ZOD(comp::kShell) = 24 * l;
         ZTKS(comp::kShell) = 0.5f * l;
         ZDIMA(comp::kShell) = 120 * l;
+    }
+    // Type, outside diameter and thickness of component or slot `j`.
+    static void part(std::int64_t j, float type, float od, float thickness) {
+        ZTYP(j) = type;
+        ZOD(j) = od;
+        ZTKS(j) = thickness;
     }
     std::string results_text() {
         std::fflush(RESULTS_FILE);
@@ -101,9 +108,7 @@ TEST_F(Weights, ClosuresAndCylinders) {
     };
     for (const Case& c : cases) {
         COMPONENT_MASTER = {};
-        ZTYP(c.slot) = c.type;
-        ZOD(c.slot) = c.od;
-        ZTKS(c.slot) = c.thickness;
+        part(c.slot, c.type, c.od, c.thickness);
         ZDIMA(c.slot) = c.length;
         const SlotWeight w = weigh_slot(c.slot, c.density);
         EXPECT_NEAR(w.weight, c.weight, 0.01f) << c.what;
@@ -199,13 +204,9 @@ TEST_F(Weights, NozzlePartsAtTheirNeck) {
     // A cap of type 64 (neither 61, 62 nor 63) is a flat blank: d = 24 + 4
     // + 0.5 = 28.5, 28.5^2 x 0.5 x 0.283 = 114.93 lb, whatever was weighed
     // before it.
-    ZTYP(comp::kFrontHeadCover) = 2;
-    ZOD(comp::kFrontHeadCover) = 40;
-    ZTKS(comp::kFrontHeadCover) = 2;
+    part(comp::kFrontHeadCover, 2, 40, 2);
     weigh_slot(5, kSteel);
-    ZTYP(comp::kNozzleDome + 1) = 64;
-    ZOD(comp::kNozzleDome + 1) = 24;
-    ZTKS(comp::kNozzleDome + 1) = 0.5f;
+    part(comp::kNozzleDome + 1, 64, 24, 0.5f);
     EXPECT_NEAR(weigh_slot(71, kSteel).weight, 114.93f, 0.01f);
 }
 
@@ -279,9 +280,7 @@ TEST_F(Weights, APassOfTheShellWithItsEndGroups) {
     // c = 23.861 -> 24.0. Empty weight W (not given), bundle 0.
     shell();
     ZMAT(comp::kFrontHeadCover) = kNoDensity;
-    ZTYP(comp::kFrontHeadCover) = 1;
-    ZOD(comp::kFrontHeadCover) = 40;
-    ZTKS(comp::kFrontHeadCover) = 2;
+    part(comp::kFrontHeadCover, 1, 40, 2);
     ZDIMA(comp::kFrontHeadCover) = 10;
     ZDIMB(comp::kFrontHeadCover) = 2;
     RAW_INPUT(3035) = -20;
