@@ -375,11 +375,9 @@ TEST(WindSeismicSection, GivenPartitionPlates) {
     // Row 1 (front) blank, row 2 (rear) the check, row 3 blank.
     const MarkedRow row = {"B_MA0167", 2, "Rear pass", "* given plate thinner than it is required (message 356)"};
     expect_marked_row(row,
-                      {{1, 0.5625f, 0.612372f, ">", "*"},
-                       {1, 0.612372f, 0.612372f, "<=", ""},
+                      {{1, 0.5625f, 0.612372f, ">", "*"}, {1, 0.612372f, 0.612372f, "<=", ""},
                        {1, 0.6125f, 0.612372f, "<=", ""},
-                       {2, 16.0f, 15.5543f, "<=", ""},
-                       {2, 15.5f, 15.5543f, ">", "*"}},
+                       {2, 16.0f, 15.5543f, "<=", ""}, {2, 15.5f, 15.5543f, ">", "*"}},
                       [](const LimitCase& c) {
                           PARTITION_PLATE_CHECK = {};
                           PARTITION_PLATE_CHECK.plate[1] = {c.value, c.limit, true};
@@ -498,11 +496,8 @@ TEST(WindSeismicSection, LeastBoltSize) {
     // Rows 1-4 blank, row 5 the shell cover bolting.
     const MarkedRow row = {"B_MA0168", 5, nullptr, "* bolt below the least bolt size of the TEMA class (message 875)"};
     expect_marked_row(row,
-                      {{1, 0.625f, 0.75f, ">", "*"},
-                       {1, 0.75f, 0.75f, "<=", ""},
-                       {1, 0.7501f, 0.75f, "<=", ""},
-                       {2, 19.0f, 19.05f, ">", "*"},
-                       {2, 19.05f, 19.05f, "<=", ""}},
+                      {{1, 0.625f, 0.75f, ">", "*"}, {1, 0.75f, 0.75f, "<=", ""}, {1, 0.7501f, 0.75f, "<=", ""},
+                       {2, 19.0f, 19.05f, ">", "*"}, {2, 19.05f, 19.05f, "<=", ""}},
                       [](const LimitCase& c) {
                           BOLT_SIZE_CHECK = {};
                           BOLT_SIZE_CHECK.least = c.limit;
