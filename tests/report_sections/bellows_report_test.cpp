@@ -64,6 +64,12 @@ struct BellowsFixture : PageFixture {
         if (p == nullptr || n < 1 || n > p->fields.size()) return "<none>";
         return trimmed_field(p->fields[n - 1]);
     }
+    // The named fields of page `key`, in the order of `names`.
+    Strings named_list(const std::string& key, std::initializer_list<const char*> names) const {
+        Strings out;
+        for (const char* name : names) out.push_back(named(key, name));
+        return out;
+    }
     Strings fields(const std::string& key) const {
         Strings out;
         if (const CapturedPage* p = page(key))
@@ -161,8 +167,7 @@ TEST(BellowsReport, MemberAndCollarAreaByType) {
     for (const Case& c : cases) {
         BellowsFixture f(2);
         f.report(c.type, {{63, kSa240Type304}, {164, 137.9f}, {199, 2.5f}});
-        EXPECT_EQ(f.named("B_MA0074", "member-material"), c.member) << c.type;
-        EXPECT_EQ(f.named("B_MA0074", "Sr"), c.sr) << c.type;
+        EXPECT_EQ(f.named_list("B_MA0074", {"member-material", "Sr"}), (Strings{c.member, c.sr})) << c.type;
         EXPECT_EQ(f.named("B_MA0075", "collar-area"), c.collar_area) << c.type;
         EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(164), c.type == 3 ? 0.0f : 137.9f) << c.type;
     }
@@ -204,10 +209,9 @@ TEST(BellowsReport, StrengthFactorByMaterialClass) {
     for (const Case& c : cases) {
         f.pages.clear();
         f.report(3, {{198, c.material_class}, {194, 1.0f}, {195, 1.8f}, {196, 1.6f}});
-        EXPECT_EQ(f.named("B_MA0148", "Kg-first"), c.first) << c.material_class;
-        EXPECT_EQ(f.named("B_MA0148", "Kg-second"), c.second) << c.material_class;
-        EXPECT_EQ(f.named("B_MA0148", "Kg"), c.value) << c.material_class;
-        EXPECT_EQ(f.named("B_MA0148", "Kg-used"), "1") << c.material_class;
+        EXPECT_EQ(f.named_list("B_MA0148", {"Kg-first", "Kg-second", "Kg", "Kg-used"}),
+                  (Strings{c.first, c.second, c.value, "1"}))
+            << c.material_class;
     }
 }
 

@@ -23,45 +23,38 @@ struct Case {
     const char* allowables;
 };
 
+// The lines every ASME run of one division shares.
+const char* const kDiv1 = "ASME Section VIII, Division 1";
+const char* const kDiv2 = "ASME Section VIII, Division 2";
+const char* const kAsmeParts = "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress";
+const char* const kDiv2Rules = "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18";
+
 // Design codes 1 (both divisions), 2, 3 and 4; tubesheet rules 1 (the code's
 // analysis), 2 (TEMA only: no tubesheet among the ASME parts) and 0 (no bundle).
 const Case kCases[] = {
-    {1, 1, 1, 1, 0, "ASME Section VIII, Division 1",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
+    {1, 1, 1, 1, 0, kDiv1, kAsmeParts,
      "ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A", ""},
-    {1, 1, 2, 1, 0, "ASME Section VIII, Division 1",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
+    {1, 1, 2, 1, 0, kDiv1, kAsmeParts,
      "ASME rules: bellows App. 26, saddles Zick, tube joints App. A", ""},
     // No tube bundle: no tubesheets, joints or bellows.
-    {1, 1, 0, 1, 0, "ASME Section VIII, Division 1",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
+    {1, 1, 0, 1, 0, kDiv1, kAsmeParts,
      "ASME rules: saddles Zick (VIII-2 4.15)", ""},
     {2, 1, 0, 1, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
      "Saddles: Zick (ASME VIII-2 4.15)", ""},
     // Division 2 Class 1 (item 1998 below 3) keeps the Division 1 values of
     // Table 1A and records no 969.
-    {1, 2, 1, 1, 0, "ASME Section VIII, Division 2",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-     "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+    {1, 2, 1, 1, 0, kDiv2, kAsmeParts, kDiv2Rules,
      "Allowable stresses: Class 1, the Division 1 values of II-D Table 1A"},
     // Class 2 (1998 = 3) reads Table 5A; with materials the set holds no
     // Table 5A line for (969) it says they keep their Division 1 values.
-    {1, 2, 1, 3, 16, "ASME Section VIII, Division 2",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-     "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+    {1, 2, 1, 3, 16, kDiv2, kAsmeParts, kDiv2Rules,
      "Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)"},
-    {1, 2, 1, 3, 0, "ASME Section VIII, Division 2",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-     "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+    {1, 2, 1, 3, 0, kDiv2, kAsmeParts, kDiv2Rules,
      "Allowable stresses: Class 2, the Table 5A values of II-D"},
     // The Division 2 of the editions before the classes (1998 = 4).
-    {1, 2, 1, 4, 16, "ASME Section VIII, Division 2",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-     "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+    {1, 2, 1, 4, 16, kDiv2, kAsmeParts, kDiv2Rules,
      "Allowable stresses: Division 1 values where no Division 2 value ships (969)"},
-    {1, 2, 1, 4, 0, "ASME Section VIII, Division 2",
-     "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-     "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+    {1, 2, 1, 4, 0, kDiv2, kAsmeParts, kDiv2Rules,
      "Allowable stresses: the Division 2 values of the material set"},
     {2, 1, 1, 1, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
      "Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)", ""},

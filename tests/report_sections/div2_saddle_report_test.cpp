@@ -41,12 +41,24 @@ void set_pair(int first, float saddle1, float saddle2) {
     SADDLE_RESULTS(first + 1) = saddle2;
 }
 
+using Texts = std::vector<std::string>;
+
 struct Div2Fixture : PageFixture {
     // unit system: 1 US customary, 2 SI, 3 metric (kgf)
     explicit Div2Fixture(int units = 1) : PageFixture({"B_NP"}) {
         B_LINEM(units);
         ZTKS(slot::kShellSide) = static_cast<float>(units);
         RAW_INPUT(1998) = 2.0f;
+    }
+
+    // Each named field of page `key` against its text.
+    void expect_named(const std::string& key, std::initializer_list<std::pair<const char*, const char*>> texts) const {
+        for (const auto& [name, text] : texts) EXPECT_EQ(named(key, name), text) << key << " " << name;
+    }
+    // Each named pair of fields (saddles 1 and 2) of page `key` against its
+    // two texts.
+    void expect_pairs(const std::string& key, std::initializer_list<std::pair<const char*, Texts>> pairs) const {
+        for (const auto& [name, texts] : pairs) EXPECT_EQ(named_marks(key, name, 1, 2), texts) << key << " " << name;
     }
 };
 
@@ -309,11 +321,8 @@ TEST(Div2SaddleReport, ShearPages) {
         set_pair(143, 20.25f, 0.0f);
         SADDLE_RESULTS(154) = 110.4f;
         B_OSAD2("DO ");
-        EXPECT_EQ(f.named("B_NP0010", "unit"), "N/mm2");
-        EXPECT_EQ(f.named_marks("B_NP0010", "tau3", 1, 2), (std::vector<std::string>{"10.5", "11.5"}));
-        EXPECT_EQ(f.named("B_NP0010", "allowable"), "110.4");
-        EXPECT_EQ(f.named_marks("B_NP0010", "tau3*", 1, 2), (std::vector<std::string>{"20.3", "-"}));
-        EXPECT_EQ(f.named("B_NP0010", "allowable-head"), "-");
+        f.expect_named("B_NP0010", {{"unit", "N/mm2"}, {"allowable", "110.4"}, {"allowable-head", "-"}});
+        f.expect_pairs("B_NP0010", {{"tau3", {"10.5", "11.5"}}, {"tau3*", {"20.3", "-"}}});
     }
     {
         Div2Fixture f(2);
@@ -342,17 +351,10 @@ TEST(Div2SaddleReport, RingPages) {
     SADDLE_RESULTS(137) = 3200.0f;
     SADDLE_RESULTS(12) = 4.5e6f;
     B_OSAD2("DO ");
-    EXPECT_EQ(f.named("B_NP0020", "unit"), "N/mm2");
-    EXPECT_EQ(f.named_marks("B_NP0020", "sigma6", 1, 2), (std::vector<std::string>{"-40.5", "-41.5"}));
-    EXPECT_EQ(f.named("B_NP0020", "sigma6-all"), "138");
-    EXPECT_EQ(f.named_marks("B_NP0020", "shell", 1, 2), (std::vector<std::string>{"-90.3", "-95"}));
-    EXPECT_EQ(f.named("B_NP0020", "shell-all"), "172.5");
-    EXPECT_EQ(f.named_marks("B_NP0020", "edge", 1, 2), (std::vector<std::string>{"101", "99.5"}));
-    EXPECT_EQ(f.named("B_NP0020", "edge-all"), "150");
-    EXPECT_EQ(f.named("B_NP0019", "Sring"), "120 N/mm2");
-    EXPECT_EQ(f.named("B_NP0019", "S"), "138 N/mm2");
-    EXPECT_EQ(f.named("B_NP0019", "A"), "3200 mm2");
-    EXPECT_EQ(f.named("B_NP0019", "I"), "4500000 mm4");
+    f.expect_named("B_NP0020", {{"unit", "N/mm2"}, {"sigma6-all", "138"}, {"shell-all", "172.5"}, {"edge-all", "150"}});
+    f.expect_pairs("B_NP0020",
+                   {{"sigma6", {"-40.5", "-41.5"}}, {"shell", {"-90.3", "-95"}}, {"edge", {"101", "99.5"}}});
+    f.expect_named("B_NP0019", {{"Sring", "120 N/mm2"}, {"S", "138 N/mm2"}, {"A", "3200 mm2"}, {"I", "4500000 mm4"}});
     f.expect_templates_match();
 }
 

@@ -30,18 +30,19 @@ TEST(ElasticPlasticPass, NoteByFactorsAndValues) {
         PassValues values;
         std::string note;
     };
+    // NEN_RING: the channel of cases 1 and 3 (factc 0.7627, 0.7052).
+    const RecheckFactors nen_ring = factors(1, 1, 1, 1, 0.7627f, 1, 0.7052f, 1);
     const Case cases[] = {
         // No factor reduced (1, above 1 when no repeat ran, 0 or below when
         // the factor did not apply): no note.
         {"none", factors(1, 1.2f, 0, -0.5f, 1, 1, 1, 1), PassValues::kRepeat, " "},
-        // NEN_RING: the channel of cases 1 and 3 (factc 0.7627, 0.7052).
-        {"channel 1, 3: repeat values", factors(1, 1, 1, 1, 0.7627f, 1, 0.7052f, 1), PassValues::kRepeat,
+        {"channel 1, 3: repeat values", nen_ring, PassValues::kRepeat,
          "Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
-        {"channel 1, 3: elastic values", factors(1, 1, 1, 1, 0.7627f, 1, 0.7052f, 1), PassValues::kElastic,
+        {"channel 1, 3: elastic values", nen_ring, PassValues::kElastic,
          "Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
         // The repeat recomputes the shell stresses where only the channel
         // was reduced.
-        {"channel 1, 3: shell", factors(1, 1, 1, 1, 0.7627f, 1, 0.7052f, 1), PassValues::kShell,
+        {"channel 1, 3: shell", nen_ring, PassValues::kShell,
          "Cases 1, 3: elastic pass; shell of 1, 3: repeat, moduli reduced"},
         // BEM_VLUG: the shell of cases 1 and 3 (facts 0.7701, 0.784): the
         // repeat keeps their shell stresses.

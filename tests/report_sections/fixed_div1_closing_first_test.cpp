@@ -296,20 +296,17 @@ TEST(FixedDiv1ClosingFirst, ConditionsPage) {
         Strings operating;  // fields 22-35
         const char* tubes_design;
     };
+    // The standard cases' operating row: row 11, the last row shown, has no
+    // temperature of its own, 285.5 F.
+    const Strings standard = {"Operating", "-15", "/", "150", "-14.7", "/", "250", "212.5", "310", "310", "285.5",
+                              "-0.0123", "/", "0.0456"};
     const Case cases[] = {
-        // Row 11 is the last row shown: no temperature of its own, 285.5 F.
-        {"standard: the last row shown", 0, 0, 0, 0, 0,
-         {"Operating", "-15", "/", "150", "-14.7", "/", "250", "212.5", "310", "310", "285.5", "-0.0123", "/", "0.0456"},
-         "400"},
+        {"standard: the last row shown", 0, 0, 0, 0, 0, standard, "400"},
         {"item 156 = 2", 0, 0, 0, 2, 450,
          {"Operating", "-15", "/", "150", "-14.7", "/", "250", "300", "400", "450", "390", "-0.0123", "/", "0.0456"},
          "450"},
-        {"item 1105 = 2: no operating page", 0, 2, 0, 0, 0,
-         {"Operating", "-15", "/", "150", "-14.7", "/", "250", "212.5", "310", "310", "285.5", "-0.0123", "/", "0.0456"},
-         "400"},
-        {"expansions given: standard cases", 2, 0, 2, 0, 0,
-         {"Operating", "-15", "/", "150", "-14.7", "/", "250", "212.5", "310", "310", "285.5", "-0.0123", "/", "0.0456"},
-         "400"},
+        {"item 1105 = 2: no operating page", 0, 2, 0, 0, 0, standard, "400"},
+        {"expansions given: standard cases", 2, 0, 2, 0, 0, standard, "400"},
         // Ps' -5 to 150 against the bound 160; Pt' 0 to 250 against 240;
         // shell max(300, 320, 0) = 320, tubes max(400, 350, 410) = 410.
         {"user cases", 0, 0, 2, 0, 0,

@@ -86,6 +86,12 @@ TEST(FixedDiv1ClosingSecond, PagesAndHeadings) {
         Strings outline;
         std::int64_t counter_after;
     };
+    // The joint's page of its own: 0138 (0->1), 0139 PB, TE no step, 0093
+    // (0->1), 0094 (1->2), 0051 PB.
+    const Strings joint_page = {"B_MB0138", "PB", "B_MB0139", "B_TE0008", "B_MB0093", "B_MB0094", "PB", "B_MB0051"};
+    // Elastic-plastic page: 0138, 0139 PB, 0092 (0->1), 0093 PB, 0094
+    // (0->1), 0051 (1->2).
+    const Strings elastic_plastic = {"B_MB0138", "PB", "B_MB0139", "B_MB0092", "PB", "B_MB0093", "B_MB0094", "B_MB0051"};
     const Case cases[] = {
         // 0138 (0->1), 0139 (1->2 PB), 0093 (0->1), 0094 (1->2), 0051 (2->3 PB).
         {"least pages, counter 0", 0, 0, 60, 0, 0, 1, 1, 0,
@@ -105,20 +111,12 @@ TEST(FixedDiv1ClosingSecond, PagesAndHeadings) {
          {"B_MB0138", "PB", "B_MB0139", "B_TE0005", "B_MB0077", "PB", "B_MB0078", "B_MB0093", "B_MB0094", "PB",
           "B_MB0051"},
          0},
-        {"joint type 8", 0, 0, 1, 8, 0, 1, 1, 0,
-         {"B_MB0138", "PB", "B_MB0139", "B_TE0008", "B_MB0093", "B_MB0094", "PB", "B_MB0051"}, 0},
-        {"joint type 9", 0, 0, 1, 9, 0, 1, 1, 0,
-         {"B_MB0138", "PB", "B_MB0139", "B_TE0008", "B_MB0093", "B_MB0094", "PB", "B_MB0051"}, 0},
-        {"joint type 1", 0, 0, 1, 1, 0, 1, 1, 0,
-         {"B_MB0138", "PB", "B_MB0139", "B_TE0008", "B_MB0093", "B_MB0094", "PB", "B_MB0051"}, 0},
-        {"no joint, shell type 1", 0, 0, 1, 0, 0, 1, 1, 0,
-         {"B_MB0138", "PB", "B_MB0139", "B_TE0008", "B_MB0093", "B_MB0094", "PB", "B_MB0051"}, 0},
-        // Elastic-plastic page: 0138, 0139 PB, 0092 (0->1), 0093 PB, 0094
-        // (0->1), 0051 (1->2).
-        {"shell factor 1.2", 0, 0, 60, 0, 0, 1.2f, 1, 0,
-         {"B_MB0138", "PB", "B_MB0139", "B_MB0092", "PB", "B_MB0093", "B_MB0094", "B_MB0051"}, 2},
-        {"channel factor 0.9", 0, 0, 60, 0, 0, 1, 0.9f, 0,
-         {"B_MB0138", "PB", "B_MB0139", "B_MB0092", "PB", "B_MB0093", "B_MB0094", "B_MB0051"}, 2},
+        {"joint type 8", 0, 0, 1, 8, 0, 1, 1, 0, joint_page, 0},
+        {"joint type 9", 0, 0, 1, 9, 0, 1, 1, 0, joint_page, 0},
+        {"joint type 1", 0, 0, 1, 1, 0, 1, 1, 0, joint_page, 0},
+        {"no joint, shell type 1", 0, 0, 1, 0, 0, 1, 1, 0, joint_page, 0},
+        {"shell factor 1.2", 0, 0, 60, 0, 0, 1.2f, 1, 0, elastic_plastic, 2},
+        {"channel factor 0.9", 0, 0, 60, 0, 0, 1, 0.9f, 0, elastic_plastic, 2},
         // Band and factors from 0: 0138 (1), 0139 PB, 0077 (1), 0078 PB,
         // 0092 (1), 0093 PB, 0094 (1), 0051 (2); item 1667 = 1 gives B_MA0043.
         {"band and factors", 0, 0, 60, 0, 12, 1.2f, 1, 1,

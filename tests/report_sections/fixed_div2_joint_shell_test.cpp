@@ -79,6 +79,17 @@ struct JointFixture : PageFixture {
     }
 };
 
+// What a US value is multiplied by in the run's units: lengths (in to mm)
+// and stresses (psi to N/mm2).
+struct UnitScale {
+    bool us;
+    float mm, mpa;
+};
+UnitScale scale_of(int units) {
+    const bool us = units == 1;
+    return {us, us ? 1.0f : 25.4f, us ? 1.0f : 1.0f / 145.038f};
+}
+
 // The mark of a compressed tube beyond its allowable: text 70 of B_BVOS.
 std::string tube_mark() { return trimmed_field(std::string(bvos_at(69 * 80, 80))); }
 
@@ -177,9 +188,7 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
 TEST(FixedDiv2JointShell, BucklingFields) {
     for (int units : {1, 2}) {
         JointFixture f(units);
-        const bool us = units == 1;
-        const float mm = us ? 1.0f : 25.4f;
-        const float mpa = us ? 1.0f : 1.0f / 145.038f;
+        const auto [us, mm, mpa] = scale_of(units);
         ZARR25(comp::kTubes) = 0.8f;
         ZARR31(comp::kTubes) = 40.0f * mm;
         ZARR26(comp::kTubes) = 32.0f * mm;
@@ -321,9 +330,7 @@ TEST(FixedDiv2JointShell, BucklingCheckMark) {
 TEST(FixedDiv2JointShell, ShellMembraneFields) {
     for (int units : {1, 2}) {
         JointFixture f(units);
-        const bool us = units == 1;
-        const float mm = us ? 1.0f : 25.4f;
-        const float mpa = us ? 1.0f : 1.0f / 145.038f;
+        const auto [us, mm, mpa] = scale_of(units);
         UHX_CASE_STORE.gov_ps = 150.0f * mpa;
         UHX_CASE_STORE.gov_pt = 250.0f * mpa;
         JointFixture::analysis(2, 1,

@@ -354,11 +354,8 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
         int units;
         float di;
         std::int64_t rtf;
-        const char* formula;
-        const char* thickness;
-        const char* label;
-        const char* hub;
-        const char* stresses;
+        const char *formula, *thickness, *label;  // the ring form's formula, hF and formula number
+        const char *hub, *stresses;                // the keys of the hub and stress forms
     };
     const char* large = "F=0.05*Z/b*sF   hF(A-A)=SQRT((1.06*W-0.8*Z)/b+F**2)-F";
     const char* small = "hF(A-A) = SQRT((1.27 * W - Z) / b)";
@@ -451,10 +448,7 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
     struct Case {
         float type;
         std::int64_t rtf;
-        const char* figure;
-        const char* text;
-        const char* limit;
-        const char* pd;
+        const char *figure, *text, *limit, *pd;
     };
     const std::vector<Case> cases = {
         {11, 0, "1", "1.4*S1", "14", "12000"}, {12, 0, "3", "2.0*S1", "20", "12000"},

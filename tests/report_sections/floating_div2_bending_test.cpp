@@ -148,12 +148,9 @@ TEST(FloatingDiv2Bending, RadialValues) {
                                           {fts::kReferenceTemp, 70.0f},
                                           {fts::kY, 1234.5678f}});
         B_FTSR2("DO ", 11, 1);
-        const CapturedPage* mean = f.page("B_RL0074");
-        ASSERT_NE(mean, nullptr) << c.units;
-        EXPECT_EQ(f.fields("B_RL0074", 1, mean->fields.size()), c.mean) << c.units;
-        const CapturedPage* shell = f.page("B_RL0076");
-        ASSERT_NE(shell, nullptr) << c.units;
-        EXPECT_EQ(f.fields("B_RL0076", 1, shell->fields.size()), c.shell) << c.units;
+        // A missing page has no fields, which no expected list matches.
+        EXPECT_EQ(f.all_fields("B_RL0074"), c.mean) << c.units;
+        EXPECT_EQ(f.all_fields("B_RL0076"), c.shell) << c.units;
         f.expect_templates_match();
     }
 }
@@ -187,9 +184,7 @@ TEST(FloatingDiv2Bending, MeanTemperaturesOfOneSide) {
                                           {fts::kTcStar, c.tc_mean},
                                           {fts::kEffectivePressure, 100.0f}});
         B_FTSR2("DO ", 11, 1);
-        const CapturedPage* mean = f.page("B_RL0075");
-        ASSERT_NE(mean, nullptr) << c.letter;
-        EXPECT_EQ(f.fields("B_RL0075", 1, mean->fields.size()), c.fields) << c.letter;
+        EXPECT_EQ(f.all_fields("B_RL0075"), c.fields) << c.letter;
         f.expect_templates_match();
     }
 }
@@ -252,23 +247,14 @@ TEST(FloatingDiv2Bending, MomentPages) {
     Div2FloatingFixture f(1, 'e', 'C');
     FTR(ftr::kShellPressure, 1, 1, 3) = 200.0f;
     FTR(ftr::kTubePressure, 1, 1, 3) = 100.0f;
-    Div2FloatingFixture::section(11, {{fts::kOmegaSStar, -1.6536f},
-                                      {fts::kOmegaCStar, -6.45f},
-                                      {fts::kGammaB, 0.0677f},
-                                      {fts::kFlangeLoadCase, 164964.0f},
-                                      {fts::kPhi, 19.7442f},
-                                      {fts::kZm, 0.1716f},
+    // The operands of Q2, of Q3, and of Fm at x.
+    Div2FloatingFixture::section(11, {{fts::kOmegaSStar, -1.6536f}, {fts::kOmegaCStar, -6.45f}, {fts::kGammaB, 0.0677f},
+                                      {fts::kFlangeLoadCase, 164964.0f}, {fts::kPhi, 19.7442f}, {fts::kZm, 0.1716f},
                                       {fts::kQ2, 1732.456f},
-                                      {fts::kQ1, -0.049f},
-                                      {fts::kEffectivePressure, 100.0f},
-                                      {fts::kAo, 14.5313f},
+                                      {fts::kQ1, -0.049f}, {fts::kEffectivePressure, 100.0f}, {fts::kAo, 14.5313f},
                                       {fts::kQ3, 0.1151f},
-                                      {fts::kXOfFmMax, 3.25f},
-                                      {fts::kPsi1X, 1.8079f},
-                                      {fts::kPsi2X, -2.1573f},
-                                      {fts::kQmX, 0.5f},
-                                      {fts::kQvX, -0.25f},
-                                      {fts::kFmAtMax, -0.0962f},
+                                      {fts::kXOfFmMax, 3.25f}, {fts::kPsi1X, 1.8079f}, {fts::kPsi2X, -2.1573f},
+                                      {fts::kQmX, 0.5f}, {fts::kQvX, -0.25f}, {fts::kFmAtMax, -0.0962f},
                                       {fts::kFmMax, 0.0962f}});
     B_FTSR2("DO ", 11, 1);
     EXPECT_EQ(f.fields("B_RL0080", 1, 9),

@@ -91,6 +91,14 @@ void tube_bundle() {
 
 std::string note(std::int64_t record) { return trimmed_field(std::string(bvos_text(record))); }
 
+// The check fields as the page shows them: "<70>" stands for the note text of
+// record 70, known only once the notes are loaded.
+Strings with_note_70(Strings fields) {
+    for (std::string& field : fields)
+        if (field == "<70>") field = note(70);
+    return fields;
+}
+
 // Every field of a captured page ("<none>" when the page is missing).
 Strings page_fields(const Div2FloatingFixture& f, const std::string& key) {
     const CapturedPage* p = f.page(key);
@@ -188,10 +196,7 @@ TEST(FloatingDiv2Shear, TubePages) {
         EXPECT_EQ(f.keys_between("B_RL0086", "B_RL0089"), (Strings{"B_RL0086", c.key, "B_RL0089"})) << c.what;
         EXPECT_EQ(page_fields(f, "B_RL0086"), (Strings{"-0.5", "2.25"})) << c.what;
         EXPECT_EQ(page_fields(f, c.key), c.stresses) << c.what;
-        Strings check = c.check;
-        for (std::string& field : check)
-            if (field == "<70>") field = note(70);
-        EXPECT_EQ(page_fields(f, "B_RL0089"), check) << c.what;
+        EXPECT_EQ(page_fields(f, "B_RL0089"), with_note_70(c.check)) << c.what;
         f.expect_templates_match();
     }
 }
@@ -354,10 +359,7 @@ TEST(FloatingDiv2Shear, BucklingPages) {
             EXPECT_TRUE(f.page("B_RL0093")->fields.empty()) << c.what;
         }
         EXPECT_EQ(page_fields(f, c.keys[2]), c.form) << c.what;
-        Strings check = c.check;
-        for (std::string& field : check)
-            if (field == "<70>") field = note(70);
-        EXPECT_EQ(page_fields(f, "B_RL0096"), check) << c.what;
+        EXPECT_EQ(page_fields(f, "B_RL0096"), with_note_70(c.check)) << c.what;
         f.expect_templates_match();
     }
 }

@@ -267,25 +267,18 @@ TEST(FseTables, ColumnSetsTitlesValuesAndMarks) {
     // Item 2: kind 2, "Inner K of the joint", values 1-10 of set 1 are
     // 30000 + v (set 2: + 5000); its six-value mark "*" in set 1 only, its
     // four-value mark "*" in set 2 only.
+    const Strings set1_six = {"2", "Inner K of the joint", "30001", "30002", "30003", "30004", "30005", "30006", "*"};
+    const Strings set1_four = {"2", "Inner K of the joint", "30007", "30008", "30009", "30010", ""};
+    const Strings us_heads = {"30000", "60000", "psi"};  // 1.5 S = 30000 psi
     const Case cases[] = {
-        {1, 1, 0, 0, kSet1, "",
-         {"2", "Inner K of the joint", "30001", "30002", "30003", "30004", "30005", "30006", "*"},
-         {"2", "Inner K of the joint", "30007", "30008", "30009", "30010", ""},
-         {"30000", "60000", "psi"}},
+        {1, 1, 0, 0, kSet1, "", set1_six, set1_four, us_heads},
         {1, 2, 0, 1, kSet2, kNote,
          {"2", "Inner K of the joint", "35001", "35002", "35003", "35004", "35005", "35006", ""},
-         {"2", "Inner K of the joint", "35007", "35008", "35009", "35010", "*"},
-         {"30000", "60000", "psi"}},
+         {"2", "Inner K of the joint", "35007", "35008", "35009", "35010", "*"}, us_heads},
         // Any argument other than 2 acts as 1; the switch of the four-value
         // flags alone brings the note.
-        {1, 0, 0, 1, kSet1, kNote,
-         {"2", "Inner K of the joint", "30001", "30002", "30003", "30004", "30005", "30006", "*"},
-         {"2", "Inner K of the joint", "30007", "30008", "30009", "30010", ""},
-         {"30000", "60000", "psi"}},
-        {1, 7, 1, 0, kSet1, kNote,
-         {"2", "Inner K of the joint", "30001", "30002", "30003", "30004", "30005", "30006", "*"},
-         {"2", "Inner K of the joint", "30007", "30008", "30009", "30010", ""},
-         {"30000", "60000", "psi"}},
+        {1, 0, 0, 1, kSet1, kNote, set1_six, set1_four, us_heads},
+        {1, 7, 1, 0, kSet1, kNote, set1_six, set1_four, us_heads},
         // SI: S = 138 N/mm2, 1.5 S = 207; values 30000 + v + 0.125 show two
         // decimals rounded at the last ("30001.13").
         {2, 2, 1, 1, kSet2, kNote,

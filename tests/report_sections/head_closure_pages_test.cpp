@@ -586,6 +586,13 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
         const std::string what = std::to_string(c.units) + " code " + std::to_string(static_cast<int>(c.code));
         const std::string p = c.side_shown;
         const std::string t = c.tenfold_shown;
+        // The head pages after the run: every pressure field shows `shown`.
+        auto expect_head_pages = [&what](const ClosureFixture& f, const std::string& shown) {
+            run_heads();
+            EXPECT_EQ(fields_at(f, "B_DN0013", {"p"}), Fields{shown}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0014", {"p", "p-allow"}), (Fields{shown, shown})) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0036", {"p'"}), Fields{shown}) << what;
+        };
         {
             // A formed head: p (122), p under external pressure (123), its
             // allowable (148) and the test pressure (124).
@@ -594,10 +601,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             ZMAT(slot::kTubesheetShellSide) = 1.0f;
             ClosureFixture::closure(5, 3.0f,
                                     {{175, 3}, {122, c.side}, {123, c.side}, {124, c.side}, {148, c.side}});
-            run_heads();
-            EXPECT_EQ(fields_at(f, "B_DN0013", {"p"}), Fields{p}) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0014", {"p", "p-allow"}), (Fields{p, p})) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0036", {"p'"}), Fields{p}) << what;
+            expect_head_pages(f, p);
         }
         {
             // The dished rear cover on the same pages: p1 (146), p2 (147), the
@@ -606,10 +610,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             DESIGN_CODE() = c.code;
             ZTYP(comp::kRearHeadCylinder) = 55.0f;
             ClosureFixture::closure(6, 3.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}, {159, c.tenfold}});
-            run_heads();
-            EXPECT_EQ(fields_at(f, "B_DN0013", {"p"}), Fields{t}) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0014", {"p", "p-allow"}), (Fields{t, t})) << what;
-            EXPECT_EQ(fields_at(f, "B_DN0036", {"p'"}), Fields{t}) << what;
+            expect_head_pages(f, t);
         }
         {
             ClosureFixture f(u);

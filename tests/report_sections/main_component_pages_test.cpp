@@ -75,9 +75,36 @@ void run_units(int units, float code = 1.0f) {
     DESIGN_CODE() = code;
 }
 
+using StoredWords = std::vector<std::pair<int, float>>;
+
+// Section `section` (six records) holding `words`, every other word 0.
+void store_words(std::int64_t section, const StoredWords& words) {
+    for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+    for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
+    std::int64_t flag = 0;
+    DSKIO(store::kStore, store::kFromRecord, 6, section, flag);
+}
+
+// A run in `units` with one component's stored words, and the fields its
+// page shows of them.
+struct StoredWordsCase {
+    int units;
+    StoredWords words;
+    Strings expected;
+};
+
 void cylinder_pages() {
     std::int64_t mode = 1, component = 0;
     B_DMCOMP("DO ", mode, component);
+}
+
+// The cylinder pages of a run in `units` with one cylinder, `component`
+// (given a material), whose section holds `words`.
+void cylinder_pages_of(int units, int component, const StoredWords& words) {
+    run_units(units);
+    ZMAT(component) = 1.0f;
+    store_words(component, words);
+    cylinder_pages();
 }
 
 void cone_pages(std::int64_t component) { B_DMCONE("DO ", component); }
@@ -85,12 +112,7 @@ void cone_pages(std::int64_t component) { B_DMCONE("DO ", component); }
 // The design page of the shell, field by field: values as the section holds
 // them, the test condition at the run's ambient temperature.
 TEST(CylinderPages, DesignPageShowsTheStoredWords) {
-    struct Case {
-        int units;
-        std::vector<std::pair<int, float>> words;
-        Strings expected;  // fields 3 to 17
-    };
-    const Case cases[] = {
+    const StoredWordsCase cases[] = {  // fields 3 to 17
         // 24 in shell at 300 F, K 20,000 psi, 150 psi (195 psi test),
         // S 1.5 / 1.05, v 1, c2 0.125 in, c1 0.06 in, required 0.2828 in
         // (0.26 in at test), actual 0.375 in: walls and allowances with
@@ -118,16 +140,9 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
          {"150 C", "20 C", "137.9 N/mm2", "137.9 N/mm2", "1.03 N/mm2", "1.35 N/mm2", "1.5", "1.05", "609.6 mm",
           "0.85", "3 mm", "1.5 mm", "7.18 mm", "6.8 mm", "9.5 mm"}},
     };
-    for (const Case& c : cases) {
+    for (const StoredWordsCase& c : cases) {
         PageFixture f({"B_DN"});
-        run_units(c.units);
-        ZMAT(comp::kShell) = 1.0f;
-        std::vector<std::pair<int, float>> words = c.words;
-        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
-        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
-        std::int64_t flag = 0;
-        DSKIO(store::kStore, store::kFromRecord, 6, 1, flag);
-        cylinder_pages();
+        cylinder_pages_of(c.units, comp::kShell, c.words);
         EXPECT_EQ(f.keys(), Strings{"B_DN0012"}) << c.units;
         EXPECT_EQ(named(f.page("B_DN0012"), "component"), name_of(1)) << c.units;
         EXPECT_EQ(design_values(f.page("B_DN0012")), c.expected) << c.units;
@@ -151,14 +166,7 @@ TEST(CylinderPages, WallBelowTheRequiredWallIsMarked) {
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
-        run_units(c.units);
-        ZMAT(comp::kShell) = 1.0f;
-        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
-        COMPONENT_RECORD(3) = c.required;
-        COMPONENT_RECORD(4) = c.wall;
-        std::int64_t flag = 0;
-        DSKIO(store::kStore, store::kFromRecord, 6, 1, flag);
-        cylinder_pages();
+        cylinder_pages_of(c.units, comp::kShell, {{3, c.required}, {4, c.wall}});
         EXPECT_EQ(named(f.page("B_DN0012"), "se-mark"), c.mark) << c.units << " " << c.wall;
         EXPECT_EQ(std::string(c.mark) == "*", wall_check(c.wall, c.required) == CheckOutcome::kFailed);
         const Strings lines = f.run.zto_lines();
@@ -272,12 +280,7 @@ TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
 // with its unit (in4, in2, in3; mm4, mm2, mm3) in one field, the stresses in
 // the stress unit, SK p in the unit of pr.
 TEST(CylinderPages, RingPageDashesMissingRingValues) {
-    struct Case {
-        int units;
-        std::vector<std::pair<int, float>> words;
-        Strings expected;  // fields 3 to 21
-    };
-    const Case cases[] = {
+    const StoredWordsCase cases[] = {  // fields 3 to 21
         // 15 psi, 7 in bays, one ring 0.5 x 3 in without a mean diameter and
         // moment of inertia; a negative allowable stress is not shown.
         {1,
@@ -294,16 +297,9 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
          {"0.1 N/mm2", "600 mm", "1", "1200 mm", "10 mm", "60 mm", "-", "1200000 mm4", "-", "40000 mm3", "-", "-",
           "-", "-", "-", "-", "-", "-", "-"}},
     };
-    for (const Case& c : cases) {
+    for (const StoredWordsCase& c : cases) {
         PageFixture f({"B_DN"});
-        run_units(c.units);
-        ZMAT(comp::kTubes) = 1.0f;
-        std::vector<std::pair<int, float>> words = c.words;
-        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
-        for (const auto& [word, value] : words) COMPONENT_RECORD(word) = value;
-        std::int64_t flag = 0;
-        DSKIO(store::kStore, store::kFromRecord, 6, 38, flag);
-        cylinder_pages();
+        cylinder_pages_of(c.units, comp::kTubes, c.words);
         const CapturedPage* ring = f.page("B_DN0018");
         ASSERT_NE(ring, nullptr) << c.units;
         EXPECT_EQ(named(ring, "component"), name_of(38)) << c.units;

@@ -26,16 +26,7 @@ struct Values {
     float design_temperature, design_stress, design_mawp, test_temperature, test_stress, test_mawp;
 };
 
-// A listed component (a material) with its six MAWP values.
-void component(int c, Values v) {
-    ZMAT(c) = 1.0f;
-    MAWP_TABLE(c, 1) = v.design_temperature;
-    MAWP_TABLE(c, 2) = v.design_stress;
-    MAWP_TABLE(c, 3) = v.design_mawp;
-    MAWP_TABLE(c, 4) = v.test_temperature;
-    MAWP_TABLE(c, 5) = v.test_stress;
-    MAWP_TABLE(c, 6) = v.test_mawp;
-}
+// The six MAWP values of slot or component `s`.
 void slot_values(int s, Values v) {
     MAWP_TABLE(s, 1) = v.design_temperature;
     MAWP_TABLE(s, 2) = v.design_stress;
@@ -43,6 +34,11 @@ void slot_values(int s, Values v) {
     MAWP_TABLE(s, 4) = v.test_temperature;
     MAWP_TABLE(s, 5) = v.test_stress;
     MAWP_TABLE(s, 6) = v.test_mawp;
+}
+// A listed component (a material) with its six MAWP values.
+void component(int c, Values v) {
+    ZMAT(c) = 1.0f;
+    slot_values(c, v);
 }
 
 std::string name_of(int c) { return trimmed_field(std::string(frame_component_name(c))); }

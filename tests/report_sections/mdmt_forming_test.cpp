@@ -57,6 +57,16 @@ struct Section : ::testing::Test {
     }
     ~Section() override { close_results_file(); }
 
+    // The shipped material set in US units, which the forming table reads
+    // for each component's P-Number and group.
+    static void use_shipped_us_materials() {
+        MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
+        UNIT_SYSTEM() = 1.0f;
+        RUN_UNITS() = 1.0f;
+        CODE_FAMILY() = 1.0f;
+        NAME_SET_WORD() = 1.0f;
+    }
+
     std::string results_text() {
         std::fflush(RESULTS_FILE);
         return read_file(results);
@@ -201,11 +211,7 @@ TEST(Niform, Limits) {
 //   t 0.75 in, OD 13.25 in: Rf 6.25 in, 37.5 / 6.25 = 6.0 %, above 0.625 in
 //   the limit is 5, so 6 % is marked.
 TEST_F(Section, FortyPercentRule) {
-    MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
-    UNIT_SYSTEM() = 1.0f;
-    RUN_UNITS() = 1.0f;
-    CODE_FAMILY() = 1.0f;
-    NAME_SET_WORD() = 1.0f;
+    use_shipped_us_materials();
     struct Case {
         float thickness, od, strain;
         const char* limit;
@@ -246,11 +252,7 @@ TEST_F(Section, FortyPercentRule) {
 // 12.1875 in, 2.31 %. A flat end (type 4) has no radius and is not listed; a
 // nozzle is not listed whatever its slots hold.
 TEST_F(Section, FormedHeadsListedWithTheirRadius) {
-    MaterialFolder::use(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/");
-    UNIT_SYSTEM() = 1.0f;
-    RUN_UNITS() = 1.0f;
-    CODE_FAMILY() = 1.0f;
-    NAME_SET_WORD() = 1.0f;
+    use_shipped_us_materials();
     auto head = [](int component, float type, float crown, float knuckle) {
         for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
         COMPONENT_RECORD(140) = crown;

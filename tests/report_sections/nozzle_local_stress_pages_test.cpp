@@ -51,6 +51,16 @@ void store_local_stresses(std::int64_t nozzle, const Words& words) {
     DSKIO(store::kStore, store::kFromRecord, 5, nozzle + 127, flag);
 }
 
+// Writes the local-stress report of nozzle 61 holding `words`, in US (1) or
+// SI (2) units; returns the writer's flag (1 when it wrote a page).
+std::int64_t write_one_nozzle(const Words& words, std::int64_t units = 1) {
+    B_LINEM(units);
+    store_local_stresses(61, words);
+    std::int64_t wrote = 0;
+    B_WRCRPT("DO ", wrote);
+    return wrote;
+}
+
 // The report as "PB" (page break), "CB" (component break) and "P" for the
 // first line of each local-stress page.
 std::vector<std::string> outline(const std::vector<std::string>& zto_lines) {
@@ -73,11 +83,7 @@ std::vector<std::string> outline(const std::vector<std::string>& zto_lines) {
 // the two directions.
 TEST(NozzleLocalStressPages, RoundNozzleOnACylinder) {
     PageFixture f({"B_AC"});
-    B_LINEM(1);
-    store_local_stresses(61, section_words());
-    std::int64_t wrote = 0;
-    B_WRCRPT("DO ", wrote);
-    EXPECT_EQ(wrote, 1);
+    EXPECT_EQ(write_one_nozzle(section_words()), 1);
     EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_AC0052", "B_AC0053", "B_AC0054", "B_AC0055", "B_AC0054",
                                                   "B_AC0055", "B_AC0056"}));
     f.expect_templates_match();
@@ -127,10 +133,7 @@ TEST(NozzleLocalStressPages, PageListsByShellAndAttachment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PageFixture f({"B_AC"});
-        B_LINEM(1);
-        store_local_stresses(61, section_words(c.changes));
-        std::int64_t wrote = 0;
-        B_WRCRPT("DO ", wrote);
+        write_one_nozzle(section_words(c.changes));
         EXPECT_EQ(f.keys(), c.keys);
         f.expect_templates_match();
         ASSERT_FALSE(f.pages.empty());
@@ -218,10 +221,7 @@ TEST(NozzleLocalStressPages, BreaksAndFlag) {
 // moments; the .ZTO line of the radial load worked out from the template.
 TEST(NozzleLocalStressPages, MetricLabels) {
     PageFixture f({"B_AC"});
-    B_LINEM(2);
-    store_local_stresses(61, section_words({{243, 53378.f}, {273, 1.0342f}, {274, 304.8f}, {249, 4519.3e3f}}));
-    std::int64_t wrote = 0;
-    B_WRCRPT("DO ", wrote);
+    write_one_nozzle(section_words({{243, 53378.f}, {273, 1.0342f}, {274, 304.8f}, {249, 4519.3e3f}}), 2);
     ASSERT_NE(f.page("B_AC0053"), nullptr);
     EXPECT_EQ(f.named("B_AC0053", "P"), "53378 N");
     EXPECT_EQ(f.named("B_AC0053", "Rm"), "304.8 mm");
@@ -234,10 +234,7 @@ TEST(NozzleLocalStressPages, MetricLabels) {
 // (both left-aligned marks, value and unit label one field).
 TEST(NozzleLocalStressPages, LoadLineAsWritten) {
     PageFixture f({"B_AC"});
-    B_LINEM(1);
-    store_local_stresses(61, section_words());
-    std::int64_t wrote = 0;
-    B_WRCRPT("DO ", wrote);
+    write_one_nozzle(section_words());
     std::string line;
     for (const std::string& l : f.run.zto_lines())
         if (l.rfind(" Radial load ", 0) == 0) line = l.substr(0, l.find('\t'));

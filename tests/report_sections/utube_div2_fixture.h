@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/report_data.h"
@@ -109,36 +110,21 @@ inline void fill_config_a(double length, double stress, int c, double shrink = 0
     w(utd::kHOverP) = 1.5f;
     w(utd::kGoverningBendCondition) = 1.0f;
     w(utd::kGoverningBendCombination) = 1.0f;
-    const auto pair = [&](int first, double v) { w(first + c - 1) = static_cast<float>(v); };
-    pair(utd::kDs, ds);
-    pair(utd::kDc, dc);
-    pair(utd::kTsPair, ts);
-    pair(utd::kTcPair, tc);
-    pair(utd::kThicknessUsed, h);
-    pair(utd::kRhoSPair, rho_s);
-    pair(utd::kRhoCPair, rho_c);
-    pair(utd::kBetaSPair, sh.beta);
-    pair(utd::kBetaCPair, ch.beta);
-    pair(utd::kMuStar, 0.292403);
+    // The words held once per condition (c), then those of the condition's
+    // first case of configuration a.
+    const std::pair<int, double> pair_words[] = {
+        {utd::kDs, ds}, {utd::kDc, dc}, {utd::kTsPair, ts}, {utd::kTcPair, tc},
+        {utd::kThicknessUsed, h}, {utd::kRhoSPair, rho_s}, {utd::kRhoCPair, rho_c},
+        {utd::kBetaSPair, sh.beta}, {utd::kBetaCPair, ch.beta}, {utd::kMuStar, 0.292403}};
+    for (const auto& [first, v] : pair_words) w(first + c - 1) = static_cast<float>(v);
     const auto at = [&](int first, double v) { UTUBE_CASE(first, c, 1, kConfigACase) = static_cast<float>(v); };
-    at(utd::kPsCase, ps);
-    at(utd::kPtCase, pt);
-    at(utd::kMts, mts);
-    at(utd::kEsCase, e);
-    at(utd::kEcCase, e);
-    at(utd::kKs, sh.k);
-    at(utd::kKc, ch.k);
-    at(utd::kLambdaS, sh.lambda);
-    at(utd::kLambdaC, ch.lambda);
-    at(utd::kDeltaS, sh.delta);
-    at(utd::kDeltaC, ch.delta);
-    at(utd::kOmegaS, omega_s);
-    at(utd::kOmegaC, omega_c);
-    at(utd::kF, f);
-    at(utd::kEStarRatioCase, ratio);
-    at(utd::kNuStarCase, nu_star);
-    at(utd::kHOverPCase, 1.5);
-    at(utd::kMStar, m_star);
+    const std::pair<int, double> case_words[] = {
+        {utd::kPsCase, ps}, {utd::kPtCase, pt}, {utd::kMts, mts}, {utd::kEsCase, e}, {utd::kEcCase, e},
+        {utd::kKs, sh.k}, {utd::kKc, ch.k}, {utd::kLambdaS, sh.lambda}, {utd::kLambdaC, ch.lambda},
+        {utd::kDeltaS, sh.delta}, {utd::kDeltaC, ch.delta}, {utd::kOmegaS, omega_s}, {utd::kOmegaC, omega_c},
+        {utd::kF, f}, {utd::kEStarRatioCase, ratio}, {utd::kNuStarCase, nu_star}, {utd::kHOverPCase, 1.5},
+        {utd::kMStar, m_star}};
+    for (const auto& [first, v] : case_words) at(first, v);
 
     // Moments, tubesheet stresses and thicknesses (VIII-2 4.18).
     const double hg = 0.0625 * length, s = 20000.0 * stress, mu = 0.2, mu_star = 0.292403;

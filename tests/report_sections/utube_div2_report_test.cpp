@@ -310,6 +310,13 @@ TEST(UtubeDiv2Report, ShippedExamples) {
         std::string moment;               // the M* line
         std::vector<std::string> stress;  // lines of the stress pages
     };
+    const std::vector<std::string> ceu_pages = {
+        "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+        "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120",
+        "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130", "B_RL0131", "B_RL0133", "B_MB0001"};
+    // CEU_DIV2's pages, then the untubed segment's.
+    std::vector<std::string> ceu_ntiw_pages = ceu_pages;
+    ceu_ntiw_pages.push_back("B_MB0054");
     const std::vector<Case> cases = {
         {"BEU_DIV2",
          {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
@@ -327,10 +334,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           "tau = 34.56 N/mm2",
           // the four loading cases: Pt' 4, 0, 4, 0 N/mm2
           "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
-        {"CEU_DIV2",
-         {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109",
-          "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130",
-          "B_RL0131", "B_RL0133", "B_MB0001"},
+        {"CEU_DIV2", ceu_pages,
          // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1961.34 x 4 = 3963.1
          "M* =            3963   N*mm/mm",
          // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
@@ -362,10 +366,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          14.5 mm",
           // t2 = sqrt(1.9 x 1474982 x 27 / (137.9 x 626)) = 29.61 mm
           " Thickness for W2   sqrt(1.9 W2 hG / (S2 G))  t2          29.61 mm"}},
-        {"CEU_NTIW_DIV2",
-         {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109",
-          "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130",
-          "B_RL0131", "B_RL0133", "B_MB0001", "B_MB0054"},
+        {"CEU_NTIW_DIV2", ceu_ntiw_pages,
          "M* =            3963   N*mm/mm",
          // The untubed segment: height 155.3 mm in the shell of 590 mm: chord 2 sqrt(155.3 x 434.7)
          // = 519.65 mm; Z0 = 3.4 - 2.4 x 155.3 / 519.65 = 2.683, Z 2.5; P = 40 bar = 4 N/mm2;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -26,6 +30,54 @@ struct WindFixture : PageFixture {
     }
     std::vector<std::string> outline() const { return zto_outline(run.zto_lines(), kWindKeys); }
 };
+
+// A given value against its limit: the units, the two values, and the
+// relation and mark the page shows.
+struct LimitCase {
+    int units;
+    float value, limit;
+    const char *relation, *mark;
+};
+
+// A page of checks with one checked row below a blank first row: its key, the
+// row, the start of the row's part text (nullptr: not checked here) and the
+// legend a marked row brings.
+struct MarkedRow {
+    const char* key;
+    int row;
+    const char* part;
+    const char* legend;
+};
+
+// Runs each case with its check set by `set_check` and reads the row's
+// relation and mark, and the legend only when the row is marked.
+void expect_marked_row(const MarkedRow& r, std::initializer_list<LimitCase> cases,
+                       const std::function<void(const LimitCase&)>& set_check) {
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(std::string(r.key) + " units " + std::to_string(c.units) + " value " + std::to_string(c.value));
+        WindFixture f(c.units, 2.0f);
+        set_check(c);
+        B_OWIND("DO ");
+        ASSERT_NE(f.page(r.key), nullptr);
+        EXPECT_EQ(f.named(r.key, "part"), "");
+        if (r.part != nullptr) {
+            EXPECT_EQ(f.named(r.key, "part", r.row).substr(0, std::strlen(r.part)), r.part);
+        }
+        EXPECT_EQ(f.named(r.key, "relation", r.row), c.relation);
+        EXPECT_EQ(f.named(r.key, "mark", r.row), c.mark);
+        EXPECT_EQ(f.named(r.key, "legend"), *c.mark ? r.legend : "");
+        f.expect_templates_match();
+    }
+}
+
+// A US run, with the check records as `set_checks` leaves them, writes no
+// page `key`.
+void expect_no_page(const char* key, const std::function<void()>& set_checks) {
+    WindFixture f(1, 2.0f);
+    set_checks();
+    B_OWIND("DO ");
+    EXPECT_EQ(f.page(key), nullptr) << key;
+}
 
 }  // namespace
 
@@ -280,10 +332,7 @@ TEST(WindSeismicSection, TubeSpanCheck) {
             " l ................. 5956 mm                >  lmax .. 1879.6 mm             *";
         EXPECT_NE(std::find(lines.begin(), lines.end(), check), lines.end()) << check;
     }
-    WindFixture f(1, 2.0f);
-    TUBE_SPAN_CHECK = {};
-    B_OWIND("DO ");
-    EXPECT_EQ(f.page("B_MA0146"), nullptr);
+    expect_no_page("B_MA0146", [] { TUBE_SPAN_CHECK = {}; });
 }
 
 // The pass lane against the width the front pass partition plate needs,
@@ -314,10 +363,7 @@ TEST(WindSeismicSection, PassLaneCheck) {
             << c.lane;
         f.expect_templates_match();
     }
-    WindFixture f(1, 2.0f);
-    PASS_LANE_CHECK = {};
-    B_OWIND("DO ");
-    EXPECT_EQ(f.page("B_MA0166"), nullptr);
+    expect_no_page("B_MA0166", [] { PASS_LANE_CHECK = {}; });
 }
 
 // The given partition plates against their required thickness, marked by
@@ -326,34 +372,17 @@ TEST(WindSeismicSection, PassLaneCheck) {
 // 16 mm against 15.55 mm holds; a plate not given leaves its row blank; no
 // page where no given plate was checked.
 TEST(WindSeismicSection, GivenPartitionPlates) {
-    struct Case {
-        int units;
-        float given, required;
-        const char *relation, *mark;
-    };
-    const Case cases[] = {
-        {1, 0.5625f, 0.612372f, ">", "*"}, {1, 0.612372f, 0.612372f, "<=", ""}, {1, 0.6125f, 0.612372f, "<=", ""},
-        {2, 16.0f, 15.5543f, "<=", ""},    {2, 15.5f, 15.5543f, ">", "*"},
-    };
-    const char* kLegend = "* given plate thinner than it is required (message 356)";
-    for (const Case& c : cases) {
-        WindFixture f(c.units, 2.0f);
-        PARTITION_PLATE_CHECK = {};
-        PARTITION_PLATE_CHECK.plate[1] = {c.given, c.required, true};
-        B_OWIND("DO ");
-        ASSERT_NE(f.page("B_MA0167"), nullptr) << c.given;
-        // Row 1 (front) blank, row 2 (rear) the check, row 3 blank.
-        EXPECT_EQ(f.named("B_MA0167", "part"), "");
-        EXPECT_EQ(f.named("B_MA0167", "part", 2).substr(0, 9), "Rear pass");
-        EXPECT_EQ(f.named("B_MA0167", "relation", 2), c.relation) << c.given;
-        EXPECT_EQ(f.named("B_MA0167", "mark", 2), c.mark) << c.given;
-        EXPECT_EQ(f.named("B_MA0167", "legend"), *c.mark ? kLegend : "") << c.given;
-        f.expect_templates_match();
-    }
-    WindFixture f(1, 2.0f);
-    PARTITION_PLATE_CHECK = {};
-    B_OWIND("DO ");
-    EXPECT_EQ(f.page("B_MA0167"), nullptr);
+    // Row 1 (front) blank, row 2 (rear) the check, row 3 blank.
+    const MarkedRow row = {"B_MA0167", 2, "Rear pass", "* given plate thinner than it is required (message 356)"};
+    expect_marked_row(row,
+                      {{1, 0.5625f, 0.612372f, ">", "*"}, {1, 0.612372f, 0.612372f, "<=", ""},
+                       {1, 0.6125f, 0.612372f, "<=", ""},
+                       {2, 16.0f, 15.5543f, "<=", ""}, {2, 15.5f, 15.5543f, ">", "*"}},
+                      [](const LimitCase& c) {
+                          PARTITION_PLATE_CHECK = {};
+                          PARTITION_PLATE_CHECK.plate[1] = {c.value, c.limit, true};
+                      });
+    expect_no_page("B_MA0167", [] { PARTITION_PLATE_CHECK = {}; });
 }
 
 // The given partition plates against the TEMA least thickness, marked by
@@ -456,10 +485,7 @@ TEST(WindSeismicSection, TubesheetThicknessChecks) {
         EXPECT_EQ(f.named("B_MA0169", "least"), "0.0 in");
         EXPECT_EQ(f.named("B_MA0169", "value"), "-0.375 in");
     }
-    WindFixture f(1, 2.0f);
-    TUBESHEET_THICKNESS_CHECK = {};
-    B_OWIND("DO ");
-    EXPECT_EQ(f.page("B_MA0169"), nullptr);
+    expect_no_page("B_MA0169", [] { TUBESHEET_THICKNESS_CHECK = {}; });
 }
 
 // The bolts of the body flanges against the least bolt size of the TEMA
@@ -467,33 +493,18 @@ TEST(WindSeismicSection, TubesheetThicknessChecks) {
 // bolting, 5/8 in against 3/4 in (class R), fails; at the least size it
 // holds; SI 19 mm against 19.05 mm fails; no page without a TEMA class.
 TEST(WindSeismicSection, LeastBoltSize) {
-    struct Case {
-        int units;
-        float diameter, least;
-        const char *relation, *mark;
-    };
-    const Case cases[] = {
-        {1, 0.625f, 0.75f, ">", "*"}, {1, 0.75f, 0.75f, "<=", ""}, {1, 0.7501f, 0.75f, "<=", ""},
-        {2, 19.0f, 19.05f, ">", "*"}, {2, 19.05f, 19.05f, "<=", ""},
-    };
-    const char* kLegend = "* bolt below the least bolt size of the TEMA class (message 875)";
-    for (const Case& c : cases) {
-        WindFixture f(c.units, 2.0f);
+    // Rows 1-4 blank, row 5 the shell cover bolting.
+    const MarkedRow row = {"B_MA0168", 5, nullptr, "* bolt below the least bolt size of the TEMA class (message 875)"};
+    expect_marked_row(row,
+                      {{1, 0.625f, 0.75f, ">", "*"}, {1, 0.75f, 0.75f, "<=", ""}, {1, 0.7501f, 0.75f, "<=", ""},
+                       {2, 19.0f, 19.05f, ">", "*"}, {2, 19.05f, 19.05f, "<=", ""}},
+                      [](const LimitCase& c) {
+                          BOLT_SIZE_CHECK = {};
+                          BOLT_SIZE_CHECK.least = c.limit;
+                          BOLT_SIZE_CHECK.diameter[4] = c.value;  // bolting 105
+                      });
+    expect_no_page("B_MA0168", [] {
         BOLT_SIZE_CHECK = {};
-        BOLT_SIZE_CHECK.least = c.least;
-        BOLT_SIZE_CHECK.diameter[4] = c.diameter;  // bolting 105
-        B_OWIND("DO ");
-        ASSERT_NE(f.page("B_MA0168"), nullptr) << c.diameter;
-        // Rows 1-4 blank, row 5 the shell cover bolting.
-        EXPECT_EQ(f.named("B_MA0168", "part"), "");
-        EXPECT_EQ(f.named("B_MA0168", "relation", 5), c.relation) << c.diameter;
-        EXPECT_EQ(f.named("B_MA0168", "mark", 5), c.mark) << c.diameter;
-        EXPECT_EQ(f.named("B_MA0168", "legend"), *c.mark ? kLegend : "") << c.diameter;
-        f.expect_templates_match();
-    }
-    WindFixture f(1, 2.0f);
-    BOLT_SIZE_CHECK = {};
-    BOLT_SIZE_CHECK.diameter[4] = 0.625f;
-    B_OWIND("DO ");
-    EXPECT_EQ(f.page("B_MA0168"), nullptr);
+        BOLT_SIZE_CHECK.diameter[4] = 0.625f;
+    });
 }

@@ -413,21 +413,18 @@ TEST(ZickSaddleReport, RingStressPageLines) {
         float limit, half_yield;
         std::vector<std::vector<std::string>> rows;
     };
+    const std::vector<std::string> none = {"0", "0", "0"};  // a row with no stress stored
     const Case cases[] = {
         {1, 15700, 15000,
          {{"psi"},
           {"1624", "1624", "15700"},
           {"-21456", "-21456", "-15000"},
-          {"0", "0", "0"},
-          {"0", "0", "0"},
-          {"0", "0", "0"}}},
+          none, none, none}},
         {2, 108.25f, 131,
          {{"N/mm2"},
           {"11.2", "11.2", "108.25"},
           {"-147.94", "-147.94", "-131"},
-          {"0", "0", "0"},
-          {"0", "0", "0"},
-          {"0", "0", "0"}}},
+          none, none, none}},
     };
     for (const Case& c : cases) {
         ZickFixture f(c.units);
