@@ -61,6 +61,26 @@ protected:
         RUN_UNITS() = system;
     }
 
+    // One raw input item and its value.
+    struct Item {
+        std::int64_t number;
+        float value;
+    };
+    static void set_items(const std::vector<Item>& items) {
+        for (const Item& i : items) RAW_INPUT(i.number) = i.value;
+    }
+
+    // A slot of the component master and the value it should hold.
+    struct Slot {
+        MasterArray array;
+        std::int64_t component;
+        float value;
+    };
+    static void expect_slots(const std::vector<Slot>& slots) {
+        for (const Slot& s : slots)
+            EXPECT_EQ(s.array(s.component), s.value) << "array " << s.array.k << " of component " << s.component;
+    }
+
     // A bundle of tube length `length` with `count` baffles of `type` at
     // `spacing` (items 1139, 1228, 1227, 1231 and their slots).
     static void bundle(float length, float spacing, float count, float type = 1.0f) {

@@ -359,9 +359,11 @@ TEST(PrintJob, FailuresAreReported) {
         std::int64_t copies;
         const char* pdf;  // in the work folder
         std::string message;
+        std::string console;  // the message on one line
     } const cases[] = {
-        {0, "out.pdf", "Incorrect setup for the printer.\n\nPlease try again."},
-        {1, "no/such/folder/out.pdf", "Can not start the print job."},
+        {0, "out.pdf", "Incorrect setup for the printer.\n\nPlease try again.",
+         "Print: Incorrect setup for the printer. Please try again."},
+        {1, "no/such/folder/out.pdf", "Can not start the print job.", "Print: Can not start the print job."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -376,7 +378,7 @@ TEST(PrintJob, FailuresAreReported) {
         EXPECT_FALSE(print_owner_disabled());
         const std::vector<std::string> console = host_texts(HOST_CONSOLE);
         ASSERT_FALSE(console.empty());
-        EXPECT_EQ(console.back(), "Print: " + c.message);
+        EXPECT_EQ(console.back(), c.console);
     }
 }
 
