@@ -16,6 +16,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "services/results_file.h"
+#include "master_slots.h"
 #include "test_support.h"
 
 namespace assign_test {
@@ -68,17 +69,6 @@ protected:
     };
     static void set_items(const std::vector<Item>& items) {
         for (const Item& i : items) RAW_INPUT(i.number) = i.value;
-    }
-
-    // A slot of the component master and the value it should hold.
-    struct Slot {
-        MasterArray array;
-        std::int64_t component;
-        float value;
-    };
-    static void expect_slots(const std::vector<Slot>& slots) {
-        for (const Slot& s : slots)
-            EXPECT_EQ(s.array(s.component), s.value) << "array " << s.array.k << " of component " << s.component;
     }
 
     // A bundle of tube length `length` with `count` baffles of `type` at

@@ -158,7 +158,7 @@ TEST_F(Assign, SmallSetsOfItemsFillTheirSlots) {
     struct Case {
         const char* what;
         std::vector<Item> items;
-        std::vector<Slot> slots;
+        std::vector<MasterSlot> slots;
     } const cases[] = {
         {"a reducer outside a kettle when asked for", {{401, 1}, {402, 3}},
          {{ZTYP, comp::kKettleReducer, 6.0f}, {ZMAT, comp::kKettleReducer, 3.0f}}},
@@ -377,7 +377,7 @@ TEST_F(Assign, BaffleCountsOfSplitFlowShells) {
     struct Case {
         float shell, given, baffles;
         int message;
-        std::vector<Slot> slots;
+        std::vector<MasterSlot> slots;
     } const cases[] = {
         // Central length 10 x (6 - 2) = 40, centre spacing 2 x 10 = 20.
         {3, 7, 6, 883,

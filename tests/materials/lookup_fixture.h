@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/component_master.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/vocabularies.h"
@@ -20,6 +19,7 @@
 #include "materials/material_result.h"
 #include "platform/promptel.h"
 #include "run_folders.h"
+#include "master_slots.h"
 #include "test_support.h"
 
 namespace lookup_test {
@@ -76,17 +76,6 @@ protected:
     void TearDown() override {
         close_results_file();
         set_material_file_reader({});
-    }
-
-    // A slot of the component master and the value it should hold.
-    struct Slot {
-        MasterArray array;
-        std::int64_t component;
-        float value;
-    };
-    static void expect_slots(const std::vector<Slot>& slots) {
-        for (const Slot& s : slots)
-            EXPECT_EQ(s.array(s.component), s.value) << "array " << s.array.k << " of component " << s.component;
     }
 
     // The ASME file pair of the run, holding `records`.
