@@ -451,27 +451,32 @@ TEST_F(CalculationDriver, AFloatingHeadReentersTheGeometryWithComponent25Thicker
 }
 
 TEST_F(CalculationDriver, AFrontTubesheetTakesTheDiameterTheAnalysisNeeds) {
-    RAW_INPUT(1003) = 1.0f;
-    exchanger([] {
-        ZOD(comp::kFrontTubesheet) = 25.0f;
-        ZARR20(comp::kShell) = 26.5f;
-    });
-    B_bmain1();
-    EXPECT_EQ(ZOD(comp::kFrontTubesheet), 26.5f);
-    EXPECT_EQ(calls_after("B_TSDRV", 6), (Calls{"B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV", "B_OVRDIM"}));
-
-    // A diameter the input gives (item 1031) stays.
-    TearDown();
-    SetUp();
-    RAW_INPUT(1003) = 1.0f;
-    RAW_INPUT(1031) = 25.0f;
-    exchanger([] {
-        ZOD(comp::kFrontTubesheet) = 25.0f;
-        ZARR20(comp::kShell) = 26.5f;
-    });
-    B_bmain1();
-    EXPECT_EQ(ZOD(comp::kFrontTubesheet), 25.0f);
-    EXPECT_EQ(count_of(calls(), "B_TSDRV"), 1u);
+    struct Case {
+        float given;           // item 1031; 0 when the input gives none
+        float diameter;        // the front tubesheet's after the run
+        std::size_t analyses;  // calls of B_TSDRV
+        Calls again;           // the six calls after the first analysis when the geometry is made again
+    } const cases[] = {
+        {0.0f, 26.5f, 2, {"B_FRHEAD", "B_REHEAD", "B_BUNDLE", "B_FLGS", "B_TSDRV", "B_OVRDIM"}},
+        {25.0f, 25.0f, 1, {}},  // a diameter the input gives stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("item 1031 = " + std::to_string(c.given));
+        TearDown();
+        SetUp();
+        RAW_INPUT(1003) = 1.0f;
+        if (c.given > 0.0f) RAW_INPUT(1031) = c.given;
+        exchanger([] {
+            ZOD(comp::kFrontTubesheet) = 25.0f;
+            ZARR20(comp::kShell) = 26.5f;
+        });
+        B_bmain1();
+        EXPECT_EQ(ZOD(comp::kFrontTubesheet), c.diameter);
+        if (!c.again.empty()) {
+            EXPECT_EQ(calls_after("B_TSDRV", 6), c.again);
+        }
+        EXPECT_EQ(count_of(calls(), "B_TSDRV"), c.analyses);
+    }
 }
 
 TEST_F(CalculationDriver, NotesOnTheSettledGeometry) {

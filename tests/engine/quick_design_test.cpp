@@ -12,6 +12,12 @@
 
 namespace {
 
+// One item of the raw input and its value.
+struct Item {
+    std::int64_t number;
+    float value;
+};
+
 class QuickDesign : public ::testing::Test {
 protected:
     void SetUp() override { RAW_INPUT_BLOCK = {}; }
@@ -22,6 +28,13 @@ protected:
         RAW_INPUT(115) = 500;
         RAW_INPUT(1152) = passes;
         RAW_INPUT(202) = rear;
+    }
+    static void set_items(std::initializer_list<Item> items) {
+        for (const Item& i : items) RAW_INPUT(i.number) = i.value;
+    }
+    // Each item holds exactly its value.
+    static void expect_items(std::initializer_list<Item> items) {
+        for (const Item& i : items) EXPECT_EQ(RAW_INPUT(i.number), i.value) << "item " << i.number;
     }
 };
 
@@ -34,21 +47,11 @@ TEST_F(QuickDesign, TubeDataAndShellDiameterOfAnInchInput) {
     //   inside diameter 13.354, up to 0.25 in: 13.5
     us_surface(1);
     B_QDSET();
-    EXPECT_EQ(RAW_INPUT(202), 2.0f);
-    EXPECT_EQ(RAW_INPUT(203), 1.0f);
-    EXPECT_EQ(RAW_INPUT(1128), 0.75f);
+    expect_items({{202, 2.0f}, {203, 1.0f}, {1128, 0.75f}, {1139, 192.0f}, {1154, 0.9375f}, {1151, 30.0f},
+                  {1127, 1.0f}, {1134, 159.0f}, {455, 13.5f}, {454, 0.0f}});
     EXPECT_FLOAT_EQ(RAW_INPUT(1129), 0.065f);
-    EXPECT_EQ(RAW_INPUT(1139), 192.0f);
-    EXPECT_EQ(RAW_INPUT(1154), 0.9375f);
-    EXPECT_EQ(RAW_INPUT(1151), 30.0f);
-    EXPECT_EQ(RAW_INPUT(1127), 1.0f);
-    EXPECT_EQ(RAW_INPUT(1134), 159.0f);
-    EXPECT_EQ(RAW_INPUT(455), 13.5f);
-    EXPECT_EQ(RAW_INPUT(454), 0.0f);
     // Baffles: type 1, 25 per cent cut, orientation 1, spacing 0.8 x 13.5.
-    EXPECT_EQ(RAW_INPUT(1227), 1.0f);
-    EXPECT_EQ(RAW_INPUT(1229), 25.0f);
-    EXPECT_EQ(RAW_INPUT(1230), 1.0f);
+    expect_items({{1227, 1.0f}, {1229, 25.0f}, {1230, 1.0f}});
     EXPECT_FLOAT_EQ(RAW_INPUT(1231), 10.8f);
 }
 
@@ -92,9 +95,7 @@ TEST_F(QuickDesign, MillimetreInputWithAGivenTubeCount) {
     //   D = 1.0819 x 23.8125 x 10.528 = 271.23 -> 272
     //   c = 0.004 (272 / 25.4 - 12) + 0.1 = 0.095 -> at least 0.1; g = 0.35 x 25.4 = 8.89
     //   inside diameter 280.89 -> 281
-    RAW_INPUT(1) = 2;
-    RAW_INPUT(1134) = 100;
-    RAW_INPUT(1152) = 2;
+    set_items({{1, 2}, {1134, 100}, {1152, 2}});
     B_QDSET();
     EXPECT_FLOAT_EQ(RAW_INPUT(1128), 19.05f);
     EXPECT_FLOAT_EQ(RAW_INPUT(1154), 23.8125f);
@@ -108,9 +109,7 @@ TEST_F(QuickDesign, MillimetreInputWithAGivenTubeCount) {
     // Square metres: 46.45 m2 on the same tubes,
     //   N = trunc(46.45e6 / (3.1416 x 4876.8 x 19.05)) = trunc(159.15) = 159.
     RAW_INPUT_BLOCK = {};
-    RAW_INPUT(1) = 2;
-    RAW_INPUT(115) = 46.45f;
-    RAW_INPUT(1152) = 1;
+    set_items({{1, 2}, {115, 46.45f}, {1152, 1}});
     B_QDSET();
     EXPECT_EQ(RAW_INPUT(1134), 159.0f);
 }
@@ -137,26 +136,22 @@ TEST_F(QuickDesign, NoTubesInTheWindowsWidensTheShell) {
 }
 
 TEST_F(QuickDesign, GivenItemsAreKept) {
-    RAW_INPUT(1) = 1;
-    RAW_INPUT(115) = 500;
-    RAW_INPUT(1134) = 120;     // given tube count: the surface is not used
-    RAW_INPUT(454) = 20;       // given shell diameter: none is computed
-    RAW_INPUT(1128) = 1.0f;
-    RAW_INPUT(1154) = 1.25f;
-    RAW_INPUT(1229) = -1;      // not positive: replaced
-    RAW_INPUT(1231) = 9;
-    RAW_INPUT(1856) = 4;       // a given nozzle size stays
+    set_items({
+        {1, 1},
+        {115, 500},
+        {1134, 120},  // given tube count: the surface is not used
+        {454, 20},    // given shell diameter: none is computed
+        {1128, 1.0f},
+        {1154, 1.25f},
+        {1229, -1},   // not positive: replaced
+        {1231, 9},
+        {1856, 4},    // a given nozzle size stays
+    });
     B_QDSET();
-    EXPECT_EQ(RAW_INPUT(1134), 120.0f);
-    EXPECT_EQ(RAW_INPUT(455), 0.0f);
-    EXPECT_EQ(RAW_INPUT(454), 20.0f);
-    EXPECT_EQ(RAW_INPUT(1154), 1.25f);
-    EXPECT_EQ(RAW_INPUT(1229), 25.0f);
-    EXPECT_EQ(RAW_INPUT(1231), 9.0f);
-    EXPECT_EQ(RAW_INPUT(1856), 4.0f);
+    expect_items({{1134, 120.0f}, {455, 0.0f}, {454, 20.0f}, {1154, 1.25f}, {1229, 25.0f}, {1231, 9.0f},
+                  {1856, 4.0f}});
     // Other sizes from the larger diameter, 20 in: 0.333 x 20 = 6.66 -> 6 in.
-    EXPECT_EQ(RAW_INPUT(1857), 6.0f);
-    EXPECT_EQ(RAW_INPUT(1858), 6.0f);
+    expect_items({{1857, 6.0f}, {1858, 6.0f}});
 }
 
 TEST_F(QuickDesign, NozzleSizes) {
@@ -201,11 +196,8 @@ TEST_F(QuickDesign, NozzleSetsByShellType) {
     };
     for (const Case& c : cases) {
         RAW_INPUT_BLOCK = {};
-        RAW_INPUT(1) = 1;
-        RAW_INPUT(203) = c.shell;
-        RAW_INPUT(1152) = c.passes;
-        RAW_INPUT(454) = 24;  // 0.333 x 24 = 7.99 -> 7: 8 in nozzles
-        RAW_INPUT(1871) = 9;  // location and orientation are set whatever they held
+        // 0.333 x 24 = 7.99 -> 7: 8 in nozzles; item 1871 is set whatever it held
+        set_items({{1, 1}, {203, c.shell}, {1152, c.passes}, {454, 24}, {1871, 9}});
         B_QDSET();
         // Nozzles 3 and 4 (the tube side) are set for every shell type.
         std::set<int> expected = {3, 4};
@@ -239,11 +231,7 @@ TEST_F(QuickDesign, MaterialsOfTheComponentsTheConfigurationNeeds) {
     };
     for (const Case& c : cases) {
         RAW_INPUT_BLOCK = {};
-        RAW_INPUT(1) = 1;
-        RAW_INPUT(202) = c.rear;
-        RAW_INPUT(203) = c.shell;
-        RAW_INPUT(1152) = c.passes;
-        RAW_INPUT(454) = 24;
+        set_items({{1, 1}, {202, c.rear}, {203, c.shell}, {1152, c.passes}, {454, 24}});
         B_QDSET();
         for (std::int64_t id : c.set) EXPECT_EQ(RAW_INPUT(id), 1.0f) << "rear " << c.rear << " item " << id;
         for (std::int64_t id : c.unset) EXPECT_EQ(RAW_INPUT(id), 0.0f) << "rear " << c.rear << " item " << id;
@@ -252,21 +240,17 @@ TEST_F(QuickDesign, MaterialsOfTheComponentsTheConfigurationNeeds) {
     // The nozzle materials follow the shell and front cover; a given material
     // stays; the kettle shell is 1.25 x the larger diameter.
     RAW_INPUT_BLOCK = {};
-    RAW_INPUT(1) = 1;
-    RAW_INPUT(203) = 6;
-    RAW_INPUT(454) = 24;
-    RAW_INPUT(451) = 1109;
-    RAW_INPUT(252) = 1124;
-    RAW_INPUT(1002) = 1403;
-    RAW_INPUT(1227) = 9;
+    set_items({{1, 1}, {203, 6}, {454, 24}, {451, 1109}, {252, 1124}, {1002, 1403}, {1227, 9}});
     B_QDSET();
-    EXPECT_EQ(RAW_INPUT(1801), 1109.0f);
-    EXPECT_EQ(RAW_INPUT(1802), 1109.0f);
-    EXPECT_EQ(RAW_INPUT(1821), 1124.0f);
-    EXPECT_EQ(RAW_INPUT(1822), 1124.0f);
-    EXPECT_EQ(RAW_INPUT(1077), 1403.0f);
-    EXPECT_EQ(RAW_INPUT(1226), 0.0f);  // baffle type 9: no baffle material
-    EXPECT_EQ(RAW_INPUT(554), 30.0f);
+    expect_items({
+        {1801, 1109.0f},
+        {1802, 1109.0f},
+        {1821, 1124.0f},
+        {1822, 1124.0f},
+        {1077, 1403.0f},
+        {1226, 0.0f},  // baffle type 9: no baffle material
+        {554, 30.0f},
+    });
 }
 
 }  // namespace

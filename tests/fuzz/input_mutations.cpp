@@ -171,14 +171,20 @@ bool pick_array(const MutationPool& pool, Random& r, const InputFile*& from, Arr
 // when it found nothing to change.
 using Mutation = std::string (*)(InputFile&, const MutationPool&, Random&);
 
+// The item number and value of a scalar record of `f` picked at random;
+// false when `f` has no scalar record or the picked one does not read.
+bool random_scalar(const InputFile& f, Random& r, std::int64_t& id, std::string& value) {
+    const Section s = section(f, kScalarMarker);
+    if (s.begin == 0 || s.end <= s.begin) return false;
+    const std::size_t i = s.begin + static_cast<std::size_t>(r.below(s.end - s.begin));
+    return scalar_fields(f.lines[i], id, value);
+}
+
 // A scalar item the file sets takes an extreme or changed value.
 std::string extreme_scalar(InputFile& f, const MutationPool&, Random& r) {
-    const Section s = section(f, kScalarMarker);
-    if (s.begin == 0 || s.end <= s.begin) return "";
-    const std::size_t i = s.begin + static_cast<std::size_t>(r.below(s.end - s.begin));
     std::int64_t id = 0;
     std::string value;
-    if (!scalar_fields(f.lines[i], id, value)) return "";
+    if (!random_scalar(f, r, id, value)) return "";
     const std::string v = random_value(r, value);
     set_item(f, id, v);
     return "item " + std::to_string(id) + " = " + v;
@@ -187,12 +193,9 @@ std::string extreme_scalar(InputFile& f, const MutationPool&, Random& r) {
 // A scalar record of another example, with its value or an extreme one.
 std::string transplanted_item(InputFile& f, const MutationPool& pool, Random& r) {
     const InputFile& from = other_example(pool, r);
-    const Section s = section(from, kScalarMarker);
-    if (s.begin == 0 || s.end <= s.begin) return "";
-    const std::size_t i = s.begin + static_cast<std::size_t>(r.below(s.end - s.begin));
     std::int64_t id = 0;
     std::string value;
-    if (!scalar_fields(from.lines[i], id, value)) return "";
+    if (!random_scalar(from, r, id, value)) return "";
     if (r.one_in(3)) value = random_value(r, value);
     set_item(f, id, value);
     return "item " + std::to_string(id) + " = " + value + " (from " + from.name + ")";

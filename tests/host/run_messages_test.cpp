@@ -205,20 +205,30 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
     EXPECT_TRUE(texts[943].failed_check);
     EXPECT_EQ(texts[943].kind1, "temperature");
     EXPECT_EQ(texts[108].kind1, "");  // a material number has no unit
-    const std::vector<RunMessage> m = messages_of("Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n"
-                                                  "Message,Warning; 769;1;51300.000000; 0;17100.000000; 0,0\n");
-    EXPECT_EQ(message_lines(m, texts, kInstall, kUs),
-              (std::vector<std::string>{
-                  "Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
-                  "Warning 769, Shell (1): The shell stress, 51300 psi, is above its allowable, 17100 psi.",
-              }));
-    const std::vector<RunMessage> si = messages_of("Message,Warning; 875;105;16.000000; 0;19.050000; 0,0\n"
-                                                   "Message,Warning; 769;1;353.700000; 0;117.900000; 0,0\n");
-    EXPECT_EQ(message_lines(si, texts, kInstall, kSi),
-              (std::vector<std::string>{
-                  "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
-                  "Warning 769, Shell (1): The shell stress, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
-              }));
+    struct Case {
+        int units;
+        const char* records;
+        std::vector<std::string> lines;
+    } const cases[] = {
+        {kUs,
+         "Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n"
+         "Message,Warning; 769;1;51300.000000; 0;17100.000000; 0,0\n",
+         {
+             "Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
+             "Warning 769, Shell (1): The shell stress, 51300 psi, is above its allowable, 17100 psi.",
+         }},
+        {kSi,
+         "Message,Warning; 875;105;16.000000; 0;19.050000; 0,0\n"
+         "Message,Warning; 769;1;353.700000; 0;117.900000; 0,0\n",
+         {
+             "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
+             "Warning 769, Shell (1): The shell stress, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("unit system " + std::to_string(c.units));
+        EXPECT_EQ(message_lines(messages_of(c.records), texts, kInstall, c.units), c.lines);
+    }
 }
 
 // A message recorded without values names what it is about in its text

@@ -16,6 +16,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "services/results_file.h"
+#include "master_slots.h"
 #include "test_support.h"
 
 namespace assign_test {
@@ -59,6 +60,15 @@ protected:
         UNIT_SYSTEM_SLOT() = system;
         UNIT_SYSTEM() = system;
         RUN_UNITS() = system;
+    }
+
+    // One raw input item and its value.
+    struct Item {
+        std::int64_t number;
+        float value;
+    };
+    static void set_items(const std::vector<Item>& items) {
+        for (const Item& i : items) RAW_INPUT(i.number) = i.value;
     }
 
     // A bundle of tube length `length` with `count` baffles of `type` at

@@ -90,10 +90,12 @@ TEST_F(Assign, EndCodesNotGivenCountAsBonnets) {
     B_ASSIGN();
     EXPECT_EQ(RAW_INPUT(201), 0.0f);
     EXPECT_EQ(RAW_INPUT(202), 0.0f);
-    EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), 21.0f);  // kind not given: ellipsoidal head with its cylinder
-    EXPECT_EQ(ZTYP(comp::kFrontHeadCover), 2.0f);
-    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 23.0f);  // no rear cylinder material, passes not given
-    EXPECT_EQ(ZTYP(comp::kRearHeadCover), 2.0f);
+    expect_slots({
+        {ZTYP, comp::kFrontHeadCylinder, 21.0f},  // kind not given: ellipsoidal head with its cylinder
+        {ZTYP, comp::kFrontHeadCover, 2.0f},
+        {ZTYP, comp::kRearHeadCylinder, 23.0f},  // no rear cylinder material, passes not given
+        {ZTYP, comp::kRearHeadCover, 2.0f},
+    });
     EXPECT_EQ(EXCHANGER_TYPE(), 1.0f);
 }
 
@@ -109,20 +111,24 @@ TEST_F(Assign, ShellCodeTenIsWarnedAboutAndTakenAsOne) {
 // with a nozzle behind it (location 8) or when item 1755 asks for it.
 TEST_F(Assign, KettleCylinderReducerAndWeir) {
     const auto kettle = [] {
-        RAW_INPUT(202) = 6;
-        RAW_INPUT(203) = 6;
-        RAW_INPUT(551) = 1;     // kettle cylinder material
-        RAW_INPUT(554) = 60;    // outside diameter, in
-        RAW_INPUT(556) = 0.5f;  // thickness
-        RAW_INPUT(1401) = 7;    // weir material
+        set_items({
+            {202, 6},
+            {203, 6},
+            {551, 1},  // kettle cylinder material
+            {554, 60},  // outside diameter, in
+            {556, 0.5f},  // thickness
+            {1401, 7},  // weir material
+        });
     };
     kettle();
     B_ASSIGN();
-    EXPECT_EQ(ZMAT(comp::kKettleShell), 1.0f);
-    EXPECT_EQ(ZOD(comp::kKettleShell), 60.0f);
-    EXPECT_EQ(ZTKS(comp::kKettleShell), 0.5f);
-    EXPECT_EQ(ZTYP(comp::kKettleReducer), 6.0f);  // a cone
-    EXPECT_EQ(ZMAT(comp::kKettleReducer), 1.0f);  // the kettle cylinder's material
+    expect_slots({
+        {ZMAT, comp::kKettleShell, 1.0f},
+        {ZOD, comp::kKettleShell, 60.0f},
+        {ZTKS, comp::kKettleShell, 0.5f},
+        {ZTYP, comp::kKettleReducer, 6.0f},  // a cone
+        {ZMAT, comp::kKettleReducer, 1.0f},  // the kettle cylinder's material
+    });
     EXPECT_EQ(EXCHANGER_TYPE(), 4.0f);
     EXPECT_EQ(ZTYP(comp::kKettleWeir), -1.0f);
     EXPECT_EQ(ZMAT(comp::kKettleWeir), 0.0f);
@@ -145,44 +151,36 @@ TEST_F(Assign, KettleCylinderReducerAndWeir) {
     }
 }
 
-TEST_F(Assign, ReducerOutsideAKettleWhenAskedFor) {
-    RAW_INPUT(401) = 1;
-    RAW_INPUT(402) = 3;
-    B_ASSIGN();
-    EXPECT_EQ(ZTYP(comp::kKettleReducer), 6.0f);
-    EXPECT_EQ(ZMAT(comp::kKettleReducer), 3.0f);
-}
-
-TEST_F(Assign, NoBundleTakesTheShellSideMillTolerance) {
-    RAW_INPUT(23) = 2;
-    RAW_INPUT(1754) = 12.5f;
-    RAW_INPUT(1753) = 10;
-    B_ASSIGN();
-    EXPECT_EQ(EXCHANGER_TYPE(), 5.0f);
-    EXPECT_EQ(ZDIMD(slot::kTubeSideMore), 12.5f);
-}
-
-// A shell above 24 in keeps both diameters (a pipe of 24 in or less keeps
-// only one, see the component options).
-TEST_F(Assign, ReferenceDiametersDefaultToTheShells) {
-    RAW_INPUT(454) = 30;
-    RAW_INPUT(455) = 29.25f;
-    B_ASSIGN();
-    EXPECT_EQ(ZDIMD(slot::kExchanger), 30.0f);
-    EXPECT_EQ(ZDIME(slot::kExchanger), 29.25f);
-}
-
-// Junction rings of a conical head (front cover kind 6 gives head code 25).
-TEST_F(Assign, JunctionRingsOfAConicalHead) {
-    RAW_INPUT(251) = 6;
-    RAW_INPUT(220) = 1107;
-    RAW_INPUT(301) = 6;
-    B_ASSIGN();
-    EXPECT_EQ(ZTYP(comp::kFrontHeadCylinder), 25.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontConeLargeRing), 1107.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontConeSmallRing), 1107.0f);
-    EXPECT_EQ(ZTYP(comp::kRearHeadCylinder), 25.0f);
-    EXPECT_EQ(ZMAT(comp::kRearConeLargeRing), 0.0f);  // item 221 not given
+// Small sets of items and the slots they fill. A shell above 24 in keeps
+// both reference diameters (a pipe of 24 in or less keeps only one, see the
+// component options); a front cover of kind 6 gives head code 25.
+TEST_F(Assign, SmallSetsOfItemsFillTheirSlots) {
+    struct Case {
+        const char* what;
+        std::vector<Item> items;
+        std::vector<MasterSlot> slots;
+    } const cases[] = {
+        {"a reducer outside a kettle when asked for", {{401, 1}, {402, 3}},
+         {{ZTYP, comp::kKettleReducer, 6.0f}, {ZMAT, comp::kKettleReducer, 3.0f}}},
+        {"no bundle takes the shell side's mill tolerance", {{23, 2}, {1754, 12.5f}, {1753, 10}},
+         {{ZTKS, slot::kTubeSide, 5.0f} /* the exchanger type */, {ZDIMD, slot::kTubeSideMore, 12.5f}}},
+        {"reference diameters default to the shell's", {{454, 30}, {455, 29.25f}},
+         {{ZDIMD, slot::kExchanger, 30.0f}, {ZDIME, slot::kExchanger, 29.25f}}},
+        {"junction rings of a conical head", {{251, 6}, {220, 1107}, {301, 6}},
+         {{ZTYP, comp::kFrontHeadCylinder, 25.0f},
+          {ZMAT, comp::kFrontConeLargeRing, 1107.0f},
+          {ZMAT, comp::kFrontConeSmallRing, 1107.0f},
+          {ZTYP, comp::kRearHeadCylinder, 25.0f},
+          {ZMAT, comp::kRearConeLargeRing, 0.0f} /* item 221 not given */}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        set_items(c.items);
+        B_ASSIGN();
+        expect_slots(c.slots);
+    }
 }
 
 // Design pressures in stress units for the tables: psi, bar / 10 = N/mm2,
@@ -238,10 +236,7 @@ TEST_F(Assign, UnitCount) {
 // ---------------------------------------------------------------- cladding
 
 TEST_F(Assign, CladdingSwitchOffWritesNoCladding) {
-    RAW_INPUT(184) = 0;
-    RAW_INPUT(185) = 2;
-    RAW_INPUT(452) = 1200;
-    RAW_INPUT(462) = 0.25f;
+    set_items({{184, 0}, {185, 2}, {452, 1200}, {462, 0.25f}});
     B_ASSIGN();
     EXPECT_EQ(ZDIMT(cmw::kCladdingOption), 0.0f);
     EXPECT_EQ(ZDIMT(comp::kShell), 0.0f);
@@ -255,18 +250,20 @@ TEST_F(Assign, CladdingPerComponent) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
         units(system);
-        RAW_INPUT(184) = 1;
-        RAW_INPUT(452) = 1200;   // shell cladding material, no thickness
-        RAW_INPUT(502) = 1201;   // rear-head cylinder, 0.2
-        RAW_INPUT(512) = 0.2f;
-        RAW_INPUT(270) = 0.3f;   // front cover cladding thickness only
-        RAW_INPUT(1004) = 1202;  // front tubesheet cladding material
+        set_items({
+            {184, 1},
+            {452, 1200},  // shell cladding material, no thickness
+            {502, 1201},  // rear-head cylinder, 0.2
+            {512, 0.2f},
+            {270, 0.3f},  // front cover cladding thickness only
+            {1004, 1202},  // front tubesheet cladding material
+        });
         B_ASSIGN();
         const float default_thickness = system == 1.0f ? 0.125f : 3.0f;
-        EXPECT_EQ(ZDIMT(comp::kShell), 1200.0f);
-        EXPECT_EQ(ZDIMV(comp::kShell), default_thickness);
-        EXPECT_EQ(ZDIMT(comp::kRearHeadCylinder), 1201.0f);
-        EXPECT_EQ(ZDIMV(comp::kRearHeadCylinder), 0.2f);
+        expect_slots({
+            {ZDIMT, comp::kShell, 1200.0f}, {ZDIMV, comp::kShell, default_thickness},
+            {ZDIMT, comp::kRearHeadCylinder, 1201.0f}, {ZDIMV, comp::kRearHeadCylinder, 0.2f}
+        });
         // The front cover takes the tubesheet's cladding material and its own
         // thickness; the cladding option becomes 2 in the input.
         EXPECT_EQ(RAW_INPUT(253), 1202.0f);
@@ -370,35 +367,39 @@ TEST_F(Assign, SpansByBaffleType) {
     units(1);
     bundle(100, 10, 9, 8);
     B_ASSIGN();
-    EXPECT_EQ(ZDIMY(comp::kBaffles), 100.0f);
-    EXPECT_EQ(ZNO(comp::kBaffles), 0.0f);
-    EXPECT_EQ(ZDIME(comp::kBaffles), 0.0f);
-    EXPECT_EQ(ZDIMY(comp::kTieRods), 0.0f);
+    expect_slots({
+        {ZDIMY, comp::kBaffles, 100.0f}, {ZNO, comp::kBaffles, 0.0f}, {ZDIME, comp::kBaffles, 0.0f},
+        {ZDIMY, comp::kTieRods, 0.0f}
+    });
 }
 
 TEST_F(Assign, BaffleCountsOfSplitFlowShells) {
-    RAW_INPUT(203) = 3;
-    bundle(100, 10, 7);
-    B_ASSIGN();
-    EXPECT_EQ(ZNO(comp::kBaffles), 6.0f);
-    EXPECT_EQ(count(883), 1);
-    // Central length 10 x (6 - 2) = 40, centre spacing 2 x 10 = 20.
-    EXPECT_EQ(ZDIMY(comp::kShellSideEnds), 20.0f);
-    EXPECT_EQ(ZDIMX(comp::kBaffles), 60.0f);
-    EXPECT_EQ(ZDIMY(comp::kFrontPassPartition), 1.0f);
-
-    reset_run_state();
-    units(1);
-    RAW_INPUT(203) = 4;
-    bundle(100, 10, 10);
-    B_ASSIGN();
-    EXPECT_EQ(ZNO(comp::kBaffles), 8.0f);
-    EXPECT_EQ(count(884), 1);
-    // Central 10 x (8 - 4) = 40, two centre spacings of 20 and the middle one
-    // equal to them: 40 + 2 x 20 + 20 = 100.
-    EXPECT_EQ(ZDIMY(comp::kShellSideEnds), 20.0f);
-    EXPECT_EQ(ZDIMY(comp::kTubeSideEnds), 20.0f);
-    EXPECT_EQ(ZDIMX(comp::kBaffles), 100.0f);
+    struct Case {
+        float shell, given, baffles;
+        int message;
+        std::vector<MasterSlot> slots;
+    } const cases[] = {
+        // Central length 10 x (6 - 2) = 40, centre spacing 2 x 10 = 20.
+        {3, 7, 6, 883,
+         {{ZDIMY, comp::kShellSideEnds, 20.0f}, {ZDIMX, comp::kBaffles, 60.0f},
+          {ZDIMY, comp::kFrontPassPartition, 1.0f}}},
+        // Central 10 x (8 - 4) = 40, two centre spacings of 20 and the middle
+        // one equal to them: 40 + 2 x 20 + 20 = 100.
+        {4, 10, 8, 884,
+         {{ZDIMY, comp::kShellSideEnds, 20.0f}, {ZDIMY, comp::kTubeSideEnds, 20.0f},
+          {ZDIMX, comp::kBaffles, 100.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shell " + std::to_string(c.shell));
+        TearDown();
+        SetUp();
+        RAW_INPUT(203) = c.shell;
+        bundle(100, 10, c.given);
+        B_ASSIGN();
+        EXPECT_EQ(ZNO(comp::kBaffles), c.baffles);
+        EXPECT_EQ(count(c.message), 1);
+        expect_slots(c.slots);
+    }
 }
 
 // A split-flow shell whose centre spacing is given: the span at the centre
@@ -417,10 +418,7 @@ TEST_F(Assign, CentreSpacingGivesTheLongestSpan) {
 // Support plates between full-support baffles (type 5) divide the span:
 // item 1236 plates per space, 1237 and 1238 at the ends.
 TEST_F(Assign, SupportPlatesDivideTheSpan) {
-    RAW_INPUT(203) = 1;
-    RAW_INPUT(1236) = 1;
-    RAW_INPUT(1237) = 2;
-    RAW_INPUT(1238) = 3;
+    set_items({{203, 1}, {1236, 1}, {1237, 2}, {1238, 3}});
     bundle(100, 10, 9, 5);
     B_ASSIGN();
     EXPECT_EQ(ZDIMO(comp::kBaffles), 13.0f);  // 1 x (9 - 1) + 3 + 2
@@ -468,10 +466,7 @@ TEST_F(Assign, EndSpacings) {
         RAW_INPUT_BLOCK = {};
         units(1);
         fresh_results();
-        RAW_INPUT(202) = c.rear_end;
-        RAW_INPUT(203) = 1;
-        RAW_INPUT(222) = c.inlet;
-        RAW_INPUT(223) = c.outlet;
+        set_items({{202, c.rear_end}, {203, 1}, {222, c.inlet}, {223, c.outlet}});
         CURRENT_COMPONENT() = 5;
         bundle(100, 10, 9);
         B_ASSIGN();
@@ -529,10 +524,7 @@ TEST_F(Assign, UBundleSupportKinds) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
         units(1);
-        RAW_INPUT(202) = 7;
-        RAW_INPUT(203) = c.shell;
-        RAW_INPUT(1651) = c.item1651;
-        RAW_INPUT(297) = c.item297;
+        set_items({{202, 7}, {203, c.shell}, {1651, c.item1651}, {297, c.item297}});
         bundle(100, 10, 9);
         B_ASSIGN();
         EXPECT_EQ(ZDIMP(comp::kBaffles), c.kind) << c.item1651 << " " << c.item297;

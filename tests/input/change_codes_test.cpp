@@ -153,6 +153,8 @@ protected:
     static std::string trace_word(std::int64_t k) {
         return std::string(TRACE_CONTROL.words.view().substr(static_cast<std::size_t>(4 * (k - 1)), 4));
     }
+    // Words 1 and 2 of the first trace line, then words 21 and 22 of the second.
+    static std::string trace_lines() { return trace_word(1) + trace_word(2) + " " + trace_word(21) + trace_word(22); }
 };
 
 TEST_F(ChangeCodes, UnitStatementAsksForAnotherSystemOnlyWhenItDiffers) {
@@ -179,10 +181,7 @@ TEST_F(ChangeCodes, UnitStatementAsksForAnotherSystemOnlyWhenItDiffers) {
 TEST_F(ChangeCodes, TraceStatementSetsBothTraceLines) {
     lines({"XXXX=10"});
     change();
-    EXPECT_EQ(trace_word(1), "TRAC");
-    EXPECT_EQ(trace_word(2), "DBUG");
-    EXPECT_EQ(trace_word(21), "TRAC");
-    EXPECT_EQ(trace_word(22), "DBUG");
+    EXPECT_EQ(trace_lines(), "TRACDBUG TRACDBUG");
     EXPECT_EQ(ZTYP(slot::kExchanger), 0.0f) << "the trace switch writes nothing else";
 
     // A value with no area keeps word 2 and copies it.
@@ -193,10 +192,7 @@ TEST_F(ChangeCodes, TraceStatementSetsBothTraceLines) {
     TRACE_CONTROL.words.set(8, 'L');
     lines({"XXXX=8"});
     change();
-    EXPECT_EQ(trace_word(1), "TRAC");
-    EXPECT_EQ(trace_word(2), "BCYL");
-    EXPECT_EQ(trace_word(21), "TRAC");
-    EXPECT_EQ(trace_word(22), "BCYL");
+    EXPECT_EQ(trace_lines(), "TRACBCYL TRACBCYL");
 
     const char* areas[] = {"BCYL", "BCOV", "SPCF", "TSFI", "RENO", "EPCA", "DSKI"};
     for (int v = 1; v <= 7; ++v) {

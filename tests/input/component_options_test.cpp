@@ -36,10 +36,10 @@ TEST_F(ComponentOptions, BonnetWithoutCoverFlangeLosesFlange19AndItsJoint) {
     ZMAT(comp::kFrontCoverFlange) = ZTYP(comp::kFrontCoverFlange) = 5;
     ZMAT(comp::kFrontCoverGasket) = ZMAT(comp::kFrontCoverBolting) = 1;
     B_ASGCMP();
-    EXPECT_EQ(ZMAT(comp::kFrontCoverFlange), 0.0f);
-    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 0.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontCoverGasket), 0.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontCoverBolting), 0.0f);
+    expect_slots({
+        {ZMAT, comp::kFrontCoverFlange, 0.0f}, {ZTYP, comp::kFrontCoverFlange, 0.0f},
+        {ZMAT, comp::kFrontCoverGasket, 0.0f}, {ZMAT, comp::kFrontCoverBolting, 0.0f}
+    });
 }
 
 TEST_F(ComponentOptions, UBundleHasOneTubesheetAndAtLeastTwoPasses) {
@@ -187,10 +187,10 @@ TEST_F(ComponentOptions, LooseFlangeWithItsCollarDataIsDesignedAsType18) {
     ZMAT(comp::kRearCoverFlange) = 1;
     ZDIMC(comp::kRearCoverFlange) = 1;
     B_ASGCMP();
-    EXPECT_EQ(ZDIMS(comp::kSplitRing), 31.0f);
-    EXPECT_EQ(ZTYP(comp::kFrontCoverFlange), 18.0f);
-    EXPECT_EQ(ZDIMS(comp::kAxialNozzleFlange), 0.0f);
-    EXPECT_EQ(ZTYP(comp::kRearCoverFlange), 32.0f);
+    expect_slots({
+        {ZDIMS, comp::kSplitRing, 31.0f}, {ZTYP, comp::kFrontCoverFlange, 18.0f},
+        {ZDIMS, comp::kAxialNozzleFlange, 0.0f}, {ZTYP, comp::kRearCoverFlange, 32.0f}
+    });
 }
 
 TEST_F(ComponentOptions, OptionAndRadiographyMessages) {

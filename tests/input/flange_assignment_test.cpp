@@ -150,12 +150,11 @@ TEST_F(Flanges, FacingSwitchCarriesToTheNextFlange) {
     B_ASGFLG(21.0f, 101.0f, 35.0f);
     B_ASGFLG(22.0f, 105.0f, 36.0f);
     B_ASGFLG(18.0f, 102.0f, 32.0f);
-    EXPECT_EQ(ZOD(slot::kExchanger), 4.0f);
-    EXPECT_EQ(ZDIMJ(comp::kFrontCoverFlange), 1.0f);
-    EXPECT_EQ(ZDIMJ(comp::kFrontTubesheetFlange), 1.0f);
-    EXPECT_EQ(ZDIMJ(comp::kFrontShellFlange), 1.0f);
-    EXPECT_EQ(ZDIMJ(comp::kRearShellFlange), 0.0f);
-    EXPECT_EQ(ZDIMJ(comp::kRearTubesheetFlange), 0.0f);
+    expect_slots({
+        {ZOD, slot::kExchanger, 4.0f}, {ZDIMJ, comp::kFrontCoverFlange, 1.0f},
+        {ZDIMJ, comp::kFrontTubesheetFlange, 1.0f}, {ZDIMJ, comp::kFrontShellFlange, 1.0f},
+        {ZDIMJ, comp::kRearShellFlange, 0.0f}, {ZDIMJ, comp::kRearTubesheetFlange, 0.0f}
+    });
 
     // A new pass, or a new run, starts without a switch.
     for (int restart = 0; restart < 2; ++restart) {
@@ -265,12 +264,10 @@ TEST_F(AssignmentRun, Tubesheets) {
     RAW_INPUT(1031) = 60.0f;  // tubesheet 11 outside diameter
     B_ASGTSH(11);
     B_ASGTSH(12);
-    EXPECT_EQ(ZDIMD(comp::kTubes), 3.0f);
-    EXPECT_EQ(ZDIMS(comp::kTieRods), 8.0f);
-    EXPECT_EQ(ZTYP(comp::kFrontTubesheet), 1.0f);
-    EXPECT_EQ(ZTYP(comp::kRearTubesheet), 2.0f);
-    EXPECT_EQ(ZMAT(comp::kRearTubesheet), 1109.0f);
-    EXPECT_EQ(ZOD(comp::kFrontTubesheet), 60.0f);
+    expect_slots({
+        {ZDIMD, comp::kTubes, 3.0f}, {ZDIMS, comp::kTieRods, 8.0f}, {ZTYP, comp::kFrontTubesheet, 1.0f},
+        {ZTYP, comp::kRearTubesheet, 2.0f}, {ZMAT, comp::kRearTubesheet, 1109.0f}, {ZOD, comp::kFrontTubesheet, 60.0f}
+    });
     EXPECT_EQ(count(asgmsg::kThirdTubesheetSource), 0);
 
     reset_run_state();

@@ -69,12 +69,9 @@ TEST_F(GeneralData, SidePressuresInStressUnits) {
     for (const Case& c : cases) {
         reset_run_state();
         units(c.units);
-        RAW_INPUT(2) = c.code;
-        RAW_INPUT(7) = c.shell;
-        RAW_INPUT(8) = c.tube;
-        RAW_INPUT(9) = c.shell_vacuum;
-        RAW_INPUT(11) = c.shell_test;
-        RAW_INPUT(12) = c.tube_test;
+        set_items({
+            {2, c.code}, {7, c.shell}, {8, c.tube}, {9, c.shell_vacuum}, {11, c.shell_test}, {12, c.tube_test}
+        });
         B_ASGGEN();
         EXPECT_FLOAT_EQ(SS_DESIGN_PRESSURE(), c.design_s) << c.units << "/" << c.code;
         EXPECT_FLOAT_EQ(TS_DESIGN_PRESSURE(), c.design_t) << c.units << "/" << c.code;
@@ -125,19 +122,21 @@ TEST_F(GeneralData, StaticHeads) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
         units(c.units);
-        RAW_INPUT(203) = c.shell_code;
-        RAW_INPUT(209) = c.layout;
-        RAW_INPUT(454) = c.shell_od;
-        RAW_INPUT(554) = c.kettle_od;
-        RAW_INPUT(1139) = c.tube_length;
-        RAW_INPUT(172) = c.shell_in;
-        RAW_INPUT(174) = c.shell_out;
-        RAW_INPUT(173) = c.tube_in;
-        RAW_INPUT(175) = c.tube_out;
-        RAW_INPUT(7) = c.shell_pressure;
-        RAW_INPUT(8) = c.tube_pressure;
-        RAW_INPUT(118) = 2;   // shell side with static head
-        RAW_INPUT(1677) = 2;  // tube side with static head
+        set_items({
+            {203, c.shell_code},
+            {209, c.layout},
+            {454, c.shell_od},
+            {554, c.kettle_od},
+            {1139, c.tube_length},
+            {172, c.shell_in},
+            {174, c.shell_out},
+            {173, c.tube_in},
+            {175, c.tube_out},
+            {7, c.shell_pressure},
+            {8, c.tube_pressure},
+            {118, 2},  // shell side with static head
+            {1677, 2},  // tube side with static head
+        });
         B_ASGGEN();
         EXPECT_FLOAT_EQ(ZDIMM(comp::kShellSideEnds), c.shell_height) << c.name;
         EXPECT_FLOAT_EQ(ZDIMM(comp::kTubeSideEnds), c.tube_height) << c.name;
@@ -154,12 +153,7 @@ TEST_F(GeneralData, StaticHeads) {
 // Without item 118 (1677) = 2 a side carries no static head; a head given in
 // item 1675 (1676) replaces the computed one.
 TEST_F(GeneralData, StaticHeadOnlyWhenAskedFor) {
-    RAW_INPUT(454) = 36;
-    RAW_INPUT(7) = 150;
-    RAW_INPUT(8) = 250;
-    RAW_INPUT(1675) = 5;
-    RAW_INPUT(1676) = 7;
-    RAW_INPUT(118) = 2;
+    set_items({{454, 36}, {7, 150}, {8, 250}, {1675, 5}, {1676, 7}, {118, 2}});
     B_ASGGEN();
     EXPECT_EQ(ZTYP(slot::kShellSide), 155.0f);
     EXPECT_EQ(ZTYP(slot::kTubeSide), 250.0f);
@@ -172,9 +166,7 @@ TEST_F(GeneralData, StaticHeadOnlyWhenAskedFor) {
 // liquid height.
 TEST_F(GeneralData, KettleHeightFromItsInsideDiameter) {
     units(2);
-    RAW_INPUT(203) = 6;
-    RAW_INPUT(454) = 914;
-    RAW_INPUT(555) = 1500;
+    set_items({{203, 6}, {454, 914}, {555, 1500}});
     B_ASGGEN();
     EXPECT_EQ(ZDIMM(comp::kShellSideEnds), 1500.0f);
     EXPECT_EQ(ZDIMM(comp::kTubeSideEnds), 914.0f);
@@ -199,14 +191,7 @@ TEST_F(GeneralData, TestConditionDesign) {
         RAW_INPUT_BLOCK = {};
         units(c.units);
         fresh_results();
-        RAW_INPUT(2) = c.code;
-        RAW_INPUT(1105) = 2;
-        RAW_INPUT(5) = 300;
-        RAW_INPUT(6) = 400;
-        RAW_INPUT(7) = 10;
-        RAW_INPUT(8) = 20;
-        RAW_INPUT(9) = 15;
-        RAW_INPUT(11) = c.shell_test;
+        set_items({{2, c.code}, {1105, 2}, {5, 300}, {6, 400}, {7, 10}, {8, 20}, {9, 15}, {11, c.shell_test}});
         B_ASGGEN();
         EXPECT_FLOAT_EQ(ZTYP(slot::kShellSide), c.shell) << c.code << " " << c.shell_test;
         EXPECT_FLOAT_EQ(ZTYP(slot::kTubeSide), c.tube) << c.code << " " << c.shell_test;
@@ -232,10 +217,7 @@ TEST_F(GeneralData, TestConditionDesign) {
 // A vessel without a bundle (item 23 = 2): the tube side takes the shell
 // side's conditions.
 TEST_F(GeneralData, SameConditionsOnBothSides) {
-    RAW_INPUT(23) = 2;
-    RAW_INPUT(5) = 200;
-    RAW_INPUT(7) = 100;
-    RAW_INPUT(9) = 15;
+    set_items({{23, 2}, {5, 200}, {7, 100}, {9, 15}});
     B_ASGGEN();
     EXPECT_EQ(ZTYP(slot::kTubeSide), 100.0f);
     EXPECT_EQ(TS_DESIGN_PRESSURE(), 100.0f);
@@ -247,10 +229,7 @@ TEST_F(GeneralData, SameConditionsOnBothSides) {
 }
 
 TEST_F(GeneralData, VacuumTemperatureWhenSpecified) {
-    RAW_INPUT(5) = 300;
-    RAW_INPUT(6) = 400;
-    RAW_INPUT(1102) = 150;
-    RAW_INPUT(1103) = 100;
+    set_items({{5, 300}, {6, 400}, {1102, 150}, {1103, 100}});
     INPUT_SPECIFIED(1102) = 1;  // item 1103 not flagged: the design temperature
     B_ASGGEN();
     EXPECT_EQ(ZDIMQ(slot::kShellSide), 150.0f);
@@ -298,12 +277,7 @@ TEST_F(GeneralData, ImpingementPlateTypeAndWeights) {
 // ---------------------------------------------------------------- front end 5
 
 TEST_F(GeneralData, FrontEndFiveAsGiven) {
-    RAW_INPUT(201) = 5;
-    RAW_INPUT(202) = 7;
-    RAW_INPUT(203) = 1;
-    RAW_INPUT(204) = 2;
-    RAW_INPUT(207) = 1;
-    RAW_INPUT(1152) = 4;
+    set_items({{201, 5}, {202, 7}, {203, 1}, {204, 2}, {207, 1}, {1152, 4}});
     for (int c : {12, 3, 4, 17, 31}) ZMAT(c) = 1;
     B_ASGFHD();
     EXPECT_EQ(count(941), 0);
@@ -313,9 +287,7 @@ TEST_F(GeneralData, FrontEndFiveAsGiven) {
 }
 
 TEST_F(GeneralData, FrontEndFiveOverridesTheConfiguration) {
-    RAW_INPUT(201) = 5;
-    RAW_INPUT(202) = 2;
-    RAW_INPUT(203) = 3;
+    set_items({{201, 5}, {202, 2}, {203, 3}});
     B_ASGFHD();
     EXPECT_EQ(count(941), 1);
     EXPECT_EQ(messages().front().kind, "Warning");
@@ -380,16 +352,16 @@ TEST_F(GeneralData, TestPressureRatioWithoutDesignPressure) {
 
 TEST_F(GeneralData, DesignFactorCopies) {
     for (int id = 51; id <= 74; ++id) RAW_INPUT(id) = static_cast<float>(id);
-    RAW_INPUT(2) = 3;
-    RAW_INPUT(579) = 2;
-    RAW_INPUT(591) = 3;
+    set_items({{2, 3}, {579, 2}, {591, 3}});
     B_ASGFAC();
-    EXPECT_EQ(ZDIMO(comp::kTubes), 51.0f);
-    EXPECT_EQ(ZDIMI(comp::kFrontTubesheetBolting), 52.0f);
-    EXPECT_EQ(ZDIMI(comp::kShellConnection), 55.0f);
-    EXPECT_EQ(ZDIMJ(comp::kShellConnection), 56.0f);
-    EXPECT_EQ(ZDIMI(comp::kFrontConeLargeRing), 63.0f);  // items 61 and 62 are the test factors
-    EXPECT_EQ(ZDIMJ(comp::kFloatingHeadFactorD), 74.0f);
+    expect_slots({
+        {ZDIMO, comp::kTubes, 51.0f},
+        {ZDIMI, comp::kFrontTubesheetBolting, 52.0f},
+        {ZDIMI, comp::kShellConnection, 55.0f},
+        {ZDIMJ, comp::kShellConnection, 56.0f},
+        {ZDIMI, comp::kFrontConeLargeRing, 63.0f},  // items 61 and 62 are the test factors
+        {ZDIMJ, comp::kFloatingHeadFactorD, 74.0f},
+    });
     EXPECT_EQ(RAW_INPUT(579), 1.0f);  // AD 2000: flange kinds above 1 become 1
     EXPECT_EQ(RAW_INPUT(591), 1.0f);
 }

@@ -87,10 +87,7 @@ TEST_F(Heads, CodesClosureTypesAndExchangerTypes) {
     for (const Configuration& c : kConfigurations) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
-        RAW_INPUT(213) = c.item213;
-        RAW_INPUT(501) = c.item501;
-        RAW_INPUT(1152) = c.passes;
-        RAW_INPUT(23) = c.item23;
+        set_items({{213, c.item213}, {501, c.item501}, {1152, c.passes}, {23, c.item23}});
         CODE_FAMILY() = c.family;
         float front = c.front, rear = c.rear, shell = c.shell, f = c.front_no_cylinder, r = c.rear_no_cylinder;
         float fk = c.front_kind, rk = c.rear_kind, sk = c.shell_kind;
@@ -161,26 +158,30 @@ TEST_F(Heads, UnlistedCodesLeaveTheSlots) {
 TEST_F(Heads, ShellCylinderWithItsRing) {
     const float values[13] = {1, 1200, 0, 24, 23.25f, 0.375f, 192, 3, 0.85f, 0, 0, 0, 5};
     for (int k = 0; k < 13; ++k) RAW_INPUT(451 + k) = values[k];
-    RAW_INPUT(90) = 4;
-    RAW_INPUT(109) = 1107;  // ring material
-    RAW_INPUT(110) = 2;
+    set_items({
+        {90, 4},
+        {109, 1107},  // ring material
+        {110, 2},
+    });
     B_ASGCYL(1);
-    EXPECT_EQ(ZMAT(comp::kShell), 1.0f);
-    EXPECT_EQ(ZOD(comp::kShell), 24.0f);
-    EXPECT_EQ(ZDIMH(comp::kShell), 23.25f);
-    EXPECT_EQ(ZTKS(comp::kShell), 0.375f);
-    EXPECT_EQ(ZDIMD(comp::kShell), 192.0f);
-    EXPECT_EQ(ZDIMR(comp::kShell), 3.0f);  // item 458 given: item 90 does not replace it
-    EXPECT_EQ(ZDIMG(comp::kShell), 4.0f);  // item 90
-    EXPECT_EQ(ZDIMS(comp::kShell), 4.0f);
-    EXPECT_EQ(ZDIMF(comp::kFrontTubesheetBolting), 0.85f);
-    EXPECT_EQ(ZDIMI(comp::kSupportD), 0.85f);
-    EXPECT_EQ(ZDIMX(comp::kShell), 5.0f);
-    EXPECT_EQ(ZDIMZ(cmw::kShellThicknessGiven), 0.375f);
-    EXPECT_EQ(ZDIMF(comp::kShellRing), 4.0f);
-    EXPECT_EQ(ZDIME(comp::kShellRing), 2.0f);
-    EXPECT_EQ(ZMAT(comp::kShellRing), 1107.0f);
-    EXPECT_EQ(ZDIMD(comp::kShellRing), 1107.0f);
+    expect_slots({
+        {ZMAT, comp::kShell, 1.0f},
+        {ZOD, comp::kShell, 24.0f},
+        {ZDIMH, comp::kShell, 23.25f},
+        {ZTKS, comp::kShell, 0.375f},
+        {ZDIMD, comp::kShell, 192.0f},
+        {ZDIMR, comp::kShell, 3.0f},  // item 458 given: item 90 does not replace it
+        {ZDIMG, comp::kShell, 4.0f},  // item 90
+        {ZDIMS, comp::kShell, 4.0f},
+        {ZDIMF, comp::kFrontTubesheetBolting, 0.85f},
+        {ZDIMI, comp::kSupportD, 0.85f},
+        {ZDIMX, comp::kShell, 5.0f},
+        {ZDIMZ, cmw::kShellThicknessGiven, 0.375f},
+        {ZDIMF, comp::kShellRing, 4.0f},
+        {ZDIME, comp::kShellRing, 2.0f},
+        {ZMAT, comp::kShellRing, 1107.0f},
+        {ZDIMD, comp::kShellRing, 1107.0f},
+    });
 
     // A ring material left in ZDIMD(comp::kShellRing) fills a missing ZMAT(comp::kShellRing).
     reset_run_state();
@@ -191,29 +192,19 @@ TEST_F(Heads, ShellCylinderWithItsRing) {
 }
 
 TEST_F(Heads, HeadCylindersAndTheKettleCylinder) {
-    RAW_INPUT(476) = 1;
-    RAW_INPUT(481) = 0.5f;
-    RAW_INPUT(483) = 6;
-    RAW_INPUT(147) = 3;
+    set_items({{476, 1}, {481, 0.5f}, {483, 6}, {147, 3}});
     B_ASGCYL(2);
     EXPECT_EQ(ZDIMM(comp::kFrontHeadCylinder), 6.0f);
     EXPECT_EQ(ZDIMN(comp::kFrontHeadCylinder), 0.5f);
     EXPECT_EQ(ZDIMK(comp::kFrontHeadCylinder), 0.5f);
 
-    RAW_INPUT(551) = 1;
-    RAW_INPUT(554) = 1524;
-    RAW_INPUT(555) = 1496;
-    RAW_INPUT(559) = 0.85f;
-    RAW_INPUT(1645) = 7;
-    RAW_INPUT(1642) = 1107;
+    set_items({{551, 1}, {554, 1524}, {555, 1496}, {559, 0.85f}, {1645, 7}, {1642, 1107}});
     B_ASGCYL(127);
-    EXPECT_EQ(ZOD(comp::kKettleShell), 1524.0f);
-    EXPECT_EQ(ZDIME(comp::kKettleShell), 1496.0f);
-    EXPECT_EQ(ZDIMH(comp::kKettleShell), 0.0f);
-    EXPECT_EQ(ZDIMF(comp::kKettleShell), 0.85f);
-    EXPECT_EQ(ZDIMG(comp::kKettleShell), 7.0f);
-    EXPECT_EQ(ZDIMF(comp::kKettleRing), 7.0f);
-    EXPECT_EQ(ZMAT(comp::kKettleRing), 1107.0f);
+    expect_slots({
+        {ZOD, comp::kKettleShell, 1524.0f}, {ZDIME, comp::kKettleShell, 1496.0f}, {ZDIMH, comp::kKettleShell, 0.0f},
+        {ZDIMF, comp::kKettleShell, 0.85f}, {ZDIMG, comp::kKettleShell, 7.0f}, {ZDIMF, comp::kKettleRing, 7.0f},
+        {ZMAT, comp::kKettleRing, 1107.0f}
+    });
 }
 
 // ---------------------------------------------------------------- covers
@@ -288,22 +279,15 @@ TEST_F(Heads, CoverKindKeptAboveTheFirstCodeFamily) {
 TEST_F(Heads, CoverDataByClosureType) {
     // Flat cover of an A channel (closure 1): items 280, 154; 266 and 268.
     ZTYP(comp::kFrontHeadCover) = 1;
-    RAW_INPUT(257) = 2.5f;
-    RAW_INPUT(280) = 0.5f;
-    RAW_INPUT(154) = 3;
-    RAW_INPUT(266) = 30;
-    RAW_INPUT(268) = 28;
-    RAW_INPUT(277) = 4;
+    set_items({{257, 2.5f}, {280, 0.5f}, {154, 3}, {266, 30}, {268, 28}, {277, 4}});
     B_ASGCOV(5);
-    EXPECT_EQ(ZTKS(comp::kFrontHeadCover), 2.5f);
-    EXPECT_EQ(ZDIMN(cmw::kFrontConeInertiaGiven), 2.5f);
-    EXPECT_EQ(ZDIMG(comp::kFrontHeadCover), 0.5f);
-    EXPECT_EQ(ZDIMM(comp::kFrontHeadCover), 0.5f);
-    EXPECT_EQ(ZDIMQ(comp::kFrontHeadCover), 3.0f);
-    EXPECT_EQ(ZDIMD(comp::kFrontHeadCover), 30.0f);
-    EXPECT_EQ(ZDIME(comp::kFrontHeadCover), 28.0f);
-    EXPECT_EQ(ZDIMF(comp::kFrontShellBolting), 4.0f);
-    EXPECT_EQ(ZDIMP(comp::kFrontHeadCover), 4.0f);
+    expect_slots({
+        {ZTKS, comp::kFrontHeadCover, 2.5f}, {ZDIMN, cmw::kFrontConeInertiaGiven, 2.5f},
+        {ZDIMG, comp::kFrontHeadCover, 0.5f}, {ZDIMM, comp::kFrontHeadCover, 0.5f},
+        {ZDIMQ, comp::kFrontHeadCover, 3.0f}, {ZDIMD, comp::kFrontHeadCover, 30.0f},
+        {ZDIME, comp::kFrontHeadCover, 28.0f}, {ZDIMF, comp::kFrontShellBolting, 4.0f},
+        {ZDIMP, comp::kFrontHeadCover, 4.0f}
+    });
 
     // Ellipsoidal shell cover (closure 2): item b + 9.
     ZTYP(comp::kShellCover) = 2;
@@ -314,10 +298,7 @@ TEST_F(Heads, CoverDataByClosureType) {
     // Floating-head cover (closure 5) with both dimensions: both cleared; rear
     // kind 8 takes item 212.
     ZTYP(comp::kRearHeadCover) = 5;
-    RAW_INPUT(301) = 8;
-    RAW_INPUT(309) = 3;
-    RAW_INPUT(308) = 4;
-    RAW_INPUT(212) = 6;
+    set_items({{301, 8}, {309, 3}, {308, 4}, {212, 6}});
     B_ASGCOV(6);
     EXPECT_EQ(ZDIME(comp::kRearHeadCover), 0.0f);
     EXPECT_EQ(ZDIMF(comp::kRearHeadCover), 6.0f);
@@ -350,12 +331,9 @@ TEST_F(Heads, ExpansionJointTypeCodes) {
     for (const Case& c : cases) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
-        RAW_INPUT(1376) = c.item1376;
-        RAW_INPUT(1377) = c.item1377;
-        RAW_INPUT(284) = c.item284;
-        RAW_INPUT(2) = c.item2;
-        RAW_INPUT(3) = c.tema;
-        RAW_INPUT(203) = c.item203;
+        set_items({
+            {1376, c.item1376}, {1377, c.item1377}, {284, c.item284}, {2, c.item2}, {3, c.tema}, {203, c.item203}
+        });
         ZDIMI(slot::kExchanger) = c.selector;
         EXCHANGER_TYPE() = c.exchanger;
         CODE_FAMILY() = c.family;
@@ -379,9 +357,7 @@ TEST_F(Heads, BellowsMaterial) {
         RAW_INPUT_BLOCK = {};
         fresh_results();
         CODE_FAMILY() = 1;
-        RAW_INPUT(1376) = 2;
-        RAW_INPUT(1377) = 3;
-        RAW_INPUT(1379) = c.given;
+        set_items({{1376, 2}, {1377, 3}, {1379, c.given}});
         B_ASGC91();
         EXPECT_EQ(ZTYP(comp::kExpansionJoint), 93.0f);
         EXPECT_EQ(ZMAT(comp::kExpansionJoint), c.material) << c.given;
@@ -390,33 +366,24 @@ TEST_F(Heads, BellowsMaterial) {
 }
 
 TEST_F(Heads, ExpansionJointData) {
-    RAW_INPUT(1376) = 2;
-    RAW_INPUT(1377) = 4;
-    RAW_INPUT(1385) = 40;
-    RAW_INPUT(1391) = 0.5f;
-    RAW_INPUT(1395) = 3;
-    RAW_INPUT(1384) = 0;
+    set_items({{1376, 2}, {1377, 4}, {1385, 40}, {1391, 0.5f}, {1395, 3}, {1384, 0}});
     ZDIMA(slot::kShellSide) = -1;  // the shell side has no corrosion allowance
     B_ASGC91();
-    EXPECT_EQ(ZOD(comp::kExpansionJoint), 40.0f);
-    EXPECT_EQ(ZTKS(comp::kExpansionJoint), 0.5f);
-    EXPECT_EQ(ZDIMI(slot::kSupportDetails), 3.0f);
-    EXPECT_EQ(ZDIMJ(comp::kBellows), 3.0f);
-    EXPECT_EQ(ZDIMJ(comp::kJointShape), 2.0f);
-    EXPECT_EQ(ZNO(slot::kTubesheetTubeSide), -1.0f);
+    expect_slots({
+        {ZOD, comp::kExpansionJoint, 40.0f}, {ZTKS, comp::kExpansionJoint, 0.5f},
+        {ZDIMI, slot::kSupportDetails, 3.0f}, {ZDIMJ, comp::kBellows, 3.0f}, {ZDIMJ, comp::kJointShape, 2.0f},
+        {ZNO, slot::kTubesheetTubeSide, -1.0f}
+    });
 
     // Shell code 8 carries the joint in the shell: diameter from item 2873 and
     // twice the thickness 2871, unless item 2872 gives it.
     reset_run_state();
-    RAW_INPUT(203) = 8;
-    RAW_INPUT(1415) = 2;
-    RAW_INPUT(2871) = 0.75f;
-    RAW_INPUT(2873) = 38;
+    set_items({{203, 8}, {1415, 2}, {2871, 0.75f}, {2873, 38}});
     B_ASGC91();
-    EXPECT_EQ(ZTYP(comp::kExpansionJoint), 95.0f);
-    EXPECT_EQ(ZOD(comp::kExpansionJoint), 39.5f);
-    EXPECT_EQ(ZTKS(comp::kExpansionJoint), 0.75f);
-    EXPECT_EQ(ZNO(comp::kExpansionJoint), 5.0f);
+    expect_slots({
+        {ZTYP, comp::kExpansionJoint, 95.0f}, {ZOD, comp::kExpansionJoint, 39.5f},
+        {ZTKS, comp::kExpansionJoint, 0.75f}, {ZNO, comp::kExpansionJoint, 5.0f}
+    });
     RAW_INPUT(2872) = 41;
     B_ASGC91();
     EXPECT_EQ(ZOD(comp::kExpansionJoint), 41.0f);

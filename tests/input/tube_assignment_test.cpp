@@ -62,11 +62,9 @@ TEST_F(Tubes, UnitsOfTheRunNotOfItemOne) {
     };
     for (const Case& c : cases) {
         system(c.run_units);
-        RAW_INPUT(1) = c.item1;
-        RAW_INPUT(1129) = 0.0f;
-        RAW_INPUT(1284) = 16.0f;
-        RAW_INPUT(1139) = 0.0f;
-        RAW_INPUT(1135) = c.run_units > 1.0f ? 6096.0f : 20.0f;
+        set_items({
+            {1, c.item1}, {1129, 0.0f}, {1284, 16.0f}, {1139, 0.0f}, {1135, c.run_units > 1.0f ? 6096.0f : 20.0f}
+        });
         B_ASGTUB();
         EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), c.gauge_wall) << c.item1;
         EXPECT_EQ(ZDIMB(comp::kTubes), c.length) << c.item1;
@@ -108,9 +106,7 @@ TEST_F(Tubes, LowFinGeometry) {
         reset_run_state();
         RAW_INPUT_BLOCK = {};
         system(c.units);
-        RAW_INPUT(1127) = c.kind;
-        RAW_INPUT(1128) = c.od;
-        RAW_INPUT(1129) = c.wall;
+        set_items({{1127, c.kind}, {1128, c.od}, {1129, c.wall}});
         B_ASGTUB();
         EXPECT_EQ(ZTYP(comp::kTubes), c.density) << c.kind;
         EXPECT_EQ(ZDIMK(comp::kTubes), c.kind);
@@ -124,9 +120,7 @@ TEST_F(Tubes, LowFinGeometry) {
 // the density (1/16 in at 26 fins): 1.5 - 2 x 0.0625 = 1.375 in, wall under
 // the fins 0.8 x wall. A given root diameter and wall stand.
 TEST_F(Tubes, FinnedTubeOutsideTheTables) {
-    RAW_INPUT(1127) = 3.0f;
-    RAW_INPUT(1128) = 1.5f;
-    RAW_INPUT(1129) = 0.065f;
+    set_items({{1127, 3.0f}, {1128, 1.5f}, {1129, 0.065f}});
     B_ASGTUB();
     EXPECT_FLOAT_EQ(ZDIMO(comp::kTieRods), 1.375f);
     EXPECT_FLOAT_EQ(ZDIMP(comp::kTieRods), 0.052f);
@@ -170,10 +164,12 @@ TEST_F(Tubes, LengthSpacingPassesAndPartitions) {
     B_ASGTUB();
     EXPECT_EQ(ZDIMB(comp::kTubes), 240.0f);
     EXPECT_EQ(RAW_INPUT(1139), 240.0f);
-    EXPECT_EQ(ZDIME(comp::kBaffles), 24.0f);  // 240 / (9 + 1)
-    EXPECT_EQ(ZDIMC(slot::kTubeSide), 1.0f);
-    EXPECT_EQ(ZMAT(comp::kBaffles), 1.0f);
-    EXPECT_EQ(ZDIMA(comp::kBaffles), 2.0f);
+    expect_slots({
+        {ZDIME, comp::kBaffles, 24.0f},  // 240 / (9 + 1)
+        {ZDIMC, slot::kTubeSide, 1.0f},
+        {ZMAT, comp::kBaffles, 1.0f},
+        {ZDIMA, comp::kBaffles, 2.0f},
+    });
 
     // A U-bundle: at least two passes; a partition kind above 1 with four
     // passes becomes 1.
@@ -188,9 +184,7 @@ TEST_F(Tubes, LengthSpacingPassesAndPartitions) {
     EXPECT_EQ(count(asgmsg::kPartitionKindU, comp::kTubes), 1);
 
     // Four passes without a kind: 3 in shells 2 to 4, else 2.
-    RAW_INPUT(202) = 1.0f;
-    RAW_INPUT(1153) = 0.0f;
-    RAW_INPUT(203) = 2.0f;
+    set_items({{202, 1.0f}, {1153, 0.0f}, {203, 2.0f}});
     B_ASGTUB();
     EXPECT_EQ(ZTYP(comp::kFrontPassPartition), 3.0f);
     RAW_INPUT(203) = 1.0f;
@@ -227,9 +221,7 @@ TEST_F(Tubes, Projections) {
 
 // Type-3 baffle dimensions outside 10 to 20 are flagged.
 TEST_F(Tubes, TypeThreeBaffleDimensions) {
-    RAW_INPUT(1227) = 3.0f;
-    RAW_INPUT(1253) = 15.0f;
-    RAW_INPUT(1255) = 12.0f;
+    set_items({{1227, 3.0f}, {1253, 15.0f}, {1255, 12.0f}});
     B_ASGTUB();
     EXPECT_EQ(count(asgmsg::kBaffleDimensions), 0);
     RAW_INPUT(1254) = 25.0f;

@@ -220,44 +220,46 @@ TEST(Layering, FilesFormNoLoop) {
     }
 }
 
+// A scratch source tree in the temporary folder, gone again after the test.
+struct ScratchTree {
+    fs::path root;
+    explicit ScratchTree(const std::string& name)
+        : root(fs::temp_directory_path() / (name + std::to_string(::getpid()))) {
+        fs::remove_all(root);
+    }
+    ~ScratchTree() { fs::remove_all(root); }
+    void write(const std::string& path, const std::string& text) const {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
+};
+
 // The check itself: a tree of three folders where the lowest includes the
 // highest is one cycle, and the failure names the include that closes it.
 TEST(Layering, ACycleIsFoundAndNamed) {
-    const fs::path root = fs::temp_directory_path() / ("qel-layering-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const auto write = [&](const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    };
-    write("report_sections/page.cpp", "#include \"services/trace.h\"\n");
-    write("services/trace.h", "#include \"common/block.h\"\n");
-    write("common/block.h", "// a block\n#include \"report_sections/page.h\"\n");
-    write("engine/driver.cpp", "#include \"report_sections/page.h\"\n");
-    const auto includes = production_includes(root);
+    ScratchTree tree("qel-layering-");
+    tree.write("report_sections/page.cpp", "#include \"services/trace.h\"\n");
+    tree.write("services/trace.h", "#include \"common/block.h\"\n");
+    tree.write("common/block.h", "// a block\n#include \"report_sections/page.h\"\n");
+    tree.write("engine/driver.cpp", "#include \"report_sections/page.h\"\n");
+    const auto includes = production_includes(tree.root);
     const auto found = cycles(graph_of(includes));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], (std::set<std::string>{"report_sections", "services", "common"}));
     EXPECT_NE(includes_within(includes, found[0]).find("common/block.h:2 -> report_sections/page.h"),
               std::string::npos);
-    fs::remove_all(root);
 }
 
 // An entry file that also holds a helper its pages call back: the entry's
 // source includes the pages' header, the pages' source the entry's header.
 TEST(Layering, AFileLoopIsFound) {
-    const fs::path root = fs::temp_directory_path() / ("qel-file-loop-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const auto write = [&](const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    };
-    write("report_sections/x/entry.cpp", "#include \"report_sections/x/entry.h\"\n#include \"report_sections/x/pages.h\"\n");
-    write("report_sections/x/pages.cpp", "#include \"report_sections/x/pages.h\"\n#include \"report_sections/x/entry.h\"\n");
-    write("report_sections/x/other.cpp", "#include \"report_sections/x/pages.h\"\n");
-    const auto found = cycles(graph_of(file_includes(root)));
+    ScratchTree tree("qel-file-loop-");
+    tree.write("report_sections/x/entry.cpp", "#include \"report_sections/x/entry.h\"\n#include \"report_sections/x/pages.h\"\n");
+    tree.write("report_sections/x/pages.cpp", "#include \"report_sections/x/pages.h\"\n#include \"report_sections/x/entry.h\"\n");
+    tree.write("report_sections/x/other.cpp", "#include \"report_sections/x/pages.h\"\n");
+    const auto found = cycles(graph_of(file_includes(tree.root)));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], (std::set<std::string>{"report_sections/x/entry", "report_sections/x/pages"}));
-    fs::remove_all(root);
 }
 
 }  // namespace

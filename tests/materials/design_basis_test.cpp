@@ -104,20 +104,15 @@ TEST_F(DesignBasis, DefaultCodesBecomeMaterialsOfTheirGroups) {
     ZOD(comp::kFrontHeadCylinder) = 30;
     ZOD(comp::kNozzleFirst) = 6.625f;
     B_PLSET();
-    EXPECT_EQ(ZMAT(comp::kShell), 1230.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontHeadCylinder), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontHeadCover), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontTubesheet), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontTubesheetFlange), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontTubesheetGasket), 1320.0f);
-    EXPECT_EQ(ZMAT(comp::kTubes), 1403.0f);
-    EXPECT_EQ(ZMAT(comp::kBaffles), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kSupportA), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kFittingFirst), 1211.0f);
-    EXPECT_EQ(ZMAT(comp::kNozzleFirst), 1230.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontTubesheetBolting), 1159.0f);
-    EXPECT_EQ(ZMAT(comp::kExpansionJoint), 1109.0f);
-    EXPECT_EQ(ZDIME(comp::kNozzleFlange + 1), ZMAT(comp::kNozzleFlange + 1));
+    expect_slots({
+        {ZMAT, comp::kShell, 1230.0f}, {ZMAT, comp::kFrontHeadCylinder, 1109.0f},
+        {ZMAT, comp::kFrontHeadCover, 1109.0f}, {ZMAT, comp::kFrontTubesheet, 1109.0f},
+        {ZMAT, comp::kFrontTubesheetFlange, 1109.0f}, {ZMAT, comp::kFrontTubesheetGasket, 1320.0f},
+        {ZMAT, comp::kTubes, 1403.0f}, {ZMAT, comp::kBaffles, 1109.0f}, {ZMAT, comp::kSupportA, 1109.0f},
+        {ZMAT, comp::kFittingFirst, 1211.0f}, {ZMAT, comp::kNozzleFirst, 1230.0f},
+        {ZMAT, comp::kFrontTubesheetBolting, 1159.0f}, {ZMAT, comp::kExpansionJoint, 1109.0f},
+        {ZDIME, comp::kNozzleFlange + 1, ZMAT(comp::kNozzleFlange + 1)}
+    });
     // The plate shell's stiffening ring takes the shell's plate.
     EXPECT_EQ(ZMAT(comp::kShellRing), 0.0f);  // a pipe shell (seamless pipe, class 1) has none
     EXPECT_EQ(LENGTH_FACTOR_SLOT(), 1.0f);
@@ -142,11 +137,13 @@ TEST_F(DesignBasis, InsideDiameterShellsArePlateButNozzlesChooseByDiameter) {
     ZOD(comp::kNozzleFirst) = 6.625f;
     ZOD(comp::kNozzleFirst + 1) = 30;
     B_PLSET();
-    EXPECT_EQ(ZMAT(comp::kShell), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kShellRing), 1109.0f);  // the plate shell's ring
-    EXPECT_EQ(ZDIMD(comp::kShellRing), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kNozzleFirst), 1230.0f);
-    EXPECT_EQ(ZMAT(comp::kNozzleFirst + 1), 1109.0f);
+    expect_slots({
+        {ZMAT, comp::kShell, 1109.0f},
+        {ZMAT, comp::kShellRing, 1109.0f},  // the plate shell's ring
+        {ZDIMD, comp::kShellRing, 1109.0f},
+        {ZMAT, comp::kNozzleFirst, 1230.0f},
+        {ZMAT, comp::kNozzleFirst + 1, 1109.0f},
+    });
 }
 
 TEST_F(DesignBasis, NumbersStayAndRestrictedMaterialsAreReported) {
@@ -258,11 +255,11 @@ TEST_F(DesignBasis, CladdingCodesAndTheExpansionJointsParts) {
     ZDIMZ(comp::kExpansionJoint) = 5;
     ZDIMJ(comp::kJointSize) = 5;
     B_PLSET();
-    EXPECT_EQ(ZDIMT(comp::kShell), 1124.0f);
-    EXPECT_EQ(ZDIMT(comp::kRearHeadCover), 1126.0f);
-    EXPECT_EQ(ZMAT(comp::kExpansionJoint), 1110.0f);
-    EXPECT_EQ(ZDIMZ(comp::kExpansionJoint), 1127.0f);
-    EXPECT_EQ(ZDIMJ(comp::kJointSize), 1127.0f);
+    expect_slots({
+        {ZDIMT, comp::kShell, 1124.0f}, {ZDIMT, comp::kRearHeadCover, 1126.0f},
+        {ZMAT, comp::kExpansionJoint, 1110.0f}, {ZDIMZ, comp::kExpansionJoint, 1127.0f},
+        {ZDIMJ, comp::kJointSize, 1127.0f}
+    });
 }
 
 // TEMA RCB-7.2 pitches: 5/8 in tubes on 13/16 in in class B shells up to
@@ -364,13 +361,12 @@ TEST_F(DesignBasis, NozzleTypeCodes) {
     RAW_INPUT(2382) = 9;
     CODE_FAMILY() = 2;
     B_PLSET();
-    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 1), 41.0f);
-    EXPECT_EQ(ZTYP(comp::kNozzleFlange + 2), 41.0f);
-    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 2), 53.0f);
-    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 3), 48.0f);
-    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 4), 51.0f);
-    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 5), 42.0f);
-    EXPECT_EQ(ZTYP(comp::kNozzleFirst + 6), 16.0f);
+    expect_slots({
+        {ZTYP, comp::kNozzleFirst + 1, 41.0f}, {ZTYP, comp::kNozzleFlange + 2, 41.0f},
+        {ZTYP, comp::kNozzleFirst + 2, 53.0f}, {ZTYP, comp::kNozzleFirst + 3, 48.0f},
+        {ZTYP, comp::kNozzleFirst + 4, 51.0f}, {ZTYP, comp::kNozzleFirst + 5, 42.0f},
+        {ZTYP, comp::kNozzleFirst + 6, 16.0f}
+    });
 }
 
 TEST_F(DesignBasis, NoBundleHoldsBothSidesAlike) {
@@ -381,10 +377,10 @@ TEST_F(DesignBasis, NoBundleHoldsBothSidesAlike) {
     ZDIMC(slot::kTubesheetShellSide) = -1;
     DESIGN_CODE() = 1;
     B_PLSET();
-    EXPECT_EQ(ZNO(slot::kTubeSide), 300.0f);
-    EXPECT_EQ(ZTYP(slot::kTubeSide), 150.0f);
-    EXPECT_EQ(ZDIMA(slot::kTubeSide), 0.125f);
-    EXPECT_EQ(ZTYP(comp::kShell), 10.0f);
+    expect_slots({
+        {ZNO, slot::kTubeSide, 300.0f}, {ZTYP, slot::kTubeSide, 150.0f}, {ZDIMA, slot::kTubeSide, 0.125f},
+        {ZTYP, comp::kShell, 10.0f}
+    });
     EXPECT_EQ(TEMA_CLASS(), 4.0f);
     EXPECT_EQ(ZDIMC(slot::kTubesheetTubeSide), 0.0f);
     EXPECT_EQ(ZDIMC(slot::kShellSide), 1.0f);
@@ -404,10 +400,10 @@ TEST_F(DesignBasis, NozzleFlangeMaterialsAreCopiedBesideTheirNozzles) {
     ZMAT(comp::kNozzleFlange + 10) = 1159.0f;
     ZDIME(comp::kNozzleFirst + 1) = 7.0f;  // a stale value the copy clears
     B_PLSET();
-    EXPECT_EQ(ZDIME(comp::kNozzleFirst), 1109.0f);
-    EXPECT_EQ(ZDIME(comp::kNozzleFirst + 4), 1230.0f);
-    EXPECT_EQ(ZDIME(comp::kNozzleFirst + 9), 1159.0f);
-    EXPECT_EQ(ZDIME(comp::kNozzleFirst + 1), 0.0f);
+    expect_slots({
+        {ZDIME, comp::kNozzleFirst, 1109.0f}, {ZDIME, comp::kNozzleFirst + 4, 1230.0f},
+        {ZDIME, comp::kNozzleFirst + 9, 1159.0f}, {ZDIME, comp::kNozzleFirst + 1, 0.0f}
+    });
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(ZDIME(60 + k), ZMAT(80 + k)) << "nozzle " << 60 + k;
 }
 

@@ -45,10 +45,10 @@ TEST_F(GeneralDefaults, MaterialNumbersAreCheckedAndCompleted) {
     ZMAT(comp::kBaffles) = 480;   // a user material stays
     ZMAT(slot::kExchanger) = 3;    // the TEMA class code is no material
     B_GENSET();
-    EXPECT_EQ(ZMAT(comp::kShell), 1285.0f);
-    EXPECT_EQ(ZMAT(comp::kFrontHeadCover), 1109.0f);
-    EXPECT_EQ(ZMAT(comp::kBaffles), 480.0f);
-    EXPECT_EQ(ZMAT(slot::kExchanger), 3.0f);
+    expect_slots({
+        {ZMAT, comp::kShell, 1285.0f}, {ZMAT, comp::kFrontHeadCover, 1109.0f}, {ZMAT, comp::kBaffles, 480.0f},
+        {ZMAT, slot::kExchanger, 3.0f}
+    });
     EXPECT_EQ(count("Message,Error; 108; 1;1285.000000"), 1);
     EXPECT_EQ(count("; 108; 5;"), 0);
 }
@@ -205,10 +205,10 @@ TEST_F(GeneralDefaults, DiametersOfShellHeadsAndCovers) {
     ZOD(comp::kKettleShell) = 60;
     ZDIME(comp::kKettleShell) = 59;
     B_GENSET();
-    EXPECT_EQ(ZOD(comp::kShellCoverCylinder), 60.0f);
-    EXPECT_EQ(ZDIMH(comp::kShellCoverCylinder), 59.0f);
-    EXPECT_EQ(ZOD(comp::kShellCover), 60.0f);
-    EXPECT_EQ(ZDIMR(comp::kLiftingLugFirst + 2), 59.0f);
+    expect_slots({
+        {ZOD, comp::kShellCoverCylinder, 60.0f}, {ZDIMH, comp::kShellCoverCylinder, 59.0f},
+        {ZOD, comp::kShellCover, 60.0f}, {ZDIMR, comp::kLiftingLugFirst + 2, 59.0f}
+    });
     EXPECT_EQ(VESSEL_ORIENTATION(), 1.0f);
 }
 
@@ -317,10 +317,10 @@ TEST_F(GeneralDefaults, FullRadiographyFromTheShellSideServiceFlag) {
     ZMAT(comp::kTubes) = 1230;  // a pipe tube: seamless pipe, class 1
     RAW_INPUT(131) = 2;
     B_RADSET();
-    EXPECT_EQ(ZDIMB(slot::kShellSide), 3.0f);
-    EXPECT_EQ(ZDIME(slot::kShellSide), 2.0f);
-    EXPECT_EQ(ZDIMB(slot::kTubeSide), 0.0f);
-    EXPECT_EQ(ZDIME(slot::kTubeSide), 0.0f);
+    expect_slots({
+        {ZDIMB, slot::kShellSide, 3.0f}, {ZDIME, slot::kShellSide, 2.0f}, {ZDIMB, slot::kTubeSide, 0.0f},
+        {ZDIME, slot::kTubeSide, 0.0f}
+    });
     EXPECT_EQ(TUBESHEET_JOINT_CODE(), 3.0f);
     EXPECT_EQ(ZNO(comp::kRearTubesheet), 3.0f);
     EXPECT_EQ(count("Message,Note; 338;"), 1);

@@ -19,6 +19,7 @@
 #include "materials/material_result.h"
 #include "platform/promptel.h"
 #include "run_folders.h"
+#include "master_slots.h"
 #include "test_support.h"
 
 namespace lookup_test {

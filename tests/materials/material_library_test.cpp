@@ -34,6 +34,19 @@ Answer ask(float position, std::int64_t material, float temperature, float units
     return a;
 }
 
+// One word of a material record and its value.
+struct Word {
+    int number;
+    float value;
+};
+
+// A record of `material` in unit system `units` holding the words given.
+mr::Record record_with(int material, int units, std::initializer_list<Word> words) {
+    mr::Record r = make_record(material, units);
+    for (const Word& w : words) r.set(w.number, w.value);
+    return r;
+}
+
 class StagedAsmeFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -256,17 +269,14 @@ TEST_F(FixtureFiles, CurveGroupsConvertByTheirOwnFactors) {
 // 0.283 * 27680 / 1e9 = 7.833e-6 kg/mm3; an SI record of 7850 kg/m3 asked in
 // metric units gives 7.85e-6 kg/mm3 and in US units 7850 * 3.6127e-5 lb/in3.
 TEST_F(FixtureFiles, DensityAndLengthsFollowTheUnitTables) {
-    mr::Record us = make_record(1504, 1);
-    us.set(11, 0.283f);
-    us.set(12, 0.25f);
-    us.set(26, 2.0f);
-    us.set(33, 0.125f);
-    mr::Record si = make_record(1505, 2);
-    si.set(11, 7850.0f);
-    si.set(12, 6.0f);
-    si.set(26, 50.0f);
-    si.set(32, 69.0f);   // gasket seating stress, N/mm2
-    si.set(33, 3.0f);    // gasket thickness, mm
+    const mr::Record us = record_with(1504, 1, {{11, 0.283f}, {12, 0.25f}, {26, 2.0f}, {33, 0.125f}});
+    const mr::Record si = record_with(1505, 2, {
+        {11, 7850.0f},
+        {12, 6.0f},
+        {26, 50.0f},
+        {32, 69.0f},  // gasket seating stress, N/mm2
+        {33, 3.0f},   // gasket thickness, mm
+    });
     write_pair(folder.dir(), "N_ASMEI", "N_ASMEP", {us, si});
 
     EXPECT_NEAR(ask(1, 1504, 0, 2).words(11), 7.833e-6f, 1e-9f);
@@ -289,9 +299,7 @@ TEST_F(FixtureFiles, DensityAndLengthsFollowTheUnitTables) {
 
 // Asking one slot in turn in two unit systems never compounds the factors.
 TEST_F(FixtureFiles, ASlotAskedInSeveralUnitSystemsConvertsFromTheRecordEachTime) {
-    mr::Record r = make_record(1506, 1);
-    r.set(20, 38.0f);
-    r.set(10, 2.0f);  // price per lb
+    const mr::Record r = record_with(1506, 1, {{20, 38.0f}, {10, 2.0f} /* price per lb */});
     write_pair(folder.dir(), "N_ASMEI", "N_ASMEP", {r});
     EXPECT_EQ(ask(1, 1506, 0, 1).words(20), 38000.0f);
     EXPECT_NEAR(ask(1, 1506, 0, 2).words(20), 262.0f, 0.01f);
@@ -372,12 +380,8 @@ TEST(MaterialBands, EveryBandNamesItsFilePair) {
 }
 
 TEST_F(FixtureFiles, PrivateAndMolvaPairsAndTheLastPairUsed) {
-    mr::Record priv = make_record(9100, 1);
-    priv.set(4, 51.0f);
-    write_pair(folder.dir(), "N_PRIVI", "N_PRIVP", {priv}, 400);
-    mr::Record en = make_record(24500, 2);
-    en.set(4, 20.0f);
-    write_pair(folder.dir(), "N_MolvaI", "N_MolvaP", {en});
+    write_pair(folder.dir(), "N_PRIVI", "N_PRIVP", {record_with(9100, 1, {{4, 51.0f}})}, 400);
+    write_pair(folder.dir(), "N_MolvaI", "N_MolvaP", {record_with(24500, 2, {{4, 20.0f}})});
     // Before any pair is used an EN material that Dulvo does not know is not found.
     EXPECT_EQ(ask(1, 24500, 0).status, 2);
     EXPECT_EQ(ask(4, 9100, 0).words(1), 51.0f);
@@ -391,17 +395,9 @@ TEST_F(FixtureFiles, PrivateAndMolvaPairsAndTheLastPairUsed) {
 // Price: converted to the run's price unit and mass unit; a record without a
 // price takes that of its price reference, its other words its own.
 TEST_F(FixtureFiles, PriceRuleAndExchangeRates) {
-    mr::Record a = make_record(2100, 1);
-    a.set(4, 51.0f);
-    a.set(19, 2200.0f);
-    a.set(20, 30.0f);
-    mr::Record b = make_record(2200, 1);
-    b.set(4, 51.0f);
-    b.set(10, 2.0f);
-    b.set(20, 50.0f);
-    mr::Record c = make_record(2300, 1);
-    c.set(4, 2.0f);     // priced per length
-    c.set(10, 3.0f);
+    mr::Record a = record_with(2100, 1, {{4, 51.0f}, {19, 2200.0f}, {20, 30.0f}});
+    const mr::Record b = record_with(2200, 1, {{4, 51.0f}, {10, 2.0f}, {20, 50.0f}});
+    const mr::Record c = record_with(2300, 1, {{4, 2.0f} /* priced per length */, {10, 3.0f}});
     write_pair(folder.dir(), "N_CODAPI", "N_CODAPP", {a, b, c});
     // N_STDLAB: rate of price unit 2 (word 121) replaced by 1.25.
     std::string stdlab(800, '\0');

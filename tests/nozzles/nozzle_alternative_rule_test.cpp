@@ -39,6 +39,22 @@ mr::Record material(int number, int material_class, float yield, float tensile, 
 constexpr std::int64_t kPipeClass = 1;
 constexpr std::int64_t kPlateClass = 51;
 
+// The nozzle on the front head cylinder, a channel of 24 in x 0.375 in.
+void on_the_channel() {
+    ZDIMF(comp::kNozzleFirst) = 2;
+    ZOD(comp::kFrontHeadCylinder) = 24;
+    ZTKS(comp::kFrontHeadCylinder) = 0.375f;
+    ZMAT(comp::kFrontHeadCylinder) = kShellPlate;
+}
+
+// The shell's and the nozzle's outside diameters and walls.
+void shell_and_nozzle(float shell_od, float shell_wall, float nozzle_od, float nozzle_wall) {
+    ZOD(comp::kShell) = shell_od;
+    ZTKS(comp::kShell) = shell_wall;
+    ZOD(comp::kNozzleFirst) = nozzle_od;
+    ZTKS(comp::kNozzleFirst) = nozzle_wall;
+}
+
 // One call: the arguments a case changes.
 struct Call {
     float tr = 0.0905f;
@@ -268,10 +284,7 @@ TEST_F(AlternativeRule, NotApplicable) {
         {"above the nozzle material's T-note limit (700 F)", [] { ZNO(slot::kShellSide) = 720; }, {}, false},
         {"tube-side temperature for a channel nozzle",
          [] {
-             ZDIMF(comp::kNozzleFirst) = 2;
-             ZOD(comp::kFrontHeadCylinder) = 24;
-             ZTKS(comp::kFrontHeadCylinder) = 0.375f;
-             ZMAT(comp::kFrontHeadCylinder) = kShellPlate;
+             on_the_channel();
              ZNO(slot::kTubeSide) = 760;
          },
          {}, false},
@@ -279,12 +292,7 @@ TEST_F(AlternativeRule, NotApplicable) {
         {"yield-to-tensile ratio 0.9", [] { ZMAT(comp::kNozzleFirst) = kHighYield; }, {}, false},
         // 26 - 2 x 0.375 = 25.25 in inside, above 24.
         {"nozzle inside diameter above 24 in",
-         [] {
-             ZOD(comp::kShell) = 48;
-             ZTKS(comp::kShell) = 0.5f;
-             ZOD(comp::kNozzleFirst) = 26;
-             ZTKS(comp::kNozzleFirst) = 0.375f;
-         },
+         [] { shell_and_nozzle(48, 0.5f, 26, 0.375f); },
          {}, false},
         // Rm/T = 0.5 x 23.9 / 0.1 = 119.5; dm/Dm = 15.75 / 23.9 = 0.659 > 0.5
         // sets the limit at 100.
@@ -305,22 +313,14 @@ TEST_F(AlternativeRule, NotApplicable) {
         // nozzle (dm/Dm = 6.345/23.9 = 0.265, limit 250).
         {"a hot shell side does not govern a channel nozzle",
          [] {
-             ZDIMF(comp::kNozzleFirst) = 2;
-             ZOD(comp::kFrontHeadCylinder) = 24;
-             ZTKS(comp::kFrontHeadCylinder) = 0.375f;
-             ZMAT(comp::kFrontHeadCylinder) = kShellPlate;
+             on_the_channel();
              ZNO(slot::kShellSide) = 760;
              ZNO(slot::kTubeSide) = 300;
          },
          {}, true},
         {"at the T-note limit", [] { ZNO(slot::kShellSide) = 700; }, {}, true},
         {"inside diameter of 24 in",
-         [] {
-             ZOD(comp::kShell) = 48;
-             ZTKS(comp::kShell) = 0.5f;
-             ZOD(comp::kNozzleFirst) = 24.25f;
-             ZTKS(comp::kNozzleFirst) = 0.125f;
-         },
+         [] { shell_and_nozzle(48, 0.5f, 24.25f, 0.125f); },
          {}, true},
         {"Rm/T 119.5 for a small nozzle", [] { ZTKS(comp::kShell) = 0.1f; }, {}, true},
     };

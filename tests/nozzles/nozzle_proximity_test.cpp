@@ -44,6 +44,16 @@ void on_front_head() {
     ZDIMA(comp::kNozzleFirst + 1) = 11.5f;
 }
 
+// Nozzle 62 gone and belt 115 (4 in wide, 0.5 in thick) `position` in along
+// the shell.
+void belt_without_the_neighbour(float position) {
+    ZMAT(comp::kNozzleFirst + 1) = 0;
+    ZMAT(comp::kJointPartA) = 1109;
+    ZDIMA(comp::kJointPartA) = position;
+    ZDIMD(comp::kJointPartA) = 4;
+    ZTKS(comp::kJointPartA) = 0.5f;
+}
+
 class NozzleProximity : public CylinderRun {
 protected:
     void SetUp() override {
@@ -201,32 +211,16 @@ TEST_F(NozzleProximity, HostsLimitsAndNeighboursThatDoNotCount) {
         // Belt 115 at 60 in, 4 in wide, 0.5 in thick; neighbour gone:
         // g = |60 - 50| - (2 + 5 x 0.5) = 5.5.
         {"belt beside the nozzle",
-         [] {
-             ZMAT(comp::kNozzleFirst + 1) = 0;
-             ZMAT(comp::kJointPartA) = 1109;
-             ZDIMA(comp::kJointPartA) = 60;
-             ZDIMD(comp::kJointPartA) = 4;
-             ZTKS(comp::kJointPartA) = 0.5f;
-         },
+         [] { belt_without_the_neighbour(60); },
          61, 6.065f, 0, 5.5f, 6.065f, 0, 0, 0, 0},
         // At 53 in: g = 3 - 4.5 < 0: message 20 without the too-close flag.
         {"belt over the nozzle's weld",
-         [] {
-             ZMAT(comp::kNozzleFirst + 1) = 0;
-             ZMAT(comp::kJointPartA) = 1109;
-             ZDIMA(comp::kJointPartA) = 53;
-             ZDIMD(comp::kJointPartA) = 4;
-             ZTKS(comp::kJointPartA) = 0.5f;
-         },
+         [] { belt_without_the_neighbour(53); },
          61, 6.065f, 0, 6.065f, 6.065f, 0, 1, 0, 0},
         {"belt ignored on shell type 53",
          [] {
-             ZMAT(comp::kNozzleFirst + 1) = 0;
              ZTYP(comp::kShell) = 53;
-             ZMAT(comp::kJointPartA) = 1109;
-             ZDIMA(comp::kJointPartA) = 60;
-             ZDIMD(comp::kJointPartA) = 4;
-             ZTKS(comp::kJointPartA) = 0.5f;
+             belt_without_the_neighbour(60);
          },
          61, 6.065f, 0, 6.065f, 6.065f, 0, 0, 0, 0},
         // A nozzle on belt 116 reaches half the belt's width, 3 in.

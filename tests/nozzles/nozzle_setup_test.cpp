@@ -69,6 +69,12 @@ protected:
         ZOD(60 + k) = od;
         ZNO(60 + k) = location;
     }
+    // Component `c` of plate, of type `type`, at location `location`.
+    static void placed(int c, float type, float location) {
+        ZTYP(c) = type;
+        ZNO(c) = location;
+        ZMAT(c) = kPlate;
+    }
     // Message lines of `number` for `component` so far.
     int messages(std::int64_t number, int component) {
         return count("Message,Error; " + std::to_string(number) + ";" + std::to_string(component) + ";");
@@ -161,25 +167,13 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
          },
          127, 0},
         {"belt 115 at the location", 4,
-         [] {
-             ZTYP(comp::kJointPartA) = 96;
-             ZNO(comp::kJointPartA) = 4;
-             ZMAT(comp::kJointPartA) = kPlate;
-         },
+         [] { placed(comp::kJointPartA, 96, 4); },
          115, 0},
         {"belt 116 at the location", 6,
-         [] {
-             ZTYP(comp::kJointPartB) = 96;
-             ZNO(comp::kJointPartB) = 6;
-             ZMAT(comp::kJointPartB) = kPlate;
-         },
+         [] { placed(comp::kJointPartB, 96, 6); },
          116, 0},
         {"expansion joint 117 at the location", 4,
-         [] {
-             ZTYP(comp::kExpansionJoint) = 91;
-             ZNO(comp::kExpansionJoint) = 4;
-             ZMAT(comp::kExpansionJoint) = kPlate;
-         },
+         [] { placed(comp::kExpansionJoint, 91, 4); },
          117, 0},
         {"expansion joint 117 at the location, item 1377 = 3: the shell", 4,
          [] {
@@ -189,11 +183,7 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
          },
          1, 0},
         {"expansion joint 117 of type 94 in the middle carries 4 to 6", 4.5f,
-         [] {
-             ZTYP(comp::kExpansionJoint) = 94;
-             ZNO(comp::kExpansionJoint) = 5;
-             ZMAT(comp::kExpansionJoint) = kPlate;
-         },
+         [] { placed(comp::kExpansionJoint, 94, 5); },
          117, 0},
         {"no bundle: front channel without material is the shell", 2,
          [] {

@@ -57,6 +57,15 @@ struct Case {
     float factor = 0;               // item 1607
 };
 
+// One word of the WRC input and the value it should hold.
+struct WrcWord {
+    std::int64_t word;
+    float value;
+};
+void expect_wrc_input(std::initializer_list<WrcWord> words) {
+    for (const WrcWord& w : words) EXPECT_EQ(WRC_INPUT(w.word), w.value) << "WRC input word " << w.word;
+}
+
 class WrcRun : public LoadsRun {
 protected:
     void set(const Case& k, const Units& u) {
@@ -184,10 +193,7 @@ TEST_F(WrcRun, SphereStressIntensitiesMatchTheHandSphere) {
 // N/mm2 gives the SI stresses above (52.77 N/mm2 at Al), not ten times the
 // pressure stress. The case pressure is stored as given, in bar.
 TEST_F(WrcRun, DesignCode3PressureInBarIsTakenInTheStressUnit) {
-    Case k;
-    k.P = 10000;
-    k.ML = 100000;
-    set(k, kSi);
+    set(Case{.P = 10000, .ML = 100000}, kSi);
     code(3);
     SS_DESIGN_PRESSURE() = 6.894757f;  // bar
     run();
@@ -231,10 +237,7 @@ TEST_F(WrcRun, ExceededAllowableIsReportedAndListed) {
 // Equal maxima: P = 60,000 lb gives 6 x 1140.5 = 6843 psi at Au, Bu, Cu and
 // Du; Au, the first, is the point checked and flagged.
 TEST_F(WrcRun, FirstOfEqualMaximaIsChecked) {
-    Case k;
-    k.P = 60000;
-    k.factor = 0.25f;
-    run(k, kUs);
+    run(Case{.P = 60000, .factor = 0.25f}, kUs);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(section(wrcres::kOverstress + i), i == 1 ? 1.0f : 0.0f) << i;
     const auto m = find(186, kNozzle);
     ASSERT_TRUE(m.has_value());
@@ -287,11 +290,7 @@ TEST_F(WrcRun, AllowableLoadSearchScalesTheLoads) {
 // at every point, above 0.25 x 20,000: every point flagged, message 186
 // (6035, 5000), a heading and eight point lines.
 TEST_F(WrcRun, AllowableLoadSearchWithoutLoadsChecksThePressure) {
-    Case k;
-    k.p = 100;
-    k.factor = 0.25f;
-    k.mode = 3;
-    run(k, kUs);
+    run(Case{.p = 100, .mode = 3, .factor = 0.25f}, kUs);
     ASSERT_TRUE(stored);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(section(wrcres::kOverstress + i), 1.0f) << i;
     const auto m = find(186, kNozzle);
@@ -329,20 +328,13 @@ TEST_F(WrcRun, AllowableLoadSearchWithAZeroFactorKeepsTheLoads) {
 // (6035 psi) can never pass: the first pass stops with message 2002 (loop
 // 33), the pad as given, the section stored.
 TEST_F(WrcRun, PadIncreaseStopsWhenNoPadCanPass) {
-    Case k;
-    k.P = 60000;
-    k.factor = 0.25f;
-    k.mode = 2;
-    run(k, kUs);
+    run(Case{.P = 60000, .mode = 2, .factor = 0.25f}, kUs);
     EXPECT_FALSE(stored);
     EXPECT_TRUE(has(357, kNozzle));
     EXPECT_FALSE(has(msg::kLoopLimit, kNozzle));
     EXPECT_FLOAT_EQ(WRC_INPUT(wrcin::kPadThickness), 0.0625f);
 
-    k.P = 10000;
-    k.ML = 100000;
-    k.p = 100;
-    run(k, kUs);
+    run(Case{.p = 100, .P = 10000, .ML = 100000, .mode = 2, .factor = 0.25f}, kUs);
     ASSERT_TRUE(stored);
     const auto limit = find(msg::kLoopLimit, kNozzle);
     ASSERT_TRUE(limit.has_value());
@@ -474,22 +466,13 @@ TEST_F(WrcRun, DriverFillsTheInputBlock) {
     RAW_INPUT(1210) = 1.3f;   // Kn of the nozzle input wins over item 231
     RAW_INPUT(222) = 3;       // c1
     run();
-    EXPECT_EQ(WRC_INPUT(wrcin::kShellKind), 1.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kShellOutside), 0.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kShellInside), 60.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kDesignPressure), 100.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kTemperature), 300.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kCorrosion), 0.125f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kPadOutside), 70.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kPadThickness), 0.5f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kNozzleOutside), 45.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kLoadFirst), 5000.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kLoadFirst + 4), -2000.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kKn), 1.3f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kKb), 1.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kAttachmentType), 2.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kAttachmentC1), 3.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kJointEfficiency), 1.0f);
+    expect_wrc_input({
+        {wrcin::kShellKind, 1.0f}, {wrcin::kShellOutside, 0.0f}, {wrcin::kShellInside, 60.0f},
+        {wrcin::kDesignPressure, 100.0f}, {wrcin::kTemperature, 300.0f}, {wrcin::kCorrosion, 0.125f},
+        {wrcin::kPadOutside, 70.0f}, {wrcin::kPadThickness, 0.5f}, {wrcin::kNozzleOutside, 45.0f},
+        {wrcin::kLoadFirst, 5000.0f}, {wrcin::kLoadFirst + 4, -2000.0f}, {wrcin::kKn, 1.3f}, {wrcin::kKb, 1.0f},
+        {wrcin::kAttachmentType, 2.0f}, {wrcin::kAttachmentC1, 3.0f}, {wrcin::kJointEfficiency, 1.0f}
+    });
 
     // Head 6 is on the tube side; without a bundle it is on the shell side.
     // A pad without material is not there.
@@ -499,13 +482,11 @@ TEST_F(WrcRun, DriverFillsTheInputBlock) {
     ZTKS(comp::kRearHeadCover) = 1.125f;
     ZMAT(comp::kNozzlePad + 1) = 0;
     run();
-    EXPECT_EQ(WRC_INPUT(wrcin::kShellKind), 2.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kDesignPressure), 200.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kTemperature), 400.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kCorrosion), 0.25f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kPadThickness), 0.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kShellOutside), 243.0f);
-    EXPECT_EQ(WRC_INPUT(wrcin::kShellInside), 0.0f);
+    expect_wrc_input({
+        {wrcin::kShellKind, 2.0f}, {wrcin::kDesignPressure, 200.0f}, {wrcin::kTemperature, 400.0f},
+        {wrcin::kCorrosion, 0.25f}, {wrcin::kPadThickness, 0.0f}, {wrcin::kShellOutside, 243.0f},
+        {wrcin::kShellInside, 0.0f}
+    });
     EXPECT_EQ(CURRENT_COMPONENT(), 70.0f);
     // rho = (1.125 - 0.25)/(4.125 - 0.25) = 0.226 lies below the charts.
     EXPECT_FALSE(stored);

@@ -102,14 +102,10 @@ TEST_F(CylinderRun, PlateShellInUsAndSiRuns) {
     };
     for (const Run& r : runs) {
         r.si ? si() : us();
-        Cylinder c;
-        c.strength = r.strength;
-        c.pressure = r.pressure;
-        c.efficiency = 0.85f;
-        c.corrosion = r.corrosion;
-        c.outside_diameter = r.od;
-        c.tema_class = 3;
-        c.tolerance_off = true;
+        Cylinder c{
+            .strength = r.strength, .pressure = r.pressure, .corrosion = r.corrosion, .efficiency = 0.85f,
+            .outside_diameter = r.od, .tema_class = 3, .tolerance_off = true
+        };
         const float* b = run_cylinder(c);
         const float e = r.si ? 2e-3f : 1e-4f;
         EXPECT_NEAR(word(b, dcb::kRequiredThickness), r.required, e) << r.si;
@@ -157,13 +153,10 @@ TEST_F(CylinderRun, DesignCode3PressureInBar) {
     si();
     for (const float design_code : {1.0f, 3.0f}) {
         code(design_code);
-        Cylinder c;
-        c.strength = 138;
-        c.pressure = design_code == 3.0f ? 10.0f : 1.0f;
-        c.efficiency = 0.85f;
-        c.corrosion = 3;
-        c.outside_diameter = 610;
-        c.tolerance_off = true;
+        Cylinder c{
+            .strength = 138, .pressure = design_code == 3.0f ? 10.0f : 1.0f, .corrosion = 3, .efficiency = 0.85f,
+            .outside_diameter = 610, .tolerance_off = true
+        };
         const float* b = run_cylinder(c);
         EXPECT_NEAR(word(b, dcb::kRequiredThickness), 6.8755f, 1e-3f) << design_code;
         EXPECT_FLOAT_EQ(word(b, dcb::kThickness), 7.0f) << design_code;
@@ -209,13 +202,10 @@ TEST_F(CylinderRun, SeamlessPipeShell) {
 TEST_F(CylinderRun, DesignCode3FloorOnTheNetWall) {
     si();
     code(3);
-    Cylinder c;
-    c.strength = 138;
-    c.pressure = 0.5f;
-    c.corrosion = 1;
-    c.outside_diameter = 100;
-    c.thickness = 2.8f;
-    c.tolerance = 0.3f;
+    Cylinder c{
+        .strength = 138, .pressure = 0.5f, .corrosion = 1, .thickness = 2.8f, .outside_diameter = 100,
+        .tolerance = 0.3f
+    };
     const float* b = run_cylinder(c);
     EXPECT_FLOAT_EQ(word(b, dcb::kThickness), 4.0f);
     EXPECT_EQ(count("Message,Warning;  49; 1;"), 1) << message_lines();
@@ -255,20 +245,11 @@ TEST_F(CylinderRun, MessagesOfTheRule) {
 
     // Pipe without an outside diameter: 255; no strength and no material: 233;
     // pipe above 30 in: 246 with the diameter.
-    Cylinder pipe;
-    pipe.material = 1230;
-    pipe.strength = 17100;
-    pipe.pressure = 100;
-    pipe.inside_diameter = 10;
-    pipe.component = 3;
+    Cylinder pipe{.strength = 17100, .pressure = 100, .material = 1230, .inside_diameter = 10, .component = 3};
     run_cylinder(pipe);
     EXPECT_EQ(count("Message,Error; 255; 3;"), 1) << message_lines();
 
-    Cylinder none;
-    none.material = 0;
-    none.pressure = 100;
-    none.outside_diameter = 20;
-    none.component = 4;
+    Cylinder none{.pressure = 100, .material = 0, .outside_diameter = 20, .component = 4};
     b = run_cylinder(none);
     EXPECT_EQ(count("Message,Error; 233; 4;"), 1) << message_lines();
     EXPECT_TRUE(std::isfinite(word(b, dcb::kThickness)));
@@ -313,12 +294,7 @@ TEST_F(CylinderRun, SubstituteMaterialOfAThickerWall) {
     float t = 0;
     B_MATPRP(prop::kGeneral, 1109.0f, t, 0.0f, 0.0f);
 
-    Cylinder c;
-    c.material = 24500;
-    c.pressure = 600;
-    c.efficiency = 1;
-    c.outside_diameter = 24;
-    c.tolerance_off = true;
+    Cylinder c{.pressure = 600, .efficiency = 1, .material = 24500, .outside_diameter = 24, .tolerance_off = true};
     const float* b = run_cylinder(c);
     EXPECT_FLOAT_EQ(material_out, 24501.0f);
     EXPECT_FLOAT_EQ(word(b, dcb::kMaterial), 24501.0f);

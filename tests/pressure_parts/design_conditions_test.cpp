@@ -20,6 +20,19 @@ protected:
         SS_DESIGN_PRESSURE() = 150;
         TS_DESIGN_PRESSURE() = 100;
     }
+    // Component `c` of `material` with outside diameter `od`.
+    static void part(std::int64_t c, float material, float od) {
+        ZMAT(c) = material;
+        ZOD(c) = od;
+    }
+    // Words of the component record and the values they should hold.
+    struct Word {
+        int word;
+        float value;
+    };
+    static void expect_words(std::initializer_list<Word> words) {
+        for (const Word& w : words) EXPECT_FLOAT_EQ(COMPONENT_RECORD(w.word), w.value) << "word " << w.word;
+    }
     // Section `section` as stored, word `w`.
     static float stored(std::int64_t section, int w) {
         std::int64_t not_stored = 0;
@@ -37,8 +50,7 @@ TEST_F(DesignConditions, DefaultFactors) {
     for (const float design_code : {1.0f, 2.0f}) {
         code(design_code);
         RAW_INPUT(73) = 0;
-        ZMAT(comp::kShell) = 1124;
-        ZOD(comp::kShell) = 24;
+        part(comp::kShell, 1124, 24);
         B_CMPSET(1, 0, 0);
         const struct {
             int word;
@@ -57,8 +69,7 @@ TEST_F(DesignConditions, DefaultFactors) {
 // 193 -> 29, 189 -> 32, 183 -> 33, 184 -> 34, 185 -> 45.
 TEST_F(DesignConditions, DesignCode3Factors) {
     code(3);
-    ZMAT(comp::kFrontHeadCylinder) = 1124;
-    ZOD(comp::kFrontHeadCylinder) = 24;
+    part(comp::kFrontHeadCylinder, 1124, 24);
     const struct {
         int slot, word;
         float value;
@@ -70,8 +81,7 @@ TEST_F(DesignConditions, DesignCode3Factors) {
     }
     B_CMPSET(2, 1, 0);
     for (const auto& m : map) EXPECT_FLOAT_EQ(COMPONENT_RECORD(m.word), m.value) << m.slot;
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(17), 100.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(18), 300.0f);
+    expect_words({{17, 100.0f}, {18, 300.0f}});
 }
 
 // The tubes: tube-side pressure plus the magnitude of the shell side's
@@ -79,8 +89,7 @@ TEST_F(DesignConditions, DesignCode3Factors) {
 // external check always, with the shell-side pressure plus the tube side's
 // vacuum over the tube length.
 TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
-    ZMAT(comp::kTubes) = 1403;
-    ZOD(comp::kTubes) = 0.75f;
+    part(comp::kTubes, 1403, 0.75f);
     ZTKS(comp::kTubes) = 0.065f;
     ZDIMB(comp::kTubes) = 240;
     ZDIMA(slot::kShellSide) = 0.125f;
@@ -88,13 +97,15 @@ TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
     SS_EXTERNAL_PRESSURE() = -15;
     TS_EXTERNAL_PRESSURE() = 10;
     B_CMPSET(38, 1, 0);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(17), 115.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(18), 300.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(12), 3.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(2), 1.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(13), 0.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(57), 240.0f);   // design length
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(96), 160.0f);   // 150 + |10|
+    expect_words({
+        {17, 115.0f},
+        {18, 300.0f},
+        {12, 3.0f},
+        {2, 1.0f},
+        {13, 0.0f},
+        {57, 240.0f},  // design length
+        {96, 160.0f},  // 150 + |10|
+    });
     // The external check takes the tubes' mill tolerance (word 32) as the
     // internal rule does: 10 % of the 0.065 in wall, 0.0065 in.
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(75), COMPONENT_RECORD(32));
@@ -102,12 +113,10 @@ TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
     EXPECT_FLOAT_EQ(ZTKS(comp::kTubes), 0.065f);               // given wall kept
     EXPECT_FLOAT_EQ(ZDIMB(slot::kTubeSide), 0.0f);               // the tubes' grade is not the side's
     // A shell without external design pressure gets no external check.
-    ZMAT(comp::kShell) = 1109;
-    ZOD(comp::kShell) = 24;
+    part(comp::kShell, 1109, 24);
     ZDIMG(comp::kShell) = 120;
     B_CMPSET(1, 0, 0);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(57), 0.0f);
-    EXPECT_FLOAT_EQ(COMPONENT_RECORD(95), 0.0f);
+    expect_words({{57, 0.0f}, {95, 0.0f}});
 }
 
 // What the component takes back: its wall when none was given, its outside
@@ -115,8 +124,7 @@ TEST_F(DesignConditions, TubesTakeTheirOwnConditions) {
 // section stored; a head cylinder of type 26 stored again as its cover's
 // section with word 15 = 8.
 TEST_F(DesignConditions, ComponentTakesItsWallAndIsStored) {
-    ZMAT(comp::kFrontHeadCylinder) = 1109;
-    ZOD(comp::kFrontHeadCylinder) = 24;
+    part(comp::kFrontHeadCylinder, 1109, 24);
     ZTYP(comp::kFrontHeadCylinder) = 26;
     ZDIMA(slot::kTubeSide) = 0.125f;
     B_CMPSET(2, 1, 0);
@@ -130,8 +138,7 @@ TEST_F(DesignConditions, ComponentTakesItsWallAndIsStored) {
     EXPECT_FLOAT_EQ(stored(5, 20), 2.0f);
     // A given wall stays the component's.
     ZTKS(comp::kRearHeadCylinder) = 0.5f;
-    ZMAT(comp::kRearHeadCylinder) = 1109;
-    ZOD(comp::kRearHeadCylinder) = 24;
+    part(comp::kRearHeadCylinder, 1109, 24);
     B_CMPSET(3, 1, 0);
     EXPECT_FLOAT_EQ(ZTKS(comp::kRearHeadCylinder), 0.5f);
     EXPECT_EQ(stored(6, 15), -1.0f);  // type 0: no cover section
@@ -139,12 +146,10 @@ TEST_F(DesignConditions, ComponentTakesItsWallAndIsStored) {
 
 // The sleeve's given wall is its own ZTKS, whatever the call before handed on.
 TEST_F(DesignConditions, SleeveTakesItsOwnGivenWall) {
-    ZMAT(comp::kShell) = 1109;
-    ZOD(comp::kShell) = 24;
+    part(comp::kShell, 1109, 24);
     ZTKS(comp::kShell) = 0.5f;
     B_CMPSET(1, 0, 0);
-    ZMAT(comp::kExpansionJoint) = 1109;
-    ZOD(comp::kExpansionJoint) = 30;
+    part(comp::kExpansionJoint, 1109, 30);
     B_CMPSET(117, 0, 0);
     EXPECT_LT(COMPONENT_RECORD(4), 0.5f);
     EXPECT_FLOAT_EQ(ZTKS(comp::kExpansionJoint), COMPONENT_RECORD(4));

@@ -285,20 +285,18 @@ TEST_F(EndRun, MillToleranceAndTemaMinimum) {
 // Findings: a flat end of pipe (281), no strength and no material (234); an
 // efficiency given as 0 comes back as 1.0.
 TEST_F(EndRun, MessagesAndTheEfficiency) {
-    End pipe;
-    pipe.type = 4;
-    pipe.material = 1230;
-    run_end(pipe);
-    EXPECT_EQ(count("Message,Error; 281; 5;1230"), 1) << message_lines();
-    End none;
-    none.material = 0;
-    none.strength = 0;
-    none.component = 6;
-    run_end(none);
-    EXPECT_EQ(count("Message,Error; 234; 6;"), 1) << message_lines();
-    End zero;
-    zero.efficiency = 0;
-    run_end(zero);
+    struct Case {
+        End end;
+        const char* message;
+    } const cases[] = {
+        {End{.type = 4, .material = 1230}, "Message,Error; 281; 5;1230"},
+        {End{.strength = 0, .material = 0, .component = 6}, "Message,Error; 234; 6;"},
+    };
+    for (const Case& c : cases) {
+        run_end(c.end);
+        EXPECT_EQ(count(c.message), 1) << c.message << "\n" << message_lines();
+    }
+    run_end(End{.efficiency = 0});
     EXPECT_FLOAT_EQ(efficiency_out, 1.0f);
 }
 

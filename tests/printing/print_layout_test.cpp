@@ -65,6 +65,13 @@ std::vector<PrintedPage> print_file(RunFolders& f, const std::string& report, Pr
     return printed_pages();
 }
 
+// Prints `report`, put in the work folder as R.ZTO, with the print format `output`.
+std::vector<PrintedPage> print_report(RunFolders& f, const std::string& output, const std::string& report,
+                                      const PrintRequest& request = {}) {
+    set_format(f, output);
+    return print_file(f, f.put(f.work, "R.ZTO", report), request);
+}
+
 }  // namespace
 
 // Column and line offsets and the sheet frame of every page position
@@ -191,9 +198,8 @@ TEST(PrintJob, FourPerSheetStartsANewSheetAtPageFive) {
 // sheet at once; the next page starts a new sheet at the top left.
 TEST(PrintJob, PageBreakLineEndsTheSheet) {
     RunFolders f;
-    set_format(f, "4 per 1");
     const std::string report = form_page("PAGE 1") + "[Page Break]\r\n" + form_page("PAGE 2") + form_page("PAGE 3");
-    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", report));
+    const std::vector<PrintedPage> pages = print_report(f, "4 per 1", report);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].sheet, 0);
     EXPECT_EQ(pages[1].sheet, 1);
@@ -210,10 +216,9 @@ TEST(PrintJob, PageBreakLineEndsTheSheet) {
 // would print on one sheet.
 TEST(PrintJob, PageBreakMarkerEndsThePage) {
     RunFolders f;
-    set_format(f, "1 per 1");
     const std::string report =
         form_page("PAGE 1", 3, ' ') + std::string(kPageBreakLine) + "\r\n" + form_page("PAGE 2", 3, ' ');
-    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", report));
+    const std::vector<PrintedPage> pages = print_report(f, "1 per 1", report);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].sheet, 0);
     EXPECT_EQ(pages[1].sheet, 1);
@@ -224,9 +229,8 @@ TEST(PrintJob, PageBreakMarkerEndsThePage) {
 // offset 5 and the frame, page 2 with offset 4.
 TEST(PrintJob, TwoPerSheetIsLandscape) {
     RunFolders f;
-    set_format(f, "2 per 1");
     const std::string report = form_page("PAGE 1") + form_page("PAGE 2") + form_page("PAGE 3");
-    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", report));
+    const std::vector<PrintedPage> pages = print_report(f, "2 per 1", report);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].placement.column_offset, 5);
     EXPECT_TRUE(pages[0].placement.frame);
@@ -244,13 +248,12 @@ TEST(PrintJob, TwoPerSheetIsLandscape) {
 // after page 3.
 TEST(PrintJob, PageRangeTwoToThree) {
     RunFolders f;
-    set_format(f, "1 per 1");
     std::string report;
     for (int n = 1; n <= 5; ++n) report += form_page("PAGE " + std::to_string(n));
     PrintRequest request;
     request.first_page = 2;
     request.last_page = 3;
-    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", report), request);
+    const std::vector<PrintedPage> pages = print_report(f, "1 per 1", report, request);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].number, 2);
     EXPECT_EQ(pages[0].first_line, "PAGE 2");
@@ -294,11 +297,10 @@ TEST(PrintJob, DrawingPicturesAreNumberedPerCopy) {
 // page keeps its number; blank lines past the 62nd make no sheet of their own.
 TEST(PrintJob, LongPageContinuesOnTheNextSheet) {
     RunFolders f;
-    set_format(f, "1 per 1");
     std::string report = form_page("PAGE 1", 62);
     for (int n = 0; n < 3; ++n) report += std::string("EXTRA ") + std::to_string(n) + std::string(73, ' ') + "\t \r\n";
     report += std::string(80, ' ') + "\t \r\n";
-    const std::vector<PrintedPage> pages = print_file(f, f.put(f.work, "R.ZTO", report));
+    const std::vector<PrintedPage> pages = print_report(f, "1 per 1", report);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].sheet, 0);
     EXPECT_EQ(pages[1].sheet, 1);
@@ -353,26 +355,31 @@ TEST(PrintJob, FailuresAreReported) {
     RunFolders f;
     capture_host();
     const std::string report = f.put(f.work, "R.ZTO", form_page("PAGE 1"));
-    PrintRequest request;
-    request.copies = 0;
-    request.pdf_path = f.work + "out.pdf";
-    set_print_request(request);
-    reset_print_failures();
-    print_output(0, 0, report, true);
-    EXPECT_EQ(print_failure_count(), 1);
-    EXPECT_EQ(last_print_message(), "Incorrect setup for the printer.\n\nPlease try again.");
-    EXPECT_FALSE(print_owner_disabled());
-
-    request.copies = 1;
-    request.pdf_path = f.work + "no/such/folder/out.pdf";
-    set_print_request(request);
-    reset_print_failures();
-    print_output(0, 0, report, true);
-    EXPECT_EQ(print_failure_count(), 1);
-    EXPECT_EQ(last_print_message(), "Can not start the print job.");
-    const std::vector<std::string> console = host_texts(HOST_CONSOLE);
-    ASSERT_FALSE(console.empty());
-    EXPECT_EQ(console.back(), "Print: Can not start the print job.");
+    struct Case {
+        std::int64_t copies;
+        const char* pdf;  // in the work folder
+        std::string message;
+        std::string console;  // the message on one line
+    } const cases[] = {
+        {0, "out.pdf", "Incorrect setup for the printer.\n\nPlease try again.",
+         "Print: Incorrect setup for the printer. Please try again."},
+        {1, "no/such/folder/out.pdf", "Can not start the print job.", "Print: Can not start the print job."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        PrintRequest request;
+        request.copies = c.copies;
+        request.pdf_path = f.work + c.pdf;
+        set_print_request(request);
+        reset_print_failures();
+        print_output(0, 0, report, true);
+        EXPECT_EQ(print_failure_count(), 1);
+        EXPECT_EQ(last_print_message(), c.message);
+        EXPECT_FALSE(print_owner_disabled());
+        const std::vector<std::string> console = host_texts(HOST_CONSOLE);
+        ASSERT_FALSE(console.empty());
+        EXPECT_EQ(console.back(), c.console);
+    }
 }
 
 // The cancel dialog: any button cancels; the job stops after the page with
@@ -498,26 +505,35 @@ TEST(PrintLayout, SheetFrame) {
     dc.width = 8000;
     dc.height = 6400;
     dc.line_log = &lines;
-    print_frame(dc, 2);
-    ASSERT_EQ(lines.size(), 5u);  // four sides and the divider
-    EXPECT_DOUBLE_EQ(lines[0].x1, 150);
-    EXPECT_DOUBLE_EQ(lines[0].y1, 200);
-    EXPECT_DOUBLE_EQ(lines[0].x2, 8300);
-    EXPECT_DOUBLE_EQ(lines[2].y1, 6100);
-    EXPECT_DOUBLE_EQ(lines[4].x1, 4000);
-    EXPECT_DOUBLE_EQ(lines[4].x2, 4000);
-    lines.clear();
-    print_frame(dc, 4);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_DOUBLE_EQ(lines[0].x1, 250);
-    EXPECT_DOUBLE_EQ(lines[0].y1, 100);
-    EXPECT_DOUBLE_EQ(lines[2].y1, 6100);
-    EXPECT_DOUBLE_EQ(lines[4].x1, 4000);
-    EXPECT_DOUBLE_EQ(lines[5].y1, 3100);
-    EXPECT_DOUBLE_EQ(lines[5].x1, 250);
-    lines.clear();
-    print_frame(dc, 1);
-    EXPECT_TRUE(lines.empty());
+    // One end coordinate of one drawn line.
+    struct End {
+        std::size_t line;
+        double DrawnLine::*coordinate;
+        const char* name;
+        double value;
+    };
+    constexpr double DrawnLine::*x1 = &DrawnLine::x1;
+    constexpr double DrawnLine::*y1 = &DrawnLine::y1;
+    constexpr double DrawnLine::*x2 = &DrawnLine::x2;
+    struct Case {
+        std::int64_t pages_per_sheet;
+        std::size_t line_count;
+        std::vector<End> ends;
+    } const cases[] = {
+        // four sides and the divider
+        {2, 5, {{0, x1, "x1", 150}, {0, y1, "y1", 200}, {0, x2, "x2", 8300},
+                {2, y1, "y1", 6100}, {4, x1, "x1", 4000}, {4, x2, "x2", 4000}}},
+        {4, 6, {{0, x1, "x1", 250}, {0, y1, "y1", 100}, {2, y1, "y1", 6100},
+                {4, x1, "x1", 4000}, {5, y1, "y1", 3100}, {5, x1, "x1", 250}}},
+        {1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages_per_sheet) + " per 1");
+        lines.clear();
+        print_frame(dc, c.pages_per_sheet);
+        ASSERT_EQ(lines.size(), c.line_count);
+        for (const End& e : c.ends) EXPECT_DOUBLE_EQ(lines[e.line].*e.coordinate, e.value) << "line " << e.line << " " << e.name;
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }

@@ -16,6 +16,25 @@
 
 namespace {
 
+// A code adjusted to a value, then the value shown with the adjusted code.
+struct AdjustedCase {
+    const char* code;
+    double value;
+    std::int32_t setting;
+    const char* adjusted;
+    const char* shown;  // "" where only the code is checked
+};
+
+template <std::size_t N, class Adjust, class Show>
+void expect_adjusted_and_shown(const AdjustedCase (&cases)[N], Adjust adjust, Show show) {
+    for (const AdjustedCase& c : cases) {
+        EXPECT_EQ(adjust(c), c.adjusted) << c.code << " " << c.value;
+        if (*c.shown != '\0') {
+            EXPECT_EQ(show(c), c.shown) << c.code << " " << c.value;
+        }
+    }
+}
+
 class FieldFormatter : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -190,13 +209,8 @@ TEST_F(FieldFormatter, UnitLabelsFollowTheUnitMode) {
 // decimals of the unit mode in force are raised, never lowered, and the
 // value then prints with them (E drops trailing zeros, F keeps them).
 TEST_F(FieldFormatter, SmallValuesKeepThreeSignificantDigits) {
-    struct Case {
-        const char* code;
-        double value;
-        std::int32_t mode;
-        const char* widened;
-        const char* shown;
-    } const cases[] = {
+    // setting: the unit mode; adjusted: the widened code.
+    const AdjustedCase cases[] = {
         {"E00A0000", 0.91, 1, "E00A3000", "0.91"},      // As0 of 0.91 in2, not "1"
         {"E00A0000", 0.13, 1, "E00A3000", "0.13"},      // As1, not "0"
         {"E00A2200", 0.065, 1, "E00A4200", "0.065"},    // a 16 BWG tube wall, not "0.06"
@@ -214,25 +228,17 @@ TEST_F(FieldFormatter, SmallValuesKeepThreeSignificantDigits) {
         {"I00L", 0.5, 1, "I00L", ""},
         {"E00A2223", 1.0, 3, "E00A2223", ""},           // mode 3 fixes three decimals for 23
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(code_with_significant_digits(c.code, c.value, c.mode), c.widened) << c.code << " " << c.value;
-        if (*c.shown != '\0') {
-            EXPECT_EQ(format_report_real(c.widened, c.value, c.mode, 0), c.shown) << c.code << " " << c.value;
-        }
-    }
+    expect_adjusted_and_shown(
+        cases, [](const AdjustedCase& c) { return code_with_significant_digits(c.code, c.value, c.setting); },
+        [](const AdjustedCase& c) { return format_report_real(c.adjusted, c.value, c.setting, 0); });
 }
 
 // A table column of coefficients keeps a blank before the next column: the
 // decimals of both unit modes are lowered only as far as the value needs to
 // fit the width, never below none.
 TEST_F(FieldFormatter, DecimalsGivenUpToFitAColumn) {
-    struct Case {
-        const char* code;
-        double value;
-        std::int32_t width;
-        const char* fitted;
-        const char* shown;
-    } const cases[] = {
+    // setting: the column width; adjusted: the fitted code.
+    const AdjustedCase cases[] = {
         {"E00L4400", 0.1234, 7, "E00L4400", "0.1234"},     // 6 characters: kept
         {"E00L4400", -0.1234, 7, "E00L4400", "-0.1234"},   // 7: kept
         {"E00L4400", -51.0782, 7, "E00L3300", "-51.078"},  // 8 would touch the next column
@@ -242,12 +248,9 @@ TEST_F(FieldFormatter, DecimalsGivenUpToFitAColumn) {
         {"E00L4400", -1234567.0, 7, "E00L0000", "-1234567"},  // no decimals left: as wide as it is
         {"W00L10", 1.0, 3, "W00L10", ""},                  // a text code is left alone
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(code_within_width(c.code, c.value, 1, c.width), c.fitted) << c.code << " " << c.value;
-        if (*c.shown != '\0') {
-            EXPECT_EQ(format_report_real(c.fitted, c.value, 1, 1), c.shown) << c.code << " " << c.value;
-        }
-    }
+    expect_adjusted_and_shown(
+        cases, [](const AdjustedCase& c) { return code_within_width(c.code, c.value, 1, c.setting); },
+        [](const AdjustedCase& c) { return format_report_real(c.adjusted, c.value, 1, 1); });
 }
 
 TEST_F(FieldFormatter, IntegersZeroPaddedIntegersAndHundredths) {

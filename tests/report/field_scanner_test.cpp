@@ -55,6 +55,14 @@ protected:
         read_only.existence = FileExistence::kMustExist;
         ASSERT_EQ(open_unit(kFileUnit, path, read_only), kIoOk);
     }
+    // Reads with `request` from `unit` into a text of the caller's own size;
+    // gives the count found.
+    std::int64_t read_into(std::int64_t unit, std::int64_t request, TextRef into) {
+        std::int64_t found = 0;
+        float number = 0.0f;
+        B_FREAD(unit, request, found, number, into);
+        return found;
+    }
 };
 
 TEST_F(FieldScanner, NumbersAndTextsOfTheCallersLine) {
@@ -254,10 +262,7 @@ TEST_F(FieldScanner, WholeLinesFromAUnit) {
 TEST_F(FieldScanner, ALineSpreadOneCharacterAWord) {
     open_file("AB\n");
     FixedText<320> words;
-    std::int64_t found = 0;
-    float number = 0.0f;
-    B_FREAD(kFileUnit, 6, found, number, words);
-    EXPECT_EQ(found, 6);
+    EXPECT_EQ(read_into(kFileUnit, 6, words), 6);
     EXPECT_EQ(words.view().substr(0, 8), "A   B   ");
     EXPECT_TRUE(words.view().substr(8).find_first_not_of(' ') == std::string_view::npos);
 }
@@ -265,16 +270,12 @@ TEST_F(FieldScanner, ALineSpreadOneCharacterAWord) {
 TEST_F(FieldScanner, LinesUntilOneWithACommaInColumnThree) {
     open_file("L1\nL2\nxx,end\n");
     FixedText<400> lines;
-    std::int64_t found = 0;
-    float number = 0.0f;
-    B_FREAD(kFileUnit, 4, found, number, lines);
-    EXPECT_EQ(found, 4);
+    EXPECT_EQ(read_into(kFileUnit, 4, lines), 4);
     EXPECT_EQ(lines.view().substr(0, 2), "L1");
     EXPECT_EQ(lines.view().substr(80, 2), "L2");
     EXPECT_TRUE(lines.view().substr(160).find_first_not_of(' ') == std::string_view::npos);
     // No line: -2, shown to no one.
-    B_FREAD(0, 4, found, number, lines);
-    EXPECT_EQ(found, -2);
+    EXPECT_EQ(read_into(0, 4, lines), -2);
     EXPECT_TRUE(host_texts(HOST_CONSOLE).empty());
 }
 

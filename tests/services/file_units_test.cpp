@@ -48,6 +48,17 @@ protected:
     TempFolder dir;
 };
 
+// Units 53 and 63, both direct with records of 400 bytes, on one file.
+class DirectUnitsOnOneFile : public FileUnits {
+protected:
+    void SetUp() override {
+        FileUnits::SetUp();
+        ASSERT_EQ(open_unit(53, path, kDirect400), kIoOk);
+        ASSERT_EQ(open_unit(63, path, kDirect400), kIoOk);
+    }
+    const std::string path = dir.file("FORT53.TMP");
+};
+
 TEST_F(FileUnits, DirectRecordNStartsAtItsOffsetAndIsFilledWithZeros) {
     const std::string path = dir.file("STORE.TMP");
     ASSERT_EQ(open_unit(60, path, kDirect400), kIoOk);
@@ -249,10 +260,7 @@ TEST_F(FileUnits, AReadOnlyUnitSeesLinesWrittenThroughAnotherUnit) {
 // on the same file reads it, and a record written again through the second
 // unit reads back changed through the first; a record written whole and one
 // written short (zero-filled) alike.
-TEST_F(FileUnits, DirectRecordsWrittenThroughOneUnitReadBackThroughAnother) {
-    const std::string path = dir.file("FORT53.TMP");
-    ASSERT_EQ(open_unit(53, path, kDirect400), kIoOk);
-    ASSERT_EQ(open_unit(63, path, kDirect400), kIoOk);
+TEST_F(DirectUnitsOnOneFile, DirectRecordsWrittenThroughOneUnitReadBackThroughAnother) {
     float words[100];
     for (int i = 0; i < 100; ++i) words[i] = 1.25f * static_cast<float>(i);
     ASSERT_EQ(write_direct(53, 4, words, sizeof words), kIoOk);
@@ -351,10 +359,7 @@ TEST_F(FileUnits, AWritableUnitSeesLinesWrittenThroughItselfOrAnotherUnit) {
 // file together when the unit is closed: until then the file is as it was
 // (empty here), while the units on it read the records already; a record
 // written twice is on the file as last written.
-TEST_F(FileUnits, DirectRecordsReachTheFileWhenTheUnitIsClosed) {
-    const std::string path = dir.file("FORT53.TMP");
-    ASSERT_EQ(open_unit(53, path, kDirect400), kIoOk);
-    ASSERT_EQ(open_unit(63, path, kDirect400), kIoOk);
+TEST_F(DirectUnitsOnOneFile, DirectRecordsReachTheFileWhenTheUnitIsClosed) {
     ASSERT_EQ(write_direct(53, 2, "AB", 2), kIoOk);
     ASSERT_EQ(write_direct(53, 2, "CD", 2), kIoOk);
     ASSERT_EQ(write_direct(53, 1, std::string(400, 'F').data(), 400), kIoOk);

@@ -72,6 +72,16 @@ struct ComponentInstall {
     }
 };
 
+// A component install kept for the run with a host block of no layout as
+// its context, so that the requests the library makes can be counted.
+struct HostedComponent : ComponentInstall {
+    FennoxHostBlock held{0.0f, 0};
+    Words w;
+    explicit HostedComponent(const std::string& component) : ComponentInstall(component) {
+        keep_install(install, reinterpret_cast<std::intptr_t>(&held));
+    }
+};
+
 TEST(TubeLayoutBridge, UnavailableComponentGivesMinusOne) {
     TempFolder root;
     const std::string install = root.dir() + "install/";
@@ -128,35 +138,29 @@ TEST(TubeLayoutBridge, StandInHandsBackTheHostsLayoutAndBuildsNone) {
 }
 
 TEST(TubeLayoutBridge, AComponentWithoutTheCreateEntryGivesMinusOneAndIsFreed) {
-    ComponentInstall c(kWithoutCreate);
-    FennoxHostBlock held{0.0f, 0};
-    keep_install(c.install, reinterpret_cast<std::intptr_t>(&held));
-    Words w;
-    EXPECT_EQ(create(w), -1);
+    HostedComponent c(kWithoutCreate);
+    EXPECT_EQ(create(c.w), -1);
     EXPECT_FALSE(c.loaded());
-    EXPECT_EQ(held.requests, 0);
+    EXPECT_EQ(c.held.requests, 0);
     // Its other entry still answers.
-    EXPECT_EQ(get_existing_tube_layout(&w.answer), 0);
-    EXPECT_EQ(held.requests, 1);
+    EXPECT_EQ(get_existing_tube_layout(&c.w.answer), 0);
+    EXPECT_EQ(c.held.requests, 1);
     EXPECT_FALSE(c.loaded());
     reset_run_state();
 }
 
 TEST(TubeLayoutBridge, EveryRequestLoadsTheLibraryAfresh) {
-    ComponentInstall c(kStagedComponent);
-    FennoxHostBlock held{0.0f, 0};
-    keep_install(c.install, reinterpret_cast<std::intptr_t>(&held));
-    Words w;
-    EXPECT_EQ(create(w), 0);
+    HostedComponent c(kStagedComponent);
+    EXPECT_EQ(create(c.w), 0);
     EXPECT_FALSE(c.loaded());
     // The library replaced between two requests of one run: the second
     // request loads the new one (a library kept loaded would still create).
     c.put(kWithoutCreate);
-    EXPECT_EQ(create(w), -1);
+    EXPECT_EQ(create(c.w), -1);
     c.put(kStagedComponent);
-    EXPECT_EQ(create(w), 0);
+    EXPECT_EQ(create(c.w), 0);
     EXPECT_FALSE(c.loaded());
-    EXPECT_EQ(held.requests, 2);
+    EXPECT_EQ(c.held.requests, 2);
     reset_run_state();
 }
 
