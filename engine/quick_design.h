@@ -9,7 +9,18 @@
 
 #include <cstdint>
 
-// Fills the missing items of RAW_INPUT.
+// Fills the missing items of RAW_INPUT. Its steps, in this order (the
+// numbers are those of the step comments in quick_design.cpp):
+//   1    input_units                   length unit, diameter increment
+//   2    configuration_defaults        configuration and tube data
+//   3    tube_count_from_surface       tubes from the required surface
+//   4    shell_from_tube_count         bundle_with_lanes, bundle_clearance,
+//                                      shell_with_free_windows: the shell's
+//                                      inside diameter
+//   5-6  kettle_and_baffle_spacing     kettle diameter, baffle spacing
+//   7    component_materials           materials the configuration needs
+//   8    nozzle_tubesheet_baffle_materials
+//   9    the nozzles and their sizes (B_QDNPS)
 void B_QDSET();
 
 // The quick design's nozzle size for a shell of diameters `diameter_a` and

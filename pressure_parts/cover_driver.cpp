@@ -113,6 +113,173 @@ void store_cone_mawp(int c, int s, float half_angle, float large_end, float smal
     MAWP(static_cast<float>(c), temperature, strength, design, cold_temperature, cold_strength, cold);
 }
 
+// Steps 2-3: what the end is designed for. The record is cleared after the
+// user's minimum wall is read; a cone without a half-angle takes the rear
+// tubesheet's.
+struct CoverConditions {
+    float user_minimum, inside_diameter, head_factor, flag, given_thickness, pressure, external;
+};
+CoverConditions cover_conditions(const std::int64_t& component, int c, int s, int type, bool nozzle_part) {
+    CoverConditions d{};
+    d.user_minimum = ZDIMC(129 + s);
+    for (int k = 1; k <= 500; ++k) COMPONENT_RECORD(k) = 0.0f;
+    d.inside_diameter = ZDIMH(c);
+    if (!(d.inside_diameter > 0.0f) && c + 3 <= 200 && ZDIMR(c + 3) > 0.0f) d.inside_diameter = ZDIMR(c + 3);
+    if (ZOD(c) > 0.0f) d.inside_diameter = 0.0f;
+    if (type == 6 && !(ZDIMG(c) > 0.0f) && ZDIMD(slot::kTubesheetTubeSide) > 0.0f) ZDIMG(c) = ZDIMD(slot::kTubesheetTubeSide);
+    d.head_factor = nozzle_part ? 0.0f : ZDIMG(c);
+    B_CMPFLG(component, d.flag);
+    CURRENT_COMPONENT() = static_cast<float>(c);
+    d.given_thickness = ZTKS(c);
+    d.pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
+    d.external = RUN_CONTROL(rc::kSsExternalPressure + s);
+    return d;
+}
+
+// Step 5: the largest opening of end `c` (kept in the record), and the
+// strength and joint efficiency the input gives for it.
+struct EndGivens {
+    float opening, strength, efficiency;
+};
+EndGivens end_givens(int c) {
+    EndGivens g{};
+    B_HDOPEN(static_cast<float>(c), g.opening);
+    w(hend::kOpening) = g.opening;
+    if (c == 5) g.strength = RAW_INPUT(in::kFrontCoverAllowable);
+    if (c == 6) g.strength = RAW_INPUT(in::kRearCoverAllowable);
+    if (g.strength < 0.0f) g.strength = 0.0f;
+    g.efficiency = (c >= 5 && c <= 7) || c == 126 ? ZDIMF(c) : 0.0f;
+    return g;
+}
+
+// Step 6: the end rule, then the pressure the end holds for the vessel's
+// lowest MAWP (a cone's follows its own rule; the ends of openings have
+// none). Returns the design temperature.
+float end_rule(const std::int64_t& component, int c, int s, int type, bool nozzle_part, const CoverConditions& d,
+               EndGivens g) {
+    const float temperature = ZNO(124 + s);
+    const float test_temperature = 0.0f, minimum_report = 0.0f;
+    const float joint_datum = ZDIMI(129 + s), own = 0.0f;
+    B_HEADTK(g.strength, d.pressure, temperature, ZDIMB(124 + s), ZDIMA(124 + s), g.efficiency, ZMAT(c),
+             d.given_thickness, d.inside_diameter, ZOD(c), ZTYP(c), d.head_factor, ZMAT(slot::kExchanger), test_temperature, d.external,
+             minimum_report, d.user_minimum, DESIGN_CODE(), joint_datum, d.flag, own, COMPONENT_RECORD_BLOCK.record(1),
+             ZOD(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder), ZOD(comp::kRearHeadCylinder), ZTKS(comp::kRearHeadCylinder), component);
+    if (!nozzle_part && (type == 2 || type == 3 || type == 4 || type == 7))
+        store_wall_mawp(c, s, type, temperature);
+    return temperature;
+}
+
+// Step 7: the end takes the radii and wall the rule found (a cone's wall
+// follows from the cone rule). Returns the dish depth.
+float adopt_end_wall(int c, int type) {
+    if (type == 3) {
+        ZDIMM(c) = w(hend::kCrownRadius);
+        ZDIMN(c) = w(hend::kKnuckleRadius);
+    }
+    const float depth = w(hend::kDishDepth);
+    if (type != 6) ZTKS(c) = w(dcb::kThickness);
+    return depth;
+}
+
+// Step 8: the cone's large end, half-angle and axial length (rounded); the
+// kettle reducer (126) is one-sided and also has a slant length.
+struct ConeGeometry {
+    float large_end, angle, length, slant, shape_code;
+};
+ConeGeometry cone_geometry(int c) {
+    ConeGeometry g{};
+    g.large_end = w(dcb::kOutsideDiameter);
+    if (EXCHANGER_TYPE() == 5.0f) g.large_end = ZOD(comp::kShell);
+    g.angle = w(hend::kShapeParameter) > 0.0f ? w(hend::kShapeParameter) : (ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f);
+    const float radians = g.angle / kDegreesPerRadian;
+    if (c == 126) {
+        g.length = (g.large_end - ZOD(comp::kShell)) / std::tan(radians);
+        g.slant = (g.large_end - ZOD(comp::kShell)) / std::sin(radians);
+        g.shape_code = 8.0f;
+    } else {
+        g.length = (g.large_end - ZDIMC(c)) / 2.0f / std::tan(radians);
+    }
+    g.length = B_ROUND(g.length, 1.0f, RUN_CONTROL(rc::kRound1));
+    w(dcb::kExtDesignLength) = g.length;
+    return g;
+}
+
+// Step 9: the cone's wall, the pressure it holds and its record words.
+void cone_thickness(int c, int s, bool nozzle_part, const CoverConditions& d, float temperature, float opening,
+                    const ConeGeometry& g) {
+    const float cone_angle = ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f;
+    const float small_end = c == 126 ? ZOD(comp::kShell) : opening;
+    const float given = ZTKS(c) > 0.0f ? ZTKS(c) : 0.0f;
+    float adjacent = ZTKS(comp::kShell);
+    if (s == 1) adjacent = ZTKS(comp::kFrontHeadCylinder) > 0.0f ? ZTKS(comp::kFrontHeadCylinder) : ZTKS(comp::kFrontHeadCover);
+    w(dcb::kOutOfRoundness) = w(dcb::kMaterialFactor);
+    float required = 0.0f, nominal = 0.0f, cone_diameter = 0.0f;
+    const float knuckle = 0.0f;
+    // A negative word 32 marks "no mill tolerance", not a negative one.
+    const float cone_c1 = w(dcb::kMillTolerance) > 0.0f ? w(dcb::kMillTolerance) : 0.0f;
+    B_CONETK(d.pressure, std::fabs(d.external), cone_c1, adjacent, cone_angle, knuckle, required, nominal,
+             temperature, small_end, g.slant, cone_diameter, given);
+    const float cone_large_end = EXCHANGER_TYPE() == 5.0f ? ZOD(comp::kShell) : w(dcb::kOutsideDiameter);
+    if (nominal > ZTKS(c)) ZTKS(c) = nominal;
+    if (nominal > w(dcb::kThickness)) w(dcb::kThickness) = nominal;
+    if (!nozzle_part)
+        store_cone_mawp(c, s, cone_angle, cone_large_end, small_end, cone_c1, temperature);
+    if (EXCHANGER_TYPE() == 5.0f && !(w(dcb::kOutsideDiameter) > 0.0f))
+        w(dcb::kOutsideDiameter) = ZOD(comp::kShell);
+    w(dcb::kRequiredThickness) = required;
+    // The cone rule leaves its slant length in word 57; the section
+    // keeps the cone's axial length there, which the external check
+    // and the reports read.
+    w(dcb::kExtDesignLength) = g.length;
+}
+
+// A conical end welded to a tubesheet is the tubesheet's channel: the
+// tubesheet analyses take its large-end inside diameter (uncorroded), axial
+// length and corrosion allowance (and, at the rear, its half-angle) from
+// these slots.
+void cone_as_channel(int c, const ConeGeometry& g) {
+    if ((c == 5 || c == 6) && EXCHANGER_TYPE() != 5.0f) {
+        const int slot = c == 5 ? 118 : 119;
+        const float large_inside = g.large_end - 2.0f * ZTKS(c);
+        ZARR21(slot) = large_inside > 0.0f ? large_inside : 0.0f;
+        ZARR25(slot) = g.length;
+        ZARR26(slot) = w(dcb::kCorrosion) > 0.0f ? w(dcb::kCorrosion) : 0.0f;
+        if (c == 6) ZARR20(slot) = g.angle;
+    }
+}
+
+// Step 10: the cone under external pressure, where the side has one.
+void cone_external(const std::int64_t& component, int c, int s, float external, float temperature,
+                   const ConeGeometry& g) {
+    w(dcb::kExtAllowable) = 0.0f;
+    if (ZMAT(129 + s) != 0.0f) {
+        w(dcb::kExtMillTolerance) = w(dcb::kMillTolerance);
+        const float zero = 0.0f;
+        const float side_radiography = ZDIMB(124 + s);
+        const float cone_length = w(dcb::kExtDesignLength);
+        B_CYLEXT(UNIT_SYSTEM_SLOT(), g.shape_code, w(dcb::kThickness), g.large_end, zero, zero, cone_length,
+                 external, temperature, ZMAT(c), ZDIMA(124 + s), zero, side_radiography, zero,
+                 w(dcb::kStrength), component, COMPONENT_RECORD_BLOCK.record(1) + 50);
+        w(dcb::kExtRequiredThickness) = w(dcb::kExtMinimumThickness);
+    }
+}
+
+// Step 12: the depth over all (an opening's end keeps the dish alone).
+void set_end_depth(int c, int type, bool nozzle_part, float depth) {
+    depth = B_ROUND(depth, 1.0f, RUN_CONTROL(rc::kRound1));
+    if (nozzle_part) ZDIMD(c) = depth;
+    else ZDIMB(c) = depth + ZTKS(c) + ZNO(c);
+    if (type == 7) ZDIMB(c) = depth;
+}
+
+// Steps 13-14: the stored section; the end takes the rule's outside diameter
+// where it has none.
+void store_end_section(int c) {
+    std::int64_t not_stored = 0;
+    DSKIO(2, 1, kStoredRecords, c, not_stored);
+    if (!(ZOD(c) > 0.0f) && w(dcb::kOutsideDiameter) > 0.0f) ZOD(c) = w(dcb::kOutsideDiameter);
+}
+
 }  // namespace
 
 void B_COVER(const std::int64_t& component, const std::int64_t& side) {
@@ -125,143 +292,21 @@ void B_COVER(const std::int64_t& component, const std::int64_t& side) {
 
     // An end with no diameter at all has nothing to be designed on.
     const bool no_diameter = !(ZOD(c) > 0.0f) && !(ZDIMH(c) > 0.0f) && !(c + 3 <= 200 && ZDIMR(c + 3) > 0.0f);
-    if (type != 1 && type != 8 && !no_diameter) {
-        // 2-3. Design conditions.
-        const float user_minimum = ZDIMC(129 + s);
-        for (int k = 1; k <= 500; ++k) COMPONENT_RECORD(k) = 0.0f;
-        float inside_diameter = ZDIMH(c);
-        if (!(inside_diameter > 0.0f) && c + 3 <= 200 && ZDIMR(c + 3) > 0.0f) inside_diameter = ZDIMR(c + 3);
-        if (ZOD(c) > 0.0f) inside_diameter = 0.0f;
-        if (type == 6 && !(ZDIMG(c) > 0.0f) && ZDIMD(slot::kTubesheetTubeSide) > 0.0f) ZDIMG(c) = ZDIMD(slot::kTubesheetTubeSide);
-        const float head_factor = nozzle_part ? 0.0f : ZDIMG(c);
-        float flag = 0.0f;
-        B_CMPFLG(component, flag);
-        CURRENT_COMPONENT() = static_cast<float>(c);
-        const float given_thickness = ZTKS(c);
-        const float pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
-        const float external = RUN_CONTROL(rc::kSsExternalPressure + s);
+    if (type == 1 || type == 8 || no_diameter) return;
 
-        // 4. The side's factors.
-        side_factors(s);
-
-        // 5. The largest opening; given strength and efficiency.
-        float opening = 0.0f;
-        B_HDOPEN(static_cast<float>(c), opening);
-        w(hend::kOpening) = opening;
-        float given_strength = 0.0f;
-        if (c == 5) given_strength = RAW_INPUT(in::kFrontCoverAllowable);
-        if (c == 6) given_strength = RAW_INPUT(in::kRearCoverAllowable);
-        if (given_strength < 0.0f) given_strength = 0.0f;
-        float efficiency = (c >= 5 && c <= 7) || c == 126 ? ZDIMF(c) : 0.0f;
-
-        // 6. The end rule.
-        const float temperature = ZNO(124 + s);
-        const float test_temperature = 0.0f, minimum_report = 0.0f;
-        const float joint_datum = ZDIMI(129 + s), own = 0.0f;
-        B_HEADTK(given_strength, pressure, temperature, ZDIMB(124 + s), ZDIMA(124 + s), efficiency, ZMAT(c),
-                 given_thickness, inside_diameter, ZOD(c), ZTYP(c), head_factor, ZMAT(slot::kExchanger), test_temperature, external,
-                 minimum_report, user_minimum, DESIGN_CODE(), joint_datum, flag, own, COMPONENT_RECORD_BLOCK.record(1),
-                 ZOD(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder), ZOD(comp::kRearHeadCylinder), ZTKS(comp::kRearHeadCylinder), component);
-
-        // The pressure the end holds, for the vessel's lowest MAWP (a cone's
-        // follows its own rule below; the ends of openings have none).
-        if (!nozzle_part && (type == 2 || type == 3 || type == 4 || type == 7))
-            store_wall_mawp(c, s, type, temperature);
-
-        // 7.
-        if (type == 3) {
-            ZDIMM(c) = w(hend::kCrownRadius);
-            ZDIMN(c) = w(hend::kKnuckleRadius);
-        }
-        float depth = w(hend::kDishDepth);
-        if (type != 6) ZTKS(c) = w(dcb::kThickness);
-
-        if (type == 6) {
-            // 8. Cone geometry; the kettle reducer is one-sided.
-            float large_end = w(dcb::kOutsideDiameter);
-            if (EXCHANGER_TYPE() == 5.0f) large_end = ZOD(comp::kShell);
-            float angle = w(hend::kShapeParameter) > 0.0f ? w(hend::kShapeParameter)
-                                                          : (ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f);
-            const float radians = angle / kDegreesPerRadian;
-            float length = 0.0f, slant = 0.0f, shape_code = 0.0f;
-            if (c == 126) {
-                length = (large_end - ZOD(comp::kShell)) / std::tan(radians);
-                slant = (large_end - ZOD(comp::kShell)) / std::sin(radians);
-                shape_code = 8.0f;
-            } else {
-                length = (large_end - ZDIMC(c)) / 2.0f / std::tan(radians);
-            }
-            length = B_ROUND(length, 1.0f, RUN_CONTROL(rc::kRound1));
-            w(dcb::kExtDesignLength) = length;
-            depth = length;
-
-            // 9. Cone thickness.
-            const float cone_angle = ZDIMG(c) > 0.0f ? ZDIMG(c) : 30.0f;
-            const float small_end = c == 126 ? ZOD(comp::kShell) : opening;
-            const float given = ZTKS(c) > 0.0f ? ZTKS(c) : 0.0f;
-            float adjacent = ZTKS(comp::kShell);
-            if (s == 1) adjacent = ZTKS(comp::kFrontHeadCylinder) > 0.0f ? ZTKS(comp::kFrontHeadCylinder) : ZTKS(comp::kFrontHeadCover);
-            w(dcb::kOutOfRoundness) = w(dcb::kMaterialFactor);
-            float required = 0.0f, nominal = 0.0f, cone_diameter = 0.0f;
-            const float knuckle = 0.0f;
-            // A negative word 32 marks "no mill tolerance", not a negative one.
-            const float cone_c1 = w(dcb::kMillTolerance) > 0.0f ? w(dcb::kMillTolerance) : 0.0f;
-            B_CONETK(pressure, std::fabs(external), cone_c1, adjacent, cone_angle, knuckle, required, nominal,
-                     temperature, small_end, slant, cone_diameter, given);
-            const float cone_large_end = EXCHANGER_TYPE() == 5.0f ? ZOD(comp::kShell) : w(dcb::kOutsideDiameter);
-            if (nominal > ZTKS(c)) ZTKS(c) = nominal;
-            if (nominal > w(dcb::kThickness)) w(dcb::kThickness) = nominal;
-            if (!nozzle_part)
-                store_cone_mawp(c, s, cone_angle, cone_large_end, small_end, cone_c1, temperature);
-            if (EXCHANGER_TYPE() == 5.0f && !(w(dcb::kOutsideDiameter) > 0.0f))
-                w(dcb::kOutsideDiameter) = ZOD(comp::kShell);
-            w(dcb::kRequiredThickness) = required;
-            // The cone rule leaves its slant length in word 57; the section
-            // keeps the cone's axial length there, which the external check
-            // and the reports read.
-            w(dcb::kExtDesignLength) = length;
-
-            // A conical end welded to a tubesheet is the tubesheet's channel:
-            // the tubesheet analyses take its large-end inside diameter
-            // (uncorroded), axial length and corrosion allowance (and, at the
-            // rear, its half-angle) from these slots.
-            if ((c == 5 || c == 6) && EXCHANGER_TYPE() != 5.0f) {
-                const int slot = c == 5 ? 118 : 119;
-                const float large_inside = large_end - 2.0f * ZTKS(c);
-                ZARR21(slot) = large_inside > 0.0f ? large_inside : 0.0f;
-                ZARR25(slot) = length;
-                ZARR26(slot) = w(dcb::kCorrosion) > 0.0f ? w(dcb::kCorrosion) : 0.0f;
-                if (c == 6) ZARR20(slot) = angle;
-            }
-
-            // 10. The cone under external pressure.
-            w(dcb::kExtAllowable) = 0.0f;
-            if (ZMAT(129 + s) != 0.0f) {
-                w(dcb::kExtMillTolerance) = w(dcb::kMillTolerance);
-                const float zero = 0.0f;
-                const float side_radiography = ZDIMB(124 + s);
-                const float cone_length = w(dcb::kExtDesignLength);
-                B_CYLEXT(UNIT_SYSTEM_SLOT(), shape_code, w(dcb::kThickness), large_end, zero, zero, cone_length,
-                         external, temperature, ZMAT(c), ZDIMA(124 + s), zero, side_radiography, zero,
-                         w(dcb::kStrength), component, COMPONENT_RECORD_BLOCK.record(1) + 50);
-                w(dcb::kExtRequiredThickness) = w(dcb::kExtMinimumThickness);
-            }
-        }
-
-        // 11. Straight flange; a given one wins.
-        set_straight_flange(c, type);
-
-        // 12. Depth.
-        depth = B_ROUND(depth, 1.0f, RUN_CONTROL(rc::kRound1));
-        if (nozzle_part) ZDIMD(c) = depth;
-        else ZDIMB(c) = depth + ZTKS(c) + ZNO(c);
-        if (type == 7) ZDIMB(c) = depth;
-
-        // 13.
-        std::int64_t not_stored = 0;
-        DSKIO(2, 1, kStoredRecords, c, not_stored);
-
-        // 14.
-        if (!(ZOD(c) > 0.0f) && w(dcb::kOutsideDiameter) > 0.0f) ZOD(c) = w(dcb::kOutsideDiameter);
+    const CoverConditions d = cover_conditions(component, c, s, type, nozzle_part);
+    side_factors(s);
+    const EndGivens givens = end_givens(c);
+    const float temperature = end_rule(component, c, s, type, nozzle_part, d, givens);
+    float depth = adopt_end_wall(c, type);
+    if (type == 6) {
+        const ConeGeometry g = cone_geometry(c);
+        depth = g.length;
+        cone_thickness(c, s, nozzle_part, d, temperature, givens.opening, g);
+        cone_as_channel(c, g);
+        cone_external(component, c, s, d.external, temperature, g);
     }
+    set_straight_flange(c, type);
+    set_end_depth(c, type, nozzle_part, depth);
+    store_end_section(c);
 }

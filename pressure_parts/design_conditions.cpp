@@ -22,53 +22,55 @@ constexpr int kStoredRecords = 3;
 
 bool between(std::int64_t value, std::int64_t low, std::int64_t high) { return value >= low && value <= high; }
 
-}  // namespace
+float& w(int word) { return COMPONENT_RECORD(word); }
 
-void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std::int64_t& attachment) {
-    const auto c = static_cast<int>(component);
-    const int s = side == 1 ? 1 : 0;
+// Steps 2-8: what the wall rule is handed for component `c` on side `s`.
+struct WallConditions {
+    float user_minimum, inside_diameter, corrosion, radiography, tema_class, efficiency, given_thickness;
+};
+WallConditions wall_conditions(int c, int s) {
     const bool tubes = c == kTubes;
-    auto w = [](int word) -> float& { return COMPONENT_RECORD(word); };
-
-    // 1.
-    CURRENT_COMPONENT() = static_cast<float>(c);
-    for (int k = 1; k <= kClearedWords; ++k) COMPONENT_RECORD(k) = 0.0f;
-
+    WallConditions d{};
     // 2. User minimum thickness of an exchanger without bundle.
-    const float user_minimum = EXCHANGER_TYPE() == 5.0f && c < 5 ? ZDIMC(129 + s) : 0.0f;
+    d.user_minimum = EXCHANGER_TYPE() == 5.0f && c < 5 ? ZDIMC(129 + s) : 0.0f;
 
     // 3. Inside diameter, when no outside diameter is given.
-    float inside_diameter = c == 127 ? ZDIME(comp::kKettleShell) : ZDIMH(c);
-    if (ZOD(c) > 0.0f) inside_diameter = 0.0f;
+    d.inside_diameter = c == 127 ? ZDIME(comp::kKettleShell) : ZDIMH(c);
+    if (ZOD(c) > 0.0f) d.inside_diameter = 0.0f;
 
     // 4. Corrosion allowance.
-    float corrosion = ZDIMA(124 + s);
-    if (between(c, 115, 117)) corrosion = ZNO(slot::kTubesheetTubeSide);
-    if (tubes) corrosion = 0.0f;
+    d.corrosion = ZDIMA(124 + s);
+    if (between(c, 115, 117)) d.corrosion = ZNO(slot::kTubesheetTubeSide);
+    if (tubes) d.corrosion = 0.0f;
 
     // 5. Radiography class.
-    const float radiography = tubes ? 3.0f : ZDIMB(124 + s);
+    d.radiography = tubes ? 3.0f : ZDIMB(124 + s);
 
     // 6. TEMA class code: the tubes, the joint components and the nozzles
     // have no TEMA minimum.
-    float tema_class = ZMAT(slot::kExchanger);
+    d.tema_class = ZMAT(slot::kExchanger);
     if (tubes || c == 115 || c == 116 || (c == 117 && (ZTYP(comp::kExpansionJoint) == 91.0f || ZTYP(comp::kExpansionJoint) == 92.0f)) ||
         between(c, 61, 70))
-        tema_class = 4.0f;
+        d.tema_class = 4.0f;
 
     // 7. Joint efficiency given for the component.
-    float efficiency = tubes ? 1.0f : 0.0f;
-    if (c == 1 && ZDIMI(comp::kSupportD) > 0.0f) efficiency = ZDIMI(comp::kSupportD);
-    if ((c == 2 || c == 3) && ZDIMJ(slot::kTubesheetTubeSide) > 0.0f) efficiency = ZDIMJ(slot::kTubesheetTubeSide);
-    if (between(c, 1, 4) && ZDIMF(100 + c) > 0.0f) efficiency = w(dcb::kJointEfficiency) = ZDIMF(100 + c);
-    if (c == 127 && ZDIMF(comp::kKettleShell) > 0.0f) efficiency = w(dcb::kJointEfficiency) = ZDIMF(comp::kKettleShell);
+    d.efficiency = tubes ? 1.0f : 0.0f;
+    if (c == 1 && ZDIMI(comp::kSupportD) > 0.0f) d.efficiency = ZDIMI(comp::kSupportD);
+    if ((c == 2 || c == 3) && ZDIMJ(slot::kTubesheetTubeSide) > 0.0f) d.efficiency = ZDIMJ(slot::kTubesheetTubeSide);
+    if (between(c, 1, 4) && ZDIMF(100 + c) > 0.0f) d.efficiency = w(dcb::kJointEfficiency) = ZDIMF(100 + c);
+    if (c == 127 && ZDIMF(comp::kKettleShell) > 0.0f) d.efficiency = w(dcb::kJointEfficiency) = ZDIMF(comp::kKettleShell);
 
     // 8. The given thickness, for every component its own ZTKS.
-    const float given_thickness = ZTKS(c);
+    d.given_thickness = ZTKS(c);
+    return d;
+}
 
-    // 9. Component flag; a nozzle asks for the flag of what carries it.
+// Step 9: the component flag; a nozzle asks for the flag of what carries it
+// and has no TEMA minimum either.
+float component_flag(const std::int64_t& component, float& tema_class) {
+    const auto c = static_cast<int>(component);
     float flag = 0.0f;
-    if (tubes) {
+    if (c == kTubes) {
         flag = 1.0f;
     } else if (!between(c, 115, 117)) {
         B_CMPFLG(component, flag);
@@ -80,10 +82,13 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
         }
         CURRENT_COMPONENT() = static_cast<float>(c);
     }
+    return flag;
+}
 
-    // 10. Safety factors; under design code 3 the input's factors of the side.
-    // The design factors divide the kind-5 strength: 1 where that is already
-    // an allowable stress (see design_factors.h).
+// Step 10: safety factors; under design code 3 the input's factors of the
+// side. The design factors divide the kind-5 strength: 1 where that is
+// already an allowable stress (see design_factors.h).
+void safety_factors(int c, int s) {
     w(dcb::kSafetyFactor) = default_design_factor();
     w(dcb::kSafetyFactorGroups6And10) = RAW_INPUT(in::kSafetyFactorGroups6And10) > 0.0f ? RAW_INPUT(in::kSafetyFactorGroups6And10) : 1.0f;
     w(dcb::kCollapseFactor) = 1.6f;
@@ -102,33 +107,34 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
             if (factor(m.slot) > 0.0f) w(m.word) = factor(m.slot);
         if (side_test_factor(s) > 0.0f) w(dcb::kTestFactor) = side_test_factor(s);
         // The tubes on the tube side take the shell side's collapse factor.
-        if (tubes && s == 1 && ZDIMJ(comp::kTubeSideConnection) > 0.0f && ZDIMI(comp::kTubeSideConnection) > 0.0f)
+        if (c == kTubes && s == 1 && ZDIMJ(comp::kTubeSideConnection) > 0.0f && ZDIMI(comp::kTubeSideConnection) > 0.0f)
             w(dcb::kCollapseFactor) = ZDIMI(comp::kTubeSideConnection);
     }
+}
 
-    // 11. Design temperature.
+// Step 11: the design temperature; the tubes take their own or the hotter
+// side's.
+float design_temperature(int c, int s) {
     float temperature = ZNO(124 + s);
-    if (tubes) temperature = ZDIMG(comp::kTubes) > 0.0f ? ZDIMG(comp::kTubes) : std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
+    if (c == kTubes) temperature = ZDIMG(comp::kTubes) > 0.0f ? ZDIMG(comp::kTubes) : std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w(dcb::kDesignTemperature) = temperature;
     w(dcb::kComponent) = static_cast<float>(c);
+    return temperature;
+}
 
-    // 12. Design pressure: the tubes carry the shell side's vacuum too.
+// Step 12: the design pressure; the tubes carry the shell side's vacuum too.
+float design_pressure(int c, int s) {
     float pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
-    if (tubes) pressure = TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE());
+    if (c == kTubes) pressure = TS_DESIGN_PRESSURE() + std::fabs(SS_EXTERNAL_PRESSURE());
     w(dcb::kDesignPressure) = pressure;
+    return pressure;
+}
 
-    // 13-14. The wall under internal and test pressure.
-    const float tolerance = ZDIMD(131 + s);
-    const float given_strength = 0.0f, check_switch = 0.0f;
-    const float attach = static_cast<float>(attachment);
-    B_CYLTHK(given_strength, pressure, temperature, radiography, corrosion, efficiency, ZMAT(c), given_thickness,
-             inside_diameter, ZOD(c), attach, tema_class, check_switch, ZDIMI(124 + s), user_minimum,
-             DESIGN_CODE(), ZDIMI(129 + s), flag, tolerance, COMPONENT_RECORD_BLOCK.record(1));
-
-    // 15. The side takes the radiography class used.
-    if (!tubes && w(dcb::kRadiography) > ZDIMB(124 + s)) ZDIMB(124 + s) = w(dcb::kRadiography);
-
-    // 16. External pressure.
+// Step 16: the wall under external pressure, where the side has one (the
+// tubes always: the tube side's design pressure outside them).
+void external_wall(const std::int64_t& component, int s, float temperature) {
+    const auto c = static_cast<int>(component);
+    const bool tubes = c == kTubes;
     if (tubes || ZMAT(129 + s) != 0.0f) {
         float length = ZDIMG(c);
         if (between(c, 115, 117)) length = ZDIMD(c);
@@ -149,24 +155,61 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
                  temperature, ZMAT(c), external_corrosion, zero, side_radiography, zero, w(dcb::kStrength), component,
                  COMPONENT_RECORD_BLOCK.record(1) + 50);
     }
+}
 
-    // 17-18. The component takes its wall and diameters.
+// Steps 17-18: the component takes its wall and diameters.
+void adopt_wall(int c) {
     if (!(ZTKS(c) > 0.0f)) ZTKS(c) = w(dcb::kThickness);
     ZOD(c) = w(dcb::kOutsideDiameter);
     if (between(c, 1, 4) && ZDIMH(c) == 0.0f) ZDIMH(c) = ZOD(c) - 2.0f * ZTKS(c);
+}
 
-    // The pressure the wall holds, for the vessel's lowest MAWP; an opening
-    // takes its own from its host and an expansion-joint part from the
-    // joint design.
-    if (!between(c, 61, 70) && !between(c, 115, 117)) store_wall_mawp(c, s, 0, temperature);
-
-    // 19-20. Its section; a head cylinder of type 26 is also its cover's.
+// Steps 19-20: its section; a head cylinder of type 26 is also its cover's.
+void store_wall_section(int c) {
     std::int64_t not_stored = 0;
     DSKIO(2, 1, kStoredRecords, c, not_stored);
     if ((c == 2 || c == 3 || c == 4) && ZTYP(c) == 26.0f) {
         w(dcb::kFormCode) = 8.0f;
         DSKIO(2, 1, kStoredRecords, c + 3, not_stored);
     }
+}
+
+}  // namespace
+
+void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std::int64_t& attachment) {
+    const auto c = static_cast<int>(component);
+    const int s = side == 1 ? 1 : 0;
+
+    // 1.
+    CURRENT_COMPONENT() = static_cast<float>(c);
+    for (int k = 1; k <= kClearedWords; ++k) COMPONENT_RECORD(k) = 0.0f;
+
+    WallConditions d = wall_conditions(c, s);
+    const float flag = component_flag(component, d.tema_class);
+    safety_factors(c, s);
+    const float temperature = design_temperature(c, s);
+    const float pressure = design_pressure(c, s);
+
+    // 13-14. The wall under internal and test pressure.
+    const float tolerance = ZDIMD(131 + s);
+    const float given_strength = 0.0f, check_switch = 0.0f;
+    const float attach = static_cast<float>(attachment);
+    B_CYLTHK(given_strength, pressure, temperature, d.radiography, d.corrosion, d.efficiency, ZMAT(c), d.given_thickness,
+             d.inside_diameter, ZOD(c), attach, d.tema_class, check_switch, ZDIMI(124 + s), d.user_minimum,
+             DESIGN_CODE(), ZDIMI(129 + s), flag, tolerance, COMPONENT_RECORD_BLOCK.record(1));
+
+    // 15. The side takes the radiography class used.
+    if (c != kTubes && w(dcb::kRadiography) > ZDIMB(124 + s)) ZDIMB(124 + s) = w(dcb::kRadiography);
+
+    external_wall(component, s, temperature);
+    adopt_wall(c);
+
+    // The pressure the wall holds, for the vessel's lowest MAWP; an opening
+    // takes its own from its host and an expansion-joint part from the
+    // joint design.
+    if (!between(c, 61, 70) && !between(c, 115, 117)) store_wall_mawp(c, s, 0, temperature);
+
+    store_wall_section(c);
 }
 
 float side_test_factor(std::int64_t side) {

@@ -1,5 +1,22 @@
 // B_CMPSET: the design conditions of one cylindrical component on one side,
 // its wall under internal, test and external pressure, and its stored section.
+//
+// B_CMPSET runs these steps, in this order (the numbers are those of the step
+// comments in design_conditions.cpp):
+//   1      clears the record
+//   2-8    wall_conditions      user minimum, inside diameter, corrosion,
+//                               radiography, TEMA class, joint efficiency,
+//                               given wall
+//   9      component_flag       the component's flag (a nozzle: its carrier's)
+//   10     safety_factors       design, collapse and test factors
+//   11     design_temperature
+//   12     design_pressure
+//   13-14  B_CYLTHK             the wall under internal and test pressure
+//   15     the side takes the radiography class used
+//   16     external_wall        B_CYLEXT, where the side has a vacuum
+//   17-18  adopt_wall           wall and diameters of the component
+//          store_wall_mawp      the pressure the wall holds
+//   19-20  store_wall_section   the stored section(s)
 #pragma once
 
 #include <cstdint>
