@@ -70,38 +70,85 @@ bool replaced(float& m, float thickness, float temperature, std::vector<float>& 
     return true;
 }
 
-}  // namespace
+// Rounding steps, the unit system and the closure's pressure, design
+// temperature, diameter and end force.
+struct Closure {
+    float lpi, i1, i2;
+    bool us;
+    float p, t_design, d, f;
+};
 
-void B_DCLOSE() {
-    send_trace(1, " B_DCLOSE - High pressure closures");
-    const float lpi = LENGTH_PER_INCH();
-    const bool us = UNIT_SYSTEM() == 1.0f;
-    const float i1 = RUN_CONTROL(rc::kRound1);
-    const float i2 = RUN_CONTROL(rc::kRound2);
+// 1. The record cleared; pressure, temperature, diameter, retaining-ring
+// geometry and the pressure end force on the plug.
+Closure closure_geometry() {
+    Closure c{};
+    c.lpi = LENGTH_PER_INCH();
+    c.us = UNIT_SYSTEM() == 1.0f;
+    c.i1 = RUN_CONTROL(rc::kRound1);
+    c.i2 = RUN_CONTROL(rc::kRound2);
     const float i3 = RUN_CONTROL(rc::kRound20);
     const float pressure_factor = UNIT_SYSTEM() == 2.0f ? 0.1f : UNIT_SYSTEM() == 3.0f ? 0.01f : 1.0f;
     std::fill_n(COMPONENT_RECORD_BLOCK.record(1), 2 * kStoreRecordWords, 0.0f);
 
-    const float p = pressure_factor * ZTYP(slot::kTubeSide);
-    const float t_design = ZNO(slot::kTubeSide);
-    word(w::kPressure) = p;
-    word(w::kTemperature) = t_design;
+    const float lpi = c.lpi;
+    c.p = pressure_factor * ZTYP(slot::kTubeSide);
+    c.t_design = ZNO(slot::kTubeSide);
+    word(w::kPressure) = c.p;
+    word(w::kTemperature) = c.t_design;
     word(w::kLeverArm) = 0.75f * lpi;
     word(w::kStep) = 0.625f * lpi;
     const float d = ZDIMH(comp::kFrontHeadCylinder) + i3;
+    c.d = d;
     word(w::kClosureDiameter) = d;
     word(w::kDiameter) = d;
     word(w::kHalfDiameter) = d / 2.0f;
     word(w::kRingInside) = d + 2.0f * 0.3125f * lpi;
-    word(w::kRingWidth) = 0.625f * lpi + i2 + i1;
+    word(w::kRingWidth) = 0.625f * lpi + c.i2 + c.i1;
     word(w::kRingDiameter) = word(w::kRingInside) + 2.0f * word(w::kRingWidth);
     word(w::kRingRadius) = word(w::kRingDiameter) / 2.0f;
-    const float f = kPi / 4.0f * d * d * p;
+    c.f = kPi / 4.0f * d * d * c.p;
+    return c;
+}
 
+// The channel's strengths and, for the plug's allowable found, the channel
+// hoop stress at the ring, the shear length and the plug thickness.
+void plug_and_shear_sizes(const Closure& c, float m2) {
+    const float p = c.p, d = c.d, f = c.f, t_design = c.t_design;
+    float channel_group = 0.0f;
+    word(w::kChannelAllowable) = 0.0f;
+    word(w::kChannelYield) = 0.0f;
+    if (m2 > 0.0f) {
+        channel_group = (lookup(prop::kGeneral, m2, t_design), MATERIAL_RESULT.words(mres::kGroup));
+        word(w::kChannelAllowable) = lookup(prop::kAllowable, m2, t_design);
+        word(w::kChannelYield) = lookup(prop::kYield, m2, t_design);
+    }
+    const float s = word(w::kPlugAllowable);
+    word(w::kS) = s;
+    word(w::kChannelThickness) = ZTKS(comp::kFrontHeadCylinder);
+    word(w::kChannelOd) = ZOD(comp::kFrontHeadCylinder);
+    word(w::kCorrosion) = m2 > 0.0f && channel_group <= 2.0f ? ZDIMA(slot::kTubeSide) : 0.0f;
+    // Channel hoop stress at the ring (UG-27 form) and the pressure end force.
+    word(w::kChannelStress) = over(p * word(w::kRingRadius), ZTKS(comp::kFrontHeadCylinder)) + 0.6f * p;
+    word(w::kEndForce) = f;
+    word(w::kShearNeeded) = over(f, kPi * d * s * kShearFactor);
+    word(w::kShearLength) = B_ROUND(word(w::kShearNeeded), 1.0f, c.i1);
+    word(w::kPlugFactor) = kPlugFactorC;
+    // Flat plug, ASME VIII-1 UG-34: t = d sqrt(C P / S E).
+    word(w::kPlugNeeded) = s > 0.0f ? d * std::sqrt(kPlugFactorC * p / s) : 0.0f;
+    word(w::kPlugThickness) = s > 0.0f ? B_ROUND(word(w::kPlugNeeded) + word(w::kCorrosion), 1.0f, c.i1) : 0.0f;
+}
+
+struct ClosureMaterials {
+    float plug, channel;
+};
+
+// 2. Plug and channel sized, again with each material that replaces the
+// plug's or the channel's at the plug thickness found, until none does.
+ClosureMaterials plug_and_channel(const Closure& c) {
+    const float t_design = c.t_design;
     float m5 = ZMAT(comp::kFrontHeadCover);
     float m2 = ZMAT(comp::kFrontHeadCylinder);  // read once: a replacement found below is kept
     std::vector<float> plug_tried{m5}, channel_tried{m2};
-    float channel_group = 0.0f;
     bool plug_again = true;
     while (plug_again) {
         plug_again = false;
@@ -110,29 +157,7 @@ void B_DCLOSE() {
         bool channel_again = true;
         while (channel_again && !plug_again) {
             channel_again = false;
-            channel_group = 0.0f;
-            word(w::kChannelAllowable) = 0.0f;
-            word(w::kChannelYield) = 0.0f;
-            if (m2 > 0.0f) {
-                channel_group = (lookup(prop::kGeneral, m2, t_design), MATERIAL_RESULT.words(mres::kGroup));
-                word(w::kChannelAllowable) = lookup(prop::kAllowable, m2, t_design);
-                word(w::kChannelYield) = lookup(prop::kYield, m2, t_design);
-            }
-            const float s = word(w::kPlugAllowable);
-            word(w::kS) = s;
-            word(w::kChannelThickness) = ZTKS(comp::kFrontHeadCylinder);
-            word(w::kChannelOd) = ZOD(comp::kFrontHeadCylinder);
-            word(w::kCorrosion) = m2 > 0.0f && channel_group <= 2.0f ? ZDIMA(slot::kTubeSide) : 0.0f;
-            // Channel hoop stress at the ring (UG-27 form) and the pressure end force.
-            word(w::kChannelStress) = over(p * word(w::kRingRadius), ZTKS(comp::kFrontHeadCylinder)) + 0.6f * p;
-            word(w::kEndForce) = f;
-            word(w::kShearNeeded) = over(f, kPi * d * s * kShearFactor);
-            word(w::kShearLength) = B_ROUND(word(w::kShearNeeded), 1.0f, i1);
-            word(w::kPlugFactor) = kPlugFactorC;
-            // Flat plug, ASME VIII-1 UG-34: t = d sqrt(C P / S E).
-            word(w::kPlugNeeded) = s > 0.0f ? d * std::sqrt(kPlugFactorC * p / s) : 0.0f;
-            word(w::kPlugThickness) =
-                s > 0.0f ? B_ROUND(word(w::kPlugNeeded) + word(w::kCorrosion), 1.0f, i1) : 0.0f;
+            plug_and_shear_sizes(c, m2);
             if (replaced(m5, word(w::kPlugThickness), t_design, plug_tried)) {
                 plug_again = true;
                 break;
@@ -142,65 +167,89 @@ void B_DCLOSE() {
         }
     }
     ZMAT(comp::kFrontHeadCylinder) = m2;
-    // A part whose material has no strength at the design temperature stays
-    // unsized (its words 0): said, so that a 0 is not read as a design.
-    if (m5 > 0.0f && !(word(w::kS) > 0.0f)) {
-        CURRENT_COMPONENT() = 5.0f;
-        B_MESSAG(msg::kClosurePlugNotSized, msg::kWarning, 0, 0, 0, m5, t_design, 0.0f, 0.0f);
-    }
-    if (m2 > 0.0f && !(word(w::kChannelYield) > 0.0f)) {
-        CURRENT_COMPONENT() = 33.0f;
-        B_MESSAG(msg::kClosureRingNotSized, msg::kWarning, 0, 0, 0, m2, t_design, 0.0f, 0.0f);
-    }
+    return {m5, m2};
+}
 
-    // Retaining ring in bending under the end force.
+// 3. A part whose material has no strength at the design temperature stays
+// unsized (its words 0): said, so that a 0 is not read as a design.
+void unsized_parts(const ClosureMaterials& m, float t_design) {
+    if (m.plug > 0.0f && !(word(w::kS) > 0.0f)) {
+        CURRENT_COMPONENT() = 5.0f;
+        B_MESSAG(msg::kClosurePlugNotSized, msg::kWarning, 0, 0, 0, m.plug, t_design, 0.0f, 0.0f);
+    }
+    if (m.channel > 0.0f && !(word(w::kChannelYield) > 0.0f)) {
+        CURRENT_COMPONENT() = 33.0f;
+        B_MESSAG(msg::kClosureRingNotSized, msg::kWarning, 0, 0, 0, m.channel, t_design, 0.0f, 0.0f);
+    }
+}
+
+// 4. Retaining ring in bending under the end force, and the channel's hoop
+// stress combined with the ring's.
+void retaining_ring(const Closure& c) {
+    const float f = c.f;
     const float a = word(w::kLeverArm);
     word(w::kRingNeeded) =
         std::sqrt(over(6.0f * f * a * 1.5f, kShearFactor * word(w::kChannelYield) * kPi * word(w::kRingDiameter)));
-    word(w::kRingThickness) = B_ROUND(word(w::kRingNeeded), 1.0f, i1);
+    word(w::kRingThickness) = B_ROUND(word(w::kRingNeeded), 1.0f, c.i1);
     const float ring = word(w::kRingThickness);
     word(w::kRingStress) = over(6.0f * f * a, ring * ring * kPi * word(w::kRingDiameter));
     word(w::kCombinedStress) =
         1.5f * std::sqrt(word(w::kChannelStress) * word(w::kChannelStress) + word(w::kRingStress) * word(w::kRingStress));
+}
 
-    // Gasket width and studs, found together.
+// The gasket width b and the studs that seat it, found together: from half an
+// inch, the studs for the seating load, then the width those studs and the end
+// force need, until b reaches it.
+float gasket_width_with_studs(const Closure& c, float y, float stud_allowable, float root_area) {
+    const float d = c.d;
+    float b = 0.5f * c.lpi;
+    float studs = 0.0f;
+    for (;;) {
+        word(w::kHalfWidth) = b / 2.0f;
+        word(w::kSeatingLoad) = b / 2.0f * kPi * d * y;
+        word(w::kStudAllowable) = stud_allowable;
+        word(w::kStudAreaNeeded) = word(w::kSeatingLoad) / stud_allowable;
+        word(w::kRootArea) = root_area;
+        while (studs * root_area < word(w::kStudAreaNeeded)) studs += 4.0f;
+        word(w::kStudCount) = studs;
+        word(w::kStudAreaGiven) = studs * root_area;
+        word(w::kWidthForStuds) = (word(w::kStudAreaGiven) * stud_allowable + c.f) / (2.0f * y * kPi * d);
+        if (!(b < word(w::kWidthForStuds))) break;
+        b = B_ROUND(word(w::kWidthForStuds), 1.0f, c.i1);
+    }
+    return b;
+}
+
+// 5. Gasket and studs: the gasket's seating stress and thickness, the studs'
+// allowable, the width and studs, the gasket's diameters.
+void gasket_and_studs(const Closure& c) {
     const float studs_material = stud_material();
     word(w::kGasketMaterial) = kGasket;
     word(w::kStudMaterial) = studs_material;
-    lookup(prop::kSecondBlock, kGasket, us ? 70.0f : 20.0f);
+    lookup(prop::kSecondBlock, kGasket, c.us ? 70.0f : 20.0f);
     const float y = MATERIAL_RESULT.words(2);
     word(w::kSeating) = y;
     word(w::kGasketThickness) = MATERIAL_RESULT.words(3);
-    const float stud_allowable = lookup(prop::kAllowable, studs_material, t_design);
-    const float root_area = us ? 0.202f : 130.3223f;
+    const float stud_allowable = lookup(prop::kAllowable, studs_material, c.t_design);
+    const float root_area = c.us ? 0.202f : 130.3223f;
     float b = 0.0f;
     if (y > 0.0f && stud_allowable > 0.0f) {
-        b = 0.5f * lpi;
-        float studs = 0.0f;
-        for (;;) {
-            word(w::kHalfWidth) = b / 2.0f;
-            word(w::kSeatingLoad) = b / 2.0f * kPi * d * y;
-            word(w::kStudAllowable) = stud_allowable;
-            word(w::kStudAreaNeeded) = word(w::kSeatingLoad) / stud_allowable;
-            word(w::kRootArea) = root_area;
-            while (studs * root_area < word(w::kStudAreaNeeded)) studs += 4.0f;
-            word(w::kStudCount) = studs;
-            word(w::kStudAreaGiven) = studs * root_area;
-            word(w::kWidthForStuds) = (word(w::kStudAreaGiven) * stud_allowable + f) / (2.0f * y * kPi * d);
-            if (!(b < word(w::kWidthForStuds))) break;
-            b = B_ROUND(word(w::kWidthForStuds), 1.0f, i1);
-        }
+        b = gasket_width_with_studs(c, y, stud_allowable, root_area);
         word(w::kGasketWidth) = b;
     } else {
         CURRENT_COMPONENT() = 33.0f;
         B_MESSAG(kClosureGasketNotSized, msg::kWarning, 0, 0, 0, y, stud_allowable, 0.0f, 0.0f);
     }
-    word(w::kGasketOd) = d + b;
+    word(w::kGasketOd) = c.d + b;
     word(w::kGasketId) = word(w::kGasketOd) - 2.0f * b;
+}
 
+// 6. The plug, gasket and closure components take the sizes, and section
+// 200 is stored.
+void closure_components(const Closure& c, float channel_material) {
     ZTKS(comp::kFrontHeadCover) = word(w::kPlugThickness);
     ZTYP(comp::kFrontHeadCover) = 4.0f;
-    ZOD(comp::kFrontHeadCover) = d + i2;
+    ZOD(comp::kFrontHeadCover) = c.d + c.i2;
     ZMAT(comp::kFrontCoverGasket) = kGasket;
     ZOD(comp::kFrontCoverGasket) = word(w::kGasketOd);
     ZDIMA(comp::kFrontCoverGasket) = word(w::kGasketId);
@@ -209,7 +258,19 @@ void B_DCLOSE() {
     ZDIMJ(comp::kFrontCoverGasket) = word(w::kShearLength);
     ZARR17(cmw::kClosurePlugNeeded) = word(w::kPlugNeeded);
     ZARR18(cmw::kClosurePlugThickness) = word(w::kPlugThickness);
-    ZMAT(comp::kHighPressureClosure) = m2;
+    ZMAT(comp::kHighPressureClosure) = channel_material;
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 2, 200, not_stored);
+}
+
+}  // namespace
+
+void B_DCLOSE() {
+    send_trace(1, " B_DCLOSE - High pressure closures");
+    const Closure c = closure_geometry();
+    const ClosureMaterials m = plug_and_channel(c);
+    unsized_parts(m, c.t_design);
+    retaining_ring(c);
+    gasket_and_studs(c);
+    closure_components(c, m.channel);
 }

@@ -10,4 +10,13 @@
 // allowable stress at the design temperature (no shear length or plug
 // thickness), 2091 (Warning, component 33) when the channel material has no
 // yield strength there (no retaining ring): their words stay 0.
+// Its steps, in this order (the numbers are those of the step comments in
+// high_pressure_closure.cpp):
+//   1  closure_geometry     record cleared, pressure, diameter, ring, end force
+//   2  plug_and_channel     strengths, shear length and plug thickness, again
+//                           with each replacing material
+//   3  unsized_parts        messages 2090 and 2091
+//   4  retaining_ring       ring thickness, its stress, the combined stress
+//   5  gasket_and_studs     gasket width and studs (message 2046), diameters
+//   6  closure_components   the components' sizes; section 200 stored
 void B_DCLOSE();

@@ -81,9 +81,13 @@ void B_LUGMAT(const int& position) {
     if (RAW_INPUT(in::kLiftingLugNoMaterial) == -1.0f) ZMAT(position) = 0.0f;
 }
 
-void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_weight, float& outside_diameter,
-              float& vessel_thickness, int& position, float& lug_thickness, float& eye_width, float& lug_count,
-              float& lug_material) {
+namespace {
+
+// 1. The record cleared, the entered pad and wall in inches, the allowable
+// of the lug and the yield of the wall at ambient temperature, the number of
+// lugs and the load per lug (the lifted weight doubled for impact).
+float load_per_lug(float vessel_material, float design_temperature, float lifted_weight, float vessel_thickness,
+                   int position, float lug_material) {
     const float lpi = LENGTH_PER_INCH();
     std::fill_n(COMPONENT_RECORD_BLOCK.record(1), 500, 0.0f);
     word(llug::kWall) = vessel_thickness / lpi;
@@ -103,83 +107,117 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
     word(llug::kTotalLoad) = 2.0f * lifted_weight / pound_to_force_unit();
     const float load = word(llug::kTotalLoad) / word(llug::kLugCount);
     word(llug::kLoadPerLug) = load;
+    return load;
+}
 
-    // Standard size: the first row whose limit the load does not reach.
+// The lug in inches: hole height a, hole radius r, eye radius, base b,
+// thickness t; whether the entered base and thickness hold them.
+struct LugSize {
     float a = 0, r = 0, eye = 0, b = 0, t = 0;
+    bool base_fixed = false, thickness_fixed = false;
+};
+
+// 2. Standard size: the first row whose limit the load does not reach.
+LugSize standard_size(float load) {
+    LugSize z;
     for (const LugTable& table : kLugTables) {
-        a = table.hole_height;
-        r = table.hole_radius;
-        eye = table.eye_radius;
-        b = table.base;
+        z.a = table.hole_height;
+        z.r = table.hole_radius;
+        z.eye = table.eye_radius;
+        z.b = table.base;
         const LugRow* row = std::find_if(std::begin(table.rows), std::end(table.rows),
                                          [&](const LugRow& x) { return x.load_limit > load; });
         if (row != std::end(table.rows)) {
-            t = row->thickness;
+            z.t = row->thickness;
             word(llug::kRowLimit) = row->load_limit;
             word(llug::kCompanion) = row->companion;
             break;
         }
     }
+    return z;
+}
 
-    if (RAW_INPUT(in::kLiftingLugDimensionA) > 0.0f) a = RAW_INPUT(in::kLiftingLugDimensionA) / lpi;
-    if (RAW_INPUT(in::kLiftingLugEye) > 0.0f) eye = RAW_INPUT(in::kLiftingLugEye) / lpi;
-    if (RAW_INPUT(in::kLiftingLugRadius) > 0.0f) r = RAW_INPUT(in::kLiftingLugRadius) / lpi;
-    const bool base_fixed = RAW_INPUT(in::kLiftingLugBaseLength) > 0.0f;
-    if (base_fixed) b = RAW_INPUT(in::kLiftingLugBaseLength) / lpi;
-    const bool thickness_fixed = RAW_INPUT(in::kLiftingLugThickness) > 0.0f;
-    if (thickness_fixed) t = RAW_INPUT(in::kLiftingLugThickness) / lpi;
-    word(llug::kLargestBase) = 4.0f * eye;
+// 3. Dimensions entered replace the standard ones; the largest base is four
+// eye radii.
+LugSize entered_dimensions(LugSize z, float load) {
+    const float lpi = LENGTH_PER_INCH();
+    if (RAW_INPUT(in::kLiftingLugDimensionA) > 0.0f) z.a = RAW_INPUT(in::kLiftingLugDimensionA) / lpi;
+    if (RAW_INPUT(in::kLiftingLugEye) > 0.0f) z.eye = RAW_INPUT(in::kLiftingLugEye) / lpi;
+    if (RAW_INPUT(in::kLiftingLugRadius) > 0.0f) z.r = RAW_INPUT(in::kLiftingLugRadius) / lpi;
+    z.base_fixed = RAW_INPUT(in::kLiftingLugBaseLength) > 0.0f;
+    if (z.base_fixed) z.b = RAW_INPUT(in::kLiftingLugBaseLength) / lpi;
+    z.thickness_fixed = RAW_INPUT(in::kLiftingLugThickness) > 0.0f;
+    if (z.thickness_fixed) z.t = RAW_INPUT(in::kLiftingLugThickness) / lpi;
+    word(llug::kLargestBase) = 4.0f * z.eye;
     word(llug::kLoadCopy) = load;
+    return z;
+}
 
-    const float s = word(llug::kAllowable);
-    if (s <= 0.0f) return;
-    const bool has_eye = eye > r;
+// Thickens the lug until the eye and the base carry the load per lug (a
+// fixed thickness or an eye without a ligament stays); returns t. `passes`
+// counts the sixteenths over all base lengths tried.
+float thicken_for_load(const LugSize& z, float s, float load, int& passes) {
+    const bool has_eye = z.eye > z.r;
+    float t = z.t;
+    for (;;) {
+        word(llug::kEyeCapacity) = eye_capacity(s, t, z.eye, z.r);
+        word(llug::kBaseCapacity) = s * 1.5f * t * z.b / (10.4f * (z.a + 0.5f) / z.b + 1.0f);
+        word(llug::kAllowableLoad) = std::min(word(llug::kEyeCapacity), word(llug::kBaseCapacity));
+        if (!(word(llug::kAllowableLoad) < load) || z.thickness_fixed || !has_eye) break;
+        if (++passes > kThickeningLimit) {
+            B_MESSAG(msg::kLoopLimit, msg::kError, loop::kLiftingLugThickening, 0, 0,
+                     static_cast<float>(loop::kLiftingLugThickening),
+                     static_cast<float>(kThickeningLimit), 0.0f, 0.0f);
+            break;
+        }
+        t += kSixteenth;
+    }
+    return t;
+}
 
+// Fillet weld along the base, a quarter inch at least; an entered weld stands.
+void base_weld(const LugSize& z, float s, float load) {
+    word(llug::kWeldRequired) = 6.8f * load * z.a / (z.b * z.b * s);
+    word(llug::kWeld) = std::max(B_ROUND(word(llug::kWeldRequired), 1.0f, kSixteenth), 0.25f);
+    if (RAW_INPUT(in::kLiftingLugWeld) > 0.0f) word(llug::kWeld) = RAW_INPUT(in::kLiftingLugWeld) / LENGTH_PER_INCH();
+}
+
+// The vessel wall the lug's load needs under it.
+void wall_under_lug(const LugSize& z, float load, float outside_diameter) {
+    word(llug::kEffectiveLength) = 0.644f * std::cbrt(z.t * z.b * z.b);
+    word(llug::kVesselRadius) = outside_diameter / LENGTH_PER_INCH() / 2.0f;
+    const float l = word(llug::kEffectiveLength);
+    word(llug::kWallRequired) = std::pow(0.415f * std::sqrt(word(llug::kVesselRadius)) / word(llug::kWallYield) *
+                                             (1.734f * load * (z.a + 0.5f) / (l * l) + 0.75f * load / l),
+                                         2.0f / 3.0f);
+}
+
+// 4. The lug for the load: thickness, weld and the wall under it; when the
+// wall is too thin the base grows once, to its largest length, and the lug
+// is sized again.
+LugSize lug_for_load(LugSize z, float s, float load, float outside_diameter) {
     int passes = 0;
     for (;;) {
-        // Thicken until the eye and the base carry the load per lug.
-        for (;;) {
-            word(llug::kEyeCapacity) = eye_capacity(s, t, eye, r);
-            word(llug::kBaseCapacity) = s * 1.5f * t * b / (10.4f * (a + 0.5f) / b + 1.0f);
-            word(llug::kAllowableLoad) = std::min(word(llug::kEyeCapacity), word(llug::kBaseCapacity));
-            if (!(word(llug::kAllowableLoad) < load) || thickness_fixed || !has_eye) break;
-            if (++passes > kThickeningLimit) {
-                B_MESSAG(msg::kLoopLimit, msg::kError, loop::kLiftingLugThickening, 0, 0,
-                         static_cast<float>(loop::kLiftingLugThickening),
-                         static_cast<float>(kThickeningLimit), 0.0f, 0.0f);
-                break;
-            }
-            t += kSixteenth;
-        }
-        // Fillet weld along the base.
-        word(llug::kWeldRequired) = 6.8f * load * a / (b * b * s);
-        word(llug::kWeld) = std::max(B_ROUND(word(llug::kWeldRequired), 1.0f, kSixteenth), 0.25f);
-        if (RAW_INPUT(in::kLiftingLugWeld) > 0.0f) word(llug::kWeld) = RAW_INPUT(in::kLiftingLugWeld) / lpi;
-        // Vessel wall under the lug.
-        word(llug::kEffectiveLength) = 0.644f * std::cbrt(t * b * b);
-        word(llug::kVesselRadius) = outside_diameter / lpi / 2.0f;
-        const float l = word(llug::kEffectiveLength);
-        word(llug::kWallRequired) = std::pow(0.415f * std::sqrt(word(llug::kVesselRadius)) / word(llug::kWallYield) *
-                                                 (1.734f * load * (a + 0.5f) / (l * l) + 0.75f * load / l),
-                                             2.0f / 3.0f);
-        // The base grows once, to its largest length.
-        if (word(llug::kWallRequired) > word(llug::kWall) && b < word(llug::kLargestBase) && !base_fixed) {
-            b = word(llug::kLargestBase);
+        z.t = thicken_for_load(z, s, load, passes);
+        base_weld(z, s, load);
+        wall_under_lug(z, load, outside_diameter);
+        if (word(llug::kWallRequired) > word(llug::kWall) && z.b < word(llug::kLargestBase) && !z.base_fixed) {
+            z.b = word(llug::kLargestBase);
             continue;
         }
         break;
     }
-    word(llug::kHoleHeight) = a;
-    word(llug::kHoleRadius) = r;
-    word(llug::kEyeRadius) = eye;
-    word(llug::kBase) = b;
-    word(llug::kThickness) = t;
+    return z;
+}
 
+// 5. Reinforcing pad: the wall's shortfall or three quarters of the wall,
+// and its widths from the base; entered sizes below these are said.
+void reinforcing_pad(float b) {
+    const float lpi = LENGTH_PER_INCH();
     if (word(llug::kUserPadThickness) > 0.0f) word(llug::kPadThicknessUsed) = word(llug::kUserPadThickness);
     if (word(llug::kUserPadA) > 0.0f) word(llug::kPadAUsed) = word(llug::kUserPadA);
     if (word(llug::kUserPadB) > 0.0f) word(llug::kPadBUsed) = word(llug::kUserPadB);
 
-    // Reinforcing pad: the wall's shortfall or three quarters of the wall.
     word(llug::kWallShortfall) = word(llug::kWallRequired) - word(llug::kWall);
     word(llug::kWallShare) = 0.75f * word(llug::kWall);
     word(llug::kPadRequired) = std::max(word(llug::kWallShortfall), word(llug::kWallShare));
@@ -196,15 +234,50 @@ void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_w
         warn(msg::kLugPadWidthABelowRequired, 1, word(llug::kPadA) * lpi, word(llug::kUserPadA) * lpi);
     if (word(llug::kUserPadB) > 0.0f && word(llug::kUserPadB) < word(llug::kPadB))
         warn(msg::kLugPadWidthBBelowRequired, 1, word(llug::kPadB) * lpi, word(llug::kUserPadB) * lpi);
+}
 
+// 6. A weld below the one required, and a fixed lug too thin or an eye
+// without a ligament (for the position), are said.
+void weld_and_load_warnings(float load) {
     if (word(llug::kWeld) < word(llug::kWeldRequired)) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
-    // A fixed lug too thin, or an eye without a ligament: for the position.
     if (word(llug::kAllowableLoad) < load)
         warn(msg::kLugLoadAboveAllowable, 0, word(llug::kAllowableLoad) * pound_to_force_unit(), load * pound_to_force_unit());
+}
+
+}  // namespace
+
+// The file-local steps of B_LUGSIZ, in this order (the numbers are those of
+// the step comments above):
+//   1  load_per_lug            record cleared, allowables, lugs, load per lug
+//   2  standard_size           the table row for the load
+//   3  entered_dimensions      entered sizes; nothing more without an allowable
+//   4  lug_for_load            thicken_for_load, base_weld, wall_under_lug,
+//                              the base grown once; then the size recorded
+//   5  reinforcing_pad         pad thickness and widths, messages 227, 867, 868
+//   6  weld_and_load_warnings  messages 224 and 245
+// then the outputs and the stored section.
+void B_LUGSIZ(float& vessel_material, float& design_temperature, float& lifted_weight, float& outside_diameter,
+              float& vessel_thickness, int& position, float& lug_thickness, float& eye_width, float& lug_count,
+              float& lug_material) {
+    const float lpi = LENGTH_PER_INCH();
+    const float load =
+        load_per_lug(vessel_material, design_temperature, lifted_weight, vessel_thickness, position, lug_material);
+    LugSize z = entered_dimensions(standard_size(load), load);
+
+    const float s = word(llug::kAllowable);
+    if (s <= 0.0f) return;
+    z = lug_for_load(z, s, load, outside_diameter);
+    word(llug::kHoleHeight) = z.a;
+    word(llug::kHoleRadius) = z.r;
+    word(llug::kEyeRadius) = z.eye;
+    word(llug::kBase) = z.b;
+    word(llug::kThickness) = z.t;
+    reinforcing_pad(z.b);
+    weld_and_load_warnings(load);
 
     word(llug::kMaterial) = lug_material;
-    lug_thickness = t * lpi;
-    eye_width = 2.0f * eye * lpi;
+    lug_thickness = z.t * lpi;
+    eye_width = 2.0f * z.eye * lpi;
     lug_count = word(llug::kLugCount);
     if (word(llug::kPadA) == 0.0f && word(llug::kPadB) == 0.0f) word(llug::kPadMaterial) = 0.0f;
     ZARR22(position) = word(llug::kPadMaterial);

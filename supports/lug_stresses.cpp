@@ -117,102 +117,158 @@ void B_VSCFIT(const float& x, const float& gamma, const std::int64_t& chart, flo
     result = static_cast<float>(std::pow(10.0, v));
 }
 
-void BDLUGSTR() {
-    const float ss = word(lug::kShellAllowable);
-    const float sl = word(lug::kSupportStress);
-    const float nu = word(lug::kStressDivisor);
-    const float force = word(lug::kLoadPerLug);
-    const float arm = word(lug::kLeverArm);
+namespace {
+
+// The inputs of the trial that more than one step reads.
+struct LugInputs {
+    float ss, sl, nu, force, arm, t, c1, c2, projection, tp;
+};
+
+LugInputs lug_inputs() {
     const float t = word(lug::kShellThickness);
-    const float c1 = word(lug::kAttachmentLength);
-    const float c2 = word(lug::kAttachmentWidth);
-    const float projection = word(lug::kProjection);
-    const float tp = word(lug::kPlateThickness) > 0.0f ? word(lug::kPlateThickness) : t;
+    return {.ss = word(lug::kShellAllowable),
+            .sl = word(lug::kSupportStress),
+            .nu = word(lug::kStressDivisor),
+            .force = word(lug::kLoadPerLug),
+            .arm = word(lug::kLeverArm),
+            .t = t,
+            .c1 = word(lug::kAttachmentLength),
+            .c2 = word(lug::kAttachmentWidth),
+            .projection = word(lug::kProjection),
+            .tp = word(lug::kPlateThickness) > 0.0f ? word(lug::kPlateThickness) : t};
+}
 
-    // Step 1: geometry of the corroded shell.
-    word(lug::kArm) = projection + tp;
-    const float rm = word(lug::kShellOutsideDiameter) / 2.0f - t / 2.0f;
-    word(lug::kMeanRadius) = rm;
-    const float te = t - word(lug::kShellTolerance) - word(lug::kShellCorrosion);
-    const float ratio = c1 / c2;
-    const float moment = force * arm;
+struct ShellGeometry {
+    float rm, te, ratio, moment;
+};
 
-    // Steps 2-9: the shell at the lug. No wall left after the allowances
-    // means no shell check can pass: flags 1 and 2, the shell words 0.
-    word(lug::kMoment) = moment;
-    if (!(te > 0.0f)) {
-        for (int w = lug::kGamma; w <= lug::kAllowableTotal; ++w)
-            if (w != lug::kGussetStress && w != lug::kMoment && w != 157) word(w) = 0.0f;  // 157 not ours
-        LUG_FLAGS(lugf::kShellMembrane) = 1;
-        LUG_FLAGS(lugf::kShellTotal) = 1;
-    } else {
-        const float gamma = rm / te;
-        word(lug::kGamma) = gamma;
-        const int gb = gamma_band(gamma), rb = ratio_band(ratio);
-        const float k1 = kK[gb][0][rb], k2 = kK[gb][1][rb], k3 = kK[gb][2][rb], k4 = kK[gb][3][rb];
-        word(lug::kK1) = k1;
-        word(lug::kK2) = k2;
-        word(lug::kK3) = k3;
-        word(lug::kK4) = k4;
-        const float beta = std::cbrt(c2 * c1 * c1) / (2.0f * rm);
-        word(lug::kBeta) = beta;
-        B_VSCFIT(beta, gamma, 1, word(lug::kChart1));
-        B_VSCFIT(beta, gamma, 2, word(lug::kChart2));
-        word(lug::kBeta3) = beta * k3;
-        B_VSCFIT(word(lug::kBeta3), gamma, 3, word(lug::kChart3));
-        word(lug::kBeta4) = beta * k4;
-        B_VSCFIT(word(lug::kBeta4), gamma, 4, word(lug::kChart4));
+// 1. Geometry of the corroded shell: the arm, the mean radius, the wall left
+// after the allowances, c1/c2 and the lug's moment.
+ShellGeometry corroded_shell_geometry(const LugInputs& in) {
+    ShellGeometry g{};
+    word(lug::kArm) = in.projection + in.tp;
+    g.rm = word(lug::kShellOutsideDiameter) / 2.0f - in.t / 2.0f;
+    word(lug::kMeanRadius) = g.rm;
+    g.te = in.t - word(lug::kShellTolerance) - word(lug::kShellCorrosion);
+    g.ratio = in.c1 / in.c2;
+    g.moment = in.force * in.arm;
+    return g;
+}
 
-        // Pressure membrane stresses pD/2t and pD/4t at the mean radius; p
-        // as RUN_CONTROL holds it, brought to the stress unit.
-        const float p = word(lug::kShellPressure) * side_pressure_to_stress_unit();
-        word(lug::kHoopPressureStress) = rm * p / te;
-        word(lug::kAxialPressureStress) = rm * p / (2.0f * te);
+// No wall left after the allowances means no shell check can pass: flags 1
+// and 2, the shell words 0.
+void shell_without_wall() {
+    for (int w = lug::kGamma; w <= lug::kAllowableTotal; ++w)
+        if (w != lug::kGussetStress && w != lug::kMoment && w != 157) word(w) = 0.0f;  // 157 not ours
+    LUG_FLAGS(lugf::kShellMembrane) = 1;
+    LUG_FLAGS(lugf::kShellTotal) = 1;
+}
 
-        // Membrane stresses of the moment, summed with the pressure's, and
-        // their von Mises equivalent.
-        const float membrane_base = rm * rm * beta * te;
-        word(lug::kHoopMomentMembrane) = word(lug::kChart1) * moment * k1 / membrane_base;
-        word(lug::kAxialMomentMembrane) = word(lug::kChart2) * moment * k2 / membrane_base;
-        const float hoop_m = word(lug::kHoopPressureStress) + word(lug::kHoopMomentMembrane);
-        const float axial_m = word(lug::kAxialPressureStress) + word(lug::kAxialMomentMembrane);
-        word(lug::kHoopMembrane) = hoop_m;
-        word(lug::kAxialMembrane) = axial_m;
-        const float membrane = std::sqrt(hoop_m * hoop_m + axial_m * axial_m - hoop_m * axial_m);
-        word(lug::kEquivalentMembrane) = membrane;
-        check(lugf::kShellMembrane, membrane, ss);
+struct ShellCoefficients {
+    float gamma, k1, k2, beta;
+};
 
-        // Bending stresses of the moment on top, equivalent total stress.
-        word(lug::kHoopBending) = 6.0f * word(lug::kChart3) * moment / (rm * word(lug::kBeta3) * te * te);
-        word(lug::kAxialBending) = 6.0f * word(lug::kChart4) * moment / (rm * word(lug::kBeta4) * te * te);
-        const float hoop_t = hoop_m + word(lug::kHoopBending);
-        const float axial_t = axial_m + word(lug::kAxialBending);
-        word(lug::kHoopTotal) = hoop_t;
-        word(lug::kAxialTotal) = axial_t;
-        const float total = std::sqrt(hoop_t * hoop_t + axial_t * axial_t - hoop_t * axial_t);
-        word(lug::kEquivalentTotal) = total;
+// gamma, K1..K4, beta and the four chart values at the lug.
+ShellCoefficients shell_chart_values(const LugInputs& in, const ShellGeometry& g) {
+    ShellCoefficients c{};
+    c.gamma = g.rm / g.te;
+    word(lug::kGamma) = c.gamma;
+    const int gb = gamma_band(c.gamma), rb = ratio_band(g.ratio);
+    c.k1 = kK[gb][0][rb];
+    c.k2 = kK[gb][1][rb];
+    const float k3 = kK[gb][2][rb], k4 = kK[gb][3][rb];
+    word(lug::kK1) = c.k1;
+    word(lug::kK2) = c.k2;
+    word(lug::kK3) = k3;
+    word(lug::kK4) = k4;
+    c.beta = std::cbrt(in.c2 * in.c1 * in.c1) / (2.0f * g.rm);
+    word(lug::kBeta) = c.beta;
+    B_VSCFIT(c.beta, c.gamma, 1, word(lug::kChart1));
+    B_VSCFIT(c.beta, c.gamma, 2, word(lug::kChart2));
+    word(lug::kBeta3) = c.beta * k3;
+    B_VSCFIT(word(lug::kBeta3), c.gamma, 3, word(lug::kChart3));
+    word(lug::kBeta4) = c.beta * k4;
+    B_VSCFIT(word(lug::kBeta4), c.gamma, 4, word(lug::kChart4));
+    return c;
+}
 
-        // Allowable total stress falls as the membrane stress uses up Ss.
-        const float used = membrane / ss;
-        word(lug::kMembraneRatio) = used;
-        word(lug::kAllowableTotal) = (1.5f - 0.5f * used * used) * 1.5f * ss / nu;
-        check(lugf::kShellTotal, total, word(lug::kAllowableTotal));
+struct ShellMembrane {
+    float hoop, axial, equivalent;
+};
+
+// Pressure membrane stresses pD/2t and pD/4t at the mean radius (p as
+// RUN_CONTROL holds it, brought to the stress unit), the moment's membrane
+// stresses summed with them, and their von Mises equivalent against Ss.
+ShellMembrane shell_membrane_stresses(const LugInputs& in, const ShellGeometry& g, const ShellCoefficients& c) {
+    const float rm = g.rm, te = g.te;
+    const float p = word(lug::kShellPressure) * side_pressure_to_stress_unit();
+    word(lug::kHoopPressureStress) = rm * p / te;
+    word(lug::kAxialPressureStress) = rm * p / (2.0f * te);
+
+    const float membrane_base = rm * rm * c.beta * te;
+    word(lug::kHoopMomentMembrane) = word(lug::kChart1) * g.moment * c.k1 / membrane_base;
+    word(lug::kAxialMomentMembrane) = word(lug::kChart2) * g.moment * c.k2 / membrane_base;
+    ShellMembrane m{};
+    m.hoop = word(lug::kHoopPressureStress) + word(lug::kHoopMomentMembrane);
+    m.axial = word(lug::kAxialPressureStress) + word(lug::kAxialMomentMembrane);
+    word(lug::kHoopMembrane) = m.hoop;
+    word(lug::kAxialMembrane) = m.axial;
+    m.equivalent = std::sqrt(m.hoop * m.hoop + m.axial * m.axial - m.hoop * m.axial);
+    word(lug::kEquivalentMembrane) = m.equivalent;
+    check(lugf::kShellMembrane, m.equivalent, in.ss);
+    return m;
+}
+
+// The moment's bending stresses on top of the membrane, the equivalent total
+// stress, and its allowable, which falls as the membrane stress uses up Ss.
+void shell_total_stress(const LugInputs& in, const ShellGeometry& g, const ShellMembrane& m) {
+    const float rm = g.rm, te = g.te, moment = g.moment;
+    word(lug::kHoopBending) = 6.0f * word(lug::kChart3) * moment / (rm * word(lug::kBeta3) * te * te);
+    word(lug::kAxialBending) = 6.0f * word(lug::kChart4) * moment / (rm * word(lug::kBeta4) * te * te);
+    const float hoop_t = m.hoop + word(lug::kHoopBending);
+    const float axial_t = m.axial + word(lug::kAxialBending);
+    word(lug::kHoopTotal) = hoop_t;
+    word(lug::kAxialTotal) = axial_t;
+    const float total = std::sqrt(hoop_t * hoop_t + axial_t * axial_t - hoop_t * axial_t);
+    word(lug::kEquivalentTotal) = total;
+
+    const float used = m.equivalent / in.ss;
+    word(lug::kMembraneRatio) = used;
+    word(lug::kAllowableTotal) = (1.5f - 0.5f * used * used) * 1.5f * in.ss / in.nu;
+    check(lugf::kShellTotal, total, word(lug::kAllowableTotal));
+}
+
+// 2-9. The shell at the lug under the moment and the pressure.
+void shell_at_lug(const LugInputs& in, const ShellGeometry& g) {
+    word(lug::kMoment) = g.moment;
+    if (!(g.te > 0.0f)) {
+        shell_without_wall();
+        return;
     }
+    const ShellCoefficients c = shell_chart_values(in, g);
+    const ShellMembrane m = shell_membrane_stresses(in, g, c);
+    shell_total_stress(in, g, m);
+}
 
-    // Step 10: base plate thickness under the load; the second form when
-    // the base plate has an edge distance.
+// 10. Base plate thickness under the load; the second form when the base
+// plate has an edge distance.
+void base_plate_thickness(const LugInputs& in) {
     const float sg = word(lug::kGussetSpacing);
-    word(lug::kBasePressure) = 3.0f * force / (word(lug::kBasePlateWidth) * word(lug::kArm));
+    word(lug::kBasePressure) = 3.0f * in.force / (word(lug::kBasePlateWidth) * word(lug::kArm));
     const float e0 = word(lug::kBaseEdgeDistance);
     if (e0 > 0.0f)
-        word(lug::kBaseRequired) = 0.72f * std::sqrt(force * sg * nu / (sl * (projection - tp - e0)));
+        word(lug::kBaseRequired) = 0.72f * std::sqrt(in.force * sg * in.nu / (in.sl * (in.projection - in.tp - e0)));
     else
-        word(lug::kBaseRequired) = 0.5f * sg * std::sqrt(word(lug::kBasePressure) * nu / sl);
+        word(lug::kBaseRequired) = 0.5f * sg * std::sqrt(word(lug::kBasePressure) * in.nu / in.sl);
     check(lugf::kBasePlate, word(lug::kBaseRequired), word(lug::kBasePlateThickness));
+}
 
-    // Step 11: gusset stress along its free edge. The allowances of 20 mm
-    // on the length and 25 mm on the height are millimetres, scaled to the
-    // run's length unit so that a gusset of a few inches keeps its size.
+// 11. Gusset stress along its free edge. The allowances of 20 mm on the
+// length and 25 mm on the height are millimetres, scaled to the run's length
+// unit so that a gusset of a few inches keeps its size. True when the gusset
+// has no depth to carry the load (no higher than its 25 mm allowance): its
+// negative stress would otherwise pass both gusset checks.
+bool gusset_stress(const LugInputs& in) {
     const float corner = 20.0f * LENGTH_PER_INCH() / 25.4f;
     const float weld = 25.0f * LENGTH_PER_INCH() / 25.4f;
     const float hg = word(lug::kGussetHeight);
@@ -223,19 +279,22 @@ void BDLUGSTR() {
     word(lug::kGussetLength) = hg / cos_t - corner * sin_t - word(lug::kGussetEdgeOffset) * cos_t;
     const float depth = (hg - weld) * sin_t;
     word(lug::kGussetDepth) = depth;
-    word(lug::kGussetEccentricity) = std::fabs(0.5f * depth / sin_t - (hg - (arm - tp)));
+    word(lug::kGussetEccentricity) = std::fabs(0.5f * depth / sin_t - (hg - (in.arm - in.tp)));
     word(lug::kGussetLever) = word(lug::kGussetEccentricity) * sin_t;
-    word(lug::kGussetForce) = force / (word(lug::kGussetCount) * sin_t);
+    word(lug::kGussetForce) = in.force / (word(lug::kGussetCount) * sin_t);
     word(lug::kGussetStress) =
         word(lug::kGussetForce) * (6.0f * word(lug::kGussetLever) / depth + 1.0f) / (tg * depth);
-    check(lugf::kGussetStress, word(lug::kGussetStress), sl / nu);
-    // A gusset no higher than its 25 mm allowance has no depth to carry the
-    // load; its negative stress would otherwise pass both gusset checks.
+    check(lugf::kGussetStress, word(lug::kGussetStress), in.sl / in.nu);
     const bool no_depth = !(depth > 0.0f);
     if (no_depth) LUG_FLAGS(lugf::kGussetStress) = 1;
+    return no_depth;
+}
 
-    // Step 12: gusset buckling, inelastic (linear in slenderness) up to the
-    // limit slenderness, Euler beyond it.
+// 12. Gusset buckling, inelastic (linear in slenderness) up to the limit
+// slenderness, Euler beyond it.
+void gusset_buckling(const LugInputs& in, bool no_depth) {
+    const float sl = in.sl, nu = in.nu;
+    const float tg = word(lug::kGussetThickness);
     const float modulus = word(lug::kSupportModulus);
     const float length = word(lug::kGussetLength);
     word(lug::kBucklingForce) = tg * word(lug::kGussetStress);
@@ -249,12 +308,27 @@ void BDLUGSTR() {
         slenderness <= limit ? word(lug::kInelasticCapacity) : word(lug::kEulerCapacity);
     check(lugf::kGussetBuckling, word(lug::kBucklingForce), capacity);
     if (no_depth) LUG_FLAGS(lugf::kGussetBuckling) = 1;
+}
 
-    // Step 13: a near-square attachment carries the moment in the lug plate.
-    word(lug::kAttachmentRatio) = ratio;
-    if (ratio >= 1.0f && ratio <= 1.3f) {
-        word(lug::kMomentPlateSize) = std::cbrt(c2 * c2 * c1);
-        word(lug::kMomentPlateRequired) = 0.67f * std::sqrt(moment * nu / (word(lug::kMomentPlateSize) * sl));
-        check(lugf::kMomentPlate, word(lug::kMomentPlateRequired), tp);
+// 13. A near-square attachment carries the moment in the lug plate.
+void moment_plate(const LugInputs& in, const ShellGeometry& g) {
+    word(lug::kAttachmentRatio) = g.ratio;
+    if (g.ratio >= 1.0f && g.ratio <= 1.3f) {
+        word(lug::kMomentPlateSize) = std::cbrt(in.c2 * in.c2 * in.c1);
+        word(lug::kMomentPlateRequired) =
+            0.67f * std::sqrt(g.moment * in.nu / (word(lug::kMomentPlateSize) * in.sl));
+        check(lugf::kMomentPlate, word(lug::kMomentPlateRequired), in.tp);
     }
+}
+
+}  // namespace
+
+void BDLUGSTR() {
+    const LugInputs in = lug_inputs();
+    const ShellGeometry g = corroded_shell_geometry(in);
+    shell_at_lug(in, g);
+    base_plate_thickness(in);
+    const bool no_depth = gusset_stress(in);
+    gusset_buckling(in, no_depth);
+    moment_plate(in, g);
 }

@@ -124,26 +124,39 @@ void relocate_bottom_items(const ZickMovedMarks& moved) {
     if (moved(2) == 2) relocate(kSaddle2, 7.0f, -1.0f, reach);
 }
 
-void B_ZICANA() {
-    send_trace(1, " B_ZICANA - Entering the Zick analysis");
-    ZickMovedMarks moved;
-    moved(1) = moved(2) = 0;
+namespace {
 
-    // Footprints of the nozzles leaving the bottom near each saddle's end.
+// Footprints f1, f2 of the bottom nozzles and joints near the ends of the
+// shell: 0 where none stands, or where the saddle's place is given.
+struct Footprints {
     float f1 = 0.0f, f2 = 0.0f;
+};
+
+// 1. Footprints of the nozzles leaving the bottom near each saddle's end.
+Footprints bottom_footprints() {
+    Footprints f;
     const bool saddle1_free = !given(in::kFirstSaddlePosition) && !given(in::kSaddleDistanceFirst);
     const bool saddle2_free = !given(in::kSecondSaddlePosition) && !given(in::kSaddleDistanceSecond);
     for (int j = comp::kNozzleFirst; j <= comp::kNozzleLast; ++j) {
         if (ZDIMB(j) != kBottom) continue;
-        if (ZNO(j) == 3.0f && saddle1_free) f1 = largest_part(j);
-        if (ZNO(j) == 7.0f && saddle2_free) f2 = largest_part(j);
-        if (ZNO(j) == 8.0f && RAW_INPUT(in::kRearEndCode) == 7.0f && saddle2_free) f2 = largest_part(j);
+        if (ZNO(j) == 3.0f && saddle1_free) f.f1 = largest_part(j);
+        if (ZNO(j) == 7.0f && saddle2_free) f.f2 = largest_part(j);
+        if (ZNO(j) == 8.0f && RAW_INPUT(in::kRearEndCode) == 7.0f && saddle2_free) f.f2 = largest_part(j);
     }
-    if (ZMAT(comp::kJointPartA) > 0.0f && ZNO(comp::kJointPartA) == 3.0f) f1 = ZDIMD(comp::kJointPartA);
-    if (ZMAT(comp::kJointPartB) > 0.0f && ZNO(comp::kJointPartB) == 7.0f) f2 = ZDIMD(comp::kJointPartB);
+    if (ZMAT(comp::kJointPartA) > 0.0f && ZNO(comp::kJointPartA) == 3.0f) f.f1 = ZDIMD(comp::kJointPartA);
+    if (ZMAT(comp::kJointPartB) > 0.0f && ZNO(comp::kJointPartB) == 7.0f) f.f2 = ZDIMD(comp::kJointPartB);
+    return f;
+}
 
-    if (VESSEL_ORIENTATION() == 2.0f || ZMAT(kSaddle1) == 0.0f || ZMAT(kSaddle2) == 0.0f) return;
+// The clearance width W, the shell length L and the offset O of the shell
+// from the front end.
+struct ShellFrame {
+    float w, l, o;
+};
 
+// 2. The saddle's diameter within the shell's, the clearance width, the
+// head depths the analysis reads, and the shell's length and offset.
+ShellFrame shell_frame() {
     const int sd = slot::kSupportDetails;
     const float i16 = RUN_CONTROL(rc::kRound1);
     const float c2 = RUN_CONTROL(rc::kRound14);
@@ -151,37 +164,46 @@ void B_ZICANA() {
     const int across = kettle ? comp::kKettleShell : comp::kShell;
     if (ZOD(sd) >= ZOD(across)) ZOD(sd) = ZOD(across) - i16;
 
-    const float W = 0.5f * std::max({ZNO(sd), ZARR18(kSaddle1), ZARR21(kSaddle1)}) + c2;
+    ShellFrame s{};
+    s.w = 0.5f * std::max({ZNO(sd), ZARR18(kSaddle1), ZARR21(kSaddle1)}) + c2;
     ZDIMJ(comp::kFrontHeadCover) = ZDIMJ(comp::kFrontHeadCylinder);
     ZDIMJ(comp::kShellCoverCylinder) = ZOD(sd);
 
     const float type = EXCHANGER_TYPE();
-    float L = ZDIMA(comp::kShell);
+    s.l = ZDIMA(comp::kShell);
     if (type == 4.0f)
-        L = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kFrontTubesheet) - ZDIMA(comp::kShellCover);
+        s.l = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kFrontTubesheet) - ZDIMA(comp::kShellCover);
     else if (ZTYP(comp::kShell) == 60.0f)
-        L = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet);
-    const float O = ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange);
+        s.l = ZDIMA(comp::kRearTubesheet) - ZTKS(comp::kFrontTubesheet) - ZTKS(comp::kRearTubesheet);
+    s.o = ZTKS(comp::kFrontTubesheet) + ZTKS(comp::kFrontShellFlange) + ZDIMC(comp::kFrontShellFlange);
+    return s;
+}
 
-    // Saddle 1: twice the clearance width, or twice the bottom nozzle's
-    // footprint; a distance given wins, a position given wins over both.
-    float a1 = f1 <= 0.0f ? 2.0f * W : 2.0f * f1;
-    ZDIMA(kSaddle1) = a1 + O;
+// 3. Saddle 1: twice the clearance width, or twice the bottom nozzle's
+// footprint; a distance given wins, a position given wins over both. Returns
+// its distance a1 from the shell's end.
+float place_first_saddle(const ShellFrame& s, float f1) {
+    float a1 = f1 <= 0.0f ? 2.0f * s.w : 2.0f * f1;
+    ZDIMA(kSaddle1) = a1 + s.o;
     if (f1 > 0.0f) follow(kSaddle1);
     if (given(in::kSaddleDistanceFirst)) {
         a1 = RAW_INPUT(in::kSaddleDistanceFirst);
-        ZDIMA(kSaddle1) = a1 + O;
+        ZDIMA(kSaddle1) = a1 + s.o;
         follow(kSaddle1);
     }
     if (given(in::kFirstSaddlePosition)) {
         ZDIMA(kSaddle1) = RAW_INPUT(in::kFirstSaddlePosition);
-        a1 = RAW_INPUT(in::kFirstSaddlePosition) - O;
+        a1 = RAW_INPUT(in::kFirstSaddlePosition) - s.o;
     }
+    return a1;
+}
 
-    // Saddle 2, measured from the far end.
+// 4. Saddle 2 the same way, measured from the far end. Returns a2.
+float place_second_saddle(const ShellFrame& s, float f2) {
+    const float L = s.l, O = s.o;
     float a2 = L + O - ZDIMA(kSaddle2);
     if (f2 <= 0.0f && !given(in::kSecondSaddlePosition)) {
-        a2 = 2.0f * W;
+        a2 = 2.0f * s.w;
         ZDIMA(kSaddle2) = L + O - a2;
     }
     if (f2 > 0.0f) {
@@ -199,30 +221,52 @@ void B_ZICANA() {
         a2 = L + O - RAW_INPUT(in::kSecondSaddlePosition);
         follow(kSaddle2);
     }
+    return a2;
+}
 
-    if (a1 < W) {
-        a1 = W;
-        ZDIMA(kSaddle1) = W + O;
+struct SaddleDistances {
+    float a1, a2;
+};
+
+// 5. No saddle nearer its end than the clearance width.
+SaddleDistances keep_clearance_width(const ShellFrame& s, SaddleDistances d) {
+    if (d.a1 < s.w) {
+        d.a1 = s.w;
+        ZDIMA(kSaddle1) = s.w + s.o;
         follow(kSaddle1);
     }
-    if (a2 < W) {
-        a2 = W;
-        ZDIMA(kSaddle2) = L + O - W;
+    if (d.a2 < s.w) {
+        d.a2 = s.w;
+        ZDIMA(kSaddle2) = s.l + s.o - s.w;
         follow(kSaddle2);
     }
+    return d;
+}
 
+// 6. Saddles of a horizontal vessel step clear of the nozzles at their
+// angle; the analysis must see them where the clearance left them.
+SaddleDistances clear_of_nozzles(const ShellFrame& s, const Footprints& f, SaddleDistances d) {
     if (VESSEL_ORIENTATION() <= 1.0f) {
-        for (int s = kSaddle1; s <= 50; ++s)
-            if (ZMAT(s) > 0.0f) clear_nozzles(s, f1, f2);
-        // The analysis must see the saddles where the clearance left them.
-        a1 = ZDIMA(kSaddle1) - O;
-        a2 = L + O - ZDIMA(kSaddle2);
+        for (int saddle = kSaddle1; saddle <= 50; ++saddle)
+            if (ZMAT(saddle) > 0.0f) clear_nozzles(saddle, f.f1, f.f2);
+        d.a1 = ZDIMA(kSaddle1) - s.o;
+        d.a2 = s.l + s.o - ZDIMA(kSaddle2);
     }
+    return d;
+}
 
-    // End codes and depths of the two ends for the analysis.
-    float depth2 = std::max(ZDIMA(comp::kShellCover), 0.0f);
-    float code2 = std::max(ZTYP(comp::kShellCover) - 1.0f, 0.0f);
-    if (ZTYP(comp::kRearHeadCylinder) <= 63.0f) code2 = 0.0f;
+struct EndTwo {
+    float depth, code;
+};
+
+// 7. End codes and depths of the two ends for the analysis; end 1's are
+// kept from call to call.
+EndTwo end_codes_and_depths() {
+    const float type = EXCHANGER_TYPE();
+    EndTwo e{};
+    e.depth = std::max(ZDIMA(comp::kShellCover), 0.0f);
+    e.code = std::max(ZTYP(comp::kShellCover) - 1.0f, 0.0f);
+    if (ZTYP(comp::kRearHeadCylinder) <= 63.0f) e.code = 0.0f;
     const float rear = ZTYP(comp::kRearHeadCylinder);
     if (rear == 71.0f || rear == 72.0f || rear == 76.0f || rear == 77.0f) kept.end1_code = 98.0f;
     if (ZTYP(comp::kShell) == 60.0f && type != 1.0f && type != 3.0f && rear != 61.0f && rear != 62.0f && rear != 63.0f)
@@ -230,23 +274,32 @@ void B_ZICANA() {
     if (type == 5.0f) {
         kept.end1_depth = ZDIMB(comp::kFrontHeadCover);
         kept.end1_code = std::max(ZTYP(comp::kFrontHeadCover) - 1.0f, 0.0f);
-        depth2 = ZDIMB(comp::kRearHeadCover);
-        code2 = std::max(ZTYP(comp::kRearHeadCover) - 1.0f, 0.0f);
+        e.depth = ZDIMB(comp::kRearHeadCover);
+        e.code = std::max(ZTYP(comp::kRearHeadCover) - 1.0f, 0.0f);
     }
     if (type == 3.0f) {
         kept.end1_depth = 0.0f;
-        depth2 = 0.0f;
+        e.depth = 0.0f;
     }
+    return e;
+}
 
-    // The shell, end-2 and end-1 blocks, words 1-50, 51-100 and 101-150.
+// 8. The shell, end-2 and end-1 blocks, words 1-50, 51-100 and 101-150;
+// the record cleared for the analysis.
+void hand_over_sections() {
+    const float type = EXCHANGER_TYPE();
     hand_over(type == 4.0f || (type == 1.0f && ZTYP(comp::kShell) == 60.0f) ? comp::kKettleShell : comp::kShell, 1);
     hand_over(comp::kFrontHeadCover, 101);
     hand_over(ZMAT(comp::kShellCover) > 0.0f ? comp::kShellCover : comp::kRearHeadCover, 51);
     for (int w = 1; w <= 500; ++w) COMPONENT_RECORD(w) = 0.0f;
+}
 
-    // Without a shell length (a vessel whose length is not yet known) the
-    // analysis would divide by it: the saddles stay placed, unanalysed, but
-    // still carry the vessel, which the saddle design sizes them for.
+// 9. The analysis of the saddles where they stand, the bottom items moved
+// clear of a saddle it moved, and its record stored. Without a shell length
+// (a vessel whose length is not yet known) the analysis would divide by it:
+// the saddles stay placed, unanalysed, but still carry the vessel, which the
+// saddle design sizes them for.
+void analyse_saddles(float L, SaddleDistances d, EndTwo end2) {
     if (!(L > 0.0f)) {
         CURRENT_COMPONENT() = static_cast<float>(kSaddle1);
         B_MESSAG(msg::kZickWithoutShellLength, msg::kWarning, 1, 0, 0, L, 0.0f, 0.0f, 0.0f);
@@ -254,14 +307,35 @@ void B_ZICANA() {
         return;
     }
 
-    const ZickSectionWords shell = block_from(1), end1 = block_from(101), end2 = block_from(51);
+    ZickMovedMarks moved;
+    moved(1) = moved(2) = 0;
+    const ZickSectionWords shell = block_from(1), end1 = block_from(101), end2_words = block_from(51);
     const float allowable = 0.0f;  // the analysis looks the shell's up
-    B_ZICCAL(shell, end1, end2, SS_DESIGN_PRESSURE(), ZNO(slot::kShellSide), L, ZDIMJ(comp::kFrontHeadCylinder), ZNO(sd), ZDIMJ(comp::kRearHeadCover), a1, a2,
-             kept.q1, kept.q2, ZDIMJ(comp::kShell), kept.yield, allowable, kept.end1_depth, depth2, kept.end1_code, code2,
+    B_ZICCAL(shell, end1, end2_words, SS_DESIGN_PRESSURE(), ZNO(slot::kShellSide), L, ZDIMJ(comp::kFrontHeadCylinder),
+             ZNO(slot::kSupportDetails), ZDIMJ(comp::kRearHeadCover), d.a1, d.a2, kept.q1, kept.q2,
+             ZDIMJ(comp::kShell), kept.yield, allowable, kept.end1_depth, end2.depth, kept.end1_code, end2.code,
              moved);
 
     relocate_bottom_items(moved);
 
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 3, kSaddle1, not_stored);
+}
+
+}  // namespace
+
+void B_ZICANA() {
+    send_trace(1, " B_ZICANA - Entering the Zick analysis");
+    const Footprints f = bottom_footprints();
+    if (VESSEL_ORIENTATION() == 2.0f || ZMAT(kSaddle1) == 0.0f || ZMAT(kSaddle2) == 0.0f) return;
+
+    const ShellFrame s = shell_frame();
+    SaddleDistances d{};
+    d.a1 = place_first_saddle(s, f.f1);
+    d.a2 = place_second_saddle(s, f.f2);
+    d = keep_clearance_width(s, d);
+    d = clear_of_nozzles(s, f, d);
+    const EndTwo end2 = end_codes_and_depths();
+    hand_over_sections();
+    analyse_saddles(s.l, d, end2);
 }

@@ -6,6 +6,17 @@
 // it sets ZARR25 of slot 129 to 1 (the driver repeats the support loop once)
 // and bottom nozzles and fittings next to it go clear of it (message 674).
 // Nothing for a vertical vessel or without saddle materials.
+// Its steps, in this order (the numbers are those of the step comments in
+// zick_analysis.cpp):
+//   1  bottom_footprints       f1, f2 of the bottom nozzles and joints
+//   2  shell_frame             saddle diameter, clearance width W, L, O
+//   3  place_first_saddle      saddle 1 and its distance a1
+//   4  place_second_saddle     saddle 2 and its distance a2
+//   5  keep_clearance_width    neither saddle nearer its end than W
+//   6  clear_of_nozzles        3 in clear of the nozzles at the saddle's angle
+//   7  end_codes_and_depths    end codes and head depths for the analysis
+//   8  hand_over_sections      the shell and end blocks for the analysis
+//   9  analyse_saddles         B_ZICCAL, bottom items moved, record stored
 #pragma once
 
 #include "supports/zick_stresses.h"
