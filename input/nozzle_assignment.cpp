@@ -190,142 +190,201 @@ void other_parts(int n, float part70, float part110) {
     ZTKS(170 + n) = RAW_INPUT(2630 + n);
 }
 
-}  // namespace
-
-void B_ASGNOZ() {
-    // 1. Flange ratings of the sides.
+// Flange ratings, instrument connections and connection materials of the
+// two sides.
+void side_ratings() {
     set_rating(ZOD(slot::kShellSide), RAW_INPUT(in::kShellFlangeRating));
     set_rating(ZOD(slot::kTubeSide), RAW_INPUT(in::kTubeSideFlangeRating));
     ZTKS(slot::kTubesheetShellSide) = RAW_INPUT(in::kShellInstrumentConnection);
     ZTKS(slot::kTubesheetTubeSide) = RAW_INPUT(in::kTubeSideInstrumentConnection);
     ZMAT(comp::kShellConnection) = RAW_INPUT(in::kShellConnectionMaterial);
     ZMAT(comp::kTubeSideConnection) = RAW_INPUT(in::kTubeSideConnectionMaterial);
+}
 
-    // 2. Class and group of the shell material, group of the channel's.
+// Class and group of the shell material, group of the channel's.
+struct Groups {
+    float shell_class, shell_group, channel_group;
+};
+Groups material_groups() {
+    Groups g{};
     float temperature = ZNO(slot::kShellSide);
     B_MATPRP(prop::kGeneral, ZMAT(comp::kShell), temperature, 0.0f, 0.0f);
-    const float shell_class = MATERIAL_RESULT.words(mres::kClass);
-    const float shell_group = MATERIAL_RESULT.words(mres::kGroup);
+    g.shell_class = MATERIAL_RESULT.words(mres::kClass);
+    g.shell_group = MATERIAL_RESULT.words(mres::kGroup);
     temperature = ZNO(slot::kTubeSide);
     B_MATPRP(prop::kGeneral, given(ZMAT(comp::kFrontHeadCylinder)) ? ZMAT(comp::kFrontHeadCylinder) : ZMAT(comp::kFrontHeadCover), temperature, 0.0f, 0.0f);
-    const float channel_group = MATERIAL_RESULT.words(mres::kGroup);
+    g.channel_group = MATERIAL_RESULT.words(mres::kGroup);
+    return g;
+}
 
-    // 3.
-    for (int m : {1, 2})
-        if (RAW_INPUT(2810 + m) == 4.0f) belt(m, shell_class);
+// What the run gives for all nozzles: the two sides, the rear end code and
+// whether every nozzle is on the shell side.
+struct Sides {
+    Side shell, tube;
+    float rear;
+    bool all_shell;
+};
 
-    Side shell{1800, 'S', shell_group};
-    Side tube{1820, 'T', channel_group};
-    const float rear = RAW_INPUT(in::kRearEndCode);
-    const bool all_shell = EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle);
-
-    // 4. The nozzles.
-    for (int n = 1; n <= 10; ++n) {
-        const int c = 60 + n;
-        const float input_od = RAW_INPUT(1855 + n);
-        const float input_d2 = RAW_INPUT(2874 + n);
-        const float location = RAW_INPUT(1870 + n);
-        float od = input_od;
-        float d2 = input_d2;
-        const bool unplaced = (given(od) || given(d2)) && location == 0.0f;
-        if (unplaced) {
-            // A nozzle without a place takes no part.
-            od = d2 = 0.0f;
-            const float saved = CURRENT_COMPONENT();
-            CURRENT_COMPONENT() = static_cast<float>(c);
-            B_MESSAG(msg::kNozzleWithoutLocation, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-            CURRENT_COMPONENT() = saved;
-        }
-        const float wall = given(od) && given(d2) ? (od - d2) / 2.0f : 0.0f;
-
-        // Side values of a present nozzle; none for a nozzle that is not.
-        float code = 0.0f;
-        float nozzle_material = 0.0f, flange_material = 0.0f, part10 = 0.0f, part70 = 0.0f, part110 = 0.0f;
-        float flange_no = 0.0f;
-        if (given(od) || given(d2)) {
-            const bool on_shell = (location > 2.5f && location < 7.5f) ||
-                                  ((rear == 5.0f || rear == 6.0f || rear == 7.0f) && location > 2.5f) || all_shell;
-            Side& side = on_shell ? shell : tube;
-            nozzle_material = side.nozzle_material();
-            flange_material = side.flange_material();
-            part10 = side.part10_value();
-            part70 = side.part70_material();
-            part110 = side.part110_material();
-            flange_no = side.flange_no();
-            ++side.count;
-            set_designator(n, side.letter, side.count);
-            code = flange_type_code(side, od);
-        }
-
-        // The nozzle.
-        ZTYP(c) = code;
-        ZTYP(80 + n) = code;
-        // A nozzle's own material makes it exist for the nozzle set-up (a
-        // nozzle of material 0 is none there); a nozzle without a place keeps
-        // 0, or the set-up would look for a host it does not have.
-        ZMAT(c) = given(RAW_INPUT(2015 + n)) && !unplaced ? RAW_INPUT(2015 + n) : nozzle_material;
-        ZOD(c) = input_od < 0.0f ? 0.0f : input_od;
-        float thickness = RAW_INPUT(2045 + n) < 0.0f ? 0.0f : RAW_INPUT(2045 + n);
-        if (thickness == 0.0f && wall > 0.0f) thickness = wall;
-        ZTKS(c) = ZDIMP(c) = thickness;
-        ZNO(c) = (location == 8.0f && rear == 7.0f && RAW_INPUT(in::kShellCode) != 6.0f) ? 7.0f : location;
-        ZDIMA(c) = ZDIMR(c) = RAW_INPUT(2165 + n);
-        if (RAW_INPUT(1885 + n) < 1e-5f) RAW_INPUT(1885 + n) = 0.0f;
-        ZDIMB(c) = RAW_INPUT(1885 + n);
-        ZDIMC(c) = RAW_INPUT(1840 + n);
-        ZDIMI(c) = std::fmax(RAW_INPUT(2090 + n), 0.0f);
-        ZDIMK(c) = RAW_INPUT(2225 + n);
-        ZDIML(c) = input_d2;
-        ZDIMQ(c) = RAW_INPUT(2195 + n);
-        ZDIMV(c) = RAW_INPUT(1967 + n);
-        ZDIMY(c) = RAW_INPUT(604 + n);
-        ZDIMZ(c) = RAW_INPUT(1987 + n);
-
-        // Its extra slots at 50 + n: angle, offsets.
-        const int x = 50 + n;
-        ZDIMS(x) = RAW_INPUT(1885 + n);
-        ZDIMO(x) = RAW_INPUT(2180 + n);
-        const float offset = RAW_INPUT(2180 + n) < -1.0e6f ? 0.0f : RAW_INPUT(2180 + n);
-        ZDIMH(x) = std::fabs(offset);
-        if (location == 1.0f || location == 9.0f) {
-            if (RAW_INPUT(2245 + n) != kMissingValue) ZDIME(x) = RAW_INPUT(2245 + n);
-            if (RAW_INPUT(2255 + n) != kMissingValue) ZDIMF(x) = RAW_INPUT(2255 + n);
-            if (ZDIMB(c) == 360.0f && ZDIMH(x) == 0.0f) ZDIMH(x) = std::hypot(ZDIME(x), ZDIMF(x));
-        }
-
-        // Part +10.
-        if (given(part10)) ZDIMI(70 + n) = part10;
-        if (given(RAW_INPUT(1915 + n))) ZDIMI(70 + n) = RAW_INPUT(1915 + n);
-        ZDIMT(70 + n) = RAW_INPUT(2235 + n);
-        if (n <= 3) attachment_part(n);
-
-        // The flange.
-        ZMAT(80 + n) = flange_material;
-        if (given(RAW_INPUT(2315 + n))) ZMAT(80 + n) = RAW_INPUT(2315 + n);
-        if (!given(ZMAT(c))) ZMAT(80 + n) = 0.0f;
-        ZOD(80 + n) = RAW_INPUT(2465 + n);
-        ZTKS(80 + n) = RAW_INPUT(2495 + n);
-        ZNO(80 + n) = flange_no;
-        if (given(RAW_INPUT(2390 + n))) ZNO(80 + n) = RAW_INPUT(2390 + n);
-        if (given(RAW_INPUT(2435 + n))) ZNO(80 + n) = RAW_INPUT(2435 + n);
-        ZDIMA(80 + n) = RAW_INPUT(2480 + n);
-        ZDIMC(80 + n) = RAW_INPUT(2540 + n);
-        const std::int64_t rating_index = whole_number(RAW_INPUT(2420 + n));
-        if (rating_index >= 1 && rating_index <= kFlangeRatingCodes)
-            ZDIMF(80 + n) = ZDIMI(80 + n) = kFlangeRatings[rating_index - 1];
-        ZDIMG(80 + n) = RAW_INPUT(2555 + n);
-        ZDIMH(80 + n) = RAW_INPUT(2675 + n);
-
-        // Parts +30, +70, +80, +110.
-        other_parts(n, part70, part110);
-
-        // The nozzle's own type overrides (its flange keeps the chosen code).
-        if (given(RAW_INPUT(2375 + n))) ZTYP(c) = RAW_INPUT(2375 + n);
-        if (given(RAW_INPUT(2405 + n))) ZTYP(c) = RAW_INPUT(2405 + n);
-
-        fitting(n, shell_group, channel_group);
+// Diameters and location of nozzle n as given. A nozzle with a diameter
+// but without a place takes no part: its diameters count as 0.
+struct Placement {
+    float input_od, input_d2, location;
+    float od, d2;
+    bool unplaced;
+    float wall;  // (od - d2)/2 when both are given, else 0
+};
+Placement nozzle_placement(int n) {
+    Placement p{};
+    p.input_od = RAW_INPUT(1855 + n);
+    p.input_d2 = RAW_INPUT(2874 + n);
+    p.location = RAW_INPUT(1870 + n);
+    p.od = p.input_od;
+    p.d2 = p.input_d2;
+    p.unplaced = (given(p.od) || given(p.d2)) && p.location == 0.0f;
+    if (p.unplaced) {
+        p.od = p.d2 = 0.0f;
+        const float saved = CURRENT_COMPONENT();
+        CURRENT_COMPONENT() = static_cast<float>(60 + n);
+        B_MESSAG(msg::kNozzleWithoutLocation, msg::kSuggestion, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        CURRENT_COMPONENT() = saved;
     }
+    p.wall = given(p.od) && given(p.d2) ? (p.od - p.d2) / 2.0f : 0.0f;
+    return p;
+}
 
-    // 5.
+// Side values of a present nozzle, which is counted on its side and gets
+// its designator; none for a nozzle that is not.
+struct SideValues {
+    float code = 0.0f;
+    float nozzle_material = 0.0f, flange_material = 0.0f, part10 = 0.0f, part70 = 0.0f, part110 = 0.0f;
+    float flange_no = 0.0f;
+};
+SideValues side_values(int n, const Placement& p, Sides& sides) {
+    SideValues v;
+    if (!(given(p.od) || given(p.d2))) return v;
+    const float location = p.location, rear = sides.rear;
+    const bool on_shell = (location > 2.5f && location < 7.5f) ||
+                          ((rear == 5.0f || rear == 6.0f || rear == 7.0f) && location > 2.5f) || sides.all_shell;
+    Side& side = on_shell ? sides.shell : sides.tube;
+    v.nozzle_material = side.nozzle_material();
+    v.flange_material = side.flange_material();
+    v.part10 = side.part10_value();
+    v.part70 = side.part70_material();
+    v.part110 = side.part110_material();
+    v.flange_no = side.flange_no();
+    ++side.count;
+    set_designator(n, side.letter, side.count);
+    v.code = flange_type_code(side, p.od);
+    return v;
+}
+
+// The nozzle's own slots.
+void nozzle_slots(int n, const Placement& p, const SideValues& v, float rear) {
+    const int c = 60 + n;
+    ZTYP(c) = v.code;
+    ZTYP(80 + n) = v.code;
+    // A nozzle's own material makes it exist for the nozzle set-up (a
+    // nozzle of material 0 is none there); a nozzle without a place keeps
+    // 0, or the set-up would look for a host it does not have.
+    ZMAT(c) = given(RAW_INPUT(2015 + n)) && !p.unplaced ? RAW_INPUT(2015 + n) : v.nozzle_material;
+    ZOD(c) = p.input_od < 0.0f ? 0.0f : p.input_od;
+    float thickness = RAW_INPUT(2045 + n) < 0.0f ? 0.0f : RAW_INPUT(2045 + n);
+    if (thickness == 0.0f && p.wall > 0.0f) thickness = p.wall;
+    ZTKS(c) = ZDIMP(c) = thickness;
+    ZNO(c) = (p.location == 8.0f && rear == 7.0f && RAW_INPUT(in::kShellCode) != 6.0f) ? 7.0f : p.location;
+    ZDIMA(c) = ZDIMR(c) = RAW_INPUT(2165 + n);
+    if (RAW_INPUT(1885 + n) < 1e-5f) RAW_INPUT(1885 + n) = 0.0f;
+    ZDIMB(c) = RAW_INPUT(1885 + n);
+    ZDIMC(c) = RAW_INPUT(1840 + n);
+    ZDIMI(c) = std::fmax(RAW_INPUT(2090 + n), 0.0f);
+    ZDIMK(c) = RAW_INPUT(2225 + n);
+    ZDIML(c) = p.input_d2;
+    ZDIMQ(c) = RAW_INPUT(2195 + n);
+    ZDIMV(c) = RAW_INPUT(1967 + n);
+    ZDIMY(c) = RAW_INPUT(604 + n);
+    ZDIMZ(c) = RAW_INPUT(1987 + n);
+}
+
+// The nozzle's extra slots at 50 + n: angle, offsets.
+void extra_slots(int n, float location) {
+    const int x = 50 + n;
+    ZDIMS(x) = RAW_INPUT(1885 + n);
+    ZDIMO(x) = RAW_INPUT(2180 + n);
+    const float offset = RAW_INPUT(2180 + n) < -1.0e6f ? 0.0f : RAW_INPUT(2180 + n);
+    ZDIMH(x) = std::fabs(offset);
+    if (location == 1.0f || location == 9.0f) {
+        if (RAW_INPUT(2245 + n) != kMissingValue) ZDIME(x) = RAW_INPUT(2245 + n);
+        if (RAW_INPUT(2255 + n) != kMissingValue) ZDIMF(x) = RAW_INPUT(2255 + n);
+        if (ZDIMB(60 + n) == 360.0f && ZDIMH(x) == 0.0f) ZDIMH(x) = std::hypot(ZDIME(x), ZDIMF(x));
+    }
+}
+
+// Part +10, and the attachment of nozzles 1-3.
+void part10_slots(int n, float part10) {
+    if (given(part10)) ZDIMI(70 + n) = part10;
+    if (given(RAW_INPUT(1915 + n))) ZDIMI(70 + n) = RAW_INPUT(1915 + n);
+    ZDIMT(70 + n) = RAW_INPUT(2235 + n);
+    if (n <= 3) attachment_part(n);
+}
+
+// The nozzle's flange; a nozzle without material has no flange material.
+void flange_slots(int n, const SideValues& v) {
+    ZMAT(80 + n) = v.flange_material;
+    if (given(RAW_INPUT(2315 + n))) ZMAT(80 + n) = RAW_INPUT(2315 + n);
+    if (!given(ZMAT(60 + n))) ZMAT(80 + n) = 0.0f;
+    ZOD(80 + n) = RAW_INPUT(2465 + n);
+    ZTKS(80 + n) = RAW_INPUT(2495 + n);
+    ZNO(80 + n) = v.flange_no;
+    if (given(RAW_INPUT(2390 + n))) ZNO(80 + n) = RAW_INPUT(2390 + n);
+    if (given(RAW_INPUT(2435 + n))) ZNO(80 + n) = RAW_INPUT(2435 + n);
+    ZDIMA(80 + n) = RAW_INPUT(2480 + n);
+    ZDIMC(80 + n) = RAW_INPUT(2540 + n);
+    const std::int64_t rating_index = whole_number(RAW_INPUT(2420 + n));
+    if (rating_index >= 1 && rating_index <= kFlangeRatingCodes)
+        ZDIMF(80 + n) = ZDIMI(80 + n) = kFlangeRatings[rating_index - 1];
+    ZDIMG(80 + n) = RAW_INPUT(2555 + n);
+    ZDIMH(80 + n) = RAW_INPUT(2675 + n);
+}
+
+// Nozzle n and its parts, in these steps and this order:
+//   nozzle_placement  diameters, location, a nozzle without a place
+//   side_values       its side's values, count and designator, flange code
+//   nozzle_slots      the nozzle
+//   extra_slots       angle and offsets at 50 + n
+//   part10_slots      part +10 and the attachment
+//   flange_slots      the flange
+//   other_parts       parts +30, +70, +80, +110
+//   then the nozzle's own type overrides, and its fitting
+void assign_nozzle(int n, Sides& sides, const Groups& g) {
+    const Placement p = nozzle_placement(n);
+    const SideValues v = side_values(n, p, sides);
+    nozzle_slots(n, p, v, sides.rear);
+    extra_slots(n, p.location);
+    part10_slots(n, v.part10);
+    flange_slots(n, v);
+    other_parts(n, v.part70, v.part110);
+    // The nozzle's own type overrides (its flange keeps the chosen code).
+    if (given(RAW_INPUT(2375 + n))) ZTYP(60 + n) = RAW_INPUT(2375 + n);
+    if (given(RAW_INPUT(2405 + n))) ZTYP(60 + n) = RAW_INPUT(2405 + n);
+    fitting(n, g.shell_group, g.channel_group);
+}
+
+}  // namespace
+
+// Steps, in this order: side_ratings, material_groups, the belts
+// (attachments of kind 4), assign_nozzle for nozzles 1 to 10, the fitting
+// distance option.
+void B_ASGNOZ() {
+    side_ratings();
+    const Groups groups = material_groups();
+    for (int m : {1, 2})
+        if (RAW_INPUT(2810 + m) == 4.0f) belt(m, groups.shell_class);
+
+    Sides sides{{1800, 'S', groups.shell_group},
+                {1820, 'T', groups.channel_group},
+                RAW_INPUT(in::kRearEndCode),
+                EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle)};
+    for (int n = 1; n <= 10; ++n) assign_nozzle(n, sides, groups);
+
     if (given(RAW_INPUT(in::kFittingDistanceOption))) ZDIME(slot::kSideExtra) = RAW_INPUT(in::kFittingDistanceOption);
 }

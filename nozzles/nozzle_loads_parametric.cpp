@@ -152,26 +152,38 @@ void evaluate(Flags& flags) {
         flags.stop = true;
 }
 
-// One nozzle; false when it has no allowable loads (nothing to store).
-bool nozzle_stresses(int i) {
-    const int N = 60 + i;
-    const int pad = N + 30;
-
-    // 2. The host; a kettle shell counts as the shell, with its own sizes.
+// The host of nozzle N (step 2): a kettle shell counts as the shell, with
+// its own sizes.
+struct Host {
+    bool valid = false;
+    int component = 0;          // the host's own component number
+    bool not_applicable = false;
+    bool tube_side = false;
+    int side = 0;               // slot of the host's side
+};
+Host host_of(int N) {
+    Host h;
     const auto P = whole_int(ZDIMF(N));
     if (P < 1 || P > kComponents) {
         message(msg::kNozzleLoadsNotApplicable, msg::kNote);
-        return false;
+        return h;
     }
-    const int counted = P == comp::kKettleShell ? comp::kShell : P;
-    bool not_applicable = counted > 4 || ZDIMH(N - 10) > 0.0f;
-    const bool tube_side = EXCHANGER_TYPE() != static_cast<float>(exch::kNoBundle) &&
-                           (counted == 2 || counted == 3 || counted == 5 || counted == 6);
-    const int side = tube_side ? slot::kTubeSide : slot::kShellSide;
+    h.valid = true;
+    h.component = static_cast<int>(P);
+    const int counted = P == comp::kKettleShell ? comp::kShell : h.component;
+    h.not_applicable = counted > 4 || ZDIMH(N - 10) > 0.0f;
+    h.tube_side = EXCHANGER_TYPE() != static_cast<float>(exch::kNoBundle) &&
+                  (counted == 2 || counted == 3 || counted == 5 || counted == 6);
+    h.side = h.tube_side ? slot::kTubeSide : slot::kShellSide;
+    return h;
+}
 
-    // 3. Geometry, materials and limits. Allowances of -1 are given as 0.
+// Walls and diameters of host and nozzle (step 3); allowances of -1 are
+// given as 0. Returns the host's effective wall T.
+float junction_geometry(int N, const Host& h) {
+    const int P = h.component, side = h.side, pad = N + 30;
     w(nzfl::kTemperature) = ZNO(side);
-    w(nzfl::kPressure) = RUN_CONTROL(tube_side ? rc::kTsDesignPressure : rc::kSsDesignPressure);
+    w(nzfl::kPressure) = RUN_CONTROL(h.tube_side ? rc::kTsDesignPressure : rc::kSsDesignPressure);
     w(nzfl::kHostOutside) = ZOD(P);
     w(nzfl::kHostInside) = ZDIMH(P);
     w(nzfl::kHostAllowance) = std::max(ZDIMA(side), 0.0f);
@@ -187,7 +199,13 @@ bool nozzle_stresses(int i) {
     w(nzfl::kNozzleWall) = ZTKS(N);
     w(nzfl::kNozzleNetWall) = w(nzfl::kNozzleWall) - w(nzfl::kNozzleAllowance);
     w(nzfl::kNozzleMean) = w(nzfl::kNozzleOutside) - w(nzfl::kNozzleNetWall);
+    return T;
+}
 
+// Materials, allowables and stress limits of host and nozzle (step 3).
+// True when a yield-to-tensile ratio at room temperature is above the range
+// of the stress indices.
+bool materials_and_limits(int N, int P) {
     float room = kRoomTemperatureF;
     if (RUN_UNITS() >= 2.0f) room = B_TCONV(room, 1.0f);
     const float host_material = ZMAT(P), nozzle_material = ZMAT(N);
@@ -201,7 +219,7 @@ bool nozzle_stresses(int i) {
     w(nzfl::kNozzleYieldRatio) = ratio(w(nzfl::kNozzleYieldRoom), w(nzfl::kNozzleTensileRoom));
     w(nzfl::kHostMaterial) = host_material;
     w(nzfl::kNozzleMaterial) = nozzle_material;
-    w(nzfl::kPadMaterial) = ZMAT(pad);
+    w(nzfl::kPadMaterial) = ZMAT(N + 30);
     const float design = w(nzfl::kTemperature);
     const float S_host = property(prop::kAllowable, host_material, design);
     const float S_nozzle = property(prop::kAllowable, nozzle_material, design);
@@ -215,68 +233,79 @@ bool nozzle_stresses(int i) {
     w(nzfl::kHostAllowable15) = 1.5f * S_host;
     w(nzfl::kHostMembraneLimit) = limit_of(1.5f * S_host, Sy_host);
     w(nzfl::kNozzleMembraneLimit) = limit_of(1.5f * S_nozzle, Sy_nozzle);
-    if (w(nzfl::kHostYieldRatio) > kYieldRatioLimit || w(nzfl::kNozzleYieldRatio) > kYieldRatioLimit)
-        not_applicable = true;
+    return w(nzfl::kHostYieldRatio) > kYieldRatioLimit || w(nzfl::kNozzleYieldRatio) > kYieldRatioLimit;
+}
 
-    // 4. Loads: the nozzle's own, else the run-wide ones.
+// The nozzle's loads (step 4) and whether the shape ratios leave the ranges
+// of the indices: flag A those of the torsion index, flag B those of the
+// others.
+struct Loads {
+    float force = 0, moment1 = 0, moment2 = 0, torsion = 0;
+    bool range_a = false, range_b = false;
+};
+Loads loads_and_ratios(int N, float T) {
+    // The nozzle's own load, else the run-wide one.
     auto load = [N](std::int64_t per_nozzle, std::int64_t run_wide) {
         float& item = RAW_INPUT(per_nozzle + N);
         if (item < kNoLoadItem) item = 0.0f;
         return item != 0.0f ? item : RAW_INPUT(run_wide);
     };
-    const float force = w(nzfl::kForce) = load(3740, 225);
-    const float moment1 = w(nzfl::kMoment1) = load(3770, 228);
-    const float moment2 = w(nzfl::kMoment2) = load(3780, 229);
-    const float torsion = w(nzfl::kTorsion) = load(3790, 230);
+    Loads l;
+    l.force = w(nzfl::kForce) = load(3740, 225);
+    l.moment1 = w(nzfl::kMoment1) = load(3770, 228);
+    l.moment2 = w(nzfl::kMoment2) = load(3780, 229);
+    l.torsion = w(nzfl::kTorsion) = load(3790, 230);
     const float x = w(nzfl::kDiameterRatio) = w(nzfl::kNozzleMean) / w(nzfl::kMeanDiameter);
     const float g = w(nzfl::kShellRatio) = w(nzfl::kMeanDiameter) / T;
     const float k = w(nzfl::kWallRatio) = w(nzfl::kNozzleNetWall) / T;
     const float n = w(nzfl::kNozzleRatio) = w(nzfl::kNozzleMean) / w(nzfl::kNozzleNetWall);
-    // The ranges of the indices: flag A those of the torsion index, flag B
-    // those of the others.
-    const bool range_a = torsion > 0.0f && (x < 0.125f || g < 7.5f || g > 99.0f || n < 7.5f || n > 198.0f);
-    const bool range_b = x < 0.333f || g < 20.0f || g > 250.0f || k < x || k > 3.0f;
+    l.range_a = l.torsion > 0.0f && (x < 0.125f || g < 7.5f || g > 99.0f || n < 7.5f || n > 198.0f);
+    l.range_b = x < 0.333f || g < 20.0f || g > 250.0f || k < x || k > 3.0f;
+    return l;
+}
 
-    // 5-7. The given loads, or the largest loads found in whole steps.
-    // Under design code 3 the side pressure is held in bar (kgf/cm2).
+// The given loads evaluated, or the largest loads found in whole steps
+// (steps 5-7). Under design code 3 the side pressure is held in bar
+// (kgf/cm2). True when not even one step of load is allowable.
+bool junction_stresses(const Loads& l, Flags& flags) {
     const float p = w(nzfl::kPressure) * side_pressure_to_stress_unit();
-    Flags flags;
-    bool no_allowable_loads = false;
-    if (force > 0.0f || moment1 > 0.0f || moment2 > 0.0f || torsion > 0.0f) {
-        nominal(force, moment1, moment2, torsion, p);
+    if (l.force > 0.0f || l.moment1 > 0.0f || l.moment2 > 0.0f || l.torsion > 0.0f) {
+        nominal(l.force, l.moment1, l.moment2, l.torsion, p);
         evaluate(flags);
-    } else {
-        const Steps steps = search_steps();
-        auto at_step = [&](std::int64_t step) {
-            const float F = static_cast<float>(static_cast<double>(step) * steps.force);
-            const float M = static_cast<float>(static_cast<double>(step) * steps.moment);
-            w(nzfl::kSearchForce) = F;
-            w(nzfl::kSearchMoment1) = w(nzfl::kSearchMoment2) = w(nzfl::kSearchTorsion) = M;
-            nominal(F, M, M, M, p);
-            evaluate(flags);
-        };
-        std::int64_t step = 0;
-        for (;;) {
-            if (step == kLoadSearchSteps) {
-                message(msg::kLoopLimit, msg::kError, static_cast<float>(loop::kNozzleLoadSearch),
-                        static_cast<float>(kLoadSearchSteps));
-                break;
-            }
-            at_step(++step);
-            if (flags.any()) {
-                at_step(--step);
-                break;
-            }
-        }
-        no_allowable_loads = step == 0;
+        return false;
     }
+    const Steps steps = search_steps();
+    auto at_step = [&](std::int64_t step) {
+        const float F = static_cast<float>(static_cast<double>(step) * steps.force);
+        const float M = static_cast<float>(static_cast<double>(step) * steps.moment);
+        w(nzfl::kSearchForce) = F;
+        w(nzfl::kSearchMoment1) = w(nzfl::kSearchMoment2) = w(nzfl::kSearchTorsion) = M;
+        nominal(F, M, M, M, p);
+        evaluate(flags);
+    };
+    std::int64_t step = 0;
+    for (;;) {
+        if (step == kLoadSearchSteps) {
+            message(msg::kLoopLimit, msg::kError, static_cast<float>(loop::kNozzleLoadSearch),
+                    static_cast<float>(kLoadSearchSteps));
+            break;
+        }
+        at_step(++step);
+        if (flags.any()) {
+            at_step(--step);
+            break;
+        }
+    }
+    return step == 0;
+}
 
-    // 8. Findings; a nozzle without allowable loads has none.
-    if (no_allowable_loads) return false;
+// The findings' messages (step 8); a combined stress above its limit clears
+// the flag of its side, which then tells only of single stresses.
+void report_findings(bool not_applicable, const Loads& l, Flags& flags) {
     if (not_applicable) message(msg::kNozzleLoadsNotApplicable, msg::kNote);
-    if (range_a) message(msg::kNozzleTorsionOutOfRange, msg::kNote);
-    if (range_b) message(msg::kNozzleParametersOutOfRange, msg::kNote);
-    if (range_b || not_applicable) message(msg::kNozzleLoadsOutsideMethod, msg::kNote);
+    if (l.range_a) message(msg::kNozzleTorsionOutOfRange, msg::kNote);
+    if (l.range_b) message(msg::kNozzleParametersOutOfRange, msg::kNote);
+    if (l.range_b || not_applicable) message(msg::kNozzleLoadsOutsideMethod, msg::kNote);
     if (over(w(nzfl::kHostMembraneCombined), w(nzfl::kHostMembraneLimit)))
         message(msg::kHostMembraneAboveLimit, msg::kWarning, w(nzfl::kHostMembraneCombined), w(nzfl::kHostMembraneLimit));
     if (over(w(nzfl::kNozzleMembraneCombined), w(nzfl::kNozzleMembraneLimit)))
@@ -290,8 +319,27 @@ bool nozzle_stresses(int i) {
         flags.nozzle = false;
     }
     if (flags.host || flags.nozzle) message(msg::kNozzleLoadsAboveLimits, msg::kWarning);
+}
 
-    // 9.
+// One nozzle; false when it has no allowable loads (nothing to store).
+// Its steps, in this order (step 1, the clear record, is the caller's):
+//   2    host_of               the host, its side, not-applicable hosts
+//   3    junction_geometry     walls and mean diameters, T
+//        materials_and_limits  room-temperature ratios, S, Sy and the limits
+//   4    loads_and_ratios      the loads, dm/Dm, Dm/T, t/T, dm/t, ranges
+//   5-7  junction_stresses     the given loads, or the load search
+//   8    report_findings       messages of the method and the limits
+//   9    the flags stored
+bool nozzle_stresses(int i) {
+    const int N = 60 + i;
+    const Host host = host_of(N);
+    if (!host.valid) return false;
+    const float T = junction_geometry(N, host);
+    const bool not_applicable = materials_and_limits(N, host.component) || host.not_applicable;
+    const Loads loads = loads_and_ratios(N, T);
+    Flags flags;
+    if (junction_stresses(loads, flags)) return false;
+    report_findings(not_applicable, loads, flags);
     w(nzfl::kHostFlag) = flags.host ? 1.0f : 0.0f;
     w(nzfl::kNozzleFlag) = flags.nozzle ? 1.0f : 0.0f;
     return true;

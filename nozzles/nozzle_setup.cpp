@@ -133,67 +133,82 @@ float pad_default(int host) {
     }
 }
 
-void set_up_nozzle(int k, LargestSizes& largest) {
-    const int nozzle = comp::kNozzleFirst - 1 + k;
-    const int closure = comp::kNozzleDome + k;
-    const int flange = comp::kNozzleFlange + k;
-    const int pad = comp::kNozzlePad + k;
-    const int bolting = comp::kNozzleBolting + k;
-    const int stub = comp::kNozzleDomeCylinder + k;
-    const int stub_pad = comp::kNozzleDomePad + k;
-    const int gasket = comp::kNozzleGasket + k;
-    const float inch = LENGTH_PER_INCH();
-    const auto family = whole_int(CODE_FAMILY());
+// The components of nozzle k: the nozzle and its parts.
+struct NozzleParts {
+    int nozzle, closure, flange, pad, bolting, stub, stub_pad, gasket;
+};
+NozzleParts parts_of(int k) {
+    return {comp::kNozzleFirst - 1 + k, comp::kNozzleDome + k,       comp::kNozzleFlange + k,
+            comp::kNozzlePad + k,       comp::kNozzleBolting + k,    comp::kNozzleDomeCylinder + k,
+            comp::kNozzleDomePad + k,   comp::kNozzleGasket + k};
+}
 
-    const float nozzle_class = material_class(ZMAT(nozzle));
-    const float flange_type = ZTYP(flange);
-    // A flange that is the nozzle's own neck (55..57) or forged with it (48)
-    // gives the nozzle its material, unless the nozzle is a forging itself;
-    // flanges 43..49 are no separate part.
-    if ((between(flange_type, 55.0f, 57.0f) || flange_type == 48.0f) && has_material(flange) &&
+// A flange that is the nozzle's own neck (55..57) or forged with it (48)
+// gives the nozzle its material, unless the nozzle is a forging itself;
+// flanges 43..49 are no separate part. Returns the nozzle's material class.
+float material_from_flange(const NozzleParts& p, float flange_type) {
+    const float nozzle_class = material_class(ZMAT(p.nozzle));
+    if ((between(flange_type, 55.0f, 57.0f) || flange_type == 48.0f) && has_material(p.flange) &&
         nozzle_class != kForgingClass)
-        ZMAT(nozzle) = ZMAT(flange);
-    if (between(flange_type, 43.0f, 49.0f)) ZMAT(flange) = 0.0f;
-    if (!has_material(nozzle)) return;
+        ZMAT(p.nozzle) = ZMAT(p.flange);
+    if (between(flange_type, 43.0f, 49.0f)) ZMAT(p.flange) = 0.0f;
+    return nozzle_class;
+}
 
-    CURRENT_COMPONENT() = static_cast<float>(nozzle);
-    float diameter = ZOD(nozzle);
-    if (!(diameter > 0.0f) && ZTKS(nozzle) > 0.0f) diameter = ZARR17(nozzle) + 2.0f * ZTKS(nozzle);
-    const float size = std::max(diameter, ZOD(closure));
-
-    const float L = ZNO(nozzle);
+// Where the nozzle sits: its diameter as given, its size (the wider of
+// nozzle and stub closure), its location code and its host, written to the
+// nozzle, stub and stub closure.
+struct Placement {
+    float diameter, size, location;
+    int host;
+};
+Placement place_nozzle(const NozzleParts& p) {
+    CURRENT_COMPONENT() = static_cast<float>(p.nozzle);
+    float diameter = ZOD(p.nozzle);
+    if (!(diameter > 0.0f) && ZTKS(p.nozzle) > 0.0f) diameter = ZARR17(p.nozzle) + 2.0f * ZTKS(p.nozzle);
+    const float size = std::max(diameter, ZOD(p.closure));
+    const float L = ZNO(p.nozzle);
     const int host = host_of(L);
-    ZDIMF(nozzle) = static_cast<float>(host);
-    if (has_material(stub)) ZDIMF(stub) = static_cast<float>(host);
-    if (has_material(closure)) ZDIMF(closure) = static_cast<float>(host);
-    if (host == 0) {
-        // No place on the exchanger: nothing that depends on the host.
-        nozzle_message(msg::kNozzleHostWithoutMaterial, L);
-        return;
-    }
+    ZDIMF(p.nozzle) = static_cast<float>(host);
+    if (has_material(p.stub)) ZDIMF(p.stub) = static_cast<float>(host);
+    if (has_material(p.closure)) ZDIMF(p.closure) = static_cast<float>(host);
+    // No place on the exchanger: nothing that depends on the host follows.
+    if (host == 0) nozzle_message(msg::kNozzleHostWithoutMaterial, L);
+    return {diameter, size, L, host};
+}
 
-    if (host >= 2 && host <= 4) largest.of(host) = std::max(largest.of(host), size);
-
+// The largest size on each channel cylinder, and a nozzle on a head of
+// type 25 without its channel cylinder.
+void note_on_channel(const Placement& at, LargestSizes& largest, std::int64_t family) {
+    const int host = at.host;
+    if (host >= 2 && host <= 4) largest.of(host) = std::max(largest.of(host), at.size);
     if (family != 4) {
         const bool front_without_cylinder = ZTYP(comp::kFrontHeadCylinder) == 25.0f && host == 2 && !has_material(2);
         const bool rear_without_cylinder = ZTYP(comp::kRearHeadCylinder) == 25.0f && host == 3 && !has_material(3);
         if (front_without_cylinder || rear_without_cylinder) nozzle_message(msg::kNozzleChannelMissing, 0.0f);
     }
+}
 
-    // A pipe nozzle, or one under a standard flange, given by a nominal size
-    // takes the pipe's outside diameter; a nozzle given by outside diameter,
-    // bore and wall keeps its dimensions.
+// A pipe nozzle, or one under a standard flange, given by a nominal size
+// takes the pipe's outside diameter; a nozzle given by outside diameter,
+// bore and wall keeps its dimensions.
+void pipe_diameter(int nozzle, float diameter, float flange_type, float nozzle_class) {
     const bool given_whole = diameter > 0.0f && ZARR17(nozzle) > 0.0f && ZTKS(nozzle) > 0.0f;
     if ((flange_type >= 50.0f || nozzle_class <= kPipeClassLimit) && !given_whole)
         ZOD(nozzle) = pipe_outside_diameter(diameter);
+}
 
-    // The channel of a head of type 26 is the nozzle's host by design.
+// A host without material; the channel of a head of type 26 is the
+// nozzle's host by design.
+void check_host_material(float L, int host) {
     const bool head_nozzle = (L == 1.0f && ZTYP(comp::kFrontHeadCylinder) == 26.0f) ||
                              (L == 9.0f && ZTYP(comp::kRearHeadCylinder) == 26.0f);
     if (!head_nozzle && !has_material(host)) nozzle_message(msg::kNozzleHostWithoutMaterial, L);
+}
 
-    // A conical end closure (type 6) ends in its end nozzle: as wide as the
-    // nozzle unless given.
+// A conical end closure (type 6) ends in its end nozzle: as wide as the
+// nozzle unless given.
+void conical_closure_diameters(int nozzle, float L) {
     if (L == 1.0f && ZTYP(comp::kFrontHeadCover) == 6.0f) {
         ZDIMC(comp::kFrontHeadCover) = ZOD(nozzle);
         closure_diameter_from_input(comp::kFrontHeadCover, 279, 278, nozzle);
@@ -204,66 +219,100 @@ void set_up_nozzle(int k, LargestSizes& largest) {
                                                                                                 : comp::kRearHeadCover;
     if (L == 9.0f && ZTYP(rear_closure) == 6.0f) ZDIMC(rear_closure) = ZOD(nozzle);
     if (ZTYP(comp::kRearHeadCover) == 6.0f) closure_diameter_from_input(comp::kRearHeadCover, 329, 328, nozzle);
+}
 
+// The pad's material, and of a stub closure its kind, the stub's and the
+// stub pad's materials and the pipe diameter of a pipe stub.
+void pad_and_stub_closure(const NozzleParts& p, int host, float flange_type) {
     const float pad_material = pad_default(host);
-    if (!has_material(pad)) ZMAT(pad) = flange_type == 48.0f ? ZMAT(nozzle) : pad_material;
+    if (!has_material(p.pad)) ZMAT(p.pad) = flange_type == 48.0f ? ZMAT(p.nozzle) : pad_material;
+    if (!has_material(p.closure)) return;
 
-    if (has_material(closure)) {
-        if (!has_material(stub_pad)) ZMAT(stub_pad) = pad_material;
-        // Input codes of the stub closure: 61 flat, 62 dished, 63 cone.
-        const float code = ZTYP(closure);
-        if (code == 62.0f) {
-            ZTYP(closure) = 3.0f;
-            ZARR16(closure) = 2.0f;
-        } else if (code == 63.0f) {
-            ZTYP(closure) = 6.0f;
-            ZARR16(closure) = 3.0f;
-        } else if (code == 61.0f) {
-            ZTYP(closure) = 2.0f;
-            ZARR16(closure) = 1.0f;
-        }
-        const bool pipe_closure = ZOD(closure) <= kPipeClosureLimitInch * inch;
-        if (!has_material(stub)) ZMAT(stub) = pipe_closure ? ZMAT(nozzle) : ZMAT(closure);
-        float stub_class = material_class(ZMAT(stub));
-        if (stub_class == kForgingClass) {
-            ZMAT(stub) = ZMAT(closure);
-            stub_class = material_class(ZMAT(stub));
-        }
-        if (stub_class <= kPipeClassLimit || (stub_class == kForgingClass && pipe_closure))
-            ZOD(closure) = pipe_outside_diameter(ZOD(closure));
-        ZOD(stub) = ZOD(closure);
+    if (!has_material(p.stub_pad)) ZMAT(p.stub_pad) = pad_material;
+    // Input codes of the stub closure: 61 flat, 62 dished, 63 cone.
+    const float code = ZTYP(p.closure);
+    if (code == 62.0f) {
+        ZTYP(p.closure) = 3.0f;
+        ZARR16(p.closure) = 2.0f;
+    } else if (code == 63.0f) {
+        ZTYP(p.closure) = 6.0f;
+        ZARR16(p.closure) = 3.0f;
+    } else if (code == 61.0f) {
+        ZTYP(p.closure) = 2.0f;
+        ZARR16(p.closure) = 1.0f;
     }
-
-    if (flange_type > 0.0f && flange_type != 49.0f) {
-        // Bolting as the body flanges', else the design code's default
-        // (1159 SA-193 B7 in the ASME set).
-        if (!has_material(bolting)) {
-            for (int c = 101; c <= 105 && !has_material(bolting); ++c)
-                if (has_material(c)) ZMAT(bolting) = ZMAT(c);
-            if (!has_material(bolting)) ZMAT(bolting) = family == 2 ? 2600.0f : (family == 3 ? 3701.0f : 1159.0f);
-        }
-        // Gasket as the body-flange gaskets of the nozzle's side: those of
-        // the channel-side flanges (31..34) first on a tube-side host, those
-        // of the shell-side flanges (35, 36) first otherwise.
-        if (!has_material(gasket)) {
-            float channel_side = 0.0f;
-            for (int c = 31; c <= 34; ++c)
-                if (has_material(c)) channel_side = ZMAT(c);
-            float shell_side = ZMAT(comp::kFrontShellGasket);
-            if (has_material(36)) shell_side = ZMAT(comp::kRearShellGasket);
-            const bool tube_side_host = host == 2 || host == 3 || host == 5 || host == 6;
-            const float first = tube_side_host ? channel_side : shell_side;
-            const float second = tube_side_host ? shell_side : channel_side;
-            ZMAT(gasket) = first > 0.0f ? first : second;
-            if (!has_material(gasket)) ZMAT(gasket) = family == 2 ? 2320.0f : (family == 3 ? 3307.0f : 1301.0f);
-        }
+    const bool pipe_closure = ZOD(p.closure) <= kPipeClosureLimitInch * LENGTH_PER_INCH();
+    if (!has_material(p.stub)) ZMAT(p.stub) = pipe_closure ? ZMAT(p.nozzle) : ZMAT(p.closure);
+    float stub_class = material_class(ZMAT(p.stub));
+    if (stub_class == kForgingClass) {
+        ZMAT(p.stub) = ZMAT(p.closure);
+        stub_class = material_class(ZMAT(p.stub));
     }
+    if (stub_class <= kPipeClassLimit || (stub_class == kForgingClass && pipe_closure))
+        ZOD(p.closure) = pipe_outside_diameter(ZOD(p.closure));
+    ZOD(p.stub) = ZOD(p.closure);
+}
 
-    // A belt without a width is twice as wide as its nozzle.
+// Bolting and gasket materials of a flanged nozzle.
+void flange_bolting_and_gasket(const NozzleParts& p, int host, std::int64_t family) {
+    // Bolting as the body flanges', else the design code's default
+    // (1159 SA-193 B7 in the ASME set).
+    if (!has_material(p.bolting)) {
+        for (int c = 101; c <= 105 && !has_material(p.bolting); ++c)
+            if (has_material(c)) ZMAT(p.bolting) = ZMAT(c);
+        if (!has_material(p.bolting)) ZMAT(p.bolting) = family == 2 ? 2600.0f : (family == 3 ? 3701.0f : 1159.0f);
+    }
+    // Gasket as the body-flange gaskets of the nozzle's side: those of
+    // the channel-side flanges (31..34) first on a tube-side host, those
+    // of the shell-side flanges (35, 36) first otherwise.
+    if (!has_material(p.gasket)) {
+        float channel_side = 0.0f;
+        for (int c = 31; c <= 34; ++c)
+            if (has_material(c)) channel_side = ZMAT(c);
+        float shell_side = ZMAT(comp::kFrontShellGasket);
+        if (has_material(36)) shell_side = ZMAT(comp::kRearShellGasket);
+        const bool tube_side_host = host == 2 || host == 3 || host == 5 || host == 6;
+        const float first = tube_side_host ? channel_side : shell_side;
+        const float second = tube_side_host ? shell_side : channel_side;
+        ZMAT(p.gasket) = first > 0.0f ? first : second;
+        if (!has_material(p.gasket)) ZMAT(p.gasket) = family == 2 ? 2320.0f : (family == 3 ? 3307.0f : 1301.0f);
+    }
+}
+
+// A belt without a width is twice as wide as its nozzle.
+void belt_width(const NozzleParts& p, int host) {
     if (host >= comp::kBeltFirst && host <= 117) {
-        const float width = 2.0f * (has_material(closure) ? ZOD(closure) : ZOD(nozzle));
+        const float width = 2.0f * (has_material(p.closure) ? ZOD(p.closure) : ZOD(p.nozzle));
         if (!(ZDIMD(host) > 0.0f)) ZDIMD(host) = width;
     }
+}
+
+// Nozzle k, in these steps and this order:
+//   material_from_flange       the nozzle's material from its flange
+//   place_nozzle               size, location and host (stops at no host)
+//   note_on_channel            largest size per channel, missing channel
+//   pipe_diameter              nominal pipe size to outside diameter
+//   check_host_material        a host without material
+//   conical_closure_diameters  end closures of type 6 beside end nozzles
+//   pad_and_stub_closure       pad, stub closure, stub and stub pad
+//   flange_bolting_and_gasket  bolting and gasket of a flanged nozzle
+//   belt_width                 a belt's width from its nozzle
+void set_up_nozzle(int k, LargestSizes& largest) {
+    const NozzleParts p = parts_of(k);
+    const auto family = whole_int(CODE_FAMILY());
+    const float flange_type = ZTYP(p.flange);
+    const float nozzle_class = material_from_flange(p, flange_type);
+    if (!has_material(p.nozzle)) return;
+
+    const Placement at = place_nozzle(p);
+    if (at.host == 0) return;
+    note_on_channel(at, largest, family);
+    pipe_diameter(p.nozzle, at.diameter, flange_type, nozzle_class);
+    check_host_material(at.location, at.host);
+    conical_closure_diameters(p.nozzle, at.location);
+    pad_and_stub_closure(p, at.host, flange_type);
+    if (flange_type > 0.0f && flange_type != 49.0f) flange_bolting_and_gasket(p, at.host, family);
+    belt_width(p, at.host);
 }
 
 // Design length of the shell for external pressure beside belt component
