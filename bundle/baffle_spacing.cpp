@@ -42,21 +42,26 @@ struct Closure {
     std::int64_t NB1 = 0, NB2 = 0, NB3 = 0, NB4 = 0;
 };
 
-// The end lengths closed against the tube length L, the spans at the two
-// ends (front and rear dead lengths T1, T2; rear head code A202).
-Closure close_lengths(float L, float T1, float T2, int A202) {
-    Closure c;
-    const float W = ZARR29(kBaffles);
-    auto closes = [&] {
-        const float sum = c.L1 + W + c.L2;
-        return kCloseBelow * L <= sum && sum <= kCloseAbove * L;
-    };
-    auto share_remainder = [&] { c.L1 = c.L2 = (L - W) / 2.0f; };
-    float& support = ZARR31(kInletEnd);  // outlet support position
-    const float arrangement = ZARR21(kBaffles);
-    const bool outlet_support = arrangement == 1.0f || arrangement > 2.0f;
+// What the closure works against: the tube length L, the dead lengths in
+// the front and rear tubesheets T1 and T2, the baffled length W, the rear
+// head code A202 and whether the bundle has an outlet support.
+struct Ends {
+    float L = 0.0f, T1 = 0.0f, T2 = 0.0f, W = 0.0f;
+    int A202 = 0;
+    bool outlet_support = false;
+};
 
-    // 4. Support counts (baffle type 5 only) and the given end lengths.
+// The outlet support's position (array 31 of the inlet end).
+float& support_position() { return ZARR31(kInletEnd); }
+
+bool closes(const Closure& c, const Ends& e) {
+    const float sum = c.L1 + e.W + c.L2;
+    return kCloseBelow * e.L <= sum && sum <= kCloseAbove * e.L;
+}
+void share_remainder(Closure& c, const Ends& e) { c.L1 = c.L2 = (e.L - e.W) / 2.0f; }
+
+// 4. Support counts (baffle type 5 only) and the given end lengths.
+void counts_and_given_lengths(Closure& c) {
     if (ZTYP(kBaffles) == 5.0f) {
         c.NB1 = count(RAW_INPUT(in::kType5SupportsFirst));
         c.NB2 = count(RAW_INPUT(in::kType5SupportsSecond));
@@ -65,112 +70,122 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
     }
     c.L1 = ZARR29(kInletEnd);
     c.L2 = ZARR29(kOutletEnd);
+}
 
-    // 5. Nozzle distances by the shell arrangement.
+// 5. Nozzle distances by the shell arrangement.
+void nozzle_distances(Closure& c) {
     const float D23 = given_length(ZARR23(kBaffles)), D25 = given_length(ZARR25(kBaffles));
-    if (D23 > 0.0f || D25 > 0.0f) {
-        switch (whole_int(RAW_INPUT(in::kShellCode))) {
-        case 1:
-            if (whole_int(ZARR16(kOutletNozzle)) == 1) {
-                c.L3 = D23;
-                c.L4 = D25;
-            } else {
-                c.L3 = D25;
-                c.L4 = D23;
-            }
-            break;
-        case 2: c.L3 = D23; break;
-        case 5: c.L3 = c.L4 = D25; break;
-        case 9: c.L3 = c.L4 = D23; break;
-        default: break;
+    if (!(D23 > 0.0f || D25 > 0.0f)) return;
+    switch (whole_int(RAW_INPUT(in::kShellCode))) {
+    case 1:
+        if (whole_int(ZARR16(kOutletNozzle)) == 1) {
+            c.L3 = D23;
+            c.L4 = D25;
+        } else {
+            c.L3 = D25;
+            c.L4 = D23;
+        }
+        break;
+    case 2: c.L3 = D23; break;
+    case 5: c.L3 = c.L4 = D25; break;
+    case 9: c.L3 = c.L4 = D23; break;
+    default: break;
+    }
+}
+
+// 6. Inlet closure: the inlet length from its nozzle distance.
+void close_inlet(Closure& c, const Ends& e) {
+    if (!(c.L3 > 0.0f)) return;
+    float& support = support_position();
+    c.L1 = e.T1 + c.L3;
+    if (e.L < c.L1 + e.W + e.T2) {
+        share_remainder(c, e);
+        c.L3 = c.L4 = 0.0f;
+        warn(msg::kBaffleNozzleDistancesDropped);
+    }
+    if (closes(c, e)) return;
+    if (c.L3 == 0.0f) {
+        c.L1 = e.L - e.W - c.L2;
+    } else {
+        c.L2 = e.L - e.W - c.L1;
+        if (c.L4 > 0.0f) support = c.L2 - c.L4;
+        if (support < 0.0f || support > c.L2) {
+            c.L2 = 0.0f;
+            support = 0.0f;
+            warn(msg::kOutletSupportPlateDropped);
         }
     }
+}
 
-    // 6. Inlet closure: the inlet length from its nozzle distance.
-    if (c.L3 > 0.0f) {
-        c.L1 = T1 + c.L3;
-        if (L < c.L1 + W + T2) {
-            share_remainder();
+// 7. Outlet closure: the outlet length from its nozzle distance, to the
+// rear dead length or, in a bundle with an outlet support, to the support.
+void close_outlet(Closure& c, const Ends& e) {
+    if (!(c.L4 > 0.0f)) return;
+    float& support = support_position();
+    const bool rear_support_head = e.A202 == 5 || e.A202 == 6 || e.A202 == 7;
+    if (rear_support_head && e.outlet_support) {
+        c.L2 = c.L4 + support;
+        if (e.L < e.T1 + e.W + c.L2) {
+            share_remainder(c, e);
             c.L3 = c.L4 = 0.0f;
             warn(msg::kBaffleNozzleDistancesDropped);
         }
-        if (!closes()) {
-            if (c.L3 == 0.0f) {
-                c.L1 = L - W - c.L2;
-            } else {
-                c.L2 = L - W - c.L1;
-                if (c.L4 > 0.0f) support = c.L2 - c.L4;
-                if (support < 0.0f || support > c.L2) {
+        if (!closes(c, e)) {
+            if (c.L3 != 0.0f) {
+                c.L2 = e.L - e.W - c.L1;
+                support = c.L2 - c.L4;
+                if (support < 0.0f) {
                     c.L2 = 0.0f;
                     support = 0.0f;
                     warn(msg::kOutletSupportPlateDropped);
                 }
+            } else {
+                c.L1 = e.L - e.W - c.L2;
+            }
+        }
+    } else {
+        c.L2 = c.L4 + e.T2;
+        if (e.L < e.T1 + e.W + c.L2) {
+            share_remainder(c, e);
+            // These rear heads keep their nozzle distances.
+            if (!rear_support_head) c.L3 = c.L4 = 0.0f;
+            warn(msg::kBaffleNozzleDistancesDropped);
+        }
+        if (!closes(c, e)) {
+            if (c.L3 != 0.0f) {
+                c.L2 = e.L - e.W - c.L1;
+                warn(msg::kBaffleNozzleDistancesDropped);
+            } else {
+                c.L1 = e.L - e.W - c.L2;
             }
         }
     }
+}
 
-    // 7. Outlet closure: the outlet length from its nozzle distance, to the
-    // rear dead length or, in a bundle with an outlet support, to the support.
-    if (c.L4 > 0.0f) {
-        const bool rear_support_head = A202 == 5 || A202 == 6 || A202 == 7;
-        if (rear_support_head && outlet_support) {
-            c.L2 = c.L4 + support;
-            if (L < T1 + W + c.L2) {
-                share_remainder();
-                c.L3 = c.L4 = 0.0f;
-                warn(msg::kBaffleNozzleDistancesDropped);
-            }
-            if (!closes()) {
-                if (c.L3 != 0.0f) {
-                    c.L2 = L - W - c.L1;
-                    support = c.L2 - c.L4;
-                    if (support < 0.0f) {
-                        c.L2 = 0.0f;
-                        support = 0.0f;
-                        warn(msg::kOutletSupportPlateDropped);
-                    }
-                } else {
-                    c.L1 = L - W - c.L2;
-                }
-            }
-        } else {
-            c.L2 = c.L4 + T2;
-            if (L < T1 + W + c.L2) {
-                share_remainder();
-                // These rear heads keep their nozzle distances.
-                if (!rear_support_head) c.L3 = c.L4 = 0.0f;
-                warn(msg::kBaffleNozzleDistancesDropped);
-            }
-            if (!closes()) {
-                if (c.L3 != 0.0f) {
-                    c.L2 = L - W - c.L1;
-                    warn(msg::kBaffleNozzleDistancesDropped);
-                } else {
-                    c.L1 = L - W - c.L2;
-                }
-            }
-        }
-    }
-
-    // 8. End spans, each lengthened by array 28 of the tie rods; the inlet
-    // span shared by the NB1 supports in it.
-    if (c.L3 == 0.0f) c.L3 = c.L1 - T1;
+// 8. End spans, each lengthened by array 28 of the tie rods; the inlet span
+// shared by the NB1 supports in it. Returns the outlet end's span.
+float end_spans(Closure& c, const Ends& e) {
+    if (c.L3 == 0.0f) c.L3 = c.L1 - e.T1;
     const float added = ZARR28(kTieRods);
-    const float inlet_span = c.L1 - T1 + added;
-    const float outlet_span = c.L2 - T2 + added;
+    const float inlet_span = c.L1 - e.T1 + added;
+    const float outlet_span = c.L2 - e.T2 + added;
     c.inlet_segment = inlet_span / static_cast<float>(c.NB1 + 1);
+    return outlet_span;
+}
 
-    // 9. Outlet span by the rear head; X the outlet support's mid-plane.
+// 9. Outlet span by the rear head; X the outlet support's mid-plane.
+void outlet_span_by_rear_head(Closure& c, const Ends& e, float outlet_span) {
+    const float support = support_position();
     const float X = support - 0.5f * ZTKS(kBaffles);
     const float shared = outlet_span / static_cast<float>(c.NB2 + 1);
-    if ((A202 == 5 || A202 == 6) && outlet_support) {
-        c.outlet_span = std::max((outlet_span - X) / static_cast<float>(c.NB2 + 1), X - T2);
+    if ((e.A202 == 5 || e.A202 == 6) && e.outlet_support) {
+        c.outlet_span = std::max((outlet_span - X) / static_cast<float>(c.NB2 + 1), X - e.T2);
         if (c.L4 == 0.0f) c.L4 = c.L2 - support;
-    } else if (A202 == 7) {
+    } else if (e.A202 == 7) {
         // U-tubes: the bend's arc, shared by the supports within the bend.
         float bend = kBendArcPerRadius * ZARR28(kTubes);
         const int bend_supports = whole_int(ZARR22(kBaffles));
-        if (outlet_support) {
+        if (e.outlet_support) {
             if (bend_supports > 0) bend /= static_cast<float>(bend_supports + 1);
             c.outlet_span = std::max((outlet_span - X) / static_cast<float>(c.NB2 + 1), X + bend);
             if (c.L4 == 0.0f) c.L4 = c.L2 - support;
@@ -188,8 +203,28 @@ Closure close_lengths(float L, float T1, float T2, int A202) {
         ZARR31(kBaffles) = c.outlet_span;
     } else {
         c.outlet_span = shared;
-        if (c.L4 == 0.0f) c.L4 = c.L2 - T2;
+        if (c.L4 == 0.0f) c.L4 = c.L2 - e.T2;
     }
+}
+
+// The end lengths closed against the tube length L, the spans at the two
+// ends (front and rear dead lengths T1, T2; rear head code A202), in steps:
+//   4  counts_and_given_lengths   support counts, the given end lengths
+//   5  nozzle_distances           by the shell arrangement
+//   6  close_inlet                the inlet length from its nozzle distance
+//   7  close_outlet               the outlet length from its nozzle distance
+//   8  end_spans                  the end spans and the inlet segment
+//   9  outlet_span_by_rear_head   the outlet span
+Closure close_lengths(float L, float T1, float T2, int A202) {
+    const float arrangement = ZARR21(kBaffles);
+    const Ends e{L, T1, T2, ZARR29(kBaffles), A202, arrangement == 1.0f || arrangement > 2.0f};
+    Closure c;
+    counts_and_given_lengths(c);
+    nozzle_distances(c);
+    close_inlet(c, e);
+    close_outlet(c, e);
+    const float outlet_span = end_spans(c, e);
+    outlet_span_by_rear_head(c, e, outlet_span);
     return c;
 }
 

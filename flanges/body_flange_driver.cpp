@@ -221,18 +221,19 @@ void side_conditions(Joint& j) {
     if (r.kind == 1) flange_in(fin::kFlange2Pressure) = flange_in(fin::kFlange2Temperature) = 0.0f;
 }
 
-// Steps 3-21: FLANGE_INPUT for the joint.
-void fill_joint(Joint& j) {
-    const FlangeLocationRow& r = j.row;
+// The settings lengths of facing and face, and areas A, B and D cleared;
+// area E too, so that outside design code 3 the engine's own safety and
+// test factors apply rather than those an earlier joint left.
+void clear_joint_input(Joint& j) {
     if (RUN_CONTROL(rc::kFacingLength) > 0.0f) j.L102 = up(settings_length(rc::kFacingLength));
     if (RUN_CONTROL(rc::kFaceValue) > 0.0f) j.L103 = up(settings_length(rc::kFaceValue));
-
-    // Areas A, B and D; area E too, so that outside design code 3 the
-    // engine's own safety and test factors apply rather than those an earlier
-    // joint left.
     for (int w = 1; w <= 170; ++w) flange_in(w) = 0.0f;
     for (int w = 221; w <= kFlangeInputWords; ++w) flange_in(w) = 0.0f;
+}
 
+// The design code, bolt kind, the code-3 factors, TEMA class and the
+// ambient temperature.
+void code_words(Joint& j) {
     flange_in(fin::kDesignCode) = DESIGN_CODE();
     flange_in(fin::kBoltKind) = ZDIMI(comp::kFrontTubesheetBolting);
     if (DESIGN_CODE() == 3.0f) {
@@ -244,8 +245,11 @@ void fill_joint(Joint& j) {
     }
     flange_in(fin::kJointTemaClass) = TEMA_CLASS();
     j.ambient = UNIT_SYSTEM() == 2.0f || UNIT_SYSTEM() == 3.0f ? 20.0f : 70.0f;
+}
 
-    // Partition words of the gasket group.
+// Partition words of the gasket group: the pass partition of the head the
+// flange sits on, where given.
+void partition_words(const FlangeLocationRow& r) {
     float& partition_g = flange_in(fin::kGasket1 + fin::kGasketPartitionG);
     float& partition_h = flange_in(fin::kGasket1 + fin::kGasketPartitionH);
     if (r.cyl1 == 2 && ZDIMG(comp::kFrontPassPartition) > 0.0f) partition_g = ZDIMG(comp::kFrontPassPartition);
@@ -253,20 +257,19 @@ void fill_joint(Joint& j) {
     partition_h = -ZTYP(comp::kFrontPassPartition);
     if (r.cyl1 == 2 && ZDIMH(comp::kFrontPassPartition) > 0.0f) partition_h = ZDIMH(comp::kFrontPassPartition);
     if (r.cyl1 == 3 && ZDIMH(comp::kRearPassPartition) > 0.0f) partition_h = ZDIMH(comp::kRearPassPartition);
+}
 
+// The requested bolt size and the joint's components.
+void component_words(const FlangeLocationRow& r) {
     if (RAW_INPUT(in::kBoltSizeRequested) > 0.0f) flange_in(fin::kBoltSizeRequested) = RAW_INPUT(in::kBoltSizeRequested);
     flange_in(fin::kBoltComponent) = static_cast<float>(r.bolting);
     flange_in(fin::kFlange1Component) = static_cast<float>(r.flange);
     flange_in(fin::kFlange2Component) = static_cast<float>(r.mate);
+}
 
-    lend_shell_to_head(j);
-
-    given_dimensions(r);
-    if (ZTYP(r.flange) >= 50.0f) {
-        flange_in(fin::kFlangeDimA) = ZDIMA(r.flange);
-        flange_in(fin::kFlangeDimE) = ZDIME(r.flange);
-    }
-
+// The joint case of a flange pair by exchanger type, and the settings' bolt
+// size where none is requested.
+void joint_case_and_bolt_size(const FlangeLocationRow& r) {
     float joint_case = 1;
     if (r.kind == 3) {
         if (EXCHANGER_TYPE() == 2.0f) joint_case = 2;
@@ -278,7 +281,13 @@ void fill_joint(Joint& j) {
     // table is keyed in millimetres.
     if (flange_in(fin::kBoltSizeRequested) <= 0.0f)
         flange_in(fin::kBoltSizeRequested) = settings_length(rc::kBoltSizeDefault) * 25.4f / LENGTH_PER_INCH();
+}
 
+// Cylinder 1 after the alternate rule, and the words of flange 1's material
+// group: its standard-material setting and, for groups 6 and 10, the first
+// two factor pairs (1 where not given).
+void material_group_words(Joint& j) {
+    const FlangeLocationRow& r = j.row;
     j.cyl1 = ZMAT(r.cyl1) > 0.0f ? r.cyl1 : r.cyl1_alt;
     const GroupAnswer flange_group = group_of(ZMAT(r.flange));
     if (flange_group.group > 0) flange_in(fin::kJointWord13) = RUN_CONTROL(rc::kStandardMaterialFirst - 1 + std::min(flange_group.group, 20));
@@ -289,24 +298,32 @@ void fill_joint(Joint& j) {
             flange_in(fin::factor_word(p, 1)) = ZDIMJ(slot) > 0.0f ? ZDIMJ(slot) : 1.0f;
         }
     }
+}
 
+// The material and given gasket factors of the joint's first gasket.
+void first_gasket_words(const FlangeLocationRow& r) {
+    flange_in(fin::kGasket1Material) = ZMAT(r.gasket);
+    flange_in(fin::kGasket1K1Given) = ZDIMF(r.gasket);
+    flange_in(fin::kGasket1K0KdGiven) = ZDIME(r.gasket);
+    flange_in(fin::kGasket1Thickness) = ZTKS(r.gasket);
+}
+
+// The kind of location, the materials and the flange types.
+void material_words(const FlangeLocationRow& r) {
     flange_in(fin::kLocationKind) = static_cast<float>(r.kind);
     flange_in(fin::kFlange1Material) = ZMAT(r.flange);
     flange_in(fin::kFlange2Material) = r.mate > 0 ? ZMAT(r.mate) : 0.0f;
     if (r.face > 0) flange_in(fin::kFaceMaterial) = ZMAT(r.face);
     if (r.cover > 0 && ZTYP(r.cover) == 1.0f) flange_in(fin::kCoverMaterial) = ZMAT(r.cover);
-    auto gasket1 = [&] {
-        flange_in(fin::kGasket1Material) = ZMAT(r.gasket);
-        flange_in(fin::kGasket1K1Given) = ZDIMF(r.gasket);
-        flange_in(fin::kGasket1K0KdGiven) = ZDIME(r.gasket);
-        flange_in(fin::kGasket1Thickness) = ZTKS(r.gasket);
-    };
-    gasket1();
+    first_gasket_words(r);
     flange_in(fin::kBoltMaterial) = ZMAT(r.bolting);
     flange_in(fin::kFlange1Type) = ZTYP(r.flange);
     flange_in(fin::kFlange2Type) = r.mate > 0 ? ZTYP(r.mate) : 0.0f;
+}
 
-    // Hub defaults of the hub types.
+// Hub defaults of the hub types 41 and 42: the settings' hub height (whole
+// millimetres in unit system 2), and type 41's greatest slope.
+void hub_defaults() {
     for (int k = 1; k <= 2; ++k) {
         const int group = k == 1 ? fin::kFlange1 : fin::kFlange2;
         const float type = flange_in(group + fin::kType);
@@ -319,12 +336,77 @@ void fill_joint(Joint& j) {
         float& slope = flange_in(group + fin::kHubSlopeGiven);
         if (type == 41.0f && slope <= 0.0f) slope = RUN_CONTROL(rc::kHubSlopeMax);
     }
+}
 
+// The records of both cylinders into areas C and D, with their inside
+// diameters.
+void cylinder_words(Joint& j) {
     j.id1 = read_cylinder(j.cyl1, fin::kCylinder1Record, fin::kCylinder1Allowable, fin::kCylinder1AllowableCopy,
                           j.ambient);
-    if (r.cyl2 > 0)
-        j.id2 = read_cylinder(r.cyl2, fin::kCylinder2Record, fin::kCylinder2Allowable,
+    if (j.row.cyl2 > 0)
+        j.id2 = read_cylinder(j.row.cyl2, fin::kCylinder2Record, fin::kCylinder2Allowable,
                               fin::kCylinder2AllowableCopy, j.ambient);
+}
+
+// The second gasket's words; with one, the first gasket's are written again
+// with the flange counts and H dimensions of both flanges.
+void second_gasket_words(const FlangeLocationRow& r) {
+    if (r.gasket2 <= 0) return;
+    flange_in(fin::kGasket2Material) = ZMAT(r.gasket2);
+    flange_in(fin::kGasket2K1Given) = ZDIMF(r.gasket2);
+    flange_in(fin::kGasket2K0KdGiven) = ZDIME(r.gasket2);
+    flange_in(fin::kGasket2 + fin::kGasketFlangeCount) = ZNO(r.mate);
+    flange_in(fin::kGasket2Width) = ZDIMA(r.gasket2);
+    flange_in(fin::kGasket2 + fin::kGasketFlangeDimH) = ZDIMH(r.mate);
+    first_gasket_words(r);
+    flange_in(fin::kGasket1 + fin::kGasketFlangeCount) = ZNO(r.flange);
+    flange_in(fin::kGasket1 + fin::kGasketFlangeDimH) = ZDIMH(r.flange);
+}
+
+// Warnings of a joint without bolt or gasket material, and the error of a
+// flange whose cylinder has none.
+void missing_material_messages(const Joint& j) {
+    const FlangeLocationRow& r = j.row;
+    if (flange_in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(msg::kNoBoltMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (flange_in(fin::kGasket1Material) <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (ZMAT(r.flange) > 0.0f && ZMAT(j.cyl1) <= 0.0f) B_MESSAG(msg::kFlangeMaterialWithoutAllowable, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// Steps 3-21: FLANGE_INPUT for the joint, in this order:
+//   clear_joint_input           settings lengths; areas A, B, D and E cleared
+//   code_words                  design code, bolt kind, factors, TEMA class
+//   partition_words             the gasket group's pass-partition words
+//   component_words             bolt size requested, the joint's components
+//   lend_shell_to_head          (exchanger type 5)
+//   given_dimensions            and dimensions A and E of a standard flange
+//   joint_case_and_bolt_size
+//   material_group_words        cylinder 1, the flange's material group
+//   material_words              location kind, materials, first gasket, types
+//   hub_defaults
+//   cylinder_words              areas C and D, the inside diameters
+//   joint word 7, side_conditions, the ring flanges of head types 34 and 35
+//   second_gasket_words
+//   missing_material_messages
+void fill_joint(Joint& j) {
+    const FlangeLocationRow& r = j.row;
+    clear_joint_input(j);
+    code_words(j);
+    partition_words(r);
+    component_words(r);
+
+    lend_shell_to_head(j);
+
+    given_dimensions(r);
+    if (ZTYP(r.flange) >= 50.0f) {
+        flange_in(fin::kFlangeDimA) = ZDIMA(r.flange);
+        flange_in(fin::kFlangeDimE) = ZDIME(r.flange);
+    }
+
+    joint_case_and_bolt_size(r);
+    material_group_words(j);
+    material_words(r);
+    hub_defaults();
+    cylinder_words(j);
 
     flange_in(fin::kJointWord7) = (j.location == 6 || j.location == 7) ? 1.0f : ZDIMC(slot::kTubeSide);
 
@@ -336,21 +418,8 @@ void fill_joint(Joint& j) {
         flange_in(fin::kFlange1Type) = 19;
     }
 
-    if (r.gasket2 > 0) {
-        flange_in(fin::kGasket2Material) = ZMAT(r.gasket2);
-        flange_in(fin::kGasket2K1Given) = ZDIMF(r.gasket2);
-        flange_in(fin::kGasket2K0KdGiven) = ZDIME(r.gasket2);
-        flange_in(fin::kGasket2 + fin::kGasketFlangeCount) = ZNO(r.mate);
-        flange_in(fin::kGasket2Width) = ZDIMA(r.gasket2);
-        flange_in(fin::kGasket2 + fin::kGasketFlangeDimH) = ZDIMH(r.mate);
-        gasket1();
-        flange_in(fin::kGasket1 + fin::kGasketFlangeCount) = ZNO(r.flange);
-        flange_in(fin::kGasket1 + fin::kGasketFlangeDimH) = ZDIMH(r.flange);
-    }
-
-    if (flange_in(fin::kBoltMaterial) <= 0.0f) B_MESSAG(msg::kNoBoltMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (flange_in(fin::kGasket1Material) <= 0.0f) B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 2, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (ZMAT(r.flange) > 0.0f && ZMAT(j.cyl1) <= 0.0f) B_MESSAG(msg::kFlangeMaterialWithoutAllowable, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    second_gasket_words(r);
+    missing_material_messages(j);
 }
 
 // The hub length below the ring: overall height less ring thickness; a

@@ -153,33 +153,18 @@ void side(Cover& c, int i, float p) {
     rec(fhcov::kRequired1 + o) = std::max(s_m, s_b);
 }
 
-}  // namespace
-
-float dished_cover_shape_factor(float y) {
-    if (y > 3.0f) return 2.0f;
-    const float x = std::log10(y);
-    return 2.18f - 0.593f * x + 0.381f * x * x - 0.12f * x * x * x + 0.4f * x * x * x * x;
-}
-
-void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, const float& dish_radius_given,
-              const std::int64_t&, const float& shell_inside_diameter, const float& tema_class,
-              const float& strength, const float& concave_pressure, const float& corrosion, const float& material,
-              const float& radius_addition, const float& convex_pressure, const float& temperature,
-              const float& efficiency, const float& thickness_given, const float& kept_inside_diameter,
-              const float& modulus, const float& product_form, const float& material_group,
-              FloatingHeadCoverResult& cover_result, FloatingHeadAuxResult& aux_result) {
+// Step 1: the cover's data and factors as the call gives them.
+Cover cover_of(float flange_inside_diameter, float strength, float material, float temperature, float efficiency,
+               float corrosion, const FloatingHeadCoverResult& cover_result) {
     Cover c;
     const bool us = UNIT_SYSTEM() <= 1.0f;
-    const float inch = LENGTH_PER_INCH();
     c.mm = us ? 25.4f : 1.0f;
     c.fine = RUN_CONTROL(rc::kRound1);
     c.B = flange_inside_diameter;
     c.K = strength;
     c.material = material;
     c.theta = temperature;
-    const float p1 = concave_pressure, p2 = convex_pressure;
 
-    // 1.
     rec(fhcov::kTemperature) = temperature;
     c.v = efficiency > 0.0f ? efficiency : 1.0f;
     c.c2 = corrosion;
@@ -189,17 +174,112 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
     c.S1 = cover_result(fhcr::kSafety) > 0.0f ? cover_result(fhcr::kSafety) : default_design_factor();
     if (cover_result(fhcr::kSecondSafety) > 0.0f) c.S2 = cover_result(fhcr::kSecondSafety);
     rec(fhcov::kEdgeRadiusFactor) = kEdgeRadiusFactor;
+    return c;
+}
 
-    // 2. Minimum thickness by the shell's inside diameter (TEMA RCB-3.13
-    // bands; class R adds 1/16 in below 60.5 in).
-    c.tema = tema_class < 4.0f;
-    const float diameter_in = shell_inside_diameter / inch;
+// Step 5: the thicker side, or the given thickness where that is more.
+float thicker_side(float thickness_given) {
+    float t = std::max(rec(fhcov::kThickness1), rec(fhcov::kThickness1 + 1));
+    if (thickness_given > t) t = thickness_given;
+    rec(fhcov::kRequired) = std::max(rec(fhcov::kRequired1), rec(fhcov::kRequired1 + 1));
+    return t;
+}
+
+// Step 6: elastic buckling of the sphere under the convex pressure (AD 2000
+// B3): p <= 3.66 E/SK ((t - c1 - c2)/L)^2, SK = 3 + 0.002 L/(t - c1 - c2);
+// the 3.66 gives bar against N/mm2, as p2 arrives. The thickness grows until
+// the sphere holds; returns it.
+float buckling_thickness(const Cover& c, float t, float p2, float modulus) {
+    float SK = 0.0f, pk = 0.0f;
+    for (int step = 0;; ++step) {
+        const float ratio = (t - c.c1 - c.c2) / c.L;
+        SK = 3.0f + 0.002f / ratio;
+        pk = 3.66f * (modulus / SK) * ratio * ratio;
+        if (!(p2 > pk)) break;
+        // Without a modulus no thickness holds.
+        if (step >= kBucklingSteps) {
+            loop_limit(loop::kCoverBuckling, kBucklingSteps);
+            break;
+        }
+        t += c.fine;
+    }
+    rec(fhcov::kCoverThickness) = t;
+    rec(fhcov::kBucklingPressure) = pk;
+    rec(fhcov::kBucklingSafety) = SK;
+    return t;
+}
+
+// Step 7: the test case at 1.3 p1 with the given material's strength at the
+// test temperature, on the final thickness: 1.05 on the kind-5 value, or
+// 1/0.9 on the yield strength where kind 5 is an allowable stress.
+void test_case(const Cover& c, float p1, float material, float t) {
+    const float px = kTestPressureFactor * p1;
+    const float test_temperature = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+    const float Kx = test_strength_or(material, test_temperature, strength_of(material, test_temperature));
+    const float test_safety = default_test_factor();
+    rec(fhcov::kTestPressure) = px;
+    rec(fhcov::kTestTemperature) = test_temperature;
+    rec(fhcov::kTestSafety) = test_safety;
+    rec(fhcov::kTestStrength) = Kx;
+    const float beta_x = dished_cover_shape_factor(shape_argument(t - c.c1 - c.c2, c.L, c.B, c.mm));
+    rec(fhcov::kTestMembrane) = px * c.D / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
+    rec(fhcov::kTestEdge) = px * c.L * kEdgeRadiusFactor * beta_x / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
+}
+
+// Step 8: the pass's results.
+void record_pass_results(const Cover& c, float strength, float modulus, float t, FloatingHeadCoverResult& cover_result) {
+    rec(fhcov::kStrength) = strength;
+    rec(fhcov::kInsideDiameter) = c.B;
+    rec(fhcov::kModulus) = modulus;
+    cover_result(fhcr::kInsideDiameter) = c.B;
+    cover_result(fhcr::kEfficiency) = c.v;
+    cover_result(fhcr::kRequired) = rec(fhcov::kRequired);
+    cover_result(fhcr::kThickness) = t;
+}
+
+// Step 9: the plate's mill under-tolerance at thickness t; 0 when it is off
+// or does not exceed c1.
+float larger_tolerance(const Cover& c, std::int64_t group, std::int64_t form, float t) {
+    if (RAW_INPUT(in::kCoverToleranceSwitch) == -1.0f) return 0.0f;
+    float tolerance = 0.0f;
+    const float no_diameter = 0.0f, unused = 0.0f;
+    B_THKTOL(group, form, no_diameter, t, tolerance, unused);
+    return tolerance > 0.0f && c.c1 < tolerance ? tolerance : 0.0f;
+}
+
+}  // namespace
+
+float dished_cover_shape_factor(float y) {
+    if (y > 3.0f) return 2.0f;
+    const float x = std::log10(y);
+    return 2.18f - 0.593f * x + 0.381f * x * x - 0.12f * x * x * x + 0.4f * x * x * x * x;
+}
+
+float floating_cover_minimum_thickness(float shell_inside_diameter, float tema_class, float length_per_inch) {
+    if (!(tema_class < 4.0f)) return 0.0f;
+    const float diameter_in = shell_inside_diameter / length_per_inch;
     const float add = tema_class == 3.0f ? 0.0625f : 0.0f;
     float minimum_in = add + 0.3125f;
     if (diameter_in > 29.5f) minimum_in = add + 0.375f;
     if (diameter_in > 39.5f) minimum_in = add + 0.4375f;
     if (diameter_in > 60.5f) minimum_in = 0.5f;
-    const float minimum = c.tema ? minimum_in * inch : 0.0f;
+    return minimum_in * length_per_inch;
+}
+
+void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, const float& dish_radius_given,
+              const std::int64_t&, const float& shell_inside_diameter, const float& tema_class,
+              const float& strength, const float& concave_pressure, const float& corrosion, const float& material,
+              const float& radius_addition, const float& convex_pressure, const float& temperature,
+              const float& efficiency, const float& thickness_given, const float& kept_inside_diameter,
+              const float& modulus, const float& product_form, const float& material_group,
+              FloatingHeadCoverResult& cover_result, FloatingHeadAuxResult& aux_result) {
+    const float p1 = concave_pressure, p2 = convex_pressure;
+    // 1.
+    Cover c = cover_of(flange_inside_diameter, strength, material, temperature, efficiency, corrosion, cover_result);
+
+    // 2.
+    c.tema = tema_class < 4.0f;
+    const float minimum = floating_cover_minimum_thickness(shell_inside_diameter, tema_class, LENGTH_PER_INCH());
     rec(fhcov::kMinimumThickness) = minimum;
     c.floor = up(minimum, c.fine);
 
@@ -221,64 +301,15 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
         // 4.
         side(c, 1, p1);
         side(c, 2, p2);
-
-        // 5.
-        float t = std::max(rec(fhcov::kThickness1), rec(fhcov::kThickness1 + 1));
-        if (thickness_given > t) t = thickness_given;
-        rec(fhcov::kRequired) = std::max(rec(fhcov::kRequired1), rec(fhcov::kRequired1 + 1));
-
-        // 6. Elastic buckling of the sphere under the convex pressure (AD 2000
-        // B3): p <= 3.66 E/SK ((t - c1 - c2)/L)^2, SK = 3 + 0.002 L/(t - c1 - c2);
-        // the 3.66 gives bar against N/mm2, as p2 arrives.
-        float SK = 0.0f, pk = 0.0f;
-        for (int step = 0;; ++step) {
-            const float ratio = (t - c.c1 - c.c2) / c.L;
-            SK = 3.0f + 0.002f / ratio;
-            pk = 3.66f * (modulus / SK) * ratio * ratio;
-            if (!(p2 > pk)) break;
-            // Without a modulus no thickness holds.
-            if (step >= kBucklingSteps) {
-                loop_limit(loop::kCoverBuckling, kBucklingSteps);
-                break;
-            }
-            t += c.fine;
-        }
-        rec(fhcov::kCoverThickness) = t;
-        rec(fhcov::kBucklingPressure) = pk;
-        rec(fhcov::kBucklingSafety) = SK;
-
-        // 7. Test case at 1.3 p1 with the given material's strength at the
-        // test temperature, on the final thickness: 1.05 on the kind-5
-        // value, or 1/0.9 on the yield strength where kind 5 is an allowable
-        // stress.
-        const float px = kTestPressureFactor * p1;
-        const float test_temperature = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
-        const float Kx = test_strength_or(material, test_temperature, strength_of(material, test_temperature));
-        const float test_safety = default_test_factor();
-        rec(fhcov::kTestPressure) = px;
-        rec(fhcov::kTestTemperature) = test_temperature;
-        rec(fhcov::kTestSafety) = test_safety;
-        rec(fhcov::kTestStrength) = Kx;
-        const float beta_x = dished_cover_shape_factor(shape_argument(t - c.c1 - c.c2, c.L, c.B, c.mm));
-        rec(fhcov::kTestMembrane) = px * c.D / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
-        rec(fhcov::kTestEdge) = px * c.L * kEdgeRadiusFactor * beta_x / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
-
-        // 8.
-        rec(fhcov::kStrength) = strength;
-        rec(fhcov::kInsideDiameter) = c.B;
-        rec(fhcov::kModulus) = modulus;
-        cover_result(fhcr::kInsideDiameter) = c.B;
-        cover_result(fhcr::kEfficiency) = c.v;
-        cover_result(fhcr::kRequired) = rec(fhcov::kRequired);
-        cover_result(fhcr::kThickness) = t;
-
-        // 9. The plate's mill under-tolerance: a larger one becomes c1 and the
-        // cover is designed again.
-        if (RAW_INPUT(in::kCoverToleranceSwitch) == -1.0f) break;
-        float tolerance = 0.0f;
-        const float no_diameter = 0.0f, unused = 0.0f;
-        B_THKTOL(group, form, no_diameter, t, tolerance, unused);
-        if (!(tolerance > 0.0f && c.c1 < tolerance)) break;
+        // 5.-8.
+        float t = thicker_side(thickness_given);
+        t = buckling_thickness(c, t, p2, modulus);
+        test_case(c, p1, material, t);
+        record_pass_results(c, strength, modulus, t, cover_result);
+        // 9. A larger mill under-tolerance becomes c1 and the cover is
+        // designed again.
+        const float tolerance = larger_tolerance(c, group, form, t);
+        if (tolerance == 0.0f) break;
         if (pass >= kTolerancePasses) {
             loop_limit(loop::kCoverTolerance, kTolerancePasses);
             break;

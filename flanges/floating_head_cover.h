@@ -102,6 +102,23 @@ constexpr int kRequired2 = 48;
 // (-1 switches the mill tolerance off). A cover that cannot settle records
 // message 2002: loop 16 the buckling check (2000 increments), 17 the mill-
 // tolerance repeat (100 passes), 19 the edge rule (2000 increments per side).
+//
+// B_IFHCAL runs these steps, in this order (the numbers are those of the step
+// comments in floating_head_cover.cpp):
+//   1      cover_of                    B, K, v, c1, c2, S1, S2 of the call
+//   2      floating_cover_minimum_thickness  the TEMA minimum by shell diameter
+//   3      the dish radius L (0.8 B unless given)
+//   then in each pass of the mill-tolerance repeat:
+//          the words the pass starts from
+//   4      side                        membrane and edge of the concave side,
+//                                      then of the convex side
+//   5      thicker_side                the greater side or the given thickness
+//   6      buckling_thickness          elastic buckling under the convex pressure
+//   7      test_case                   the test case at 1.3 p1
+//   8      record_pass_results         the pass's result words
+//   9      larger_tolerance            a mill under-tolerance above c1 repeats
+//                                      the pass with it as c1
+//   10     the result words of the call
 void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, const float& dish_radius_given,
               const std::int64_t& minimum_rule, const float& shell_inside_diameter, const float& tema_class,
               const float& strength, const float& concave_pressure, const float& corrosion, const float& material,
@@ -114,3 +131,10 @@ void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, cons
 // millimetres): 2 above y = 3, else the polynomial in x = log10 y
 // 2.18 - 0.593 x + 0.381 x^2 - 0.12 x^3 + 0.4 x^4.
 float dished_cover_shape_factor(float y);
+
+// The cover's minimum thickness by the shell's inside diameter under TEMA
+// classes 1-3 (`tema_class` 3 is class R): 5/16, 3/8 and 7/16 in above 29.5
+// and 39.5 in, 1/16 in more for class R, and 1/2 in above 60.5 in for every
+// class; 0 for a class of 4 or more (no TEMA rules). Lengths in the run's
+// unit, `length_per_inch` of them to the inch.
+float floating_cover_minimum_thickness(float shell_inside_diameter, float tema_class, float length_per_inch);
