@@ -145,81 +145,117 @@ float B_NZSTF1(float& beta, float& gamma) { return read_chart(kCharts[kC1], beta
 float B_NZSTF2(float& beta, float& gamma) { return read_chart(kCharts[kC2], beta, gamma); }
 float B_NZSTF3(float& beta, float& gamma) { return read_chart(kCharts[kC3], beta, gamma); }
 
-void B_NOZLLP() {
-    // 1. The block's values as the record keeps them.
+namespace {
+
+// The block's loads and sizes B_NOZLLP works with.
+struct NozzleLoadInput {
+    float F, M1, M2;
+    float c;  // corrosion allowance, 0 or more
+    float pad, d, temperature, material;
+};
+
+// The host wall and its strengths at the design temperature.
+struct HostStrengths {
+    float t, Sa, Sk;
+};
+
+// The corroded host and nozzle sizes.
+struct LoadGeometry {
+    float R, r, T;
+};
+
+struct LoadCoefficients {
+    float C1, C2, C3;
+};
+
+struct AllowableLoads {
+    float Fa, Ma;
+};
+
+// 1. The block's values as the record keeps them.
+NozzleLoadInput record_block_values() {
     rec(nzl::kNotHandled) = 0.0f;
-    const float F = block(nzlin::kForce), M1 = block(nzlin::kMoment1), M2 = block(nzlin::kMoment2);
-    const float c = std::max(block(nzlin::kCorrosion), 0.0f);  // -1 marks an allowance given as 0
-    const float pad = block(nzlin::kPadWall), d = block(nzlin::kNozzleDiameter);
-    const float temperature = block(nzlin::kTemperature);
-    const float material = block(nzlin::kHostMaterial);
+    NozzleLoadInput in{};
+    in.F = block(nzlin::kForce);
+    in.M1 = block(nzlin::kMoment1);
+    in.M2 = block(nzlin::kMoment2);
+    in.c = std::max(block(nzlin::kCorrosion), 0.0f);  // -1 marks an allowance given as 0
+    in.pad = block(nzlin::kPadWall);
+    in.d = block(nzlin::kNozzleDiameter);
+    in.temperature = block(nzlin::kTemperature);
+    in.material = block(nzlin::kHostMaterial);
     for (const KeptWord& k : kKeptWords) rec(k.record) = block(k.block);
-    rec(nzl::kCorrosion) = c;
+    rec(nzl::kCorrosion) = in.c;
     rec(nzl::kWord10) = block(nzlin::kWord10) != 0.0f ? block(nzlin::kWord10) : 1.0f;
     rec(nzl::kOne) = 1.0f;
+    return in;
+}
 
-    // 2. The host's material, looked up as the host's.
+// 2. The host's material, looked up as the host's: the wall (less the mill
+// tolerance of pipe), the allowable Sa and the yield strength Sk, each given
+// one replacing the looked-up one.
+HostStrengths host_strengths(const NozzleLoadInput& in) {
     const float kept_component = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = block(nzlin::kHost);
-    float t_lookup = temperature;
-    B_MATPRP(prop::kGeneral, material, t_lookup, 0.0f, 0.0f);
+    float t_lookup = in.temperature;
+    B_MATPRP(prop::kGeneral, in.material, t_lookup, 0.0f, 0.0f);
     const std::int64_t material_class = whole_int(MATERIAL_RESULT.words(mres::kClass));
     float t = block(nzlin::kHostWall);
     if (pipe_class(material_class)) t *= kPipeWallFactor;
     float Sa = block(nzlin::kAllowable);
     if (Sa <= 0.0f) {
-        t_lookup = temperature;
-        B_MATPRP(prop::kAllowable, material, t_lookup, 0.0f, 0.0f);
+        t_lookup = in.temperature;
+        B_MATPRP(prop::kAllowable, in.material, t_lookup, 0.0f, 0.0f);
         Sa = MATERIAL_RESULT.words(mres::kValue);
         FixedText<3> note;
         float limit = 0.0f, doubled = 0.0f, note_flag = 0.0f;
-        B_MATNOT(material, note, limit, Sa, temperature, doubled, note_flag);
+        B_MATNOT(in.material, note, limit, Sa, in.temperature, doubled, note_flag);
         if (note_flag == 1.0f) Sa /= kNoteFactor;
     }
     float Sk = block(nzlin::kStrength);
     if (Sk <= 0.0f) {
-        t_lookup = temperature;
-        B_MATPRP(prop::kYield, material, t_lookup, 0.0f, 0.0f);
+        t_lookup = in.temperature;
+        B_MATPRP(prop::kYield, in.material, t_lookup, 0.0f, 0.0f);
         Sk = MATERIAL_RESULT.words(mres::kValue);
     }
     CURRENT_COMPONENT() = kept_component;
     rec(nzl::kWall) = t;
     rec(nzl::kAllowable) = Sa;
     rec(nzl::kStrength) = Sk;
-    // Both strengths must be known at the design temperature: an unknown Sk
-    // gives no allowable loads, an unknown Sa would not cap the pressure
-    // stress.
-    const bool strengths_known = Sa > 0.0f && Sk > 0.0f;
+    return {t, Sa, Sk};
+}
 
-    // 3. A design-code-3 side pressure is held in bar (kgf/cm2): into the
-    // stress unit.
+// 3. A design-code-3 side pressure is held in bar (kgf/cm2): into the
+// stress unit.
+float design_pressure() {
     const float p = block(nzlin::kPressure) * side_pressure_to_stress_unit();
     rec(nzl::kPressure) = p;
+    return p;
+}
 
-    // 4. Geometry: the mean radius of the corroded wall.
+// 4. Geometry: the mean radius of the corroded wall, the nozzle radius and
+// the wall with its pad.
+LoadGeometry corroded_geometry(const NozzleLoadInput& in, float t) {
+    const float c = in.c;
     float R = (block(nzlin::kHostOutside) - (t - c)) / 2.0f;
     if (block(nzlin::kHostInside) > 0.0f) R = (block(nzlin::kHostInside) + 2.0f * c + (t - c)) / 2.0f;
-    const float r = d / 2.0f;
-    const float T = t - c + pad;
+    const float r = in.d / 2.0f;
+    const float T = t - c + in.pad;
     rec(nzl::kMeanRadius) = R;
     rec(nzl::kNozzleRadius) = r;
     rec(nzl::kEffectiveWall) = T;
-    // Unknown strengths, or a wall, radius or nozzle of no size (no chart
-    // parameters): the nozzle is not handled.
-    if (!strengths_known || !(R > 0.0f && T > 0.0f && r > 0.0f)) {
-        rec(nzl::kNotHandled) = 1.0f;
-        return;
-    }
-    float gamma = R / T;
-    float beta = kPipeWallFactor * r / R;
-    rec(nzl::kGamma) = gamma;
-    rec(nzl::kBeta) = beta;
+    return {R, r, T};
+}
 
-    // 5. Off the charts: noted, and read on the extrapolated charts.
+// 5. Off the charts: noted, and read on the extrapolated charts.
+void note_off_chart(float beta, float gamma) {
     if (beta < kBetaLow || beta > kBetaHigh) message(msg::kNozzleBetaOffChart, msg::kNote, beta, 0.0f);
     if (gamma < kGammaLow || gamma > kGammaHigh) message(msg::kNozzleGammaOffChart, msg::kNote, gamma, 0.0f);
+}
 
-    // 6.
+// 6. The chart coefficients, a given one above kGivenCoefficient in place of
+// the chart's.
+LoadCoefficients load_coefficients(float& beta, float& gamma) {
     float C1 = B_NZSTF1(beta, gamma), C2 = B_NZSTF2(beta, gamma), C3 = B_NZSTF3(beta, gamma);
     if (block(nzlin::kGivenC1) > kGivenCoefficient) C1 = block(nzlin::kGivenC1);
     if (block(nzlin::kGivenC2) > kGivenCoefficient) C2 = block(nzlin::kGivenC2);
@@ -227,14 +263,18 @@ void B_NOZLLP() {
     rec(nzl::kC1) = C1;
     rec(nzl::kC2) = C2;
     rec(nzl::kC3) = C3;
+    return {C1, C2, C3};
+}
 
-    // 7. Allowable loads: the yield strength less the membrane stress of the
-    // pressure (hoop stress on the mean radius, at most Sa).
+// 7. Allowable loads: the yield strength less the membrane stress of the
+// pressure (hoop stress on the mean radius, at most Sa).
+AllowableLoads allowable_loads(float p, const HostStrengths& s, const LoadGeometry& g, const LoadCoefficients& k) {
+    const float R = g.R, r = g.r, T = g.T, Sa = s.Sa, Sk = s.Sk;
     const float pressure_stress = 2.0f * p * (R - T / 2.0f) / T;
     const float used = std::min(pressure_stress, Sa);
-    const float Fa0 = R * R * (Sk - used) / C1;
-    const float Ma1 = R * R * r * Sk / C2;
-    const float Ma2 = R * R * r * (Sk - used) / C3;
+    const float Fa0 = R * R * (Sk - used) / k.C1;
+    const float Ma1 = R * R * r * Sk / k.C2;
+    const float Ma2 = R * R * r * (Sk - used) / k.C3;
     const float Fa = std::max(Fa0, 0.0f);
     const float Ma = std::max(std::min(Ma1, Ma2), 0.0f);
     rec(nzl::kPressureStress) = pressure_stress;
@@ -244,8 +284,12 @@ void B_NOZLLP() {
     rec(nzl::kMomentAllowable2) = Ma2;
     rec(nzl::kForceAllowable) = Fa;
     rec(nzl::kMomentAllowable) = Ma;
+    return {Fa, Ma};
+}
 
-    // 8. Force and moment on the straight line F/Fa + M/Ma = 1.
+// 8. Force and moment on the straight line F/Fa + M/Ma = 1.
+void check_applied_loads(const NozzleLoadInput& in, const AllowableLoads& allowed) {
+    const float F = in.F, M1 = in.M1, M2 = in.M2, Fa = allowed.Fa, Ma = allowed.Ma;
     if (Ma > 0.0f && Fa > 0.0f) {
         const float moment_with_force = (Fa - F) * Ma / Fa;
         const float force_with_m1 = Fa - (Fa / Ma) * M1;
@@ -270,6 +314,32 @@ void B_NOZLLP() {
         const float n = std::fabs(M1) >= std::fabs(M2) ? M1 : M2;
         if (n != 0.0f) message(msg::kNozzleMomentAboveAllowed, msg::kWarning, n, 0.0f);
     }
+}
+
+}  // namespace
+
+void B_NOZLLP() {
+    const NozzleLoadInput in = record_block_values();
+    const HostStrengths s = host_strengths(in);
+    // Both strengths must be known at the design temperature: an unknown Sk
+    // gives no allowable loads, an unknown Sa would not cap the pressure
+    // stress.
+    const bool strengths_known = s.Sa > 0.0f && s.Sk > 0.0f;
+    const float p = design_pressure();
+    const LoadGeometry g = corroded_geometry(in, s.t);
+    // Unknown strengths, or a wall, radius or nozzle of no size (no chart
+    // parameters): the nozzle is not handled.
+    if (!strengths_known || !(g.R > 0.0f && g.T > 0.0f && g.r > 0.0f)) {
+        rec(nzl::kNotHandled) = 1.0f;
+        return;
+    }
+    float gamma = g.R / g.T;
+    float beta = kPipeWallFactor * g.r / g.R;
+    rec(nzl::kGamma) = gamma;
+    rec(nzl::kBeta) = beta;
+    note_off_chart(beta, gamma);
+    const LoadCoefficients k = load_coefficients(beta, gamma);
+    check_applied_loads(in, allowable_loads(p, s, g, k));
 }
 
 void B_NZLDET() {

@@ -83,7 +83,17 @@ void B_NZLDET();
 
 // One nozzle: reads the local-load block, writes COMPONENT_RECORD words
 // 81..117 and sends messages 739, 740 (beta, gamma off the charts), 737 and
-// 738 (applied loads above the allowed ones) for CURRENT_COMPONENT.
+// 738 (applied loads above the allowed ones) for CURRENT_COMPONENT. Its
+// steps, in this order (the numbers are those of the step comments in
+// nozzle_loads_default.cpp):
+//   1  record_block_values   the block's words the record keeps
+//   2  host_strengths        host wall, Sa and Sk at the design temperature
+//   3  design_pressure       the side pressure in the stress unit
+//   4  corroded_geometry     R, r and T; then the not-handled test, gamma, beta
+//   5  note_off_chart        messages 739, 740
+//   6  load_coefficients     C1, C2, C3 (charts or given)
+//   7  allowable_loads       pressure stress, Fa, Ma
+//   8  check_applied_loads   messages 737, 738 on F/Fa + M/Ma = 1
 void B_NOZLLP();
 
 // The load coefficients C1, C2 and C3 at `beta` and `gamma` (a negative
