@@ -2,6 +2,7 @@
 // nozzle design based on limit load and peak stress) and the labels of the
 // welded connections of ASME VIII-1 Fig. UW-16.1.
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "common/component_master.h"
@@ -73,6 +74,162 @@ void B_FCSKETCH(const float& code, FixedText<8>& label, const std::int64_t& /*la
         }
 }
 
+namespace {
+
+// The walls and diameters the rule works with.
+struct RuleWalls {
+    float length_per_inch;
+    float nozzle_od, nozzle_wall;  // t, the starting wall of the nozzle
+    float T, host_od, host_id, Dm, tr;
+};
+
+// The figures of one evaluation of the rule.
+struct RuleCriteria {
+    float E = 0.0f, Q = 0.0f;
+    bool stress_fails = false, pressure_fails = false;
+};
+
+// 1. Both materials: the design temperature within their T-note limits and
+// yield-to-tensile ratios at most kMaxYieldToTensile.
+bool materials_qualify(std::int64_t nozzle, int carrier, int host) {
+    const bool tube_side = host == comp::kFrontHeadCylinder || host == comp::kRearHeadCylinder;
+    const float temperature = ZNO(tube_side ? slot::kTubeSide : slot::kShellSide);
+    word(allw::kDesignTemperature) = temperature;
+    if (!within_note_limit(ZMAT(carrier), temperature, allw::kHostTemperatureLimit, allw::kHostYield)) return false;
+    if (!within_note_limit(ZMAT(nozzle), temperature, allw::kNozzleTemperatureLimit, allw::kNozzleYield)) return false;
+    return !(word(allw::kHostYieldRatio) > kMaxYieldToTensile || word(allw::kNozzleYieldRatio) > kMaxYieldToTensile);
+}
+
+// 2. The nozzle and host walls and the host's mean diameter; none when the
+// nozzle's bore is too large or a ratio of the rule cannot be formed.
+std::optional<RuleWalls> rule_walls(std::int64_t nozzle, int carrier, float required_host,
+                                    const float* host_record, const float* nozzle_record) {
+    RuleWalls w{};
+    w.length_per_inch = LENGTH_PER_INCH();
+    w.nozzle_od = ZOD(nozzle);
+    const float t = ZTKS(nozzle) > 0.0f ? ZTKS(nozzle) : (nozzle_record != nullptr ? nozzle_record[3] : 0.0f);
+    w.nozzle_wall = t;
+    if (w.nozzle_od - 2.0f * t > kMaxInsideDiameterInch * w.length_per_inch) return std::nullopt;
+
+    const float T = ZTKS(carrier) > 0.0f ? ZTKS(carrier) : (host_record != nullptr ? host_record[3] : 0.0f);
+    w.T = T;
+    w.host_od = ZOD(carrier);
+    w.host_id = ZDIMH(carrier);
+    w.Dm = w.host_od > 0.0f ? w.host_od - T : w.host_id + T;
+    w.tr = required_host;
+    word(allw::kHostWall) = T;
+    word(allw::kNozzleWall) = t;
+    word(allw::kHostMeanDiameter) = w.Dm;
+    // Without a wall, a diameter or a required wall the ratios of the rule
+    // cannot be formed.
+    if (!(T > 0.0f && w.Dm > 0.0f && w.tr > 0.0f && t > 0.0f && w.nozzle_od > t)) return std::nullopt;
+    return w;
+}
+
+// 3. The rule for nozzle wall t: Rm/T, a radial nozzle with an accepted
+// welded connection, then E and Q of the Code Case against their limits;
+// none when the rule does not apply.
+std::optional<RuleCriteria> code_case_criteria(std::int64_t nozzle, const RuleWalls& w, float t, float exclusion,
+                                               float detail_code) {
+    const float Dm = w.Dm, T = w.T, tr = w.tr, nozzle_od = w.nozzle_od;
+    word(allw::kRequiredHostWall) = tr;
+    const float dm = nozzle_od - t;
+    const float r = dm / Dm;
+    word(allw::kNozzleMeanDiameter) = dm;
+    word(allw::kDiameterRatio) = r;
+    word(allw::kDiameterToWall) = Dm / T;
+    const float lambda = r * std::sqrt(Dm / T);
+    const float radius_to_wall = 0.5f * Dm / T;
+    const float radius_to_wall_limit = r > kLargeNozzleRatio ? kRadiusToWallLargeNozzle : kRadiusToWallSmallNozzle;
+    word(allw::kRadiusToWallLimit) = radius_to_wall_limit;
+    if (radius_to_wall > radius_to_wall_limit) return std::nullopt;
+    const float host_zone = 1.8f * std::sqrt(Dm * T);
+    if (exclusion > 0.0f) return std::nullopt;  // not a radial nozzle
+    FixedText<8> sketch;
+    std::int64_t accepted = 0;
+    const std::int64_t label_length = 8, list_test = 1;
+    const float unused = 0.0f;
+    B_FCSKETCH(detail_code, sketch, label_length, unused, list_test, accepted);
+    if (accepted != 1) return std::nullopt;
+
+    // Code Case 2168: peak-stress index and limit-pressure ratio of the
+    // nozzle, k = t/T.
+    RuleCriteria c;
+    const float k = t / T;
+    c.E = (2.0f * std::pow(r, 1.5f) * std::sqrt(k) + 2.0f + 1.25f * lambda) /
+          (1.0f + std::sqrt(r) * std::pow(k, 1.5f));
+    const float a1 = k > 1.0f ? 54.0f : 162.0f;
+    const float a2 = k > 1.0f ? 318.0f : 210.0f;
+    c.Q = ((a1 * k * k + 228.0f * k * r + a2) * lambda + 155.0f) /
+          (108.0f * lambda * lambda + (228.0f * r * r + 228.0f) * lambda + 152.0f);
+    const float stress_limit = 2.95f * T / tr;
+    const float pressure_limit = (0.005f * lambda + 0.93f) * tr / T;
+
+    word(allw::kHostOutsideDiameter) = w.host_od;
+    word(allw::kHostInsideDiameter) = w.host_id;
+    word(allw::kNozzleOutsideDiameter) = nozzle_od;
+    word(allw::kNozzleInsideDiameter) = nozzle_od - 2.0f * t;
+    word(allw::kLambda) = lambda;
+    word(allw::kNozzleZone) = 0.5f * std::sqrt(dm * t);
+    word(allw::kStressIndex) = c.E;
+    word(allw::kPressureRatio) = c.Q;
+    word(allw::kRadiusToWall) = radius_to_wall;
+    word(allw::kHostZone) = host_zone;
+    word(allw::kNozzleLength) = ZDIMG(nozzle);
+    word(allw::kStressIndexLimit) = stress_limit;
+    word(allw::kPressureRatioLimit) = pressure_limit;
+    word(allw::kCoefficient1) = a1;
+    word(allw::kCoefficient2) = a2;
+    word(allw::kWallRatio) = k;
+    c.stress_fails = c.E > stress_limit;
+    c.pressure_fails = c.Q < pressure_limit;
+    return c;
+}
+
+// 4. After a failed criterion: the next schedule wall of the pipe, to be
+// evaluated again; a plate nozzle takes one rounding step and is not
+// evaluated again (none), nor is a pipe without a thicker wall.
+std::optional<float> next_nozzle_wall(std::int64_t material_class, const RuleWalls& w, float t) {
+    if (static_cast<float>(material_class) > kPipeClassLimit) {
+        t += RUN_CONTROL(rc::kRound1);
+        word(allw::kNozzleWall) = t;
+        return std::nullopt;
+    }
+    float size = 0.0f;
+    std::int64_t row = 0;
+    const std::int64_t outside_diameter_first = 1, any_group = 0, no_forced_schedule = 0;
+    B_PIPSIZ(w.nozzle_od, outside_diameter_first, size, row);
+    const float required = t + kWallStepInch * w.length_per_inch;
+    float selected = required;
+    B_PIPSC(any_group, row, no_forced_schedule, required, selected);
+    // No thicker schedule wall (or only the no-wall mark, which leaves no
+    // bore): the last figures stand.
+    if (selected == required || !(selected > t) || !(2.0f * selected < w.nozzle_od)) return std::nullopt;
+    word(allw::kNozzleWall) = selected;
+    return selected;
+}
+
+// 5. The failed criteria as warnings (when asked for), and the nozzle's mark
+// when E or Q meets its limit.
+void report_criteria(std::int64_t nozzle, const RuleCriteria& c) {
+    if (RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f) {
+        if (c.stress_fails)
+            B_MESSAG(msg::kAlternativeRuleStressIndexAbove, msg::kWarning, 0, 0, 0, word(allw::kStressIndexLimit), c.E, 0, 0);
+        if (c.pressure_fails)
+            B_MESSAG(msg::kAlternativeRulePressureRatioAbove, msg::kWarning, 0, 0, 0, word(allw::kPressureRatioLimit), c.Q, 0, 0);
+    }
+    if (!c.stress_fails || !c.pressure_fails) ZARR29(nozzle) = 1.0f;
+}
+
+}  // namespace
+
+// Steps, in this order:
+//   1  materials_qualify    T-note limits and yield-to-tensile ratios
+//   2  rule_walls           t, T, Dm and the inside-diameter limit
+//   3  code_case_criteria   Rm/T, radial accepted connection, E and Q
+//   4  next_nozzle_wall     the next schedule wall while a criterion fails
+//   5  report_criteria      messages 807, 808 and the nozzle's mark
+// A wall given on input stays: 3 runs once.
 void B_NZALLW(const std::int64_t& nozzle, const float& required_host, const float& exclusion,
               const std::int64_t& material_class, const float* host_record, const float* nozzle_record,
               const std::int64_t& size_flag, const float& detail_code) {
@@ -81,115 +238,20 @@ void B_NZALLW(const std::int64_t& nozzle, const float& required_host, const floa
     const int carrier = whole_int(ZDIMF(nozzle));
     const int host = carrier == kKettleShell ? comp::kShell : carrier;
     if (host < comp::kShell || host > comp::kShellCoverCylinder || size_flag == 1) return;
+    if (!materials_qualify(nozzle, carrier, host)) return;
+    const std::optional<RuleWalls> walls = rule_walls(nozzle, carrier, required_host, host_record, nozzle_record);
+    if (!walls) return;
 
-    const bool tube_side = host == comp::kFrontHeadCylinder || host == comp::kRearHeadCylinder;
-    const float temperature = ZNO(tube_side ? slot::kTubeSide : slot::kShellSide);
-    word(allw::kDesignTemperature) = temperature;
-    if (!within_note_limit(ZMAT(carrier), temperature, allw::kHostTemperatureLimit, allw::kHostYield)) return;
-    if (!within_note_limit(ZMAT(nozzle), temperature, allw::kNozzleTemperatureLimit, allw::kNozzleYield)) return;
-    if (word(allw::kHostYieldRatio) > kMaxYieldToTensile || word(allw::kNozzleYieldRatio) > kMaxYieldToTensile)
-        return;
-
-    const float length_per_inch = LENGTH_PER_INCH();
-    const float nozzle_od = ZOD(nozzle);
-    float t = ZTKS(nozzle) > 0.0f ? ZTKS(nozzle) : (nozzle_record != nullptr ? nozzle_record[3] : 0.0f);
-    if (nozzle_od - 2.0f * t > kMaxInsideDiameterInch * length_per_inch) return;
-
-    const float T = ZTKS(carrier) > 0.0f ? ZTKS(carrier) : (host_record != nullptr ? host_record[3] : 0.0f);
-    const float host_od = ZOD(carrier);
-    const float host_id = ZDIMH(carrier);
-    const float Dm = host_od > 0.0f ? host_od - T : host_id + T;
-    const float tr = required_host;
-    word(allw::kHostWall) = T;
-    word(allw::kNozzleWall) = t;
-    word(allw::kHostMeanDiameter) = Dm;
-    // Without a wall, a diameter or a required wall the ratios of the rule
-    // cannot be formed.
-    if (!(T > 0.0f && Dm > 0.0f && tr > 0.0f && t > 0.0f && nozzle_od > t)) return;
-
-    bool stress_fails = false;
-    bool pressure_fails = false;
-    float E = 0.0f, Q = 0.0f;
+    RuleCriteria criteria;
+    float t = walls->nozzle_wall;
     for (;;) {
-        word(allw::kRequiredHostWall) = tr;
-        const float dm = nozzle_od - t;
-        const float r = dm / Dm;
-        word(allw::kNozzleMeanDiameter) = dm;
-        word(allw::kDiameterRatio) = r;
-        word(allw::kDiameterToWall) = Dm / T;
-        const float lambda = r * std::sqrt(Dm / T);
-        const float radius_to_wall = 0.5f * Dm / T;
-        const float radius_to_wall_limit = r > kLargeNozzleRatio ? kRadiusToWallLargeNozzle : kRadiusToWallSmallNozzle;
-        word(allw::kRadiusToWallLimit) = radius_to_wall_limit;
-        if (radius_to_wall > radius_to_wall_limit) return;
-        const float host_zone = 1.8f * std::sqrt(Dm * T);
-        if (exclusion > 0.0f) return;  // not a radial nozzle
-        FixedText<8> sketch;
-        std::int64_t accepted = 0;
-        const std::int64_t label_length = 8, list_test = 1;
-        const float unused = 0.0f;
-        B_FCSKETCH(detail_code, sketch, label_length, unused, list_test, accepted);
-        if (accepted != 1) return;
-
-        // Code Case 2168: peak-stress index and limit-pressure ratio of the
-        // nozzle, k = t/T.
-        const float k = t / T;
-        E = (2.0f * std::pow(r, 1.5f) * std::sqrt(k) + 2.0f + 1.25f * lambda) /
-            (1.0f + std::sqrt(r) * std::pow(k, 1.5f));
-        const float a1 = k > 1.0f ? 54.0f : 162.0f;
-        const float a2 = k > 1.0f ? 318.0f : 210.0f;
-        Q = ((a1 * k * k + 228.0f * k * r + a2) * lambda + 155.0f) /
-            (108.0f * lambda * lambda + (228.0f * r * r + 228.0f) * lambda + 152.0f);
-        const float stress_limit = 2.95f * T / tr;
-        const float pressure_limit = (0.005f * lambda + 0.93f) * tr / T;
-
-        word(allw::kHostOutsideDiameter) = host_od;
-        word(allw::kHostInsideDiameter) = host_id;
-        word(allw::kNozzleOutsideDiameter) = nozzle_od;
-        word(allw::kNozzleInsideDiameter) = nozzle_od - 2.0f * t;
-        word(allw::kLambda) = lambda;
-        word(allw::kNozzleZone) = 0.5f * std::sqrt(dm * t);
-        word(allw::kStressIndex) = E;
-        word(allw::kPressureRatio) = Q;
-        word(allw::kRadiusToWall) = radius_to_wall;
-        word(allw::kHostZone) = host_zone;
-        word(allw::kNozzleLength) = ZDIMG(nozzle);
-        word(allw::kStressIndexLimit) = stress_limit;
-        word(allw::kPressureRatioLimit) = pressure_limit;
-        word(allw::kCoefficient1) = a1;
-        word(allw::kCoefficient2) = a2;
-        word(allw::kWallRatio) = k;
-        stress_fails = E > stress_limit;
-        pressure_fails = Q < pressure_limit;
-
-        // A wall given on input stays; otherwise a failed criterion takes
-        // the next schedule wall of the pipe (a plate nozzle one rounding
-        // step, without a new evaluation).
-        if (ZARR21(nozzle) > 0.0f || (!stress_fails && !pressure_fails)) break;
-        if (static_cast<float>(material_class) > kPipeClassLimit) {
-            t += RUN_CONTROL(rc::kRound1);
-            word(allw::kNozzleWall) = t;
-            break;
-        }
-        float size = 0.0f;
-        std::int64_t row = 0;
-        const std::int64_t outside_diameter_first = 1, any_group = 0, no_forced_schedule = 0;
-        B_PIPSIZ(nozzle_od, outside_diameter_first, size, row);
-        const float required = t + kWallStepInch * length_per_inch;
-        float selected = required;
-        B_PIPSC(any_group, row, no_forced_schedule, required, selected);
-        // No thicker schedule wall (or only the no-wall mark, which leaves no
-        // bore): the last figures stand.
-        if (selected == required || !(selected > t) || !(2.0f * selected < nozzle_od)) break;
-        t = selected;
-        word(allw::kNozzleWall) = t;
+        const std::optional<RuleCriteria> evaluated = code_case_criteria(nozzle, *walls, t, exclusion, detail_code);
+        if (!evaluated) return;
+        criteria = *evaluated;
+        if (ZARR21(nozzle) > 0.0f || (!criteria.stress_fails && !criteria.pressure_fails)) break;
+        const std::optional<float> thicker = next_nozzle_wall(material_class, *walls, t);
+        if (!thicker) break;
+        t = *thicker;
     }
-
-    if (RAW_INPUT(in::kNozzleAlternativeRule) == 2.0f) {
-        if (stress_fails)
-            B_MESSAG(msg::kAlternativeRuleStressIndexAbove, msg::kWarning, 0, 0, 0, word(allw::kStressIndexLimit), E, 0, 0);
-        if (pressure_fails)
-            B_MESSAG(msg::kAlternativeRulePressureRatioAbove, msg::kWarning, 0, 0, 0, word(allw::kPressureRatioLimit), Q, 0, 0);
-    }
-    if (!stress_fails || !pressure_fails) ZARR29(nozzle) = 1.0f;
+    report_criteria(nozzle, criteria);
 }
