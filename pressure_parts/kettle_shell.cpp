@@ -203,20 +203,11 @@ bool may_return(int& returns) {
     return false;
 }
 
-}  // namespace
-
-void B_KETTLE() {
-    AreaScope area("KETT");
-    if (TRACE_CONTROL.word(2) == "DBUG") B_DBGDMP();
-
-    // 2-4.
-    float alternative = 0.0f;
-    const float kept_code = DESIGN_CODE();
-    float a = reducer_angle();
-    CURRENT_COMPONENT() = static_cast<float>(kKettle);
+// 5-6. The cone length: from the reducer's diameters (the inside ones win),
+// else from the kettle cylinder and the shell at the general cone angle.
+float cone_length(float a) {
     float L = 0.0f;
-
-    // 5. The cone length from the reducer's diameters (the inside ones win).
+    // 5.
     if (present(kReducer)) {
         const float Dk = ZOD(kReducer) != 0.0f ? ZOD(kReducer) : ZOD(kKettle);
         const float Ds = ZDIMC(kReducer) != 0.0f ? ZDIMC(kReducer) : ZOD(kShell);
@@ -227,28 +218,127 @@ void B_KETTLE() {
         if (Dk > 0.0f && Ds > 0.0f) L = (Dk - Ds) / tan_degrees(a);
         if (dk > 0.0f && ds > 0.0f) L = (dk - ds) / tan_degrees(a);
     }
-    // 6. Else from the kettle cylinder and the shell.
+    // 6.
     if (present(kKettle) && L == 0.0f) {
         const float D1 = ZOD(kKettle) > 0.0f ? ZOD(kKettle) : ZDIME(kKettle);
         const float D2 = ZOD(kShell) > 0.0f ? ZOD(kShell) : ZDIMH(kShell);
         L = (D1 - D2) * 0.5f / tan_kettle(ZDIMD(slot::kTubesheetTubeSide));
     }
+    return L;
+}
 
-    // 7. Fixed tubesheets: the shell's end lengths and a default kettle
-    // diameter.
-    if (EXCHANGER_TYPE() == 1.0f) {
-        if (!(ZDIMA(kShell) > 0.0f)) ZDIMA(kShell) = 3.0f * RUN_CONTROL(rc::kRound14);
-        if (RAW_INPUT(in::kShellLength) > 0.0f) ZDIMA(kShell) = RAW_INPUT(in::kShellLength);
-        const float D = round_up(1.2f * std::max(ZOD(kShell), ZDIMH(kShell)));
-        if (!(ZOD(kKettle) > 0.0f) && !(ZDIME(kKettle) > 0.0f)) {
-            ZOD(kKettle) = D;
-            B_MESSAG(msg::kKettleDiameterDefaulted, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-        }
+// 7. Fixed tubesheets: the shell's end lengths and a default kettle
+// diameter.
+void fixed_tubesheet_defaults() {
+    if (EXCHANGER_TYPE() != 1.0f) return;
+    if (!(ZDIMA(kShell) > 0.0f)) ZDIMA(kShell) = 3.0f * RUN_CONTROL(rc::kRound14);
+    if (RAW_INPUT(in::kShellLength) > 0.0f) ZDIMA(kShell) = RAW_INPUT(in::kShellLength);
+    const float D = round_up(1.2f * std::max(ZOD(kShell), ZDIMH(kShell)));
+    if (!(ZOD(kKettle) > 0.0f) && !(ZDIME(kKettle) > 0.0f)) {
+        ZOD(kKettle) = D;
+        B_MESSAG(msg::kKettleDiameterDefaulted, msg::kWarning, 1, 4, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
+}
+
+// What both ring ends are designed with.
+struct RingDesign {
+    float kept_code, rules_flag, pressure;
+};
+
+// 12.1-12.7 The large end's ring. True when design code 2 sends the design
+// back to the kettle cylinder, given the wall the ring asks for.
+bool large_end_ring(const RingDesign& d, float a, float& alternative, int& returns) {
+    junction_input(kKettle);
+    fresh_ring_results(KETTLE.junction);
+    small_end_words();
+    design_ring(d.rules_flag, true, d.pressure, a, alternative, KETTLE.junction);
+    ring_note(kLargeRing);
+    store_rings(KETTLE.junction);
+    if (d.kept_code != 2.0f) return false;
+    store_reducer_with_junction(KETTLE.junction);
+    if (!(alternative > 0.0f && may_return(returns))) return false;
+    ZTKS(kKettle) = alternative;
+    if (ZDIME(kKettle) > 0.0f) {
+        ZOD(kKettle) = 0.0f;
+        ZOD(kReducer) = 0.0f;
+    }
+    return true;
+}
+
+// 12.8-12.12 The small end's ring. Under design code 2, the shell wall the
+// ring asks for, the shell designed again with it (the design goes back to
+// the reducer); else 0.
+float small_end_ring(const RingDesign& d, float a, float& alternative, int& returns) {
+    junction_input(kShell);
+    CURRENT_COMPONENT() = static_cast<float>(kReducer);
+    small_end_words();
+    design_ring(d.rules_flag, false, d.pressure, a, alternative, KETTLE.junction);
+    ring_note(kSmallRing);
+    if (d.kept_code != 4.0f) {
+        for (int w = 1; w <= 100; ++w) COMPONENT_RECORD(w) = KETTLE.junction(w);
+        for (int w = 1; w <= kRingResultWords; ++w) COMPONENT_RECORD(100 + w) = RING_RESULTS(w);
+    }
+    std::int64_t not_stored = 0;
+    DSKIO(store::kStore, store::kFromRecord, 3, kLargeRing, not_stored);
+    if (d.kept_code != 2.0f) return 0.0f;
+    store_reducer_with_junction(KETTLE.junction);
+    if (!(alternative > 0.0f && may_return(returns))) return 0.0f;
+    ZTKS(kShell) = alternative;
+    if (ZDIME(slot::kExchanger) > 0.0f) ZOD(kShell) = 0.0f;
+    B_CMPSET(kShell, kShellSide, 0);
+    if (ZDIME(kKettle) > 0.0f) ZOD(kReducer) = 0.0f;
+    return alternative;
+}
+
+// The shell's section records the wall the junction asked for as its
+// required one, once the rings are settled: the rings themselves take the
+// pressure's required wall, or the shell would never show them a wall to
+// spare.
+void record_shell_required_wall(float shell_for_junction) {
+    if (!(shell_for_junction > 0.0f)) return;
+    std::int64_t not_stored = 0;
+    DSKIO(store::kRead, 0, 6, kShell, not_stored);
+    COMPONENT_WORKAREA(dcb::kRequiredThickness) = shell_for_junction;
+    DSKIO(store::kStore, store::kFromWorkarea, 6, kShell, not_stored);
+}
+
+// 13. ASME VIII-2: the kettle's cone-to-cylinder junctions.
+void kettle_junctions() {
+    CURRENT_COMPONENT() = static_cast<float>(kShell);
+    if (RAW_INPUT(in::kAsmeDivision) == 2.0f) {
+        FixedText<3> destination;
+        FixedText<24> title;
+        std::int64_t mode = 1;
+        B_KETJNC(destination, title, mode);
+    }
+}
+
+}  // namespace
+
+// Steps, in this order (the numbers are those of the step comments):
+//   2-4    the reducer's angle
+//   5-6    cone_length                  L
+//   7      fixed_tubesheet_defaults     shell end lengths, kettle diameter
+//   8-10   kettle_cylinder              its design length and design
+//   11     reducer                      its design and axial length
+//   12.1-  large_end_ring               ring 183; code 2 may return to 8
+//   12.8-  small_end_ring               ring 184; code 2 may return to 11
+//          record_shell_required_wall   the shell wall the junction asked for
+//   13     kettle_junctions             VIII-2 junctions
+void B_KETTLE() {
+    AreaScope area("KETT");
+    if (TRACE_CONTROL.word(2) == "DBUG") B_DBGDMP();
+
+    // 2-4.
+    float alternative = 0.0f;
+    const float kept_code = DESIGN_CODE();
+    float a = reducer_angle();
+    CURRENT_COMPONENT() = static_cast<float>(kKettle);
+    const float L = cone_length(a);
+    fixed_tubesheet_defaults();
 
     const bool rings = present(kReducer) && whole_int(CODE_FAMILY()) != 3 && EXCHANGER_TYPE() != 1.0f;
-    const float rules_flag = kept_code == 2.0f ? 0.0f : 1.0f;
-    const float pressure = RUN_CONTROL(rc::kSsDesignPressure);
+    const RingDesign design{kept_code, kept_code == 2.0f ? 0.0f : 1.0f, RUN_CONTROL(rc::kSsDesignPressure)};
     int returns = 0;
     float shell_for_junction = 0.0f;
     bool from_cylinder = true;
@@ -257,72 +347,20 @@ void B_KETTLE() {
         reducer();                                          // resumption point A
         if (!rings) break;
         a = ZDIMG(kReducer);
-
-        // 12.1-12.7 The large end.
-        junction_input(kKettle);
-        fresh_ring_results(KETTLE.junction);
-        small_end_words();
-        design_ring(rules_flag, true, pressure, a, alternative, KETTLE.junction);
-        ring_note(kLargeRing);
-        store_rings(KETTLE.junction);
-        if (kept_code == 2.0f) {
-            store_reducer_with_junction(KETTLE.junction);
-            if (alternative > 0.0f && may_return(returns)) {
-                ZTKS(kKettle) = alternative;
-                if (ZDIME(kKettle) > 0.0f) {
-                    ZOD(kKettle) = 0.0f;
-                    ZOD(kReducer) = 0.0f;
-                }
-                from_cylinder = true;
-                continue;
-            }
+        if (large_end_ring(design, a, alternative, returns)) {
+            from_cylinder = true;
+            continue;
         }
-
-        // 12.8-12.12 The small end.
-        junction_input(kShell);
-        CURRENT_COMPONENT() = static_cast<float>(kReducer);
-        small_end_words();
-        design_ring(rules_flag, false, pressure, a, alternative, KETTLE.junction);
-        ring_note(kSmallRing);
-        if (kept_code != 4.0f) {
-            for (int w = 1; w <= 100; ++w) COMPONENT_RECORD(w) = KETTLE.junction(w);
-            for (int w = 1; w <= kRingResultWords; ++w) COMPONENT_RECORD(100 + w) = RING_RESULTS(w);
-        }
-        std::int64_t not_stored = 0;
-        DSKIO(store::kStore, store::kFromRecord, 3, kLargeRing, not_stored);
-        if (kept_code == 2.0f) {
-            store_reducer_with_junction(KETTLE.junction);
-            if (alternative > 0.0f && may_return(returns)) {
-                ZTKS(kShell) = alternative;
-                if (ZDIME(slot::kExchanger) > 0.0f) ZOD(kShell) = 0.0f;
-                B_CMPSET(kShell, kShellSide, 0);
-                shell_for_junction = alternative;
-                if (ZDIME(kKettle) > 0.0f) ZOD(kReducer) = 0.0f;
-                from_cylinder = false;
-                continue;
-            }
+        const float shell_wall = small_end_ring(design, a, alternative, returns);
+        if (shell_wall > 0.0f) {
+            shell_for_junction = shell_wall;
+            from_cylinder = false;
+            continue;
         }
         break;
     }
-    // The shell's section records the wall the junction asked for as its
-    // required one, once the rings are settled: the rings themselves take
-    // the pressure's required wall, or the shell would never show them a
-    // wall to spare.
-    if (shell_for_junction > 0.0f) {
-        std::int64_t not_stored = 0;
-        DSKIO(store::kRead, 0, 6, kShell, not_stored);
-        COMPONENT_WORKAREA(dcb::kRequiredThickness) = shell_for_junction;
-        DSKIO(store::kStore, store::kFromWorkarea, 6, kShell, not_stored);
-    }
-
-    // 13.
-    CURRENT_COMPONENT() = static_cast<float>(kShell);
-    if (RAW_INPUT(in::kAsmeDivision) == 2.0f) {
-        FixedText<3> destination;
-        FixedText<24> title;
-        std::int64_t mode = 1;
-        B_KETJNC(destination, title, mode);
-    }
+    record_shell_required_wall(shell_for_junction);
+    kettle_junctions();
 }
 
 void B_KLRING(float& pressure, std::int64_t& load_case) {
