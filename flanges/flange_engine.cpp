@@ -1029,9 +1029,28 @@ void bolted_cover(Call& a) {
     }
 }
 
-// Steps 13-26 after the bolt search; false when the bolt search that a
-// changed geometry asks for finds no size.
-bool ring_and_hub(Call& a) {
+// 15-19. The working allowables: operating, seating and test.
+void working_allowables(Call& a) {
+    a.fo = a.f / rec(frec::kSafetyOperatingUsed);
+    a.ft = a.f20 / rec(frec::kSafetySeating);
+    a.f_test_allowable = a.f_test / rec(frec::kSafetyTestUsed);
+    rec(frec::kRingAllowableOperating) = a.fo;
+    rec(frec::kAllowableTestSeating) = a.ft;
+    rec(frec::kAllowableTest) = a.f_test_allowable;
+}
+
+// 20.2 The gasket's outside diameter and the bolt count, as kept by the bolt
+// search.
+void record_gasket_and_bolt_count(const Call& a) {
+    const KeptBolting& k = FLANGE_ENGINE.kept;
+    rec(frec::kGasketOutsideDiameter) = k.gasket_outside_diameter > 0.0f ? k.gasket_outside_diameter : a.dD + a.bD;
+    rec(frec::kBoltCount) = a.n;
+}
+
+// 13-21. Terms, formula and checks, repeated until the ring thickness, the
+// material, the rotation and the hub rules all hold; false when the bolt
+// search that a changed geometry asks for finds no size.
+bool iterate_ring_and_hub(Call& a) {
     int passes = 0;
     enum class From { Terms, Formula, Checks, Geometry, Material } from = From::Terms;
     for (;;) {
@@ -1059,12 +1078,7 @@ bool ring_and_hub(Call& a) {
             from = From::Checks;
         }
         // 15-19.
-        a.fo = a.f / rec(frec::kSafetyOperatingUsed);
-        a.ft = a.f20 / rec(frec::kSafetySeating);
-        a.f_test_allowable = a.f_test / rec(frec::kSafetyTestUsed);
-        rec(frec::kRingAllowableOperating) = a.fo;
-        rec(frec::kAllowableTestSeating) = a.ft;
-        rec(frec::kAllowableTest) = a.f_test_allowable;
+        working_allowables(a);
         if (a.ring_method) {
             ring_check(a);
         } else {
@@ -1087,9 +1101,7 @@ bool ring_and_hub(Call& a) {
             continue;
         }
         // 20.2
-        const KeptBolting& k = FLANGE_ENGINE.kept;
-        rec(frec::kGasketOutsideDiameter) = k.gasket_outside_diameter > 0.0f ? k.gasket_outside_diameter : a.dD + a.bD;
-        rec(frec::kBoltCount) = a.n;
+        record_gasket_and_bolt_count(a);
         // 20.3
         if (rotation(a) > 0.5f) {
             if (a.hF > a.dA) {
@@ -1106,8 +1118,11 @@ bool ring_and_hub(Call& a) {
         }
         break;
     }
+    return true;
+}
 
-    // 22-23.
+// 22-23. The ring and hub kept for the joint and the report.
+void save_ring_and_hub(Call& a) {
     save_for_joint(a);
     rec(frec::kRingThicknessCopy) = a.hF;
     rec(frec::kCylinderCorrosion) = a.c;
@@ -1118,8 +1133,10 @@ bool ring_and_hub(Call& a) {
         hub_growth(a);
     }
     if (a.type == 31) rec(frec::kCollarDiameter) = rec(frec::kCollarDiameterCopy);
+}
 
-    // 24. The tubesheet hand-over.
+// 24. The tubesheet hand-over.
+void hand_over_to_tubesheet(const Call& a) {
     const float SD = rec(frec::kGasketSafety);
     const float shell = ZOD(comp::kShell) != 0.0f ? ZOD(comp::kShell) : ZDIMH(comp::kShell) + 2.0f * ZTKS(comp::kShell);
     TUBESHEET_FLANGE_LINK(tf::TF_GASKP) = 1.0f + 4.0f * a.k1 * SD / a.dD;
@@ -1132,11 +1149,11 @@ bool ring_and_hub(Call& a) {
     TUBESHEET_FLANGE_LINK(tf::TF_SHELLOD) = shell;
     TUBESHEET_FLANGE_LINK(tf::TF_ARM) = (a.C - shell) / 2.0f;
     TUBESHEET_FLANGE_LINK(tf::TF_BOLTC) = a.C;
+}
 
-    // 25.
-    if (flange_in(fin::kCoverMaterial) > 0.0f) bolted_cover(a);
-
-    // 26.
+// 26. Warnings on the hub's proportions, the required against the available
+// and the collar forces.
+void ring_and_hub_warnings(const Call& a) {
     if (a.type == 41 && a.di >= kLargeFlangeDiameterMm / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
         const float growth = a.sF - a.s0, length = a.H - a.hF;
         if (growth < 0.25f * a.hF) B_MESSAG(msg::kHubGrowthShort, msg::kWarning, 0, 0, 0, 0.25f * a.hF, growth, 0.0f, 0.0f);
@@ -1150,6 +1167,22 @@ bool ring_and_hub(Call& a) {
         else if (rec(frec::kCollarPressureTest) > a.f20)
             B_MESSAG(msg::kFlangeForceAboveAllowable, msg::kWarning, 0, 0, 0, rec(frec::kCollarPressureTest), a.f20, 0.0f, 0.0f);
     }
+}
+
+// Steps 13-26 after the bolt search; false when the bolt search that a
+// changed geometry asks for finds no size. Runs, in this order:
+//   13-21  iterate_ring_and_hub      (working_allowables 15-19,
+//                                     record_gasket_and_bolt_count 20.2)
+//   22-23  save_ring_and_hub
+//   24     hand_over_to_tubesheet
+//   25     bolted_cover              when a cover material is given
+//   26     ring_and_hub_warnings
+bool ring_and_hub(Call& a) {
+    if (!iterate_ring_and_hub(a)) return false;
+    save_ring_and_hub(a);
+    hand_over_to_tubesheet(a);
+    if (flange_in(fin::kCoverMaterial) > 0.0f) bolted_cover(a);
+    ring_and_hub_warnings(a);
     return true;
 }
 

@@ -17,13 +17,8 @@
 
 namespace {
 
-
-}  // namespace
-
-void B_ASGC91() {
-    const std::int64_t family = whole_number(CODE_FAMILY());
-
-    // 1. The older single item 284: its kind, or 6 for no joint.
+// 1. The older single item 284: its kind, or 6 for no joint.
+void read_single_joint_item() {
     if (RAW_INPUT(in::kExpansionJointKindSingle) > 0.0f && RAW_INPUT(in::kExpansionJoint) == 0.0f) {
         if (RAW_INPUT(in::kExpansionJointKindSingle) == 6.0f) {
             RAW_INPUT(in::kExpansionJoint) = 1.0f;
@@ -33,13 +28,18 @@ void B_ASGC91() {
             RAW_INPUT(in::kExpansionJointKind) = RAW_INPUT(in::kExpansionJointKindSingle);
         }
     }
-    // 2. Fixed tubesheets under the CODAP rules take kind 3.
+}
+
+// 2. Fixed tubesheets under the CODAP rules take kind 3.
+void codap_fixed_joint_kind() {
     const float kind_item = RAW_INPUT(in::kExpansionJointKind);
     if (RAW_INPUT(in::kDesignCode) == 2.0f && EXCHANGER_TYPE() == exch::kFixed &&
         (kind_item == 1.0f || kind_item == 2.0f || kind_item == 8.0f || kind_item == 9.0f))
         RAW_INPUT(in::kExpansionJointKind) = 3.0f;
+}
 
-    // 3-4. Joint kind and type code.
+// 3-4. Joint kind and type code.
+void assign_joint_type_code(std::int64_t family) {
     float kind = RAW_INPUT(in::kExpansionJointKind);
     if (kind == 5.0f) {
         kind = 6.0f;
@@ -56,23 +56,30 @@ void B_ASGC91() {
         ZTYP(comp::kExpansionJoint) = kind + 90.0f;
         if (ZTYP(comp::kExpansionJoint) == 94.0f) ZTYP(comp::kExpansionJoint) = 93.0f;
     }
-    // 5. Item 1376 = 2 with no kind given: by TEMA class and the selector.
+}
+
+// 5. Item 1376 = 2 with no kind given: by TEMA class and the selector.
+void default_joint_type() {
     if (RAW_INPUT(in::kExpansionJoint) == 2.0f && RAW_INPUT(in::kExpansionJointKind) <= 0.0f) {
         if (RAW_INPUT(in::kTemaClass) == 9.0f) ZTYP(comp::kExpansionJoint) = 93.0f;
         if (RAW_INPUT(in::kTemaClass) <= 3.0f) ZTYP(comp::kExpansionJoint) = 91.0f;
         if (ZDIMI(slot::kExchanger) == 1.0f) ZTYP(comp::kExpansionJoint) = 93.0f;
     }
+}
 
-    // 6. Count and material.
+// 6. Count and material.
+void assign_joint_count_and_material(std::int64_t family) {
     ZNO(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointLocation);
     if (RAW_INPUT(in::kExpansionJointMaterial) > 0.0f) ZMAT(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointMaterial);
     if (RAW_INPUT(in::kExpansionJoint) == 2.0f && !(ZMAT(comp::kExpansionJoint) > 0.0f)) {
         if (family == 1) ZMAT(comp::kExpansionJoint) = (RAW_INPUT(in::kExpansionJointKind) < 3.0f || RAW_INPUT(in::kExpansionJointKind) >= 8.0f) ? 1109.0f : 6.0f;
         if (family == 2) ZMAT(comp::kExpansionJoint) = 2215.0f;
     }
+}
 
-    // 7. A bellows needs a material above group 2 (no carbon or low-alloy
-    // steel); default-material codes (100 or less) count as their own group.
+// 7. A bellows needs a material above group 2 (no carbon or low-alloy
+// steel); default-material codes (100 or less) count as their own group.
+void assign_bellows_material() {
     if (ZTYP(comp::kExpansionJoint) == 93.0f || ZTYP(comp::kExpansionJoint) == 193.0f) {
         if (ZMAT(comp::kExpansionJoint) == 0.0f) ZMAT(comp::kExpansionJoint) = 6.0f;
         const float material = ZMAT(comp::kExpansionJoint);
@@ -88,11 +95,15 @@ void B_ASGC91() {
             ZMAT(comp::kExpansionJoint) = 6.0f;
         }
     }
+}
 
-    // 8. No joint.
+// 8. No joint.
+void mark_no_joint() {
     if (RAW_INPUT(in::kExpansionJoint) == 1.0f) ZTYP(comp::kExpansionJoint) = -1.0f;
+}
 
-    // 9. Joint data.
+// 9. Joint data.
+void assign_joint_data() {
     ZDIMA(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointWordA);
     if (RAW_INPUT(in::kJointSpringRate) > 0.0f) ZDIMF(comp::kExpansionJoint) = RAW_INPUT(in::kJointSpringRate);
     if (RAW_INPUT(in::kJointSpringRateSecond) > 0.0f) ZDIME(comp::kExpansionJoint) = RAW_INPUT(in::kJointSpringRateSecond);
@@ -113,8 +124,10 @@ void B_ASGC91() {
     ZDIMJ(comp::kJointSize) = RAW_INPUT(in::kExpansionJointSizingB);
     ZDIMI(comp::kJointShape) = RAW_INPUT(in::kJointDiameter);
     ZDIMI(comp::kJointSize) = RAW_INPUT(in::kJointLength);
+}
 
-    // 10. Shell code 8 carries its joint in the shell.
+// 10. Shell code 8 carries its joint in the shell.
+void assign_shell_code_8_joint() {
     if (RAW_INPUT(in::kShellCode) == 8.0f) {
         if (RAW_INPUT(in::kShellJointType) <= 1.0f) ZTYP(comp::kExpansionJoint) = 94.0f;
         if (RAW_INPUT(in::kShellJointType) == 2.0f) ZTYP(comp::kExpansionJoint) = 95.0f;
@@ -124,16 +137,21 @@ void B_ASGC91() {
         ZDIMD(comp::kExpansionJoint) = RAW_INPUT(in::kShellJointLocation);
         ZNO(comp::kExpansionJoint) = 5.0f;
     }
+}
 
-    // 11. Axial-nozzle joints (type 96 or 97 of component 115).
+// 11. Axial-nozzle joints (type 96 or 97 of component 115).
+void assign_axial_nozzle_joints() {
     if (ZTYP(comp::kJointPartA) == 96.0f || ZTYP(comp::kJointPartA) == 97.0f) {
         if (RAW_INPUT(in::kNozzleJointWordJ113) > 0.0f) ZDIMJ(comp::kNozzleJoint) = RAW_INPUT(in::kNozzleJointWordJ113);
         if (RAW_INPUT(in::kNozzleJointWordJ114) > 0.0f) ZDIMJ(comp::kLongitudinalBaffle) = RAW_INPUT(in::kNozzleJointWordJ114);
         if (RAW_INPUT(in::kNozzleJointWordI113) > 0.0f) ZDIMI(comp::kNozzleJoint) = RAW_INPUT(in::kNozzleJointWordI113);
         if (RAW_INPUT(in::kNozzleJointWordI114) > 0.0f) ZDIMI(comp::kLongitudinalBaffle) = RAW_INPUT(in::kNozzleJointWordI114);
     }
+}
 
-    // 12.
+// 12. Words P to U and the sizing word; a type-91 joint marks the joint
+// shape when the host load cases or the alternative effective pressure ask.
+void assign_joint_sizing_words() {
     ZDIMP(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordP);
     ZDIMQ(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordQ);
     ZDIMR(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordR);
@@ -142,4 +160,22 @@ void B_ASGC91() {
     ZDIMU(comp::kExpansionJoint) = RAW_INPUT(in::kJointWordU);
     ZDIMZ(comp::kExpansionJoint) = RAW_INPUT(in::kExpansionJointSizingA);
     if (ZTYP(comp::kExpansionJoint) == 91.0f && (RAW_INPUT(in::kHostLoadCases) == 2.0f || RAW_INPUT(in::kAlternativeEffectivePressure) == 2.0f)) ZDIMK(comp::kJointShape) = 2.0f;
+}
+
+}  // namespace
+
+void B_ASGC91() {
+    const std::int64_t family = whole_number(CODE_FAMILY());
+
+    read_single_joint_item();
+    codap_fixed_joint_kind();
+    assign_joint_type_code(family);
+    default_joint_type();
+    assign_joint_count_and_material(family);
+    assign_bellows_material();
+    mark_no_joint();
+    assign_joint_data();
+    assign_shell_code_8_joint();
+    assign_axial_nozzle_joints();
+    assign_joint_sizing_words();
 }

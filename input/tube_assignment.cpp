@@ -269,15 +269,10 @@ void assign_baffles(float shell) {
     ZTKS(comp::kBaffles) = RAW_INPUT(in::kBaffleThickness);
 }
 
-void B_ASGTUB() {
-    // The input's unit system as the run holds it: an input item 1 of 0 (not
-    // given) is US customary, like 1.
-    const bool metric = ZTKS(slot::kShellSide) > 1.0f;
-    const bool inch_input = !metric;
-    const float rear = RAW_INPUT(in::kRearEndCode);
-    const float shell = RAW_INPUT(in::kShellCode);
+namespace {
 
-    // 1. Tube material and kind; a finned kind gives its fin density.
+// 1. Tube material and kind; a finned kind gives its fin density.
+void assign_tube_kind(bool metric) {
     ZMAT(comp::kTubes) = RAW_INPUT(in::kTubeMaterial);
     const float kind = given(RAW_INPUT(in::kTubeKind)) ? RAW_INPUT(in::kTubeKind) : 1.0f;
     ZDIMK(comp::kTubes) = ZTYP(comp::kTubes) = kind;
@@ -288,9 +283,11 @@ void B_ASGTUB() {
         if (k >= 11 && k <= 18) ZTYP(comp::kTubes) = static_cast<float>(k);
         if (given(RAW_INPUT(in::kFinDensity))) ZTYP(comp::kTubes) = RAW_INPUT(in::kFinDensity);
     }
+}
 
-    // 2-3. Outside diameter and wall: the wall given, else by its BWG gauge,
-    // else the usual wall of the material's group.
+// 2-3. Outside diameter and wall: the wall given, else by its BWG gauge,
+// else the usual wall of the material's group.
+void assign_tube_wall(bool inch_input) {
     ZOD(comp::kTubes) = RAW_INPUT(in::kTubeOutsideDiameter);
     ZTKS(comp::kTubes) = RAW_INPUT(in::kTubeWall);
     if (!given(ZTKS(comp::kTubes)) && given(RAW_INPUT(in::kTubeGauge))) ZTKS(comp::kTubes) = bwg_wall(RAW_INPUT(in::kTubeGauge), !inch_input);
@@ -301,8 +298,10 @@ void B_ASGTUB() {
         ZTKS(comp::kTubes) = inch_input ? (alloy ? 0.065f : 0.083f) : (alloy ? 1.651f : 2.108f);  // 16 or 14 BWG
         if (given(RAW_INPUT(in::kTubeGauge))) record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0);
     }
+}
 
-    // 4-5. Tube length: item 1139, else item 1135 (feet in a US input).
+// 4-5. Tube length: item 1139, else item 1135 (feet in a US input).
+void assign_tube_length(bool inch_input) {
     ZDIMH(comp::kTubeProjections) = RAW_INPUT(in::kTubeWallOption);
     ZNO(comp::kTubes) = RAW_INPUT(in::kTubeCount);
     ZDIMB(comp::kTubes) = RAW_INPUT(in::kTubeLength);
@@ -314,8 +313,10 @@ void B_ASGTUB() {
             ZDIMB(comp::kTubes) = RAW_INPUT(in::kTubeLength);
         }
     }
+}
 
-    // 6. Root diameter and wall under the fins of a finned tube.
+// 6. Root diameter and wall under the fins of a finned tube.
+void assign_fin_root(bool metric) {
     if (ZTYP(comp::kTubes) > 1.0f) {
         float density = ZTYP(comp::kTubes);
         if (metric && ZTYP(comp::kTubes) > 2.0f) density = standard_density(ZTYP(comp::kTubes) * 0.0254f);
@@ -328,14 +329,19 @@ void B_ASGTUB() {
         ZDIMO(comp::kTieRods) = root;
         ZDIMP(comp::kTieRods) = under;
     }
+}
 
-    // 7. Layout angle: 30 degrees (1), 60 (2), 90 (3), 45 (4).
+// 7. Layout angle: 30 degrees (1), 60 (2), 90 (3), 45 (4).
+void assign_layout_angle() {
     ZDIMC(comp::kTubes) = 1.0f;
     if (RAW_INPUT(in::kTubeLayoutAngle) == 60.0f) ZDIMC(comp::kTubes) = 2.0f;
     if (RAW_INPUT(in::kTubeLayoutAngle) == 90.0f) ZDIMC(comp::kTubes) = 3.0f;
     if (RAW_INPUT(in::kTubeLayoutAngle) == 45.0f) ZDIMC(comp::kTubes) = 4.0f;
+}
 
-    // 8. Passes: a U-bundle has at least two.
+// 8. Passes (a U-bundle has at least two) and the partition materials;
+// returns the pass count.
+float assign_passes(float rear) {
     ZDIMC(slot::kTubeSide) = RAW_INPUT(in::kTubePasses) >= 1.0f ? RAW_INPUT(in::kTubePasses) : 1.0f;
     if (rear == 7.0f && RAW_INPUT(in::kTubePasses) < 2.0f) RAW_INPUT(in::kTubePasses) = ZDIMC(slot::kTubeSide) = 2.0f;
     const float passes = ZDIMC(slot::kTubeSide);
@@ -344,8 +350,11 @@ void B_ASGTUB() {
         if (given(RAW_INPUT(in::kFrontPartitionMaterial))) ZMAT(comp::kFrontPassPartition) = RAW_INPUT(in::kFrontPartitionMaterial);
         if (given(RAW_INPUT(in::kRearPartitionMaterial))) ZMAT(comp::kRearPassPartition) = RAW_INPUT(in::kRearPartitionMaterial);
     }
+    return passes;
+}
 
-    // 9. Pass partition kind.
+// 9. Pass partition kind.
+void assign_partition_kind(float rear, float shell, float passes) {
     ZTYP(comp::kFrontPassPartition) = RAW_INPUT(in::kPassPartitionKind);
     if (rear == 7.0f && passes >= 4.0f && RAW_INPUT(in::kPassPartitionKind) > 1.0f) {
         ZTYP(comp::kFrontPassPartition) = 1.0f;
@@ -357,8 +366,10 @@ void B_ASGTUB() {
         else
             ZTYP(comp::kFrontPassPartition) = (shell == 2.0f || shell == 3.0f || shell == 4.0f) ? 3.0f : 2.0f;
     }
+}
 
-    // 10-11.
+// 10-11. Pitch, U-bend, tube limits, sealing strips, tie rods and spacers.
+void assign_pitch_and_tie_rods() {
     ZDIMA(comp::kTubes) = RAW_INPUT(in::kTubePitch);
     ZDIME(comp::kRearPassPartition) = ZDIMJ(comp::kBaffles);
     ZDIMH(comp::kTubes) = RAW_INPUT(in::kMinimumUBendDiameter);
@@ -377,11 +388,10 @@ void B_ASGTUB() {
     ZOD(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerDiameter);
     ZTKS(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerThickness);
     ZDIMA(comp::kShellSideEnds) = RAW_INPUT(in::kSpacerLength);
+}
 
-    // 12-15. Baffles and the longitudinal baffle.
-    assign_baffles(shell);
-
-    // 16. Tube projections (items 1136 and 282 read -1 when given as 0).
+// 16. Tube projections (items 1136 and 282 read -1 when given as 0).
+void assign_tube_projections(bool metric) {
     const float projection = metric ? 3.0f : 0.125f;  // 3 mm or 1/8 in
     ZDIMG(comp::kTubeProjections) = RAW_INPUT(in::kFrontTubeProjection);
     if (ZDIMG(comp::kTubeProjections) == -1.0f)
@@ -393,4 +403,26 @@ void B_ASGTUB() {
     }
     if (given(ZMAT(comp::kRearTubesheet))) ZDIMI(comp::kTubeProjections) = ZDIMG(comp::kTubeProjections);
     if (given(RAW_INPUT(in::kRearTubeProjection))) ZDIMI(comp::kTubeProjections) = RAW_INPUT(in::kRearTubeProjection);
+}
+
+}  // namespace
+
+void B_ASGTUB() {
+    // The input's unit system as the run holds it: an input item 1 of 0 (not
+    // given) is US customary, like 1.
+    const bool metric = ZTKS(slot::kShellSide) > 1.0f;
+    const bool inch_input = !metric;
+    const float rear = RAW_INPUT(in::kRearEndCode);
+    const float shell = RAW_INPUT(in::kShellCode);
+
+    assign_tube_kind(metric);
+    assign_tube_wall(inch_input);
+    assign_tube_length(inch_input);
+    assign_fin_root(metric);
+    assign_layout_angle();
+    const float passes = assign_passes(rear);
+    assign_partition_kind(rear, shell, passes);
+    assign_pitch_and_tie_rods();
+    assign_baffles(shell);
+    assign_tube_projections(metric);
 }

@@ -3,6 +3,18 @@
 // tables and the Birmingham wire gauge walls.
 #pragma once
 
+// B_ASGTUB runs these steps, in this order (the numbers are those of the step
+// comments in tube_assignment.cpp):
+//   1      assign_tube_kind            material, kind, fin density
+//   2-3    assign_tube_wall            outside diameter and wall
+//   4-5    assign_tube_length          tube count and length
+//   6      assign_fin_root             root diameter, wall under the fins
+//   7      assign_layout_angle         layout angle code
+//   8      assign_passes               passes, partition materials
+//   9      assign_partition_kind       pass partition kind
+//   10-11  assign_pitch_and_tie_rods   pitch, tube limits, tie rods, spacers
+//   12-15  assign_baffles              baffles, longitudinal baffle
+//   16     assign_tube_projections     front and rear tube projections
 void B_ASGTUB();
 
 // Wall of Birmingham wire gauge `gauge` (whole part; 7..18, 20, 22, 24), in
