@@ -75,109 +75,141 @@ void set_pass_arrangement(float requested) {
     LAYOUT_RESULT.odd_group_flag = w.G % 2 != 0 ? 1 : 0;
 }
 
-Attempt set_attempt(int number) {
+namespace {
+
+// One pass (and the pass counts the families do not take): no lane; the
+// second attempt shifts a square pattern half a pitch or reverses the
+// alternation, the third and fourth put the rows half a row pitch off the
+// centre.
+Attempt one_pass_attempt(int number, float half_pitch, bool square, bool sym) {
     LayoutWorkBlock& w = LAYOUT_WORK;
+    switch (number) {
+    case 1: w.X = 0.0f; w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) w.X = half_pitch;
+        else w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (!sym || w.AC == 2 || w.AC == 4 || (w.centre_option > 0.0f && w.AC == 1)) return Attempt::Stop;
+        w.Y = w.PY / 2.0f;
+        w.X = 0.0f;
+        return Attempt::Generate;
+    case 4:
+        if (!square) return Attempt::Stop;
+        w.X = half_pitch;
+        return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Two passes: a horizontal lane on the centre; a type 3 arrangement tries
+// once more with the lane's area taken off.
+Attempt two_pass_attempt(int number, float half_pitch, bool square) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    switch (number) {
+    case 1: w.X = 0.0f; w.Y = w.HL; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) w.X = half_pitch;
+        else w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (w.T != 3) return Attempt::Stop;
+        w.AREA -= w.LA;
+        return Attempt::Generate;
+    case 4: w.DA = 1; return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Groups split by a vertical lane with a horizontal lane on the centre.
+Attempt split_lanes_attempt(int number, bool square) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.X = w.VL;
+    // Further area targets only while no balanced candidate is good enough.
+    const bool balanced = w.best_deviation < 0.051f;
+    switch (number) {
+    case 1: w.Y = w.HL; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) return Attempt::Stop;
+        w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (balanced) return Attempt::Stop;
+        w.AREA -= w.LA;
+        return Attempt::Generate;
+    case 4:
+        if (balanced) return Attempt::Stop;
+        w.DA = 1;
+        return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Groups split by a vertical lane with a group across the centre.
+Attempt split_centre_attempt(int number, float half_pitch, bool square, bool sym) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.X = w.VL;
+    switch (number) {
+    case 1: w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) w.Y = half_pitch;
+        else w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (!sym || square || w.centre_option > 0.0f) return Attempt::Stop;
+        w.Y = w.PY / 2.0f;
+        w.DA = -1;
+        return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Every other arrangement: attempts 1, 5 and 9 start a series on the full
+// area, the attempts between take one lane allowance more off it.
+Attempt general_attempt(int number, float half_pitch, bool square, bool sym) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.X = w.T == 3 ? 0.0f : w.VL;
+    const bool odd = w.G % 2 != 0;
+    switch (number) {
+    case 1:
+        w.DA = 1;
+        w.Y = w.HL;
+        if (odd) {
+            w.Y = 0.0f;
+            restore_area();
+        }
+        return Attempt::Generate;
+    case 5:
+        w.DA = -1;
+        if (square && w.T == 3) w.X = half_pitch;
+        restore_area();
+        return Attempt::Generate;
+    case 9:
+        if (!odd || !sym || w.AC == 4 || w.centre_option > 0.0f) return Attempt::Stop;
+        w.Y = w.PY / 2.0f;
+        restore_area();
+        return Attempt::Generate;
+    case 13: return Attempt::Stop;
+    default:
+        if (number > 13) return Attempt::Stop;
+        w.AREA -= w.LA;
+        return w.AREA <= 0.0f ? Attempt::Skip : Attempt::Generate;
+    }
+}
+
+}  // namespace
+
+Attempt set_attempt(int number) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
     const float half_pitch = w.P / 2.0f;
     const bool square = w.AC == 3;
     const bool sym = symmetric_limits();
     switch (family()) {
-    case Family::OnePass:
-        switch (number) {
-        case 1: w.X = 0.0f; w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) w.X = half_pitch;
-            else w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (!sym || w.AC == 2 || w.AC == 4 || (w.centre_option > 0.0f && w.AC == 1)) return Attempt::Stop;
-            w.Y = w.PY / 2.0f;
-            w.X = 0.0f;
-            return Attempt::Generate;
-        case 4:
-            if (!square) return Attempt::Stop;
-            w.X = half_pitch;
-            return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    case Family::TwoPass:
-        switch (number) {
-        case 1: w.X = 0.0f; w.Y = w.HL; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) w.X = half_pitch;
-            else w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (w.T != 3) return Attempt::Stop;
-            w.AREA -= w.LA;
-            return Attempt::Generate;
-        case 4: w.DA = 1; return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    case Family::SplitLanes: {
-        w.X = w.VL;
-        // Further area targets only while no balanced candidate is good enough.
-        const bool balanced = w.best_deviation < 0.051f;
-        switch (number) {
-        case 1: w.Y = w.HL; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) return Attempt::Stop;
-            w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (balanced) return Attempt::Stop;
-            w.AREA -= w.LA;
-            return Attempt::Generate;
-        case 4:
-            if (balanced) return Attempt::Stop;
-            w.DA = 1;
-            return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    }
-    case Family::SplitCentre:
-        w.X = w.VL;
-        switch (number) {
-        case 1: w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) w.Y = half_pitch;
-            else w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (!sym || square || w.centre_option > 0.0f) return Attempt::Stop;
-            w.Y = w.PY / 2.0f;
-            w.DA = -1;
-            return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    case Family::General: {
-        w.X = w.T == 3 ? 0.0f : w.VL;
-        const bool odd = w.G % 2 != 0;
-        switch (number) {
-        case 1:
-            w.DA = 1;
-            w.Y = w.HL;
-            if (odd) {
-                w.Y = 0.0f;
-                restore_area();
-            }
-            return Attempt::Generate;
-        case 5:
-            w.DA = -1;
-            if (square && w.T == 3) w.X = half_pitch;
-            restore_area();
-            return Attempt::Generate;
-        case 9:
-            if (!odd || !sym || w.AC == 4 || w.centre_option > 0.0f) return Attempt::Stop;
-            w.Y = w.PY / 2.0f;
-            restore_area();
-            return Attempt::Generate;
-        case 13: return Attempt::Stop;
-        default:
-            if (number > 13) return Attempt::Stop;
-            w.AREA -= w.LA;
-            return w.AREA <= 0.0f ? Attempt::Skip : Attempt::Generate;
-        }
-    }
+    case Family::OnePass: return one_pass_attempt(number, half_pitch, square, sym);
+    case Family::TwoPass: return two_pass_attempt(number, half_pitch, square);
+    case Family::SplitLanes: return split_lanes_attempt(number, square);
+    case Family::SplitCentre: return split_centre_attempt(number, half_pitch, square, sym);
+    case Family::General: return general_attempt(number, half_pitch, square, sym);
     }
     return Attempt::Stop;
 }

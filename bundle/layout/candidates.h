@@ -16,6 +16,9 @@ enum class Attempt { Generate, Skip, Stop };
 
 // Attempt `number` (1, 2, ...) of the search run: sets the candidate's X, Y,
 // start alternation and AREA, or says skip (no candidate for it) or stop.
+// One step by the arrangement's family (file-local in candidates.cpp):
+// one_pass_attempt, two_pass_attempt, split_lanes_attempt,
+// split_centre_attempt or general_attempt.
 Attempt set_attempt(int number);
 
 enum class Walk { Complete, Abandoned, EndSearch };
