@@ -64,26 +64,23 @@ void message(std::int64_t component, std::int64_t number, std::int64_t kind, flo
     CURRENT_COMPONENT() = caller;
 }
 
-}  // namespace
-
-void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t& G, const float& D,
-             const float& MSHELL, const float& LPI, float& t, Array1<float, 3>& QALLOW, const float& DCODE,
-             const float& TCLASS, const std::int64_t& N, const float& c, float& q, float& TREQ, const float& g) {
-    // 1. An edge condition outside 1..3 names none: the largest requirement
-    // governs, as when none is chosen.
+// 1. An edge condition outside 1..3 names none (0): the largest requirement
+// governs, as when none is chosen.
+int chosen_condition(std::int64_t N) {
     record(ppr::kTemaNominal) = 0.0f;
     record(ppr::kBaffleMinimum) = 0.0f;
     const float choice = ZARR21(N);
-    const int sel = choice >= 1.0f && choice < 4.0f ? whole_int(choice) : 0;
-    const float t_given = t;
-    float qf = q * g;
+    return choice >= 1.0f && choice < 4.0f ? whole_int(choice) : 0;
+}
 
-    // 2. Nominal plate: TEMA RCB-9.131 in inches (the thinner plates for
-    // alloy groups above 2); the millimetre plates of German-code runs
-    // without a TEMA class, scaled like every millimetre rule by
-    // LENGTH_PER_INCH / 25.4 (1 in a metric run).
-    const bool alloy = G > 2;
+// 2. Nominal plate: TEMA RCB-9.131 in inches (the thinner plates for alloy
+// groups above 2); the millimetre plates of German-code runs without a TEMA
+// class, scaled like every millimetre rule by LENGTH_PER_INCH / 25.4 (1 in a
+// metric run).
+// 3. Rounded to the shell's plate without a TEMA class, recorded with one.
+float nominal_plate(bool alloy, float D, float LPI, float DCODE, float TCLASS, float MSHELL) {
     const float per_mm = LPI / kMmPerInch;
+    float t = 0.0f;
     if (DCODE == 3.0f && TCLASS == 4.0f) {
         const float d_mm = D / per_mm;
         const float mm = alloy ? (d_mm > 1400.0f ? 14.0f : d_mm > 600.0f ? 10.0f : 6.0f)
@@ -94,27 +91,38 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
                                    : (D >= 60.0f * LPI ? 0.625f : D >= 24.0f * LPI ? 0.5f : 0.375f);
         t = inches * LPI;
     }
-    // 3.
     if (TCLASS == 4.0f) t = B_PLTRND(t, kUp, MSHELL);
     if (TCLASS <= 3.0f) record(ppr::kTemaNominal) = t;
+    return t;
+}
 
-    // 4. A given plate stands; a nominal plate that the allowance would
-    // nearly consume gets one more rounding step.
+// 4. A given plate stands; a nominal plate that the allowance would nearly
+// consume gets one more rounding step.
+float starting_plate(float nominal, float t_given, float c) {
     const float step = RUN_CONTROL(rc::kRound2);
-    if (t_given > 0.0f) t = t_given;
-    else if (std::fabs(t - c) < step) t += step;
+    if (t_given > 0.0f) return t_given;
+    if (std::fabs(nominal - c) < step) return nominal + step;
+    return nominal;
+}
 
-    // 5. The longitudinal baffle has its own minimum (TEMA 4.421: 1/4 in,
-    // 1/8 in for alloy plates outside class R).
-    if (N == kLongitudinalBaffle) {
-        float inches = alloy ? 0.125f : 0.25f;
-        if (TCLASS == 3.0f) inches = 0.25f;
-        t = B_PLTRND(inches * LPI, kUp, ZMAT(kLongitudinalBaffle));
-        record(ppr::kBaffleMinimum) = t;
-    }
+// 5. The longitudinal baffle has its own minimum (TEMA 4.421: 1/4 in, 1/8 in
+// for alloy plates outside class R).
+float baffle_minimum(bool alloy, float TCLASS, float LPI) {
+    float inches = alloy ? 0.125f : 0.25f;
+    if (TCLASS == 3.0f) inches = 0.25f;
+    const float t = B_PLTRND(inches * LPI, kUp, ZMAT(kLongitudinalBaffle));
+    record(ppr::kBaffleMinimum) = t;
+    return t;
+}
 
-    // 6. Condition 1 takes the sides as given; 2 and 3 the long over the
-    // short side.
+// The side ratio of condition 1 and of conditions 2 and 3.
+struct SideRatios {
+    float r1 = 0.0f, r2 = 0.0f;
+};
+
+// 6. Condition 1 takes the sides as given; 2 and 3 the long over the short
+// side.
+SideRatios record_sides(float A, float Bd) {
     const float r1 = A / Bd;
     const bool second_longer = Bd > A;
     const float r2 = second_longer ? Bd / A : A / Bd;
@@ -124,69 +132,91 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     record(ppr::span(1)) = Bd;
     record(ppr::span(2)) = second_longer ? A : Bd;
     record(ppr::span(3)) = second_longer ? A : Bd;
+    return {r1, r2};
+}
 
-    // 7. q = 1.5 S ((t - c)/b)^2 / B and t = b sqrt(q B / (1.5 S)) + c.
-    // Without a drop the one the nominal plate carries is derived once and
-    // taken as the design drop.
+// The sizing's plate and drops while it runs.
+struct PlateSizing {
+    float t = 0.0f;   // the plate
+    float q = 0.0f;   // the drop, the caller's unit
+    float qf = 0.0f;  // the drop, S's unit
+    float treq = 0.0f;
+};
+
+// 7a. Each condition's allowable drop at the plate and the thickness the
+// drop requires, q = 1.5 S ((t - c)/b)^2 / B and t = b sqrt(q B / (1.5 S)) + c;
+// without a drop also the drop the nominal plate carries (`qt`).
+void condition_requirements(const SideRatios& ratios, float S, float c, float TCLASS, const PlateSizing& p,
+                            Array1<float, 3>& QALLOW, Array1<float, 3>& tr, Array1<float, 3>& qt) {
+    for (int k = 1; k <= 3; ++k) {
+        const float w = k == 1 ? ratios.r1 : ratios.r2;
+        const float b = coefficient(k, w);
+        const float bk = record(ppr::span(k));
+        QALLOW(k) = 1.5f * S * ((p.t - c) / bk) * ((p.t - c) / bk) / b;
+        if (!(p.qf > 0.0f)) {
+            const float nominal = TCLASS == 4.0f ? p.t : record(ppr::kTemaNominal);
+            qt(k) = 1.5f * S * ((nominal - c) / bk) * ((nominal - c) / bk) / b;
+        }
+        tr(k) = bk * std::sqrt(std::max(p.qf, 0.0f) * b / (1.5f * S)) + c;
+        record(ppr::coefficient(k)) = b;
+        record(ppr::allowable_drop(k)) = QALLOW(k);
+        record(ppr::required(k)) = tr(k);
+        record(ppr::coefficient_again(k)) = b;
+        record(ppr::ratio(k)) = w;
+        record(ppr::kAllowableStress) = S;
+        record(ppr::kCorrosion) = c;
+        record(ppr::kPressureDrop) = p.q;
+    }
+}
+
+// 7. The requirement at the plate, the plate raised to it at most twice.
+// Without a drop the one the nominal plate carries is derived once and taken
+// as the design drop.
+void size_to_drop(const SideRatios& ratios, float S, float c, float TCLASS, float g, int sel, float t_given,
+                  std::int64_t N, PlateSizing& p, Array1<float, 3>& QALLOW) {
     Array1<float, 3> tr{}, qt{};
     auto selected = [&](const Array1<float, 3>& v) {
         return sel >= 1 ? v(sel) : std::max({v(1), v(2), v(3)});
     };
     int rounds = 0;
     for (;;) {
-        for (int k = 1; k <= 3; ++k) {
-            const float w = k == 1 ? r1 : r2;
-            const float b = coefficient(k, w);
-            const float bk = record(ppr::span(k));
-            QALLOW(k) = 1.5f * S * ((t - c) / bk) * ((t - c) / bk) / b;
-            if (!(qf > 0.0f)) {
-                const float nominal = TCLASS == 4.0f ? t : record(ppr::kTemaNominal);
-                qt(k) = 1.5f * S * ((nominal - c) / bk) * ((nominal - c) / bk) / b;
-            }
-            tr(k) = bk * std::sqrt(std::max(qf, 0.0f) * b / (1.5f * S)) + c;
-            record(ppr::coefficient(k)) = b;
-            record(ppr::allowable_drop(k)) = QALLOW(k);
-            record(ppr::required(k)) = tr(k);
-            record(ppr::coefficient_again(k)) = b;
-            record(ppr::ratio(k)) = w;
-            record(ppr::kAllowableStress) = S;
-            record(ppr::kCorrosion) = c;
-            record(ppr::kPressureDrop) = q;
-        }
-        if (!(qf > 0.0f)) {
+        condition_requirements(ratios, S, c, TCLASS, p, QALLOW, tr, qt);
+        if (!(p.qf > 0.0f)) {
             // The carried drop is in the stress unit: it goes back to the
             // caller in the caller's pressure unit and is checked as it is.
             const float carried = selected(qt);
-            q = g > 0.0f ? carried / g : carried;
-            qf = carried;
-            if (qf > 0.0f && std::isfinite(qf)) continue;
+            p.q = g > 0.0f ? carried / g : carried;
+            p.qf = carried;
+            if (p.qf > 0.0f && std::isfinite(p.qf)) continue;
             // The nominal plate carries no drop (its corrosion allowance
             // takes it whole): no design drop, the plate as it stands, the
             // requirement of no drop, and no governing condition.
-            q = 0.0f;
-            record(ppr::kPressureDrop) = q;
-            TREQ = selected(tr);
+            p.q = 0.0f;
+            record(ppr::kPressureDrop) = p.q;
+            p.treq = selected(tr);
             record(ppr::kGoverning) = 0.0f;
             message(N, msg::kLoopLimit, msg::kError, loop::kPartitionPlateDrop, 1.0f);
-            break;
+            return;
         }
-        TREQ = selected(tr);
+        p.treq = selected(tr);
         int governing = tr(1) > tr(2) ? 1 : 2;
         if (tr(3) > tr(governing)) governing = 3;
         record(ppr::kGoverning) = static_cast<float>(governing);
-        if (TREQ <= t || rounds >= kRoundingPasses) break;
+        if (p.treq <= p.t || rounds >= kRoundingPasses) return;
         // A given plate below the requirement is kept, with a warning.
-        if (partition_plate_check(t_given, TREQ) == CheckOutcome::kFailed) {
-            message(N, msg::kPassPartitionBelowRequired, msg::kWarning, t_given, TREQ);
-            break;
+        if (partition_plate_check(t_given, p.treq) == CheckOutcome::kFailed) {
+            message(N, msg::kPassPartitionBelowRequired, msg::kWarning, t_given, p.treq);
+            return;
         }
-        t = B_ROUND(TREQ, kUp, RUN_CONTROL(rc::kRound1));
+        p.t = B_ROUND(p.treq, kUp, RUN_CONTROL(rc::kRound1));
         ++rounds;
     }
+}
 
-    // 8. A given plate below the TEMA minimum, where the run has a TEMA
-    // class; not beside message 356, which the check leaves to that
-    // message. The report marks a given plate by the same checks.
+// 8. A given plate below the TEMA minimum, where the run has a TEMA class;
+// not beside message 356, which the check leaves to that message. The report
+// marks a given plate by the same checks.
+void tema_least_check(std::int64_t N, float TCLASS, float t_given, float TREQ) {
     const float t_min =
         TCLASS <= 3.0f ? (N == kLongitudinalBaffle ? record(ppr::kBaffleMinimum) : record(ppr::kTemaNominal)) : 0.0f;
     const int slot = partition_plate_slot(static_cast<int>(N));
@@ -196,10 +226,35 @@ void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t
     }
     if (partition_plate_least_check(t_given, TREQ, t_min) == CheckOutcome::kFailed)
         message(N, msg::kPassPartitionBelowTemaLeast, msg::kWarning, t_given, t_min);
+}
 
-    // 9.
+// 9. The dimensions as passed, and the record stored.
+void store_plate(std::int64_t N, float A, float Bd) {
     record(ppr::kDimensionA) = A;
     record(ppr::kDimensionB) = Bd;
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, N, not_stored);
+}
+
+}  // namespace
+
+void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t& G, const float& D,
+             const float& MSHELL, const float& LPI, float& t, Array1<float, 3>& QALLOW, const float& DCODE,
+             const float& TCLASS, const std::int64_t& N, const float& c, float& q, float& TREQ, const float& g) {
+    const int sel = chosen_condition(N);
+    const float t_given = t;
+    const bool alloy = G > 2;
+    PlateSizing p;
+    p.q = q;
+    p.qf = q * g;
+    p.t = nominal_plate(alloy, D, LPI, DCODE, TCLASS, MSHELL);
+    p.t = starting_plate(p.t, t_given, c);
+    if (N == kLongitudinalBaffle) p.t = baffle_minimum(alloy, TCLASS, LPI);
+    const SideRatios ratios = record_sides(A, Bd);
+    size_to_drop(ratios, S, c, TCLASS, g, sel, t_given, N, p, QALLOW);
+    t = p.t;
+    q = p.q;
+    TREQ = p.treq;
+    tema_least_check(N, TCLASS, t_given, TREQ);
+    store_plate(N, A, Bd);
 }

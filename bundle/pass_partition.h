@@ -28,6 +28,17 @@
 // else takes the largest requirement of the three). Messages 356 and 753
 // (a given thickness below the required one or the TEMA minimum) and 2002,
 // loop 29 (the nominal plate carries no drop), for component N.
+// Its steps, in this order (file-local in pass_partition.cpp, numbered as
+// there):
+//   1    chosen_condition         the edge condition, 0 for none
+//   2-3  nominal_plate            TEMA RCB-9.131 or the millimetre plates
+//   4    starting_plate           a given plate, or the nominal one
+//   5    baffle_minimum           the longitudinal baffle (TEMA 4.421)
+//   6    record_sides             the side ratios of the conditions
+//   7    size_to_drop             condition_requirements (RCB-9.132), the
+//                                 plate raised to the requirement
+//   8    tema_least_check         a given plate below the TEMA minimum
+//   9    store_plate              the record stored
 void B_PPTHK(const float& A, const float& Bd, const float& S, const std::int64_t& G, const float& D,
              const float& MSHELL, const float& LPI, float& t, Array1<float, 3>& QALLOW, const float& DCODE,
              const float& TCLASS, const std::int64_t& N, const float& c, float& q, float& TREQ, const float& g);

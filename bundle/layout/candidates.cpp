@@ -75,109 +75,141 @@ void set_pass_arrangement(float requested) {
     LAYOUT_RESULT.odd_group_flag = w.G % 2 != 0 ? 1 : 0;
 }
 
-Attempt set_attempt(int number) {
+namespace {
+
+// One pass (and the pass counts the families do not take): no lane; the
+// second attempt shifts a square pattern half a pitch or reverses the
+// alternation, the third and fourth put the rows half a row pitch off the
+// centre.
+Attempt one_pass_attempt(int number, float half_pitch, bool square, bool sym) {
     LayoutWorkBlock& w = LAYOUT_WORK;
+    switch (number) {
+    case 1: w.X = 0.0f; w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) w.X = half_pitch;
+        else w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (!sym || w.AC == 2 || w.AC == 4 || (w.centre_option > 0.0f && w.AC == 1)) return Attempt::Stop;
+        w.Y = w.PY / 2.0f;
+        w.X = 0.0f;
+        return Attempt::Generate;
+    case 4:
+        if (!square) return Attempt::Stop;
+        w.X = half_pitch;
+        return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Two passes: a horizontal lane on the centre; a type 3 arrangement tries
+// once more with the lane's area taken off.
+Attempt two_pass_attempt(int number, float half_pitch, bool square) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    switch (number) {
+    case 1: w.X = 0.0f; w.Y = w.HL; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) w.X = half_pitch;
+        else w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (w.T != 3) return Attempt::Stop;
+        w.AREA -= w.LA;
+        return Attempt::Generate;
+    case 4: w.DA = 1; return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Groups split by a vertical lane with a horizontal lane on the centre.
+Attempt split_lanes_attempt(int number, bool square) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.X = w.VL;
+    // Further area targets only while no balanced candidate is good enough.
+    const bool balanced = w.best_deviation < 0.051f;
+    switch (number) {
+    case 1: w.Y = w.HL; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) return Attempt::Stop;
+        w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (balanced) return Attempt::Stop;
+        w.AREA -= w.LA;
+        return Attempt::Generate;
+    case 4:
+        if (balanced) return Attempt::Stop;
+        w.DA = 1;
+        return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Groups split by a vertical lane with a group across the centre.
+Attempt split_centre_attempt(int number, float half_pitch, bool square, bool sym) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.X = w.VL;
+    switch (number) {
+    case 1: w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
+    case 2:
+        if (square) w.Y = half_pitch;
+        else w.DA = -1;
+        return Attempt::Generate;
+    case 3:
+        if (!sym || square || w.centre_option > 0.0f) return Attempt::Stop;
+        w.Y = w.PY / 2.0f;
+        w.DA = -1;
+        return Attempt::Generate;
+    default: return Attempt::Stop;
+    }
+}
+
+// Every other arrangement: attempts 1, 5 and 9 start a series on the full
+// area, the attempts between take one lane allowance more off it.
+Attempt general_attempt(int number, float half_pitch, bool square, bool sym) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    w.X = w.T == 3 ? 0.0f : w.VL;
+    const bool odd = w.G % 2 != 0;
+    switch (number) {
+    case 1:
+        w.DA = 1;
+        w.Y = w.HL;
+        if (odd) {
+            w.Y = 0.0f;
+            restore_area();
+        }
+        return Attempt::Generate;
+    case 5:
+        w.DA = -1;
+        if (square && w.T == 3) w.X = half_pitch;
+        restore_area();
+        return Attempt::Generate;
+    case 9:
+        if (!odd || !sym || w.AC == 4 || w.centre_option > 0.0f) return Attempt::Stop;
+        w.Y = w.PY / 2.0f;
+        restore_area();
+        return Attempt::Generate;
+    case 13: return Attempt::Stop;
+    default:
+        if (number > 13) return Attempt::Stop;
+        w.AREA -= w.LA;
+        return w.AREA <= 0.0f ? Attempt::Skip : Attempt::Generate;
+    }
+}
+
+}  // namespace
+
+Attempt set_attempt(int number) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
     const float half_pitch = w.P / 2.0f;
     const bool square = w.AC == 3;
     const bool sym = symmetric_limits();
     switch (family()) {
-    case Family::OnePass:
-        switch (number) {
-        case 1: w.X = 0.0f; w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) w.X = half_pitch;
-            else w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (!sym || w.AC == 2 || w.AC == 4 || (w.centre_option > 0.0f && w.AC == 1)) return Attempt::Stop;
-            w.Y = w.PY / 2.0f;
-            w.X = 0.0f;
-            return Attempt::Generate;
-        case 4:
-            if (!square) return Attempt::Stop;
-            w.X = half_pitch;
-            return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    case Family::TwoPass:
-        switch (number) {
-        case 1: w.X = 0.0f; w.Y = w.HL; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) w.X = half_pitch;
-            else w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (w.T != 3) return Attempt::Stop;
-            w.AREA -= w.LA;
-            return Attempt::Generate;
-        case 4: w.DA = 1; return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    case Family::SplitLanes: {
-        w.X = w.VL;
-        // Further area targets only while no balanced candidate is good enough.
-        const bool balanced = w.best_deviation < 0.051f;
-        switch (number) {
-        case 1: w.Y = w.HL; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) return Attempt::Stop;
-            w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (balanced) return Attempt::Stop;
-            w.AREA -= w.LA;
-            return Attempt::Generate;
-        case 4:
-            if (balanced) return Attempt::Stop;
-            w.DA = 1;
-            return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    }
-    case Family::SplitCentre:
-        w.X = w.VL;
-        switch (number) {
-        case 1: w.Y = 0.0f; w.DA = 1; return Attempt::Generate;
-        case 2:
-            if (square) w.Y = half_pitch;
-            else w.DA = -1;
-            return Attempt::Generate;
-        case 3:
-            if (!sym || square || w.centre_option > 0.0f) return Attempt::Stop;
-            w.Y = w.PY / 2.0f;
-            w.DA = -1;
-            return Attempt::Generate;
-        default: return Attempt::Stop;
-        }
-    case Family::General: {
-        w.X = w.T == 3 ? 0.0f : w.VL;
-        const bool odd = w.G % 2 != 0;
-        switch (number) {
-        case 1:
-            w.DA = 1;
-            w.Y = w.HL;
-            if (odd) {
-                w.Y = 0.0f;
-                restore_area();
-            }
-            return Attempt::Generate;
-        case 5:
-            w.DA = -1;
-            if (square && w.T == 3) w.X = half_pitch;
-            restore_area();
-            return Attempt::Generate;
-        case 9:
-            if (!odd || !sym || w.AC == 4 || w.centre_option > 0.0f) return Attempt::Stop;
-            w.Y = w.PY / 2.0f;
-            restore_area();
-            return Attempt::Generate;
-        case 13: return Attempt::Stop;
-        default:
-            if (number > 13) return Attempt::Stop;
-            w.AREA -= w.LA;
-            return w.AREA <= 0.0f ? Attempt::Skip : Attempt::Generate;
-        }
-    }
+    case Family::OnePass: return one_pass_attempt(number, half_pitch, square, sym);
+    case Family::TwoPass: return two_pass_attempt(number, half_pitch, square);
+    case Family::SplitLanes: return split_lanes_attempt(number, square);
+    case Family::SplitCentre: return split_centre_attempt(number, half_pitch, square, sym);
+    case Family::General: return general_attempt(number, half_pitch, square, sym);
     }
     return Attempt::Stop;
 }
@@ -228,11 +260,13 @@ Walk mirror_lower_half(int g) {
 
 }  // namespace
 
-Walk generate_candidate() {
+namespace {
+
+// U-bend lanes, then the offsets and alternation the call gives; the result
+// records the ones the candidate starts from.
+void apply_given_offsets() {
     LayoutWorkBlock& w = LAYOUT_WORK;
     LayoutResultBlock& result = LAYOUT_RESULT;
-
-    // U-bend lanes, then the offsets and alternation the call gives.
     if (w.UBV > 0.0f) w.X = std::max(w.X, w.UBV / 2.0f);
     if (w.UBH > 0.0f) w.Y = std::max(w.Y, w.UBH / 2.0f);
     if (w.lane_offset_given < 0.0f && w.PASSES < 4) w.X = 0.0f;
@@ -243,137 +277,186 @@ Walk generate_candidate() {
     result.vertical_lane_offset = w.X;
     result.horizontal_offset = w.Y;
     result.start_alternation = w.DA;
+}
 
-    // An asymmetric candidate is generated over its full height, a symmetric
-    // one as its lower half and mirrored. Rows at +-PY/2 of an odd group
-    // alternate their offset, so such a candidate is not a mirror image.
+// An asymmetric candidate is generated over its full height, a symmetric
+// one as its lower half and mirrored. Rows at +-PY/2 of an odd group
+// alternate their offset, so such a candidate is not a mirror image.
+// True when the candidate is symmetric.
+bool decide_symmetry() {
+    LayoutWorkBlock& w = LAYOUT_WORK;
     w.asymmetric = std::fabs(w.TOP + w.BOT) > 1e-7f || (w.AC == 4 && w.RH > 3) ||
                    (w.G % 2 != 0 && w.Y != 0.0f && w.AC != 3);
-    result.asymmetric_flag = w.asymmetric ? 1 : 0;
-    const bool sym = !w.asymmetric;
+    LAYOUT_RESULT.asymmetric_flag = w.asymmetric ? 1 : 0;
+    return !w.asymmetric;
+}
 
+// Tie rods and groups of an earlier candidate are cleared; the lanes too, so
+// that the top group's lane word of the accepted candidate is 0 rather than
+// one of an earlier candidate.
+void clear_candidate_tables() {
+    LayoutWorkBlock& w = LAYOUT_WORK;
     if (w.NTR > 0) {
         for (int k = 1; k <= 7; ++k) {
             w.rod_x(k) = 0.0f;
             w.rod_y(k) = 0.0f;
         }
     }
-    // The lanes too, so that the top group's lane word of the accepted
-    // candidate is 0 rather than one of an earlier candidate.
     for (int g = 1; g <= kPassGroups; ++g) {
         w.group_rows(g) = 0;
         w.group_lane(g) = 0.0f;
     }
-    const float target_area = w.AREA / static_cast<float>(w.PASSES);
+}
 
-    // Lowest row: from the centre (or the centre lanes) down when the limits
-    // are symmetric or the rows start from the centreline, else from the top.
-    float y0 = 0.0f;
+// Lowest row: from the centre (or the centre lanes) down when the limits
+// are symmetric or the rows start from the centreline, else from the top.
+float lowest_row_elevation() {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
     const float nb = static_cast<float>(w.NB);
     if (w.centre_option > 0.0f || std::fabs(w.TOP + w.BOT) <= 1e-5f) {
         const int ns = whole_part((-w.BOT - w.Y - nb * w.LP) / w.PY + 1.0f + nb);
-        y0 = -(w.Y + static_cast<float>(ns - 1 - w.NB) * w.PY + nb * w.LP);
-    } else {
-        const float lanes = static_cast<float>(w.G - 1);
-        const int ns = whole_part((w.TOP - w.BOT - lanes * w.LP) / w.PY + static_cast<float>(w.G));
-        y0 = w.TOP - lanes * w.LP - static_cast<float>(ns - w.G) * w.PY;
+        return -(w.Y + static_cast<float>(ns - 1 - w.NB) * w.PY + nb * w.LP);
     }
+    const float lanes = static_cast<float>(w.G - 1);
+    const int ns = whole_part((w.TOP - w.BOT - lanes * w.LP) / w.PY + static_cast<float>(w.G));
+    return w.TOP - lanes * w.LP - static_cast<float>(ns - w.G) * w.PY;
+}
 
-    float y = y0 - w.PY;
-    int g = 1;
+// Where the row walk stands between its steps.
+struct RowWalk {
+    float y = 0.0f;           // elevation of the last row
+    int g = 1;                // current group
+    int alternation = 1;
+    float lane_x = 0.0f;      // lane offset of the current group
+    float edge_y = 0.0f;      // previous strip edge of the group area
+    float edge_half = 0.0f;   // and its half width
+    float half_area = 0.0f;
+};
+
+enum class Next { Row, Lane, Mirror };
+
+// Lane test: the area of the group so far, by strips up to the next row's
+// look-ahead elevation, against the area of one pass.
+Next lane_test(RowWalk& s, float target_area, bool sym) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    if (!(s.g < w.G && (w.asymmetric || s.g != w.M))) return Next::Row;
+    const float ro2 = w.RO * w.RO;
+    const float ya = s.y + w.PY + 4.0f * w.HL / (w.call_passes + 2.0f);
+    if (!(ya <= w.TOP && ro2 - ya * ya >= 0.0f)) return Next::Row;
+    const float half = std::min(std::sqrt(ro2 - ya * ya), w.SIDE + w.RT);
+    const float strip = (ya - s.edge_y) * (std::min(half, s.edge_half) + 0.5f * std::fabs(half - s.edge_half));
+    s.edge_y = ya;
+    s.edge_half = half;
+    s.half_area += strip;
+    const bool full_width = w.T == 3 || (w.T == 2 && s.g == 1);
+    const float group_area = full_width ? 2.0f * s.half_area : s.half_area;
+    if (s.g == w.FC) {
+        if (s.y + w.PY + w.HL >= w.TOL) {
+            s.y = -w.HL;
+            s.alternation = -s.alternation;
+            return Next::Lane;
+        }
+    } else if (group_area > target_area) {
+        return (sym && ya > 0.0f) ? Next::Mirror : Next::Lane;
+    }
+    return Next::Row;
+}
+
+// The next row one pitch up; Mirror once a symmetric candidate passes the
+// centre.
+Next next_row(RowWalk& s, bool sym) {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    s.y += w.PY;
+    if (sym && s.y > w.TOL - w.Y) return Next::Mirror;
+    if (std::fabs(s.y) < w.TOL) s.y = 0.0f;
+    if (sym && s.y > w.TOL) return Next::Mirror;
+    return Next::Row;
+}
+
+// A pass lane above the current group and the start of the next group;
+// Mirror when a symmetric candidate's lane passes the centre.
+Next open_lane(RowWalk& s, bool sym) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    const float ro2 = w.RO * w.RO;
+    const float lane = s.y + w.HL;
+    w.group_lane(s.g) = lane;
+    s.edge_y = lane;
+    s.edge_half = std::sqrt(std::max(0.0f, ro2 - lane * lane));
+    s.y += w.LP;
+    if (std::fabs(s.y) < w.TOL) s.y = 0.0f;
+    if (sym && s.y > w.TOL) return Next::Mirror;
+    ++s.g;
+    s.lane_x = w.X;
+    s.half_area = 0.0f;
+    w.group_first_row(s.g) = w.rows + 1;
+    if ((s.g == 2 || s.g == w.G) && w.T == 2 && w.AC != 3) {
+        // The single-pass top group spans the full width.
+        if (s.g == w.G) s.lane_x = 0.0f;
+        if (!w.lane_stretched) s.alternation = -s.alternation;
+    }
+    return Next::Lane;
+}
+
+enum class Placed { Row, Nothing, EndWalk, EndSearch };
+
+// Row placement at the walk's elevation: the half row's positions inside
+// the tube limit. The walk ends above the limits or at the first empty row
+// after a placed one.
+Placed place_row(const RowWalk& s) {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    const float rc2 = w.RC * w.RC;
+    if (s.y > w.TOP + w.TOL || rc2 - s.y * s.y < 0.0f) return Placed::EndWalk;
+    const float half = std::min(std::sqrt(rc2 - s.y * s.y), w.SIDE);
+    const float offset = s.alternation > 0 ? w.PO : 0.0f;
+    const int positions = whole_part((half - offset - s.lane_x + 0.001f) / w.PX + 1.0f);
+    if (positions > 0) {
+        // A half row beyond the grid's width ends the search as a layout
+        // beyond its rows does.
+        if (w.rows >= kLayoutRows || positions > kHalfPositions) return Placed::EndSearch;
+        ++w.rows;
+        w.n(w.rows) = positions;
+        w.x_start(w.rows) = offset + s.lane_x;
+        w.elevation(w.rows) = s.y;
+        ++w.group_rows(s.g);
+        return Placed::Row;
+    }
+    return w.rows > 0 ? Placed::EndWalk : Placed::Nothing;
+}
+
+}  // namespace
+
+Walk generate_candidate() {
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    apply_given_offsets();
+    const bool sym = decide_symmetry();
+    clear_candidate_tables();
+    const float target_area = w.AREA / static_cast<float>(w.PASSES);
+    const float y0 = lowest_row_elevation();
+
+    RowWalk s;
+    s.y = y0 - w.PY;
+    s.g = 1;
     w.rows = 0;
     w.group_first_row(1) = 1;
-    int alternation = w.DA;
-    float lane_x = (w.T == 2 && w.AC != 3) ? 0.0f : w.X;
-    float edge_y = w.BOT;       // previous strip edge of the group area
-    float edge_half = 0.0f;     // and its half width
-    float half_area = 0.0f;
-    const float ro2 = w.RO * w.RO;
-    const float rc2 = w.RC * w.RC;
+    s.alternation = w.DA;
+    s.lane_x = (w.T == 2 && w.AC != 3) ? 0.0f : w.X;
+    s.edge_y = w.BOT;
 
-    enum class Next { Row, Lane, Mirror };
     for (int step = 1;; ++step) {
         if (step > kWalkSteps) {
             report_walk_limit();
             return Walk::Abandoned;
         }
-        alternation = -alternation;
-        Next next = Next::Row;
-
-        // Lane test: the area of the group so far, by strips up to the next
-        // row's look-ahead elevation, against the area of one pass.
-        if (g < w.G && (w.asymmetric || g != w.M)) {
-            const float ya = y + w.PY + 4.0f * w.HL / (w.call_passes + 2.0f);
-            if (ya <= w.TOP && ro2 - ya * ya >= 0.0f) {
-                const float half = std::min(std::sqrt(ro2 - ya * ya), w.SIDE + w.RT);
-                const float strip = (ya - edge_y) * (std::min(half, edge_half) + 0.5f * std::fabs(half - edge_half));
-                edge_y = ya;
-                edge_half = half;
-                half_area += strip;
-                const bool full_width = w.T == 3 || (w.T == 2 && g == 1);
-                const float group_area = full_width ? 2.0f * half_area : half_area;
-                if (g == w.FC) {
-                    if (y + w.PY + w.HL >= w.TOL) {
-                        y = -w.HL;
-                        alternation = -alternation;
-                        next = Next::Lane;
-                    }
-                } else if (group_area > target_area) {
-                    next = (sym && ya > 0.0f) ? Next::Mirror : Next::Lane;
-                }
-            }
-        }
-
-        if (next == Next::Row) {
-            y += w.PY;
-            if (sym && y > w.TOL - w.Y) {
-                next = Next::Mirror;
-            } else {
-                if (std::fabs(y) < w.TOL) y = 0.0f;
-                if (sym && y > w.TOL) next = Next::Mirror;
-            }
-        } else if (next == Next::Lane) {
-            const float lane = y + w.HL;
-            w.group_lane(g) = lane;
-            edge_y = lane;
-            edge_half = std::sqrt(std::max(0.0f, ro2 - lane * lane));
-            y += w.LP;
-            if (std::fabs(y) < w.TOL) y = 0.0f;
-            if (sym && y > w.TOL) {
-                next = Next::Mirror;
-            } else {
-                ++g;
-                lane_x = w.X;
-                half_area = 0.0f;
-                w.group_first_row(g) = w.rows + 1;
-                if ((g == 2 || g == w.G) && w.T == 2 && w.AC != 3) {
-                    // The single-pass top group spans the full width.
-                    if (g == w.G) lane_x = 0.0f;
-                    if (!w.lane_stretched) alternation = -alternation;
-                }
-            }
-        }
-        if (next == Next::Mirror) return mirror_lower_half(g);
-
-        // Row placement.
-        if (y > w.TOP + w.TOL || rc2 - y * y < 0.0f) break;
-        const float half = std::min(std::sqrt(rc2 - y * y), w.SIDE);
-        const float offset = alternation > 0 ? w.PO : 0.0f;
-        const int positions = whole_part((half - offset - lane_x + 0.001f) / w.PX + 1.0f);
-        if (positions > 0) {
-            // A half row beyond the grid's width ends the search as a layout
-            // beyond its rows does.
-            if (w.rows >= kLayoutRows || positions > kHalfPositions) return Walk::EndSearch;
-            ++w.rows;
-            w.n(w.rows) = positions;
-            w.x_start(w.rows) = offset + lane_x;
-            w.elevation(w.rows) = y;
-            ++w.group_rows(g);
-        } else if (w.rows > 0) {
-            break;
-        }
+        s.alternation = -s.alternation;
+        Next next = lane_test(s, target_area, sym);
+        if (next == Next::Row) next = next_row(s, sym);
+        else if (next == Next::Lane) next = open_lane(s, sym);
+        if (next == Next::Mirror) return mirror_lower_half(s.g);
+        const Placed placed = place_row(s);
+        if (placed == Placed::EndSearch) return Walk::EndSearch;
+        if (placed == Placed::EndWalk) break;
     }
-    return g == w.G ? Walk::Complete : Walk::Abandoned;
+    return s.g == w.G ? Walk::Complete : Walk::Abandoned;
 }
 
 bool run_layout_search() {

@@ -16,6 +16,9 @@ enum class Attempt { Generate, Skip, Stop };
 
 // Attempt `number` (1, 2, ...) of the search run: sets the candidate's X, Y,
 // start alternation and AREA, or says skip (no candidate for it) or stop.
+// One step by the arrangement's family (file-local in candidates.cpp):
+// one_pass_attempt, two_pass_attempt, split_lanes_attempt,
+// split_centre_attempt or general_attempt.
 Attempt set_attempt(int number);
 
 enum class Walk { Complete, Abandoned, EndSearch };
@@ -24,6 +27,14 @@ enum class Walk { Complete, Abandoned, EndSearch };
 // when it has exactly G groups; EndSearch when it breaks a limit of the
 // layout tables (more than 400 rows, more than 200 rows or 200 positions in a
 // half), which ends the whole search with the best candidate so far.
+// Its steps, in this order (file-local in candidates.cpp):
+//   apply_given_offsets      U-bend lanes, given offsets and alternation
+//   decide_symmetry          full height, or the lower half to be mirrored
+//   clear_candidate_tables   tie rods, group rows and lanes
+//   lowest_row_elevation     the walk's first row
+// then the row walk, one step a row: lane_test, next_row or open_lane,
+// mirror_lower_half once a symmetric candidate passes the centre, and
+// place_row.
 Walk generate_candidate();
 
 // The whole search of the layout driver: one run with the requested type
