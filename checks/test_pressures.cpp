@@ -106,117 +106,119 @@ float test_method() {
     return method;
 }
 
-}  // namespace
-
-void B_MAWPTP() {
-    SideTable working = kSideTable;
-
-    // Section 198 is rebuilt whole: a side that no component governs shows
-    // component 0, not a number left by another section.
+// Section 198 is rebuilt whole: a side that no component governs shows
+// component 0, not a number left by another section.
+void reset_summary() {
     std::fill_n(COMPONENT_RECORD_BLOCK.record(1), kStoreRecordWords, 0.0f);
     for (int w = s198::kMawpDesignShell; w <= s198::kMawpTestTube; ++w) word(w) = kMawpStart;
     for (int w = s198::kRatioShell; w <= s198::kRatioAll; ++w) word(w) = kRatioStart;
+}
 
-    // MAWP_TABLE holds stresses' units (psi, N/mm2, kgf/mm2); u brings them
-    // to the pressure unit of the test pressures (psi, bar, kgf/cm2).
-    const float u = UNIT_SYSTEM() == 2.0f ? 10.0f : (UNIT_SYSTEM() == 3.0f ? 100.0f : 1.0f);
-    const bool pneumatic = RAW_INPUT(in::kPneumaticTest) == 2.0f;
-    // UG-99(b) hydrostatic 1.3, UG-100(b) pneumatic 1.1 (also for Division 2
-    // runs, as the engine has always done).
-    const double factor = pneumatic ? 1.1 : 1.3;
+// MAWP_TABLE holds stresses' units (psi, N/mm2, kgf/mm2); this brings them to
+// the pressure unit of the test pressures (psi, bar, kgf/cm2).
+float pressure_per_stress_unit() {
+    return UNIT_SYSTEM() == 2.0f ? 10.0f : (UNIT_SYSTEM() == 3.0f ? 100.0f : 1.0f);
+}
 
+// One component on its side: the side's lowest MAWPs, and the stress ratio
+// it governs.
+void take_component(int c, std::int32_t side, double factor) {
+    if (side == 1 || side == 3) {
+        take_minimum(s198::kMawpDesignShell, MAWP_TABLE(c, mawp::kDesignMawp));
+        take_minimum(s198::kMawpTestShell, MAWP_TABLE(c, mawp::kAmbientMawp));
+    }
+    if (side == 2 || side == 3) {
+        take_minimum(s198::kMawpDesignTube, MAWP_TABLE(c, mawp::kDesignMawp));
+        take_minimum(s198::kMawpTestTube, MAWP_TABLE(c, mawp::kAmbientMawp));
+    }
+
+    const float design_stress = MAWP_TABLE(c, mawp::kDesignStress);
+    if (!(design_stress > 0.0f)) return;
+    const float ratio = MAWP_TABLE(c, mawp::kAmbientStress) / design_stress;
+    bool excluded = false;
+    if (is_bolting(c)) {
+        // Bolting whose test stress stays below 90 per cent of its
+        // strength does not govern the test pressure.
+        ZARR19(c) = ratio;
+        // In double, so that 1.3 x 25000 cuts to 32500, not 32499.
+        const float test_stress = static_cast<float>(whole_number(factor * ratio * design_stress));
+        ZARR18(c) = test_stress;
+        const float bound = 0.9f * ZARR17(c);
+        if (bound > 0.0f && test_stress < bound) {
+            excluded = true;
+            ZARR20(c) = 1.0f;
+        }
+    }
+    if (excluded || !(ratio >= 1.0f)) return;
+    if (side == 1) govern(kShellRatio, c, ratio);
+    if (side == 2) govern(kTubeRatio, c, ratio);
+    govern(kAllRatio, c, ratio);
+}
+
+// Every component considered, each given its side in `working`.
+void scan_components(SideTable& working, double factor) {
     for (int c = 1; c <= 200; ++c) {
         if (c == 121 || c == 122 || c == 123) continue;
         if (!considered(c, working[c])) continue;
         const std::int32_t side = recoded_side(c, working[c], working);
         working[c] = side;
         if (side == 0) continue;
-
-        if (side == 1 || side == 3) {
-            take_minimum(s198::kMawpDesignShell, MAWP_TABLE(c, mawp::kDesignMawp));
-            take_minimum(s198::kMawpTestShell, MAWP_TABLE(c, mawp::kAmbientMawp));
-        }
-        if (side == 2 || side == 3) {
-            take_minimum(s198::kMawpDesignTube, MAWP_TABLE(c, mawp::kDesignMawp));
-            take_minimum(s198::kMawpTestTube, MAWP_TABLE(c, mawp::kAmbientMawp));
-        }
-
-        const float design_stress = MAWP_TABLE(c, mawp::kDesignStress);
-        if (!(design_stress > 0.0f)) continue;
-        const float ratio = MAWP_TABLE(c, mawp::kAmbientStress) / design_stress;
-        bool excluded = false;
-        if (is_bolting(c)) {
-            // Bolting whose test stress stays below 90 per cent of its
-            // strength does not govern the test pressure.
-            ZARR19(c) = ratio;
-            // In double, so that 1.3 x 25000 cuts to 32500, not 32499.
-            const float test_stress = static_cast<float>(whole_number(factor * ratio * design_stress));
-            ZARR18(c) = test_stress;
-            const float bound = 0.9f * ZARR17(c);
-            if (bound > 0.0f && test_stress < bound) {
-                excluded = true;
-                ZARR20(c) = 1.0f;
-            }
-        }
-        if (excluded || !(ratio >= 1.0f)) continue;
-        if (side == 1) govern(kShellRatio, c, ratio);
-        if (side == 2) govern(kTubeRatio, c, ratio);
-        govern(kAllRatio, c, ratio);
+        take_component(c, side, factor);
     }
+}
 
-    if (EXCHANGER_TYPE() == 5.0f) {
-        const float design = std::min(word(s198::kMawpDesignShell), word(s198::kMawpDesignTube));
-        const float test = std::min(word(s198::kMawpTestShell), word(s198::kMawpTestTube));
-        word(s198::kMawpDesignShell) = word(s198::kMawpDesignTube) = design;
-        word(s198::kMawpTestShell) = word(s198::kMawpTestTube) = test;
-    }
+// Without a bundle both sides are one pressure space: one lowest MAWP.
+void merge_sides_without_bundle() {
+    const float design = std::min(word(s198::kMawpDesignShell), word(s198::kMawpDesignTube));
+    const float test = std::min(word(s198::kMawpTestShell), word(s198::kMawpTestTube));
+    word(s198::kMawpDesignShell) = word(s198::kMawpDesignTube) = design;
+    word(s198::kMawpTestShell) = word(s198::kMawpTestTube) = test;
+}
 
-    // A ratio below 1 never lowers the test pressure; a ratio word that no
-    // component set (still at its start value) means no stress ratio, 1,
-    // not a test pressure of 99999 times the pressure.
+// A ratio below 1 never lowers the test pressure; a ratio word that no
+// component set (still at its start value) means no stress ratio, 1,
+// not a test pressure of 99999 times the pressure.
+void floor_ratios() {
     for (int w = s198::kRatioShell; w <= s198::kRatioAll; ++w)
         if (word(w) < 1.0f || word(w) == kRatioStart) word(w) = 1.0f;
-    word(s198::kTestFactor) = static_cast<float>(factor);
+}
 
-    // Two candidates per side (UG-99(b), UG-99(c)): A = R (P + E) with the
-    // opposite side's external pressure, B = F R P; the larger is the test
-    // pressure.
-    const float method = test_method();
-    float test_pressure[2] = {0.0f, 0.0f};
-    for (int s = 0; s < 2; ++s) {
-        const float ratio = word(s198::kRatioShell + s);
-        const int own_slot = slot::kShellSide + s;
-        float lowest_mawp = 0.0f;
-        if (method == 2.0f) lowest_mawp = word(s198::kMawpTestShell + s);
-        if (method == 3.0f) lowest_mawp = word(s198::kMawpDesignShell + s);
-        float a = 0.0f;
-        float b = 0.0f;
-        if (lowest_mawp > 0.0f && lowest_mawp < kMawpStart) {
-            // From the side's lowest MAWP (stress unit) with the opposite
-            // side's external pressure in the same unit, then to the
-            // pressure unit.
-            const float opposite_external =
-                RUN_CONTROL(s == 0 ? rc::kTsExternalPressure : rc::kSsExternalPressure) *
-                side_pressure_to_stress_unit();
-            a = ratio * (lowest_mawp + opposite_external) * u;
-            b = static_cast<float>(factor) * ratio * lowest_mawp * u;
-        } else {
-            // From the design pressure (any other method, or a side without
-            // an MAWP), less its static head.
-            float pressure = ZTYP(own_slot);
-            const float static_head = ZARR17(41 + s);
-            if (static_head > 0.0f) pressure -= static_head;
-            const float opposite_external = ZMAT(s == 0 ? slot::kTubesheetTubeSide : slot::kTubesheetShellSide);
-            a = ratio * (pressure + opposite_external);
-            b = static_cast<float>(factor) * ratio * pressure;
-        }
-        if (EXCHANGER_TYPE() == 5.0f) a = 0.0f;
-        test_pressure[s] = std::max(a, b);
+// Side s's (0 shell, 1 tube) test pressure: the larger of two candidates
+// (UG-99(b), UG-99(c)), A = R (P + E) with the opposite side's external
+// pressure, and B = F R P.
+float side_test_pressure(int s, double factor, float u, float method) {
+    const float ratio = word(s198::kRatioShell + s);
+    const int own_slot = slot::kShellSide + s;
+    float lowest_mawp = 0.0f;
+    if (method == 2.0f) lowest_mawp = word(s198::kMawpTestShell + s);
+    if (method == 3.0f) lowest_mawp = word(s198::kMawpDesignShell + s);
+    float a = 0.0f;
+    float b = 0.0f;
+    if (lowest_mawp > 0.0f && lowest_mawp < kMawpStart) {
+        // From the side's lowest MAWP (stress unit) with the opposite
+        // side's external pressure in the same unit, then to the
+        // pressure unit.
+        const float opposite_external =
+            RUN_CONTROL(s == 0 ? rc::kTsExternalPressure : rc::kSsExternalPressure) *
+            side_pressure_to_stress_unit();
+        a = ratio * (lowest_mawp + opposite_external) * u;
+        b = static_cast<float>(factor) * ratio * lowest_mawp * u;
+    } else {
+        // From the design pressure (any other method, or a side without
+        // an MAWP), less its static head.
+        float pressure = ZTYP(own_slot);
+        const float static_head = ZARR17(41 + s);
+        if (static_head > 0.0f) pressure -= static_head;
+        const float opposite_external = ZMAT(s == 0 ? slot::kTubesheetTubeSide : slot::kTubesheetShellSide);
+        a = ratio * (pressure + opposite_external);
+        b = static_cast<float>(factor) * ratio * pressure;
     }
-    word(s198::kTestPressureShell) = test_pressure[0];
-    word(s198::kTestPressureTube) = test_pressure[1];
+    if (EXCHANGER_TYPE() == 5.0f) a = 0.0f;
+    return std::max(a, b);
+}
 
-    // Overrides, each over the ones before.
+// Overrides of the test pressures, each over the ones before.
+void apply_overrides() {
     if (whole_int(DESIGN_CODE()) == 3) {
         word(s198::kTestPressureShell) = ZDIMI(comp::kShellRing) * ZTYP(slot::kShellSide);
         word(s198::kTestPressureTube) = ZDIMJ(comp::kShellRing) * ZTYP(slot::kTubeSide);
@@ -228,8 +230,10 @@ void B_MAWPTP() {
         word(s198::kTestPressureTube) = ZTYP(slot::kTubeSide);
     }
     if (EXCHANGER_TYPE() == 5.0f) word(s198::kTestPressureTube) = 0.0f;
+}
 
-    // A test pressure the user gave stays.
+// A test pressure the user gave stays; section 198 and the sides are kept.
+void store_results(const SideTable& working) {
     if (!(ZMAT(slot::kShellSide) > 0.0f)) ZMAT(slot::kShellSide) = word(s198::kTestPressureShell);
     if (!(ZMAT(slot::kTubeSide) > 0.0f)) ZMAT(slot::kTubeSide) = word(s198::kTestPressureTube);
 
@@ -237,4 +241,28 @@ void B_MAWPTP() {
     DSKIO(store::kStore, store::kFromRecord, 1, kTestSummarySection, not_stored);
     for (int c = 1; c <= 200; ++c) COMPONENT_SIDE(c) = working[c];
     write_result_real_always("PneumaticTest", RAW_INPUT(in::kPneumaticTest));
+}
+
+}  // namespace
+
+void B_MAWPTP() {
+    SideTable working = kSideTable;
+    reset_summary();
+
+    const float u = pressure_per_stress_unit();
+    const bool pneumatic = RAW_INPUT(in::kPneumaticTest) == 2.0f;
+    // UG-99(b) hydrostatic 1.3, UG-100(b) pneumatic 1.1 (also for Division 2
+    // runs, as the engine has always done).
+    const double factor = pneumatic ? 1.1 : 1.3;
+
+    scan_components(working, factor);
+    if (EXCHANGER_TYPE() == 5.0f) merge_sides_without_bundle();
+    floor_ratios();
+    word(s198::kTestFactor) = static_cast<float>(factor);
+
+    const float method = test_method();
+    word(s198::kTestPressureShell) = side_test_pressure(0, factor, u, method);
+    word(s198::kTestPressureTube) = side_test_pressure(1, factor, u, method);
+    apply_overrides();
+    store_results(working);
 }

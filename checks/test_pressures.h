@@ -31,4 +31,15 @@ constexpr int kTestSummarySection = 198;
 // (ASME VIII-1 UG-99, UG-100), stores section 198, fills ZMAT(slot::kShellSide)/ZMAT(slot::kTubeSide)
 // where the user gave no test pressure, leaves COMPONENT_SIDE and writes
 // "PneumaticTest".
+// It runs these steps, in this order:
+//   reset_summary               section 198 cleared, MAWPs and ratios at start
+//   scan_components             each component's side, the sides' lowest
+//                               MAWPs and governing ratios (bolting below
+//                               90 per cent of its strength left out)
+//   merge_sides_without_bundle  one MAWP for both sides without a bundle
+//   floor_ratios                ratios below 1 or unset taken as 1
+//   side_test_pressure          each side's test pressure (UG-99(b), (c))
+//   apply_overrides             design code 3 factors, given pressures,
+//                               test at the design pressures
+//   store_results               slots, section 198, the sides, the result
 void B_MAWPTP();

@@ -227,6 +227,159 @@ std::int64_t lug_size_for(float load_newtons, std::int64_t series) {
     return 0;
 }
 
+namespace {
+
+// The bracket lugs' load: the lugs present (four when none is given), the
+// exchanger's weight with a tenth added, and each lug's share of it.
+struct LugLoad {
+    float lugs = 0.0f;
+    float weight_plus = 0.0f;
+    float per_lug = 0.0f;
+};
+
+LugLoad lug_load() {
+    LugLoad load;
+    for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j)
+        if (ZMAT(j) > 0.0f) load.lugs += 1.0f;
+    if (load.lugs == 0.0f) load.lugs = 4.0f;
+    load.weight_plus = 1.1f * ZDIMA(slot::kExchanger);
+    load.per_lug = load.weight_plus / load.lugs;
+    return load;
+}
+
+// Shell and lug allowables and the lug's modulus at the shell side's design
+// temperature.
+struct LugAllowables {
+    float temperature, shell, lug, modulus;
+};
+
+LugAllowables lug_allowables() {
+    const float t = ZNO(slot::kShellSide);
+    // Braced initialisers run in order: the lookups keep their sequence.
+    return {t, property(prop::kAllowable, ZMAT(comp::kShell), t),
+            property(prop::kAllowable, ZMAT(comp::kSupportFirst), t),
+            property(prop::kModulus, ZMAT(comp::kSupportFirst), t) * 1.0e6f};
+}
+
+// The first standard size that carries the lug's load; the largest, with a
+// warning, when none does.
+void choose_size(Lug& g, float per_lug) {
+    // The size tables rate the lugs in newtons, whatever the run's force unit.
+    const std::int64_t size = lug_size_for(per_lug * newtons_per_force_unit(), g.series);
+    g.size = size > 0 ? size : kLugSizes;
+    if (size == 0) warn(msg::kLugWeightAboveLargest);
+    word(lug::kLugSize) = static_cast<float>(g.size);
+}
+
+// The pad given; none when given negative, as thick as the shell when not given.
+float pad_thickness(float shell_thickness) {
+    const float given = RAW_INPUT(in::kLugPadThickness);
+    return given < 0.0f ? 0.0f : (given > 0.0f ? given : shell_thickness);
+}
+
+// Distance of the bolt hole from the base plate's edge: the one given, else
+// the standard 30 mm.
+float bolt_hole_edge(const Lug& g) {
+    float hole = RAW_INPUT(in::kBoltHoleEdgeDistance);
+    if (hole < 0.0f) hole = 0.0f;
+    if (hole == 0.0f) hole = kDefaultBoltHoleMm / g.conv;
+    return hole;
+}
+
+// The lug check's parameter words.
+void set_check_words(const Lug& g, const LugLoad& load, const LugAllowables& allow, float shell_thickness,
+                     float hole) {
+    word(lug::kShellAllowable) = allow.shell;
+    word(lug::kSupportStress) = allow.lug;
+    // A mill tolerance switched off (negative) takes nothing off the shell.
+    const float tolerance = COMPONENT_WORKAREA(dcb::kMillTolerance);
+    word(lug::kShellTolerance) = tolerance > 0.0f ? tolerance : 0.0f;
+    word(lug::kShellCorrosion) = COMPONENT_WORKAREA(dcb::kCorrosion);
+    word(lug::kWord105) = 0.0f;
+    word(lug::kGivenAllowance) = RAW_INPUT(in::kLugAllowanceWord6) > 0.0f ? RAW_INPUT(in::kLugAllowanceWord6) : 0.0f;
+    word(lug::kStressDivisor) =
+        RAW_INPUT(in::kSupportStressDivisor) > 0.0f ? RAW_INPUT(in::kSupportStressDivisor) : 2.0f;
+    word(lug::kLoadPerLug) = load.per_lug;
+    word(lug::kLeverArm) = g.pad + word(lug::kProjection) - g.edge;
+    word(lug::kShellPressure) = SS_DESIGN_PRESSURE();
+    word(lug::kShellThickness) = shell_thickness;
+    word(lug::kShellOutsideDiameter) = ZOD(comp::kShell);
+    word(lug::kPlateThickness) = g.pad;
+    word(lug::kGussetCount) = 2.0f;
+    word(lug::kSupportModulus) = allow.modulus;
+    word(lug::kLugCount) = load.lugs;
+    word(lug::kBaseEdgeDistance) = hole;
+    word(lug::kDesignTemperature) = allow.temperature;
+}
+
+// Results: record 1's words of the lug designed.
+void set_result_words(const Lug& g, const LugLoad& load, const LugAllowables& allow, float shell_thickness,
+                      float hole) {
+    word(lug::kLugLoad) = load.per_lug;
+    word(lug::kWeightWithMargin) = load.weight_plus;
+    word(lug::kLugsUsed) = load.lugs;
+    word(lug::kShellWall) = shell_thickness;
+    word(lug::kShellAllowableUsed) = allow.shell;
+    word(lug::kLugAllowableUsed) = allow.lug;
+    word(lug::kBoltRadius) = ZOD(comp::kShell) / 2.0f + g.pad + word(lug::kProjection);
+    word(lug::kBaseWidth) = word(lug::kBasePlateWidth);
+    word(lug::kHalfBaseWidth) = word(lug::kBasePlateWidth) / 2.0f;
+    word(lug::kBaseDepth) = word(lug::kProjection);
+    word(lug::kLeverReduction) = g.edge;
+    word(lug::kGussets) = 2.0f;
+    word(lug::kGussetPlate) = word(lug::kGussetThickness);
+    word(lug::kBoltHoleEdge) = hole;
+}
+
+// The support-dimension slot, and the heights of the supports: a support
+// given its own height stands at it.
+void set_support_slot() {
+    const int s = slot::kSupportDetails;
+    const bool first_pass = !(ZOD(s) > 0.0f);
+    ZMAT(s) = word(lug::kBoltRadius);
+    ZOD(s) = word(lug::kBaseWidth);
+    ZTKS(s) = word(lug::kHalfBaseWidth);
+    ZNO(s) = word(lug::kBaseDepth);
+    ZDIMA(s) = word(lug::kLeverReduction);
+    ZDIMB(s) = word(lug::kGussets);
+    ZDIMC(s) = word(lug::kGussetPlate);
+    ZDIMD(s) = word(lug::kBoltHoleEdge);
+    for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j) {
+        if (!(ZDIMH(j) > 0.0f)) continue;
+        ZDIME(j) = ZDIMH(j);
+        ZMAT(s) = word(lug::kBoltRadius) = ZDIMH(j);
+    }
+    if (first_pass) {
+        for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j) {
+            if (ZMAT(j) > 0.0f) ZTKS(j) = word(lug::kGussetThickness);
+            ZDIME(j) = ZMAT(s);
+        }
+    }
+}
+
+// Record 2's copies of the materials and the slot, then section 47 stored.
+void store_lug_section(float temperature) {
+    const int s = slot::kSupportDetails;
+    word(lug::kLugMaterial) = ZMAT(comp::kSupportFirst);
+    word(lug::kPadThicknessUsed) = ZDIMJ(comp::kRearHeadCover);
+    word(lug::kShellOutside) = ZOD(comp::kShell);
+    word(lug::kShellMaterial) = ZMAT(comp::kShell);
+    word(lug::kTemperatureUsed) = temperature;
+    word(lug::kSlotBoltRadius) = ZMAT(s);
+    word(lug::kSlotBaseWidth) = ZOD(s);
+    word(lug::kSlotBaseDepth) = ZNO(s);
+    word(lug::kSlotLeverReduction) = ZDIMA(s);
+    word(lug::kSlotGussetPlate) = ZDIMC(s);
+    word(lug::kSlotBoltHoleEdge) = ZDIMD(s);
+    word(lug::kSlotHalfBaseWidth) = ZTKS(s);
+    ZDIMF(s) = word(lug::kGussetWidth);
+    ZDIMG(s) = word(lug::kGussetSpacing);
+    std::int64_t not_stored = 0;
+    DSKIO(store::kStore, store::kFromRecord, kLugRecords, kLugSection, not_stored);
+}
+
+}  // namespace
+
 void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     [[maybe_unused]] const float entry_comparison = comparison;
     if (RAW_INPUT(in::kVerticalSupportType) == 3.0f) {
@@ -244,54 +397,15 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     Lug g;
     g.series = RUN_CONTROL(kSeriesSetting) == 2.0f ? 2 : 1;
     g.conv = UNIT_SYSTEM() == 1.0f ? 25.4f : 1.0f;
-    float lugs = 0.0f;
-    for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j)
-        if (ZMAT(j) > 0.0f) lugs += 1.0f;
-    if (lugs == 0.0f) lugs = 4.0f;
-    const float weight_plus = 1.1f * ZDIMA(slot::kExchanger);
-    const float per_lug = weight_plus / lugs;
-
-    const float temperature = ZNO(slot::kShellSide);
-    const float shell_allowable = property(prop::kAllowable, ZMAT(comp::kShell), temperature);
-    const float lug_allowable = property(prop::kAllowable, ZMAT(comp::kSupportFirst), temperature);
-    const float lug_modulus = property(prop::kModulus, ZMAT(comp::kSupportFirst), temperature) * 1.0e6f;
-
-    // The size tables rate the lugs in newtons, whatever the run's force unit.
-    const std::int64_t size = lug_size_for(per_lug * newtons_per_force_unit(), g.series);
-    g.size = size > 0 ? size : kLugSizes;
-    if (size == 0) warn(msg::kLugWeightAboveLargest);
-    word(lug::kLugSize) = static_cast<float>(g.size);
+    const LugLoad load = lug_load();
+    const LugAllowables allow = lug_allowables();
+    choose_size(g, load.per_lug);
 
     const float shell_thickness = ZTKS(comp::kShell);
-    g.pad = RAW_INPUT(in::kLugPadThickness) < 0.0f ? 0.0f : (RAW_INPUT(in::kLugPadThickness) > 0.0f ? RAW_INPUT(in::kLugPadThickness) : shell_thickness);
+    g.pad = pad_thickness(shell_thickness);
     load_dimensions(g, shell_thickness);
-
-    float hole = RAW_INPUT(in::kBoltHoleEdgeDistance);
-    if (hole < 0.0f) hole = 0.0f;
-    if (hole == 0.0f) hole = kDefaultBoltHoleMm / g.conv;
-
-    // The lug check's parameter words.
-    word(lug::kShellAllowable) = shell_allowable;
-    word(lug::kSupportStress) = lug_allowable;
-    // A mill tolerance switched off (negative) takes nothing off the shell.
-    const float tolerance = COMPONENT_WORKAREA(dcb::kMillTolerance);
-    word(lug::kShellTolerance) = tolerance > 0.0f ? tolerance : 0.0f;
-    word(lug::kShellCorrosion) = COMPONENT_WORKAREA(dcb::kCorrosion);
-    word(lug::kWord105) = 0.0f;
-    word(lug::kGivenAllowance) = RAW_INPUT(in::kLugAllowanceWord6) > 0.0f ? RAW_INPUT(in::kLugAllowanceWord6) : 0.0f;
-    word(lug::kStressDivisor) =
-        RAW_INPUT(in::kSupportStressDivisor) > 0.0f ? RAW_INPUT(in::kSupportStressDivisor) : 2.0f;
-    word(lug::kLoadPerLug) = per_lug;
-    word(lug::kLeverArm) = g.pad + word(lug::kProjection) - g.edge;
-    word(lug::kShellPressure) = SS_DESIGN_PRESSURE();
-    word(lug::kShellThickness) = shell_thickness;
-    word(lug::kShellOutsideDiameter) = ZOD(comp::kShell);
-    word(lug::kPlateThickness) = g.pad;
-    word(lug::kGussetCount) = 2.0f;
-    word(lug::kSupportModulus) = lug_modulus;
-    word(lug::kLugCount) = lugs;
-    word(lug::kBaseEdgeDistance) = hole;
-    word(lug::kDesignTemperature) = temperature;
+    const float hole = bolt_hole_edge(g);
+    set_check_words(g, load, allow, shell_thickness, hole);
 
     if (g.pad != 0.0f)
         check_and_enlarge(g, dimensions_given());
@@ -301,59 +415,8 @@ void BDVERSUP(const float& /*support_offset*/, const float& comparison) {
     CURRENT_COMPONENT() = saved_component;
     if (g.pad > 0.0f && !(ZDIMJ(comp::kRearHeadCover) > 0.0f)) ZDIMJ(comp::kRearHeadCover) = g.pad;
 
-    // Results: record 1 and the support-dimension slot.
-    word(lug::kLugLoad) = per_lug;
-    word(lug::kWeightWithMargin) = weight_plus;
-    word(lug::kLugsUsed) = lugs;
-    word(lug::kShellWall) = shell_thickness;
-    word(lug::kShellAllowableUsed) = shell_allowable;
-    word(lug::kLugAllowableUsed) = lug_allowable;
-    word(lug::kBoltRadius) = ZOD(comp::kShell) / 2.0f + g.pad + word(lug::kProjection);
-    word(lug::kBaseWidth) = word(lug::kBasePlateWidth);
-    word(lug::kHalfBaseWidth) = word(lug::kBasePlateWidth) / 2.0f;
-    word(lug::kBaseDepth) = word(lug::kProjection);
-    word(lug::kLeverReduction) = g.edge;
-    word(lug::kGussets) = 2.0f;
-    word(lug::kGussetPlate) = word(lug::kGussetThickness);
-    word(lug::kBoltHoleEdge) = hole;
-    const int s = slot::kSupportDetails;
-    const bool first_pass = !(ZOD(s) > 0.0f);
-    ZMAT(s) = word(lug::kBoltRadius);
-    ZOD(s) = word(lug::kBaseWidth);
-    ZTKS(s) = word(lug::kHalfBaseWidth);
-    ZNO(s) = word(lug::kBaseDepth);
-    ZDIMA(s) = word(lug::kLeverReduction);
-    ZDIMB(s) = word(lug::kGussets);
-    ZDIMC(s) = word(lug::kGussetPlate);
-    ZDIMD(s) = word(lug::kBoltHoleEdge);
-    // A support given its own height stands at it.
-    for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j) {
-        if (!(ZDIMH(j) > 0.0f)) continue;
-        ZDIME(j) = ZDIMH(j);
-        ZMAT(s) = word(lug::kBoltRadius) = ZDIMH(j);
-    }
-    if (first_pass) {
-        for (int j = comp::kSupportFirst; j <= comp::kSupportFirst + 3; ++j) {
-            if (ZMAT(j) > 0.0f) ZTKS(j) = word(lug::kGussetThickness);
-            ZDIME(j) = ZMAT(s);
-        }
-    }
-
-    trace(g, lugs, weight_plus, per_lug);
-
-    word(lug::kLugMaterial) = ZMAT(comp::kSupportFirst);
-    word(lug::kPadThicknessUsed) = ZDIMJ(comp::kRearHeadCover);
-    word(lug::kShellOutside) = ZOD(comp::kShell);
-    word(lug::kShellMaterial) = ZMAT(comp::kShell);
-    word(lug::kTemperatureUsed) = temperature;
-    word(lug::kSlotBoltRadius) = ZMAT(s);
-    word(lug::kSlotBaseWidth) = ZOD(s);
-    word(lug::kSlotBaseDepth) = ZNO(s);
-    word(lug::kSlotLeverReduction) = ZDIMA(s);
-    word(lug::kSlotGussetPlate) = ZDIMC(s);
-    word(lug::kSlotBoltHoleEdge) = ZDIMD(s);
-    word(lug::kSlotHalfBaseWidth) = ZTKS(s);
-    ZDIMF(s) = word(lug::kGussetWidth);
-    ZDIMG(s) = word(lug::kGussetSpacing);
-    DSKIO(store::kStore, store::kFromRecord, kLugRecords, kLugSection, not_stored);
+    set_result_words(g, load, allow, shell_thickness, hole);
+    set_support_slot();
+    trace(g, load.lugs, load.weight_plus, load.per_lug);
+    store_lug_section(allow.temperature);
 }

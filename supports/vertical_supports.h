@@ -3,6 +3,20 @@
 // dimensions of slot 121 and slots 47-50 and stores section 47 (two records).
 // Neither argument is changed: the support offset is not used, the
 // comparison word only read.
+// After the record is opened (section 1 read, records 1 and 2 cleared) it runs
+// these steps, in this order:
+//   lug_load           lugs present, weight with a tenth added, load per lug
+//   lug_allowables     shell and lug allowables, lug modulus
+//   choose_size        the first standard size carrying the load per lug
+//   pad_thickness      the pad (given, none, or the shell's thickness)
+//   load_dimensions    the size's dimensions with the user's over them
+//   bolt_hole_edge     the bolt hole's edge distance
+//   set_check_words    the lug check's parameter words
+//   check_and_enlarge  the lug check, the pad thickened or the size stepped up
+//   set_result_words   record 1's results
+//   set_support_slot   slot 121 and the supports' heights
+//   trace              the console trace, when asked for
+//   store_lug_section  record 2's copies, section 47 stored
 #pragma once
 
 #include <cstdint>

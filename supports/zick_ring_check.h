@@ -13,6 +13,17 @@
 // COMPONENT_MASTER. Messages: 523 when the chart gives no factor A, 891 for
 // a ring material below 1, 343 and 511 (component 184, or 127) when the last
 // ring meets neither requirement. A spacing of 0 leaves words 132-148 at 0.
+//
+// It runs these steps, in this order (the numbers are those of the step
+// comments in zick_ring_check.cpp):
+//   1   stiffening_spacing   the spacing of the stiffening lines
+//   2   default_materials    the ring given or started, the chart materials
+//   3a  smeared_thickness    ring words, the thickness for factor B, t + As/Ls
+//   3b  bay_factor_a         factor A (given, else the larger chart value)
+//   3c  ring_too_weak        required and available moments of inertia
+//       (3a-3c again for each grown ring)
+//   4   report_weak_ring     343 and 511 when neither requirement is met
+//   5   set_ring_component   the ring component 184 (or 183)
 #pragma once
 
 #include <cstdint>
