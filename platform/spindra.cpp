@@ -28,6 +28,12 @@ constexpr const char* kDocumentHead =
     "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
     "{\\info{\\title Z-TOR calculation report}}\n"
     "\\paperw12240\\paperh15840\\margl1080\\margr720\\margt720\\margb720\n";
+// Every page's foot, as on the printed sheets: the job at the left, "page N
+// of M" at the right edge of the 7.25 in (10440 twips) of text width.
+constexpr const char* kFooterHead = "{\\footer\\pard\\plain\\f1\\fs16\\tqr\\tx10440 Job ";
+constexpr const char* kFooterTail =
+    "\\tab page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
+    "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}\n";
 constexpr const char* kDocumentTail = "}\n";
 constexpr const char* kPageLineStyle = "\\pard\\plain\\f0\\fs18\\sl-216\\slmult0 ";
 constexpr const char* kHeadingStyle = "\\pard\\plain\\keepn\\f1\\fs28\\b\\sb120\\sa240\\outlinelevel0 ";
@@ -41,6 +47,19 @@ struct Document {
 Document g_doc;
 
 bool rtf_on() { return platform_settings()->rtf_enabled != 0; }
+
+std::string escaped(std::string_view text);
+
+// The document's head with its page foot, the job being the document's
+// file name without its extension.
+std::string document_head(std::string_view path) {
+    std::string_view job = path;
+    const std::size_t cut = job.find_last_of("/\\");
+    if (cut != std::string_view::npos) job.remove_prefix(cut + 1);
+    const std::size_t dot = job.find_last_of('.');
+    if (dot != std::string_view::npos) job = job.substr(0, dot);
+    return std::string(kDocumentHead) + kFooterHead + escaped(job) + kFooterTail;
+}
 
 // Starts the document of the host setting when it is not the one being
 // written (or its file is gone). false when there is none or it cannot be
@@ -56,12 +75,13 @@ bool ready_document() {
     }
     std::FILE* file = std::fopen(want, "wb");
     if (file == nullptr) return false;
-    std::fputs(kDocumentHead, file);
+    const std::string head = document_head(want);
+    std::fputs(head.c_str(), file);
     std::fputs(kDocumentTail, file);
     std::fclose(file);
     g_doc = Document{};
     g_doc.path = want;
-    g_doc.end = static_cast<long>(std::strlen(kDocumentHead));
+    g_doc.end = static_cast<long>(head.size());
     return true;
 }
 

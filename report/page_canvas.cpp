@@ -82,6 +82,7 @@ std::string cairo_family(std::string_view face) {
 void map_device(DeviceContext& dc) {
     cairo_identity_matrix(dc.cr);
     cairo_scale(dc.cr, dc.unit, dc.unit);
+    cairo_translate(dc.cr, dc.origin_x, dc.origin_y);
 }
 
 void map_anisotropic(DeviceContext& dc, double window_x, double window_y, double window_w, double window_h,

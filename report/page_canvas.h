@@ -62,6 +62,10 @@ struct DeviceContext {
     GridFont font;      // the selected font
     std::vector<DrawnText>* text_log = nullptr;
     std::vector<DrawnLine>* line_log = nullptr;
+    // Where the extent above starts on the surface, in device pixels: a
+    // printed sheet keeps a margin a printer can print within.
+    double origin_x = 0;
+    double origin_y = 0;
 };
 
 // Shared state of the print services that the picture and drawing replay
@@ -78,7 +82,7 @@ PrintServiceState& print_service_state();
 // Cairo family drawn for a face name of the report.
 std::string cairo_family(std::string_view face);
 
-// Mapping: device pixels one to one, or an anisotropic window onto a viewport
+// Mapping: device pixels one to one from the context's origin, or an anisotropic window onto a viewport
 // (both in the units named), or an isotropic one (the smaller scale for both
 // axes, centred as the graphics interface does not: kept at the viewport's
 // corner).

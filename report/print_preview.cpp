@@ -25,6 +25,8 @@ const RunReset reset_preview{[] {
 }};
 
 constexpr std::int64_t kReferenceBytes = 30;
+// The preview shows a sheet as an A4 sheet prints, margins included.
+constexpr double kPreviewPaperWidthMm = 210.0;
 
 // The fixed canvas of target kind 2: its cell and its fonts.
 constexpr std::int32_t kCanvasCellWidth = 187;
@@ -171,6 +173,9 @@ bool paint_sheet(std::intptr_t /*ignored*/, PreviewWindow& window, std::int64_t 
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     stroke_rectangle(dc, 0.5, 0.5, window.width - 0.5, window.height - 0.5);
+    // The sheet within its frame as it will print: its margins kept free.
+    keep_sheet_margin(dc, kPreviewPaperWidthMm);
+    map_device(dc);
     render_page_dc(dc, sheet);
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(surface, native_path(window.png_path).c_str()) == CAIRO_STATUS_SUCCESS;
@@ -193,6 +198,7 @@ bool copy_page_clipboard2(PreviewWindow& window, std::int64_t sheet) {
         cairo_svg_surface_create(native_path(path).c_str(), window.width, window.height);
     cairo_t* cr = cairo_create(metafile);
     DeviceContext dc{cr, static_cast<double>(window.width), static_cast<double>(window.height), 1.0, GridFont{}};
+    keep_sheet_margin(dc, kPreviewPaperWidthMm);
     map_device(dc);
     render_page_dc(dc, sheet);
     cairo_destroy(cr);

@@ -32,6 +32,11 @@ constexpr double kA4Width = 210.0 / 25.4 * kPointsPerInch;
 constexpr double kA4Height = 297.0 / 25.4 * kPointsPerInch;
 constexpr double kLetterWidth = 8.5 * kPointsPerInch;
 constexpr double kLetterHeight = 11.0 * kPointsPerInch;
+// The margin kept free at the sides of a printed sheet (at its head and foot
+// the same share of the sheet's height, 17 mm on A4): most office printers
+// cannot print within 5 mm of the paper's edge. The 80 columns and 62 lines
+// of a page are drawn in what is left.
+constexpr double kSheetMarginMm = 12.0;
 // The fixed canvas of target kind 2.
 constexpr double kCanvasWidth = 4320;
 constexpr double kCanvasHeight = 5750;
@@ -159,6 +164,7 @@ bool start_document() {
     g_job.dc.unit = kPointsPerInch / kPrinterDpi;
     g_job.dc.width = std::floor(g_job.paper_width / g_job.dc.unit);
     g_job.dc.height = std::floor(g_job.paper_height / g_job.dc.unit);
+    keep_sheet_margin(g_job.dc, std::min(g_job.paper_width, g_job.paper_height) / kPointsPerInch * 25.4);
     map_device(g_job.dc);
     g_job.started = true;
     g_job.sheets = 0;
@@ -410,6 +416,19 @@ GridPoint print_cell_origin(std::int64_t cell, std::int32_t cell_width, std::int
     const std::int64_t row = cell / kGridColumns;
     const std::int64_t column = cell % kGridColumns;
     return {(column + column_offset) * cell_width, (row + line_offset) * cell_height};
+}
+
+void keep_sheet_margin(DeviceContext& dc, double paper_width_mm) {
+    if (paper_width_mm <= 0) return;
+    // The same share of the height as of the width, so that the sheet's
+    // contents shrink alike in both directions and keep their proportions.
+    const double share = kSheetMarginMm / paper_width_mm;
+    const double margin_x = std::floor(dc.width * share);
+    const double margin_y = std::floor(dc.height * share);
+    dc.origin_x += margin_x;
+    dc.origin_y += margin_y;
+    dc.width -= 2 * margin_x;
+    dc.height -= 2 * margin_y;
 }
 
 void sheet_extent(const DeviceContext& dc, double& width, double& height) {

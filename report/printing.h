@@ -156,6 +156,11 @@ GridPoint print_cell_origin(std::int64_t cell, std::int32_t cell_width, std::int
 // Lines of a sheet's foot margin, below the 62 lines of its pages (in the
 // height of a page line of one page to a sheet).
 constexpr std::int64_t kMarginLines = 2;
+// Sets a context whose extent is a whole sheet, its narrow side
+// paper_width_mm, in from its edges by the sheet margin a printer can print
+// within (the same share of its width and of its height): its origin moves
+// in, its extent shrinks by the margin on each side.
+void keep_sheet_margin(DeviceContext& dc, double paper_width_mm);
 // Device extent of the current target: printer pixels, the preview window's
 // client area, or 4320 by 5750.
 void sheet_extent(const DeviceContext& dc, double& width, double& height);

@@ -168,11 +168,13 @@ TEST(DrawingReplay, PrintedPictureLiesInItsCells) {
     ASSERT_EQ(std::sscanf(html.c_str() + open, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x_min,
                           &y_min, &x_max, &y_max),
               4);
-    // Column 7.44 pt, row 13.577 pt (A4 at 600 pixels per inch, 1 page a sheet).
-    EXPECT_GE(x_min, 1 * 7.44);
-    EXPECT_LE(x_max, 19 * 7.44);
-    EXPECT_GE(y_min, 2 * 13.577);
-    EXPECT_LE(y_max, 9 * 13.577);
+    // A4 at 600 pixels per inch, 1 page a sheet, within the sheet's margins of
+    // 283 pixels (33.96 pt) at the sides and 400 (48 pt) at head and foot:
+    // column 4394 / 80 x 0.12 = 6.591 pt, row 6215 / 64 x 0.12 = 11.653 pt.
+    EXPECT_GE(x_min, 33.96 + 1 * 6.591);
+    EXPECT_LE(x_max, 33.96 + 19 * 6.591);
+    EXPECT_GE(y_min, 48 + 2 * 11.653);
+    EXPECT_LE(y_max, 48 + 9 * 11.653);
 
     // On a page of two lines the drawing starts below the page's last line:
     // it goes to row 61, and what falls below the sheet is not drawn.

@@ -208,9 +208,13 @@ TEST(PrintedExamples, OnePdfPagePerSheetWithTheReportText) {
 }
 
 // The words of the BEM_CS report stand at the columns and in the rows of the
-// grid: on A4 at 600 pixels per inch the sheet is 4960 x 7015 pixels, of
-// which the 62 rows take 62/64 above the foot margin, so a column is
-// 4960 / 80 x 0.12 = 7.44 pt wide and a row 7015 / 64 x 0.12 = 13.153 pt high.
+// grid: on A4 at 600 pixels per inch the sheet is 4960 x 7015 pixels; 12 mm
+// of its 210 mm width are kept free at each side and the same share of its
+// height at its head and foot (floor(4960 x 12/210) = 283 pixels, 33.96 pt;
+// floor(7015 x 12/210) = 400 pixels, 48 pt), and of the 4394 x 6215 pixels
+// within them the 62 rows take 62/64 above the foot margin, so a column is
+// 4394 / 80 x 0.12 = 6.591 pt wide and a row 6215 / 64 x 0.12 = 11.653 pt
+// high.
 TEST(PrintedExamples, WordsStandOnTheGrid) {
     TempFolder work;
     const std::string report = example_report(work.dir(), "BEM_CS");
@@ -221,23 +225,25 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
     ASSERT_FALSE(pages.empty());
     ASSERT_EQ(layers.size(), pages.size());
     const std::vector<Word> words = pdf_words(work.dir() + "grid.pdf", 1);
-    const double column = 4960.0 / 80 * 0.12;
-    const double row_height = 7015.0 / 64 * 0.12;
+    const double margin = 283 * 0.12;
+    const double head = 400 * 0.12;
+    const double column = 4394.0 / 80 * 0.12;
+    const double row_height = 6215.0 / 64 * 0.12;
     int checked = 0;
     for (std::size_t r = 0; r < pages[0].size() && r < 62; ++r) {
         const std::string& line = pages[0][r];
         for (std::size_t c : chunk_starts(line)) {
             const std::string word = line.substr(c, line.find_first_of(" .", c) - c);
             if (aligned_field(layers[0][r], c, c + word.size() - 1)) continue;
-            const double x = static_cast<double>(c) * column;
-            const double top = static_cast<double>(r) * row_height;
+            const double x = margin + static_cast<double>(c) * column;
+            const double top = head + static_cast<double>(r) * row_height;
             bool found = false;
             for (const Word& w : words) {
                 if (w.text.rfind(word, 0) != 0) continue;
                 // A word that would run past the last text column (79) moves
                 // left to end there.
                 const bool at_cell = std::abs(w.x_min - x) < 2.0;
-                const bool moved_in = w.x_min < x && std::abs(w.x_max - 79 * column) < 2.0;
+                const bool moved_in = w.x_min < x && std::abs(w.x_max - (margin + 79 * column)) < 2.0;
                 if ((at_cell || moved_in) && w.y_min >= top - 1 && w.y_max <= top + row_height + 1) found = true;
             }
             EXPECT_TRUE(found) << "\"" << word << "\" at row " << r << ", column " << c;
@@ -245,9 +251,42 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
         }
     }
     EXPECT_GE(checked, 9);  // title, two heading chunks and six data lines
-    // Nothing is clipped at the sheet's right edge (a heading "MAWP" in the
-    // last columns once printed as "MAWF").
-    for (const Word& w : words) EXPECT_LE(w.x_max, 79 * column + 1.0) << w.text;
+    // Nothing is clipped at the right edge of the text (a heading "MAWP" in
+    // the last columns once printed as "MAWF"), and nothing enters the margin.
+    for (const Word& w : words) {
+        EXPECT_LE(w.x_max, margin + 79 * column + 1.0) << w.text;
+        EXPECT_GE(w.x_min, margin - 0.5) << w.text;
+        EXPECT_GE(w.y_min, head - 0.5) << w.text;
+    }
+}
+
+// Every sheet of a printed report keeps at least 10 mm free on every side,
+// so that an office printer prints its first and last lines: the words of
+// each sheet measured in the PDF (A4 and Letter; BEM_DIV2 has titles too
+// long for their line).
+TEST(PrintedExamples, EverySheetKeepsItsMargins) {
+    TempFolder work;
+    const std::string report = example_report(work.dir(), "BEM_DIV2");
+    const double limit = 10.0 / 25.4 * 72;  // 10 mm in points
+    for (const char* paper : {"A4", "letter"}) {
+        const std::string pdf = work.dir() + "margins-" + paper + ".pdf";
+        const Outcome print = qel("--print " + report + " --pdf " + pdf + " --paper " + paper);
+        ASSERT_EQ(print.status, 0) << print.output;
+        const double width = std::string(paper) == "A4" ? 595.28 : 612.0;
+        const double height = std::string(paper) == "A4" ? 841.89 : 792.0;
+        const long sheets = pdf_pages(pdf);
+        ASSERT_GT(sheets, 40);
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const std::vector<Word> words = pdf_words(pdf, sheet);
+            ASSERT_FALSE(words.empty()) << paper << " sheet " << sheet;
+            for (const Word& w : words) {
+                EXPECT_GE(w.x_min, limit) << paper << " sheet " << sheet << ": " << w.text;
+                EXPECT_GE(w.y_min, limit) << paper << " sheet " << sheet << ": " << w.text;
+                EXPECT_LE(w.x_max, width - limit) << paper << " sheet " << sheet << ": " << w.text;
+                EXPECT_LE(w.y_max, height - limit) << paper << " sheet " << sheet << ": " << w.text;
+            }
+        }
+    }
 }
 
 // The preview of BEM_CS: one PNG of the client area for the first sheet,
@@ -281,15 +320,18 @@ TEST(PreviewedExamples, FirstSheetOfBemHasItsTextInItsCells) {
             for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) count += dark(x, y) ? 1 : 0;
         return count;
     };
-    const double cw = 920.0 / 80;   // the page's window of 80 cells fills the width
-    const double ch = 1140.0 / 64;  // and its 62 rows the height above the foot margin
+    // Within the frame the sheet keeps its margins as on A4 paper, 12/210 of
+    // each side: floor(920 x 12/210) = 52 and floor(1140 x 12/210) = 65 pixels.
+    const double left = 52, top_margin = 65;
+    const double cw = 816.0 / 80;   // the page's window of 80 cells fills the 920 - 2 x 52 between them
+    const double ch = 1010.0 / 64;  // and its 62 rows the 1140 - 2 x 65 above the foot margin
     const auto pages = report_pages(report);
     const auto layers = report_layers(report);
     ASSERT_FALSE(pages.empty());
     for (std::size_t r = 0; r < 62; ++r) {
         const std::string line = r < pages[0].size() ? pages[0][r] : std::string(80, ' ');
         const std::string layer = r < layers[0].size() ? layers[0][r] : std::string(80, ' ');
-        const double top = static_cast<double>(r) * ch;
+        const double top = top_margin + static_cast<double>(r) * ch;
         if (line.find_first_not_of(' ') == std::string::npos) {
             EXPECT_EQ(ink(2, top + 1, 918, top + ch - 1), 0) << "blank row " << r;
             continue;
@@ -297,7 +339,7 @@ TEST(PreviewedExamples, FirstSheetOfBemHasItsTextInItsCells) {
         for (std::size_t c : chunk_starts(line)) {
             const std::size_t end = line.find(' ', c);
             if (aligned_field(layer, c, (end == std::string::npos ? 80 : end) - 1)) continue;
-            EXPECT_GT(ink(static_cast<double>(c) * cw, top, static_cast<double>(c + 1) * cw, top + ch), 0)
+            EXPECT_GT(ink(left + static_cast<double>(c) * cw, top, left + static_cast<double>(c + 1) * cw, top + ch), 0)
                 << "row " << r << ", column " << c;
         }
     }

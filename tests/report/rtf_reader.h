@@ -15,6 +15,8 @@ struct RtfText {
     std::vector<std::vector<std::string>> pages{{}};
     // The font (the number of its \f) of each paragraph of each page.
     std::vector<std::vector<int>> fonts{{}};
+    // The page foot's text, fields shown by their instruction ("PAGE").
+    std::string footer;
     std::string error;
 };
 
@@ -22,8 +24,10 @@ inline RtfText read_rtf(const std::string& rtf) {
     static const std::set<std::string> known = {
         "rtf",  "ansi",  "ansicpg", "deff",  "fonttbl", "f",     "fmodern", "fswiss", "fcharset", "info",
         "title", "paperw", "paperh", "margl", "margr",   "margt", "margb",   "pard",   "plain",    "fs",
-        "sl",   "slmult", "par",     "page",  "keepn",   "b",     "sb",      "sa",     "outlinelevel"};
+        "sl",   "slmult", "par",     "page",  "keepn",   "b",     "sb",      "sa",     "outlinelevel",
+        "footer", "tqr", "tx", "tab", "field", "fldinst", "fldrslt"};
     static const std::set<std::string> destinations = {"fonttbl", "info"};
+    int footer_depth = 0;  // the group depth of the page foot, 0 outside it
     RtfText out;
     if (rtf.rfind("{\\rtf1", 0) != 0) {
         out.error = "does not begin with {\\rtf1";
@@ -49,6 +53,7 @@ inline RtfText read_rtf(const std::string& rtf) {
                 out.error = "unbalanced }";
                 return out;
             }
+            if (static_cast<int>(skipping.size()) == footer_depth) footer_depth = 0;
             skipping.pop_back();
             closed = skipping.empty();
             ++i;
@@ -72,6 +77,15 @@ inline RtfText read_rtf(const std::string& rtf) {
                     return out;
                 }
                 if (destinations.count(word) && !skipping.empty()) skipping.back() = true;
+                if (word == "footer" && footer_depth == 0) {
+                    footer_depth = static_cast<int>(skipping.size());
+                    skipping.back() = true;
+                }
+                if (footer_depth > 0) {
+                    if (word == "tab") out.footer += '\t';
+                    i = j;
+                    continue;
+                }
                 if (!skipping.empty() && !skipping.back()) {
                     if (word == "plain") font = 0;
                     if (word == "f") font = number;
@@ -94,6 +108,8 @@ inline RtfText read_rtf(const std::string& rtf) {
                 }
                 if (!skipping.back()) paragraph += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
                 i += 4;
+            } else if (next == '*') {
+                i += 2;  // an ignorable destination's mark
             } else if (next == '\\' || next == '{' || next == '}') {
                 if (!skipping.back()) paragraph += next;
                 i += 2;
@@ -106,7 +122,8 @@ inline RtfText read_rtf(const std::string& rtf) {
                 out.error = "text outside the document group";
                 return out;
             }
-            if (ch != '\n' && ch != '\r' && !skipping.back()) paragraph += ch;
+            if (ch != '\n' && ch != '\r' && footer_depth > 0) out.footer += ch;
+            else if (ch != '\n' && ch != '\r' && !skipping.back()) paragraph += ch;
             ++i;
         }
     }

@@ -102,6 +102,9 @@ TEST_F(RtfReport, TheSamePagesMakeAnRtfDocumentThatOpens) {
     EXPECT_EQ(rtf.pages[0], expected);
     EXPECT_EQ(rtf.pages[1], shown_lines(second_page));
     EXPECT_EQ(rtf.pages[2], std::vector<std::string>{"Body flanges"});
+    // Every page's foot names the job (the document's name) and numbers the
+    // page among all of them, as the printed sheets do.
+    EXPECT_EQ(rtf.footer, "Job EXCHAN\tpage PAGE1 of NUMPAGES1");
     // The title line with RTF's special characters and a character of the
     // upper half comes through as written.
     EXPECT_EQ(rtf.pages[0][2], "TEST {EXCHANGER} \\ 100\xB0" "C");
@@ -187,6 +190,9 @@ TEST(RtfChecker, RefusesBrokenDocuments) {
     EXPECT_NE(read_rtf("{\\rtf1 \\'zz\\par}").error, "");
     EXPECT_NE(read_rtf("{\\rtf1 text}").error, "");
     EXPECT_EQ(read_rtf("{\\rtf1{\\fonttbl{\\f0 Courier;}} a\\{b\\}\\'e9\\par\\page c\\par}").error, "");
+    // A page foot is not page text.
+    EXPECT_EQ(read_rtf("{\\rtf1{\\footer\\pard Job A\\tab {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}a\\par}").pages,
+              (std::vector<std::vector<std::string>>{{"a"}}));
     EXPECT_EQ(read_rtf("{\\rtf1{\\fonttbl{\\f0 Courier;}} a\\{b\\}\\'e9\\par\\page c\\par}").pages,
               (std::vector<std::vector<std::string>>{{" a{b}\xE9"}, {"c"}}));
 }
