@@ -120,9 +120,10 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-// The page break before new content: every form and heading starts a page
+// The page break before a section's heading: every section starts a page
 // of its own. A break is written only when content follows it, so the
-// document never ends on an empty page.
+// document never ends on an empty page. Forms follow one another on a page
+// (the reader's word processor lays the pages), each kept whole on one.
 std::string page_break_if_used() {
     if (!g_doc.page_used) return "";
     g_doc.page_used = false;
@@ -231,14 +232,24 @@ PLATFORM_API std::int32_t ParseRTF(const char* template_path, const char* key, c
     // The equation keys of the page show their formulas.
     show_equation_texts(printed, rtf_template_folder(template_path));
 
-    std::string rtf = page_break_if_used();
+    // The lines the page shows; each but the last kept with the next, so
+    // that the form stays whole on one page, and the first set one line
+    // below a form before it.
+    std::vector<std::string> lines;
     for (int r = 0; r < kPageLines; ++r) {
         const char control = controls[static_cast<std::size_t>(r)];
         const bool blank = printed[static_cast<std::size_t>(r)].empty();
         if (control == 'X' || (control == '*' && blank)) break;
         if (control == 'x' || ((control == 'U' || control == '-') && blank)) continue;
-        if (control == '0') rtf += std::string(kPageLineStyle) + "\\par\n";
-        rtf += kPageLineStyle + escaped(printed[static_cast<std::size_t>(r)]) + "\\par\n";
+        if (control == '0') lines.emplace_back();
+        lines.push_back(escaped(printed[static_cast<std::size_t>(r)]));
+    }
+    std::string rtf;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        rtf += kPageLineStyle;
+        if (k == 0 && g_doc.page_used) rtf += "\\sb216 ";
+        if (k + 1 < lines.size()) rtf += "\\keepn ";
+        rtf += lines[k] + "\\par\n";
     }
     if (!add(rtf)) return -1;
     g_doc.page_used = true;
@@ -256,7 +267,9 @@ PLATFORM_API std::int32_t SectionEnd() { return rtf_on() ? 1 : 0; }
 
 PLATFORM_API std::int32_t PageBreak() {
     if (!rtf_on()) return 0;
-    // The content after it starts a new page of itself (page_break_if_used).
+    // The form after it follows on the page where it fits (the word
+    // processor starts a new page where it does not): short pages of the
+    // report do not each take a page of the document.
     return ready_document() ? 1 : -1;
 }
 

@@ -7,16 +7,22 @@
 //
 //   SectionStart(name)  a section heading (outline level 1): the title of
 //                       the report's section ("DetFlanges": "Body flanges"),
-//                       any other name as it is
+//                       any other name as it is, on a new page (a break with
+//                       nothing after it adds no page)
 //   ParseRTF(template, key, stream)
 //                       one form page: the form `key` of the RTF template
 //                       file `template`, its field marks filled with the
-//                       values of `stream`; every form starts on a page of
-//                       its own; its equation keys show their formula
-//                       texts (platform/rtf_equations.h)
+//                       values of `stream`; a form follows the one before
+//                       it on the page, one line below it, and its lines
+//                       are kept together on one page; its equation keys
+//                       show their formula texts (platform/rtf_equations.h)
 //   PageBreak, ComponentBreak
-//                       the next content starts a new page (a break with
-//                       nothing after it adds no page)
+//                       nothing visible: the forms after them follow on
+//                       the page where they fit, the word processor laying
+//                       the pages, so that short pages do not each take a
+//                       page of the document
+//                       Every page's foot names the job and numbers the
+//                       page among all of them.
 //   SectionEnd, TOCBreak
 //                       nothing visible (the document has no table of
 //                       contents)

@@ -275,6 +275,70 @@ void finish_page(PageBeingRead& read, std::int64_t number, bool ends_sheet, std:
     read = PageBeingRead{};
 }
 
+// Whether line `row` of a page is blank: no text and no rule of its layer.
+bool blank_row(const ReportPage& page, std::int64_t row) {
+    const auto at = static_cast<std::size_t>(row * kGridColumns);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kGridColumns); ++k)
+        if (page.text[at + k] != ' ') return false;
+    const char rule = page.layer[at + static_cast<std::size_t>(kGridColumns) - 1];
+    return rule != 'u' && rule != 'v';
+}
+
+// A page without pictures as it is laid on a sheet: a band of blank lines
+// between its forms closes to one line, and its blank lines at the end go.
+void close_blank_bands(ReportPage& page) {
+    if (!page.pictures.empty()) return;
+    std::vector<char> text;
+    std::vector<char> layer;
+    std::int64_t lines = 0;
+    std::int64_t blanks = 0;  // blank lines held back
+    const auto width = static_cast<std::ptrdiff_t>(kGridColumns);
+    for (std::int64_t row = 0; row < page.lines; ++row) {
+        if (blank_row(page, row)) {
+            ++blanks;
+            continue;
+        }
+        const std::int64_t kept = blanks >= 3 ? 1 : blanks;
+        text.insert(text.end(), static_cast<std::size_t>(kept * kGridColumns), ' ');
+        layer.insert(layer.end(), static_cast<std::size_t>(kept * kGridColumns), ' ');
+        const auto from = static_cast<std::ptrdiff_t>(row) * width;
+        text.insert(text.end(), page.text.begin() + from, page.text.begin() + from + width);
+        layer.insert(layer.end(), page.layer.begin() + from, page.layer.begin() + from + width);
+        lines += kept + 1;
+        blanks = 0;
+    }
+    page.text = std::move(text);
+    page.layer = std::move(layer);
+    page.lines = lines;
+}
+
+// Lays each short page below the one before it where both fit one sheet:
+// a page after a break line of the report's own, of the same section,
+// neither with a picture.
+void share_sheets(std::vector<ReportPage>& pages) {
+    std::vector<ReportPage> shared;
+    for (ReportPage& page : pages) {
+        close_blank_bands(page);
+        if (!shared.empty()) {
+            ReportPage& last = shared.back();
+            const bool fits = last.lines + 1 + page.lines <= kPageLineLimit;
+            const bool joins = last.marker_end && !page.new_page && !page.starts_section;
+            if (fits && joins && last.pictures.empty() && page.pictures.empty()) {
+                last.text.insert(last.text.end(), static_cast<std::size_t>(kGridColumns), ' ');
+                last.layer.insert(last.layer.end(), static_cast<std::size_t>(kGridColumns), ' ');
+                last.text.insert(last.text.end(), page.text.begin(), page.text.end());
+                last.layer.insert(last.layer.end(), page.layer.begin(), page.layer.end());
+                last.lines += 1 + page.lines;
+                last.ends_sheet = page.ends_sheet;
+                last.marker_end = page.marker_end;
+                continue;
+            }
+        }
+        shared.push_back(std::move(page));
+    }
+    pages = std::move(shared);
+}
+
 }  // namespace
 
 bool read_report_pages(const std::string& path, bool form_mode, bool preview, std::vector<ReportPage>& pages) {
@@ -286,8 +350,17 @@ bool read_report_pages(const std::string& path, bool form_mode, bool preview, st
     std::vector<std::string> pending;
     std::int64_t drawing_counter = 0;
     std::int64_t number = 0;
-    auto end_page = [&](bool ends_sheet) {
-        if (read.lines() > 0) finish_page(read, ++number, ends_sheet, pages);
+    bool section_started = false;
+    bool new_page = false;  // the page being read began with control "1"
+    auto end_page = [&](bool ends_sheet, bool by_marker) {
+        if (read.lines() == 0) return;
+        const std::size_t first = pages.size();
+        finish_page(read, ++number, ends_sheet, pages);
+        if (section_started && first < pages.size()) pages[first].starts_section = true;
+        if (by_marker) pages.back().marker_end = true;
+        if (new_page && first < pages.size()) pages[first].new_page = true;
+        section_started = false;
+        new_page = false;
     };
     char buffer[200];
     while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
@@ -299,16 +372,22 @@ bool read_report_pages(const std::string& path, bool form_mode, bool preview, st
             continue;
         }
         const ReportLineKind kind = report_line_kind(text);
-        if (kind == ReportLineKind::kStructure) continue;
+        if (kind == ReportLineKind::kStructure) {
+            if (text.rfind("[Section Start]", 0) == 0) section_started = true;
+            continue;
+        }
         if (kind == ReportLineKind::kPageEnd) {
-            end_page(true);
+            end_page(true, !starts_without_case(text, "[Page break]"));
             continue;
         }
         char page_text[kGridColumns];
         char page_layer[kGridColumns];
         const char control = split_report_line(text, form_mode, page_text, page_layer);
         if (form_mode) {
-            if (control == '1') end_page(false);
+            if (control == '1') {
+                end_page(false, false);
+                new_page = true;
+            }
             // A page takes at most kPagePictureLimit pictures.
             pictures.picture_count = 0;
             const auto room = kPagePictureLimit - static_cast<std::int64_t>(read.pictures.size());
@@ -321,7 +400,8 @@ bool read_report_pages(const std::string& path, bool form_mode, bool preview, st
         read.layer.insert(read.layer.end(), page_layer, page_layer + kGridColumns);
     }
     std::fclose(file);
-    end_page(true);
+    end_page(true, false);
+    share_sheets(pages);
     return true;
 }
 

@@ -98,10 +98,19 @@ struct ReportPage {
     std::vector<char> layer;
     std::vector<PagePicture> pictures;
     bool ends_sheet = false;  // a page break follows it: the next page starts a sheet
+    bool starts_section = false;  // the first page after a section's start
+    bool marker_end = false;      // ended by the report's page or component break line
+    bool new_page = false;        // its first line carries control "1"
 };
 // The pages of the report at `path` in the order of the file, as the readers
 // of printing (`preview` false) and preview take them; false when the file
-// cannot be opened. `form_mode` as for split_report_line.
+// cannot be opened. `form_mode` as for split_report_line. A page after the
+// report's own page or component break line that fits below the page before
+// it (with a blank line between them, 62 lines in all, bands of blank lines
+// closed) is laid there, within a section and where neither carries a
+// picture, so that short pages do not each take a sheet; it keeps the
+// number of the page it joined. "[Page break]" and control "1" still start
+// a page of their own.
 bool read_report_pages(const std::string& path, bool form_mode, bool preview, std::vector<ReportPage>& pages);
 // Where each page lies: its sheet (from 0) and its position on the sheet
 // (from 1). A sheet takes `pages_per_sheet` pages; a page that ends its

@@ -144,13 +144,17 @@ std::vector<std::string> example_names() {
 // BEM_VLUG (the values below their leaders), one equation line whose last
 // term it moves to a line of its own, and the column heading of NEN_RAD_DIV2's
 // bending and shear table, which it splits in two where the rows below carry
-// the marks of failed checks (the sheet shows the heading on one line). A
+// the marks of failed checks (the sheet shows the heading on one line), and
+// the floating tubesheets' coefficient lines of the Division 2 reports, whose
+// closing "**2))" or "x0)" it puts on a line of its own once the short
+// pages share sheets (AES_DIV2 sheet 17 shows them whole). A
 // bound, so that a report that loses more fails; a mended one lowers it.
 std::size_t pdf_lines_known_apart(const std::string& name) {
     static const struct {
         const char* name;
         std::size_t lines;
-    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 1}, {"NEP_DIV2", 1}, {"NEN_RAD_DIV2", 1}};
+    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 3}, {"NEP_DIV2", 2}, {"NEN_RAD_DIV2", 1},
+                      {"AES_DIV2", 3},  {"AES_THIN_DIV2", 2}};
     for (const auto& known : kKnown)
         if (name == known.name) return known.lines;
     return 0;

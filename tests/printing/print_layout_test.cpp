@@ -211,18 +211,39 @@ TEST(PrintJob, PageBreakLineEndsTheSheet) {
     EXPECT_EQ(printed_sheet_count(), 2);
 }
 
-// The report's own page-break marker line ends a page like "[Page Break]":
-// a run's form pages start with no control "1", so without it two pages
-// would print on one sheet.
-TEST(PrintJob, PageBreakMarkerEndsThePage) {
+// The report's own page and component break lines end a page, but a short
+// page after one is laid below the page before it when both fit the 62
+// lines of a sheet (a blank line between them, bands of blank lines closed);
+// one that does not fit, one after a section's start and one that begins with
+// control "1" start a sheet of their own.
+TEST(PrintJob, ShortPagesAfterTheReportsBreakLinesShareASheet) {
     RunFolders f;
-    const std::string report =
-        form_page("PAGE 1", 3, ' ') + std::string(kPageBreakLine) + "\r\n" + form_page("PAGE 2", 3, ' ');
-    const std::vector<PrintedPage> pages = print_report(f, "1 per 1", report);
+    const std::string marker = std::string(kPageBreakLine) + "\r\n";
+    const std::string component = std::string(kComponentBreakLine) + "\r\n";
+    const std::string blank = std::string(80, ' ') + "\t \r\n";
+    // 3 lines, 5 blank ones (closed to one), 3 lines: 7 lines; then 1 + 3.
+    const std::string shared = form_page("PAGE 1", 3, ' ') + blank + blank + blank + blank + blank +
+                               form_page("PAGE 1B", 3, ' ') + component + marker + form_page("PAGE 2", 3, ' ');
+    std::vector<PrintedPage> pages = print_report(f, "1 per 1", shared);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(printed_sheet_count(), 1);
+    EXPECT_EQ(std::string(page_buffers().text.data() + 4 * 80, 7), "PAGE 1B");
+    EXPECT_EQ(std::string(page_buffers().text.data() + 8 * 80, 6), "PAGE 2");
+
+    // 40 + 1 + 30 lines do not fit: two sheets.
+    pages = print_report(f, "1 per 1", form_page("PAGE 1", 40, ' ') + marker + form_page("PAGE 2", 30, ' '));
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].sheet, 0);
     EXPECT_EQ(pages[1].sheet, 1);
-    EXPECT_EQ(printed_sheet_count(), 2);
+    EXPECT_EQ(pages[1].first_line, "PAGE 2");
+
+    // A section starts between them, or the second asks for a new page.
+    for (const std::string& between : {marker + "[Section End]\r\n[Section Start] DetFlanges\r\n", marker}) {
+        const char control = between == marker ? '1' : ' ';
+        pages = print_report(f, "1 per 1", form_page("PAGE 1", 3, ' ') + between + form_page("PAGE 2", 3, control));
+        ASSERT_EQ(pages.size(), 2u) << between;
+        EXPECT_EQ(pages[1].sheet, 1);
+        EXPECT_EQ(printed_sheet_count(), 2);
+    }
 }
 
 // "2 per 1": pages 1 and 2 share a landscape sheet, page 1 with column

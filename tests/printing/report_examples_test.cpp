@@ -144,6 +144,24 @@ std::vector<std::size_t> chunk_starts(const std::string& line) {
     return starts;
 }
 
+// The rows of a report page as its sheet lays them, each the index of the
+// page's line it shows or -1 for a blank line: a band of three or more blank
+// lines closes to one line.
+std::vector<long> laid_rows(const std::vector<std::string>& page) {
+    std::vector<long> laid;
+    long blanks = 0;
+    for (std::size_t r = 0; r < page.size(); ++r) {
+        if (page[r].find_first_not_of(' ') == std::string::npos) {
+            ++blanks;
+            continue;
+        }
+        laid.insert(laid.end(), static_cast<std::size_t>(blanks >= 3 ? 1 : blanks), -1L);
+        laid.push_back(static_cast<long>(r));
+        blanks = 0;
+    }
+    return laid;
+}
+
 struct Word {
     double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
     std::string text;
@@ -179,9 +197,10 @@ std::vector<Word> pdf_words(const std::string& pdf, int page) {
 
 }  // namespace
 
-// Every example prints to a valid PDF with one page per sheet (one report
-// page to a sheet by default), and each sheet holds its page's text.
-TEST(PrintedExamples, OnePdfPagePerSheetWithTheReportText) {
+// Every example prints to a valid PDF, each report page on a sheet in the
+// order of the file (short pages sharing a sheet, so fewer sheets than
+// pages), and the sheet holds the page's text.
+TEST(PrintedExamples, EveryPageOnASheetWithTheReportText) {
     TempFolder work;
     for (const char* name : {"BEM_CS", "AES_CS", "AKT_CS", "BEU_CS", "NOBUNDLE"}) {
         const std::string report = example_report(work.dir(), name);
@@ -190,18 +209,38 @@ TEST(PrintedExamples, OnePdfPagePerSheetWithTheReportText) {
         const Outcome print = qel("--print " + report);
         EXPECT_EQ(print.status, 0) << name << "\n" << print.output;
         const std::string pdf = work.dir() + name + ".pdf";
-        EXPECT_EQ(pdf_pages(pdf), static_cast<long>(pages.size())) << name;
         const std::vector<std::string> sheets = pdf_page_texts(pdf);
+        ASSERT_FALSE(sheets.empty()) << name;
+        EXPECT_LT(pdf_pages(pdf), static_cast<long>(pages.size())) << name;
+        std::size_t sheet = 0;
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const std::string text = p < sheets.size() ? sheets[p] : std::string();
-            // The first word of every chunk of the page is on its sheet.
+            std::vector<std::string> words;
             for (const std::string& line : pages[p]) {
                 for (std::size_t c : chunk_starts(line)) {
                     std::string word = line.substr(c, line.find_first_of(" .", c) - c);
                     // A word cut at the line's end joins the next in the PDF's text.
                     if (word.size() > 1 && word.back() == '-') word.pop_back();
-                    EXPECT_NE(text.find(word), std::string::npos) << name << " sheet " << p + 1 << ": " << word;
+                    words.push_back(word);
                 }
+            }
+            if (words.empty()) continue;
+            // The page's sheet: this one or one of the next few, the one that
+            // holds most of its words.
+            auto found_on = [&](std::size_t s) {
+                std::size_t count = 0;
+                for (const std::string& word : words) count += sheets[s].find(word) != std::string::npos ? 1 : 0;
+                return count;
+            };
+            std::size_t best = sheet;
+            for (std::size_t s = sheet; s < sheets.size() && s < sheet + 4; ++s)
+                if (found_on(s) > found_on(best)) best = s;
+            sheet = best;
+            // Every chunk's first word on it (or on the next, where a long
+            // page goes on).
+            for (const std::string& word : words) {
+                const bool here = sheets[sheet].find(word) != std::string::npos;
+                const bool next = sheet + 1 < sheets.size() && sheets[sheet + 1].find(word) != std::string::npos;
+                EXPECT_TRUE(here || next) << name << " page " << p + 1 << " sheet " << sheet + 1 << ": " << word;
             }
         }
     }
@@ -230,11 +269,14 @@ TEST(PrintedExamples, WordsStandOnTheGrid) {
     const double column = 4394.0 / 80 * 0.12;
     const double row_height = 6215.0 / 64 * 0.12;
     int checked = 0;
-    for (std::size_t r = 0; r < pages[0].size() && r < 62; ++r) {
-        const std::string& line = pages[0][r];
+    const std::vector<long> rows = laid_rows(pages[0]);
+    for (std::size_t r = 0; r < rows.size() && r < 62; ++r) {
+        if (rows[r] < 0) continue;
+        const std::string& line = pages[0][static_cast<std::size_t>(rows[r])];
+        const std::string& layer = layers[0][static_cast<std::size_t>(rows[r])];
         for (std::size_t c : chunk_starts(line)) {
             const std::string word = line.substr(c, line.find_first_of(" .", c) - c);
-            if (aligned_field(layers[0][r], c, c + word.size() - 1)) continue;
+            if (aligned_field(layer, c, c + word.size() - 1)) continue;
             const double x = margin + static_cast<double>(c) * column;
             const double top = head + static_cast<double>(r) * row_height;
             bool found = false;
@@ -328,9 +370,13 @@ TEST(PreviewedExamples, FirstSheetOfBemHasItsTextInItsCells) {
     const auto pages = report_pages(report);
     const auto layers = report_layers(report);
     ASSERT_FALSE(pages.empty());
-    for (std::size_t r = 0; r < 62; ++r) {
-        const std::string line = r < pages[0].size() ? pages[0][r] : std::string(80, ' ');
-        const std::string layer = r < layers[0].size() ? layers[0][r] : std::string(80, ' ');
+    // The rows of the report's first page (the sheet may go on with the
+    // next page below them).
+    const std::vector<long> rows = laid_rows(pages[0]);
+    for (std::size_t r = 0; r < rows.size() && r < 62; ++r) {
+        const long shown = rows[r];
+        const std::string line = shown >= 0 ? pages[0][static_cast<std::size_t>(shown)] : std::string(80, ' ');
+        const std::string layer = shown >= 0 ? layers[0][static_cast<std::size_t>(shown)] : std::string(80, ' ');
         const double top = top_margin + static_cast<double>(r) * ch;
         if (line.find_first_not_of(' ') == std::string::npos) {
             EXPECT_EQ(ink(2, top + 1, 918, top + ch - 1), 0) << "blank row " << r;

@@ -14,6 +14,7 @@
 #include "platform/host_link.h"
 #include "platform/platform_reset.h"
 #include "platform/spindra.h"
+#include "rtf_reader.h"
 #include "test_support.h"
 
 namespace {
@@ -147,13 +148,12 @@ protected:
 
     // The page lines of the document as a reader sees them.
     std::vector<std::string> page_lines() {
-        const std::string rtf = read_file(document);
-        const std::string style = "\\pard\\plain\\f0\\fs18\\sl-216\\slmult0 ";
+        const RtfText rtf = read_rtf(read_file(document));
+        EXPECT_EQ(rtf.error, "");
         std::vector<std::string> lines;
-        for (std::size_t at = rtf.find(style); at != std::string::npos; at = rtf.find(style, at + 1)) {
-            const std::size_t start = at + style.size();
-            lines.push_back(rtf.substr(start, rtf.find("\\par", start) - start));
-        }
+        for (std::size_t p = 0; p < rtf.pages.size(); ++p)
+            for (std::size_t k = 0; k < rtf.pages[p].size(); ++k)
+                if (rtf.fonts[p][k] == 0) lines.push_back(rtf.pages[p][k]);
         while (!lines.empty() && lines.back().empty()) lines.pop_back();
         return lines;
     }

@@ -93,23 +93,31 @@ TEST_F(RtfReport, TheSamePagesMakeAnRtfDocumentThatOpens) {
 
     const RtfText rtf = read_rtf(read_file(document));
     ASSERT_EQ(rtf.error, "");
-    // One page per form, the section's title above its first page; the
-    // missing form adds nothing to its section, and nothing follows it: the
-    // document ends on that page.
-    ASSERT_EQ(rtf.pages.size(), 3u);
+    // One page per section, its title above its forms, which follow one
+    // another where the .ZTO breaks its pages (the word processor lays the
+    // pages); the missing form adds nothing to its section, and nothing
+    // follows it: the document ends on that page.
+    ASSERT_EQ(rtf.pages.size(), 2u);
     std::vector<std::string> expected = {"Shells, heads and covers"};
     for (const std::string& line : shown_lines(first_page)) expected.push_back(line);
+    for (const std::string& line : shown_lines(second_page)) expected.push_back(line);
     EXPECT_EQ(rtf.pages[0], expected);
-    EXPECT_EQ(rtf.pages[1], shown_lines(second_page));
-    EXPECT_EQ(rtf.pages[2], std::vector<std::string>{"Body flanges"});
+    EXPECT_EQ(rtf.pages[1], std::vector<std::string>{"Body flanges"});
+    // Each form kept whole on one page (every line but its last kept with
+    // the next), the second set one line below the first.
+    const std::string text = read_file(document);
+    const std::size_t second_form = text.find("\\sb216 ");
+    ASSERT_NE(second_form, std::string::npos);
+    EXPECT_EQ(text.find("\\sb216 ", second_form + 1), std::string::npos);
+    EXPECT_NE(text.find("\\keepn "), std::string::npos);
     // Every page's foot names the job (the document's name) and numbers the
     // page among all of them, as the printed sheets do.
     EXPECT_EQ(rtf.footer, "Job EXCHAN\tpage PAGE1 of NUMPAGES1");
     // The title line with RTF's special characters and a character of the
     // upper half comes through as written.
     EXPECT_EQ(rtf.pages[0][2], "TEST {EXCHANGER} \\ 100\xB0" "C");
-    EXPECT_NE(std::find(rtf.pages[1].begin(), rtf.pages[1].end(), " Left-aligned text ............ PAGE 2"),
-              rtf.pages[1].end());
+    EXPECT_NE(std::find(rtf.pages[0].begin(), rtf.pages[0].end(), " Left-aligned text ............ PAGE 2"),
+              rtf.pages[0].end());
     // The missing form was named once, in the text report's pass.
     EXPECT_EQ(host_texts(HOST_CONSOLE),
               std::vector<std::string>{"VANTO - Form T_PG0077 (T_PG.ENG) is not installed; its page is left out"});
