@@ -452,7 +452,11 @@ double chunk_room(const GridPage& page, const char* work, std::int64_t first, st
         if (blank(work[k]) && !is_box_char(page, k)) continue;
         const GridPoint next = grid_cell_origin(page, k);
         const GridPoint start = grid_cell_origin(page, first);
-        return static_cast<double>(next.x - start.x) - 0.5 * page.cell_width;
+        // Where the text after it stands two or more blanks away (a code
+        // reference after a title), a gap of one and a half cells stays free,
+        // so that the two never read as one.
+        const double gap = k - last - 1 >= 2 ? 1.5 : 0.5;
+        return static_cast<double>(next.x - start.x) - gap * page.cell_width;
     }
     return 0;
 }

@@ -298,7 +298,7 @@ void circumferential_page(FramePage& page, std::string_view destination) {
     page.bind("tag").text("W00L09", form.tag);
     page.bind("L").value_unit("E00A8200", w(sadw::kShellLength), "D00L01");
     page.bind("Rm").value_unit("E00A8200", w(sadw::kMeanRadius), "D00L01");
-    page.bind("8Rm").value("E00L2200", w(sadw::kEightRm));
+    page.bind("8Rm").value_unit("E00A8200", w(sadw::kEightRm), "D00L01");
     stress_unit(page);
     pair_row(page, "sigma6", "E00L0100", wear_plate ? sadw::kSigma5WearPlate : sadw::kSigma5Bare);
     stress_of(page, "sigma6-all", w(sadw::kShellAllowable));

@@ -273,7 +273,11 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     page.bind("force-unit").label("D00L55");
     page.bind("area-unit").label("D00L04");
     factor_of(page, "c", "E00L5500", w(wsr::kPressureConstant));
-    factor_of(page, "qz", "E00L1200", w(wsr::kVelocityPressure));
+    // qz with its unit on its own line (lbf/ft2, N/m2), as F below it.
+    const std::int32_t mode = report_unit_mode();
+    page.bind("qz").value_text_unit(
+        "E00A1200", w(wsr::kVelocityPressure),
+        std::string(unit_label_text(55, mode)) + "/" + std::string(unit_label_text(4, mode)));
     factor_of(page, "G", "E00L2200", w(wsr::kGustFactor));
     factor_of(page, "Cf", "E00L2200", w(wsr::kForceCoefficient));
     force_of(page, "F", w(wsr::kComputedWindForce));

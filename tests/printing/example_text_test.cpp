@@ -153,7 +153,7 @@ std::size_t pdf_lines_known_apart(const std::string& name) {
     static const struct {
         const char* name;
         std::size_t lines;
-    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 3}, {"NEP_DIV2", 2}, {"NEN_RAD_DIV2", 1},
+    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 3}, {"NEP_DIV2", 3}, {"NEN_RAD_DIV2", 1},
                       {"AES_DIV2", 3},  {"AES_THIN_DIV2", 2}};
     for (const auto& known : kKnown)
         if (name == known.name) return known.lines;

@@ -180,7 +180,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                        Pe = -8.06 psi ", 1},
           {"   = (200         - 0           ) x (1 - 1.0229   **2) ", 1},
           {"                                                        Pe = -9.25 psi ", 1},
-          {"   eq. (221) = (248.4     + 420       ) / 2                T'R = 334.2 F ", 1},
+          {"   eq. 4.18.221 = (248.4     + 420       ) / 2             T'R = 334.2 F ", 1},
           {"   = (420       + 334.2     ) / 2                       T's,m = 377.1 F ", 1},
           {"   = (140       + 334.2     ) / 2                       T'c,m = - ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},

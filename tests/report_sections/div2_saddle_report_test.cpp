@@ -199,7 +199,8 @@ TEST(Div2SaddleReport, HornStressForms) {
         EXPECT_EQ(f.named(c.key, "formula"), c.text) << c.tag;
         EXPECT_EQ(f.named(c.key, "tag"), c.tag);
         EXPECT_EQ(f.named(c.key, "L"), std::to_string(static_cast<int>(c.L)) + ".0 in") << c.tag;
-        EXPECT_EQ(f.named(c.key, "8Rm"), std::to_string(static_cast<int>(c.eight_rm))) << c.tag;
+        // 8 Rm is a length: with its unit, as L beside it.
+        EXPECT_EQ(f.named(c.key, "8Rm"), std::to_string(static_cast<int>(c.eight_rm)) + ".0 in") << c.tag;
         if (c.letter == nullptr) {
             EXPECT_EQ(f.named(c.key, "star"), c.star) << c.tag;
             EXPECT_EQ(f.named(c.key, "sigma7-all"), "25000") << c.tag;

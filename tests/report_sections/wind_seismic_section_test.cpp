@@ -214,7 +214,8 @@ TEST(WindSeismicSection, WindPageUnits) {
         EXPECT_EQ(f.named("B_MB0056", "force-unit"), "N") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "area-unit"), "m2") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "c"), "0.613") << rtf;
-        EXPECT_EQ(f.named("B_MB0056", "qz"), "0.61") << rtf;
+        // qz with its unit, force over area, on its own line.
+        EXPECT_EQ(f.named("B_MB0056", "qz"), "0.61 N/m2") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "M"), "125000 N*m") << rtf;
         f.expect_templates_match();
     }
