@@ -229,9 +229,10 @@ const Field kFields[] = {
     // 130.31, 4 pi 627 x 1.2 x 19.5 = 184.37: 1419.43 kN (float sum).
     {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 1419.43 kN"},
     // 4 pi E h I / ((da + di) aD^2) = 4 pi x 192805 x 71.5 x 42602 / ((737 +
-    // 593) x 27^2) = 7611774 N/mm (printed I and E; 7611792 in floats).
+    // 593) x 27^2) = 7611774 N/mm (printed I and E; 7611792 in floats),
+    // shown to four significant digits as its operands carry: 7612000.
     {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
-     " Stiffness .............................. 7611792 N/mm"},
+     " Stiffness .............................. 7612000 N/mm"},
     {"BEM_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
      " Limit of di x p .... 5710 lbf/in       di x p ................. 5903 lbf/in"},
     {"BEU_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",

@@ -212,7 +212,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Z = (di+s2) s2^2 ... 7.82 in3 ", 2},
           {"   seating .......... 18.3 in3          governing W ............ 18.3 in3", 4},
           {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
-          {" Ring thickness hF .. 1.71 in           Equation of B 8 ........  (6)", 2},
+          {" Ring thickness hF .. 1.71 in           AD 2000 B 8 formula .... (6)", 2},
           {" BODY FLANGE - RING STRESSES ", 2},
           {"\n                               21 in3 ", 2},
           {" BODY FLANGE - STIFFNESS ", 2}}},

@@ -167,8 +167,9 @@ TEST(FlangeSection, CoverFlangeOfHeadCode34) {
     }
 }
 
-// A gasket given its factors shows them and no note (an empty field keeps
-// the later fields in their places): k0*KD 2000 lbf/in and k1 0.5 in, or
+// A gasket given its factors shows them with their units (k0*KD a force per
+// length, k1 a length) and no note (an empty field keeps the later fields in
+// their places): k0*KD 2000 lbf/in and k1 0.5 in, or
 // 750 N/mm and 19.5 mm (50 bD and 1.3 bD of a 15 mm wide spiral-wound
 // gasket); a gasket with one factor given has a load and no note either.
 TEST(FlangeSection, GasketWithItsFactorsHasNoNote) {
@@ -176,7 +177,9 @@ TEST(FlangeSection, GasketWithItsFactorsHasNoNote) {
         int units;
         float k0kd, k1;
         const char *seating, *operating;
-    } cases[] = {{1, 2000.0f, 0.5f, "2000", "0.5"}, {2, 750.0f, 19.5f, "750", "19.5"}, {2, 750.0f, 0.0f, "750", "0"}};
+    } cases[] = {{1, 2000.0f, 0.5f, "2000 lbf/in", "0.5 in"},
+                 {2, 750.0f, 19.5f, "750 N/mm", "19.5 mm"},
+                 {2, 750.0f, 0.0f, "750 N/mm", "-"}};
     for (const auto& c : cases) {
         FlangeFixture f(c.units);
         FlangeFixture::flange(17, 1, {{138, c.k0kd}, {137, c.k1}, {101, 113097.0f}});
@@ -213,9 +216,9 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.named(data, "p'"), "325 psi");
     EXPECT_EQ(f.named(data, "di"), "24 in");
     // Neither gasket factor (k0*KD w138, k1 w137): the joint carries no
-    // gasket load, and the page says so under the gasket's values.
-    EXPECT_EQ(f.named(data, "k0KD"), "0");
-    EXPECT_EQ(f.named(data, "k1"), "0");
+    // gasket load, and the page says so under the two dashes.
+    EXPECT_EQ(f.named(data, "k0KD"), "-");
+    EXPECT_EQ(f.named(data, "k1"), "-");
     EXPECT_EQ(f.named(data, "note"), "no gasket load: gasket characteristics k0*KD, k1 not given");
     EXPECT_EQ(f.named(data, "k"), "k");
     EXPECT_EQ(f.named(data, "unit"), "lbf");
@@ -344,9 +347,9 @@ std::vector<std::string> outline(const FlangeFixture& f) { return zto_outline(f.
 
 }  // namespace
 
-// The large-diameter forms start at 1000 mm inside diameter in either unit
-// system: above it form 3 shows formula (14) with w255 and form 4 the hub by
-// the large-diameter rule; from it form 7 takes the primed section moduli.
+// The large-diameter forms by the inside diameter in either unit system: from
+// 1000 mm on form 3 shows formula (14) with w255; above it form 4 shows the
+// hub by the large-diameter rule and form 7 the primed section moduli.
 // w255 = 2.5 and w125 = 1.75 tell the two formulas apart. The forms of a
 // flange with a hub: 1+2, 3+4, 5+6, 7+8 on four report pages.
 TEST(FlangeSection, RingFormsByInsideDiameter) {
@@ -361,13 +364,16 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
     const char* small = "hF(A-A) = SQRT((1.27 * W - Z) / b)";
     const std::vector<Case> cases = {
         {2, 1200.0f, 0, large, "2.5 mm", "(14)", "B_DN0034", "B_DN0029"},
-        {2, 1000.0f, 0, small, "1.75 mm", " (6)", "B_DN0004", "B_DN0029"},
-        {2, 999.0f, 0, small, "1.75 mm", " (6)", "B_DN0004", "B_DN0028"},
+        // Exactly 1000 mm: the closed formula in its large form (14), the
+        // hub rule and the section moduli in their small forms, as the
+        // flange design takes them.
+        {2, 1000.0f, 0, large, "2.5 mm", "(14)", "B_DN0004", "B_DN0028"},
+        {2, 999.0f, 0, small, "1.75 mm", "(6) ", "B_DN0004", "B_DN0028"},
         {2, 1200.0f, 1, "EQUATION00491 ", "2.5 mm", "(14)", "B_DN0034", "B_DN0029"},
-        {2, 800.0f, 1, "EQUATION00492 ", "1.75 mm", " (6)", "B_DN0004", "B_DN0028"},
+        {2, 800.0f, 1, "EQUATION00492 ", "1.75 mm", "(6) ", "B_DN0004", "B_DN0028"},
         // 47.244 in = 1200 mm; 38 in = 965 mm.
         {1, 47.244f, 0, large, "2.5 in", "(14)", "B_DN0034", "B_DN0029"},
-        {1, 38.0f, 0, small, "1.75 in", " (6)", "B_DN0004", "B_DN0028"},
+        {1, 38.0f, 0, small, "1.75 in", "(6) ", "B_DN0004", "B_DN0028"},
     };
     for (const Case& c : cases) {
         FlangeFixture f(c.units);
@@ -414,7 +420,7 @@ TEST(FlangeSection, WeldedFlangeCourse) {
 // The welded flange's section modulus W and its b h^2/12 term are lengths
 // cubed, shown whole with their unit and three significant digits: W = 5.68
 // in3 (not 0.00568 "in thousands"), 205 in3, 40 000 in3; the stiffness
-// 4 pi E h I / ((da + di) aD^2) a force per length: 10 636 577 lbf/in; the
+// 4 pi E h I / ((da + di) aD^2) a force per length: 10 640 000 lbf/in; the
 // stresses to whole psi under their unit; FSB 114 293 lbf as "114.29 klbf".
 TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
     struct Case {
@@ -435,7 +441,8 @@ TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
         EXPECT_EQ(f.named(*stresses, "limit"), "20000");
         EXPECT_EQ(f.named(*stresses, "FSB"), "114.29 klbf");
         EXPECT_EQ(f.named(*stresses, "I"), c.shown_inertia) << c.inertia;
-        EXPECT_EQ(f.named(*stresses, "stiffness"), "10636577 lbf/in");
+        // 10 636 577 to four significant digits: 1.064E7.
+        EXPECT_EQ(f.named(*stresses, "stiffness"), "10640000 lbf/in");
     }
 }
 

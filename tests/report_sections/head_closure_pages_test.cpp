@@ -474,7 +474,8 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
 Words end1_words() {
     return {{135, 812.5f}, {137, 1.3f},  {145, 860},   {148, 10},    {155, 1.5f},  {156, 1.05f}, {161, 13},
             {171, 1109},   {172, 1.008f}, {173, 1.058f}, {174, 0.478f}, {175, 137}, {176, 38.5f}, {177, 1.2f},
-            {179, 36.5f},  {180, 140},   {186, 150},   {187, 20},    {193, 3},     {195, 0.75f}};
+            {179, 36.5f},  {180, 120},   {196, 140},   {186, 150},   {187, 20},    {193, 3},     {195, 0.75f},
+            {3, 39.0f},    {4, 40.0f}};
 }
 
 // A given thickness the cover's rule raised (word 16 of its section, 10 mm
@@ -498,6 +499,25 @@ TEST(Type1Closures, ARaisedGivenThicknessStandsBesideTheAdoptedOne) {
     }
 }
 
+// The cover's check with no given thickness: an adopted 40 below the
+// required 41 is marked "*" with its legend.
+TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
+    for (const Units& u : kUnits) {
+        ClosureFixture f(u);
+        Words words = end1_words();
+        words.push_back({3, 41.0f});
+        ClosureFixture::closure(5, 1.0f, words);
+        std::int64_t page = 0, total = 1;
+        B_DMEND1("DO ", page, total);
+        ASSERT_EQ(f.pages.size(), 1u);
+        const Fields got = ClosureFixture::fields(f.pages.at(0));
+        ASSERT_GE(got.size(), 8u);
+        EXPECT_EQ(Fields(got.end() - 8, got.end() - 2),
+                  (Fields{"Required with c1, c2 ..", f.len8("41.0", "41"), "Adopted thickness .....",
+                          f.len8("40.0", "40"), "*", "* the adopted thickness is below the required one"}));
+    }
+}
+
 // Front and rear head of type 1: one page each after its own heading, no
 // break between; the shell cover of type 1 without a material is not
 // listed. The page number is raised to 1 and moves on after each printed
@@ -517,10 +537,14 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
             EXPECT_EQ(ClosureFixture::fields(f.pages.at(static_cast<std::size_t>(k))),
                       framed({name_of(5 + k), kPlate},
                              {f.stress("10"), f.stress("13"), f.temp("150"), f.temp("20"), f.stress("137"),
-                              f.stress("140"), "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"),
-                              f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
-                              // no given thickness raised: the row and its legend blank
-                              "", "", "", "", "", ""},
+                              // K at test: the strength the test thickness took (word 196), not
+                              // the ambient allowable of word 180; k1 a length.
+                              f.stress("140"), "1.5", "1.05", f.len("812.5"), f.len("1.3"), f.len("860"), "1.2",
+                              f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
+                              // no given thickness raised: the required thickness (word 3) and
+                              // the adopted one (word 4), 39 <= 40, unmarked
+                              "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
+                              f.len8("40.0", "40"), "", ""},
                              k + 1, 3));
     }
     ClosureFixture f;
