@@ -279,9 +279,9 @@ void adopted_ring(SectionPage& page) {
     if (outcome == CheckOutcome::kFailed)
         page.text("W00L78", "* the adopted ring is thinner than its flange method requires (message 9)");
     else if (method == 1.0f)
-        page.text("W00L78", "Flange method 1: the stress check alone sets the ring; the formula is not applied");
+        page.text("W00L78", "Flange method 1: the stress check alone sets the ring, not the formula");
     else if (method == 2.0f)
-        page.text("W00L78", "Flange method 2: the formula alone sets the ring; the stress check is not applied");
+        page.text("W00L78", "Flange method 2: the formula alone sets the ring, not the stress check");
     else
         page.blank();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/check_outcome.h"
+#include "flanges/ring_formula.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
@@ -398,6 +399,51 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
     }
 }
 
+// The welded flange's ring page shows the width its formula took, the
+// ring-type width b = da - Da - 2 d'L (w267), not da - di - 2 d'L (w122),
+// and the formula the design recorded (w334). BEM_CS's tubesheet flange:
+// da 28.8297, Da 23.89, d'L 0.531: b = 3.8777 in, W 17.5 in3, Z 0.461 in3:
+// hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) = 2.507 in. Below it the
+// thickness the stress check needs, the one the flange method requires and
+// the one adopted: 2.5625 >= 2.507 holds (no mark, no line); a given ring of
+// 2.5 in fails (message 9) and is marked; methods 1 and 2 say what they
+// leave out.
+TEST(FlangeSection, WeldedRingPageShowsTheWidthAndTheCheckOfItsFormula) {
+    struct Case {
+        float method, adopted;
+        const char *mark, *note;
+    };
+    const std::vector<Case> cases = {
+        {0, 2.5625f, "", ""},
+        {0, 2.5f, "*", "* the adopted ring is thinner than its flange method requires (message 9)"},
+        {1, 2.5625f, "", "Flange method 1: the stress check alone sets the ring, not the formula"},
+        {2, 2.5625f, "", "Flange method 2: the formula alone sets the ring, not the stress check"},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(1);
+        RUN_CONTROL(198) = c.method;
+        FlangeFixture::flange(17, 11,
+                              {{270, 11.0f}, {334, 1.0f}, {122, 4.1557f}, {267, 3.8777f}, {121, 0.531f},
+                               {271, 23.89f}, {119, 17.5f}, {268, 0.461f}, {269, 2.507f}, {336, 2.51f},
+                               {335, 2.507f}, {31, c.adopted}});
+        B_OFLGS("DO ");
+        RUN_CONTROL(198) = 0;
+        const CapturedPage* ring = f.page("B_DN0031");
+        ASSERT_NE(ring, nullptr) << c.method;
+        EXPECT_EQ(f.named(*ring, "b"), "3.88 in");
+        EXPECT_EQ(f.named(*ring, "Da-shell"), "23.89 in");
+        EXPECT_EQ(f.named(*ring, "formula"), "hF = SQRT((1.42 * W - Z) / b)");
+        EXPECT_EQ(f.named(*ring, "equation"), "(20)");
+        EXPECT_EQ(f.named(*ring, "hF"), "2.51 in");
+        EXPECT_EQ(f.named(*ring, "h-stress"), "2.51 in");
+        EXPECT_EQ(f.named(*ring, "required"), "2.51 in");
+        EXPECT_EQ(f.named(*ring, "mark"), c.mark) << c.method << " " << c.adopted;
+        EXPECT_EQ(f.named(*ring, "note"), c.note) << c.method << " " << c.adopted;
+        EXPECT_EQ(ring_thickness_check(c.adopted, 2.507f) == CheckOutcome::kFailed, std::string(c.mark) == "*");
+        f.expect_templates_match();
+    }
+}
+
 // Type 23 takes the welded-flange forms: seven forms (no hub form) on four
 // report pages, form 3 alone; the ring thickness by formula (20) from w269.
 TEST(FlangeSection, WeldedFlangeCourse) {
@@ -515,6 +561,10 @@ TEST(FlangeSection, DiTimesPAboveItsLimitIsMarked) {
         EXPECT_EQ(f.named(*p, "mark"), c.mark) << c.units << " " << c.type << " " << c.pd;
         const bool failed = welded_flange_pressure_check(c.type, c.pd, c.limit) == CheckOutcome::kFailed;
         EXPECT_EQ(failed, std::string(c.mark) == "*");
+        // The mark's legend only beside the mark: no note of a failure where
+        // the check holds and no message 344 was recorded.
+        EXPECT_EQ(f.named(*p, "legend"), failed ? "* di x p is above its limit (message 344)" : "")
+            << c.units << " " << c.type << " " << c.pd;
     }
 }
 
