@@ -229,6 +229,11 @@ const Field kFields[] = {
     {"AES_CS", " BOLTED FLAT COVER", " K at design temp. ..... 20000 psi         K at test temp. ........ 38000 psi"},
     {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.134 in"},
     {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.2776 in   Adopted thickness ..... 1.375 in"},
+    // SI: 262 N/mm2 = 0.9 x yield at 20 C; 0.481 x 931 x sqrt(1.56 x 1.1111 /
+    // 262) + 1 + 3 = 40.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 4 = 45.8 mm.
+    {"AKT_CS", " BOLTED FLAT COVER", " K at design temp. ..... 137.9 N/mm2       K at test temp. ........ 262 N/mm2"},
+    {"AKT_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 40.4 mm"},
+    {"AKT_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 45.79 mm    Adopted thickness ..... 48 mm"},
     {"BEM_CS", " BODY FLANGE - FORCES OF THE RING CALCULATION",
      " Forces in klbf                                     design              test"},
     {"BEM_CS", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS", " Bolt diameter, method 1, operation ..... -"},
