@@ -80,6 +80,9 @@ constexpr int kSeatingForceForMoment = at(2, 91);  // max(F_DV, 1.1 F_S)
 constexpr int kBoltDiameterFromTestLoad = at(2, 92);
 constexpr int kCylinderCorrosion = at(2, 93), kCylinderTolerance = at(2, 94);
 constexpr int kCoverTolerance = at(2, 95);
+// The cover's strength at test temperature, with which its test thickness is
+// worked out: in record 2, which the cover's own section keeps.
+constexpr int kCoverStrengthTest = at(2, 96);
 
 // Record 3: the two flanges of the joint, the moment set, sections, hub.
 constexpr int kBoltCircle1 = at(3, 1), kBoltCircle2 = at(3, 2);
@@ -156,7 +159,13 @@ constexpr int kAllowableTest = at(4, 29);          // kFlangeStrengthTest / S'
 constexpr int kBoltSafetySeating = at(4, 30);      // on fB20
 constexpr int kBoltCoefficientSeating = at(4, 31); // sqrt(4 x 4.30 / pi)
 constexpr int kBoltStrengthTest = at(4, 32);       // fB at test temperature
-constexpr int kCoverStrengthTest = at(4, 33);      // cover strength at test temperature
+// The ring-thickness formula the design applied (a row of
+// flanges/ring_formula.h), the ring thickness its flange method requires and,
+// for the ring method, the least thickness its stress check accepts (a given
+// ring thickness is adopted as it is and checked against these).
+constexpr int kRingFormulaApplied = at(4, 34);
+constexpr int kRingThicknessRequired = at(4, 35);
+constexpr int kRingStressThickness = at(4, 36);
 // Values the fixed-tubesheet driver takes from the flange of a tubesheet
 // joint. The flange engine does not fill them yet, so they read 0.
 constexpr int kTubesheetValue1 = at(4, 21);        // of flange 1: front word of the fixed-tubesheet layout

@@ -19,6 +19,7 @@
 #include "services/rounding.h"
 #include "flanges/flange_sections.h"
 #include "flanges/gasket_bolts.h"
+#include "flanges/ring_formula.h"
 #include "materials/design_factors.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -156,7 +157,7 @@ void flange_data(Call& a, int k) {
     a.c = flange_in(cylinder + fin::kRecordCorrosion);
     a.tol = RUN_CONTROL(rc::kToleranceIgnore) == 1.0f ? 0.0f : flange_in(cylinder + fin::kRecordMillTolerance);
     a.s0 = a.t - a.c - a.tol;
-    a.di = a.type == 31 ? a.cylinder_od + a.coarse : a.cylinder_od - 2.0f * a.s0;
+    a.di = a.type == ftype::kLooseCollar ? a.cylinder_od + a.coarse : a.cylinder_od - 2.0f * a.s0;
 }
 
 // Step 7: material data.
@@ -199,7 +200,7 @@ void material_data(Call& a) {
     if (by_ratio > 0.0f && by_ratio < a.s0) a.s0 = by_ratio;
     if (a.di == 0.0f) {
         const float od = flange_in(second + fin::kRecordOutsideDiameter);
-        a.di = a.type == 31 ? od + a.coarse : od - 2.0f * a.s0;
+        a.di = a.type == ftype::kLooseCollar ? od + a.coarse : od - 2.0f * a.s0;
     }
     rec(frec::kNeckThickness) = a.s0;
     rec(frec::kNeckThicknessCopy) = a.s0;
@@ -209,8 +210,8 @@ void material_data(Call& a) {
 // Step 8: neck and weld geometry of the welded types.
 void neck_and_welds(Call& a) {
     const int code = a.type % 10;
-    const bool welded = a.type >= 11 && a.type <= 25 && code >= 1 && code <= 5;
-    rec(frec::kNeckOutsideDiameter) = (a.type == 14 || a.type == 15) ? a.di : a.di + 2.0f * a.s0;
+    const bool welded = ftype::welded(a.type) && code >= 1 && code <= 5;
+    rec(frec::kNeckOutsideDiameter) = ftype::bore_neck(a.type) ? a.di : a.di + 2.0f * a.s0;
     // P di in the stress unit times the length; the welded types' limits are
     // 10000 and 20000 bar mm.
     const float p_di = a.P * a.to_stress * a.di;
@@ -244,8 +245,8 @@ void hub_start(Call& a) {
         FLANGE_ENGINE.kept.hub_from_given = (k.height - k.ring_thickness) * k.hub_slope + (a.t - a.c - a.tol);
         a.sF = FLANGE_ENGINE.kept.hub_from_given;
     }
-    if (a.type == 41 && a.di <= kLargeFlangeDiameterMm / a.mm && RUN_CONTROL(rc::kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;
-    if (a.type == 14 || a.type == 15) a.sF = rec(frec::kWeldSize3);
+    if (a.type == ftype::kWeldingNeck && a.di <= kLargeFlangeDiameterMm / a.mm && RUN_CONTROL(rc::kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;
+    if (ftype::bore_neck(a.type)) a.sF = rec(frec::kWeldSize3);
     rec(frec::kHubThickness) = a.sF;
 }
 
@@ -297,7 +298,7 @@ void gasket_and_bolts(Call& a) {
 void geometry(Call& a) {
     const KeptBolting& k = FLANGE_ENGINE.kept;
     float circle = a.di + 2.0f * (a.sF + a.c + a.tol) + 2.0f * a.radial;
-    if (a.type == 31) {
+    if (a.type == ftype::kLooseCollar) {
         rec(frec::kCollarDiameterCopy) =
             up(up(a.di + 4.0f * (a.s0 + a.c + a.tol), a.fine) + 4.0f * a.coarse + 2.0f * a.bD, a.fine);
         if (a.dL == 0.0f) a.dL = a.d + 3.0f / a.mm;
@@ -508,15 +509,15 @@ bool large(const Call& a) { return a.di > kLargeFlangeDiameterMm / a.mm; }
 // increment. Its hub rules raise sF to it, so no rule lowers sF below it
 // either; the raising and lowering would otherwise follow each other for
 // ever.
-float hub_floor(const Call& a) { return a.type == 41 ? a.s0 + a.coarse : -std::numeric_limits<float>::infinity(); }
+float hub_floor(const Call& a) { return a.type == ftype::kWeldingNeck ? a.s0 + a.coarse : -std::numeric_limits<float>::infinity(); }
 
 // Step 13: lever arms, moments and the section terms.
 void terms(Call& a) {
     a.aD = (a.C - a.dD) / 2.0f;
-    if (a.type == 31) a.a_lever = (a.C - rec(frec::kCollarDiameterCopy)) / 2.0f;
+    if (a.type == ftype::kLooseCollar) a.a_lever = (a.C - rec(frec::kCollarDiameterCopy)) / 2.0f;
     else if (a.ring_method) a.a_lever = (a.C - a.di - a.s0) / 2.0f;
     else a.a_lever = (a.C - a.di - a.sF) / 2.0f;
-    if (a.type == 31) a.aD = a.a_lever;
+    if (a.type == ftype::kLooseCollar) a.aD = a.a_lever;
     rec(frec::kLeverA) = a.a_lever;
     rec(frec::kLeverAD) = a.aD;
     rec(frec::kLeverRB) = (a.C - a.di - a.s0) / 2.0f;
@@ -563,26 +564,30 @@ void terms(Call& a) {
     rec(frec::kNeckTermZn) = a.Zn;
 }
 
-// Step 14: the closed-formula thickness.
+// Step 14: the closed-formula thickness, by the row of the formula table
+// that applies; the row is recorded for the report.
 void closed_formula(Call& a) {
-    if (a.ring_method) {
+    const int row = ring_formula_for(a.type, a.di, kLargeFlangeDiameterMm / a.mm);
+    const float factor = ring_formula(row).moment_factor;
+    rec(frec::kRingFormulaApplied) = static_cast<float>(row);
+    if (row == ringf::kWeldedRing) {
         a.b = a.b_ring;
-        if (1.42f * a.W > a.Z_ring) rec(frec::kRingTypeThickness) = std::sqrt((1.42f * a.W - a.Z_ring) / a.b);
+        if (factor * a.W > a.Z_ring) rec(frec::kRingTypeThickness) = std::sqrt((factor * a.W - a.Z_ring) / a.b);
         a.formula = rec(frec::kRingTypeThickness);
         return;
     }
-    if (a.type == 31) {
-        a.formula = std::sqrt(1.27f * a.W / a.b);
+    if (row == ringf::kLooseRing) {
+        a.formula = std::sqrt(factor * a.W / a.b);
         const float collar = rec(frec::kCollarDiameterCopy);
         const float area = collar * collar - a.di * a.di;
         rec(frec::kSetForceFB) = 1.27f * rec(frec::kBoltLoad) / area;
         rec(frec::kCollarPressureTest) = 1.27f * rec(frec::kBoltLoadTest) / area;
-    } else if (a.di < kLargeFlangeDiameterMm / a.mm) {
+    } else if (row == ringf::kSmallDiameter) {
         int steps = 0;
         for (;;) {
             a.Z = (a.di + a.sF) * a.sF * a.sF;
-            if (1.27f * a.W <= a.Z) break;
-            a.formula = std::sqrt((1.27f * a.W - a.Z) / a.b);
+            if (factor * a.W <= a.Z) break;
+            a.formula = std::sqrt((factor * a.W - a.Z) / a.b);
             if (a.sF <= a.formula / 3.0f || a.sF <= a.s0 || a.sF - a.fine < hub_floor(a)) break;
             if (out_of_steps(steps)) break;
             a.sF -= a.fine;
@@ -591,7 +596,7 @@ void closed_formula(Call& a) {
         a.Z = (a.di + a.sF) * a.sF * a.sF;
         const float F = 0.05f * a.Z / (a.b * a.sF);
         rec(frec::kLargeDiameterF) = F;
-        const float term = 1.06f * a.W - 0.8f * a.Z;
+        const float term = factor * a.W - 0.8f * a.Z;
         if (term > 0.0f) {
             rec(frec::kLargeDiameterRingThickness) = std::sqrt(term / a.b + F * F) - F;
             a.formula = rec(frec::kLargeDiameterRingThickness);
@@ -629,15 +634,26 @@ float step_until(Call& a, float start, float loop, Holds holds) {
 // Step 15, ring method (types 11 to 23).
 void ring_check(Call& a) {
     const float width = a.dA - rec(frec::kNeckOutsideDiameter) - 2.0f * a.dLs;
-    const bool kept = FLANGE_ENGINE.kept.ring_thickness > 0.0f;
-    const float h = step_until(a, start_thickness(a, a.s0), loop::kFlangeThickness, [&](float h) {
+    const float kept_thickness = FLANGE_ENGINE.kept.ring_thickness;
+    const bool kept = kept_thickness > 0.0f;
+    const auto stresses_hold = [&](float h) {
         const float modulus = kPi / 4.0f * 0.9f * width * h * h + (a.di + a.s0) * (a.s0 * a.s0 - a.g * a.g);
         rec(frec::kRingMethodModulus) = modulus;
         rec(frec::kRingMethodSeatingRatio) = a.MS / modulus;
         rec(frec::kRingMethodOperatingRatio) = a.MO / modulus;
         rec(frec::kTestStressRatio) = a.MT / modulus;
-        return kept || (a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.f_test_allowable);
-    });
+        return a.MS / modulus <= a.ft && a.MO / modulus <= a.fo && a.MT / modulus <= a.f_test_allowable;
+    };
+    // A given ring is taken as it is, its stresses worked out at its own
+    // thickness; the least thickness the check accepts is sought apart, so
+    // that the given ring is checked against it.
+    float least = 0.0f;
+    if (kept) least = step_until(a, a.s0, loop::kFlangeThickness, stresses_hold);
+    const float h = kept ? start_thickness(a, a.s0)
+                         : step_until(a, start_thickness(a, a.s0), loop::kFlangeThickness, stresses_hold);
+    if (kept) stresses_hold(h);
+    else least = h;
+    rec(frec::kRingStressThickness) = least;
     a.h = h;
     rec(frec::kStiffnessTerm) = width * h * h / 12.0f;
     rec(frec::kStiffnessHeight) = h;
@@ -648,7 +664,13 @@ void ring_check(Call& a) {
     if (method == 1.0f) a.hF = h;
     if (method == 2.0f) a.hF = a.formula;
     if (std::fabs(a.hF - a.s0) < 0.001f) a.hF = h;
-    if (kept) a.hF = FLANGE_ENGINE.kept.ring_thickness;
+    // What the flange method requires of the ring: method 1 the stress
+    // check alone, method 2 the closed formula alone, otherwise both.
+    float required = std::max(a.formula, least);
+    if (method == 1.0f) required = least;
+    if (method == 2.0f) required = a.formula;
+    rec(frec::kRingThicknessRequired) = required;
+    if (kept) a.hF = kept_thickness;
 }
 
 // Step 15, hub method (all other types).
@@ -761,7 +783,7 @@ void section_b(Call& a) {
 bool hub_ring_thickness(Call& a) {
     const float method = RUN_CONTROL(rc::kFlangeMethod);
     if (method <= 0.0f) {
-        if (a.type == 31) {
+        if (a.type == ftype::kLooseCollar) {
             a.hF = a.formula;
         } else {
             a.hF = std::max({a.formula, rec(frec::kHubRuleThickness), a.h, a.h2});
@@ -779,6 +801,7 @@ bool hub_ring_thickness(Call& a) {
     } else if (method == 2.0f) {
         a.hF = std::max(a.formula, rec(frec::kHubRuleThickness));
     }
+    rec(frec::kRingThicknessRequired) = a.hF;
     const float kept = FLANGE_ENGINE.kept.ring_thickness;
     if (kept > a.hF) a.hF = kept;
     return false;
@@ -786,7 +809,7 @@ bool hub_ring_thickness(Call& a) {
 
 // Step 19: the final hub values of type 41, and the stiffness terms.
 void hub_final(Call& a) {
-    if (a.type == 41) {
+    if (a.type == ftype::kWeldingNeck) {
         B_FLGHUB(a.di, a.hF, a.H, rec(frec::kMeanHubThickness), a.W, a.Zn, a.b, rec(frec::kNeckMoment),
                  rec(frec::kHubRatio), rec(frec::kHubFactor), rec(frec::kLargeDiameterHubRuleThickness),
                  rec(frec::kHubRuleThickness));
@@ -811,7 +834,7 @@ void hub_final(Call& a) {
 // another material; true when it did.
 bool material_by_thickness(Call& a) {
     const float material = rec(frec::kFlangeMaterial);
-    const float thickness = a.type == 41 ? a.H : a.hF;
+    const float thickness = a.type == ftype::kWeldingNeck ? a.H : a.hF;
     float t = rec(frec::kDesignTemperature);
     B_MATPRP(prop::kThicknessMaterial, material, t, thickness, 0.0f);
     const float first = MATERIAL_RESULT.words(mres::kValue);
@@ -1112,7 +1135,7 @@ bool iterate_ring_and_hub(Call& a) {
             }
         }
         // 21.
-        if (a.type == 41 && hub_rules(a)) {
+        if (a.type == ftype::kWeldingNeck && hub_rules(a)) {
             from = From::Geometry;
             continue;
         }
@@ -1127,12 +1150,12 @@ void save_ring_and_hub(Call& a) {
     rec(frec::kRingThicknessCopy) = a.hF;
     rec(frec::kCylinderCorrosion) = a.c;
     rec(frec::kCylinderTolerance) = a.tol;
-    if (a.type == 41) {
+    if (a.type == ftype::kWeldingNeck) {
         rec(frec::kHeightType41) = a.H;
         rec(frec::kHubThicknessWithAllowances) = a.sF + a.c + a.tol;
         hub_growth(a);
     }
-    if (a.type == 31) rec(frec::kCollarDiameter) = rec(frec::kCollarDiameterCopy);
+    if (a.type == ftype::kLooseCollar) rec(frec::kCollarDiameter) = rec(frec::kCollarDiameterCopy);
 }
 
 // 24. The tubesheet hand-over.
@@ -1154,14 +1177,20 @@ void hand_over_to_tubesheet(const Call& a) {
 // 26. Warnings on the hub's proportions, the required against the available
 // and the collar forces.
 void ring_and_hub_warnings(const Call& a) {
-    if (a.type == 41 && a.di >= kLargeFlangeDiameterMm / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
+    if (a.type == ftype::kWeldingNeck && a.di >= kLargeFlangeDiameterMm / a.mm && rec(frec::kHubGrowth) > 0.0f && rec(frec::kQuarterRing) > 0.0f) {
         const float growth = a.sF - a.s0, length = a.H - a.hF;
         if (growth < 0.25f * a.hF) B_MESSAG(msg::kHubGrowthShort, msg::kWarning, 0, 0, 0, 0.25f * a.hF, growth, 0.0f, 0.0f);
         if (length < 0.6f * a.hF) B_MESSAG(msg::kHubLengthShort, msg::kWarning, 0, 0, 0, 0.6f * a.hF, length, 0.0f, 0.0f);
     }
+    // A given ring thinner than its flange method requires (the ring method
+    // takes a given ring as it is): the check the ring-thickness page marks.
+    if (ring_thickness_check(rec(frec::kRingThickness), rec(frec::kRingThicknessRequired)) == CheckOutcome::kFailed &&
+        CURRENT_COMPONENT() > 0.0f)
+        B_MESSAG(msg::kFlangeRingBelowRequired, msg::kWarning, 0, 0, 0, rec(frec::kRingThicknessRequired), 0.0f, 0.0f,
+                 0.0f);
     if (a.required > a.available && CURRENT_COMPONENT() > 0.0f)
         B_MESSAG(msg::kFlangeRequiredAboveAvailable, msg::kWarning, 0, 0, 0, a.required, a.available, 0.0f, 0.0f);
-    if (a.type == 31) {
+    if (a.type == ftype::kLooseCollar) {
         if (rec(frec::kSetForceFB) > a.f)
             B_MESSAG(msg::kFlangeForceAboveAllowable, msg::kWarning, 0, 0, 0, rec(frec::kSetForceFB), a.f, 0.0f, 0.0f);
         else if (rec(frec::kCollarPressureTest) > a.f20)
@@ -1275,7 +1304,7 @@ void B_FLGDES() {
     gasket_and_bolts(a);
 
     // 11-26.
-    a.ring_method = a.type >= 11 && a.type <= 23;
+    a.ring_method = ftype::ring_method(a.type);
     if (!bolt_search(a, false)) return;
     ring_and_hub(a);
 }

@@ -1,5 +1,6 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "common/run_reset.h"
 #include "common/component_store.h"
 #include "flanges/flange_sections.h"
+#include "flanges/ring_formula.h"
+#include "common/run_control.h"
 #include "report/line_output.h"
 #include "report_sections/frame/section_pattern.h"
 #include "report_sections/main_components/loose_ring_pages.h"
@@ -19,7 +22,6 @@ namespace {
 
 constexpr int kFirstFlange = 16;           // flange component = position + 16
 constexpr int kBoltingOption = 1768;       // input item
-constexpr float kRingFlangeType = 31.0f;   // loose ring: two ring pages, no hub pages
 constexpr int kViewerPasses = 1000;        // forms shown in one call at most
 
 // The words kept between calls; each call sets them afresh before use.
@@ -46,8 +48,10 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 // The flange groups of the ring, hub and stress pages: W the welded flanges
 // 11 to 23 (and the loose ring 31, whose course ends before these pages), R
 // every other type code.
-bool welded(float type) { return type >= 11.0f && type <= 23.0f; }
-bool group_w(float type) { return welded(type) || type == kRingFlangeType; }
+bool welded(float type) { return ftype::ring_method(whole_int(type)); }
+// The loose ring on its collar: two ring pages, no hub pages.
+bool loose_ring(float type) { return whole_int(type) == ftype::kLooseCollar; }
+bool group_w(float type) { return welded(type) || loose_ring(type); }
 
 // A new report page: the counter counts the page starts of this call.
 void page_start() {
@@ -122,8 +126,17 @@ char data_page(std::string_view destination, std::int64_t page_number) {
     page.bind("gasket-factor").value("E00L4400", w(frec::kGasketSafety));
     page.bind("c5").value("E00L4400", w(frec::kBoltAllowanceC5));
     page.bind("gasket").text("W00L60", fitted_material_name(section_material_name(w(frec::kGasketMaterial)).view(), kMaterialField));
-    page.bind("k0KD").value("E00L4400", w(frec::kGasketK0KD));
-    page.bind("k1").value("E00L4400", w(frec::kGasketK1));
+    // The gasket characteristics of AD 2000-Merkblatt B 7: k0*KD a force per
+    // length (F_DV = pi dD k0*KD), k1 a length (F_DB = pi dD k1 SD p).
+    // A factor not given shows "-" (the note below says what follows).
+    if (w(frec::kGasketK0KD) > 0.0f)
+        page.bind("k0KD").significant_unit("E00A1100", w(frec::kGasketK0KD), "D00L37");
+    else
+        page.bind("k0KD").mark('-');
+    if (w(frec::kGasketK1) > 0.0f)
+        length(page, "k1", "E00A4400", w(frec::kGasketK1));
+    else
+        page.bind("k1").mark('-');
     length(page, "bD", "E00A4100", w(frec::kGasketWidth));
     if (w(frec::kGasketThickness) > 0.0f)
         length(page, "hD", "E00A4100", w(frec::kGasketThickness));
@@ -226,8 +239,16 @@ void kilo_moment(SectionPage& page) {
 }
 float moment(int word) { return w(word) / kilo_moment_divisor(); }
 
-// The flange stiffness 4 pi E h I / ((da + di) aD^2): a force per length.
-void stiffness(SectionPage& page, float v) { page.bind("stiffness").significant_unit("E00A0000", v, "D00L37"); }
+// The flange stiffness 4 pi E h I / ((da + di) aD^2): a force per length,
+// to four significant digits (its operands carry no more).
+float four_significant(float v) {
+    if (!(std::fabs(v) >= 10000.0f)) return v;
+    const float scale = std::pow(10.0f, std::floor(std::log10(std::fabs(v))) - 3.0f);
+    return std::round(v / scale) * scale;
+}
+void stiffness(SectionPage& page, float v) {
+    page.bind("stiffness").significant_unit("E00A0000", four_significant(v), "D00L37");
+}
 
 // A force in thousands with its unit in one field: "114.29 klbf", as the
 // heading lines write "klbf".
@@ -235,29 +256,49 @@ void kilo_force_value(SectionPage& page, int word) {
     page.bind("FSB").value_text_unit("E00A2200", w(word) / 1000.0f, kilo_unit_text(33));
 }
 
-// The ring-thickness formula of form 3 by flange group and diameter, as the
-// flange design applies it (AD 2000-Merkblatt B 8).
-struct RingFormula {
-    const char* label;
-    const char* code;
-    const char* text;
-    const char* equation;
-    int result;
-};
-constexpr RingFormula kWeldedFormula = {"(20)", "C00L29", "hF = SQRT((1.42 * W - Z) / b)", "EQUATION00490", frec::kRingTypeThickness};
-constexpr RingFormula kLargeFormula = {"(14)", "C00L53", "F=0.05*Z/b*sF   hF(A-A)=SQRT((1.06*W-0.8*Z)/b+F**2)-F",
-                                       "EQUATION00491", frec::kLargeDiameterRingThickness};
-constexpr RingFormula kSmallFormula = {" (6)", "C00L34", "hF(A-A) = SQRT((1.27 * W - Z) / b)", "EQUATION00492", frec::kClosedFormulaThickness};
+// The ring-thickness formula the flange design applied, from the row it
+// recorded (flanges/ring_formula.h); a record without one takes the row the
+// design would apply to its type and diameter.
+const RingFormula& applied_formula() {
+    const int recorded = whole_int(w(frec::kRingFormulaApplied));
+    if (recorded != ringf::kNone) return ring_formula(recorded);
+    return ring_formula(ring_formula_for(whole_int(w(frec::kFlangeType)), w(frec::kInsideDiameter), large_flange_diameter()));
+}
+
+// The adopted ring against the thickness its flange method requires, and
+// the line below it: the legend of a failed check, or what flange methods 1
+// and 2 leave out.
+void adopted_ring(SectionPage& page) {
+    length(page, "h-stress", "E00A2200", w(frec::kRingStressThickness));
+    length(page, "required", "E00A2200", w(frec::kRingThicknessRequired));
+    length(page, "adopted", "E00A2200", w(frec::kRingThickness));
+    const CheckOutcome outcome = ring_thickness_check(w(frec::kRingThickness), w(frec::kRingThicknessRequired));
+    page.bind("mark").mark(failed_mark(outcome));
+    page.bind("note");
+    const float method = RUN_CONTROL(rc::kFlangeMethod);
+    if (outcome == CheckOutcome::kFailed)
+        page.text("W00L78", "* the adopted ring is thinner than its flange method requires (message 9)");
+    else if (method == 1.0f)
+        page.text("W00L78", "Flange method 1: the stress check alone sets the ring, not the formula");
+    else if (method == 2.0f)
+        page.text("W00L78", "Flange method 2: the formula alone sets the ring, not the stress check");
+    else
+        page.blank();
+}
 
 // Form 3: ring width, the resistances W and the ring thickness by its formula.
 char ring_thickness_page(std::string_view destination, std::int64_t page_number) {
     const bool w_group = group_w(w(frec::kFlangeType));
+    const RingFormula& formula = applied_formula();
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     for (const Named& n : {Named{"S", frec::kSafetyOperatingUsed}, Named{"hole-factor", frec::kHoleFactor},
                            Named{"S'", frec::kSafetyTestUsed}})
         page.bind(n.name).value("E00L2200", w(n.word));
-    for (const Named& n : {Named{"dL", frec::kBoltHoleDiameter}, Named{"d'L", frec::kReducedHole}, Named{"b", frec::kEffectiveWidth}})
+    // The width the formula took: the ring-type width da - Da - 2 d'L of
+    // the welded flanges, da - di - 2 d'L of the others.
+    const int width = formula.code == ringf::kWeldedRing ? frec::kRingTypeWidth : frec::kEffectiveWidth;
+    for (const Named& n : {Named{"dL", frec::kBoltHoleDiameter}, Named{"d'L", frec::kReducedHole}, Named{"b", width}})
         length(page, n.name, "E00A2200", w(n.word));
     if (w_group) {
         // Z = (di + s1) s1^2 is a length cubed (in3, mm3), not a volume in
@@ -273,15 +314,15 @@ char ring_thickness_page(std::string_view destination, std::int64_t page_number)
     length(page, "a", "E00A2200", w(frec::kLeverA));
     length(page, "aD", "E00A2200", w(frec::kLeverAD));
     resistances(page);
-    const RingFormula& formula = w_group ? kWeldedFormula : large_diameter() ? kLargeFormula : kSmallFormula;
-    state.equation_label.assign(formula.label);
+    state.equation_label.assign(formula.equation);
     page.bind("formula");
     if (RTF_FLAG >= 1)
-        page.text("C00L14", formula.equation);
+        page.text("C00L14", formula.rtf_key);
     else
-        page.text(formula.code, formula.text);
-    length(page, "hF", "E00A2200", w(formula.result));
+        page.text(formula.print_code, formula.text);
+    length(page, "hF", "E00A2200", w(formula.result_word));
     page.bind("equation").text("C00L04", state.equation_label.view());
+    if (w_group) adopted_ring(page);
     page_fields(page, page_number);
     state.form_key.assign(w_group ? "B_DN0031" : "B_DN0021");
     return page.show(destination, state.form_key.view());
@@ -337,7 +378,12 @@ char force_page(std::string_view destination, std::int64_t page_number) {
         kilo({"FDV", frec::kMixedSeatingForce});
     else
         page.bind("FDV").mark('-');
-    page.bind("share").value("F00L2200", w(frec::kSeatingWeight));
+    // The share of F_DV0 belongs to the reduced seating force: a dash
+    // beside its dash.
+    if (w(frec::kReducedSeatingForce) > 0.0f)
+        page.bind("share").value("F00L2200", w(frec::kSeatingWeight));
+    else
+        page.bind("share").mark('-');
     for (const Named& n : {Named{"FDB", frec::kSetForceDB}, Named{"FDB", frec::kSetForceDBTest},
                            Named{"FDV-seating", frec::kSeatingForceMoment}, Named{"FSB", frec::kSetBoltLoad},
                            Named{"FSB", frec::kSetBoltLoadTest}, Named{"1.1FSB", frec::kBoltLoadMargin},
@@ -423,8 +469,8 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     // seating limit (w297) where kind 5 is an allowable stress.
     row({frec::kSectionATestRatio, frec::kSectionBTestRatio, frec::kRingOnlyTestRatio}, frec::kAllowableTest);
     page_fields(page, page_number);
-    // The primed section moduli hold from 1000 mm on.
-    state.form_key.assign(w(frec::kInsideDiameter) >= large_flange_diameter() ? "B_DN0029" : "B_DN0028");
+    // The primed section moduli hold above 1000 mm, as the design takes them.
+    state.form_key.assign(large_diameter() ? "B_DN0029" : "B_DN0028");
     return page.show(destination, state.form_key.view());
 }
 
@@ -477,7 +523,7 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
         state.limit_text.assign(RTF_FLAG >= 1 ? limit.equation : limit.text);
     }
     // No limit of di x p for the types 14 and 15.
-    if (type == 14.0f || type == 15.0f) COMPONENT_WORKAREA(frec::kPressureDiameter) = 0.0f;
+    if (ftype::bore_neck(whole_int(type))) COMPONENT_WORKAREA(frec::kPressureDiameter) = 0.0f;
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     page.bind("figure").value("E00L0000", state.figure);
@@ -493,8 +539,15 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
     for (const Named& n : {Named{"dp-limit", frec::kPressureDiameterLimit}, Named{"dp", frec::kPressureDiameter},
                            Named{"dp-limit", frec::kPressureDiameterLimit}})
         page.bind(n.name).value_unit("E00A0000", w(n.word), "D00L37");
-    // The decision that recorded message 344 for this flange.
-    page.bind("mark").mark(welded_flange_pressure_check(type, w(frec::kPressureDiameter), w(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed ? '*' : ' ');
+    // The decision that recorded message 344 for this flange marks the row
+    // and prints the mark's legend, only where the check failed.
+    const CheckOutcome pressure = welded_flange_pressure_check(type, w(frec::kPressureDiameter), w(frec::kPressureDiameterLimit));
+    page.bind("mark").mark(failed_mark(pressure));
+    page.bind("legend");
+    if (pressure == CheckOutcome::kFailed)
+        page.text("W00L60", "* di x p is above its limit (message 344)");
+    else
+        page.blank();
     page_fields(page, page_number);
     state.form_key.assign("B_DN0033");
     return page.show(destination, state.form_key.view());
@@ -551,7 +604,7 @@ int viewer_step(int form, char reply, bool w_group, std::int64_t& page_number, s
 }  // namespace
 
 std::int64_t body_flange_form_count() {
-    if (w(frec::kFlangeType) == kRingFlangeType) return 2;
+    if (loose_ring(w(frec::kFlangeType))) return 2;
     return group_w(w(frec::kFlangeType)) ? 7 : 8;
 }
 
@@ -582,7 +635,7 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
     // lets go.
     for (int pass = 0; pass < kViewerPasses && form >= 1 && form <= 8; ++pass) {
         if (print && (form == 3 || form == 5 || form == 7)) page_start();
-        if (form >= 3 && w(frec::kFlangeType) == kRingFlangeType) {
+        if (form >= 3 && loose_ring(w(frec::kFlangeType))) {
             ring_pages(destination, print);
             return;
         }

@@ -119,11 +119,14 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
     page.bind("t").value_unit("E00A1100", w(cl1::kTemperature1), "D00L11");
     page.bind("t-test").value_unit("E00A1100", w(cl1::kTemperature2), "D00L11");
     page.bind("K").value_unit("E00A2200", w(cl1::kStress1), "D00L34");
-    page.bind("K-test").value_unit("E00A2200", w(cl1::kStress2), "D00L34");
+    // The strength the test thickness was worked out with (the yield
+    // strength at test temperature where K is an allowable stress).
+    page.bind("K-test").value_unit("E00A2200", w(cl1::kTestStrength), "D00L34");
     page.bind("S").value("E00L2200", w(cl1::kCheck2));
     page.bind("S'").value("E00L2200", w(cl1::kCheck3));
     length(page, "dD", "E00A2200", w(cl1::kLength1));
-    page.bind("k1").value("E00L2200", w(cl1::kCheck1));
+    // k1 of AD 2000-Merkblatt B 7 is a length.
+    length(page, "k1", "E00A4400", w(cl1::kCheck1));
     length(page, "bolt-circle", "E00A2200", w(cl1::kLength2));
     page.bind("SD").value("E00L2200", w(cl1::kCheck4));
     length(page, "c1", "E00A8200", w(cl1::kLength6));
@@ -133,9 +136,10 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
     page.bind("C").value("E00L3300", w(cl1::kCoefficient3));
     length(page, "s-design", "E00A8100", w(cl1::kLength3));
     length(page, "s-test", "E00A8100", w(cl1::kLength4));
-    // A given thickness below the required one, raised to it: kept beside
-    // the adopted one and marked from the decision that recorded message
-    // 203; without one the two lines stay blank.
+    // The check of the cover: the required thickness with its allowances
+    // (the larger of design and test) against the adopted one. A given
+    // thickness below it was raised to it: kept beside the adopted one and
+    // marked from the decision that recorded message 203.
     const float given = w(dcb::kGivenThicknessRaised);
     if (given > 0.0f) {
         page.bind("raised-text").text("W00L23", "Given thickness, raised");
@@ -145,7 +149,17 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
         page.bind("mark").mark(failed_mark(wall_check(given, w(dcb::kThickness))));
         page.bind("legend").text("W00L70", "* the given thickness is below the required one (message 203)");
     } else {
-        for (const char* name : {"raised-text", "raised", "adopted-text", "adopted", "mark", "legend"}) page.bind(name).blank();
+        page.bind("raised-text").text("W00L23", "Required with c1, c2 ..");
+        length(page, "raised", "E00A8200", w(dcb::kRequiredThickness));
+        page.bind("adopted-text").text("W00L23", "Adopted thickness .....");
+        length(page, "adopted", "E00A8200", w(dcb::kThickness));
+        const CheckOutcome outcome = wall_check(w(dcb::kThickness), w(dcb::kRequiredThickness));
+        page.bind("mark").mark(failed_mark(outcome));
+        page.bind("legend");
+        if (outcome == CheckOutcome::kFailed)
+            page.text("W00L70", "* the adopted thickness is below the required one");
+        else
+            page.blank();
     }
     return close_page(page, destination, "B_DN0053", number, total);
 }

@@ -295,6 +295,34 @@ void head_heading() {
     section_page_heading(state.head_headings, 0);
 }
 
+// Page 1 of the dished floating-head cover: the words of the cover rule
+// under their own names, so that its knuckle follows from the printed
+// operands, 1.2 L p beta / (40 K/S v) + c1 + c2, with the beta of the rule's
+// shape argument y (the cover has no opening and takes no chart).
+char cover_internal_page(std::string_view destination, const LoadedHead& cover, std::int64_t number,
+                         std::int64_t total) {
+    SectionPage page;
+    open_page(page, cover.component, cover.form);
+    page.bind("material").text("W00L60", cover.material.view());
+    length(page, "B", w(fhcr::kInsideDiameter));
+    length(page, "L", w(fhcov::kDishRadius));
+    page.bind("p").value_unit("E00A2200", cover_pressure(fhcov::kConcavePressure), "D00L43");
+    page.bind("K").value_unit("E00A2200", w(fhcov::kStrengthEdge1), "D00L34");
+    page.bind("t").value_unit("E00A2200", w(fhcov::kTemperature), "D00L11");
+    length(page, "c2", w(fhcov::kAllowanceC2));
+    length(page, "c1", w(fhcov::kAllowanceC1));
+    page.bind("S").value("E00L2200", w(fhcov::kSafety));
+    page.bind("v").value("E00L2200", w(fhcov::kEfficiency));
+    length(page, "s-crown", w(fhcov::kMembrane1));
+    length(page, "se", w(fhcov::kThickness1) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2));
+    page.bind("y").value("E00L4400", w(fhcov::kShapeArgument1));
+    page.bind("beta").value("E00L4400", w(fhcov::kShapeFactor1));
+    length(page, "Da-edge", w(fhcov::kEdgeRadiusFactor) * w(fhcov::kDishRadius));
+    length(page, "s-knuckle", w(fhcov::kEdgeThickness1));
+    length(page, "s", w(fhcov::kCoverThickness));
+    return close_page(page, destination, "B_DN0102", number, total);
+}
+
 }  // namespace
 
 void B_DMHEAD(std::string_view destination, std::int64_t& page_number, std::int64_t& page_total) {
@@ -382,18 +410,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
         section_page_heading(state.cover_headings, 0);
     }
 
-    // The cover's words stand in the places of the formed head's: diameter
-    // (word 1), dish radius, allowances, membrane and edge thicknesses.
-    const InternalLines internal = {
-        cover.material.view(),
-        ratio(w(fhcov::kRequired) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2), w(fhcr::kInsideDiameter)),
-        ratio(w(fhcr::kInsideDiameter) - 2.0f * w(fhcov::kCoverThickness), w(fhcr::kInsideDiameter)),
-        w(fhcr::kInsideDiameter), cover_pressure(fhcov::kConcavePressure), "D00L43",
-        w(fhcov::kStrengthMembrane1), w(fhcov::kTemperature), w(fhcov::kAllowanceC2),
-        w(fhcov::kShapeFactor1), w(fhcov::kEfficiency), w(fhcov::kAllowanceC1), w(fhcov::kSafety),
-        w(fhcov::kDishRadius), w(fhcov::kMembrane1), w(fhcov::kEdgeThickness1),
-        w(fhcov::kCoverThickness)};
-    const char reply = pressure_page(destination, cover, internal, page_number, page_total);
+    const char reply = cover_internal_page(destination, cover, page_number, page_total);
     if (!print && reply == '3') return;
     if (print) advance_printed_page(page_number, page_total);
 

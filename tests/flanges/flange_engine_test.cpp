@@ -400,6 +400,53 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
     EXPECT_EQ(TUBESHEET_FLANGE_LINK(5), 99.0f);
 }
 
+// The ring thickness the flange method requires against the one adopted
+// (the ASME cases above). Designed: the closed formula (20) governs,
+// sqrt((1.42 W - Z) / b) with b = dA - Da - 2 d'L the ring-type width:
+// SI sqrt((1.42 x 76601.4 - 40419) / 70.62) = 31.1115 mm over the stress
+// check's 28 mm, adopted 32; US sqrt((1.42 x 6.57859 - 1.48438) / 2.81053) =
+// 1.67200 in over 1.625, adopted 1.6875. A ring given to be checked is taken
+// as it is: 30 mm (1.625 in) is below 31.1115 (1.67200), a failed check
+// with message 9; 34 mm (1.75 in) holds. Method 1 requires the stress check
+// alone (28 mm), method 2 the formula alone.
+TEST_F(FlangeEngine, RequiredAgainstAdoptedRingThickness) {
+    const struct {
+        bool si;
+        float method, given, stress, required, adopted;
+        int messages;
+    } cases[] = {
+        {true, 0, 0, 28, 31.1115f, 32, 0},       {true, 0, 30, 28, 31.1115f, 30, 1},
+        {true, 0, 34, 28, 31.1115f, 34, 0},      {true, 1, 0, 28, 28, 28, 0},
+        {true, 2, 0, 28, 31.1115f, 32, 0},       {true, 1, 27, 28, 28, 27, 1},
+        {false, 0, 0, 1.625f, 1.67200f, 1.6875f, 0}, {false, 0, 1.625f, 1.625f, 1.67200f, 1.625f, 1},
+        {false, 0, 1.75f, 1.625f, 1.67200f, 1.75f, 0},
+    };
+    int component = 20;  // a message is sent once per component: one each
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.si ? "SI" : "US") + " method " + std::to_string(c.method) + " given " +
+                     std::to_string(c.given));
+        fresh_joint(c.si);
+        CURRENT_COMPONENT() = static_cast<float>(++component);
+        const std::string message9 = "Message,Warning;   9;" + std::to_string(component) + ";";
+        RUN_CONTROL(198) = c.method;
+        rec(frec::kFlangeModulus) = c.si ? 190000.0f : 28.3e6f;
+        if (c.given > 0.0f) {
+            in(fin::kGivenDimensions) = 5;
+            in(fin::kFlange1ThicknessGiven) = c.given;
+        }
+        B_FLGDES();
+        EXPECT_EQ(rec(frec::kRingFormulaApplied), 1.0f);  // formula (20) of the welded flanges
+        EXPECT_NEAR(rec(frec::kRingTypeThickness),
+                    std::sqrt((1.42f * rec(frec::kMomentGoverning) - rec(frec::kRingTypeZ)) / rec(frec::kRingTypeWidth)),
+                    1e-4f);
+        EXPECT_NEAR(rec(frec::kRingStressThickness), c.stress, 1e-5f);
+        EXPECT_NEAR(rec(frec::kRingThicknessRequired), c.required, c.required * 2e-4f);
+        EXPECT_FLOAT_EQ(rec(frec::kRingThickness), c.adopted);
+        EXPECT_EQ(count(message9), c.messages) << message_lines();
+    }
+    RUN_CONTROL(198) = 0;
+}
+
 // The thickness methods of settings word 98 (the ASME SI case above): 1 the
 // stress check alone (28 mm), 2 the closed formula alone (31.11 -> 32 mm); a
 // modulus a twentieth as large

@@ -211,6 +211,29 @@ const Field kFields[] = {
     // 1.4367 / 34200 = 7.40 in3 (printed 7.4).
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
      "   operation ........ 9.74 in3          test ................... 7.4 in3"},
+    // The width formula (20) takes: b = da - Da - 2 d'L = 28.8297 - 23.89 -
+    // 2 x 0.531 = 3.8777 in; hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) =
+    // 2.507 in, adopted 2.5625 (the next 1/16 in) >= the required 2.51.
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     " Reduced hole d'L ... 0.531 in          b = da - Da - 2 d'L .... 3.88 in"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     " Ring thickness hF .. 2.51 in           AD 2000 B 8 formula .... (20)"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     " Stress check h ..... 2.51 in           Required thickness ..... 2.51 in"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS", " Adopted thickness .. 2.56 in"},
+    // The bolted flat cover's test thickness with the strength it takes at
+    // test temperature, 0.9 x yield = 38000 / (1/0.9): 0.485 x 32.69 x
+    // sqrt(130 x 1.1111 / 38000) + 0.0315 + 0.125 = 1.134 in; the design
+    // thickness 0.485 x 32.69 x sqrt(100 / 20000) + 0.1565 = 1.2776 in
+    // governs, adopted 1.375 in.
+    {"AES_CS", " BOLTED FLAT COVER", " K at design temp. ..... 20000 psi         K at test temp. ........ 38000 psi"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.134 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.2776 in   Adopted thickness ..... 1.375 in"},
+    // SI: 262 N/mm2 = 0.9 x yield at 20 C; 0.481 x 931 x sqrt(1.56 x 1.1111 /
+    // 262) + 1 + 3 = 40.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 4 = 45.8 mm.
+    {"AKT_CS", " BOLTED FLAT COVER", " K at design temp. ..... 137.9 N/mm2       K at test temp. ........ 262 N/mm2"},
+    {"AKT_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 40.4 mm"},
+    {"AKT_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 45.79 mm    Adopted thickness ..... 48 mm"},
     {"BEM_CS", " BODY FLANGE - FORCES OF THE RING CALCULATION",
      " Forces in klbf                                     design              test"},
     {"BEM_CS", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS", " Bolt diameter, method 1, operation ..... -"},
@@ -229,9 +252,10 @@ const Field kFields[] = {
     // 130.31, 4 pi 627 x 1.2 x 19.5 = 184.37: 1419.43 kN (float sum).
     {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 1419.43 kN"},
     // 4 pi E h I / ((da + di) aD^2) = 4 pi x 192805 x 71.5 x 42602 / ((737 +
-    // 593) x 27^2) = 7611774 N/mm (printed I and E; 7611792 in floats).
+    // 593) x 27^2) = 7611774 N/mm (printed I and E; 7611792 in floats),
+    // shown to four significant digits as its operands carry: 7612000.
     {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
-     " Stiffness .............................. 7611792 N/mm"},
+     " Stiffness .............................. 7612000 N/mm"},
     {"BEM_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
      " Limit of di x p .... 5710 lbf/in       di x p ................. 5903 lbf/in"},
     {"BEU_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",

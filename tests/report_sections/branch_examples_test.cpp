@@ -193,6 +193,16 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Distance between the tubesheets ........... b           7.6875 in", 1}}},
         {"AES_DISHED",
          {{" Component ............ Rear head cover          Head form ..... Klopper", 3},
+          // The dished floating-head cover under its own rule: y = se/L
+          // sqrt(B se) in mm = 0.1678/23.65 x sqrt(750.89 x 4.2621) = 0.4014;
+          // beta = 2.18 - 0.593 x + 0.381 x^2 - 0.12 x^3 + 0.4 x^4, x = log10
+          // 0.4014 = -0.39643: 2.4923; knuckle 1.2 L p beta / (4 K/S v) + c1 +
+          // c2 = 28.38 x 100 x 2.4923 / 80000 + 0.0197 + 0.25 = 0.3581 in.
+          {" Shape argument y = se/L sqrt(B se), mm ....... 0.4014", 1},
+          {" Shape factor beta (2 where y > 3) ............ 2.4923", 1},
+          {" Knuckle diameter 1.2 L, in place of Da ....... 28.38 in", 1},
+          {" Required thickness, knuckle .................. 0.3581 in", 1},
+          {" Opening ratio di/Da .......................... 0.9662", 0},
           {" External design pressure ..................... 200 psi", 1},
           {" Test pressure p' ............................. 130 psi", 1},
           {" Rear head cover     SA-516", 0}}},
@@ -212,7 +222,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Z = (di+s2) s2^2 ... 7.82 in3 ", 2},
           {"   seating .......... 18.3 in3          governing W ............ 18.3 in3", 4},
           {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
-          {" Ring thickness hF .. 1.71 in           Equation of B 8 ........  (6)", 2},
+          {" Ring thickness hF .. 1.71 in           AD 2000 B 8 formula .... (6)", 2},
           {" BODY FLANGE - RING STRESSES ", 2},
           {"\n                               21 in3 ", 2},
           {" BODY FLANGE - STIFFNESS ", 2}}},

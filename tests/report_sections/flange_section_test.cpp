@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/check_outcome.h"
+#include "flanges/ring_formula.h"
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
@@ -167,8 +168,9 @@ TEST(FlangeSection, CoverFlangeOfHeadCode34) {
     }
 }
 
-// A gasket given its factors shows them and no note (an empty field keeps
-// the later fields in their places): k0*KD 2000 lbf/in and k1 0.5 in, or
+// A gasket given its factors shows them with their units (k0*KD a force per
+// length, k1 a length) and no note (an empty field keeps the later fields in
+// their places): k0*KD 2000 lbf/in and k1 0.5 in, or
 // 750 N/mm and 19.5 mm (50 bD and 1.3 bD of a 15 mm wide spiral-wound
 // gasket); a gasket with one factor given has a load and no note either.
 TEST(FlangeSection, GasketWithItsFactorsHasNoNote) {
@@ -176,7 +178,9 @@ TEST(FlangeSection, GasketWithItsFactorsHasNoNote) {
         int units;
         float k0kd, k1;
         const char *seating, *operating;
-    } cases[] = {{1, 2000.0f, 0.5f, "2000", "0.5"}, {2, 750.0f, 19.5f, "750", "19.5"}, {2, 750.0f, 0.0f, "750", "0"}};
+    } cases[] = {{1, 2000.0f, 0.5f, "2000 lbf/in", "0.5 in"},
+                 {2, 750.0f, 19.5f, "750 N/mm", "19.5 mm"},
+                 {2, 750.0f, 0.0f, "750 N/mm", "-"}};
     for (const auto& c : cases) {
         FlangeFixture f(c.units);
         FlangeFixture::flange(17, 1, {{138, c.k0kd}, {137, c.k1}, {101, 113097.0f}});
@@ -213,9 +217,9 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.named(data, "p'"), "325 psi");
     EXPECT_EQ(f.named(data, "di"), "24 in");
     // Neither gasket factor (k0*KD w138, k1 w137): the joint carries no
-    // gasket load, and the page says so under the gasket's values.
-    EXPECT_EQ(f.named(data, "k0KD"), "0");
-    EXPECT_EQ(f.named(data, "k1"), "0");
+    // gasket load, and the page says so under the two dashes.
+    EXPECT_EQ(f.named(data, "k0KD"), "-");
+    EXPECT_EQ(f.named(data, "k1"), "-");
     EXPECT_EQ(f.named(data, "note"), "no gasket load: gasket characteristics k0*KD, k1 not given");
     EXPECT_EQ(f.named(data, "k"), "k");
     EXPECT_EQ(f.named(data, "unit"), "lbf");
@@ -344,9 +348,9 @@ std::vector<std::string> outline(const FlangeFixture& f) { return zto_outline(f.
 
 }  // namespace
 
-// The large-diameter forms start at 1000 mm inside diameter in either unit
-// system: above it form 3 shows formula (14) with w255 and form 4 the hub by
-// the large-diameter rule; from it form 7 takes the primed section moduli.
+// The large-diameter forms by the inside diameter in either unit system: from
+// 1000 mm on form 3 shows formula (14) with w255; above it form 4 shows the
+// hub by the large-diameter rule and form 7 the primed section moduli.
 // w255 = 2.5 and w125 = 1.75 tell the two formulas apart. The forms of a
 // flange with a hub: 1+2, 3+4, 5+6, 7+8 on four report pages.
 TEST(FlangeSection, RingFormsByInsideDiameter) {
@@ -361,13 +365,16 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
     const char* small = "hF(A-A) = SQRT((1.27 * W - Z) / b)";
     const std::vector<Case> cases = {
         {2, 1200.0f, 0, large, "2.5 mm", "(14)", "B_DN0034", "B_DN0029"},
-        {2, 1000.0f, 0, small, "1.75 mm", " (6)", "B_DN0004", "B_DN0029"},
-        {2, 999.0f, 0, small, "1.75 mm", " (6)", "B_DN0004", "B_DN0028"},
+        // Exactly 1000 mm: the closed formula in its large form (14), the
+        // hub rule and the section moduli in their small forms, as the
+        // flange design takes them.
+        {2, 1000.0f, 0, large, "2.5 mm", "(14)", "B_DN0004", "B_DN0028"},
+        {2, 999.0f, 0, small, "1.75 mm", "(6) ", "B_DN0004", "B_DN0028"},
         {2, 1200.0f, 1, "EQUATION00491 ", "2.5 mm", "(14)", "B_DN0034", "B_DN0029"},
-        {2, 800.0f, 1, "EQUATION00492 ", "1.75 mm", " (6)", "B_DN0004", "B_DN0028"},
+        {2, 800.0f, 1, "EQUATION00492 ", "1.75 mm", "(6) ", "B_DN0004", "B_DN0028"},
         // 47.244 in = 1200 mm; 38 in = 965 mm.
         {1, 47.244f, 0, large, "2.5 in", "(14)", "B_DN0034", "B_DN0029"},
-        {1, 38.0f, 0, small, "1.75 in", " (6)", "B_DN0004", "B_DN0028"},
+        {1, 38.0f, 0, small, "1.75 in", "(6) ", "B_DN0004", "B_DN0028"},
     };
     for (const Case& c : cases) {
         FlangeFixture f(c.units);
@@ -389,6 +396,51 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
         EXPECT_EQ(ring->fields[17], c.formula) << what;
         EXPECT_EQ(f.named(*ring, "hF"), c.thickness) << what;
         EXPECT_EQ(ring->fields[19], c.label) << what;
+    }
+}
+
+// The welded flange's ring page shows the width its formula took, the
+// ring-type width b = da - Da - 2 d'L (w267), not da - di - 2 d'L (w122),
+// and the formula the design recorded (w334). BEM_CS's tubesheet flange:
+// da 28.8297, Da 23.89, d'L 0.531: b = 3.8777 in, W 17.5 in3, Z 0.461 in3:
+// hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) = 2.507 in. Below it the
+// thickness the stress check needs, the one the flange method requires and
+// the one adopted: 2.5625 >= 2.507 holds (no mark, no line); a given ring of
+// 2.5 in fails (message 9) and is marked; methods 1 and 2 say what they
+// leave out.
+TEST(FlangeSection, WeldedRingPageShowsTheWidthAndTheCheckOfItsFormula) {
+    struct Case {
+        float method, adopted;
+        const char *mark, *note;
+    };
+    const std::vector<Case> cases = {
+        {0, 2.5625f, "", ""},
+        {0, 2.5f, "*", "* the adopted ring is thinner than its flange method requires (message 9)"},
+        {1, 2.5625f, "", "Flange method 1: the stress check alone sets the ring, not the formula"},
+        {2, 2.5625f, "", "Flange method 2: the formula alone sets the ring, not the stress check"},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(1);
+        RUN_CONTROL(198) = c.method;
+        FlangeFixture::flange(17, 11,
+                              {{270, 11.0f}, {334, 1.0f}, {122, 4.1557f}, {267, 3.8777f}, {121, 0.531f},
+                               {271, 23.89f}, {119, 17.5f}, {268, 0.461f}, {269, 2.507f}, {336, 2.51f},
+                               {335, 2.507f}, {31, c.adopted}});
+        B_OFLGS("DO ");
+        RUN_CONTROL(198) = 0;
+        const CapturedPage* ring = f.page("B_DN0031");
+        ASSERT_NE(ring, nullptr) << c.method;
+        EXPECT_EQ(f.named(*ring, "b"), "3.88 in");
+        EXPECT_EQ(f.named(*ring, "Da-shell"), "23.89 in");
+        EXPECT_EQ(f.named(*ring, "formula"), "hF = SQRT((1.42 * W - Z) / b)");
+        EXPECT_EQ(f.named(*ring, "equation"), "(20)");
+        EXPECT_EQ(f.named(*ring, "hF"), "2.51 in");
+        EXPECT_EQ(f.named(*ring, "h-stress"), "2.51 in");
+        EXPECT_EQ(f.named(*ring, "required"), "2.51 in");
+        EXPECT_EQ(f.named(*ring, "mark"), c.mark) << c.method << " " << c.adopted;
+        EXPECT_EQ(f.named(*ring, "note"), c.note) << c.method << " " << c.adopted;
+        EXPECT_EQ(ring_thickness_check(c.adopted, 2.507f) == CheckOutcome::kFailed, std::string(c.mark) == "*");
+        f.expect_templates_match();
     }
 }
 
@@ -414,7 +466,7 @@ TEST(FlangeSection, WeldedFlangeCourse) {
 // The welded flange's section modulus W and its b h^2/12 term are lengths
 // cubed, shown whole with their unit and three significant digits: W = 5.68
 // in3 (not 0.00568 "in thousands"), 205 in3, 40 000 in3; the stiffness
-// 4 pi E h I / ((da + di) aD^2) a force per length: 10 636 577 lbf/in; the
+// 4 pi E h I / ((da + di) aD^2) a force per length: 10 640 000 lbf/in; the
 // stresses to whole psi under their unit; FSB 114 293 lbf as "114.29 klbf".
 TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
     struct Case {
@@ -435,7 +487,8 @@ TEST(FlangeSection, WeldedFlangeSectionPropertiesWithTheirUnits) {
         EXPECT_EQ(f.named(*stresses, "limit"), "20000");
         EXPECT_EQ(f.named(*stresses, "FSB"), "114.29 klbf");
         EXPECT_EQ(f.named(*stresses, "I"), c.shown_inertia) << c.inertia;
-        EXPECT_EQ(f.named(*stresses, "stiffness"), "10636577 lbf/in");
+        // 10 636 577 to four significant digits: 1.064E7.
+        EXPECT_EQ(f.named(*stresses, "stiffness"), "10640000 lbf/in");
     }
 }
 
@@ -508,6 +561,10 @@ TEST(FlangeSection, DiTimesPAboveItsLimitIsMarked) {
         EXPECT_EQ(f.named(*p, "mark"), c.mark) << c.units << " " << c.type << " " << c.pd;
         const bool failed = welded_flange_pressure_check(c.type, c.pd, c.limit) == CheckOutcome::kFailed;
         EXPECT_EQ(failed, std::string(c.mark) == "*");
+        // The mark's legend only beside the mark: no note of a failure where
+        // the check holds and no message 344 was recorded.
+        EXPECT_EQ(f.named(*p, "legend"), failed ? "* di x p is above its limit (message 344)" : "")
+            << c.units << " " << c.type << " " << c.pd;
     }
 }
 

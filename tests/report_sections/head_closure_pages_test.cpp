@@ -31,7 +31,7 @@ using Words = std::vector<std::pair<int, float>>;
 
 const std::vector<std::string> kClosureKeys = {"B_DN0013", "B_DN0014", "B_DN0036", "B_DN0015", "B_DN0022",
                                                "B_DN0071", "B_DN0072", "B_DN0073", "B_DN0101", "B_DN0046",
-                                               "B_DN0047", "B_DN0053"};
+                                               "B_DN0047", "B_DN0053", "B_DN0102"};
 // The shipped plate material SA-516 70 (material 1109).
 const char* const kPlate = "SA-516 Gr. 70 plate, carbon steel, K02700";
 
@@ -330,13 +330,15 @@ Words dished_rear_words(float convex_pressure) {
             {127, 1.6f}, {128, 7},    {129, 8},    {140, 2.2f}, {141, 2.4f}, {142, 9},     {143, 9.5f},
             {145, 12},   {146, 10},   {147, convex_pressure},  {150, 10.1f},  {151, 6},     {152, 27300000},
             {153, 3.1f}, {154, 137},  {156, 130},  {158, 200},  {159, 13},  {160, 20},    {161, 1.05f},
-            {162, 140},  {163, 6.5f}, {164, 7.5f}};
+            {162, 140},  {163, 6.5f}, {164, 7.5f}, {130, 10},   {136, 0.4f},  {144, 1.2f}, {155, 137}};
 }
 
 // All three pages under one heading, numbered on from the front head's
-// (4 to 6 of 6);
-// (s - c1 - c2)/Da = (10.1 - 0.5 - 1.6)/800 = 0.01 and (Da - 2 s)/Da =
-// (800 - 24)/800 = 0.97. A front head before it is followed by a break.
+// (4 to 6 of 6). The first shows the cover rule's own words: B 800, L 640,
+// the side's wall less c1 and c2, se = 10 - 0.5 - 1.6 = 7.9, y 0.4, beta
+// 2.2 and the knuckle diameter 1.2 L = 768 beside the knuckle thickness 9
+// (no opening ratio: the cover has none). A front head before it is
+// followed by a break.
 TEST(DishedRearCover, ThreePagesOnOneReportPage) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
@@ -347,14 +349,14 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         const HeadRun r = run_heads();
         EXPECT_EQ(r.total, 6);
         EXPECT_EQ(f.outline(), (std::vector<std::string>{"PB", "B_DN0013", "B_DN0036", "PB", "B_DN0022", "CB", "PB",
-                                                         "B_DN0013", "B_DN0014", "B_DN0036"}));
+                                                         "B_DN0102", "B_DN0014", "B_DN0036"}));
         f.expect_templates_match();
         const std::string name = name_of(6);
         EXPECT_EQ(ClosureFixture::fields(f.pages[3]),
                   framed({name, "Klopper"},
-                         {kPlate, "0.01", "0.97", f.len("800"), f.pres("1", "10"), f.stress("137"), f.temp("200"),
-                          f.len("1.6"), "2.2", "0.85", f.len("0.5"), "1.5", "1543", f.len("640"), f.len("7"),
-                          f.len("9"), f.len("12")},
+                         {kPlate, f.len("800"), f.len("640"), f.pres("1", "10"), f.stress("137"), f.temp("200"),
+                          f.len("1.6"), f.len("0.5"), "1.5", "0.85", f.len("7"), f.len("7.9"), "0.4", "2.2",
+                          f.len("768"), f.len("9"), f.len("12")},
                          4, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
@@ -373,8 +375,8 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         std::vector<std::string> keys;
         const char* form_name;
     };
-    for (const Case& c : {Case{51, 3, 0, {"B_DN0013", "B_DN0036"}, "Klopper"},
-                          Case{63, 7, 4, {"B_DN0071", "B_DN0072", "B_DN0073"}, "Hemispheric"},
+    for (const Case& c : {Case{51, 3, 0, {"B_DN0102", "B_DN0036"}, "Klopper"},
+                          Case{63, 7, 4, {"B_DN0102", "B_DN0072", "B_DN0073"}, "Hemispheric"},
                           // A formed head's section whose word 175 is 0.
                           Case{64, 3, 4, {"B_DN0013", "B_DN0014", "B_DN0036"}, ""}}) {
         ClosureFixture f;
@@ -474,7 +476,8 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
 Words end1_words() {
     return {{135, 812.5f}, {137, 1.3f},  {145, 860},   {148, 10},    {155, 1.5f},  {156, 1.05f}, {161, 13},
             {171, 1109},   {172, 1.008f}, {173, 1.058f}, {174, 0.478f}, {175, 137}, {176, 38.5f}, {177, 1.2f},
-            {179, 36.5f},  {180, 140},   {186, 150},   {187, 20},    {193, 3},     {195, 0.75f}};
+            {179, 36.5f},  {180, 120},   {196, 140},   {186, 150},   {187, 20},    {193, 3},     {195, 0.75f},
+            {3, 39.0f},    {4, 40.0f}};
 }
 
 // A given thickness the cover's rule raised (word 16 of its section, 10 mm
@@ -498,6 +501,25 @@ TEST(Type1Closures, ARaisedGivenThicknessStandsBesideTheAdoptedOne) {
     }
 }
 
+// The cover's check with no given thickness: an adopted 40 below the
+// required 41 is marked "*" with its legend.
+TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
+    for (const Units& u : kUnits) {
+        ClosureFixture f(u);
+        Words words = end1_words();
+        words.push_back({3, 41.0f});
+        ClosureFixture::closure(5, 1.0f, words);
+        std::int64_t page = 0, total = 1;
+        B_DMEND1("DO ", page, total);
+        ASSERT_EQ(f.pages.size(), 1u);
+        const Fields got = ClosureFixture::fields(f.pages.at(0));
+        ASSERT_GE(got.size(), 8u);
+        EXPECT_EQ(Fields(got.end() - 8, got.end() - 2),
+                  (Fields{"Required with c1, c2 ..", f.len8("41.0", "41"), "Adopted thickness .....",
+                          f.len8("40.0", "40"), "*", "* the adopted thickness is below the required one"}));
+    }
+}
+
 // Front and rear head of type 1: one page each after its own heading, no
 // break between; the shell cover of type 1 without a material is not
 // listed. The page number is raised to 1 and moves on after each printed
@@ -517,10 +539,14 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
             EXPECT_EQ(ClosureFixture::fields(f.pages.at(static_cast<std::size_t>(k))),
                       framed({name_of(5 + k), kPlate},
                              {f.stress("10"), f.stress("13"), f.temp("150"), f.temp("20"), f.stress("137"),
-                              f.stress("140"), "1.5", "1.05", f.len("812.5"), "1.3", f.len("860"), "1.2", f.len("0.75"),
-                              f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
-                              // no given thickness raised: the row and its legend blank
-                              "", "", "", "", "", ""},
+                              // K at test: the strength the test thickness took (word 196), not
+                              // the ambient allowable of word 180; k1 a length.
+                              f.stress("140"), "1.5", "1.05", f.len("812.5"), f.len("1.3"), f.len("860"), "1.2",
+                              f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
+                              // no given thickness raised: the required thickness (word 3) and
+                              // the adopted one (word 4), 39 <= 40, unmarked
+                              "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
+                              f.len8("40.0", "40"), "", ""},
                              k + 1, 3));
     }
     ClosureFixture f;
@@ -587,9 +613,10 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
         const std::string p = c.side_shown;
         const std::string t = c.tenfold_shown;
         // The head pages after the run: every pressure field shows `shown`.
-        auto expect_head_pages = [&what](const ClosureFixture& f, const std::string& shown) {
+        auto expect_head_pages = [&what](const ClosureFixture& f, const std::string& shown,
+                                         const char* first = "B_DN0013") {
             run_heads();
-            EXPECT_EQ(fields_at(f, "B_DN0013", {"p"}), Fields{shown}) << what;
+            EXPECT_EQ(fields_at(f, first, {"p"}), Fields{shown}) << what;
             EXPECT_EQ(fields_at(f, "B_DN0014", {"p", "p-allow"}), (Fields{shown, shown})) << what;
             EXPECT_EQ(fields_at(f, "B_DN0036", {"p'"}), Fields{shown}) << what;
         };
@@ -610,7 +637,7 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
             DESIGN_CODE() = c.code;
             ZTYP(comp::kRearHeadCylinder) = 55.0f;
             ClosureFixture::closure(6, 3.0f, {{146, c.tenfold}, {147, c.tenfold}, {151, c.tenfold}, {159, c.tenfold}});
-            expect_head_pages(f, t);
+            expect_head_pages(f, t, "B_DN0102");
         }
         {
             ClosureFixture f(u);
