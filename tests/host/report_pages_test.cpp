@@ -139,10 +139,11 @@ const Field kFields[] = {
     // (0.002343 - 0.001587) x 184.75 = 0.1397 in.
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, AXIAL DIFFERENTIAL EXPANSION",
      " Governing case (0 in a design case, no expansion) ...... gamma  0.1397 in"},
-    // The lever factor's formula names its equation, (eq. 90) of configuration
-    // b, not a bare "90)"; gamma-b = (24.499 - 26.625) / 22.8125 = -0.0932.
+    // The lever factor's formula names its equation with its paragraph,
+    // (eq. 4.18.90) of configuration b, not a bare "90)";
+    // gamma-b = (24.499 - 26.625) / 22.8125 = -0.0932.
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, FLANGE-LOAD LEVER FACTOR gamma-b",
-     "   (Gc-C)/Do                                           (eq. 90)"},
+     "   (Gc-C)/Do                                           (eq. 4.18.90)"},
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, FLANGE-LOAD LEVER FACTOR gamma-b",
      "                                                           gamma-b -0.0932"},
     // The corroded set of BEM_DIV2_SETS: its own case 6 over its own tube
