@@ -112,24 +112,34 @@ TEST(FloatingDiv2Bending, RadialPages) {
 }
 
 // The mean temperatures of letter a and the shell's radial-expansion
-// pressure field by field, US and SI (temperatures and the pressure as
-// stored); the wall shows up to four decimals in US units, two in SI.
-// T' 300, T's 350, T'c 250: T'R = (300 + 350 + 250)/3 = 300; T's,m =
-// (350 + 300)/2 = 325; T'c,m = (250 + 300)/2 = 275.
+// pressure field by field, US and SI; the wall shows up to four decimals in
+// US units, two in SI. T' 300, T's 350, T'c 250: T'R = (300 + 350 + 250)/3
+// = 300; T's,m = (350 + 300)/2 = 325; T'c,m = (250 + 300)/2 = 275.
+// P*s is the value of its printed operands, with E*s (the reduced modulus
+// the analysis takes), whether or not the case takes it:
+//   US: 27,300,000 x 0.4375 / 16.2031 x (6.5E-6 x 255 - 6.8E-6 x 230)
+//       = 737,137 x 9.35E-5 = 68.92 psi;
+//   SI: the same with ts 11.1125: 1750.604 N/mm2 (1750.602 in single
+//   precision, the arithmetic of the page).
+// Case 7 is an operating case and takes it; case 2, a design case, leaves
+// it out, and the page says so (the stored P*s of a design case is 0).
 TEST(FloatingDiv2Bending, RadialValues) {
     struct Case {
         int units;
         float ts;
+        float loading_case;
         Strings mean, shell;
     };
     const Case cases[] = {
-        {1, 0.4375f,
+        {1, 0.4375f, 7.0f,
          {"a", "(T'+T's+T'c)/3", "220", "300", "350", "250", "300 F", "350", "300", "325 F", "250", "300", "275 F"},
          // alpha's 6.5E-6 and alpha'm 6.8E-6 per degree, Ta 70.
-         {"27300000", "0.4375", "16.2031", "6.5", "325", "70", "6.8", "300", "70", "1234.57 psi"}},
-        {2, 11.1125f,
+         {"27300000", "0.4375", "16.2031", "6.5", "325", "70", "6.8", "300", "70", "68.92 psi", "7",
+          "operating case: P*s enters Q2 and sigma s,b"}},
+        {2, 11.1125f, 2.0f,
          {"a", "(T'+T's+T'c)/3", "220", "300", "350", "250", "300 C", "350", "300", "325 C", "250", "300", "275 C"},
-         {"27300000", "11.11", "16.2", "6.5", "325", "70", "6.8", "300", "70", "1234.568 N/mm2"}},
+         {"27300000", "11.11", "16.2", "6.5", "325", "70", "6.8", "300", "70", "1750.602 N/mm2", "2",
+          "design case, radial term left out: 0 in Q2 and sigma s,b"}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'a', 'A');
@@ -140,13 +150,15 @@ TEST(FloatingDiv2Bending, RadialValues) {
                                           {fts::kTStar, 300.0f},
                                           {fts::kTsStar, 325.0f},
                                           {fts::kTcStar, 275.0f},
-                                          {fts::kShellOwnModulus, 27300000.0f},
+                                          {fts::kShellOwnModulus, 30000000.0f},
+                                          {fts::kShellModulusStar, 27300000.0f},
+                                          {fts::kGoverningCase, c.loading_case},
                                           {fts::kShellThickness, c.ts},
                                           {fts::kAs, 16.2031f},
                                           {fts::kShellExpansion, 6.5e-6f},
                                           {fts::kTubesheetExpansionX, 6.8e-6f},
                                           {fts::kReferenceTemp, 70.0f},
-                                          {fts::kY, 1234.5678f}});
+                                          {fts::kY, c.loading_case > 4.0f ? 68.92f : 0.0f}});
         B_FTSR2("DO ", 11, 1);
         // A missing page has no fields, which no expected list matches.
         EXPECT_EQ(f.all_fields("B_RL0074"), c.mean) << c.units;
