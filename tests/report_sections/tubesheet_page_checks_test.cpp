@@ -133,9 +133,11 @@ TEST(KelvinSeries, MatchesPublishedValues) {
 
 // AES_CS, front floating tubesheet (UHX-14, configuration d): at the x of the
 // largest |Fm(x)| the page names Qm and Qv as their formulas give them. With
-// the page's Xa 4.288, nu* 0.3076, x 3.4302 and Q3 0.117: psi1(Xa) 1.4692,
-// psi2(Xa) -3.3148, Za = 9.5131, Qm = 0.82495 (printed 0.825), Qv = 0.10528,
-// Fm = (0.10528 + 0.117 x 0.82495)/2 = 0.1009.
+// the page's Xa 4.288, nu* 0.3076 and Q3 0.117: psi1(Xa) 1.4692, psi2(Xa)
+// -3.3148, Za = 9.5131. The maximum itself lies at x 3.4427 (a dense hand
+// scan of the formula puts it at 3.443, |Fm| 0.100908; the best of the 50
+// stations, x 3.4302, gives 0.100902): Qm = 0.82981 (printed 0.8299),
+// Qv = 0.10473 (0.1047), Fm = (0.10473 + 0.117 x 0.82981)/2 = 0.1009.
 TEST(TubesheetPages, FloatingFmPageNamesQmAndQvByTheirFormulas) {
     const std::vector<std::string> lines = report_of("AES_CS");
     const double nu_star = number_after(lines, "Effective Poisson's ratio ................... nu*");
@@ -159,8 +161,8 @@ TEST(TubesheetPages, FloatingFmPageNamesQmAndQvByTheirFormulas) {
     EXPECT_NEAR(qm, hand.qm, 2e-3);
     EXPECT_NEAR(qv, hand.qv, 2e-3);
     EXPECT_NEAR(fm, (hand.qv + q3 * hand.qm) / 2.0, 1e-3);
-    EXPECT_NEAR(qm, 0.825, 1e-4);
-    EXPECT_NEAR(qv, 0.1053, 1e-4);
+    EXPECT_NEAR(qm, 0.8299, 1e-4);
+    EXPECT_NEAR(qv, 0.1047, 1e-4);
     EXPECT_NEAR(fm, 0.1009, 1e-4);
 }
 
