@@ -63,7 +63,9 @@ void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100"
 // (compared over its 19 characters, equation keys with RTF output alike); a
 // text equal to none of the three writes no page.
 void effective_pressure_page() {
-    const float rho_s = w(fts::kRhoS);
+    // rho_s of the P and W forms is that of the rear end's seal, one for
+    // both tubesheets.
+    const float rho_s = w(fts::kSealRatio);
     FramePage page;
     page.bind("formula").text("W00L19", W.pe_text.view());
     std::string_view key;

@@ -31,8 +31,9 @@ const Strings kStretchKeys = {"B_RL0071", "B_RL0072", "B_RL0073", "B_RL0074", "B
 
 // The Pe page of the form the rear head type selects (4: the second, 8: the
 // third, any other the first), the same with RTF output, where the texts
-// are equation keys. Ps 200, Pt 100 psi of the controlling case, rho_s
-// 1.1151, Pe 100 psi.
+// are equation keys. Ps 200, Pt 100 psi of the controlling case, rho of
+// the rear end's seal 1.1151 (the tubesheet's own rho_s 1.04 is not the
+// seal's), Pe 100 psi.
 TEST(FloatingDiv2Bending, EffectivePressurePage) {
     struct Case {
         float rear_head;
@@ -54,7 +55,8 @@ TEST(FloatingDiv2Bending, EffectivePressurePage) {
         RAW_INPUT(202) = c.rear_head;
         FTR(ftr::kShellPressure, 1, 1, 3) = 200.0f;
         FTR(ftr::kTubePressure, 1, 1, 3) = 100.0f;
-        Div2FloatingFixture::section(11, {{fts::kRhoS, 1.1151f}, {fts::kEffectivePressure, 100.0f}});
+        Div2FloatingFixture::section(
+            11, {{fts::kRhoS, 1.04f}, {fts::kSealRatio, 1.1151f}, {fts::kEffectivePressure, 100.0f}});
         B_FTSR2("DO ", 11, 1);
         const std::string what = c.key + (c.rtf ? " RTF" : "");
         EXPECT_EQ(f.keys_between("B_RL0071", "B_RL0073"), Strings{c.key}) << what;

@@ -730,10 +730,14 @@ TEST(FloatingHeadReport, ShippedExamples) {
         // Pe of a packed rear head and the radial-expansion pages.
         {"NEP_DIV2",
          joined({div2_first("B_RL0062", "B_RL0063", "B_RL0069", "B_RL0072"),
-                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint,
+                 // The front's controlling case 1 (the P end's seal thrust at
+                 // the seal's radius; tube side alone) compresses the outer
+                 // tubes (buckling pages) and takes no elastic-plastic
+                 // reduction.
+                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint, buckling,
                  {"PB", "B_RL0097", "B_RL0098"},
-                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
-                  "B_MB0016", "B_MB0121", "PB", "B_MB0054", "CB", "PB"},
+                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0001", "B_MB0016", "PB",
+                  "B_MB0121", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
                  {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
@@ -759,8 +763,8 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"NEP_UHX",
          {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB",
           "B_MA0051", "B_MA0052", "PB", "B_MA0053", "B_MA0057", "PB", "B_MA0134", "B_MA0144", "PB", "B_MA0058",
-          "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001",
-          "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "PB", "B_MB0054", "CB", "PB", "B_MA0046",
+          "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_MA0065", "PB", "B_MA0001",
+          "B_MA0002", "PB", "B_MB0001", "B_MB0016", "PB", "B_MB0121", "B_MB0054", "CB", "PB", "B_MA0046",
           "B_MA0073", "PB",
           "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
           "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "PB", "B_MA0067", "B_MB0092", "PB", "B_MA0001",

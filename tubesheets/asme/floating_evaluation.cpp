@@ -538,12 +538,30 @@ float q2_with_flange_load(const FloatingCase& c, const EdgeRotation& e, const Th
 }
 
 // 24. Effective pressure P_e.
+// The seal of an outside-packed (P, rear code 4) or lantern-ring (W, code 8)
+// rear end takes the pressure difference on the annulus between its radius
+// and a_o: one thrust of the unit, which the tube bundle carries from the
+// floating to the stationary tubesheet. Both tubesheets take it at the
+// seal's radius, the rim of the floating tubesheet (its skirt, Dc/2, with
+// code 4; its outside diameter, A/2, with code 8), not each its own a_s.
+float seal_radius(const FloatingCase& c) {
+    const FloatingAnalysisWork& w = work();
+    if (!c.front) return c.rim.as;
+    if (w.rear_code == 4) return (ZARR16(comp::kAxialNozzleFlange) + 2.0f * ZDIMA(slot::kTubeSide)) / 2.0f;
+    return ZOD(comp::kRearTubesheet) / 2.0f;
+}
+
 float effective_pressure(const FloatingCase& c) {
-    const float ps = c.pressure.ps, pt = c.pressure.pt, rho_s = c.rim.rho_s;
+    const float ps = c.pressure.ps, pt = c.pressure.pt;
     const std::int64_t rear_code = work().rear_code;
+    float rho = 0.0f;
     float pe = ps - pt;
-    if (rear_code == 4) pe = ps * (1.0f - rho_s * rho_s) - pt;
-    if (rear_code == 8) pe = (ps - pt) * (1.0f - rho_s * rho_s);
+    if (rear_code == 4 || rear_code == 8) {
+        rho = seal_radius(c) / c.ao;
+        if (rear_code == 4) pe = ps * (1.0f - rho * rho) - pt;
+        if (rear_code == 8) pe = (ps - pt) * (1.0f - rho * rho);
+    }
+    rec(fts::kSealRatio) = rho;
     rec(fts::kEffectivePressure) = pe;
     result(ftr::kEffectivePressure, c.k) = pe;
     return pe;
