@@ -211,3 +211,40 @@ TEST(TubesheetPages, DivisionTwoExpansionAndQ2PagesAddUp) {
 }
 
 }  // namespace
+
+// Division 2 fixed tubesheets: the tube coefficient page and the tube stress
+// page beside it print Ft,min and Ft,max of one pass (the elastic pass, whose
+// tube stresses stand), and the stress page's operands give its stresses.
+// NEN_DIV2 front, governing case: sigma-t,1 = [(150 x 0.466 - 250 x 0.6351)
+// - (-263.75)(-0.5769)] / (0.6351 - 0.466) = (69.9 - 158.775 - 152.157) /
+// 0.1691 = -1425.4 psi (printed -1426), with the coefficient page's Ft,min
+// -0.5769 (it printed the repeat's -0.5992 before).
+TEST(TubesheetPages, DivisionTwoTubeCoefficientsOfOnePass) {
+    for (const char* name : {"NEN_DIV2", "BEM_UC_DIV2", "BEM_UC6_DIV2"}) {
+        const std::vector<std::string> lines = report_of(name);
+        int pages = 0;
+        for (int at = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE COEFFICIENT Ft"); at >= 0;
+             at = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE COEFFICIENT Ft", at + 1)) {
+            const double ft_min = number_after(lines, " Least value ....................................... Ft,min", at);
+            const double ft_max = number_after(lines, " Largest value ..................................... Ft,max", at);
+            const int stresses = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE STRESSES", at);
+            ASSERT_GE(stresses, 0) << name;
+            // Each half: the pressures line, the Pe Ft line, the (xt - xs) line
+            // and the stress; sigma-t,1 takes Ft,min, sigma-t,2 Ft,max.
+            const double coefficients[] = {ft_min, ft_max};
+            for (int half = 0; half < 2; ++half) {
+                const auto line = [&](int k) { return lines[static_cast<std::size_t>(stresses + 3 + 5 * half + k)]; };
+                const std::vector<double> p = numbers_in(line(0)), pe_ft = numbers_in(line(1));
+                ASSERT_EQ(p.size(), 4u) << name << " " << line(0);
+                ASSERT_EQ(pe_ft.size(), 2u) << name << " " << line(1);
+                EXPECT_NEAR(pe_ft[1], coefficients[half], 5e-5) << name << " half " << half;
+                const double xs = p[1], xt = p[3];
+                const double sigma = ((p[0] * xs - p[2] * xt) - pe_ft[0] * pe_ft[1]) / (xt - xs);
+                const double printed = numbers_in(line(3)).at(0);
+                EXPECT_NEAR(printed, sigma, std::fabs(sigma) * 5e-3 + 1.0) << name << " half " << half;
+            }
+            ++pages;
+        }
+        EXPECT_GT(pages, 0) << name;
+    }
+}
