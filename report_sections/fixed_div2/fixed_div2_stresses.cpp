@@ -183,12 +183,16 @@ void shear_check_page(FramePage& page) {
 // A value of the governing case's elastic pass: the tube stresses are those
 // of the elastic pass, and a case the elastic-plastic treatment repeated
 // leaves Pe and Ft of the repeat in the record. The result tables keep the
-// elastic pass's; without a governing case the record's value stands.
+// elastic pass's, in the pass the report prints (the one of its summary
+// tables, whose tube stresses these pages print); without a governing case
+// the record's value stands, and so it does where the tables of that case
+// hold none of the three (a case the pass never reached).
 float elastic_value(int n, float record_value) {
     const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
-    const std::int64_t gov_var = whole_number(w(uxr::kGovVar));
-    const bool tables = gov_case >= 1 && gov_case <= kFd2Positions && gov_var >= 1 && gov_var <= kUhxVariants;
-    return tables ? UHX_RESULT(n, gov_var, W.side, gov_case, W.data_set) : record_value;
+    if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record_value;
+    const auto table = [gov_case](int m) { return UHX_RESULT(m, W.pass, W.side, gov_case, W.data_set); };
+    const bool stored = table(kElasticPe) != 0.0f || table(kElasticFtMin) != 0.0f || table(kElasticFtMax) != 0.0f;
+    return stored ? table(n) : record_value;
 }
 
 // Ft,min and Ft,max of the elastic pass, the operands of the tube stress

@@ -304,8 +304,10 @@ void built_mawp_page() {
         page.bind(name);
         for (std::int64_t k = 1; k <= kDesignCases; ++k) {
             const bool ratio = name == "ratio";
-            // A case without stress (no pressure) has no ratio.
-            if (FTR(ftr::kThickness, 1, s, k) > 0.0f && !(ratio && value(k) == 0.0f))
+            // A case without pressure (no stress, or the flange load's
+            // alone) has no ratio: its stress does not scale.
+            const bool pressure = FTR(ftr::kShellPressure, 1, s, k) != 0.0f || FTR(ftr::kTubePressure, 1, s, k) != 0.0f;
+            if (FTR(ftr::kThickness, 1, s, k) > 0.0f && !(ratio && (value(k) == 0.0f || !pressure)))
                 page.value(ratio ? "E00L4400" : "E00L0100", value(k));
             else
                 page.dash();

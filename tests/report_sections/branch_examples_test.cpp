@@ -69,12 +69,17 @@ struct Case {
 //   = 3359 psi, exceeded by sigma-t,min -16691 psi (the mark);
 //   sigma-s,m = 11.4063^2 (1850.81 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
 //   0.375) = 27265 psi; sigma-s = 27265 + 37227 = 64492 psi against SPS,s.
-// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets;
-//   front (b, case 3): rho_s = 15.625/15.03125 = 1.03950, Pe = (200 - 100) x
-//   (1 - 1.08056) = -8.06 psi; rear (D, case 2): rho_s = 15.375/15.03125 =
-//   1.02287, Pe = 200 x (1 - 1.04626) = -9.25 psi. Front radial pages:
-//   T'R = (248.4 + 420)/2 = 334.2 F, T's,m = (420 + 334.2)/2 = 377.1 F, no channel
-//   mean temperature ("-") and the channel page of letter b.
+// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets,
+//   rho_s that of the lantern ring's seal on the floating tubesheet's rim,
+//   A/2 = 15.375 in, one thrust for both: rho_s = 15.375/15.03125 = 1.02287,
+//   1 - rho_s^2 = -0.04626; front (b, case 3): Pe = (200 - 100) x (-0.04626)
+//   = -4.63 psi (not the front shell's 15.625/15.03125, which gave -8.06);
+//   rear (D, case 2): Pe = 200 x (-0.04626) = -9.25 psi. Front radial pages
+//   of the plate built, 1.25 in less allowances (L' = 1.25/12 ft, k/L' =
+//   288.0 Btu/(ft2 h F)): T' = 150 + 350/((500/100)/(500/288.0 + 1) + 1) =
+//   150 + 350/2.82742 = 273.8 F; T'R = (273.8 + 420)/2 = 346.9 F, T's,m =
+//   (420 + 346.9)/2 = 383.4 F, no channel mean temperature ("-") and the
+//   channel page of letter b.
 // BEM_DBL4 (double tubesheets with no connecting element): plate 1 at
 //   T1 400 F, plate 2 at T2 200 F, coefficients from 70 F 7.1e-6 and 6.7e-6
 //   /F; delta = 22.8125/2 x |6.7e-6 x 130 - 7.1e-6 x 330| = 11.40625 x
@@ -176,13 +181,13 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Channel total stress ... sigma-c  108472 psi      >  SPS,c  51300 psi ", 1}}},
         {"AEW_DIV2",
          {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
-          {"   = (200         - 100         ) x (1 - 1.0395   **2) ", 1},
-          {"                                                        Pe = -8.06 psi ", 1},
+          {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},
+          {"                                                        Pe = -4.63 psi ", 1},
           {"   = (200         - 0           ) x (1 - 1.0229   **2) ", 1},
           {"                                                        Pe = -9.25 psi ", 1},
-          {"   eq. (221) = (248.4     + 420       ) / 2                T'R = 334.2 F ", 1},
-          {"   = (420       + 334.2     ) / 2                       T's,m = 377.1 F ", 1},
-          {"   = (140       + 334.2     ) / 2                       T'c,m = - ", 1},
+          {"   eq. (221) = (273.8     + 420       ) / 2                T'R = 346.9 F ", 1},
+          {"   = (420       + 346.9     ) / 2                       T's,m = 383.4 F ", 1},
+          {"   = (140       + 346.9     ) / 2                       T'c,m = - ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
         {"BEM_DBL4",
          {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},

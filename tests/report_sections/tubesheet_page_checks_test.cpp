@@ -218,9 +218,12 @@ TEST(TubesheetPages, DivisionTwoExpansionAndQ2PagesAddUp) {
 // NEN_DIV2 front, governing case: sigma-t,1 = [(150 x 0.466 - 250 x 0.6351)
 // - (-263.75)(-0.5769)] / (0.6351 - 0.466) = (69.9 - 158.775 - 152.157) /
 // 0.1691 = -1425.4 psi (printed -1426), with the coefficient page's Ft,min
-// -0.5769 (it printed the repeat's -0.5992 before).
+// -0.5769 (it printed the repeat's -0.5992 before). BEM_FSE_DIV2 case 3:
+// Pe -233.85 and Ft,min -1.08 of the printed pass give its -2028 psi (the
+// page took Pe -305.01 and Ft,min -0.9631 from another pass's tables, which
+// give -2263).
 TEST(TubesheetPages, DivisionTwoTubeCoefficientsOfOnePass) {
-    for (const char* name : {"NEN_DIV2", "BEM_UC_DIV2", "BEM_UC6_DIV2"}) {
+    for (const char* name : {"NEN_DIV2", "BEM_UC_DIV2", "BEM_UC6_DIV2", "BEM_FSE_DIV2"}) {
         const std::vector<std::string> lines = report_of(name);
         int pages = 0;
         for (int at = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE COEFFICIENT Ft"); at >= 0;

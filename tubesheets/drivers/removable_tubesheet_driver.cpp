@@ -548,14 +548,11 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
 }
 
 bool floating_at_built_plates() {
-    // A plate within a thousandth of an inch of the analysed one is that one.
-    const float tolerance = 0.001f * LENGTH_PER_INCH();
     bool again = false;
     for (int s = 1; s <= 2; ++s) {
         const int plate = s == 1 ? kFront : kRear;
         const int given_slot = s == 1 ? comp::kFrontCladding : comp::kRearCladding;
-        if (!S.floating_ran[s - 1] || ZDIMH(given_slot) > 0.0f || !(ZTKS(plate) > 0.0f)) continue;
-        if (std::fabs(ZTKS(plate) - (S.floating_h[s - 1] + S.floating_c[s - 1])) > tolerance) again = true;
+        if (S.floating_ran[s - 1] && !(ZDIMH(given_slot) > 0.0f) && ZTKS(plate) > 0.0f) again = true;
     }
     if (!again) return false;
     // The built plates as given ones (rating): each side's thickness less

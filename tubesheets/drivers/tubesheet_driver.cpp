@@ -1,5 +1,6 @@
 #include "services/loop_codes.h"
 #include "tubesheets/drivers/tubesheet_driver.h"
+#include "tubesheets/asme/floating_analysis.h"
 #include "tubesheets/drivers/removable_tubesheet_driver.h"
 
 #include <algorithm>
@@ -1075,8 +1076,14 @@ void B_TSDRV(std::int64_t& flag) {
     S.side[0].dS = S.side[1].dS = 0.0f;
     S.side[0].face_mark = S.side[1].face_mark = 0.0f;
 
+    // The floating-head analyses of the passes leave their findings to the
+    // run on the plates built (built_plate_mawp).
+    floating_defer_case_findings(true);
     for (int pass = 1;; ++pass) {
-        if (present(kFront) && !design_pass(flag)) return;
+        if (present(kFront) && !design_pass(flag)) {
+            floating_defer_case_findings(false);
+            return;
+        }
         rules_after_design();
         component_26_thermal_cladding();
         untubed_region();
@@ -1094,6 +1101,7 @@ void B_TSDRV(std::int64_t& flag) {
             break;
         }
     }
+    floating_defer_case_findings(false);
     built_plate_mawp();
     thin_result_message();
     expansion_limits();

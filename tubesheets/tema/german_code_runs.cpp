@@ -380,7 +380,9 @@ FloatingBuiltMawp floating_built_mawp(int side, float allowances, float room_rat
     for (std::int64_t k = 1; k <= kFloatingDesignCases; ++k) {
         if (!floating_case_evaluated(k)) continue;
         const float h = FTR(ftr::kThickness, 1, side, k);
-        if (!(h > 0.0f)) continue;
+        // A case without pressure (the flange load alone) does not scale.
+        const bool pressure = FTR(ftr::kShellPressure, 1, side, k) != 0.0f || FTR(ftr::kTubePressure, 1, side, k) != 0.0f;
+        if (!(h > 0.0f) || !pressure) continue;
         m.thickness = h;
         m.shell_pressure = std::max(m.shell_pressure, FTR(ftr::kShellPressure, 1, side, k));
         m.tube_pressure = std::max(m.tube_pressure, FTR(ftr::kTubePressure, 1, side, k));
