@@ -128,3 +128,26 @@ struct FloatingMawpDataBlock {
 extern FloatingMawpDataBlock FLOATING_MAWP_DATA_BLOCK;
 
 inline float& FLOATING_MAWP_DATA(std::int64_t word) { return FLOATING_MAWP_DATA_BLOCK.w(word); }
+
+// The MAWP of each floating-head tubesheet as built (B_TSMAWP), which its
+// report page prints: the stresses of the design cases 1 to 4 at the plate
+// built, every term linear in the pressures, scaled together until one of
+// them (bending or shear) reaches its allowable. factor = least over the
+// cases of min(sigma,all/|sigma|, tau,max/|tau|); the MAWP of the shell side
+// is factor x Ps,d, of the tube side factor x Pt,d. At the test temperature
+// the new plate (h + ct + cs') and the allowables times S at that
+// temperature over S: cold_factor likewise.
+struct FloatingBuiltMawp {
+    float thickness = 0;       // h, the plate built less its allowances
+    float allowances = 0;      // ct + cs'
+    float room_ratio = 0;      // S at the test temperature / S
+    float factor = 0, governing_case = 0;
+    float cold_factor = 0, cold_case = 0;
+    float shell_pressure = 0, tube_pressure = 0;  // Ps,d and Pt,d of the design cases
+    float mawp_shell = 0, mawp_tube = 0, map_shell = 0, map_tube = 0;
+};
+struct FloatingBuiltMawpBlock {
+    FloatingBuiltMawp side[2];  // front, rear
+};
+extern FloatingBuiltMawpBlock FLOATING_BUILT_MAWP;
+

@@ -93,7 +93,7 @@ void joint_page(std::int64_t joint_type) {
 void band_pages() {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    shell_band_page(destination(), W.name(fxname::kBand).substr(0, 40), W.name(fxname::kShell).substr(0, 40));
+    shell_band_page(destination(), W.name(fxname::kBand).substr(0, 40), W.name(fxname::kShell).substr(0, 40), false);
     fx_page_step();
     shell_band_limits_page(destination(), W.heading.view());
 }

@@ -84,7 +84,7 @@ void joint_page() {
 // channel.
 void band_pages() {
     fd2_page_step();
-    shell_band_page(W.destination.view(), W.name(fd2name::kSecondShell), W.name(fd2name::kShell));
+    shell_band_page(W.destination.view(), W.name(fd2name::kSecondShell), W.name(fd2name::kShell), true);
     fd2_page_step();
     shell_band_limits_page(W.destination.view(), W.heading.view());
 }

@@ -205,13 +205,19 @@ void safety_factor_page(FramePage& page) {
 }
 
 // Stb by the Euler form (Ct <= Ft) or the Johnson form (Ct > Ft, or the two
-// not comparable); "-" where the analysis left the form's value 0.
+// not comparable); "-" where the analysis left the form's value 0. Without
+// a compressed tube the analysis forms no Fs (0): the formula shows "-" in
+// its place, never a division by 0.
+void safety_factor_or_dash(FramePage& page, float fs) {
+    if (fs > 0.0f) ratio(page, fs);
+    else page.dash();
+}
 void buckling_allowable_page(FramePage& page) {
     count_page();
     const float ct = w(uxr::kCtBuck), ft = w(uxr::kFtSl);
     if (ct <= ft) {
         page.bind("Et").value("E00L0000", w(uxr::kEtCase));
-        ratio(page.bind("Fs"), w(uxr::kFs));
+        safety_factor_or_dash(page.bind("Fs"), w(uxr::kFs));
         ratio(page.bind("Ft"), ft);
         page.bind("St").value("E00L0200", w(uxr::kTubeAllowable));
         stress_or_dash(page.bind("Stb"), w(uxr::kStbEuler));
@@ -219,7 +225,7 @@ void buckling_allowable_page(FramePage& page) {
         return;
     }
     page.bind("Sy,t").value("E00L0200", w(uxr::kTubeYield));
-    ratio(page.bind("Fs"), w(uxr::kFs));
+    safety_factor_or_dash(page.bind("Fs"), w(uxr::kFs));
     ratio(page.bind("Ft"), ft);
     ratio(page.bind("Ct"), ct);
     page.bind("St").value("E00L0200", w(uxr::kTubeAllowable));

@@ -180,9 +180,26 @@ void shear_check_page(FramePage& page) {
     B_PAGHDR(1, -2);
 }
 
+// A value of the governing case's elastic pass: the tube stresses are those
+// of the elastic pass, and a case the elastic-plastic treatment repeated
+// leaves Pe and Ft of the repeat in the record. The result tables keep the
+// elastic pass's, in the pass the report prints (the one of its summary
+// tables, whose tube stresses these pages print); without a governing case
+// the record's value stands, and so it does where the tables of that case
+// hold none of the three (a case the pass never reached).
+float elastic_value(int n, float record_value) {
+    const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
+    if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record_value;
+    const auto table = [gov_case](int m) { return UHX_RESULT(m, W.pass, W.side, gov_case, W.data_set); };
+    const bool stored = table(kElasticPe) != 0.0f || table(kElasticFtMin) != 0.0f || table(kElasticFtMax) != 0.0f;
+    return stored ? table(n) : record_value;
+}
+
+// Ft,min and Ft,max of the elastic pass, the operands of the tube stress
+// page that follows.
 void tube_coefficient_page(FramePage& page) {
-    factor(page.bind("Ft,min"), w(uxr::kFtMin));
-    factor(page.bind("Ft,max"), w(uxr::kFtMax));
+    factor(page.bind("Ft,min"), elastic_value(kElasticFtMin, w(uxr::kFtMin)));
+    factor(page.bind("Ft,max"), elastic_value(kElasticFtMax, w(uxr::kFtMax)));
     show(page, "B_RL0032");
 }
 
@@ -193,12 +210,7 @@ void tube_coefficient_page(FramePage& page) {
 // operands shown are the elastic pass's of the governing case.
 void tube_stress_page(FramePage& page) {
     count_page();
-    const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
-    const std::int64_t gov_var = whole_number(w(uxr::kGovVar));
-    const bool tables = gov_case >= 1 && gov_case <= kFd2Positions && gov_var >= 1 && gov_var <= kUhxVariants;
-    auto elastic = [&](int n, float record_value) {
-        return tables ? UHX_RESULT(n, gov_var, W.side, gov_case, W.data_set) : record_value;
-    };
+    const auto elastic = elastic_value;
     const float pe = elastic(kElasticPe, w(uxr::kPe));
     const bool no_pressure = pe == 0.0f;
     auto half = [&](const char* ft_name, float ft, const char* sigma_name, float sigma) {

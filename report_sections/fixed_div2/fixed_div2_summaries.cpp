@@ -73,6 +73,7 @@ void user_cases_page() {
     B_PAGHDR(1, -2);
     OperatingCasesPage data;
     data.destination = W.destination.view();
+    data.division_2 = true;
     data.pressure_factor = W.unit_factor;
     data.tubesheet_temperature = [](std::int64_t p) { return TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, p); };
     data.gamma = [](std::int64_t p) { return result(table::kGamma, p); };

@@ -176,13 +176,17 @@ void tube_ratio_page() {
 }
 
 // The words of one side's coefficients: shell or channel.
+// The analysis takes k and delta with E* = E fact, the modulus the
+// elastic-plastic repeat reduced (E of the shell band where one is given).
 struct SideWords {
-    int poisson, diameter, thickness, beta, modulus, k, lambda, delta;
+    int poisson, diameter, thickness, beta, modulus, factor, reduced_modulus, k, lambda, delta;
 };
 constexpr SideWords kShell{fts::kShellPoisson, fts::kShellDiameter, fts::kShellThickness, fts::kBetaS,
-                           fts::kShellOwnModulus, fts::kKs, fts::kLambdaS, fts::kDeltaS};
+                           fts::kShellModulus, fts::kShellFactor, fts::kShellModulusStar, fts::kKs,
+                           fts::kLambdaS, fts::kDeltaS};
 constexpr SideWords kChannel{fts::kChannelPoisson, fts::kChannelDiameter, fts::kChannelThickness, fts::kBetaC,
-                             fts::kChannelModulus, fts::kKc, fts::kLambdaC, fts::kDeltaC};
+                             fts::kChannelModulus, fts::kChannelFactor, fts::kChannelModulusStar, fts::kKc,
+                             fts::kLambdaC, fts::kDeltaC};
 
 // One side's page. The shell: B_RL0062 with its coefficients for the
 // letters a, b and c (the shell integral with the tubesheet), else B_RL0061
@@ -210,6 +214,9 @@ void side_page(const SidePage& p) {
     terms.thickness = w(p.side.thickness);
     terms.beta = w(p.side.beta);
     terms.modulus = w(p.side.modulus);
+    terms.reduced = true;
+    terms.factor = w(p.side.factor);
+    terms.reduced_modulus = w(p.side.reduced_modulus);
     terms.k = w(p.side.k);
     terms.h = w(fts::kThickness);
     terms.lambda = w(p.side.lambda);

@@ -6,6 +6,7 @@
 // B_RL0082 and B_RL0083). Values as the analysis stored them; the pages only
 // form abs(sigma) and the expansion coefficients per million degrees.
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -62,7 +63,9 @@ void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100"
 // (compared over its 19 characters, equation keys with RTF output alike); a
 // text equal to none of the three writes no page.
 void effective_pressure_page() {
-    const float rho_s = w(fts::kRhoS);
+    // rho_s of the P and W forms is that of the rear end's seal, one for
+    // both tubesheets.
+    const float rho_s = w(fts::kSealRatio);
     FramePage page;
     page.bind("formula").text("W00L19", W.pe_text.view());
     std::string_view key;
@@ -119,27 +122,44 @@ void mean_temperature_page() {
 
 // The radial-expansion pressure of one side. The thickness takes
 // "E00L8200" like every other length of these pages: one decimal would show
-// a 0.4375 in wall as 0.4 inside its own formula.
+// a 0.4375 in wall as 0.4 inside its own formula. The modulus is E* (E times
+// the elastic-plastic factor), the one the analysis takes. The value printed
+// is that of the printed operands; the design cases 1 to 4 leave the radial
+// term out of Q2 and the shell and channel bending stresses (the stored P*
+// is 0 there), and the page says so.
 struct RadialWords {
-    int modulus, thickness, radius, expansion, mean_temperature, pressure;
+    int modulus, thickness, radius, expansion, mean_temperature;
+    std::string_view side;
 };
-constexpr RadialWords kShellRadial{fts::kShellOwnModulus, fts::kShellThickness, fts::kAs,
-                                   fts::kShellExpansion, fts::kTsStar, fts::kY};
-constexpr RadialWords kChannelRadial{fts::kChannelModulus, fts::kChannelThickness, fts::kAc,
-                                     fts::kChannelExpansionMetal, fts::kTcStar, fts::kX};
+constexpr RadialWords kShellRadial{fts::kShellModulusStar, fts::kShellThickness, fts::kAs,
+                                   fts::kShellExpansion, fts::kTsStar, "s"};
+constexpr RadialWords kChannelRadial{fts::kChannelModulusStar, fts::kChannelThickness, fts::kAc,
+                                     fts::kChannelExpansionMetal, fts::kTcStar, "c"};
+constexpr int kLastDesignCase = 4;  // cases 1 to 4 are the design cases of UHX-14.4
 void radial_pressure_page(const RadialWords& r, std::string_view key) {
-    const float reference = w(fts::kReferenceTemp);
+    const float reference = w(fts::kReferenceTemp), t_r = w(fts::kTStar), alpha_m = w(fts::kTubesheetExpansionX);
+    const float e = w(r.modulus), t = w(r.thickness), a = w(r.radius), alpha = w(r.expansion);
+    const float tm = w(r.mean_temperature);
+    // P* = (E* t / a) [alpha' (T'm - Ta) - alpha'm (T'R - Ta)]
+    const float p_star = a > 0.0f ? e * t / a * (alpha * (tm - reference) - alpha_m * (t_r - reference)) : 0.0f;
+    const float loading_case = w(fts::kGoverningCase);
     FramePage page;
-    page.bind("E").value("E00L0000", w(r.modulus));
-    page.bind("t").value("E00L8200", w(r.thickness));
-    page.bind("a").value("E00L8200", w(r.radius));
-    page.bind("alpha'").value("E00L8200", w(r.expansion) * kPerMillion);
-    page.bind("T'm").value("E00L1100", w(r.mean_temperature));
+    page.bind("E").value("E00L0000", e);
+    page.bind("t").value("E00L8200", t);
+    page.bind("a").value("E00L8200", a);
+    page.bind("alpha'").value("E00L8200", alpha * kPerMillion);
+    page.bind("T'm").value("E00L1100", tm);
     page.bind("Ta").value("E00L1100", reference);
-    page.bind("alpha'm").value("E00L8200", w(fts::kTubesheetExpansionX) * kPerMillion);
-    page.bind("T'R").value("E00L1100", w(fts::kTStar));
+    page.bind("alpha'm").value("E00L8200", alpha_m * kPerMillion);
+    page.bind("T'R").value("E00L1100", t_r);
     page.bind("Ta").value("E00L1100", reference);
-    page.bind("P*").value_unit("E00A2300", w(r.pressure), "D00L28");
+    page.bind("P*").value_unit("E00A2300", p_star, "D00L28");
+    page.bind("case").value("E00L0000", loading_case);
+    const std::string taken =
+        loading_case <= static_cast<float>(kLastDesignCase)
+            ? "design case, radial term left out: 0 in Q2 and sigma " + std::string(r.side) + ",b"
+            : "operating case: P*" + std::string(r.side) + " enters Q2 and sigma " + std::string(r.side) + ",b";
+    page.bind("taken").text("W00L60", taken);
     show(page, key);
 }
 // A side that takes no radial-expansion pressure: the letter alone.

@@ -285,10 +285,71 @@ void stress_table() {
     page.show(W.destination.view(), "B_MA0065");
 }
 
+// The MAWP of the tubesheet as built (B_RL0114): the design cases' stresses
+// at the plate built against their allowables, the least ratio and the
+// design pressures it scales, as the tubesheet MAWP routine found them.
+void built_mawp_page() {
+    const std::int64_t s = side();
+    const FloatingBuiltMawp& m = FLOATING_BUILT_MAWP.side[s - 1];
+    if (!(m.factor > 0.0f)) return;
+    constexpr std::int64_t kDesignCases = 4;
+    FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kFloatingTubesheet, W.division == 2);
+    page.bind("h").value_unit("E00A8200", m.thickness, "D00L01");
+    page.bind("c").value_unit("E00A8200", m.allowances, "D00L01");
+    page.bind("unit").label("D00L28");
+    // A case the analysis left without a thickness was not evaluated.
+    auto row = [&](std::string_view name, const std::function<float(std::int64_t)>& value) {
+        page.bind(name);
+        for (std::int64_t k = 1; k <= kDesignCases; ++k) {
+            const bool ratio = name == "ratio";
+            // A case without pressure (no stress, or the flange load's
+            // alone) has no ratio: its stress does not scale.
+            const bool pressure = FTR(ftr::kShellPressure, 1, s, k) != 0.0f || FTR(ftr::kTubePressure, 1, s, k) != 0.0f;
+            if (FTR(ftr::kThickness, 1, s, k) > 0.0f && !(ratio && (value(k) == 0.0f || !pressure)))
+                page.value(ratio ? "E00L4400" : "E00L0100", value(k));
+            else
+                page.dash();
+        }
+    };
+    const auto f = [s](int array, std::int64_t k) { return FTR(array, 1, s, k); };
+    row("sigma", [&](std::int64_t k) { return std::fabs(f(ftr::kBendingStress, k)); });
+    row("sigma-all", [&](std::int64_t k) { return f(ftr::kBendingAllowable, k); });
+    row("tau", [&](std::int64_t k) { return std::fabs(f(ftr::kShearStress, k)); });
+    row("tau-all", [&](std::int64_t k) { return f(ftr::kShearAllowable, k); });
+    row("ratio", [&](std::int64_t k) {
+        float least = 0.0f;
+        const float sigma = std::fabs(f(ftr::kBendingStress, k)), tau = std::fabs(f(ftr::kShearStress, k));
+        if (sigma > 0.0f) least = f(ftr::kBendingAllowable, k) / sigma;
+        if (tau > 0.0f && (least == 0.0f || f(ftr::kShearAllowable, k) / tau < least))
+            least = f(ftr::kShearAllowable, k) / tau;
+        return least;
+    });
+    const auto scaled = [&page](std::string_view factor_name, float factor, float pressure, std::string_view name,
+                                float result) {
+        page.bind(factor_name).value("E00L4400", factor);
+        page.bind("P").value("E00L1300", pressure);
+        page.bind(name).value_unit("E00A1300", result, "D00L28");
+    };
+    page.bind("lambda").value("E00L4400", m.factor);
+    page.bind("case").value("E00L0000", m.governing_case);
+    scaled("lambda", m.factor, m.shell_pressure, "MAWP-s", m.mawp_shell);
+    scaled("lambda", m.factor, m.tube_pressure, "MAWP-t", m.mawp_tube);
+    page.bind("h-new").value_unit("E00A8200", m.thickness + m.allowances, "D00L01");
+    page.bind("room").value("E00L4400", m.room_ratio);
+    page.bind("lambda'").value("E00L4400", m.cold_factor);
+    page.bind("case'").value("E00L0000", m.cold_case);
+    scaled("lambda'", m.cold_factor, m.shell_pressure, "MAP-s", m.map_shell);
+    scaled("lambda'", m.cold_factor, m.tube_pressure, "MAP-t", m.map_tube);
+    page.show(W.destination.view(), "B_RL0114");
+}
+
 }  // namespace
 
 bool fh_summary_pages() {
     loading_case_table();
+    built_mawp_page();
     if (W.case_count == 4 && W.tubesheet == 1) tube_stress_table();
     // The gasketed configurations have no stress table.
     const char rear = FLOATING_TUBESHEET_RESULTS.rear_letter, front = FLOATING_TUBESHEET_RESULTS.front_letter;

@@ -11,8 +11,11 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     const BoundValue h{"h", kLength, t.h}, lambda{"lambda", kWhole, t.lambda}, f{"f", kLength, t.head_factor};
     // beta = [12 (1 - nu**2)]**0.25 / SQRT[(D + t) t]
     bind_values(page, {nu, d, th, th, beta});
+    // E* = E fact, the modulus k and delta were taken with
+    const BoundValue e_used = t.reduced ? BoundValue{"E*", kWhole, t.reduced_modulus} : e;
+    if (t.reduced) bind_values(page, {e, {"fact", "E00L4400", t.factor}, e_used});
     // k = beta E t**3 / (6 (1 - nu**2))
-    bind_values(page, {beta, e, th, nu, k});
+    bind_values(page, {beta, e_used, th, nu, k});
     // lambda = 6 D k / h**3 (1 + h beta + h**2 beta**2 / 2)
     bind_values(page, {d, h, k, h, beta, h, beta, lambda});
     // delta = D**2 / (4 E t) (1 - f nu/2) / f, f = 1 for a shell
@@ -20,7 +23,7 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
         bind_values(page, {f});
         page.bind("equation").text("W00L03", t.head_equation);
     }
-    bind_values(page, {d, e, th});
+    bind_values(page, {d, e_used, th});
     if (t.channel) bind_values(page, {f});
     bind_values(page, {nu, {"delta", t.delta_code, t.delta}});
 }

@@ -15,6 +15,12 @@ struct ShellChannelTerms {
     float thickness = 0.0f;  // ts or tc
     float beta = 0.0f;
     float modulus = 0.0f;    // Es or Ec
+    // Where the analysis took k and delta with the modulus reduced by the
+    // elastic-plastic factor (facts, factc), the factor and E* = E x factor:
+    // the page prints the line E* = E fact and takes E* into k and delta.
+    bool reduced = false;
+    float factor = 0.0f;
+    float reduced_modulus = 0.0f;
     float k = 0.0f;
     float h = 0.0f;          // the tubesheet thickness
     float lambda = 0.0f;

@@ -322,9 +322,11 @@ void fixed_elastic_plastic_moduli_page(std::string_view destination, std::string
     elastic_plastic_moduli_page(destination, v);
 }
 
-void shell_band_page(std::string_view destination, std::string_view band, std::string_view shell) {
+void shell_band_page(std::string_view destination, std::string_view band, std::string_view shell, bool division_2) {
     constexpr float kPerDegree = 1.0e6f;  // expansion coefficients shown x 1E6
     FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kShellBand, division_2);
     page.bind("band-material").text("W00L40", band);
     page.bind("shell-material").text("W00L40", shell);
     auto with_unit = [&page](std::string_view name, std::string_view code, float v, std::string_view label) {

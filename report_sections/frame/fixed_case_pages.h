@@ -139,7 +139,7 @@ void fixed_elastic_plastic_moduli_page(std::string_view destination, std::string
 // "B_MB0077": the shell band, its material `band` and the shell's `shell`,
 // temperatures, moduli, expansion coefficients, thicknesses, lengths and the
 // stiffness Ks*. The caller takes its heading step first.
-void shell_band_page(std::string_view destination, std::string_view band, std::string_view shell);
+void shell_band_page(std::string_view destination, std::string_view band, std::string_view shell, bool division_2);
 // "B_MB0078": the band's gamma and the limits of shell and channel under the
 // tubesheet's `heading`. The caller takes its heading step first.
 void shell_band_limits_page(std::string_view destination, std::string_view heading);

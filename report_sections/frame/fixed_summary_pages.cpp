@@ -69,6 +69,8 @@ bool operating_case_given(std::int64_t row) {
 void operating_cases_page(const OperatingCasesPage& data) {
     const UhxCaseTableBlock& t = UHX_CASE_TABLE;
     FramePage page;
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kFixedTubesheet, data.division_2);
     page.bind("unit");
     for (const char* label : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) page.label(label);
     for (std::int64_t row = kFirstOperatingRow; row <= kLastRow; ++row) {

@@ -25,6 +25,7 @@ bool operating_case_given(std::int64_t row);
 // conditions is dashes.
 struct OperatingCasesPage {
     std::string_view destination;
+    bool division_2 = false;  // the title's code reference
     float pressure_factor = 1;  // the case pressures in the page's unit
     std::function<float(std::int64_t row)> tubesheet_temperature, gamma;
 };

@@ -28,6 +28,8 @@ References references(SharedTitle title) {
         case SharedTitle::kFloatingTubesheet: return {"ASME VIII-1 UHX-14", kTubesheetPart};
         case SharedTitle::kElasticPlastic: return {"ASME VIII-1 UHX-13.7", kFixedProcedure};
         case SharedTitle::kFixedTubesheet: return {"ASME VIII-1 UHX-13", kFixedProcedure};
+        case SharedTitle::kShellBand: return {"ASME VIII-1 UHX-13.6", kTubesheetPart};
+        case SharedTitle::kJointAllowable: return {"ASME VIII-1 APP. A", kTubesheetPart};
     }
     return {};
 }

@@ -18,7 +18,9 @@ enum class SharedTitle {
     kJointPressure,      // B_MB0156, B_MB0157, B_MB0121
     kFloatingTubesheet,  // B_MB0002, B_MB0003, B_MB0116, B_MB0117, B_MA0064, B_MA0065, B_MA0067
     kElasticPlastic,     // B_MA0045, B_MB0013: the fixed tubesheet's elastic-plastic design cases
-    kFixedTubesheet,     // B_MB0042, B_MB0057, B_MB0095: the fixed tubesheet's results by case
+    kFixedTubesheet,     // B_MB0042, B_MB0052, B_MB0057, B_MB0095: the fixed tubesheet's results by case
+    kShellBand,          // B_MB0077: the shell band next to the tubesheet
+    kJointAllowable,     // B_MB0031: the allowable joint loads of the joint types
 };
 
 std::string_view title_reference(SharedTitle title, bool division_2);

@@ -211,7 +211,7 @@ void untubed_plate_page(std::string_view destination, std::int64_t side) {
     page.bind("W").value_unit("E00A0000", u.UP_W(s), "D00L55");
     page.bind("hG").value_unit("E00A8200", u.UP_HG(s), "D00L01");
     page.bind("t").value_unit("E00A8200", u.UP_T1(s), "D00L01");
-    untubed_thickness_rows(page);
+    untubed_thickness_rows(page, side);
     page.show(destination, "B_MB0054");
 }
 
@@ -220,23 +220,41 @@ bool untubed_thickness_failed() {
     return c.checked && untubed_thickness_check(c.given, c.required) == CheckOutcome::kFailed;
 }
 
-void untubed_thickness_rows(FramePage& page) {
+void untubed_thickness_rows(FramePage& page, std::int64_t side) {
     const GivenThicknessCheck& c = UNTUBED_THICKNESS_CHECK;
-    if (!c.checked) {
+    if (c.checked) {
+        const CheckOutcome check = untubed_thickness_check(c.given, c.required);
+        page.bind("check-title").text("W00L79", "Given front tubesheet against the larger required t of the two sides");
+        page.bind("t-label").text("W00L20", "t required");
+        page.bind("t-required").value_unit("E00A8200", c.required, "D00L01");
+        page.bind("relation").check_relation(check);
+        page.bind("given-label").text("W00L10", "t given");
+        page.bind("t-given").value_unit("E00A8200", c.given, "D00L01");
+        page.bind("mark").check_mark(check);
+        page.bind("legend").check_legend({check}, kUntubedLegend);
+        return;
+    }
+    // A designed plate: the side's required thickness against the plate
+    // built, by the check the driver raises the plates with. The rule is
+    // that of ASME VIII-1 UG-34, which the driver applies in either division.
+    const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
+    const float required = side >= 1 && side <= 2 ? u.UP_T1(side) : 0.0f;
+    const float built = side == 2 ? ZTKS(comp::kRearTubesheet) : ZTKS(comp::kFrontTubesheet);
+    if (!(required > 0.0f) || !(built > 0.0f)) {
         for (const char* name :
              {"check-title", "t-label", "t-required", "relation", "given-label", "t-given", "mark", "legend"})
             page.bind(name).text("W00L01", " ");
         return;
     }
-    const CheckOutcome check = untubed_thickness_check(c.given, c.required);
-    page.bind("check-title").text("W00L79", "Given front tubesheet against the larger required t of the two sides");
+    const CheckOutcome check = untubed_thickness_check(built, required);
+    page.bind("check-title").text("W00L79", "Tubesheet built against t required (the VIII-1 UG-34 rule, either division)");
     page.bind("t-label").text("W00L20", "t required");
-    page.bind("t-required").value_unit("E00A8200", c.required, "D00L01");
+    page.bind("t-required").value_unit("E00A8200", required, "D00L01");
     page.bind("relation").check_relation(check);
-    page.bind("given-label").text("W00L10", "t given");
-    page.bind("t-given").value_unit("E00A8200", c.given, "D00L01");
+    page.bind("given-label").text("W00L10", "t built");
+    page.bind("t-given").value_unit("E00A8200", built, "D00L01");
     page.bind("mark").check_mark(check);
-    page.bind("legend").check_legend({check}, kUntubedLegend);
+    page.bind("legend").check_legend({check}, kUntubedBuiltLegend);
 }
 
 void nozzle_position_page(std::string_view destination) {

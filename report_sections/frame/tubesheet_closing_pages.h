@@ -66,12 +66,14 @@ void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, 
 // whether the page is written and takes its own page steps.
 // Under the required thickness: the given front tubesheet against the
 // larger thickness the untubed region of the two sides requires, marked by
-// the check that records its message; blank rows where no thickness was
-// given.
+// the check that records its message; where no thickness was given, the
+// side's required thickness against the plate built (the thickness the
+// driver raised it to), by the same check.
 void untubed_plate_page(std::string_view destination, std::int64_t side);
-void untubed_thickness_rows(FramePage& page);
+void untubed_thickness_rows(FramePage& page, std::int64_t side);
 inline constexpr int kUntubedCheckFields = 8;
 inline constexpr const char* kUntubedLegend = "* given tubesheet thinner than its untubed region needs (message 754)";
+inline constexpr const char* kUntubedBuiltLegend = "* tubesheet built thinner than its untubed region needs";
 // The given front tubesheet is thinner than its untubed region needs: the
 // page is written whatever else asks for it.
 bool untubed_thickness_failed();

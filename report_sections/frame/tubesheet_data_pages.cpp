@@ -643,8 +643,12 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     numbered_rows(page, "c", 215, 3);
     show_in_stream(page, destination, "B_MB0030");
 
-    // Allowable loads of the ten joint columns against the governing load.
-    name_item(page, heading, {{"unit", "D00L33"}});
+    // Allowable loads of the ten joint columns against the governing load;
+    // the title cites the run's division.
+    page.bind("heading").text("W00L24", heading);
+    page.bind("ref");
+    title_reference_item(page, SharedTitle::kJointAllowable, tema_joint_pressure_settings(g_joint_counter).division_2);
+    page.bind("unit").label("D00L33");
     const float governing = w(tfs::kGoverningJointLoad);
     for (int n = 1; n <= 10; ++n) {
         page.bind("fr").value("E00L2200", w(tfs::kFirstFactors - 1 + n));

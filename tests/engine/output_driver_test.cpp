@@ -434,13 +434,15 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // counted page of its fourteen calculation pages (six headings), then its
     // tube-stress table and its joint-pressure page; the rear report heads
     // every second of its ten calculation pages (four) before its
-    // loading-case table.
-    const Lines floating = {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent,
-                            kPage, kPage, kPage, kPage, kPage, kComponent};
+    // loading-case table. Each report's MAWP page of the plate built
+    // (B_RL0114) follows its loading-case table and runs onto a sheet of
+    // its own.
+    const Lines floating = {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent,
+                            kPage, kPage, kPage, kPage, kPage, kPage, kComponent};
     // The kettle's pull-through floating head bolts to its rear tubesheet,
     // which then shows its extension as a flange after one more heading.
-    const Lines floating_bolted = {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent,
-                                   kPage, kPage, kPage, kPage, kPage, kPage, kComponent};
+    const Lines floating_bolted = {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent,
+                                   kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent};
     // The main-component section: a heading and a break for each cylinder
     // with one page; a shell under external pressure (the no-bundle example)
     // and the tubes take four pages under two headings. The kettle's reducer

@@ -81,13 +81,20 @@ const Field kFields[] = {
      "                                  F      psi     psi        F      psi     psi"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  C    N/mm2   N/mm2        C    N/mm2   N/mm2"},
-    // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2): the
-    // UHX-14 bending stress at Pe 1.81 raised to 1.5 S, front 1.5 x 135.14 x
-    // 1.81 / 198.34 = 1.850; at the test temperature with the allowances
-    // back, 1.850 x (137.9/135.14) x ((59 + 6)/59)^2 = 2.292. The shell
-    // side's lowest is the kettle shell's 1.626 N/mm2, not these.
+    // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2), of the
+    // plate built (61 mm less allowances, the plate analysed): the design
+    // cases' stresses scaled with the design pressures Ps,d 1.8105 (shown
+    // 1.81) and Pt,d 1.2 N/mm2 until one reaches its allowable. Front: case
+    // 2, sigma 198.34 against 1.5 x 135.14 = 202.71: lambda = 1.02203, MAWP
+    // 1.02203 x 1.8105 = 1.850 (tube side 1.02203 x 1.2 = 1.226); at the test
+    // temperature with the allowances back, lambda' = 1.02203 x (137.9 /
+    // 135.14) x ((59 + 6)/59)^2 = 1.26581: 2.291 (tube side 1.519; the old
+    // inversion rounded to 2.292). The shell side's lowest is the kettle
+    // shell's 1.626 N/mm2, not these.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14    1.85       20    137.9   2.292"},
+     " Front tubesheet          S     260   135.14    1.85       20    137.9   2.291"},
+    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front tubesheet          T     260   135.14   1.226       20    137.9   1.519"},
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, below the 250 psi
@@ -119,9 +126,15 @@ const Field kFields[] = {
     // = 202.71 x 0.3172 / (1.5 x 0.1013 x (777.8/61)^2) = 2.60 (the page's
     // sigma 93.51 at |Pe| 1.2 gives 202.71 x 1.2 / 93.51 = 2.601); new and
     // cold, 1.5 x 137.9 x 0.3172 / (1.5 x 0.1013 x (777.8/(61 + 3 + 3))^2)
-    // = 3.20. Above the front in both columns, so no star on either side.
+    // = 3.20. That is the tube side's MAWP (case 1 takes Pt alone, Pt,d 1.2):
+    // lambda = 202.71 / 93.51 = 2.1678, tube side 2.1678 x 1.2 = 2.601 and
+    // 3.202 cold; the shell side the same lambda times Ps,d 1.8105: 3.925,
+    // and cold 2.6685 x 1.8105 = 4.831. Above the front in both columns, so
+    // no star on either side.
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           S     260   135.14   2.601       20    137.9   3.202"},
+     " Rear tubesheet           T     260   135.14   2.601       20    137.9   3.202"},
+    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Rear tubesheet           S     260   135.14   3.925       20    137.9   4.831"},
     // The floating data page gives W* of the controlling case, the load its
     // Q2 takes. AKT_CS rear, case 1: the joint's operating load, 988129 N
     // (Q2 -7040.4 above takes it). AES_CS rear (configuration C), case 2,

@@ -69,12 +69,17 @@ struct Case {
 //   = 3359 psi, exceeded by sigma-t,min -16691 psi (the mark);
 //   sigma-s,m = 11.4063^2 (1850.81 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
 //   0.375) = 27265 psi; sigma-s = 27265 + 37227 = 64492 psi against SPS,s.
-// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets;
-//   front (b, case 3): rho_s = 15.625/15.03125 = 1.03950, Pe = (200 - 100) x
-//   (1 - 1.08056) = -8.06 psi; rear (D, case 2): rho_s = 15.375/15.03125 =
-//   1.02287, Pe = 200 x (1 - 1.04626) = -9.25 psi. Front radial pages:
-//   T'R = (248.4 + 420)/2 = 334.2 F, T's,m = (420 + 334.2)/2 = 377.1 F, no channel
-//   mean temperature ("-") and the channel page of letter b.
+// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets,
+//   rho_s that of the lantern ring's seal on the floating tubesheet's rim,
+//   A/2 = 15.375 in, one thrust for both: rho_s = 15.375/15.03125 = 1.02287,
+//   1 - rho_s^2 = -0.04626; front (b, case 3): Pe = (200 - 100) x (-0.04626)
+//   = -4.63 psi (not the front shell's 15.625/15.03125, which gave -8.06);
+//   rear (D, case 2): Pe = 200 x (-0.04626) = -9.25 psi. Front radial pages
+//   of the plate built, 1.25 in less allowances (L' = 1.25/12 ft, k/L' =
+//   288.0 Btu/(ft2 h F)): T' = 150 + 350/((500/100)/(500/288.0 + 1) + 1) =
+//   150 + 350/2.82742 = 273.8 F; T'R = (273.8 + 420)/2 = 346.9 F, T's,m =
+//   (420 + 346.9)/2 = 383.4 F, no channel mean temperature ("-") and the
+//   channel page of letter b.
 // BEM_DBL4 (double tubesheets with no connecting element): plate 1 at
 //   T1 400 F, plate 2 at T2 200 F, coefficients from 70 F 7.1e-6 and 6.7e-6
 //   /F; delta = 22.8125/2 x |6.7e-6 x 130 - 7.1e-6 x 330| = 11.40625 x
@@ -122,20 +127,26 @@ struct Case {
 //   C0 = 3 - 1.414214/(0.9796 x 31.625) = 2.9543, C1 = 0.57735/C0 = 0.1954,
 //   C2 = 0.707107/C0 = 0.2393, C3 = 0.33333/(C0 x 0.707107) = 0.1596,
 //   C4 = 0.57735 (0.045651 - 1)/C0 = -0.1865;
-//   lambda_c = (6 x 31.625/0.6875^3) kc (C2 + h beta_c (C1 + C4)/2 +
-//   h^2 beta_c^2 C3/2) = 583.93 x 34336 x 0.27853 = 5584500;
+//   the front tubesheet analysed as built, h = 1.4375 - 0.25 = 1.1875 in:
+//   lambda_c = (6 x 31.625/1.1875^3) kc (C2 + h beta_c (C1 + C4)/2 +
+//   h^2 beta_c^2 C3/2) = 113.33 x 34336 x 0.35244 = 1371457 (printed
+//   1371418 from the unrounded beta_c);
 //   R' = 31.625 + 0.1875/cos 30 = 31.8415 in; delta_c = 0.85 R'^2/(4 Ec tc
 //   cos 30) - R' cos 30/(4 kc beta_c^2 sqrt(sin 30)) = 4.5700e-5 - 2.9592e-4
-//   = -0.0002502; Qc = (3 tan 30/(4 Ec tc cos 30) - 1/(4 kc beta_c)) R' =
-//   (9.1848e-8 - 7.4329e-6) x 31.8415 = -0.00023375 (case 2's Ec, not the
-//   operating cases'); omega_c = rho_c kc beta_c (delta_c (C1 + C3 h
-//   beta_c) - Qc (C2/beta_c + C4 h/2)) = 1.097614 x 33634 x (-7.5787e-5 +
-//   4.2128e-5) = -1.2425; omega_c* = ao^2 ((rho_c^2 + 1)(rho_c - 1)/4 -
-//   (rho_s - 1)/2) - omega_c = 207.54 x 0.015842 + 1.2425 = 4.5305;
-//   sigma c,m = 0 (Pt 0); with Xa 7.81305, Zv 0.0168619, Zm 0.187702,
-//   Q1 -0.036715, Q2 -138.096 (Kelvin series at Xa), sigma c,b = -(6/tc^2) kc
-//   6 (1 - nu*^2)/E* (ao/h)^3 (C2 + h beta_c C1/2) (Pe (Zv + Zm Q1) + 2 Zm
-//   Q2/ao^2) = -11293 psi against 1.5 x 20000 = 30000 psi.
+//   = -0.0002502 with the page's kc; case 2 takes its own Ec (kc 33634, Ec
+//   28.439e6): delta_c = 4.6654e-5 - 3.0207e-4 = -2.5542e-4 and Qc =
+//   (3 tan 30/(4 Ec tc cos 30) - 1/(4 kc beta_c)) R' = (9.3768e-8 -
+//   7.5876e-6) x 31.8415 = -2.3861e-4; omega_c = rho_c kc beta_c (delta_c
+//   (C1 + C3 h beta_c) - Qc (C2/beta_c + C4 h/2)) = 1.097614 x 33634 x
+//   0.9796 x (-9.7327e-5 + 3.1876e-5) = -2.3670 (printed -2.3668);
+//   omega_c* = ao^2 ((rho_c^2 + 1)(rho_c - 1)/4 - (rho_s - 1)/2) - omega_c
+//   = 207.54 x 0.015842 + 2.3668 = 5.6546 (printed 5.6548);
+//   sigma c,m = 0 (Pt 0); with the page's Xa 5.205, nu* 0.3016, E*
+//   13709725, Zv 0.0378, Zm 0.2831, Q1 -0.0261, Q2 -270.65 and Pe 200,
+//   sigma c,b = -(6/tc^2) kc 6 (1 - nu*^2)/E* (ao/h)^3 (C2 + h beta_c C1/2)
+//   (Pe (Zv + Zm Q1) + 2 Zm Q2/ao^2) = -170.67 x 34336 x 7.1032e-4 x
+//   0.35300 x 5.3438 = -7852 psi (printed -7858 from the unrounded
+//   coefficients) against 1.5 x 20000 = 30000 psi.
 TEST(BranchExamples, PagesWithTheirHandValues) {
     const std::vector<Case> cases = {
         {"BEM_FACE",
@@ -176,13 +187,13 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Channel total stress ... sigma-c  108472 psi      >  SPS,c  51300 psi ", 1}}},
         {"AEW_DIV2",
          {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
-          {"   = (200         - 100         ) x (1 - 1.0395   **2) ", 1},
-          {"                                                        Pe = -8.06 psi ", 1},
+          {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},
+          {"                                                        Pe = -4.63 psi ", 1},
           {"   = (200         - 0           ) x (1 - 1.0229   **2) ", 1},
           {"                                                        Pe = -9.25 psi ", 1},
-          {"   eq. 4.18.221 = (248.4     + 420       ) / 2             T'R = 334.2 F ", 1},
-          {"   = (420       + 334.2     ) / 2                       T's,m = 377.1 F ", 1},
-          {"   = (140       + 334.2     ) / 2                       T'c,m = - ", 1},
+          {"   eq. 4.18.221 = (273.8     + 420       ) / 2             T'R = 346.9 F ", 1},
+          {"   = (420       + 346.9     ) / 2                       T's,m = 383.4 F ", 1},
+          {"   = (140       + 346.9     ) / 2                       T'c,m = - ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
         {"BEM_DBL4",
          {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},
@@ -247,7 +258,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                 lk           3.6634 in", 1},
           {" Channel coefficient .......................... beta_c        0.9796 ", 1},
           {" Channel coefficient .......................... kc            34336 ", 1},
-          {" Channel coefficient .......................... lambda_c      5584500 ", 1},
+          {" Channel coefficient .......................... lambda_c      1371418 ", 1},
           {" Channel coefficient (conical channel) ........ delta_c       -0.0002502 ", 1},
           {" C0 = 3 - 2 sqrt(sin alpha) / (beta c Dc) ..... C0            2.9543 ", 1},
           {" C1 = tan alpha / C0 .......................... C1            0.1954 ", 1},
@@ -255,11 +266,11 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" C3 = tan**2 alpha / (C0 sqrt(sin alpha)) ..... C3            0.1596 ", 1},
           {"                                                C4            -0.1865 ", 1},
           {" Cone term of the channel moment arm ........... Qc          -0.0002338 ", 1},
-          {" Channel moment-arm coefficient ................ omega_c        -1.2425 ", 1},
-          {" Channel moment-arm coefficient ................ omega_c*        4.5305 ", 1},
+          {" Channel moment-arm coefficient ................ omega_c        -2.3668 ", 1},
+          {" Channel moment-arm coefficient ................ omega_c*        5.6548 ", 1},
           {" CONICAL CHANNEL STRESSES ", 1},
           {" Axial membrane stress ........................ sigma c,m     0 psi ", 1},
-          {" |sigma c| .................... 11293 psi       <=  allowable 30000 psi ", 1}}},
+          {" |sigma c| .................... 7858 psi        <=  allowable 30000 psi ", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);

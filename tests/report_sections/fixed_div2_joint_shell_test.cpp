@@ -236,7 +236,8 @@ TEST(FixedDiv2JointShell, BucklingFields) {
 // The page of each step by its values: Fs (B_RL0040) or the empty page of
 // Pe = 0 (B_RL0041), Fs 0 shown "-"; the Euler form (B_RL0042) for Ct <= Ft,
 // the Johnson form (B_RL0043) for Ct > Ft or values that do not compare; a
-// form the analysis left 0 shown "-".
+// form the analysis left 0 shown "-". Without a compressed tube the analysis
+// forms no Fs (0): the form's formula shows "-" for Fs, no "/ 0.0".
 TEST(FixedDiv2JointShell, BucklingPagesByValue) {
     struct Case {
         const char* what;
@@ -245,15 +246,17 @@ TEST(FixedDiv2JointShell, BucklingPagesByValue) {
         const char* fs_shown;  // B_RL0040 field 6
         const char* form_key;
         const char* stb_shown;  // last field of the form's page
+        const char* form_fs;    // Fs in the form's formula
     };
     const Case cases[] = {
-        {"Ct = Ft: Euler", 120, 1.5f, 140, 140, 9000, 0, "B_RL0040", "1.5", "B_RL0042", "9000 psi"},
-        {"Ct < Ft: Euler", 120, 1.5f, 120, 140, 9000, 0, "B_RL0040", "1.5", "B_RL0042", "9000 psi"},
-        {"Ct > Ft: Johnson", 120, 2.0f, 150, 140, 0, 7000, "B_RL0040", "2.0", "B_RL0043", "7000 psi"},
-        {"Ct not a number: Johnson", 120, 2.0f, kNaN, 140, 0, 7000, "B_RL0040", "2.0", "B_RL0043", "7000 psi"},
-        {"Euler left 0", 120, 1.5f, 120, 140, 0, 0, "B_RL0040", "1.5", "B_RL0042", "-"},
-        {"Johnson left 0, Fs 0", 120, 0, 150, 140, 0, 0, "B_RL0040", "-", "B_RL0043", "-"},
-        {"Pe = 0", 0, 2.0f, 150, 140, 0, 7000, "B_RL0041", "<none>", "B_RL0043", "7000 psi"},
+        {"Ct = Ft: Euler", 120, 1.5f, 140, 140, 9000, 0, "B_RL0040", "1.5", "B_RL0042", "9000 psi", "1.5"},
+        {"Ct < Ft: Euler", 120, 1.5f, 120, 140, 9000, 0, "B_RL0040", "1.5", "B_RL0042", "9000 psi", "1.5"},
+        {"Ct > Ft: Johnson", 120, 2.0f, 150, 140, 0, 7000, "B_RL0040", "2.0", "B_RL0043", "7000 psi", "2.0"},
+        {"Ct not a number: Johnson", 120, 2.0f, kNaN, 140, 0, 7000, "B_RL0040", "2.0", "B_RL0043", "7000 psi", "2.0"},
+        {"Euler left 0", 120, 1.5f, 120, 140, 0, 0, "B_RL0040", "1.5", "B_RL0042", "-", "1.5"},
+        {"Johnson left 0, Fs 0", 120, 0, 150, 140, 0, 0, "B_RL0040", "-", "B_RL0043", "-", "-"},
+        {"Euler left 0, Fs 0", 120, 0, 120, 140, 0, 0, "B_RL0040", "-", "B_RL0042", "-", "-"},
+        {"Pe = 0", 0, 2.0f, 150, 140, 0, 7000, "B_RL0041", "<none>", "B_RL0043", "7000 psi", "2.0"},
     };
     for (const Case& c : cases) {
         JointFixture f;
@@ -274,6 +277,7 @@ TEST(FixedDiv2JointShell, BucklingPagesByValue) {
             EXPECT_TRUE(p->fields.empty()) << c.what;
         }
         EXPECT_EQ(f.named(c.form_key, "Stb"), c.stb_shown) << c.what;
+        EXPECT_EQ(f.named(c.form_key, "Fs"), c.form_fs) << c.what;
         f.expect_templates_match();
     }
 }

@@ -31,8 +31,9 @@ const Strings kStretchKeys = {"B_RL0071", "B_RL0072", "B_RL0073", "B_RL0074", "B
 
 // The Pe page of the form the rear head type selects (4: the second, 8: the
 // third, any other the first), the same with RTF output, where the texts
-// are equation keys. Ps 200, Pt 100 psi of the controlling case, rho_s
-// 1.1151, Pe 100 psi.
+// are equation keys. Ps 200, Pt 100 psi of the controlling case, rho of
+// the rear end's seal 1.1151 (the tubesheet's own rho_s 1.04 is not the
+// seal's), Pe 100 psi.
 TEST(FloatingDiv2Bending, EffectivePressurePage) {
     struct Case {
         float rear_head;
@@ -54,7 +55,8 @@ TEST(FloatingDiv2Bending, EffectivePressurePage) {
         RAW_INPUT(202) = c.rear_head;
         FTR(ftr::kShellPressure, 1, 1, 3) = 200.0f;
         FTR(ftr::kTubePressure, 1, 1, 3) = 100.0f;
-        Div2FloatingFixture::section(11, {{fts::kRhoS, 1.1151f}, {fts::kEffectivePressure, 100.0f}});
+        Div2FloatingFixture::section(
+            11, {{fts::kRhoS, 1.04f}, {fts::kSealRatio, 1.1151f}, {fts::kEffectivePressure, 100.0f}});
         B_FTSR2("DO ", 11, 1);
         const std::string what = c.key + (c.rtf ? " RTF" : "");
         EXPECT_EQ(f.keys_between("B_RL0071", "B_RL0073"), Strings{c.key}) << what;
@@ -112,24 +114,34 @@ TEST(FloatingDiv2Bending, RadialPages) {
 }
 
 // The mean temperatures of letter a and the shell's radial-expansion
-// pressure field by field, US and SI (temperatures and the pressure as
-// stored); the wall shows up to four decimals in US units, two in SI.
-// T' 300, T's 350, T'c 250: T'R = (300 + 350 + 250)/3 = 300; T's,m =
-// (350 + 300)/2 = 325; T'c,m = (250 + 300)/2 = 275.
+// pressure field by field, US and SI; the wall shows up to four decimals in
+// US units, two in SI. T' 300, T's 350, T'c 250: T'R = (300 + 350 + 250)/3
+// = 300; T's,m = (350 + 300)/2 = 325; T'c,m = (250 + 300)/2 = 275.
+// P*s is the value of its printed operands, with E*s (the reduced modulus
+// the analysis takes), whether or not the case takes it:
+//   US: 27,300,000 x 0.4375 / 16.2031 x (6.5E-6 x 255 - 6.8E-6 x 230)
+//       = 737,137 x 9.35E-5 = 68.92 psi;
+//   SI: the same with ts 11.1125: 1750.604 N/mm2 (1750.602 in single
+//   precision, the arithmetic of the page).
+// Case 7 is an operating case and takes it; case 2, a design case, leaves
+// it out, and the page says so (the stored P*s of a design case is 0).
 TEST(FloatingDiv2Bending, RadialValues) {
     struct Case {
         int units;
         float ts;
+        float loading_case;
         Strings mean, shell;
     };
     const Case cases[] = {
-        {1, 0.4375f,
+        {1, 0.4375f, 7.0f,
          {"a", "(T'+T's+T'c)/3", "220", "300", "350", "250", "300 F", "350", "300", "325 F", "250", "300", "275 F"},
          // alpha's 6.5E-6 and alpha'm 6.8E-6 per degree, Ta 70.
-         {"27300000", "0.4375", "16.2031", "6.5", "325", "70", "6.8", "300", "70", "1234.57 psi"}},
-        {2, 11.1125f,
+         {"27300000", "0.4375", "16.2031", "6.5", "325", "70", "6.8", "300", "70", "68.92 psi", "7",
+          "operating case: P*s enters Q2 and sigma s,b"}},
+        {2, 11.1125f, 2.0f,
          {"a", "(T'+T's+T'c)/3", "220", "300", "350", "250", "300 C", "350", "300", "325 C", "250", "300", "275 C"},
-         {"27300000", "11.11", "16.2", "6.5", "325", "70", "6.8", "300", "70", "1234.568 N/mm2"}},
+         {"27300000", "11.11", "16.2", "6.5", "325", "70", "6.8", "300", "70", "1750.602 N/mm2", "2",
+          "design case, radial term left out: 0 in Q2 and sigma s,b"}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'a', 'A');
@@ -140,13 +152,15 @@ TEST(FloatingDiv2Bending, RadialValues) {
                                           {fts::kTStar, 300.0f},
                                           {fts::kTsStar, 325.0f},
                                           {fts::kTcStar, 275.0f},
-                                          {fts::kShellOwnModulus, 27300000.0f},
+                                          {fts::kShellOwnModulus, 30000000.0f},
+                                          {fts::kShellModulusStar, 27300000.0f},
+                                          {fts::kGoverningCase, c.loading_case},
                                           {fts::kShellThickness, c.ts},
                                           {fts::kAs, 16.2031f},
                                           {fts::kShellExpansion, 6.5e-6f},
                                           {fts::kTubesheetExpansionX, 6.8e-6f},
                                           {fts::kReferenceTemp, 70.0f},
-                                          {fts::kY, 1234.5678f}});
+                                          {fts::kY, c.loading_case > 4.0f ? 68.92f : 0.0f}});
         B_FTSR2("DO ", 11, 1);
         // A missing page has no fields, which no expected list matches.
         EXPECT_EQ(f.all_fields("B_RL0074"), c.mean) << c.units;

@@ -209,10 +209,10 @@ TEST(FloatingDiv2First, ThicknessInFormulas) {
         B_FTSR2("DO ", 11, 1);
         for (const char* key : {"B_RL0062", "B_RL0063"}) {
             EXPECT_EQ(f.fields(key, 4, 5), (Strings{c.shown, c.shown})) << key << " " << c.units;
-            EXPECT_EQ(f.field(key, 9), c.shown) << key << " " << c.units;
+            EXPECT_EQ(f.field(key, 12), c.shown) << key << " " << c.units;
         }
-        EXPECT_EQ(f.field("B_RL0062", 22), c.shown) << c.units;
-        EXPECT_EQ(f.field("B_RL0063", 24), c.shown) << c.units;
+        EXPECT_EQ(f.field("B_RL0062", 25), c.shown) << c.units;
+        EXPECT_EQ(f.field("B_RL0063", 27), c.shown) << c.units;
         f.expect_templates_match();
     }
 }
@@ -293,6 +293,52 @@ TEST(FloatingDiv2First, GammaBFormulaOfConfigurationE) {
     EXPECT_EQ(f.field("B_RL0070", 2), "(C-Gs)/Do");
 }
 
+// k and delta of the shell and the channel from the operands their page
+// prints: the analysis takes them with E* = E fact, the modulus its
+// elastic-plastic repeat reduced, and the page prints that line and E* in
+// both formulas. Shell (AEW_DIV2's front tubesheet, case 3): nu 0.3, ts
+// 0.375, Ds 31.25, Es 27,300,000, facts 0.9714:
+//   E*s = 27,300,000 x 0.9714 = 26,519,220 (stored as the analysis rounded
+//   its own factor: 26,518,930);
+//   beta_s = [12 x 0.91]^0.25 / sqrt(31.625 x 0.375) = 1.81779 / 3.44374 = 0.52785;
+//   k_s = 0.52785 x 26,518,930 x 0.375^3 / (6 x 0.91) = 135,202 (with Es
+//   27,300,000 it would be 139,184: not the printed value);
+//   delta_s = 31.25^2 / (4 x 26,518,930 x 0.375) x 0.85 = 2.0883E-5 (0.0000209).
+// Channel (SI): nu 0.3, tc 10, Dc 600, Ec 200,000, factc 0.8:
+//   E*c = 160,000; k_c = beta_c 160,000 x 1000 / 5.46 with beta_c =
+//   1.81779 / sqrt(610 x 10) = 0.023274: k_c = 682.0;
+//   delta_c = 600^2 / (4 x 160,000 x 10) x 0.85 / 1 = 0.0478.
+TEST(FloatingDiv2First, CoefficientsTakeTheReducedModulus) {
+    Div2FloatingFixture f(1, 'a', 'A');
+    Div2FloatingFixture::section(11, {{fts::kShellPoisson, 0.3f},
+                                      {fts::kShellDiameter, 31.25f},
+                                      {fts::kShellThickness, 0.375f},
+                                      {fts::kBetaS, 0.5279f},
+                                      {fts::kShellModulus, 27300000.0f},
+                                      {fts::kShellFactor, 0.9714f},
+                                      {fts::kShellModulusStar, 26518930.0f},
+                                      {fts::kKs, 135202.0f},
+                                      {fts::kDeltaS, 2.0883e-5f},
+                                      {fts::kChannelPoisson, 0.3f},
+                                      {fts::kChannelDiameter, 600.0f},
+                                      {fts::kChannelThickness, 10.0f},
+                                      {fts::kBetaC, 0.023274f},
+                                      {fts::kChannelModulus, 200000.0f},
+                                      {fts::kChannelFactor, 0.8f},
+                                      {fts::kChannelModulusStar, 160000.0f},
+                                      {fts::kKc, 682.0f},
+                                      {fts::kDeltaC, 0.0478f}});
+    B_FTSR2("DO ", 11, 1);
+    // Fields 7 to 11: E, fact, E*, then beta and E* of the k line.
+    EXPECT_EQ(f.fields("B_RL0062", 7, 11), (Strings{"27300000", "0.9714", "26518930", "0.5279", "26518930"}));
+    EXPECT_EQ(f.field("B_RL0062", 14), "135202");
+    EXPECT_EQ(f.fields("B_RL0062", 24, 27), (Strings{"26518930", "0.375", "0.3", "0.0000209"}));
+    EXPECT_EQ(f.fields("B_RL0063", 7, 11), (Strings{"200000", "0.8", "160000", "0.0233", "160000"}));
+    EXPECT_EQ(f.field("B_RL0063", 14), "682");
+    EXPECT_EQ(f.field("B_RL0063", 26), "160000");
+    f.expect_templates_match();
+}
+
 // A hemispherical front head (type 33) doubles the channel factor of the
 // front tubesheet (equation 167); the rear tubesheet of the same job keeps
 // 1 and equation 166. (The rear letters never print the full channel page;
@@ -301,7 +347,7 @@ TEST(FloatingDiv2First, GammaBFormulaOfConfigurationE) {
 TEST(FloatingDiv2First, HemisphericalFrontHead) {
     struct Case {
         std::int64_t component;
-        Strings expected;  // fields 20, 21, 25 of B_RL0063
+        Strings expected;  // fields 23, 24, 28 of B_RL0063
     };
     const Case cases[] = {{11, {"2.0", "167", "2.0"}}, {12, {"1.0", "166", "1.0"}}};
     for (const Case& c : cases) {
@@ -309,7 +355,7 @@ TEST(FloatingDiv2First, HemisphericalFrontHead) {
         ZTYP(comp::kFrontHeadCylinder) = 33.0f;
         Div2FloatingFixture::section(c.component, {{fts::kChannelDiameter, 23.0f}});
         B_FTSR2("DO ", c.component, 1);
-        EXPECT_EQ((Strings{f.field("B_RL0063", 20), f.field("B_RL0063", 21), f.field("B_RL0063", 25)}), c.expected)
+        EXPECT_EQ((Strings{f.field("B_RL0063", 23), f.field("B_RL0063", 24), f.field("B_RL0063", 28)}), c.expected)
             << c.component;
     }
 }

@@ -665,7 +665,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
                           "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143", "B_MA0051", "B_MA0059", "B_MA0061",
                           "B_MA0060", "B_RL0084", "B_RL0085", "B_RL0086", "B_RL0087", "B_RL0088", "B_RL0089",
                           "B_RL0090", "B_RL0091", "B_RL0092", "B_RL0093", "B_RL0094", "B_RL0095", "B_RL0096",
-                          "B_RL0097", "B_RL0098"};
+                          "B_RL0097", "B_RL0098", "B_RL0114"};
     // The first Division 2 calculation pages with their headings, by the
     // letters of the shell page, the channel page and the gamma-b page,
     // then the Pe page of the rear head's form.
@@ -690,10 +690,10 @@ TEST(FloatingHeadReport, ShippedExamples) {
     // counted page; the last of them leaves its step to the summary.
     const Strings gasketed = {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049",
                               "B_MA0050", "PB", "B_MA0052", "B_MA0053", "PB", "B_MA0057", "B_MA0134", "PB",
-                              "B_MA0144", "B_MA0058", "PB", "B_MA0143", "B_MB0002", "PB", "B_MB0003", "B_MB0091",
+                              "B_MA0144", "B_MA0058", "PB", "B_MA0143", "B_MB0002", "B_RL0114", "PB", "B_MB0003", "B_MB0091",
                               "PB", "B_MB0156", "B_MB0157", "CB", "PB", "B_MA0046", "B_MA0073", "PB", "B_MA0047",
                               "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0052", "B_MA0053",
-                              "PB", "B_MA0062", "B_MA0064", "CB"};
+                              "PB", "B_MA0062", "B_MA0064", "B_RL0114", "CB"};
     struct Case {
         std::string name;
         Strings outline;
@@ -710,10 +710,10 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"AES_DIV2",
          joined({div2_first("B_RL0061", "B_RL0063", "B_RL0070", "B_RL0071"), bending, shear_to_joint, buckling,
                  {"PB", "B_RL0098"},
-                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
+                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
                   "B_MB0016", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
-                 {"PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // A thin gasketed front (d): the shear stress above its limit, the
         // elastic buckling form, no shell or channel page; the gasketed
@@ -722,21 +722,26 @@ TEST(FloatingHeadReport, ShippedExamples) {
          joined({div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
                  {"PB", "B_RL0085", "PB", "B_RL0086", "B_RL0087", "B_RL0089", "B_RL0090", "B_RL0091", "B_RL0092",
                   "B_RL0094", "B_RL0096"},
-                 {"PB", "B_MB0002", "B_MB0003", "PB", "B_MB0091", "B_MB0121", "PB", "B_MB0054", "CB", "PB"},
+                 {"PB", "B_MB0002", "B_RL0114", "B_MB0003", "PB", "B_MB0091", "B_MB0121", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
-                 {"PB", "B_MA0064", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configurations a and A: the full shell and channel pages, no gamma-b,
         // Pe of a packed rear head and the radial-expansion pages.
         {"NEP_DIV2",
          joined({div2_first("B_RL0062", "B_RL0063", "B_RL0069", "B_RL0072"),
-                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint,
+                 // The front's controlling case 1 (the P end's seal thrust at
+                 // the seal's radius; tube side alone) compresses the outer
+                 // tubes (buckling pages) and takes no elastic-plastic
+                 // reduction.
+                 {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint, buckling,
                  {"PB", "B_RL0097", "B_RL0098"},
-                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
-                  "B_MB0016", "B_MB0121", "PB", "B_MB0054", "CB", "PB"},
+                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0001", "B_MB0016", "PB",
+                  "B_MB0121", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
-                 {"PB", "B_MB0117", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
+                 // The rear analysed as built takes no elastic-plastic reduction.
+                 {"PB", "B_MB0117", "B_RL0114", "B_MA0067", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
@@ -746,10 +751,12 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"AEW_DIV2",
          joined({div2_first("B_RL0062", "B_RL0064", "B_RL0070", "B_RL0073"),
                  {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, {"PB", "B_RL0097"},
-                 {"PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0016", "PB",
-                  "B_MB0156", "B_MB0157", "B_MB0054", "CB", "PB"},
+                 // The front analysed as built (1.25 in, not the 0.6875 in its
+                 // analysis found) takes no elastic-plastic reduction.
+                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0016",
+                  "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0073"), bending,
-                 {"PB", "B_MA0064", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configuration a with the radial terms: the radial-expansion page,
         // the shell page of the front and the channel page of the radial
@@ -759,12 +766,12 @@ TEST(FloatingHeadReport, ShippedExamples) {
         {"NEP_UHX",
          {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB",
           "B_MA0051", "B_MA0052", "PB", "B_MA0053", "B_MA0057", "PB", "B_MA0134", "B_MA0144", "PB", "B_MA0058",
-          "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_MA0065", "PB", "B_MB0092", "B_MA0001",
-          "PB", "B_MA0002", "B_MB0001", "PB", "B_MB0016", "B_MB0121", "PB", "B_MB0054", "CB", "PB", "B_MA0046",
+          "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001",
+          "B_MA0002", "PB", "B_MB0001", "B_MB0016", "PB", "B_MB0121", "B_MB0054", "CB", "PB", "B_MA0046",
           "B_MA0073", "PB",
           "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
-          "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "PB", "B_MA0067", "B_MB0092", "PB", "B_MA0001",
-          "B_MA0002", "PB", "B_MB0054", "CB"},
+          "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "B_RL0114", "PB", "B_MA0067", "B_MA0001", "PB",
+          "B_MA0002", "B_MB0054", "CB"},
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
@@ -775,7 +782,9 @@ TEST(FloatingHeadReport, ShippedExamples) {
         for (const std::string& token : outline) shown += "\"" + token + "\", ";
         // With the page writer's breaks where a form would run its page past
         // a sheet, and no page longer than a sheet.
-        EXPECT_TRUE(with_added_page_breaks(outline, c.outline)) << c.name << ": " << shown;
+        std::string wanted;
+        for (const std::string& token : c.outline) wanted += "\"" + token + "\", ";
+        EXPECT_TRUE(with_added_page_breaks(outline, c.outline)) << c.name << ": " << shown << "\nEXPECTED " << c.name << ": " << wanted;
         EXPECT_LE(longest_page(run.tubesheet_lines), 62u) << c.name;
         // The front's loading-case table comes first: its required bending
         // thicknesses, cases 1-4 (and 5-8).

@@ -472,32 +472,43 @@ TEST(TubesheetClosingPages, StressStars) {
 
 // The joint-column rows: "*" when the governing load exceeds the allowable
 // load, " " when it equals it, "-" in both columns of every row under the
-// AD 2000 rules. Row n: factors at 3 + 6 (n - 1) and 6 + 6 (n - 1), loads at
-// 4 + 6 (n - 1) and 7 + 6 (n - 1), marks at 5 + 6 (n - 1) and 8 + 6 (n - 1).
+// AD 2000 rules. Field 2 is the title's code reference (Appendix A of
+// Division 1, or part 4.18 in a Division 2 run). Row n: factors at 4 + 6
+// (n - 1) and 7 + 6 (n - 1), loads at 5 + 6 (n - 1) and 8 + 6 (n - 1), marks
+// at 6 + 6 (n - 1) and 9 + 6 (n - 1).
 TEST(TubesheetClosingPages, JointColumnMarks) {
-    for (float code : {1.0f, 3.0f}) {
+    struct Run {
+        float code, division;
+        const char* reference;
+    };
+    for (const Run& r : {Run{1.0f, 1.0f, "ASME VIII-1 APP. A"}, Run{3.0f, 1.0f, "ASME VIII-1 APP. A"},
+                         Run{1.0f, 2.0f, "ASME VIII-2 4.18"}}) {
+        const float code = r.code;
         DataFixture f;
         closing_case(3);
         DESIGN_CODE() = code;
+        RAW_INPUT(in::kAsmeDivision) = r.division;
         rw(5, 86) = 5000;
         rw(5, 76) = 4000;   // row 1 without test
         rw(5, 88) = 5000;   // row 1 with test
         rw(5, 68) = 0.55f;  // row 3 factor without test
         TUBE_JOINT_DATA(tjd::kSecondFactors + 3) = 0.7f;
         B_RPTMB("DO ", 11, 0);
+        EXPECT_EQ(f.field("B_MB0031", 2), r.reference) << code << " " << r.division;
         if (code == 3.0f) {
             for (int n = 1; n <= 10; ++n) {
-                EXPECT_EQ(f.field("B_MB0031", 5 + 6 * (n - 1)), "-") << n;
-                EXPECT_EQ(f.field("B_MB0031", 8 + 6 * (n - 1)), "-") << n;
+                EXPECT_EQ(f.field("B_MB0031", 6 + 6 * (n - 1)), "-") << n;
+                EXPECT_EQ(f.field("B_MB0031", 9 + 6 * (n - 1)), "-") << n;
             }
         } else {
-            EXPECT_EQ(f.field("B_MB0031", 5), "*");
-            EXPECT_EQ(f.field("B_MB0031", 8), "");
+            EXPECT_EQ(f.field("B_MB0031", 6), "*");
+            EXPECT_EQ(f.field("B_MB0031", 9), "");
         }
-        EXPECT_NEAR(f.number("B_MB0031", 4), 4000, 0.5);
-        EXPECT_NEAR(f.number("B_MB0031", 15), 0.55, 1e-6);
-        EXPECT_NEAR(f.number("B_MB0031", 18), 0.7, 1e-6);
+        EXPECT_NEAR(f.number("B_MB0031", 5), 4000, 0.5);
+        EXPECT_NEAR(f.number("B_MB0031", 16), 0.55, 1e-6);
+        EXPECT_NEAR(f.number("B_MB0031", 19), 0.7, 1e-6);
         DESIGN_CODE() = 0.0f;
+        RAW_INPUT(in::kAsmeDivision) = 0.0f;
     }
 }
 

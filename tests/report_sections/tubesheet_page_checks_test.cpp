@@ -133,9 +133,11 @@ TEST(KelvinSeries, MatchesPublishedValues) {
 
 // AES_CS, front floating tubesheet (UHX-14, configuration d): at the x of the
 // largest |Fm(x)| the page names Qm and Qv as their formulas give them. With
-// the page's Xa 4.288, nu* 0.3076, x 3.4302 and Q3 0.117: psi1(Xa) 1.4692,
-// psi2(Xa) -3.3148, Za = 9.5131, Qm = 0.82495 (printed 0.825), Qv = 0.10528,
-// Fm = (0.10528 + 0.117 x 0.82495)/2 = 0.1009.
+// the page's Xa 4.288, nu* 0.3076 and Q3 0.117: psi1(Xa) 1.4692, psi2(Xa)
+// -3.3148, Za = 9.5131. The maximum itself lies at x 3.4427 (a dense hand
+// scan of the formula puts it at 3.443, |Fm| 0.100908; the best of the 50
+// stations, x 3.4302, gives 0.100902): Qm = 0.82981 (printed 0.8299),
+// Qv = 0.10473 (0.1047), Fm = (0.10473 + 0.117 x 0.82981)/2 = 0.1009.
 TEST(TubesheetPages, FloatingFmPageNamesQmAndQvByTheirFormulas) {
     const std::vector<std::string> lines = report_of("AES_CS");
     const double nu_star = number_after(lines, "Effective Poisson's ratio ................... nu*");
@@ -159,8 +161,8 @@ TEST(TubesheetPages, FloatingFmPageNamesQmAndQvByTheirFormulas) {
     EXPECT_NEAR(qm, hand.qm, 2e-3);
     EXPECT_NEAR(qv, hand.qv, 2e-3);
     EXPECT_NEAR(fm, (hand.qv + q3 * hand.qm) / 2.0, 1e-3);
-    EXPECT_NEAR(qm, 0.825, 1e-4);
-    EXPECT_NEAR(qv, 0.1053, 1e-4);
+    EXPECT_NEAR(qm, 0.8299, 1e-4);
+    EXPECT_NEAR(qv, 0.1047, 1e-4);
     EXPECT_NEAR(fm, 0.1009, 1e-4);
 }
 
@@ -209,3 +211,43 @@ TEST(TubesheetPages, DivisionTwoExpansionAndQ2PagesAddUp) {
 }
 
 }  // namespace
+
+// Division 2 fixed tubesheets: the tube coefficient page and the tube stress
+// page beside it print Ft,min and Ft,max of one pass (the elastic pass, whose
+// tube stresses stand), and the stress page's operands give its stresses.
+// NEN_DIV2 front, governing case: sigma-t,1 = [(150 x 0.466 - 250 x 0.6351)
+// - (-263.75)(-0.5769)] / (0.6351 - 0.466) = (69.9 - 158.775 - 152.157) /
+// 0.1691 = -1425.4 psi (printed -1426), with the coefficient page's Ft,min
+// -0.5769 (it printed the repeat's -0.5992 before). BEM_FSE_DIV2 case 3:
+// Pe -233.85 and Ft,min -1.08 of the printed pass give its -2028 psi (the
+// page took Pe -305.01 and Ft,min -0.9631 from another pass's tables, which
+// give -2263).
+TEST(TubesheetPages, DivisionTwoTubeCoefficientsOfOnePass) {
+    for (const char* name : {"NEN_DIV2", "BEM_UC_DIV2", "BEM_UC6_DIV2", "BEM_FSE_DIV2"}) {
+        const std::vector<std::string> lines = report_of(name);
+        int pages = 0;
+        for (int at = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE COEFFICIENT Ft"); at >= 0;
+             at = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE COEFFICIENT Ft", at + 1)) {
+            const double ft_min = number_after(lines, " Least value ....................................... Ft,min", at);
+            const double ft_max = number_after(lines, " Largest value ..................................... Ft,max", at);
+            const int stresses = find_line(lines, " FIXED TUBESHEET - STEP 10, TUBE STRESSES", at);
+            ASSERT_GE(stresses, 0) << name;
+            // Each half: the pressures line, the Pe Ft line, the (xt - xs) line
+            // and the stress; sigma-t,1 takes Ft,min, sigma-t,2 Ft,max.
+            const double coefficients[] = {ft_min, ft_max};
+            for (int half = 0; half < 2; ++half) {
+                const auto line = [&](int k) { return lines[static_cast<std::size_t>(stresses + 3 + 5 * half + k)]; };
+                const std::vector<double> p = numbers_in(line(0)), pe_ft = numbers_in(line(1));
+                ASSERT_EQ(p.size(), 4u) << name << " " << line(0);
+                ASSERT_EQ(pe_ft.size(), 2u) << name << " " << line(1);
+                EXPECT_NEAR(pe_ft[1], coefficients[half], 5e-5) << name << " half " << half;
+                const double xs = p[1], xt = p[3];
+                const double sigma = ((p[0] * xs - p[2] * xt) - pe_ft[0] * pe_ft[1]) / (xt - xs);
+                const double printed = numbers_in(line(3)).at(0);
+                EXPECT_NEAR(printed, sigma, std::fabs(sigma) * 5e-3 + 1.0) << name << " half " << half;
+            }
+            ++pages;
+        }
+        EXPECT_GT(pages, 0) << name;
+    }
+}

@@ -505,3 +505,43 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         f.expect_templates_match();
     }
 }
+
+// A designed front tubesheet (no thickness given): the untubed segment's
+// required thickness against the plate built, marked by the check the
+// driver raises plates with. Segment: d 3 in, C 0.33, P 250 psi, S 17500
+// psi, no bolt load: t = 3 sqrt(2.5 x 0.33 x 250 / 17500) = 3 x 0.108562 =
+// 0.3257 in. Built 0.3125 in: 0.3257 > 0.3125, marked; built 0.5 in: passes.
+TEST(UtubeDiv2ClosingPages, UntubedSegmentAgainstThePlateBuilt) {
+    struct Case {
+        float built;
+        Strings verdict;  // fields 15 to 21 of B_MB0054
+    };
+    const Case cases[] = {
+        {0.3125f, {"t required", "0.3257 in", ">", "t built", "0.3125 in", "*", kUntubedBuiltLegend}},
+        {0.5f, {"t required", "0.3257 in", "<=", "t built", "0.5 in", "", ""}},
+    };
+    for (const Case& c : cases) {
+        Div2Fixture f(1);
+        fill_config_a(1.0, 1.0, 1);
+        UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
+        u.UP_H = 3.0f;
+        u.UP_R = 12.0f;
+        u.UP_DS = 3.0f;
+        u.UP_DL = 15.8745f;
+        u.UP_P = 250.0f;
+        u.UP_C = 0.33f;
+        u.UP_Z0 = 2.946f;
+        u.UP_Z = 2.5f;
+        u.UP_S(1) = 17500.0f;
+        u.UP_T1(1) = 3.0f * std::sqrt(2.5f * 0.33f * 250.0f / 17500.0f);
+        ZTYP(comp::kBaffles) = 5.0f;
+        ZTKS(comp::kFrontTubesheet) = c.built;
+        UNTUBED_THICKNESS_CHECK = {};
+        B_UTSR2("DO ", 11);
+        const Strings fields = fields_of(f, "B_MB0054");
+        ASSERT_EQ(fields.size(), 21u) << c.built;
+        EXPECT_EQ(fields[13], "Tubesheet built against t required (the VIII-1 UG-34 rule, either division)");
+        EXPECT_EQ(Strings(fields.begin() + 14, fields.end()), c.verdict) << c.built;
+        f.expect_templates_match();
+    }
+}

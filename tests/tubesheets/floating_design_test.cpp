@@ -206,25 +206,31 @@ TEST_F(FloatingDesign, LetterDHasNoShellChannelOrThermalTerms) {
     }
 }
 
-// Effective pressure with the rear attachment code: 4 (integral floating
-// head) Pe = Ps (1 - rho_s^2) - Pt, 8 Pe = (Ps - Pt)(1 - rho_s^2), on the
-// front tubesheet too; rho_s = 12/10, 1 - rho_s^2 = -0.44. Case 2: Ps 100,
-// Pt 0; case 3: Ps 100, Pt 150.
+// Effective pressure with the rear attachment code: 4 (outside-packed
+// floating head) Pe = Ps (1 - rho^2) - Pt, 8 (lantern ring) Pe = (Ps - Pt)
+// (1 - rho^2), on the front tubesheet too, with rho that of the rear end's
+// seal (one thrust for the unit), not the front tubesheet's own a_s / a_o:
+// code 4 the skirt, Dc 22 in: rho = 11/10, 1 - rho^2 = -0.21; code 8 the
+// floating tubesheet's outside diameter A 26 in: rho = 13/10, 1 - rho^2 =
+// -0.69. Case 2: Ps 100, Pt 0; case 3: Ps 100, Pt 150.
 TEST_F(FloatingDesign, RearCodeChangesPeOnTheFrontTubesheet) {
     struct Row {
-        float rear_code, case2, case3;
+        float rear_code, seal_ratio, case2, case3;
     };
     const Row rows[] = {
-        {5, 100.0f, -50.0f},   // plain Ps - Pt
-        {4, -44.0f, -194.0f},  // 100 (-0.44); 100 (-0.44) - 150
-        {8, -44.0f, 22.0f},    // 100 (-0.44); -50 (-0.44)
+        {5, 0.0f, 100.0f, -50.0f},   // plain Ps - Pt
+        {4, 1.1f, -21.0f, -171.0f},  // 100 (-0.21); 100 (-0.21) - 150
+        {8, 1.3f, -69.0f, 34.5f},    // 100 (-0.69); -50 (-0.69)
     };
     for (const Row& r : rows) {
         SS_DESIGN_PRESSURE() = 100;
         RAW_INPUT(202) = r.rear_code;
+        ZARR16(comp::kAxialNozzleFlange) = 22.0f * LENGTH_PER_INCH();
+        ZOD(comp::kRearTubesheet) = 26.0f * LENGTH_PER_INCH();
         run(11);
         EXPECT_NEAR(result(ftr::kEffectivePressure, 2), r.case2, 1e-3f) << r.rear_code;
         EXPECT_NEAR(result(ftr::kEffectivePressure, 3), r.case3, 1e-3f) << r.rear_code;
+        EXPECT_NEAR(COMPONENT_RECORD(fts::kSealRatio), r.seal_ratio, 1e-6f) << r.rear_code;
     }
 }
 

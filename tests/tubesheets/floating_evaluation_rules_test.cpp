@@ -5,9 +5,11 @@
 // tubesheet h = 1.5 in (38.1 mm); E = 28.3e6 psi (195120 MPa); nu = 0.3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tubesheets/asme/floating_evaluation.h"
+#include "tubesheets/asme/kelvin_functions.h"
 
 namespace {
 
@@ -104,3 +106,42 @@ TEST(FloatingEvaluationRules, BendingAndShearStress) {
 }
 
 }  // namespace
+
+// The largest |Fm(x)| of UHX-14.5.6 where the peak is narrower than a
+// station step (Xa/50): at X_a 14.588 (AEW_CS with items 5-8 = 340 F,
+// 150 F, 70 psi, 90 psi) the peak of Fm lies near the rim and is only a few
+// tenths of X_a wide. The reference is a hand-run of the formula itself on
+// 200,000 points of 0 < x <= X_a in double precision (Qv, Qm from ber, bei
+// and their derivatives at x and at X_a, Fm = (Qm + Q3 Qv)/2 with the
+// record's naming); the search must reach it within 1E-4, and never stay
+// below the best station.
+TEST(FloatingEvaluationRules, FmIsTheTrueMaximumOfANarrowPeak) {
+    struct Row {
+        float xa, nu_star, q3;
+    };
+    const Row rows[] = {{14.588f, 0.2702f, 0.8393f}, {14.588f, 0.2702f, -0.977f}, {7.03f, 0.2702f, 0.8393f},
+                        {3.2f, 0.31f, 0.1f},          {20.0f, 0.3f, 2.5f}};
+    bool grid_missed_a_peak = false;
+    for (const Row& r : rows) {
+        const double xa = r.xa, nu = r.nu_star, q3 = r.q3;
+        const double ber_a = B_BER(xa), bei_a = B_BEI(xa), berp_a = B_BERP(xa), beip_a = B_BEIP(xa);
+        const double psi1 = bei_a + (1 - nu) / xa * berp_a, psi2 = ber_a - (1 - nu) / xa * beip_a;
+        const double za = beip_a * psi2 - berp_a * psi1;
+        double reference = 0.0;
+        constexpr int kPoints = 200000;
+        for (int i = 1; i <= kPoints; ++i) {
+            const double x = xa * i / kPoints;
+            const double psi1x = B_BEI(x) + (1 - nu) / x * B_BERP(x);
+            const double psi2x = B_BER(x) - (1 - nu) / x * B_BEIP(x);
+            const double q_by_q3 = (beip_a * psi2x - berp_a * psi1x) / za;
+            const double q_alone = (psi1 * psi2x - psi2 * psi1x) / (xa * za);
+            reference = std::max(reference, std::fabs((q_alone + q3 * q_by_q3) / 2));
+        }
+        const UhxFmPeak peak = uhx14_fm_peak(r.xa, r.nu_star, r.q3);
+        EXPECT_NEAR(peak.fm_max, reference, reference * 1e-4) << r.xa << " " << r.q3;
+        EXPECT_GE(peak.fm_max, peak.grid) << r.xa << " " << r.q3;
+        if (peak.grid < reference * (1 - 2e-3)) grid_missed_a_peak = true;
+    }
+    // At least one row is a peak the 50 stations alone miss by more than 0.2 %.
+    EXPECT_TRUE(grid_missed_a_peak);
+}

@@ -421,29 +421,31 @@ TEST_F(TubesheetMawp, GivenThicknessAndOtherTypes) {
     EXPECT_FLOAT_EQ(MAWP_TABLE(124, 3), 0);
 }
 
-TEST_F(TubesheetMawp, FloatingAnalysisValues) {
-    // UHX-14 inverted, rear side: mu* 0.3, Fm 0.2, ao 12 in, h' 1.5 in,
-    // sigma allowable 30,000 psi, S cold 20,000 psi, ct = cs' = 0.125 in:
-    // r = 0.6667, p1 = 30000 / (1.5 r (24/1.5)^2) = 117.1875 psi,
-    // p2 = 30000 / (1.5 r (24/1.75)^2) = 159.505 psi.
-    // TEMA floating record, eta 0.5, F G 25 in, S 20,000, t 1.0 and 1.25 in:
-    // 144 and 225 psi.
-    struct Case {
-        bool si;
-        float head_index;  // input item 202
-        float p1, p2, tema1, tema2;
+// The MAWP of a floating tubesheet as built, from the design cases the
+// analysis left (its page, B_RL0114, prints the same rows). Rear side, plate
+// h 1.0 in less allowances ct = cs' = 0.125 in, h'g 0.0625 in; S 20,000 psi
+// at design and test temperature (ratio 1):
+//   case 1 (Ps 0, Pt 200): sigma 10,000 / 30,000, tau 2,000 / 16,000:
+//          min(3.0, 8.0) = 3.0;
+//   case 2 (Ps 150, Pt 0): sigma -12,000, tau -1,500: min(2.5, 10.667) = 2.5;
+//   case 3 (Ps 150, Pt 200): sigma 6,000, tau 500: min(5.0, 32.0) = 5.0;
+//   case 4 (no pressure): no stress, no ratio.
+// lambda = 2.5 (case 2): MAWP shell side 2.5 x 150 = 375 psi, tube side
+// 2.5 x 200 = 500 psi. The new plate at the test temperature: h' 0.9375 ->
+// 1.1875 in, sigma x (0.9375/1.1875)^2 = sigma / 1.604444, tau x 1.0/1.25:
+// case 2: 30,000 / (12,000 / 1.604444) = 4.011111 (shear 13.33), case 1
+// 4.8133, case 3 8.0222: lambda' = 4.011111, MAP 601.667 and 802.222 psi.
+// SI: lengths x 25.4, stresses x 0.00689476, the same factors.
+TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
+    struct Row {
+        float ps, pt, sigma, tau;
     };
-    const Case cases[] = {
-        {false, 0, 117.1875f, 159.505f, 144, 225},
-        {true, 0, 0.807980f, 1.09975f, 0.992845f, 1.55132f},
-        // Head index 8, pm 200 psi, nu 0.5: p1 117.19 < 200 and 144 < 200:
-        // 117.1875 / 0.75 = 156.25; p2 159.5 < 200, 225 >= 200: 225.
-        {false, 8, 156.25f, 225, 144, 225},
-    };
-    for (const Case& c : cases) {
+    const Row rows[] = {{0, 200, 10000, 2000}, {150, 0, -12000, -1500}, {150, 200, 6000, 500}, {0, 0, 0, 0}};
+    for (bool si : {false, true}) {
         SetUp();
         MAWP_TABLE_BLOCK = {};
-        const float len = c.si ? 25.4f : 1.0f, stress = c.si ? 0.00689476f : 1.0f;
+        FLOATING_TUBESHEET_RESULTS = {};
+        const float len = si ? 25.4f : 1.0f, stress = si ? 0.00689476f : 1.0f;
         rec(1, 77) = 3;
         rec(1, 76) = 0.5f;
         rec(1, 60) = rec(2, 8) = 20000 * stress;
@@ -451,26 +453,31 @@ TEST_F(TubesheetMawp, FloatingAnalysisValues) {
         rec(2, 14) = 25 * len;
         rec(2, 15) = rec(2, 16) = 20000 * stress;
         store_section(12);
-        RAW_INPUT(202) = c.head_index;
-        FLOATING_MAWP_DATA(fmd::kEffectiveLigament + 1) = 0.3f;
-        FLOATING_MAWP_DATA(fmd::kFmMax + 1) = 0.2f;
-        FLOATING_MAWP_DATA(fmd::kAo) = 12 * len;
-        FLOATING_MAWP_DATA(fmd::kHPrime + 1) = 1.5f * len;
-        FLOATING_MAWP_DATA(fmd::kBendingAllowable + 1) = 30000 * stress;
-        FLOATING_MAWP_DATA(fmd::kReferenceAllowable) = 20000 * stress;
-        FLOATING_MAWP_DATA(fmd::kTubeSideCorrosion) = 0.125f * len;
-        FLOATING_MAWP_DATA(fmd::kShellSideCorrosion) = 0.125f * len;
-        FLOATING_MAWP_DATA(fmd::kShellPressure) = 150 * stress;
-        FLOATING_MAWP_DATA(fmd::kTubePressure) = 200 * stress;
-        FLOATING_MAWP_DATA(fmd::kRhoS + 1) = 0.5f;
-        B_TSMAWP(0, 1.25f * len, 0.125f * len, 0.125f * len, 12);
-        EXPECT_NEAR(area(2, 9), c.tema1, c.tema1 * 2e-5f);
-        EXPECT_NEAR(area(2, 10), c.tema2, c.tema2 * 2e-5f);
-        for (int row : {12, 125}) {
-            EXPECT_NEAR(MAWP_TABLE(row, 3), c.p1, c.p1 * 2e-5f) << row << " " << c.head_index;
-            EXPECT_NEAR(MAWP_TABLE(row, 6), c.p2, c.p2 * 2e-5f) << row;
+        for (int k = 1; k <= 4; ++k) {
+            const Row& r = rows[k - 1];
+            FTR(ftr::kShellPressure, 1, 2, k) = r.ps * stress;
+            FTR(ftr::kTubePressure, 1, 2, k) = r.pt * stress;
+            FTR(ftr::kBendingStress, 1, 2, k) = r.sigma * stress;
+            FTR(ftr::kBendingAllowable, 1, 2, k) = 30000 * stress;
+            FTR(ftr::kShearStress, 1, 2, k) = r.tau * stress;
+            FTR(ftr::kShearAllowable, 1, 2, k) = 16000 * stress;
+            FTR(ftr::kThickness, 1, 2, k) = 1.0f * len;
+            FTR(ftr::kHgPrime, 1, 2, k) = 0.0625f * len;
         }
+        B_TSMAWP(1.0f * len, 1.25f * len, 0.125f * len, 0.125f * len, 12);
+        const FloatingBuiltMawp& m = FLOATING_BUILT_MAWP.side[1];
+        EXPECT_NEAR(m.factor, 2.5f, 1e-5f) << si;
+        EXPECT_FLOAT_EQ(m.governing_case, 2) << si;
+        EXPECT_NEAR(m.cold_factor, 4.011111f, 2e-5f) << si;
+        EXPECT_FLOAT_EQ(m.cold_case, 2) << si;
+        const float mawp_s = 375 * stress, mawp_t = 500 * stress, map_s = 601.6667f * stress, map_t = 802.2222f * stress;
+        EXPECT_NEAR(MAWP_TABLE(12, 3), mawp_s, mawp_s * 2e-5f) << si;
+        EXPECT_NEAR(MAWP_TABLE(12, 6), map_s, map_s * 2e-5f) << si;
+        EXPECT_NEAR(MAWP_TABLE(125, 3), mawp_t, mawp_t * 2e-5f) << si;
+        EXPECT_NEAR(MAWP_TABLE(125, 6), map_t, map_t * 2e-5f) << si;
     }
+    FLOATING_TUBESHEET_RESULTS = {};
+    FLOATING_BUILT_MAWP = {};
 }
 
 TEST_F(TubesheetMawp, NoAnalysisKeepsTheTemaValues) {

@@ -24,3 +24,12 @@
 // configuration records kFloatingRearCodeUnknown and leaves everything as it
 // was.
 void B_UHXFLT(const float& code, float& thickness, std::int64_t& flag);
+
+// While set, a design run (no given thickness) records none of the failures
+// of its stored cases (the shell, channel, bending, shear and tube
+// findings): the tubesheet driver sets it over its passes, whose plates its
+// own rules may still thicken, and runs the analysis once more on the plates
+// built, whose findings are recorded (floating_at_built_plates). A rating run
+// records them always. Cleared by the run reset.
+void floating_defer_case_findings(bool defer);
+

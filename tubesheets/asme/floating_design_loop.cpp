@@ -18,6 +18,7 @@
 #include "common/floating_tubesheet_results.h"
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
+#include "common/run_reset.h"
 #include "common/run_control.h"
 #include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
@@ -273,9 +274,15 @@ void result_lines() {
                                                               w.h_control, whole_number(w.reported_design_option)});
 }
 
+// Whether a design run leaves its case findings to the run on the plate
+// built (floating_defer_case_findings).
+bool g_defer_findings = false;
+const RunReset reset_defer_findings{[] { g_defer_findings = false; }};
+
 // Failures of the stored cases. Tube findings go to the tubes (component 38)
 // for either tubesheet.
 void messages() {
+    if (g_defer_findings && !rating()) return;
     const FloatingAnalysisWork& w = work();
     const std::int64_t s = w.side;
     const float code = w.code;
@@ -440,3 +447,6 @@ void floating_design_loop(float& thickness, std::int64_t& flag) {
         }
     }
 }
+
+void floating_defer_case_findings(bool defer) { g_defer_findings = defer; }
+

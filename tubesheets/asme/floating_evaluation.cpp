@@ -7,6 +7,7 @@
 // Working values go to the numbered words of COMPONENT_RECORD the report
 // pages read (common/floating_tubesheet_section.h), per-case results to
 // FLOATING_TUBESHEET_RESULTS.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -537,12 +538,30 @@ float q2_with_flange_load(const FloatingCase& c, const EdgeRotation& e, const Th
 }
 
 // 24. Effective pressure P_e.
+// The seal of an outside-packed (P, rear code 4) or lantern-ring (W, code 8)
+// rear end takes the pressure difference on the annulus between its radius
+// and a_o: one thrust of the unit, which the tube bundle carries from the
+// floating to the stationary tubesheet. Both tubesheets take it at the
+// seal's radius, the rim of the floating tubesheet (its skirt, Dc/2, with
+// code 4; its outside diameter, A/2, with code 8), not each its own a_s.
+float seal_radius(const FloatingCase& c) {
+    const FloatingAnalysisWork& w = work();
+    if (!c.front) return c.rim.as;
+    if (w.rear_code == 4) return (ZARR16(comp::kAxialNozzleFlange) + 2.0f * ZDIMA(slot::kTubeSide)) / 2.0f;
+    return ZOD(comp::kRearTubesheet) / 2.0f;
+}
+
 float effective_pressure(const FloatingCase& c) {
-    const float ps = c.pressure.ps, pt = c.pressure.pt, rho_s = c.rim.rho_s;
+    const float ps = c.pressure.ps, pt = c.pressure.pt;
     const std::int64_t rear_code = work().rear_code;
+    float rho = 0.0f;
     float pe = ps - pt;
-    if (rear_code == 4) pe = ps * (1.0f - rho_s * rho_s) - pt;
-    if (rear_code == 8) pe = (ps - pt) * (1.0f - rho_s * rho_s);
+    if (rear_code == 4 || rear_code == 8) {
+        rho = seal_radius(c) / c.ao;
+        if (rear_code == 4) pe = ps * (1.0f - rho * rho) - pt;
+        if (rear_code == 8) pe = (ps - pt) * (1.0f - rho * rho);
+    }
+    rec(fts::kSealRatio) = rho;
     rec(fts::kEffectivePressure) = pe;
     result(ftr::kEffectivePressure, c.k) = pe;
     return pe;
@@ -567,8 +586,72 @@ ShearDiameter shear_diameter_and_q3(const FloatingCase& c, float pe, float q1, f
     return d;
 }
 
+// Fm(x) = (Qm(x) + Q3 Qv(x)) / 2 at one radius x of the plate (UHX-14.5.6),
+// with the Kelvin functions at x: here qm names the term that multiplies Q3
+// and qv the one that stands alone, as the record keeps them.
+struct FmTerms {
+    float psi1x = 0, psi2x = 0, qm = 0, qv = 0, fm = 0;
+};
+FmTerms fm_terms(const Kelvin& kx, float x, float xa, float nu_star, const Kelvin& ka, float psi1, float psi2,
+                 float za, float q3) {
+    FmTerms t;
+    t.psi1x = kx.bei + (1.0f - nu_star) / x * kx.berp;
+    t.psi2x = kx.ber - (1.0f - nu_star) / x * kx.beip;
+    t.qm = (ka.beip * t.psi2x - ka.berp * t.psi1x) / za;
+    t.qv = (psi1 * t.psi2x - psi2 * t.psi1x) / (xa * za);
+    t.fm = (t.qv + q3 * t.qm) / 2.0f;
+    return t;
+}
+
+// The largest |Fm(x)| lies between the neighbours of the best of the 50
+// stations: a peak narrower than a station step (a large Xa) is missed by
+// the stations alone, so the maximum itself is found there by a golden
+// section search on |Fm|. The grid value is kept where the search finds
+// nothing larger.
+constexpr int kFmRefineSteps = 40;
+constexpr double kGoldenSection = 0.6180339887498949;
+struct FmPeakAt {
+    float x = 0;
+    FmTerms t;
+};
+FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_star, const Kelvin& ka, float psi1,
+                        float psi2, float za, float q3) {
+    const double step = static_cast<double>(xa) / kFloatingStations;
+    // Never at x = 0, where (1 - nu*)/x has no value: a hundredth of a step.
+    const double lower = std::max(static_cast<double>(x_best) - step, step / 100.0);
+    const double upper = std::min(static_cast<double>(x_best) + step, static_cast<double>(xa));
+    const auto at = [&](double x) {
+        const float xf = static_cast<float>(x);
+        return fm_terms(kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
+    };
+    double a = lower, b = upper;
+    double c = b - kGoldenSection * (b - a), d = a + kGoldenSection * (b - a);
+    float fc = std::fabs(at(c).fm), fd = std::fabs(at(d).fm);
+    for (int i = 0; i < kFmRefineSteps; ++i) {
+        if (fc >= fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - kGoldenSection * (b - a);
+            fc = std::fabs(at(c).fm);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + kGoldenSection * (b - a);
+            fd = std::fabs(at(d).fm);
+        }
+    }
+    FmPeakAt peak{x_best, best};
+    const double x_found = (a + b) / 2.0;
+    const FmTerms found = at(x_found);
+    if (std::fabs(found.fm) > std::fabs(best.fm)) peak = {static_cast<float>(x_found), found};
+    return peak;
+}
+
 // 26. Scan of the plate at 50 stations from Xa/50 to Xa: the bending
-// coefficient Fm, the tube load coefficient Fq and the tube stress.
+// coefficient Fm (its maximum then found between the stations), the tube
+// load coefficient Fq and the tube stress.
 struct PlateScan {
     float fq_min = 0, fq_max = 0, x_fq_min = 0, x_fq_max = 0, zw_min = 0, zw_max = 0;
     float st_min = 0, st_max = 0, fm_max = 0;
@@ -582,14 +665,12 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
     PlateScan s;
     const float xa4 = xa * xa * xa * xa;
     const StationKelvin& stations = station_kelvin(xa);
+    FmPeakAt best;
     for (int i = 1; i <= kFloatingStations; ++i) {
         const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
         const Kelvin kx = stations[static_cast<std::size_t>(i - 1)];
-        const float psi1x = kx.bei + (1.0f - nu_star) / x * kx.berp;
-        const float psi2x = kx.ber - (1.0f - nu_star) / x * kx.beip;
-        const float qm = (ka.beip * psi2x - ka.berp * psi1x) / za;
-        const float qv = (psi1 * psi2x - psi2 * psi1x) / (xa * za);
-        const float fm = (qv + q3 * qm) / 2.0f;
+        const FmTerms terms = fm_terms(kx, x, xa, nu_star, ka, psi1, psi2, za, q3);
+        const float fm = terms.fm;
         const float zdx = (psi2 * kx.ber + psi1 * kx.bei) / (xa * xa * xa * za);
         const float zwx = (ka.berp * kx.ber + ka.beip * kx.bei) / (xa * xa * za);
         const float fq = (zdx + q3 * zwx) * xa4 / 2.0f;
@@ -605,14 +686,17 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
         if (i == 1 || sigma_t > s.st_max) s.st_max = sigma_t;
         if (i == 1 || std::fabs(fm) > s.fm_max) {
             s.fm_max = std::fabs(fm);
-            rec(fts::kFmAtMax) = fm;
-            rec(fts::kXOfFmMax) = x;
-            rec(fts::kPsi1X) = psi1x;
-            rec(fts::kPsi2X) = psi2x;
-            rec(fts::kQmX) = qm;
-            rec(fts::kQvX) = qv;
+            best = {x, terms};
         }
     }
+    best = refine_fm_peak(best.x, best.t, xa, nu_star, ka, psi1, psi2, za, q3);
+    s.fm_max = std::fabs(best.t.fm);
+    rec(fts::kFmAtMax) = best.t.fm;
+    rec(fts::kXOfFmMax) = best.x;
+    rec(fts::kPsi1X) = best.t.psi1x;
+    rec(fts::kPsi2X) = best.t.psi2x;
+    rec(fts::kQmX) = best.t.qm;
+    rec(fts::kQvX) = best.t.qv;
     rec(fts::kFmMax) = s.fm_max;
     result(ftr::kFmMax, c.k) = s.fm_max;
     return s;
@@ -1119,4 +1203,24 @@ float uhx14_bending_stress(float fm_max, float mu_star, float ao, float h_prime,
 
 float uhx14_shear_stress(float mu, float shear_diameter, float h, float pe) {
     return 1.0f / (4.0f * mu) * (shear_diameter / h) * pe;
+}
+
+UhxFmPeak uhx14_fm_peak(float xa, float nu_star, float q3) {
+    const Kelvin ka = kelvin(xa);
+    const float psi1 = ka.bei + (1.0f - nu_star) / xa * ka.berp;
+    const float psi2 = ka.ber - (1.0f - nu_star) / xa * ka.beip;
+    const float za = ka.beip * psi2 - ka.berp * psi1;
+    FmPeakAt best;
+    float largest = -1.0f;
+    for (int i = 1; i <= kFloatingStations; ++i) {
+        const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
+        const FmTerms t = fm_terms(kelvin(x), x, xa, nu_star, ka, psi1, psi2, za, q3);
+        if (std::fabs(t.fm) > largest) {
+            largest = std::fabs(t.fm);
+            best = {x, t};
+        }
+    }
+    const float grid = largest;
+    best = refine_fm_peak(best.x, best.t, xa, nu_star, ka, psi1, psi2, za, q3);
+    return {best.x, std::fabs(best.t.fm), grid};
 }

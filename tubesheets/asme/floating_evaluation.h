@@ -36,7 +36,8 @@
 //  23  q2_with_flange_load          Q2
 //  24  effective_pressure           P_e
 //  25  shear_diameter_and_q3        mu, the shear diameter, Q3
-//  26  scan_plate                   Fm, Fq and the tube stress at 50 stations
+//  26  scan_plate                   Fm, Fq and the tube stress at 50 stations,
+//                                   the largest |Fm| then refined between them
 //  27  groove                       h'_g, h'
 //  28  tubesheet_bending            sigma and the thickness it requires
 //                                   (UHX-14.5.8, with uhx14_bending_stress)
@@ -98,3 +99,12 @@ float uhx14_flexibility(float nu_star, float e_star, float lambda_s, float lambd
 float uhx14_bending_stress(float fm_max, float mu_star, float ao, float h_prime, float pe, float q2);
 // Ligament shear stress (UHX-14.5.9): tau = 1 / (4 mu) (D_shear / h) P_e.
 float uhx14_shear_stress(float mu, float shear_diameter, float h, float pe);
+
+// The largest |Fm(x)| over the plate, 0 < x <= X_a (UHX-14.5.6), as the
+// bending step takes it: the best of the 50 stations x = i X_a / 50, then
+// the maximum itself between that station's neighbours. `grid` is the best
+// station's value alone.
+struct UhxFmPeak {
+    float x = 0, fm_max = 0, grid = 0;
+};
+UhxFmPeak uhx14_fm_peak(float xa, float nu_star, float q3);

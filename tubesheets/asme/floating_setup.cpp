@@ -207,6 +207,10 @@ void loop_words_and_options() {
     FloatingAnalysisWork& w = work();
     for (int word : {fts::kChannelThickness, fts::kTsStar, fts::kTcStar, fts::kTStar, fts::kChannelStress})
         rec(word) = 0.0f;
+    // The shell stresses too: a tubesheet whose shell step never runs (a
+    // rear floating head, letters e and f) has none, and must not show those
+    // the other tubesheet's analysis left in the record.
+    for (int word = fts::kShellMembrane; word <= fts::kShellAllowable; ++word) rec(word) = 0.0f;
     for (int word = fts::kNegativeTubeStress; word <= fts::kTubeLoadCopy; ++word) rec(word) = 0.0f;
     rec(fts::kShellFactor) = 1.0f;
     rec(fts::kChannelFactor) = 1.0f;

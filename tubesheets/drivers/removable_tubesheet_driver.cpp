@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
@@ -9,6 +10,7 @@
 #include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
+#include "common/floating_tubesheet_results.h"
 #include "common/io_units.h"
 #include "common/raw_input.h"
 #include "common/removable_tubesheet_section.h"
@@ -105,9 +107,20 @@ struct DriverState {
     // B_UTSHT words that keep their values from call to call.
     float given = 0, load17 = 0, load21 = 0;
     std::int64_t caller[5] = {0, 0, 0, 0, 0};
+    // The floating-head analyses of the last call: whether each ran, the
+    // thickness it found (corroded) and its allowances ct + cs'.
+    bool floating_ran[2] = {false, false};
+    float floating_h[2] = {0, 0}, floating_c[2] = {0, 0};
 };
 
 DriverState S;
+
+// Keeps what the floating-head analysis of side `side` found.
+void keep_floating(int side, float thickness) {
+    S.floating_ran[side - 1] = true;
+    S.floating_h[side - 1] = thickness;
+    S.floating_c[side - 1] = FLOATING_MAWP_DATA(fmd::kTubeSideCorrosion) + FLOATING_MAWP_DATA(fmd::kShellSideCorrosion);
+}
 RemovableTubesheetRoutines routines;
 const RunReset reset_removable_driver{[] { S = {}; }};
 
@@ -306,6 +319,7 @@ struct Heads {
 };
 Heads start_run() {
     S.flag_front = S.flag_rear = 0;
+    S.floating_ran[0] = S.floating_ran[1] = false;
     CURRENT_COMPONENT() = static_cast<float>(kFront);
     S.side = 1;
     // The cold cases and the MAWP new and cold at the test temperature.
@@ -400,6 +414,7 @@ float front_asme(int code, const float& front_given, const float& tema_front, fl
     if (RAW_INPUT(in::kRearEndCode) != 7.0f && (code == 1 || code == 4)) {
         routines.floating(static_cast<float>(kFront), thickness, flag);
         S.flag_front = flag;
+        keep_floating(1, thickness);
     }
     code_front = thickness;
     if (front_given > 0.0f) S.given = front_given;
@@ -473,6 +488,7 @@ void rear_asme(int code, float front_thickness, float& code_front, float& code_r
         float rear_thickness = front_thickness;
         routines.floating(static_cast<float>(kRear), rear_thickness, flag);
         S.flag_rear = flag;
+        keep_floating(2, rear_thickness);
         code_rear = rear_thickness;
         if (code <= 1) {
             if (code_rear >= code_front && ZARR31(kFront) <= 0.0f) code_front = code_rear;
@@ -530,3 +546,37 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
     trace(" --- Exit B_STSTMA ---");
     flag = (resized || S.flag_front == 1 || S.flag_rear == 1) ? 1 : 0;
 }
+
+bool floating_at_built_plates() {
+    bool again = false;
+    for (int s = 1; s <= 2; ++s) {
+        const int plate = s == 1 ? kFront : kRear;
+        const int given_slot = s == 1 ? comp::kFrontCladding : comp::kRearCladding;
+        if (S.floating_ran[s - 1] && !(ZDIMH(given_slot) > 0.0f) && ZTKS(plate) > 0.0f) again = true;
+    }
+    if (!again) return false;
+    // The built plates as given ones (rating): each side's thickness less
+    // the analysis's own allowances.
+    const float given_front = ZDIMH(comp::kFrontCladding), given_rear = ZDIMH(comp::kRearCladding);
+    if (S.floating_ran[0] && !(given_front > 0.0f)) ZDIMH(comp::kFrontCladding) = ZTKS(kFront);
+    if (S.floating_ran[1] && !(given_rear > 0.0f)) ZDIMH(comp::kRearCladding) = ZTKS(kRear);
+    const float saved_component = CURRENT_COMPONENT();
+    std::int64_t flag = 0;
+    float thickness = 0.0f;
+    if (S.floating_ran[0]) {
+        CURRENT_COMPONENT() = static_cast<float>(kFront);
+        routines.floating(static_cast<float>(kFront), thickness, flag);
+        keep_floating(1, thickness);
+    }
+    if (S.floating_ran[1]) {
+        CURRENT_COMPONENT() = static_cast<float>(kRear);
+        float rear_thickness = thickness;
+        routines.floating(static_cast<float>(kRear), rear_thickness, flag);
+        keep_floating(2, rear_thickness);
+    }
+    CURRENT_COMPONENT() = saved_component;
+    ZDIMH(comp::kFrontCladding) = given_front;
+    ZDIMH(comp::kRearCladding) = given_rear;
+    return true;
+}
+

@@ -34,6 +34,13 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
               float& tema_front, float& tema_rear, float& code_front, float& code_rear, std::int64_t& flag);
 
 // The routines B_STSTMA calls, replaceable by tests.
+// After the tubesheet driver has settled the plates: the floating-head
+// analysis of each designed tubesheet runs again on the plate built (its
+// own rules may have built it thicker than the analysis found), as a given
+// plate, so that its results, stored sections, pages, transfer values,
+// findings and MAWP are those of the plate built. True when it ran again.
+bool floating_at_built_plates();
+
 struct RemovableTubesheetRoutines {
     decltype(&B_STAT) tema = B_STAT;
     decltype(&B_STATRM) tema_side = B_STATRM;

@@ -1,5 +1,7 @@
 #include "services/loop_codes.h"
 #include "tubesheets/drivers/tubesheet_driver.h"
+#include "tubesheets/asme/floating_analysis.h"
+#include "tubesheets/drivers/removable_tubesheet_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1031,6 +1033,24 @@ bool design_pass(std::int64_t& flag) {
     return true;
 }
 
+// The MAWP of the removable bundle's tubesheets is that of the plates
+// built: once the passes have settled the plates, a floating-head tubesheet
+// built thicker than its analysis found is analysed again as built, and the
+// MAWP of both tubesheets follows from the plates built.
+void built_plate_mawp() {
+    const int type = exchanger_type();
+    if (type == exch::kFixed || type >= exch::kNoBundle || !present(kFront)) return;
+    const float dc = design_code();
+    if ((dc == 2.0f || dc == 3.0f) && whole_int(TEMA_CLASS()) == 4) return;
+    floating_at_built_plates();
+    if (rear_index() == 7) return;
+    const Side& f = S.side[0];
+    const Side& r = S.side[1];
+    if (S.given_f == 0) routines.mawp(ZTKS(kFront) - f.aT - f.aS, ZTKS(kFront), f.aT, f.aS, static_cast<float>(kFront));
+    if (S.given_r == 0 && ZTKS(kRear) > 0.0f)
+        routines.mawp(ZTKS(kRear) - r.aT - r.aS, ZTKS(kRear), r.aT, r.aS, static_cast<float>(kRear));
+}
+
 }  // namespace
 
 TubesheetDesignRoutines& tubesheet_design_routines() { return routines; }
@@ -1056,8 +1076,14 @@ void B_TSDRV(std::int64_t& flag) {
     S.side[0].dS = S.side[1].dS = 0.0f;
     S.side[0].face_mark = S.side[1].face_mark = 0.0f;
 
+    // The floating-head analyses of the passes leave their findings to the
+    // run on the plates built (built_plate_mawp).
+    floating_defer_case_findings(true);
     for (int pass = 1;; ++pass) {
-        if (present(kFront) && !design_pass(flag)) return;
+        if (present(kFront) && !design_pass(flag)) {
+            floating_defer_case_findings(false);
+            return;
+        }
         rules_after_design();
         component_26_thermal_cladding();
         untubed_region();
@@ -1075,6 +1101,8 @@ void B_TSDRV(std::int64_t& flag) {
             break;
         }
     }
+    floating_defer_case_findings(false);
+    built_plate_mawp();
     thin_result_message();
     expansion_limits();
     cladding_credit();

@@ -17,6 +17,7 @@
 #include "expansion_joints/german_code_joint.h"
 #include "materials/design_factors.h"
 #include "materials/mawp_table.h"
+#include "tubesheets/asme/floating_setup.h"
 #include "tubesheets/tema/german_code_parameters.h"
 #include "common/whole_number.h"
 
@@ -334,42 +335,91 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         }
     }
 
-    // ASME UHX-14 floating tubesheet, the bending rule inverted with the
-    // values the analysis left: P = sigma_allow / (1.5 Fm/mu* (2 ao/h')^2).
+    // ASME UHX-14 floating tubesheet, from the analysis's design cases at
+    // the plate built (the driver runs the analysis again on a plate built
+    // thicker than it found): every term of the bending and shear stresses
+    // is linear in the pressures, so the design pressures scaled together by
+    // the least factor of allowable over stress reach an allowable first.
     const int s = comp - 10;
-    const float mu = FLOATING_MAWP_DATA(fmd::kEffectiveLigament + s - 1);
-    const float fm = FLOATING_MAWP_DATA(fmd::kFmMax + s - 1);
-    const float ao = FLOATING_MAWP_DATA(fmd::kAo);
-    const float d = selection2 ? total : FLOATING_MAWP_DATA(fmd::kHPrime + s - 1);
-    const bool analysed = mu > 0.0f && fm != 0.0f && ao > 0.0f && d > 0.0f;
     float p1 = 0.0f, p2 = 0.0f;
-    if (analysed) {
-        const float r = fm / mu;
-        const float x1 = 2.0f * ao / d;
-        p1 = FLOATING_MAWP_DATA(fmd::kBendingAllowable + s - 1) / (1.5f * r * x1 * x1);
-        const float x2 =
-            2.0f * ao / (d + FLOATING_MAWP_DATA(fmd::kTubeSideCorrosion) + FLOATING_MAWP_DATA(fmd::kShellSideCorrosion));
-        p2 = 1.5f * FLOATING_MAWP_DATA(fmd::kReferenceAllowable) / (1.5f * r * x2 * x2);
-        if (whole_int(RAW_INPUT(in::kRearEndCode)) == 8) {
-            const float pm = std::max(FLOATING_MAWP_DATA(fmd::kShellPressure), FLOATING_MAWP_DATA(fmd::kTubePressure));
-            const float nu = FLOATING_MAWP_DATA(fmd::kRhoS + s - 1);  // the side's Poisson term
-            const auto raise = [&](float first, float tema) {
-                if (first >= pm) return first;
-                if (tema >= pm) return tema;
-                return std::fabs(first / (1.0f - nu * nu));
-            };
-            p1 = raise(p1, area(rts::kMawp));
-            p2 = raise(p2, area(rts::kMap));
+    bool analysed = false;
+    if (s == 1 || s == 2) {
+        const float room_ratio =
+            area(rts::kAllowable) > 0.0f ? area(rts::kRoomAllowable) / area(rts::kAllowable) : 0.0f;
+        const FloatingBuiltMawp m = floating_built_mawp(s, tube_allowance + shell_allowance, room_ratio);
+        FLOATING_BUILT_MAWP.side[s - 1] = m;
+        analysed = m.factor > 0.0f;
+        p1 = m.mawp_shell;
+        p2 = m.map_shell;
+        if (analysed) {
+            MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable), m.mawp_tube,
+                 area(rts::kRoomTemperature), area(rts::kRoomAllowable), m.map_tube);
         }
     }
     if (selection2) {
         p1 = area(rts::kMawp);
         p2 = area(rts::kMap);
+        MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable), p1,
+             area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
     } else if (!analysed) {
         return;  // the analysis did not run for the side: its words are 0
     }
     MAWP(static_cast<float>(comp), area(rts::kDesignTemperature), area(rts::kAllowable), p1,
          area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
-    MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable), p1,
-         area(rts::kRoomTemperature), area(rts::kRoomAllowable), p2);
+}
+
+// The design cases of UHX-14.4 (cases 5 to 8 carry the thermal terms, not
+// linear in the pressures).
+constexpr std::int64_t kFloatingDesignCases = 4;
+
+FloatingBuiltMawp floating_built_mawp(int side, float allowances, float room_ratio) {
+    FloatingBuiltMawp m;
+    m.allowances = allowances;
+    m.room_ratio = room_ratio;
+    float least = 0.0f, least_cold = 0.0f;
+    for (std::int64_t k = 1; k <= kFloatingDesignCases; ++k) {
+        if (!floating_case_evaluated(k)) continue;
+        const float h = FTR(ftr::kThickness, 1, side, k);
+        // A case without pressure (the flange load alone) does not scale.
+        const bool pressure = FTR(ftr::kShellPressure, 1, side, k) != 0.0f || FTR(ftr::kTubePressure, 1, side, k) != 0.0f;
+        if (!(h > 0.0f) || !pressure) continue;
+        m.thickness = h;
+        m.shell_pressure = std::max(m.shell_pressure, FTR(ftr::kShellPressure, 1, side, k));
+        m.tube_pressure = std::max(m.tube_pressure, FTR(ftr::kTubePressure, 1, side, k));
+        const float sigma = std::fabs(FTR(ftr::kBendingStress, 1, side, k));
+        const float sigma_all = FTR(ftr::kBendingAllowable, 1, side, k);
+        const float tau = std::fabs(FTR(ftr::kShearStress, 1, side, k));
+        const float tau_all = FTR(ftr::kShearAllowable, 1, side, k);
+        const float h_prime = h - FTR(ftr::kHgPrime, 1, side, k);
+        // The new plate: sigma goes with 1/h'^2, tau with 1/h.
+        const float bending_new = h_prime > 0.0f ? h_prime / (h_prime + allowances) : 0.0f;
+        const float shear_new = h / (h + allowances);
+        float factor = 0.0f, cold = 0.0f;
+        auto lower = [](float& f, float candidate) {
+            if (candidate > 0.0f && (f == 0.0f || candidate < f)) f = candidate;
+        };
+        if (sigma > 0.0f && sigma_all > 0.0f) {
+            lower(factor, sigma_all / sigma);
+            lower(cold, sigma_all * room_ratio / (sigma * bending_new * bending_new));
+        }
+        if (tau > 0.0f && tau_all > 0.0f) {
+            lower(factor, tau_all / tau);
+            lower(cold, tau_all * room_ratio / (tau * shear_new));
+        }
+        if (factor > 0.0f && (least == 0.0f || factor < least)) {
+            least = factor;
+            m.governing_case = static_cast<float>(k);
+        }
+        if (cold > 0.0f && (least_cold == 0.0f || cold < least_cold)) {
+            least_cold = cold;
+            m.cold_case = static_cast<float>(k);
+        }
+    }
+    m.factor = least;
+    m.cold_factor = least_cold;
+    m.mawp_shell = least * m.shell_pressure;
+    m.mawp_tube = least * m.tube_pressure;
+    m.map_shell = least_cold * m.shell_pressure;
+    m.map_tube = least_cold * m.tube_pressure;
+    return m;
 }

@@ -25,6 +25,13 @@ void B_TSTEM2(const float& front_total, const float& front_shell_allowance, cons
 void B_TSMAWP(const float& given, const float& total, const float& tube_allowance, const float& shell_allowance,
               const float& component);
 
+// The MAWP of floating tubesheet `side` (1 front, 2 rear) from the design
+// cases the analysis left in FLOATING_TUBESHEET_RESULTS (the plate built):
+// see FloatingBuiltMawp. `allowances` ct + cs', `room_ratio` S at the test
+// temperature over S. A side the analysis never reached gives factor 0.
+struct FloatingBuiltMawp;
+FloatingBuiltMawp floating_built_mawp(int side, float allowances, float room_ratio);
+
 // Buckling length LK of the tubes from the baffle type and spacings of
 // component 39 (baffle type 5: the largest span between the intermediate
 // supports, and array 19 slot 39 set from input item 189); input item 1241
