@@ -42,3 +42,9 @@ void B_SETTRC();
 // INTERFACE_READ): console lines with the file name and the record, the
 // fatal notice, and an Error message line for the results file.
 void report_interface_failure(std::string_view file_name);
+
+// Tells the host when a read that did not fail ended before the
+// "[Results-Scalar]" record (the file may be cut short: its last lines are
+// missing) or found no "[Input-Scalar]" section: a console line with the
+// record and an Error message. True when it told.
+bool report_interface_end();
