@@ -55,8 +55,10 @@ const char* kUsage =
     "  --mode TEXT          run-mode text (default \"batch\")\n"
     "  --job NAME           job name, names the report files: 1 to 15 letters, digits, _ or -\n"
     "                       (default: the input's base name, cut to 15 characters, other\n"
-    "                       characters written as _)\n"
-    "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR)\n"
+    "                       characters written as _; a run does not start when that name is\n"
+    "                       the job of another input's report in the folder)\n"
+    "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR;\n"
+    "                       a run does not start when another input's run wrote that file)\n"
     "  --trace N            show host trace lines up to level N (default 0: none)\n"
     "  --data-folder DIR    host data folder for standard tables (default: none)\n"
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
@@ -92,8 +94,11 @@ const char* kUsage =
     "  0  the run completed (a completed --print or --preview too)\n"
     "  1  --print or --preview failed\n"
     "  2  a bad command line\n"
-    "  3  the run stopped at set-up, or an output could not be written\n"
-    "  4  the run completed and recorded a message of kind Error or a failed check\n";
+    "  3  the run stopped at set-up, an output could not be written, or the run did not\n"
+    "     start to keep another run's files (the job is being run, or another input's\n"
+    "     report or results have its names); the last outputs stay as they were\n"
+    "  4  the run completed and recorded a message of kind Error or a failed check\n"
+    "  130, 143  the run was interrupted (128 + SIGINT or SIGTERM); the last outputs stay\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
