@@ -607,7 +607,10 @@ constexpr std::int64_t kUnreinforcedBellowsFailed = 945;
 constexpr std::int64_t kReinforcedBellowsFailed = 946;
 // Note: the joint kind was not given: a reinforced bellows is taken.
 constexpr std::int64_t kReinforcedBellowsTaken = 947;
-// Error: no bolt size of the table gives a bolt pitch at or above its least pitch.
+// Error: no bolt size of the table gives a bolt pitch at or above its least
+// pitch (the floating-head flange: or none gives bolts of the diameter
+// needed). Values: the pitch and the least pitch of the last size and
+// count tried.
 constexpr std::int64_t kNoBoltSizeFits = 948;
 // Warning: the flange's required value is above the available one.
 constexpr std::int64_t kFlangeRequiredAboveAvailable = 949;
