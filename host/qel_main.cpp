@@ -603,11 +603,16 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Runs the engine in a child process: an interrupted run is ended there,
 // and this process, which holds the names of the staged files, removes them.
-RunEnd run_engine(const CommandLine& c, const std::string& results) {
+// From the first file the run stages on, a signal that would end the host
+// is only noted: the host then removes what it staged and ends itself.
+void note_stop_signals() {
     struct sigaction action{};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
     for (const int sig : kStopSignals) sigaction(sig, &action, nullptr);
+}
+
+RunEnd run_engine(const CommandLine& c, const std::string& results) {
     std::fflush(nullptr);
     RunEnd end;
     const pid_t child = fork();
@@ -738,7 +743,12 @@ int main(int argc, char** argv) {
     if (c.input.empty()) return usage_error("no input file given");
 
     RunOutputs out;
+    note_stop_signals();
     if (const int status = prepare_run(c, settings, out); status != kGoOn) return status;
+    if (g_signal != 0) {
+        out.staged.discard();
+        return 128 + g_signal;
+    }
 
     const std::string run_temp = make_run_temp_folder();
     if (run_temp.empty()) {
