@@ -161,6 +161,35 @@ TEST(RunFiles, AnInterruptedRunLeavesTheLastOutputsAndNoTemporaryFiles) {
     }
 }
 
+TEST(RunFiles, AnEngineThatDiesLeavesTheLastOutputs) {
+    TempFolder work;
+    TempFolder system;
+    TempFolder log;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    ASSERT_TRUE(run_completed(run_qel(input).status));
+    bool held = false;
+    for (int attempt = 0; attempt < 10 && !held; ++attempt) {
+        const std::string report = read_file(work.file("E101.ZTO"));
+        const std::string results = read_file(work.file("E101.ZTR"));
+        BackgroundRun run(system.path.string(), {input}, log.file("out.txt"));
+        const pid_t engine = hold_engine(run);
+        if (engine < 0) continue;
+        held = true;
+        kill(engine, SIGKILL);
+        const int raw = run.wait();
+        ASSERT_TRUE(WIFEXITED(raw)) << run.output();
+        EXPECT_EQ(WEXITSTATUS(raw), 3) << run.output();
+        EXPECT_TRUE(holds(run.output(), "*** The run ended abnormally (signal 9); the last outputs are left as they "
+                                        "were."))
+            << run.output();
+        EXPECT_EQ(read_file(work.file("E101.ZTO")), report);
+        EXPECT_EQ(read_file(work.file("E101.ZTR")), results);
+        EXPECT_TRUE(staged_entries(work.dir()).empty());
+        EXPECT_TRUE(entries(system.path.string()).empty());
+    }
+    EXPECT_TRUE(held) << "no run could be held in its middle";
+}
+
 TEST(RunFiles, TwoRunsOfOneJobAtOnceDoNotMeet) {
     TempFolder work;
     TempFolder system;
