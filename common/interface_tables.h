@@ -98,6 +98,12 @@ constexpr std::int64_t kNoApplication = 4;   // no application record of this en
 constexpr std::int64_t kBadValue = 5;        // a value does not fit its field
 constexpr std::int64_t kBadIdentifier = 6;   // an identifier no table has a slot for
 constexpr std::int64_t kSystemError = 7;     // the system could not read the file
+constexpr std::int64_t kNotANumber = 8;      // a numeric item's value is followed by more text ("10 bar")
+
+// How the input sections ended when the read did not fail.
+constexpr std::int64_t kEndMarker = 0;       // at the "[Results-Scalar]" record
+constexpr std::int64_t kEndOfFile = 1;       // the file ended before it: it may be cut short
+constexpr std::int64_t kNoScalarSection = 2; // no "[Input-Scalar]" record after the application record
 }  // namespace intf
 
 // The reader's own words.
@@ -110,5 +116,8 @@ struct InterfaceReadBlock {
     std::int64_t failure_identifier = 0;
     std::int64_t failure_system = 0;    // system error number of kSystemError
     std::int64_t element_record = 0;    // 1 when the failing record was an array element
+    FixedText<40> failure_text;         // the value as written of kBadValue or kNotANumber
+    std::int64_t end = 0;               // intf::kEndMarker, kEndOfFile or kNoScalarSection
+    std::int64_t last_record = 0;       // the last line read
 };
 extern InterfaceReadBlock INTERFACE_READ;

@@ -2,9 +2,10 @@
 //
 //   window   host window handle (a 32-bit value, sign-extended)
 //   install  install folder, ending in "/" or "\"
-//   input    path of the input interface file (type ZTT)
+//   input    path of the input interface file, opened as given (any extension)
 //   mode     run-mode text ("batch", "/BR", ... "contran")
-//   job      job name, at most 15 characters; names the report files
+//   job      job name, at most 15 characters; names the report files, which go to
+//            the host's report folder (Ornith), else the input's folder
 //   results  path of the results-transfer file, opened for appending
 //   layout   (QELTL) points to the host's tube-layout context
 #pragma once

@@ -1,6 +1,7 @@
 #include "engine/run_setup.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "common/setup_status.h"
 #include "services/file_opener.h"
 #include "services/file_units.h"
+#include "services/host_interface.h"
 #include "engine/handover_files.h"
 #include "services/message_recorder.h"
 #include "engine/quick_design.h"
@@ -65,6 +67,12 @@ void fail_setup(std::string_view console_text, SetupFailure why, float detail) {
     SETUP_FAILED() = 1;
 }
 
+// The file name of a path, its folder left off.
+std::string file_name_of(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
 float word_of(const unsigned char* record, int word) {
     const unsigned char* b = record + 4 * (word - 1);
     const std::uint32_t bits = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
@@ -109,6 +117,33 @@ void normalise_input() {
     RAW_INPUT(in::kAsmeDivision) = (code == 2.0f || code == 3.0f || code == 4.0f) ? 2.0f : 1.0f;
 }
 
+// An internal design pressure below zero would be designed as its
+// magnitude while the pages print it signed; a vacuum has items of its own.
+// True when set-up stops for it.
+bool refuse_negative_design_pressure() {
+    static constexpr struct {
+        std::int64_t item;
+        const char* side;
+    } kPressures[] = {{in::kShellDesignPressure, "shell-side"}, {in::kTubeSideDesignPressure, "tube-side"}};
+    for (const auto& p : kPressures) {
+        const float value = RAW_INPUT(p.item);
+        if (!(value < 0.0f)) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "VANTO - Item %lld, the %s design pressure, is %g: below 0, refused.",
+                      static_cast<long long>(p.item), p.side, static_cast<double>(value));
+        B_HOSTLN(line);
+        ornith_fatal_notice();
+        float& component = CURRENT_COMPONENT();
+        const float saved = component;
+        component = 0.0f;
+        B_MESSAG(msg::kNegativeDesignPressure, msg::kError, 0, 0, 0, static_cast<float>(p.item), value, 0.0f, 0.0f);
+        component = saved;
+        SETUP_FAILED() = 1;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void B_NOTSET(std::int64_t pass) {
@@ -143,8 +178,14 @@ void KMAIN() {
 
     // 3, 4, 6. The interface file, read between the two passes of the
     // not-given marks.
+    // The interface file is the file the host named, whatever its extension
+    // (BEM.txt, BEM, lower.ztt): rebuilt from the base name and ".ZTT" it
+    // would be another file or none. A host that names no path (a caller of
+    // the set-up alone) has it looked for by the base name.
     const std::int64_t unit = IO_UNITS(io::kInterfaceFile);
-    B_OPENF(3, unit, base_name.trimmed(), "ZTT", 2, 80, 0, "DFSEORZZ", status);
+    const std::string input_path = get_input_path();
+    if (!input_path.empty()) open_named_file(unit, input_path, "ZTT", 80, "DFSEORZZ", status);
+    else B_OPENF(3, unit, base_name.trimmed(), "ZTT", 2, 80, 0, "DFSEORZZ", status);
     B_NOTSET(0);
     std::int64_t read_status = 0;
     B_RDINTF("VANTO", read_status);
@@ -154,16 +195,21 @@ void KMAIN() {
     if (read_status != 0) {
         // Calculating on what an earlier run left in the input items would
         // give results for another exchanger.
-        report_interface_failure(base_name.str() + ".ZTT");
+        report_interface_failure(input_path.empty() ? base_name.str() + ".ZTT" : file_name_of(input_path));
         SETUP_FAILED() = 1;
         return;
     }
+
+    // A file that ended before its last section may have lost its last
+    // lines: the host hears where it ended.
+    report_interface_end();
 
     // 7. Enough data to design from.
     if (RAW_INPUT(in::kSufficientDataFirst) == 0.0f && RAW_INPUT(in::kSufficientDataSecond) == 0.0f) {
         fail_setup("VANTO - Does not contain sufficient data to execute", SetupFailure::kInsufficientData, 0.0f);
         return;
     }
+    if (refuse_negative_design_pressure()) return;
 
     // 8.
     CONFIG_CODE_WORD() = 1.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/interface_tables.h"
 #include "common/io_units.h"
@@ -26,6 +27,8 @@ constexpr std::int64_t kLastFlaggedItem = kSpecifiedFlags;
 constexpr std::int64_t kLastIdentifier = kRawInputItems;  // no table has a slot beyond
 
 // Item records: keyword, text, second text, flag text, identifier, value.
+constexpr std::int64_t kItemValueField = 6;
+constexpr std::int64_t kElementValueField = 3;
 std::int64_t read_item(ListReader& r) {
     InterfaceRecordBlock& rec = INTERFACE_RECORD;
     const ListField fields[] = {text_field(rec.keyword),  text_field(rec.text),        text_field(rec.second_text),
@@ -58,6 +61,9 @@ void fail_read(const ListReader& r, std::int64_t io_status, bool element) {
     if (io_status == kListBadValue) {
         fail(intf::kBadValue, r.line_number);
         INTERFACE_READ.failure_field = r.bad_field;
+        INTERFACE_READ.failure_text.assign(r.bad_text);
+        // The value of an item record follows its identifier, which was read.
+        if (!element && r.bad_field == kItemValueField) INTERFACE_READ.failure_identifier = INTERFACE_RECORD.identifier;
     } else if (io_status == kIoNotOpen) {
         fail(intf::kNotOpen, 0);
     } else {
@@ -194,6 +200,47 @@ void place_value(std::int64_t id, std::int64_t k, float value) {
     PROPERTY_CURVES(point, n, curve.layer, curve.property) = value;
 }
 
+// A numeric value followed by more text on its line ("10 bar", "150 300"):
+// the list format would drop the rest without a word and read 10 in the
+// file's own unit. True when the record is refused (the read fails).
+bool refuse_value_with_text(const ListReader& r, std::int64_t id) {
+    if (text_after_record(r).empty()) return false;
+    std::string written = r.line.substr(std::min(r.last_value, r.line.size()));
+    written.erase(written.find_last_not_of(" \t\r,") + 1);
+    INTERFACE_READ.failure_identifier = id;
+    INTERFACE_READ.failure_text.assign(written);
+    fail(intf::kNotANumber, r.line_number);
+    return true;
+}
+
+// A component-0 message of the reader: the file as a whole.
+void record_file_message(std::int64_t number, std::int64_t kind, float value1, float value2) {
+    float& component = CURRENT_COMPONENT();
+    const float saved = component;
+    component = 0.0f;
+    B_MESSAG(number, kind, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+    component = saved;
+}
+
+// An identifier that no table of this engine reads: its record (or array)
+// is skipped, and the host hears which.
+void report_unknown(std::int64_t record, std::int64_t id, bool array) {
+    char line[96];
+    std::snprintf(line, sizeof line, "VANTO - Record %lld: %s %lld is not an input of VANTO; skipped.",
+                  static_cast<long long>(record), array ? "array" : "item", static_cast<long long>(id));
+    ornith_console_line(line);
+    record_file_message(msg::kUnknownInputItem, msg::kWarning, static_cast<float>(record), static_cast<float>(id));
+}
+
+// An item given a second time: the later record's value stands.
+void report_repeated(std::int64_t record, std::int64_t id, std::int64_t first_record) {
+    char line[96];
+    std::snprintf(line, sizeof line, "VANTO - Record %lld: item %lld is given again (record %lld); this value is taken.",
+                  static_cast<long long>(record), static_cast<long long>(id), static_cast<long long>(first_record));
+    ornith_console_line(line);
+    record_file_message(msg::kInputItemRepeated, msg::kWarning, static_cast<float>(id), static_cast<float>(record));
+}
+
 void report_dropped(std::int64_t header_record, std::int64_t id, std::int64_t dropped) {
     char line[96];
     std::snprintf(line, sizeof line, "VANTO - Record %lld: %lld elements of array %lld do not fit and are skipped",
@@ -220,6 +267,12 @@ int read_array(ListReader& r, std::int64_t id, std::int64_t count) {
         }
         if (status != kIoOk) {
             fail_read(r, status, true);
+            INTERFACE_READ.failure_identifier = id;
+            over = 1;
+            break;
+        }
+        if (kept && id >= 1 && id <= kLastScalarItem && refuse_value_with_text(r, id + k - 1)) {
+            INTERFACE_READ.element_record = 1;
             over = 1;
             break;
         }
@@ -237,25 +290,35 @@ void read_arrays(ListReader& r) {
         if (status == kIoEnd) return;
         if (status != kIoOk) return fail_read(r, status, false);
         const std::int64_t count = truncated(INTERFACE_RECORD.value);
-        if (INTERFACE_RECORD.keyword == "[Results-Scalar]") return;
+        if (INTERFACE_RECORD.keyword == "[Results-Scalar]") {
+            INTERFACE_READ.end = intf::kEndMarker;
+            return;
+        }
         if (count <= 0) continue;
         const std::int64_t id = INTERFACE_RECORD.identifier;
         if (id < 0 || id > kLastIdentifier) {
             INTERFACE_READ.failure_identifier = id;
             return fail(intf::kBadIdentifier, r.line_number);
         }
+        if (!array_target(id).listed) report_unknown(r.line_number, id, true);
         if (read_array(r, id, count) != 0) return;
     }
 }
 
 void read_scalars(ListReader& r) {
     InterfaceRecordBlock& rec = INTERFACE_RECORD;
+    // The record that gave each item first, 0 none yet.
+    std::vector<std::int64_t> given_in(static_cast<std::size_t>(kLastScalarItem) + 1, 0);
     for (;;) {
         const std::int64_t status = read_item(r);
         if (status == kIoEnd) return;
         if (status != kIoOk) return fail_read(r, status, false);
         const std::int64_t id = rec.identifier;
         if (id >= 1 && id <= kLastScalarItem) {
+            if (refuse_value_with_text(r, id)) return;
+            std::int64_t& first = given_in[static_cast<std::size_t>(id)];
+            if (first != 0) report_repeated(r.line_number, id, first);
+            else first = r.line_number;
             RAW_INPUT(id) = rec.value;
             if (id <= kLastFlaggedItem) {
                 if (rec.flag == "0") INPUT_SPECIFIED(id) = 0.0f;
@@ -274,10 +337,13 @@ void read_scalars(ListReader& r) {
         } else if (rec.keyword == "[Input-Array]") {
             return read_arrays(r);
         } else if (rec.keyword == "[Results-Scalar]") {
+            INTERFACE_READ.end = intf::kEndMarker;
             return;  // a file without arrays: the results are not input
         } else if (id < 0 || id > kLastIdentifier) {
             INTERFACE_READ.failure_identifier = id;
             return fail(intf::kBadIdentifier, r.line_number);
+        } else {
+            report_unknown(r.line_number, id, false);
         }
     }
 }
@@ -308,7 +374,10 @@ void read_file(ListReader& r, std::string_view tag) {
     const std::int64_t status = read_item(r);
     if (status == kIoEnd) return;
     if (status != kIoOk) return fail_read(r, status, false);
-    if (!(INTERFACE_RECORD.keyword == "[Input-Scalar]")) return;
+    if (!(INTERFACE_RECORD.keyword == "[Input-Scalar]")) {
+        INTERFACE_READ.end = intf::kNoScalarSection;
+        return;
+    }
     read_scalars(r);
 }
 
@@ -340,9 +409,13 @@ void B_RDINTF(std::string_view tag, std::int64_t& status) {
     INTERFACE_READ.failure_identifier = 0;
     INTERFACE_READ.failure_system = 0;
     INTERFACE_READ.element_record = 0;
+    INTERFACE_READ.failure_text.blank();
+    // Until the "[Results-Scalar]" record is read, the file has ended early.
+    INTERFACE_READ.end = intf::kEndOfFile;
     ListReader reader;
     reader.unit = IO_UNITS(io::kInterfaceFile);
     read_file(reader, tag);
+    INTERFACE_READ.last_record = reader.line_number;
     B_PCPOST();
     status = INTERFACE_READ.status;
 }
@@ -383,8 +456,18 @@ void report_interface_failure(std::string_view file_name) {
         case intf::kNoApplication:
             std::snprintf(line, sizeof line, "VANTO - The file has no [BeginApplication] record for VANTO.");
             break;
+        case intf::kNotANumber:
+            std::snprintf(line, sizeof line, "VANTO - Record %lld: item %lld is \"%s\", not a number.", record,
+                          static_cast<long long>(f.failure_identifier), f.failure_text.str().c_str());
+            break;
         case intf::kBadValue: {
             const bool element = f.element_record != 0;
+            if ((!element && f.failure_field == kItemValueField) || (element && f.failure_field == kElementValueField)) {
+                std::snprintf(line, sizeof line, "VANTO - Record %lld: %s %lld is \"%s\", not a number.", record,
+                              element ? "a value of array" : "item", static_cast<long long>(f.failure_identifier),
+                              f.failure_text.str().c_str());
+                break;
+            }
             const std::int64_t n = element ? 3 : 6;
             const char* field = f.failure_field >= 1 && f.failure_field <= n
                                     ? (element ? kElementFields : kItemFields)[f.failure_field - 1]
@@ -413,4 +496,20 @@ void report_interface_failure(std::string_view file_name) {
     B_MESSAG(msg::kInterfaceFileUnreadable, msg::kError, 0, 0, 0, static_cast<float>(f.failure_record),
              static_cast<float>(f.failure), 0.0f, 0.0f);
     component = saved;
+}
+
+bool report_interface_end() {
+    const InterfaceReadBlock& f = INTERFACE_READ;
+    if (f.status != 0 || f.end == intf::kEndMarker) return false;
+    char line[96];
+    if (f.end == intf::kNoScalarSection)
+        std::snprintf(line, sizeof line, "VANTO - Record %lld: no [Input-Scalar] record follows; no item is read.",
+                      static_cast<long long>(f.last_record));
+    else
+        std::snprintf(line, sizeof line, "VANTO - Record %lld: the file ends before [Results-Scalar]; is it cut?",
+                      static_cast<long long>(f.last_record));
+    ornith_console_line(line);
+    record_file_message(msg::kInputFileIncomplete, msg::kError, static_cast<float>(f.last_record),
+                        static_cast<float>(f.end));
+    return true;
 }

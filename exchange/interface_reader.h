@@ -1,7 +1,8 @@
 // The reader of the host's input interface file.
 //
-// The file (work folder, base name, type ZTT) is read record by record in the
-// free format of exchange/list_directed.h:
+// The file the host named (any extension) is read record by record in the
+// free format of exchange/list_directed.h (a UTF-8 byte-order mark before
+// record 1 is skipped):
 //
 //   record 1          one value, free (a comment on the exchanger)
 //   record 2          one value beginning "MolvaTech/Z-TOR" (delimited: it holds a slash)
@@ -23,6 +24,9 @@
 //
 // What the file does not give keeps its earlier contents in RAW_INPUT and
 // INPUT_SPECIFIED; the text tables and curves are cleared before each read.
+// A numeric item whose value is followed by more text ("10 bar") fails the
+// read; an identifier no table reads and an item given twice are told to
+// the host (a console line naming the record, a Warning) and the read goes on.
 #pragma once
 
 #include <cstdint>
@@ -42,3 +46,9 @@ void B_SETTRC();
 // INTERFACE_READ): console lines with the file name and the record, the
 // fatal notice, and an Error message line for the results file.
 void report_interface_failure(std::string_view file_name);
+
+// Tells the host when a read that did not fail ended before the
+// "[Results-Scalar]" record (the file may be cut short: its last lines are
+// missing) or found no "[Input-Scalar]" section: a console line with the
+// record and an Error message. True when it told.
+bool report_interface_end();

@@ -1,5 +1,6 @@
 #include "exchange/list_directed.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -21,10 +22,16 @@ struct ListValue {
     std::int64_t repeat = 1;
 };
 
+// The UTF-8 byte-order mark that some editors put before a file's text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::int64_t next_line(ListReader& r) {
     const std::int64_t status = read_line(r.unit, r.line);
     r.position = 0;
     if (status == kIoOk) ++r.line_number;
+    // A byte-order mark is no part of the first value.
+    if (status == kIoOk && r.line_number == 1 && r.line.rfind(kByteOrderMark, 0) == 0)
+        r.line.erase(0, kByteOrderMark.size());
     return status;
 }
 
@@ -179,8 +186,20 @@ bool parse_list_real(std::string_view text, float& value) {
     return true;
 }
 
+std::string_view text_after_record(const ListReader& r) {
+    const std::string_view line = r.line;
+    std::size_t from = std::min(r.position, line.size());
+    while (from < line.size() && (is_blank(line[from]) || line[from] == ',')) ++from;
+    if (from >= line.size() || line[from] == '/') return {};
+    std::size_t to = line.size();
+    while (to > from && (is_blank(line[to - 1]) || line[to - 1] == ',')) --to;
+    return line.substr(from, to - from);
+}
+
 std::int64_t read_list_record(ListReader& r, std::span<const ListField> fields) {
     r.bad_field = 0;
+    r.bad_text.clear();
+    r.last_value = 0;
     // Every read starts on a new line: what the last record left is ignored.
     if (const std::int64_t status = next_line(r); status != kIoOk) return status;
     bool after_value = false;  // a comma now only ends the value before it
@@ -196,14 +215,20 @@ std::int64_t read_list_record(ListReader& r, std::span<const ListField> fields) 
         }
         if (c == '/') return kIoOk;
         ListValue v;
+        const std::size_t start = r.position;
         if (const std::int64_t status = read_value(r, v); status != kIoOk) {
-            if (status == kListBadValue) r.bad_field = static_cast<std::int64_t>(k) + 1;
+            if (status == kListBadValue) {
+                r.bad_field = static_cast<std::int64_t>(k) + 1;
+                r.bad_text = r.line.substr(start < r.line.size() ? start : r.line.size());
+            }
             return status;
         }
         for (std::int64_t n = 0; n < v.repeat && k < fields.size(); ++n, ++k) {
+            r.last_value = start;
             if (v.empty) continue;
             if (!assign(fields[k], v)) {
                 r.bad_field = static_cast<std::int64_t>(k) + 1;
+                r.bad_text = v.chars;
                 return kListBadValue;
             }
         }

@@ -56,7 +56,14 @@ struct ListReader {
     std::size_t position = 0;       // next character of `line`, from 0
     std::int64_t line_number = 0;   // number of `line` in the file; lines taken so far
     std::int64_t bad_field = 0;     // field (1-based) of the last kListBadValue
+    std::string bad_text;           // the value as written that did not fit it
+    std::size_t last_value = 0;     // where in `line` the value of the last field read began
 };
+
+// The text of `reader`'s line after the record just read, without blanks
+// and commas around it: "" when the record's values end the line (or a
+// slash ends them), else the values beyond the record's fields.
+std::string_view text_after_record(const ListReader& reader);
 
 // Reads one record into `fields`, starting on the next line of the unit.
 // Returns kIoOk; kIoEnd when the file ends before the record is complete; or

@@ -462,7 +462,10 @@ bool bolt_search(Call& a, bool same_size) {
                 B_BLTSIZ(FLANGE_ENGINE.bolt_size_index, a.d, a.dK, a.minimum_pitch, a.radial, a.edge, a.shank,
                          rec(frec::kBoltSizeRequested), cleared);
             if (FLANGE_ENGINE.bolt_size_index > kBoltSizes) {
-                if (last_pitch < last_minimum) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                // The pitch and least pitch of the last size tried say how far
+                // the input (bolt circle, bolt count) is from any size.
+                if (last_pitch < last_minimum)
+                    B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, last_pitch, last_minimum, 0.0f, 0.0f);
                 return false;
             }
             // 11.2

@@ -259,6 +259,7 @@ struct Bolting {
     float t = 0, L = 0, d_L = 0, delta = 0, F_V = 0;
     IfhForces concave, convex, test;
     bool settled = false;
+    float last_pitch = 0;  // the pitch of the last count tried, for message 948
 };
 
 // Steps 16-19 of one bolt count: the cover, bolt holes, forces and the
@@ -342,6 +343,7 @@ Bolting bolt_search(const FloatingHeadInput& input, const JointBasis& j, Floatin
             aux_result(fhaux::kGasketMeanDiameter) = s.x.G;
             put(2, {{76, s.x.A}, {77, s.x.B}, {78, s.x.C}, {kGasketReactionWord, s.x.G}});
             const float pitch = bolt_count_pass(input, j, s, cover_result, aux_result);
+            s.last_pitch = pitch;
             if (size_given) {
                 s.settled = true;
                 break;
@@ -582,7 +584,7 @@ void B_IFHDES(const FloatingHeadInput& input, float& outside_diameter, FloatingH
     if (RUN_CONTROL(rc::kBoltCircleRounding) > 0.0f) j.rho = up(RUN_CONTROL(rc::kBoltCircleRounding) * STANDARD_LENGTH_FACTOR(), fine());
 
     const Bolting s = bolt_search(input, j, cover_result, aux_result);                          // 10-21
-    if (!s.settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (!s.settled) B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, s.last_pitch, s.minimum_pitch, 0.0f, 0.0f);
     put(1, {{6, s.x.A}, {kBoltCircleWord, s.x.C}, {8, s.x.D_g}, {9, s.n}, {10, s.d}, {11, j.b}});
 
     const RingBasis r = ring_basis(input, j, s, cover_result);                                  // 22, 25-26

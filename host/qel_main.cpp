@@ -3,9 +3,11 @@
 // its options and prints every message the engine sends it.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "platform/host_link.h"
 #include "report/print_preview.h"
 #include "report/printing.h"
+#include "host/run_files.h"
 #include "host/run_messages.h"
 
 #ifndef QEL_DEFAULT_INSTALL
@@ -52,8 +55,10 @@ const char* kUsage =
     "  --mode TEXT          run-mode text (default \"batch\")\n"
     "  --job NAME           job name, names the report files: 1 to 15 letters, digits, _ or -\n"
     "                       (default: the input's base name, cut to 15 characters, other\n"
-    "                       characters written as _)\n"
-    "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR)\n"
+    "                       characters written as _; a run does not start when that name is\n"
+    "                       the job of another input's report in the folder)\n"
+    "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR;\n"
+    "                       a run does not start when another input's run wrote that file)\n"
     "  --trace N            show host trace lines up to level N (default 0: none)\n"
     "  --data-folder DIR    host data folder for standard tables (default: none)\n"
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
@@ -89,8 +94,11 @@ const char* kUsage =
     "  0  the run completed (a completed --print or --preview too)\n"
     "  1  --print or --preview failed\n"
     "  2  a bad command line\n"
-    "  3  the run stopped at set-up, or an output could not be written\n"
-    "  4  the run completed and recorded a message of kind Error or a failed check\n";
+    "  3  the run stopped at set-up, an output could not be written, or the run did not\n"
+    "     start to keep another run's files (the job is being run, or another input's\n"
+    "     report or results have its names); the last outputs stay as they were\n"
+    "  4  the run completed and recorded a message of kind Error or a failed check\n"
+    "  130, 143  the run was interrupted (128 + SIGINT or SIGTERM); the last outputs stay\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -181,38 +189,6 @@ bool readable_file(const std::string& path) {
 bool file_exists(const std::string& path) {
     struct stat st{};
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
-}
-
-// The engine appends to its outputs, so the last run's files go before the
-// run starts; otherwise one input run twice holds two copies of everything.
-// Only regular files are removed (a symbolic link to one is emptied instead):
-// a results path such as /dev/null is left alone. False, with the reason in
-// errno, when an existing file could not be removed.
-bool remove_last_output(const std::string& path) {
-    struct stat st{};
-    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-    if (S_ISREG(st.st_mode)) return unlink(path.c_str()) == 0;
-    if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return truncate(path.c_str(), 0) == 0;
-    return true;
-}
-
-// Whether the run will be able to create `path`: it is created and removed
-// again, so that afterwards only the files the run wrote exist. False, with
-// the reason in errno, when it cannot be created.
-bool can_create(const std::string& path) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) {
-        close(fd);
-        unlink(path.c_str());
-        return true;
-    }
-    // What removing left in place (a device, a link): it must take writing.
-    if (errno != EEXIST) return false;
-    fd = open(path.c_str(), O_WRONLY | O_APPEND);
-    if (fd < 0) return false;
-    close(fd);
-    return true;
 }
 
 // Whether two paths name one existing file.
@@ -312,11 +288,13 @@ struct CommandLine {
     std::string job;
     bool job_given = false;
     std::string results;
+    bool results_given = false;
     std::string input;
     bool keep_temp = false;
     std::string print_target;
     std::string preview_target;
     PrintRequest print_request;
+    bool print_options_given = false;  // --pdf, --pages, --copies or --paper
 };
 
 // A command line that is read through and the run goes on.
@@ -325,6 +303,7 @@ constexpr int kGoOn = -1;
 // The options of printing a stored report: --print, --preview, --pdf,
 // --pages, --copies, --paper with its value v. kGoOn, or the exit status.
 int print_option(const std::string& arg, const char* v, CommandLine& c) {
+    if (arg != "--print" && arg != "--preview") c.print_options_given = true;
     if (arg == "--print") c.print_target = v;
     else if (arg == "--preview") c.preview_target = v;
     else if (arg == "--pdf") c.print_request.pdf_path = v;
@@ -357,7 +336,10 @@ int run_option(const std::string& arg, const char* v, CommandLine& c, HostSettin
         c.job = v;
         c.job_given = true;
     }
-    else if (arg == "--results") c.results = v;
+    else if (arg == "--results") {
+        c.results = v;
+        c.results_given = true;
+    }
     else if (arg == "--material-entries") {
         if (const int status = file_setting(v, "--material-entries", "material entries", settings->material_entries))
             return status;
@@ -425,36 +407,110 @@ int read_command_line(int argc, char** argv, CommandLine& c, HostSettings* setti
     return kGoOn;
 }
 
+// The install folder must be there: without it every data file would be
+// reported missing, one by one.
+int check_install_folder(CommandLine& c) {
+    if (!c.install.empty() && c.install.back() != '/' && c.install.back() != '\\') c.install += '/';
+    if (!fits(c.install)) return too_long("the install folder");
+    struct stat st{};
+    if (stat(c.install.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return usage_error(("the install folder " + c.install + " does not exist or is not a folder").c_str());
+    return kGoOn;
+}
+
 // --print or --preview of a stored report.
 int print_or_preview(CommandLine& c) {
     if (!c.print_target.empty() && !c.preview_target.empty()) return usage_error("--print and --preview go one at a time");
     if (!c.input.empty()) return usage_error("--print and --preview take no input file");
-    if (!c.install.empty() && c.install.back() != '/' && c.install.back() != '\\') c.install += '/';
-    if (!fits(c.install)) return too_long("the install folder");
+    if (const int status = check_install_folder(c); status != kGoOn) return status;
+    if (!c.preview_target.empty() && c.print_options_given)
+        return usage_error("--pdf, --pages, --copies and --paper go with --print");
     const std::string& report = c.print_target.empty() ? c.preview_target : c.print_target;
     if (!fits(report)) return too_long("the report path");
     return c.print_target.empty() ? preview_report(c.install, report)
                                   : print_report(c.install, report, c.print_request);
 }
 
-// The files a run writes beside its input.
+// The files a run writes beside its input, while it writes them and after.
 struct RunOutputs {
-    std::string folder, results, report, rtf_document;
+    std::string folder, results, report, rtf_document, job, input;
     bool rtf = false;
     const std::string& report_file() const { return rtf ? rtf_document : report; }
+    JobRecord record;      // the job's lock and the input of its last report
+    StagedOutputs staged;  // where the engine writes them
 };
 
+// errno kept over the clean-up of a run that does not start.
+int give_up(RunOutputs& out, const char* what, const std::string& path) {
+    const int why = errno;
+    out.staged.discard();
+    out.record.release();
+    errno = why;
+    return output_error(what, path);
+}
+
+// The report file of the job that is in its folder now; "" none.
+std::string present_report(const RunOutputs& out) {
+    for (const char* ext : {".ZTO", ".rtf", ".ZFD"})
+        if (file_exists(out.folder + out.job + ext)) return out.folder + out.job + ext;
+    return "";
+}
+
+// Nor is a results-transfer file another input's run wrote: the one named
+// after the base name is shared by inputs that differ only in their
+// extension. kGoOn, or the exit status.
+int check_results_owner(const CommandLine& c, RunOutputs& out) {
+    const std::string results = absolute_path(out.staged.results_final);
+    const std::size_t cut = results.find_last_of('/');
+    const std::string results_by = results_owner(results, results.substr(0, cut + 1), absolute_path(out.record.path()));
+    if (!results_by.empty() && results_by != out.input && regular_file_at(results)) {
+        if (!c.results_given) {
+            std::fprintf(stderr,
+                         "qel: the results-transfer file %s was written by a run of %s.\n"
+                         "qel: the run does not start: give it a results file of its own with --results FILE.\n",
+                         out.results.c_str(), results_by.c_str());
+            out.staged.discard();
+            out.record.release();
+            return kExitRunStopped;
+        }
+        std::printf("qel: this run's results replace %s, written by a run of %s (--results chosen).\n",
+                    out.results.c_str(), results_by.c_str());
+    }
+    return kGoOn;
+}
+
+// A report another input's run wrote is not replaced by a job name that the
+// host made: two inputs whose names agree in their first 15 characters, or
+// differ only in characters that cannot name files, get the same job name.
+// kGoOn, or the exit status.
+int check_report_owner(const CommandLine& c, RunOutputs& out) {
+    const std::string owner = out.record.input();
+    const std::string report = present_report(out);
+    if (owner.empty() || owner == out.input || report.empty()) return check_results_owner(c, out);
+    if (c.job_given) {
+        std::printf("qel: this run's report replaces %s, written by a run of %s (the job name %s was chosen "
+                    "with --job).\n", report.c_str(), owner.c_str(), out.job.c_str());
+        return check_results_owner(c, out);
+    }
+    std::fprintf(stderr,
+                 "qel: the report %s was written by a run of %s; this input, %s, gets the same job name %s.\n"
+                 "qel: the run does not start: give it a job name of its own with --job NAME.\n",
+                 report.c_str(), owner.c_str(), out.input.c_str(), out.job.c_str());
+    out.staged.discard();
+    out.record.release();
+    return kExitRunStopped;
+}
+
 // The input readable, the install folder, the job name and the output
-// names; the last run's outputs removed and the new ones creatable. kGoOn,
-// or the exit status.
+// names; the outputs staged beside their final names and the job locked.
+// kGoOn, or the exit status.
 int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
     struct stat st{};
     if (stat(c.input.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(c.input.c_str(), R_OK) != 0) {
         std::fprintf(stderr, "qel: cannot read the input file %s\n", c.input.c_str());
         return kExitBadCommandLine;
     }
-    if (!c.install.empty() && c.install.back() != '/' && c.install.back() != '\\') c.install += '/';
-    if (!fits(c.install)) return too_long("the install folder");
+    if (const int status = check_install_folder(c); status != kGoOn) return status;
     if (!fits(c.input)) return too_long("the input path");
     copy_setting(settings->install_folder, c.install);
 
@@ -466,26 +522,49 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
     if (!valid_job_name(c.job))
         return usage_error(("the job name \"" + c.job + "\" cannot name files: use 1 to 15 letters, digits, _ or -").c_str());
     if (c.results.empty()) c.results = out.folder + base + ".ZTR";
+    out.job = c.job;
+    out.input = absolute_path(c.input);
     out.results = c.results;
     out.report = out.folder + c.job + ".ZTO";
     out.rtf_document = out.folder + c.job + ".rtf";
     out.rtf = settings->rtf_enabled != 0;
-    if (out.rtf) std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s", out.rtf_document.c_str());
 
-    // Outputs replace the last run's, and a run whose results or report could
-    // not be written does not start: it would look complete and write nothing.
     // An output named like the input would remove the input.
     for (const std::string& path : {out.results, out.report, out.folder + c.job + ".ZFD", out.rtf_document})
         if (same_file(path, c.input))
             return usage_error(("the output " + path + " would replace the input file").c_str());
-    if (!remove_last_output(out.results))
-        return output_error("remove the last run's results-transfer file", out.results);
-    for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
-        const std::string path = out.folder + c.job + ext;
-        if (!remove_last_output(path)) return output_error("remove the last run's report file", path);
+
+    // A run whose results or report could not be written does not start: it
+    // would look complete and write nothing.
+    if (!out.staged.stage_results(out.results)) {
+        const int why = errno;
+        const bool last = regular_file_at(out.results);
+        errno = why;
+        return give_up(out, last ? "remove the last run's results-transfer file" : "write the results-transfer file",
+                       out.results);
     }
-    if (!can_create(out.results)) return output_error("write the results-transfer file", out.results);
-    if (!can_create(out.report_file())) return output_error("write the report", out.report_file());
+    if (!out.staged.stage_reports(out.folder, c.job)) return give_up(out, "write the report", out.report_file());
+    if (!fits(out.staged.report_folder)) {
+        errno = ENAMETOOLONG;
+        return give_up(out, "write the report", out.report_file());
+    }
+    switch (out.record.take(out.folder, c.job)) {
+        case JobRecord::Taken::kTaken: break;
+        case JobRecord::Taken::kBusy:
+            std::fprintf(stderr,
+                         "qel: job %s is being run in %s by another qel; this run does not start (run it again "
+                         "when that run has ended).\n",
+                         c.job.c_str(), out.folder.empty() ? "./" : out.folder.c_str());
+            out.staged.discard();
+            return kExitRunStopped;
+        case JobRecord::Taken::kFailed: return give_up(out, "write the job's record", out.record.path());
+    }
+    if (const int status = check_report_owner(c, out); status != kGoOn) return status;
+
+    copy_setting(settings->report_folder, out.staged.report_folder);
+    if (out.rtf)
+        std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s",
+                      (out.staged.report_folder + c.job + ".rtf").c_str());
     return kGoOn;
 }
 
@@ -505,18 +584,126 @@ bool show_run_messages(const std::string& results, const std::string& install, c
     return run_failed(messages, texts);
 }
 
-// The files the run wrote (only those are named) and the exit status.
-int name_outputs(const RunOutputs& out, bool design_failed) {
-    int status = g_setup_stopped ? kExitRunStopped : kExitDone;
-    if (file_exists(out.results)) {
-        std::printf("Results-transfer file: %s\n", out.results.c_str());
-    } else {
+// How the engine's run ended.
+struct RunEnd {
+    bool finished = false;       // the engine returned
+    bool setup_stopped = false;  // set-up announced its failure
+    int child_signal = 0;        // the signal that ended the run, 0 none
+};
+
+// The child's exit status when set-up stopped the run.
+constexpr int kChildSetupStopped = 1;
+
+// A signal the host received while the run went on: SIGINT, SIGTERM, SIGHUP.
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void note_signal(int signal_number) { g_signal = signal_number; }
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Runs the engine in a child process: an interrupted run is ended there,
+// and this process, which holds the names of the staged files, removes them.
+// From the first file the run stages on, a signal that would end the host
+// is only noted: the host then removes what it staged and ends itself.
+void note_stop_signals() {
+    struct sigaction action{};
+    action.sa_handler = note_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int sig : kStopSignals) sigaction(sig, &action, nullptr);
+}
+
+RunEnd run_engine(const CommandLine& c, const std::string& results) {
+    std::fflush(nullptr);
+    RunEnd end;
+    const pid_t child = fork();
+    if (child < 0) {
+        std::printf("*** The run could not be started: %s\n", std::strerror(errno));
+        return end;
+    }
+    if (child == 0) {
+        for (const int sig : kStopSignals) signal(sig, SIG_DFL);
+        if (g_signal != 0) _exit(128 + g_signal);
+        platform_set_sink(print_line);
+        QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), results.c_str());
+        std::fflush(nullptr);
+        _exit(g_setup_stopped ? kChildSetupStopped : 0);
+    }
+    bool stopped = false;
+    int raw = 0;
+    for (;;) {
+        if (g_signal != 0 && !stopped) {
+            // A run stopped by job control takes the signal once it goes on.
+            kill(child, SIGTERM);
+            kill(child, SIGCONT);
+            stopped = true;
+        }
+        const pid_t done = waitpid(child, &raw, WNOHANG);
+        if (done == child) break;
+        if (done < 0 && errno != EINTR) return end;
+        usleep(10000);
+    }
+    if (WIFEXITED(raw)) {
+        end.finished = WEXITSTATUS(raw) == 0 || WEXITSTATUS(raw) == kChildSetupStopped;
+        end.setup_stopped = WEXITSTATUS(raw) == kChildSetupStopped;
+    } else if (WIFSIGNALED(raw)) {
+        end.child_signal = WTERMSIG(raw);
+    }
+    return end;
+}
+
+// Size of a file, -1 when there is none.
+long long file_size(const std::string& path) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+// Moves the outputs of a run into place and names them; the exit status. A
+// complete run's outputs take the place of the last run's; a run that set-up
+// stopped, or that left its report unwritten, leaves the last outputs as
+// they were, and its results file, which says why it stopped, takes the
+// place only of none.
+int install_outputs(RunOutputs& out, bool setup_stopped, bool design_failed) {
+    int status = setup_stopped ? kExitRunStopped : kExitDone;
+    const std::string staged_report = out.staged.report_folder + out.job + (out.rtf ? ".rtf" : ".ZTO");
+    const bool report_written = file_exists(staged_report);
+    const bool results_written = file_size(out.staged.results) > 0 || !out.staged.results_staged;
+    const bool complete = !setup_stopped && report_written && results_written;
+
+    bool results_installed = false;
+    const std::string& final_results = out.staged.results_final;
+    if (results_written && (complete || !regular_file_at(final_results))) {
+        results_installed = out.staged.install_results();
+        if (!results_installed) {
+            std::printf("*** The results-transfer file could not be put in place: %s: %s\n", final_results.c_str(),
+                        std::strerror(errno));
+            status = kExitRunStopped;
+        }
+    } else if (results_written) {
+        std::printf("*** The last results-transfer file is left as it was: %s\n", final_results.c_str());
+    }
+    bool reports_installed = false;
+    if (complete) {
+        reports_installed = true;
+        for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
+            if (out.staged.install_report(out.folder, out.job + ext)) continue;
+            std::printf("*** The report file could not be put in place: %s: %s\n",
+                        (out.folder + out.job + ext).c_str(), std::strerror(errno));
+            reports_installed = false;
+            status = kExitRunStopped;
+        }
+        out.record.record(out.input, absolute_path(out.staged.results_final));
+    }
+    out.staged.discard();
+
+    if (results_installed) std::printf("Results-transfer file: %s\n", out.results.c_str());
+    else if (!results_written) {
         std::printf("*** No results-transfer file was written: %s\n", out.results.c_str());
         status = kExitRunStopped;
     }
-    if (file_exists(out.report)) std::printf("Report: %s\n", out.report.c_str());
-    if (out.rtf && file_exists(out.rtf_document)) std::printf("RTF report: %s\n", out.rtf_document.c_str());
-    if (!g_setup_stopped && !file_exists(out.report_file())) {
+    if (reports_installed && file_exists(out.report)) std::printf("Report: %s\n", out.report.c_str());
+    if (reports_installed && out.rtf && file_exists(out.rtf_document))
+        std::printf("RTF report: %s\n", out.rtf_document.c_str());
+    if (!setup_stopped && !report_written) {
         // Set-up went through, so the output driver ran: its report is missing.
         std::printf("*** No report was written: %s\n", out.report_file().c_str());
         status = kExitRunStopped;
@@ -528,22 +715,40 @@ int name_outputs(const RunOutputs& out, bool design_failed) {
     return status;
 }
 
+void remove_run_temp(const std::string& run_temp, bool keep) {
+    if (run_temp.empty()) return;
+    if (keep) {
+        std::printf("Temporary folder kept: %s\n", run_temp.c_str());
+        return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(run_temp, ignored);
+}
+
 }  // namespace
 
 // The host's steps, in order: read_command_line (print_option, run_option);
 // print_or_preview of a stored report, or prepare_run (input, job name,
-// outputs); the run's own temporary folder; the engine's run;
-// show_run_messages; name_outputs and the exit status; the temporary folder
-// removed unless kept.
+// outputs staged, the job locked and its last report's input checked); the
+// run's own temporary folder; the engine's run in a child process
+// (run_engine); show_run_messages; install_outputs with the exit status; the
+// temporary folder removed unless kept. An interrupted run removes what it
+// staged and its temporary folder and ends with 128 + the signal.
 int main(int argc, char** argv) {
     HostSettings* settings = platform_settings();
     CommandLine c;
     if (const int status = read_command_line(argc, argv, c, settings); status != kGoOn) return status;
     if (!c.print_target.empty() || !c.preview_target.empty()) return print_or_preview(c);
+    if (c.print_options_given) return usage_error("--pdf, --pages, --copies and --paper go with --print");
     if (c.input.empty()) return usage_error("no input file given");
 
     RunOutputs out;
+    note_stop_signals();
     if (const int status = prepare_run(c, settings, out); status != kGoOn) return status;
+    if (g_signal != 0) {
+        out.staged.discard();
+        return 128 + g_signal;
+    }
 
     const std::string run_temp = make_run_temp_folder();
     if (run_temp.empty()) {
@@ -552,18 +757,22 @@ int main(int argc, char** argv) {
         setenv("TMPDIR", run_temp.c_str(), 1);
     }
 
-    platform_set_sink(print_line);
-    QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), c.results.c_str());
-
-    const bool design_failed = show_run_messages(c.results, c.install, c.input);
-    const int status = name_outputs(out, design_failed);
-    if (!run_temp.empty()) {
-        if (c.keep_temp) {
-            std::printf("Temporary folder kept: %s\n", run_temp.c_str());
-        } else {
-            std::error_code ignored;
-            std::filesystem::remove_all(run_temp, ignored);
+    const RunEnd end = run_engine(c, out.staged.results);
+    if (g_signal != 0 || !end.finished) {
+        out.staged.discard();
+        remove_run_temp(run_temp, c.keep_temp);
+        if (g_signal != 0) {
+            std::printf("*** The run was interrupted (signal %d); the last outputs are left as they were.\n",
+                        static_cast<int>(g_signal));
+            std::fflush(nullptr);
+            return 128 + g_signal;
         }
+        std::printf("*** The run ended abnormally (signal %d); the last outputs are left as they were.\n",
+                    end.child_signal);
+        return kExitRunStopped;
     }
+    const bool design_failed = show_run_messages(out.staged.results, c.install, c.input);
+    const int status = install_outputs(out, end.setup_stopped, design_failed);
+    remove_run_temp(run_temp, c.keep_temp);
     return status;
 }

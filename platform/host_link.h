@@ -41,6 +41,7 @@ struct HostSettings {
     char material_entries[256];  // file of answers for the input boxes; "" none (every box is cancelled)
     char load_case_answers[256];  // answer file of the tubesheet load-case component; "" none (not registered)
     char change_replies[256];     // replies to the change-code editor's pages; "" none (every page is cancelled)
+    char report_folder[256];      // folder the report files are written to, ending in "/"; "" the work folder
 };
 
 PLATFORM_API void platform_set_sink(HostSink sink);

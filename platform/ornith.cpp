@@ -44,6 +44,10 @@ PLATFORM_API std::int64_t ornith_further_folder(char* buffer, std::int64_t room)
     return copy_folder(platform_settings()->further_folder, buffer, room);
 }
 
+PLATFORM_API std::int64_t ornith_report_folder(char* buffer, std::int64_t room) {
+    return copy_folder(platform_settings()->report_folder, buffer, room);
+}
+
 PLATFORM_API std::int64_t ornith_asme_edition_year() { return platform_settings()->asme_edition_year; }
 
 PLATFORM_API void ornith_console_line(const char* text) {

@@ -22,6 +22,10 @@ PLATFORM_API void ornith_end_of_calculation();
 PLATFORM_API std::int64_t ornith_host_data_folder(char* buffer, std::int64_t room);
 // 35: the further folder, written like ordinal 33.
 PLATFORM_API std::int64_t ornith_further_folder(char* buffer, std::int64_t room);
+// The folder the host wants the report files written to (ending in its
+// separator), written like ordinal 33; 0 when the host names none and the
+// reports go to the work folder. A service of our own host.
+PLATFORM_API std::int64_t ornith_report_folder(char* buffer, std::int64_t room);
 // 39: the ASME data edition year; 0 when the ASME material library is not in use.
 PLATFORM_API std::int64_t ornith_asme_edition_year();
 // 41: one host console line, NUL-terminated, at most 80 characters.

@@ -167,8 +167,9 @@ void write_picture_line(std::string& text, const PictureReference& reference, co
         if (from_dot == ".ZFD") {
             const std::string job = get_job_name();
             const std::string job_drawing = (job.empty() ? std::string("OUTPUT") : job) + ".ZFD";
-            const std::string work = get_work_folder();
-            copy_file(work + name, work + job_drawing, 3);
+            // The picture lies beside the input; the job's drawing file goes
+            // with the report.
+            copy_file(get_work_folder() + name, get_report_folder() + job_drawing, 3);
             name = job_drawing;
         }
     }

@@ -48,7 +48,7 @@ void page_break_now() {
 
 std::string report_output_path() {
     const std::string job = get_job_name();
-    return std::string(get_work_folder()) + (job.empty() ? std::string("OUTPUT") : job) + ".ZTO";
+    return std::string(get_report_folder()) + (job.empty() ? std::string("OUTPUT") : job) + ".ZTO";
 }
 
 std::FILE* open_report_output() { return std::fopen(native_path(report_output_path()).c_str(), "ab"); }

@@ -84,3 +84,9 @@ void B_OPENF(std::int64_t action, std::int64_t unit, std::string_view name, std:
     status = open_unit(unit, path.trimmed(), open_mode_attributes(mode, type, record_length));
     if (status != 0) ornith_unopenable_file(path.c, path.length());
 }
+
+void open_named_file(std::int64_t unit, std::string_view path, std::string_view type, std::int64_t record_length,
+                     std::string_view mode, std::int64_t& status) {
+    status = open_unit(unit, path, open_mode_attributes(mode, type, record_length));
+    if (status != 0) ornith_unopenable_file(path.data(), static_cast<std::int64_t>(path.size()));
+}

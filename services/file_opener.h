@@ -33,6 +33,13 @@ void B_OPENF(std::int64_t action, std::int64_t unit, std::string_view name, std:
              std::int64_t folder_choice, std::int64_t record_length, std::int64_t spare,
              std::string_view mode, std::int64_t& status);
 
+// Opens `unit` on the file at `path` as it stands, no folder or type added
+// (the interface file the host named), with the attributes of `mode`, `type`
+// and `record_length` as B_OPENF gives them; a failed open goes to the host
+// as B_OPENF's does.
+void open_named_file(std::int64_t unit, std::string_view path, std::string_view type, std::int64_t record_length,
+                     std::string_view mode, std::int64_t& status);
+
 // Name of the scratch file of `unit`: the six characters of the job name and
 // the unit in two digits ("EXCHAN07"; "E101  55" keeps its blanks).
 std::string scratch_name(std::int64_t unit);

@@ -87,6 +87,12 @@ void setup_paths(const char* install, const char* input, const char* run_kind, c
     const std::string base = dot == std::string::npos ? file : file.substr(0, dot);
     copy_text(HOST_INTERFACE.work, sizeof HOST_INTERFACE.work, work.c_str());
     copy_text(HOST_INTERFACE.base, sizeof HOST_INTERFACE.base, base.c_str());
+    copy_text(HOST_INTERFACE.input, sizeof HOST_INTERFACE.input, path.c_str());
+    // The host may have the reports written elsewhere and move them beside
+    // the input once they are complete.
+    char report_folder[kFolderRoom] = {};
+    const std::int64_t count = ornith_report_folder(report_folder, kFolderRoom - 1);
+    copy_text(HOST_INTERFACE.report_folder, sizeof HOST_INTERFACE.report_folder, count > 0 ? report_folder : "");
 
     // Temporary folder: the system's, or its "ZTORTEMP/" when that exists;
     // the work folder when the system has none.
@@ -134,6 +140,10 @@ const char* get_temp_folder() { return HOST_INTERFACE.temp; }
 const char* get_work_folder() { return HOST_INTERFACE.work; }
 const char* get_file_base() { return HOST_INTERFACE.base; }
 const char* get_job_name() { return HOST_INTERFACE.job; }
+const char* get_input_path() { return HOST_INTERFACE.input; }
+const char* get_report_folder() {
+    return HOST_INTERFACE.report_folder[0] != '\0' ? HOST_INTERFACE.report_folder : HOST_INTERFACE.work;
+}
 
 void make_time_name(char* buffer) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));

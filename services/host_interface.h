@@ -15,6 +15,8 @@ struct HostInterfaceBlock {
     char work[256];
     char base[256];
     char temp[256];
+    char input[256];                 // the input path as the host gave it
+    char report_folder[256];         // where the report files go: the host's choice, else the work folder
     char job[16];
     std::int64_t host_word;          // set_host_word / get_host_word
 };
@@ -47,6 +49,13 @@ const char* get_temp_folder();
 const char* get_work_folder();
 const char* get_file_base();
 const char* get_job_name();
+// The input path as the host gave it: the interface file is this file, read
+// under no other name.
+const char* get_input_path();
+// The folder the report files (the formatted output file and the job's
+// drawing file) are written to: the one the host names (a host that moves
+// finished reports into place), else the work folder.
+const char* get_report_folder();
 
 // Low 24 bits of the calendar time as six hexadecimal digits ("%6.6X").
 void make_time_name(char* buffer);

@@ -607,7 +607,10 @@ constexpr std::int64_t kUnreinforcedBellowsFailed = 945;
 constexpr std::int64_t kReinforcedBellowsFailed = 946;
 // Note: the joint kind was not given: a reinforced bellows is taken.
 constexpr std::int64_t kReinforcedBellowsTaken = 947;
-// Error: no bolt size of the table gives a bolt pitch at or above its least pitch.
+// Error: no bolt size of the table gives a bolt pitch at or above its least
+// pitch (the floating-head flange: or none gives bolts of the diameter
+// needed). Values: the pitch and the least pitch of the last size and
+// count tried.
 constexpr std::int64_t kNoBoltSizeFits = 948;
 // Warning: the flange's required value is above the available one.
 constexpr std::int64_t kFlangeRequiredAboveAvailable = 949;
@@ -726,7 +729,8 @@ constexpr std::int64_t kStoreRefused = 2006;
 // the file where the read failed, 0 when it could not be opened; second
 // value: the reason, 1 not opened, 2 no header, 3 wrong header, 4 no
 // application record, 5 a value that does not fit its field, 6 an identifier
-// outside 0..25000, 7 a system read error.
+// outside 0..25000, 7 a system read error, 8 a numeric item's value followed
+// by more text (a unit, a second number).
 constexpr std::int64_t kInterfaceFileUnreadable = 2007;
 
 // Error: a result value was not a finite number (NaN or infinite) and was
@@ -877,4 +881,22 @@ constexpr std::int64_t kDesignLoadWithoutAllowable = 2050;
 // or 3.5 walls within the AD 2000 B3 limits). Values: the straight flange and
 // the least one.
 constexpr std::int64_t kStraightFlangeShort = 2051;
+// Error (component 0): the input file ended before its "[Results-Scalar]"
+// record, so it may be cut short and its last lines missing, or no
+// "[Input-Scalar]" record followed the application record, so no item was
+// read. First value: the last record (line) read; second value: 1 the file
+// ended early, 2 no "[Input-Scalar]" section. The run designs from what was
+// read.
+constexpr std::int64_t kInputFileIncomplete = 2160;
+// Warning (component 0): a record of the input file gives an item or an
+// array that this engine does not read; it is skipped. Values: the record
+// (line) and the identifier.
+constexpr std::int64_t kUnknownInputItem = 2161;
+// Warning (component 0): an input item is given a second time; the value of
+// the later record is taken. Values: the item and the later record.
+constexpr std::int64_t kInputItemRepeated = 2162;
+// Error (component 0): a design pressure (input item 7, shell side, or 8,
+// tube side) is below zero; set-up stops the run. A vacuum is given as the
+// external design pressure (items 9 and 10). Values: the item and its value.
+constexpr std::int64_t kNegativeDesignPressure = 2163;
 }  // namespace msg

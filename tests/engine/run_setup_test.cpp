@@ -155,7 +155,8 @@ TEST_F(RunSetup, AnUnreadableRecordFailsTheSetUpWithItsNumber) {
     KMAIN();
     EXPECT_EQ(SETUP_FAILED(), 1);
     ASSERT_EQ(host_texts(HOST_CONSOLE).size(), 3u);
-    EXPECT_EQ(host_texts(HOST_CONSOLE)[1], "VANTO - Record 7: the value cannot be read.");
+    // The record, the item and the text as written.
+    EXPECT_EQ(host_texts(HOST_CONSOLE)[1], "VANTO - Record 7: item 455 is \"23.25.0\", not a number.");
     EXPECT_EQ(messages(), "Message,Error;2007; 0;7.000000; 0;5.000000; 0,0\n");
 }
 

@@ -320,6 +320,56 @@ TEST_F(InterfaceReader, TheFileMayEndAnywhereAfterTheApplicationRecord) {
     EXPECT_EQ(INTERFACE_READ.failure, intf::kReadOk);
 }
 
+TEST_F(InterfaceReader, HowTheInputSectionsEndedIsKept) {
+    // kStart is records 1-3 (the application record on line 3).
+    struct Case {
+        std::string text;
+        std::int64_t end;
+        std::int64_t last_record;
+    };
+    const Case cases[] = {
+        {file(item(454, "24"), header(200, "1") + element("", "1")), intf::kEndMarker, 9},
+        {kStart + kScalars + item(454, "24") + kResults, intf::kEndMarker, 6},
+        // Cut after a record, and inside one.
+        {kStart + kScalars + item(454, "24"), intf::kEndOfFile, 5},
+        {kStart + kScalars + item(454, "24") + "\"Item\",\"cut", intf::kEndOfFile, 6},
+        {kStart + kArrays, intf::kNoScalarSection, 4},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(read(c.text), 0) << c.text;
+        EXPECT_EQ(INTERFACE_READ.end, c.end) << c.text;
+        EXPECT_EQ(INTERFACE_READ.last_record, c.last_record) << c.text;
+    }
+}
+
+TEST_F(InterfaceReader, UnknownAndRepeatedItemsAreToldAndTheLaterValueTaken) {
+    // Records: 4 the scalar marker, 5.. the items, then the array marker and
+    // the array header of identifier 14500 (no table) with its element.
+    ASSERT_EQ(read(file(item(7, "150") + item(13500, "1") + item(7, "160"), header(14500, "1") + element("", "2"))), 0);
+    EXPECT_EQ(RAW_INPUT(7), 160.0f);
+    const std::vector<std::string> expected = {
+        "VANTO - Record 6: item 13500 is not an input of VANTO; skipped.",
+        "VANTO - Record 7: item 7 is given again (record 5); this value is taken.",
+        "VANTO - Record 9: array 14500 is not an input of VANTO; skipped.",
+    };
+    EXPECT_EQ(host_texts(HOST_CONSOLE), expected);
+}
+
+TEST_F(InterfaceReader, ANumericValueFollowedByMoreTextFailsTheRead) {
+    // A scalar item and an element of a numeric array: the record, the item
+    // (the element's own item for an array) and the text as written.
+    ASSERT_EQ(read(file(item(7, "10 bar"))), 1);
+    EXPECT_EQ(INTERFACE_READ.failure, intf::kNotANumber);
+    EXPECT_EQ(INTERFACE_READ.failure_record, 5);
+    EXPECT_EQ(INTERFACE_READ.failure_identifier, 7);
+    EXPECT_EQ(INTERFACE_READ.failure_text.str(), "10 bar");
+    ASSERT_EQ(read(file("", header(200, "2") + element("", "1") + element("", "2 mm"))), 1);
+    EXPECT_EQ(INTERFACE_READ.failure, intf::kNotANumber);
+    EXPECT_EQ(INTERFACE_READ.failure_record, 8);
+    EXPECT_EQ(INTERFACE_READ.failure_identifier, 201);
+    EXPECT_EQ(INTERFACE_READ.failure_text.str(), "2 mm");
+}
+
 TEST_F(InterfaceReader, FilesThatCannotBeRead) {
     struct Case {
         const char* file;

@@ -172,3 +172,41 @@ TEST(ListNumbers, ParsersAcceptOnlyTheirOwnForms) {
 }
 
 }  // namespace
+
+namespace {
+
+// What stands on a record's line beyond its fields, which the reader of
+// numeric items refuses ("10 bar": the unit would be dropped without a word),
+// and the byte-order mark that is no part of the first value.
+TEST_F(ListDirected, TextAfterTheRecordAndTheByteOrderMark) {
+    struct Case {
+        const char* text;
+        const char* after;  // text_after_record
+    };
+    const Case cases[] = {
+        {"a,b,5,10\n", ""},
+        {"a,b,5,10 bar\n", "bar"},
+        {"a,b,5,10, bar \n", "bar"},
+        {"a,b,5,150 300\n", "300"},
+        {"a,b,5,10,\n", ""},         // a trailing comma adds no value
+        {"a,b,5,10 / psi\n", ""},    // the slash ends the record's values
+    };
+    for (const Case& c : cases) {
+        open(c.text);
+        ASSERT_EQ(read(), kIoOk) << c.text;
+        EXPECT_EQ(std::string(text_after_record(reader)), c.after) << c.text;
+    }
+    // The mark before the first line is skipped; on a later line it is text.
+    open("\xEF\xBB\xBF" "abc,de,5,1.5\n\xEF\xBB\xBF" "x,y,1,2\n");
+    ASSERT_EQ(read(), kIoOk);
+    EXPECT_EQ(rec.a.str(), "abc");
+    ASSERT_EQ(read(), kIoOk);
+    EXPECT_EQ(rec.a.str(), "\xEF\xBB\xBF" "x");
+    // A value that does not fit keeps its text for the message.
+    open("a,b,5,1O0\n");
+    EXPECT_EQ(read(), kListBadValue);
+    EXPECT_EQ(reader.bad_text, "1O0");
+    EXPECT_EQ(reader.bad_field, 4);
+}
+
+}  // namespace

@@ -248,6 +248,16 @@ TEST_F(FlangeEngine, Messages) {
     in(fin::kFlange1Pressure) = 100;
     B_FLGDES();
     EXPECT_EQ(count("Message,Error; 948;19;"), 1) << message_lines();
+    // Its values: the pitch of the last size and count tried, below that
+    // size's least pitch, 330 mm, which the bolt table gives the 150 mm bolt.
+    const std::string lines = message_lines();
+    const std::size_t at = lines.find("Message,Error; 948;19;");
+    ASSERT_NE(at, std::string::npos);
+    float pitch = 0, least = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + at, "Message,Error; 948;19;%f; 0;%f", &pitch, &least), 2);
+    EXPECT_FLOAT_EQ(least, 330.0f);
+    EXPECT_GT(pitch, 0.0f);
+    EXPECT_LT(pitch, least);
 }
 
 // The factors and limits each code family takes, on the SI joint (f 120, f20

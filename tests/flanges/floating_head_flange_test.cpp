@@ -300,6 +300,14 @@ TEST_F(FloatingHeadJoint, SearchesThatCannotSucceedEnd) {
     B_BLTSIZ(last, d, core, pitch, radial, edge, shank, none, cleared);
     EXPECT_FLOAT_EQ(rec(1, 10), d);
     EXPECT_EQ(count("Message,Error; 948;18;"), 1) << message_lines();
+    // Its second value: the least pitch of that largest size.
+    const std::string lines = message_lines();
+    const std::size_t at = lines.find("Message,Error; 948;18;");
+    ASSERT_NE(at, std::string::npos);
+    float last_pitch = 0, least = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + at, "Message,Error; 948;18;%f; 0;%f", &last_pitch, &least), 2);
+    EXPECT_FLOAT_EQ(least, pitch);
+    EXPECT_GT(last_pitch, 0.0f);
 
     units(true);
     input(fhi::kFlangeMaterial) = kWeak;

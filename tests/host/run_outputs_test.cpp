@@ -74,6 +74,9 @@ TEST(RunOutputs, ARunStoppedAtSetUpExitsWithStatus3AndNamesNoReport) {
     const std::string bem = copy_example("BEM_CS", work.dir(), "BEM_CS.ZTT");
     write_file(work.file("EMPTY.ZTT"), "");
     write_file(work.file("HEADER.ZTT"), "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    // An input of its own for the RTF run: a run that stops leaves the
+    // results file of the run before it as it was.
+    write_file(work.file("HEADER_RTF.ZTT"), "\"test\"\n\"MolvaTech/Z-TOR\"\n");
     const struct {
         std::string args;
         std::string base;
@@ -82,7 +85,7 @@ TEST(RunOutputs, ARunStoppedAtSetUpExitsWithStatus3AndNamesNoReport) {
         // 2007: record 1, reason 2 (no header); record 2, reason 4 (no application record).
         {work.file("EMPTY.ZTT"), "EMPTY", "Message,Error;2007; 0;1.000000; 0;2.000000; 0,0\n"},
         {work.file("HEADER.ZTT"), "HEADER", "Message,Error;2007; 0;2.000000; 0;4.000000; 0,0\n"},
-        {"--rtf " + work.file("HEADER.ZTT"), "HEADER", "Message,Error;2007; 0;2.000000; 0;4.000000; 0,0\n"},
+        {"--rtf " + work.file("HEADER_RTF.ZTT"), "HEADER_RTF", "Message,Error;2007; 0;2.000000; 0;4.000000; 0,0\n"},
         // 2004: reason 2 (a standard table unreadable), table 1 (N_STDOPR).
         {"--install " + empty_install.dir() + " " + bem, "BEM_CS",
          "Message,Error;2004; 0;2.000000; 0;1.000000; 0,0\n"},
