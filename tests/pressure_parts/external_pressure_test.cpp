@@ -205,6 +205,47 @@ TEST(CylinderExternalSteps, ElasticBucklingBetweenStiffeners) {
     EXPECT_NEAR(none.x, 0.0104167f, 1e-6f);
 }
 
+// p_e is the least over the whole lobe numbers n >= 2, n >= z (AD 2000 B6),
+// not the value at the rounded-up approximation. The 30 in shell, se 0.3125
+// in, nu 0.3, E/S_K 9.6e6 psi (SI: 762 mm, 7.9375 mm, 66,189.7 N/mm2), with
+//   p_e(n) = E/S_K (2 x/((n^2-1) a^2) + 8/(12 (1-nu^2)) (n^2-1 + (2n^2-1-nu)/a) x^3),
+//   x = se/Da = 0.0104167, a = 1 + (n/z)^2:
+// | L in (mm)  | z      | approx. | n=2      | n=3     | n=4     | n=5     | least     |
+// | 120 (3048) | 0.3927 | 2.551   | 117.70   | 72.92   | 122.78  | 193.47  | n 3 (= rounded up) |
+// |  80 (2032) | 0.5891 | 3.124   | 452.86   | 102.97  | 130.43  | 197.64  | n 3 (rounded up 4) |
+// |  40 (1016) | 1.1781 | 4.419   | 4461.36  | 527.61  | 223.67  | 234.20  | n 4 (rounded up 5) |
+// p_e in psi; in SI the same times 0.006894757 N/mm2.
+TEST(CylinderExternalSteps, ElasticBucklingTakesTheLeastOverTheLobes) {
+    struct Row {
+        float length_in, n_raw, n, p_e_psi;
+    };
+    const Row rows[] = {{120.0f, 2.551f, 3.0f, 72.92f}, {80.0f, 3.124f, 3.0f, 102.97f}, {40.0f, 4.419f, 4.0f, 223.67f}};
+    for (const Row& row : rows) {
+        const CylinderElasticBuckling us =
+            cylinder_elastic_buckling(30.0f, row.length_in, 0.3125f, 0.3f, 28.8e6f / 3.0f);
+        EXPECT_NEAR(us.n_raw, row.n_raw, 1e-3f) << row.length_in;
+        EXPECT_EQ(us.n, row.n) << row.length_in;
+        EXPECT_NEAR(us.p_e, row.p_e_psi, 0.02f) << row.length_in;
+        const CylinderElasticBuckling si =
+            cylinder_elastic_buckling(762.0f, row.length_in * 25.4f, 7.9375f, 0.3f, 28.8e6f / 3.0f * kPsiToNmm2);
+        EXPECT_NEAR(si.n_raw, row.n_raw, 1e-3f) << row.length_in;
+        EXPECT_EQ(si.n, row.n) << row.length_in;
+        EXPECT_NEAR(si.p_e, row.p_e_psi * kPsiToNmm2, 2e-4f) << row.length_in;
+    }
+}
+
+// A short bay: z = pi 30/(2 4) = 11.781, so n starts at 12; the
+// approximation 1.63 (27000/(16 0.3125))^(1/4) = 13.97 would say 14:
+// p_e(12) = 2592.17 psi, p_e(13) = 2784.45, p_e(14) = 3013.90: n = 12 (an n
+// below z, 10 with 2387.50, is outside the rule).
+TEST(CylinderExternalSteps, ElasticBucklingShortBayStartsAtZ) {
+    const CylinderElasticBuckling b = cylinder_elastic_buckling(30.0f, 4.0f, 0.3125f, 0.3f, 28.8e6f / 3.0f);
+    EXPECT_NEAR(b.z, 11.781f, 1e-3f);
+    EXPECT_NEAR(b.n_raw, 13.97f, 1e-2f);
+    EXPECT_EQ(b.n, 12.0f);
+    EXPECT_NEAR(b.p_e, 2592.17f, 0.5f);
+}
+
 // Long shell (Da/L = 0.25): divisor 1 + 1.5 1.5 (1 - 0.05) 30/31.25 = 3.052,
 // p = 25000 x/3.052 = 85.33 psi. Short shell (L 5 in, Da/L = 6): 2 K/S se/Da
 // = 260.42 psi against 3 K/S (se/L)^2 = 146.48 psi, the larger holds.
