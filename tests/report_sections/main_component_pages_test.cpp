@@ -410,18 +410,21 @@ TEST(ConePages, PressuresUnderTheLabelOfTheirUnit) {
 
 // A cone of a half angle of 70 degrees or more gets one page; below, five on
 // three report pages, numbered 1 to 5 of 5, the external-pressure page with
-// the cone's calculation diameter, check length and adopted wall.
+// the diameter (its large end), length and wall the check took; a cone whose
+// side has no external pressure (the check wrote no length) its first two
+// pages, 1 and 2 of 2, and no page of zeros.
 TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
     struct Case {
         int units;
-        float angle;
+        float angle, checked_length;
         Strings keys, outline;
     };
     const Case cases[] = {
-        {1, 70.0f, {"B_DN0057"}, {"PB", "B_DN0057"}},
-        {2, 69.99f,
+        {1, 70.0f, 1220.0f, {"B_DN0057"}, {"PB", "B_DN0057"}},
+        {2, 69.99f, 1220.0f,
          {"B_DN0055", "B_DN0056", "B_DN0016", "B_DN0017", "B_DN0085"},
          {"PB", "B_DN0055", "B_DN0056", "PB", "B_DN0016", "B_DN0017", "PB", "B_DN0085"}},
+        {2, 30.0f, 0.0f, {"B_DN0055", "B_DN0056"}, {"PB", "B_DN0055", "B_DN0056"}},
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
@@ -432,7 +435,10 @@ TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
                                        {124, 1524.0f},
                                        {163, 1407.6f},
                                        {164, 914.0f},
-                                       {74, 1220.0f},
+                                       {74, c.checked_length},
+                                       {54, 1524.0f},
+                                       {99, c.checked_length},
+                                       {4, 18.0f},
                                        {130, 1.81f},
                                        {134, 17.0f},
                                        {158, 18.0f}});
@@ -451,8 +457,8 @@ TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
             EXPECT_EQ(named(flat, "p"), "1.81 psi");
             EXPECT_EQ(named(flat, {"r", "Da"}), (Strings{"0 in", "1524 in"}));
             EXPECT_EQ(named(flat, {"Phi", "ratio", "s", "se"}), (Strings{"70", "0", "17 in", "18 in"}));
-        } else {
-            EXPECT_EQ(named(f.page("B_DN0016"), {"Da", "l", "se"}), (Strings{"1407.6 mm", "1220 mm", "18 mm"}));
+        } else if (c.checked_length > 0.0f) {
+            EXPECT_EQ(named(f.page("B_DN0016"), {"Da", "l", "se"}), (Strings{"1524 mm", "1220 mm", "18 mm"}));
             EXPECT_EQ(named(f.page("B_DN0055"), {"r", "Da1", "Dk", "Da2"}),
                       (Strings{"0 mm", "1524 mm", "1407.6 mm", "914 mm"}));
         }
