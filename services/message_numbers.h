@@ -877,4 +877,12 @@ constexpr std::int64_t kDesignLoadWithoutAllowable = 2050;
 // or 3.5 walls within the AD 2000 B3 limits). Values: the straight flange and
 // the least one.
 constexpr std::int64_t kStraightFlangeShort = 2051;
+// Warning (the nozzle's pad part): the host wall at the opening has nothing
+// left after its allowances (sA - c1 - c2 <= 0), so the opening check of AD
+// 2000 B9 fails whatever a pad adds. Values: sA - c1 - c2 and sA.
+constexpr std::int64_t kOpeningWallCorrodedAway = 2100;
+// Warning (the nozzle's pad part): the opening as built (the host's wall and
+// the chosen pad) does not satisfy the pressure-area condition of AD 2000 B9
+// in the design or the test condition.
+constexpr std::int64_t kOpeningNotReinforced = 2101;
 }  // namespace msg
