@@ -99,6 +99,19 @@ char internal_pressure_page(std::string_view destination, const InternalPressure
                                                       {"s", dcb::kRequiredThickness},
                                                       {"s", dcb::kRequiredThicknessAtTest},
                                                       {"se", dcb::kThickness}};
+    // The rule's form and the diameter it took: Da, or the corroded inside
+    // diameter where only the inside diameter was given (AD 2000 B1).
+    const float inside = c(dcb::kRuleInsideDiameter);
+    page.bind("formula").text("W00L76", inside > 0.0f
+                                            ? "s = Di p / (2 K/S v - p) + c1 + c2         (p and K in one unit)"
+                                            : "s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)");
+    if (inside > 0.0f) {
+        page.bind("Di-label").text("W00L39", "Inside diameter, corroded ....... Di");
+        page.bind("Di").value_unit("E00A4200", inside, "D00L01");
+    } else {
+        page.bind("Di-label").blank();
+        page.bind("Di").blank();
+    }
     for (const auto& [name, word] : kWalls) page.bind(name).significant_unit("E00A2200", c(word), "D00L01");
     // The decision that records message 203 for this cylinder marks the
     // row and prints the mark's legend.

@@ -151,6 +151,35 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
     }
 }
 
+// A cylinder given by its inside diameter has its wall worked on the
+// corroded inside diameter (word 47): the page shows the rule's inside form
+// and that Di beside the built Da; one given by Da shows the outside form
+// and no Di line. AES_DISHED's shell cover cylinder at 590 psi: Di = 34.625 +
+// 2 x 0.125 = 34.875 in, s = 34.875 x 590 / (2 x 20000 x 0.85 - 590) + 0.0197
+// + 0.125 = 0.761 in (SI: 885.8 mm, 19.33 mm).
+TEST(CylinderPages, WallOnTheInsideDiameterShowsThatDiameter) {
+    const struct {
+        int units;
+        float inside;
+        const char* di;
+        bool inside_form;
+    } cases[] = {{1, 34.875f, "34.875 in", true}, {2, 885.8f, "885.8 mm", true}, {1, 0.0f, "", false}};
+    for (const auto& c : cases) {
+        PageFixture f({"B_DN"});
+        cylinder_pages_of(c.units, comp::kShell, {{5, c.units == 1 ? 35.625f : 904.9f}, {47, c.inside}});
+        const CapturedPage* page = f.page("B_DN0012");
+        EXPECT_EQ(named(page, "Di"), c.di) << c.units;
+        EXPECT_EQ(named(page, "formula").rfind(c.inside_form ? "s = Di p / (2 K/S v - p)" : "s = Da p / (2 K/S v + p)", 0),
+                  0u)
+            << c.units;
+        const Strings lines = f.run.zto_lines();
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.find("Inside diameter, corroded") != std::string::npos; }),
+                  c.inside_form);
+        f.expect_templates_match();
+    }
+}
+
 // The design page marks the actual wall when it is below the required wall,
 // from the decision that records message 203: at the limit, just below and
 // just above it, in US customary and SI runs (AKT_CS's kettle: 14 mm against
