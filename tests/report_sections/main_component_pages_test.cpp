@@ -304,6 +304,37 @@ TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
     }
 }
 
+// The collapse page ends with the check the rule made, p <= pa (word 96
+// against word 95), decided as the rule decides message 736: held, at the
+// limit, and failed with its mark and legend, in US customary and SI runs.
+// E.g. the 30 in shell of 15 psi with pa = p_long 23.85 psi holds.
+TEST(CylinderPages, CollapsePageShowsTheCheckWithItsVerdict) {
+    const struct {
+        int units;
+        float p, pa;
+        const char *shown_p, *shown_pa, *relation, *mark;
+    } cases[] = {{1, 15.0f, 23.85f, "15 psi", "23.85 psi", "<=", ""},
+                 {1, 15.0f, 15.0f, "15 psi", "15 psi", "<=", ""},
+                 {1, 15.0f, 9.81f, "15 psi", "9.81 psi", ">", "*"},
+                 {2, 0.1034f, 0.1644f, "0.1 N/mm2", "0.16 N/mm2", "<=", ""},
+                 {2, 0.1034f, 0.0676f, "0.1 N/mm2", "0.07 N/mm2", ">", "*"}};
+    for (const auto& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(c.units);
+        SS_EXTERNAL_PRESSURE() = c.p;
+        ZMAT(comp::kShell) = 1.0f;
+        PageFixture::store_section(1, {{95, c.pa}, {96, c.p}, {89, 1.0f}});
+        cylinder_pages();
+        const CapturedPage* page = f.page("B_DN0017");
+        EXPECT_EQ(named(page, {"pa", "p-check", "relation", "pa-check", "mark"}),
+                  (Strings{c.shown_pa, c.shown_p, c.relation, c.shown_pa, c.mark}))
+            << c.units << " " << c.pa;
+        EXPECT_EQ(named(page, "legend").empty(), std::string(c.mark).empty()) << c.units << " " << c.pa;
+        EXPECT_EQ(external_pressure_check(c.p, c.pa) == CheckOutcome::kFailed, std::string(c.mark) == "*");
+        f.expect_templates_match();
+    }
+}
+
 // The ring page: the first values always, the ring's values from field 7 on
 // only when positive; the moment of inertia, area and section modulus each
 // with its unit (in4, in2, in3; mm4, mm2, mm3) in one field, the stresses in
