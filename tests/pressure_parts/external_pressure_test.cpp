@@ -117,6 +117,24 @@ TEST_F(ExternalRun, LongShellGetsStiffeningRings) {
     EXPECT_NEAR(si_run.r(45), 37.07f * kPsiToNmm2, 1e-4f);
 }
 
+// The ring search follows the least p_e: L 480 in, 60 psi. One ring (bays of 240 in): p_e 30.43 psi, too low. Two rings (bays of 160
+// in, z = 0.2945, approximation 2.209): rounded up to n = 3 p_e would be
+// 67.14 psi and hold, but n = 2 gives 55.01 psi, and p_a = min(p_pl 84.58,
+// p_e 55.01) = 55.01 < 60 psi. Three rings (bays of 120 in): n = 3, p_e
+// 72.92 psi = p_a, which holds. SI: 12,192 mm, 0.41369 N/mm2, the same count.
+TEST_F(ExternalRun, RingSearchFollowsTheLeastBucklingPressure) {
+    for (const bool si_run : {false, true}) {
+        if (si_run) si();
+        const External r = check(si_run, 480, 60);
+        const float f = si_run ? 25.4f : 1.0f;
+        EXPECT_FLOAT_EQ(r.r(54), 3.0f) << si_run;
+        EXPECT_NEAR(r.r(49), 120.0f * f, 1e-3f * f) << si_run;
+        EXPECT_FLOAT_EQ(r.r(32), 3.0f) << si_run;
+        EXPECT_NEAR(r.r(45), si_run ? 72.92f * kPsiToNmm2 : 72.92f, si_run ? 2e-4f : 0.02f) << si_run;
+        EXPECT_EQ(count("; 736;"), 0) << si_run;
+    }
+}
+
 // A given ring count stops after the first pass; a shell that does not hold
 // records message 736 with 100 p_a and 100 p.
 TEST_F(ExternalRun, GivenRingCountAndTheWarning) {
