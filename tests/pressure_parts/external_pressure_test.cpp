@@ -117,8 +117,9 @@ TEST_F(ExternalRun, LongShellGetsStiffeningRings) {
     EXPECT_NEAR(si_run.r(45), 37.07f * kPsiToNmm2, 1e-4f);
 }
 
-// The ring search follows the least p_e: L 480 in, 60 psi. One ring (bays of 240 in): p_e 30.43 psi, too low. Two rings (bays of 160
-// in, z = 0.2945, approximation 2.209): rounded up to n = 3 p_e would be
+// The ring search follows the least p_e: L 480 in, 60 psi. One ring (bays
+// of 240 in): p_e 30.43 psi, too low. Two rings (bays of 160 in, z = 0.2945,
+// approximation 2.209): rounded up to n = 3 p_e would be
 // 67.14 psi and hold, but n = 2 gives 55.01 psi, and p_a = min(p_pl 84.58,
 // p_e 55.01) = 55.01 < 60 psi. Three rings (bays of 120 in): n = 3, p_e
 // 72.92 psi = p_a, which holds. SI: 12,192 mm, 0.41369 N/mm2, the same count.
