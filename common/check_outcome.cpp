@@ -29,6 +29,10 @@ CheckOutcome straight_flange_check(float flange, float least) {
     return least_value_check(flange, least, kWallTolerance);
 }
 
+CheckOutcome external_pressure_check(float pressure, float allowable) {
+    return pressure > allowable ? CheckOutcome::kFailed : CheckOutcome::kMet;
+}
+
 CheckOutcome flange_rating_check(float allowed, float design) { return least_value_check(allowed, design, 0.0f); }
 
 char failed_mark(CheckOutcome outcome) { return outcome == CheckOutcome::kFailed ? '*' : ' '; }

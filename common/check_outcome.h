@@ -30,6 +30,12 @@ CheckOutcome welded_flange_pressure_check(float type, float p_di, float limit);
 // (message 203); met when no wall is required.
 CheckOutcome wall_check(float wall, float required);
 
+// The external pressure of a cylinder against the allowable pressure of its
+// buckling and collapse check (AD 2000 B6): failed when above it (message
+// 736), an allowable of 0 included (nothing holds the pressure).
+CheckOutcome external_pressure_check(float pressure, float allowable);
+inline constexpr const char* kExternalPressureLegend = "* external pressure above the allowable pa (message 736)";
+
 // The allowed pressure of a standard flange (its rating less the nozzle
 // loads) against the design pressure: failed when below it (message 967).
 CheckOutcome flange_rating_check(float allowed, float design);

@@ -50,6 +50,7 @@ constexpr int kStrengthAtTest = 41;        // positive: given
 constexpr int kThicknessAllowance = 43;    // a_s, taken off like corrosion by the cone-junction rings
 constexpr int kTestSafetyFactor = 45;
 constexpr int kRequiredThicknessAtTest = 46;
+constexpr int kRuleInsideDiameter = 47;    // a cylinder's wall worked on its corroded inside diameter: it; else 0
 constexpr int kSecondPartCorrosion = 48;   // a belt component's second part: its corrosion allowance
 constexpr int kTestPressure = 49;          // in the unit of the side pressure
 constexpr int kExtRequiredThickness = 50;  // word 98 again; only a cone's section writes it
@@ -271,11 +272,14 @@ constexpr int kDiameter = 207;             // D
 constexpr int kStrength = 208;             // K at design temperature
 constexpr int kFactorC = 209;              // C of the last pass
 constexpr int kFinalThickness = 210;
-constexpr int kChannelWall = 211;          // a, by which the diameter is reduced on each side
+constexpr int kChannelWall = 211;          // a, the channel wall that sets C (and D = its OD - 2 a)
 constexpr int kSafety = 212;               // S at design
 constexpr int kMaterial = 213;
 constexpr int kTestTemperature = 214;
 constexpr int kDesignTemperature = 215;
+constexpr int kCalculationDiameter = 216;  // d the thickness formula took
+constexpr int kCorrosion = 217;            // c2 the thickness formula took
+constexpr int kTestPressure = 218;         // p' of the test-case thickness
 }  // namespace fend
 
 // The section of a type-1 closure (front head, rear head or shell cover) as

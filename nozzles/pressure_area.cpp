@@ -435,6 +435,7 @@ PadRemedy pad_remedy(const OpeningFigures& f, const OpeningShape& o, const Effec
 // forces; the wider of the two widths, or a given pad's.
 struct ChosenPad {
     float thickness = 0, width = 0, outside_diameter = 0, host_wall = 0;
+    float thickness_basis = pad_basis::kRemedy, width_basis = pad_basis::kRemedy;
 };
 ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadRemedy& pad,
                      const ReinforcementOptions& opt, float given_pad_thickness, float given_pad_diameter) {
@@ -443,6 +444,7 @@ ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadR
     if (!(wall.needed || pad.needed || pad_given)) return c;
     if (given_pad_thickness > 0.0f) {
         c.thickness = given_pad_thickness;
+        c.thickness_basis = pad_basis::kGiven;
     } else {
         c.thickness = pad.equivalent_wall > wall.required ? pad.pad : wall.added;
         if (opt.remedy_choice == 1.0f) c.thickness = wall.added;
@@ -452,23 +454,51 @@ ChosenPad choose_pad(const OpeningFigures& f, const WallRemedy& wall, const PadR
     c.width = std::max(wall.width, pad.width);
     if (opt.remedy_choice == 1.0f) c.width = wall.width;
     if (opt.remedy_choice == 2.0f) c.width = pad.width;
-    if (given_pad_diameter > 0.0f) c.width = (given_pad_diameter - f.nozzle_od) / 2.0f;
+    if (given_pad_diameter > 0.0f) {
+        c.width = (given_pad_diameter - f.nozzle_od) / 2.0f;
+        c.width_basis = pad_basis::kGiven;
+    }
     c.outside_diameter = length_up(2.0f * c.width + f.nozzle_od);
     const float minimum_pad = NOZZLE_MINIMUM() * STANDARD_LENGTH_FACTOR();
-    if (c.thickness < minimum_pad) c.thickness = minimum_pad;
-    if (opt.no_pad) c.thickness = c.outside_diameter = 0.0f;
+    if (c.thickness < minimum_pad) {
+        c.thickness = minimum_pad;
+        c.thickness_basis = pad_basis::kMinimum;
+    }
+    if (opt.no_pad) {
+        c.thickness = c.outside_diameter = 0.0f;
+        c.thickness_basis = c.width_basis = pad_basis::kNoPad;
+    }
     return c;
 }
 
 // The final check is of the opening as built: the host's built wall and
 // the chosen pad, of which no more width counts than the effective length
 // the method credits a pad on that wall.
-PadRemedy built_opening_check(const OpeningFigures& f, const ReinforcementOptions& opt, const PadRemedy& pad,
-                              const ChosenPad& chosen, float* nozzle_record) {
-    PadRemedy built;
+struct BuiltOpening {
+    PadRemedy figures;
+    bool holds = true;
+};
+BuiltOpening built_opening_check(const OpeningFigures& f, const ReinforcementOptions& opt, const PadRemedy& pad,
+                                 const ChosenPad& chosen, float* nozzle_record) {
+    BuiltOpening built;
     const float credited_width = std::min(chosen.width, pad.areas.width);
-    check_pad(f, opt, pad.areas, credited_width, chosen.thickness, built, nozzle_record);
+    built.holds = check_pad(f, opt, pad.areas, credited_width, chosen.thickness, built.figures, nozzle_record) == 0;
     return built;
+}
+
+// The verdict of the opening as built. A host wall with nothing left after
+// its allowances (sA - c1 - c2 <= 0) carries no pressure at the opening,
+// whatever a pad's area adds to the sums: it fails with message 2100.
+// Otherwise the pressure-area check of the built wall and chosen pad
+// decides (message 2101).
+bool opening_verdict(const OpeningFigures& f, bool built_holds) {
+    const float net_wall = f.host_wall - f.host_tolerance - f.corrosion;
+    if (!(net_wall > 0.0f)) {
+        B_MESSAG(msg::kOpeningWallCorrodedAway, msg::kWarning, 1, 0, 0, net_wall, f.host_wall, 0, 0);
+        return false;
+    }
+    if (!built_holds) B_MESSAG(msg::kOpeningNotReinforced, msg::kWarning, 1, 0, 0, 0, 0, 0, 0);
+    return built_holds;
 }
 
 // 10. Areas of the two remedies and of the chosen pad; a chosen pad smaller
@@ -537,6 +567,7 @@ struct OpeningResults {
     ReinforcementOptions options;
     PadRemedy pad;
     PadRemedy built;  // the final check of the opening as built
+    bool holds = true;  // its verdict
     WallRemedy wall;
     ChosenPad chosen;
     RemedyAreas areas;
@@ -616,6 +647,10 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
     out(nzr::kPressureLoad) = built.pressure_load;
     out(nzr::kLoadTerm) = built.load;
     out(nzr::kStrengthRatio) = built.ratio;
+    out(nzr::kOpeningVerdict) = r.holds ? 1.0f : -1.0f;
+    out(nzr::kHostNetWall) = f.host_wall - f.host_tolerance - f.corrosion;
+    out(nzr::kPadThicknessBasis) = chosen.thickness_basis;
+    out(nzr::kPadWidthBasis) = chosen.width_basis;
 
     nozzle_result(nzr::kHostStrengthTest) = f.strength_20;
     nozzle_result(nzr::kPadStrengthTest) = f.strength_pad_20;
@@ -664,7 +699,9 @@ void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_s
 
     r.remedy_needed = r.wall.needed || r.pad.needed;
     r.chosen = choose_pad(f, r.wall, r.pad, r.options, given_pad_thickness, given_pad_diameter);
-    r.built = built_opening_check(f, r.options, r.pad, r.chosen, nozzle_record);
+    const BuiltOpening built = built_opening_check(f, r.options, r.pad, r.chosen, nozzle_record);
+    r.built = built.figures;
+    r.holds = opening_verdict(f, built.holds);
     r.areas = remedy_areas(r.wall, r.pad, r.chosen, r.remedy_needed);
     r.welds = attachment_welds(f, r.chosen.thickness, r.remedy_needed);
     store_opening_results(result, nozzle_record, host_record, f, r, pad_material, inside_projection, pressure);

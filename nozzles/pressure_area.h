@@ -19,8 +19,12 @@ constexpr int kAs0 = 7;                 // stressed areas of the final pad check
 constexpr int kAs1 = 8;
 constexpr int kAp = 10;                 // pressure-loaded area of the final pad check, surcharged
 constexpr int kAs2 = 11;
+constexpr int kOpeningVerdict = 9;      // the opening as built: 1 holds, -1 fails (messages 2100, 2101)
 constexpr int kNozzleInside = 12;       // di
 constexpr int kChosenHostWall = 13;     // host thickness of the chosen remedy
+constexpr int kHostNetWall = 14;        // sA - c1 - c2, the host wall left after its allowances
+constexpr int kPadThicknessBasis = 15;  // why the pad thickness used is what it is (pad_basis below)
+constexpr int kPadWidthBasis = 16;      // why the pad width used is what it is (pad_basis below)
 constexpr int kNozzleLength = 28;       // lS of the last wall-remedy evaluation
 constexpr int kPadMaterial = 31;
 constexpr int kPadStrength = 32;        // Kpad at design temperature
@@ -111,6 +115,16 @@ constexpr int kPadAreaProvided = 160;   // area the pad gives
 constexpr int kCrownZoneKnuckle = 260;  // r/1.414 of a torispherical host, for its crown zone
 constexpr int kKeptWords = 201;         // words 201-210 of the opening's section, kept when it is stored again
 }  // namespace nzr
+
+// Why a chosen pad dimension is what it is (result words 15 and 16), so the
+// page can say why it lies outside the remedy's result it prints beside it.
+namespace pad_basis {
+constexpr float kRemedy = 0.0f;         // the remedy's own result
+constexpr float kGiven = 1.0f;          // the pad given in the input
+constexpr float kMinimum = 2.0f;        // raised to the least pad thickness of the settings
+constexpr float kOtherRemedy = 3.0f;    // the other remedy's, the larger one
+constexpr float kNoPad = 4.0f;          // no pad allowed: 0
+}  // namespace pad_basis
 
 // B_NZREIN: checks the opening that nozzle `nozzle` cuts in its host and sizes
 // the remedy. `host_record` and `nozzle_record` are the design-condition

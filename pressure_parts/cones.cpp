@@ -49,6 +49,16 @@ float& rec(int word) { return COMPONENT_RECORD(word); }
 
 }  // namespace
 
+float cone_calculation_diameter(float large_diameter, float small_diameter, float half_angle) {
+    // AD 2000 B2 rates the cone at its large end: the pressure coefficient is
+    // read at (s - c1 - c2)/Da and the edge zone is measured from Da. The
+    // mean diameter over cos a, (D + d)/(2 cos a), is half the large end for
+    // a full cone and would rate it on half its hoop load; it is kept only
+    // where it is the larger (a steep reducer).
+    const float mean = (large_diameter + small_diameter) / (2.0f * std::cos(half_angle / kDegreesPerRadian));
+    return mean > large_diameter ? mean : large_diameter;
+}
+
 void B_ANGTAB(float& half_angle, const float& x, float& log_x, const float& rho, float& exponent, float& beta) {
     if (half_angle <= 10.0f) half_angle = 10.0f;
     log_x = std::log(x);
@@ -89,7 +99,7 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
     const float k = rec(dcb::kStrength), c2 = rec(dcb::kCorrosion), s1 = rec(dcb::kSafetyFactorUsed),
                 s2 = rec(dcb::kConeExternalSafety);
     const float d_small = small_end_diameter;
-    const float dk = (d_large + d_small) / (2.0f * std::cos(radians));
+    const float dk = cone_calculation_diameter(d_large, d_small, alpha);
     const float slant = slant_length > 0.0f ? slant_length : (d_large - d_small) / (2.0f * std::sin(radians));
     cone_diameter = dk;
     rec(cnr::kMillTolerance) = c1;
@@ -199,7 +209,7 @@ float cone_allowed_pressure(float half_angle, float large_diameter, float small_
         }
         return p;
     }
-    const float dk = (large_diameter + small_diameter) / (2.0f * cosine);
+    const float dk = cone_calculation_diameter(large_diameter, small_diameter, half_angle);
     if (!(dk > 0.0f)) return 0.0f;
     const float rho = knuckle_radius > 0.0f ? knuckle_radius / dk : 1e-6f;
     float angle = half_angle, log_x = 0.0f, exponent = 0.0f, beta = 0.0f;

@@ -15,6 +15,11 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
               const float& small_end_diameter, const float& slant_length, float& cone_diameter,
               const float& minimum_thickness);
 
+// The diameter the cone rule works on, Dk: the large-end outside diameter D,
+// or (D + d)/(2 cos a) where that is larger (d the small end, a the half
+// angle in degrees).
+float cone_calculation_diameter(float large_diameter, float small_diameter, float half_angle);
+
 // B_ANGTAB: pressure coefficient beta of a cone of half angle `half_angle`
 // (10 or less becomes 10) for x = (t - c1 - c2)/Dk and rho = r/Dk; `log_x`
 // ln x, `exponent` the exponent sum of the upper (or only) angle band.

@@ -63,8 +63,16 @@ float BDTHKCYL(const float& pressure, float& outside_radius, const float& inside
         return pressure_part + corrosion + mill_tolerance;
     };
     float wall = 0.0f;
+    // With only the inside diameter known, AD 2000 B1 gives the wall on it:
+    // s = Di p / (2 K/S v - p) + c1 + c2, the outside form on Da = Di + 2 (s -
+    // c1 - c2) solved exactly (a search in 1 mm steps of the outside diameter
+    // worked the wall on a diameter up to 2 mm above that and printed none).
+    const float inside_denominator = kFormulaFactor * (strength / safety) * efficiency - pressure;
     if (outside_radius > 0.0f) {
         wall = wall_for(outside_radius);
+    } else if (inside_radius > 0.0f && strength > 0.0f && inside_denominator > 0.0f) {
+        wall = (pressure > 0.0f ? 2.0f * pressure * inside_radius / inside_denominator : 0.0f) + corrosion +
+               mill_tolerance;
     } else {
         // Only the inside diameter is known: grow the wall by 1 mm until the
         // wall the rule asks for fits inside it.
@@ -354,6 +362,8 @@ void record_wall(const CylinderCall& a, MaterialTerms& s, const WallChoice& choi
         s.od = a.inside_diameter + 2.0f * choice.t;
     }
     a.w(dcb::kCorrodedInsideDiameter) = s.corroded_id;
+    // The diameter the rule worked the wall on when it was the inside one.
+    a.w(dcb::kRuleInsideDiameter) = s.od_known ? 0.0f : s.corroded_id;
     a.w(dcb::kJointEfficiency) = s.efficiency;
     a.w(dcb::kRequiredThickness) = choice.t_design;
     a.w(dcb::kThickness) = choice.t;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/design_condition.h"
 #include "common/pressure_units.h"
@@ -20,6 +21,9 @@ constexpr float kPi = 3.1416f;
 // A shell that no ring count makes hold (no modulus, say) stops adding rings here.
 constexpr int kMaxRings = 1000;
 constexpr float kDefaultRingMaterial = 3021.0f;
+// Lobe numbers tried above the lowest allowed one; p_e grows with n^2 past
+// its least, so the search ends long before.
+constexpr int kMaxLobeSteps = 500;
 
 struct Material {
     std::int64_t group = 0, form = 0;
@@ -235,21 +239,40 @@ float cylinder_buckling_safety(float u) { return u > 1.5f ? 2.25f + 0.5f * u : 3
 CylinderElasticBuckling cylinder_elastic_buckling(float da, float bay, float se, float nu, float modulus_share) {
     CylinderElasticBuckling b;
     b.z = 0.5f * kPi * da / bay;
-    b.n_raw = 1.63f * std::pow(da * da * da / (bay * bay * se), 0.25f);
-    b.n = b.n_raw > b.z ? b.n_raw : b.z;
-    b.n = B_ROUND(b.n, 1.0f, 1.0f);
-    if (b.n < 2.0f) b.n = 2.0f;
-    const float n = b.n, z = b.z;
     b.x = se / da;
-    const float x = b.x;
-    const float a = 1.0f + (n / z) * (n / z);
-    b.term1 = 2.0f / ((n * n - 1.0f) * a * a) * x;
-    b.term2_factor = 8.0f / (12.0f * (1.0f - nu * nu)) * ((n * n - 1.0f) + (2.0f * n * n - 1.0f - nu) / a);
-    b.term2 = b.term2_factor * x * x * x;
-    b.p_e = modulus_share * (b.term1 + b.term2);
-    b.p_long = modulus_share * (2.0f / (1.0f - nu * nu)) * x * x * x;
-    if (!(b.p_e > 0.0f)) b.z = b.n = b.term1 = b.term2_factor = b.term2 = 0.0f;
-    return b;
+    const float z = b.z, x = b.x;
+    // The terms of p_e with n lobes.
+    const auto at = [&](float n) {
+        CylinderElasticBuckling t = b;
+        const float a = 1.0f + (n / z) * (n / z);
+        t.n = n;
+        t.term1 = 2.0f / ((n * n - 1.0f) * a * a) * x;
+        t.term2_factor = 8.0f / (12.0f * (1.0f - nu * nu)) * ((n * n - 1.0f) + (2.0f * n * n - 1.0f - nu) / a);
+        t.term2 = t.term2_factor * x * x * x;
+        t.p_e = modulus_share * (t.term1 + t.term2);
+        return t;
+    };
+    // AD 2000 B6: n is the whole number of lobes, at least 2 and at least z,
+    // that makes p_e least. The approximation 1.63 (Da^3/(L^2 se))^(1/4),
+    // rounded up, only says where to look: every n from the lowest allowed
+    // on is tried until p_e rises again past the rounded approximation.
+    b.n_raw = 1.63f * std::pow(da * da * da / (bay * bay * se), 0.25f);
+    float lowest = B_ROUND(z, 1.0f, 1.0f);
+    if (lowest < 2.0f) lowest = 2.0f;
+    const float rounded = B_ROUND(b.n_raw > z ? b.n_raw : z, 1.0f, 1.0f);
+    CylinderElasticBuckling best = at(lowest);
+    float previous = best.p_e;
+    for (int step = 1; step <= kMaxLobeSteps; ++step) {
+        const float n = lowest + static_cast<float>(step);
+        const CylinderElasticBuckling t = at(n);
+        if (t.p_e < best.p_e) best = t;
+        if (n >= rounded && t.p_e > previous) break;
+        previous = t.p_e;
+    }
+    best.n_raw = b.n_raw;
+    best.p_long = modulus_share * (2.0f / (1.0f - nu * nu)) * x * x * x;
+    if (!(best.p_e > 0.0f)) best.z = best.n = best.term1 = best.term2_factor = best.term2 = 0.0f;
+    return best;
 }
 
 CylinderPlasticCollapse cylinder_plastic_collapse(float k, float safety, float se, float da, float bay, float u) {
@@ -356,7 +379,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
                            f, to_stress);
 
     // 11. The cylinder does not hold.
-    if (f.p_a < q) {
+    if (external_pressure_check(q, f.p_a) == CheckOutcome::kFailed) {
         const float back = 1.0f / to_stress;
         B_MESSAG(msg::kExternalPressureFails, msg::kWarning, 0, 0, 0, 100.0f * f.p_a * back,
                  100.0f * std::fabs(pressure), 0.0f, 0.0f);

@@ -39,8 +39,9 @@ float cylinder_buckling_safety(float u);
 
 // Elastic buckling between stiffeners a bay `bay` apart with n lobes, and of
 // the long cylinder (AD 2000-Merkblatt B6), `modulus_share` being E/S_K:
-// z = pi Da/(2 bay); n from 1.63 (Da^3/(bay^2 se))^(1/4), at least z, rounded
-// to a whole number and at least 2; x = se/Da, a = 1 + (n/z)^2;
+// z = pi Da/(2 bay); n the whole number of lobes, at least 2 and at least z,
+// that gives the least p_e (n_raw = 1.63 (Da^3/(bay^2 se))^(1/4), the
+// approximation that says where to look, is kept); x = se/Da, a = 1 + (n/z)^2;
 // p_e = E/S_K (2/((n^2 - 1) a^2) x + 8/(12 (1 - nu^2)) ((n^2 - 1) + (2 n^2 - 1 - nu)/a) x^3)
 // and p_long = E/S_K 2/(1 - nu^2) x^3. A bay that does not buckle
 // elastically leaves z, n and the terms 0.

@@ -69,4 +69,7 @@ void B_FLATTK(const float& pressure, float& diameter, float& final_thickness, fl
     rec(fend::kTestTemperature) = test_temperature;
     rec(fend::kDesignTemperature) = design_temperature;
     rec(hdr::kMillTolerance) = mill_tolerance;
+    rec(fend::kCalculationDiameter) = calculation_diameter;
+    rec(fend::kCorrosion) = corrosion;
+    rec(fend::kTestPressure) = test_pressure;
 }

@@ -899,4 +899,12 @@ constexpr std::int64_t kInputItemRepeated = 2162;
 // tube side) is below zero; set-up stops the run. A vacuum is given as the
 // external design pressure (items 9 and 10). Values: the item and its value.
 constexpr std::int64_t kNegativeDesignPressure = 2163;
+// Warning (the nozzle's pad part): the host wall at the opening has nothing
+// left after its allowances (sA - c1 - c2 <= 0), so the opening check of AD
+// 2000 B9 fails whatever a pad adds. Values: sA - c1 - c2 and sA.
+constexpr std::int64_t kOpeningWallCorrodedAway = 2100;
+// Warning (the nozzle's pad part): the opening as built (the host's wall and
+// the chosen pad) does not satisfy the pressure-area condition of AD 2000 B9
+// in the design or the test condition.
+constexpr std::int64_t kOpeningNotReinforced = 2101;
 }  // namespace msg

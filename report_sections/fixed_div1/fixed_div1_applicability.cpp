@@ -36,7 +36,7 @@ void cone_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     const std::int64_t s = W.side, t = W.result_set;
     page.bind("alpha").value("E00L2200", UHX_CONE_DATA(1, s, t));
-    page.bind("Dk").value_unit("E00A8200", UHX_CONE_DATA(3, s, t), "D00L01");
+    page.bind("Dcone").value_unit("E00A8200", UHX_CONE_DATA(3, s, t), "D00L01");
     page.bind("L").value_unit("E00A8200", UHX_CONE_DATA(2, s, t), "D00L01");
     page.bind("lk").value_unit("E00A8200", UHX_CONE_DATA(4, s, t), "D00L01");
     page.show(W.destination.view(), "B_MA0156");

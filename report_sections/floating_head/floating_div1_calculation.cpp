@@ -119,7 +119,7 @@ void data_pages(PageRun& run) {
 void front_head_page(PageRun& run) {
     FramePage& p = run.next();
     p.bind("alpha").value("E00L2200", CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot));
-    length(p.bind("Dk"), CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot));  // d, the cone's diameter
+    length(p.bind("Dcone"), CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot));  // d, the cone's diameter
     length(p.bind("L"), CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot));           // the cone's length
     length(p.bind("lk"), CONICAL_CHANNEL_RESULTS(ccr::kMinimumLength, kFloatingConeSlot));
     run.show("B_MA0156");

@@ -174,22 +174,23 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     SectionPage page;
     page.bind("component").component_name(component);
     page.bind("material").text("W00L60", section_material_name(w(fend::kMaterial)).view());
-    length(page, "d", "E00A2200", w(fend::kDiameter));
+    // The diameter and the allowances the thickness formula took.
+    length(page, "d", "E00A2200", w(fend::kCalculationDiameter));
     page.bind("p").value_unit("E00A4200", w(hdr::kPressure), side_pressure_label());
     page.bind("K").value_unit("E00A4200", w(fend::kStrength), "D00L48");
     page.bind("t").value_unit("E00A1100", w(fend::kDesignTemperature), "D00L11");
     page.bind("K-test").value_unit("E00A4200", w(hdr::kTestStrength), "D00L48");
     page.bind("t-test").value_unit("E00A1100", w(fend::kTestTemperature), "D00L11");
-    // A length that no calculation sets: its place shows 0.
-    length(page, "length", "E00A8200", 0.0f);
+    length(page, "c2", "E00A8200", w(fend::kCorrosion));
     page.bind("c1").value("E00L3300", w(hdr::kMillTolerance));
     page.bind("S").value("E00L2200", w(fend::kSafety));
     page.bind("C").value("E00L2200", w(fend::kFactorC));
     page.bind("S'").value("E00L2200", w(fend::kTestSafety));
-    length(page, "d-reduction", "E00A8100", w(fend::kChannelWall));
+    length(page, "a", "E00A8100", w(fend::kChannelWall));
     length(page, "s-design", "E00A8100", w(fend::kDesignThickness));
     length(page, "s-test", "E00A8100", w(fend::kTestThickness));
     length(page, "s", "E00A8100", w(fend::kFinalThickness));
+    page.bind("p-test").value_unit("E00A4200", w(fend::kTestPressure), side_pressure_label());
     page.show(destination, "B_DN0101");
 }
 

@@ -18,6 +18,8 @@ namespace {
 // A half angle from this on is a flat cone, designed as a plate: one page.
 constexpr float kFlatConeAngle = 70.0f;
 constexpr std::int64_t kConePages = 5;
+// Without an external-pressure check the cone has its first two pages only.
+constexpr std::int64_t kInternalPressurePages = 2;
 constexpr float kKettleRemovable = 4.0f;  // EXCHANGER_TYPE
 
 // The design-condition title: entry 28 of the 40-character texts.
@@ -46,7 +48,12 @@ void print_heading() {
 struct ConeTexts {
     std::string formula;
     FixedText<60> material;
+    std::int64_t pages = kConePages;
 };
+
+// The external-pressure check ran for the cone (the rule writes the length
+// it checked); a side without external pressure has none to show.
+bool external_check_made() { return w(dcb::kExtGivenLength) > 0.0f; }
 
 void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
     page.bind("page").value("I00L", number);
@@ -85,12 +92,12 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.bind("exponent-sum").value("E00L4400", w(cnr::kExponentSum));
     page.bind("beta").value("E00L4400", w(cnr::kBeta));
     page.bind("p'").value_unit("E00A2200", w(cnr::kAllowablePressure), side_pressure_label());
-    page_numbers(page, 1, kConePages);
+    page_numbers(page, 1, t.pages);
     return page.show(destination, "B_DN0055");
 }
 
 // Page 2: the edge zone's formula wall and the adopted wall.
-char edge_zone_page(std::string_view destination, std::int64_t component) {
+char edge_zone_page(std::string_view destination, std::int64_t component, std::int64_t pages) {
     SectionPage page;
     page.bind("component").component_name(component);
     page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
@@ -107,7 +114,7 @@ char edge_zone_page(std::string_view destination, std::int64_t component) {
     page.bind("s'").value("E00L4100", w(cnr::kFormulaThickness));
     length(page, "se", "E00A4100", cnr::kFinalThickness);
     page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));
-    page_numbers(page, 2, kConePages);
+    page_numbers(page, 2, pages);
     return page.show(destination, "B_DN0056");
 }
 
@@ -133,11 +140,11 @@ char cone_page(std::string_view destination, std::int64_t& component, const Cone
     const std::string_view material = t.material.view();
     switch (n) {
         case 1: return design_page(destination, component, t);
-        case 2: return edge_zone_page(destination, component);
+        case 2: return edge_zone_page(destination, component, t.pages);
         case 3: {
-            // The cone's own calculation diameter, length and adopted wall.
-            const ExternalPressureWords words{.diameter = cnr::kCalculationDiameter, .length = dcb::kExtGivenLength,
-                                              .wall = cnr::kFinalThickness, .wall_code = "E00A4100"};
+            // The diameter, length and wall the external-pressure check took
+            // (its large end, its axial length, the adopted wall).
+            const ExternalPressureWords words{.wall_code = "E00A4100"};
             return external_pressure_page(destination, component, material, 3, kConePages, words);
         }
         case 4: return external_check_page(destination, component, material, 4, kConePages);
@@ -157,6 +164,7 @@ void B_DMCONE(std::string_view destination, std::int64_t& component) {
     t.formula = EXCHANGER_TYPE() == kKettleRemovable ? kKettleLengthFormula : kLengthFormula;
     t.formula.resize(kFormulaWidth, ' ');
     t.material = frame_material_name(w(dcb::kMaterial));
+    if (!external_check_made()) t.pages = kInternalPressurePages;
 
     const bool print = print_destination(destination);
     if (print) print_heading();
@@ -167,7 +175,7 @@ void B_DMCONE(std::string_view destination, std::int64_t& component) {
 
     if (print) {
         // Pages 1-2, 3-4 and 5 on three report pages.
-        for (std::int64_t n = 1; n <= kConePages; ++n) {
+        for (std::int64_t n = 1; n <= t.pages; ++n) {
             if (n == 3 || n == 5) print_heading();
             cone_page(destination, component, t, n);
         }
@@ -178,8 +186,8 @@ void B_DMCONE(std::string_view destination, std::int64_t& component) {
         const char reply = cone_page(destination, component, t, n);
         if (reply == '3') return;
         if (reply == '7') {
-            n = n == 1 ? kConePages : n - 1;
-        } else if (n == kConePages) {
+            n = n == 1 ? t.pages : n - 1;
+        } else if (n == t.pages) {
             if (reply != '8') return;
             n = 1;
         } else {

@@ -99,6 +99,19 @@ char internal_pressure_page(std::string_view destination, const InternalPressure
                                                       {"s", dcb::kRequiredThickness},
                                                       {"s", dcb::kRequiredThicknessAtTest},
                                                       {"se", dcb::kThickness}};
+    // The rule's form and the diameter it took: Da, or the corroded inside
+    // diameter where only the inside diameter was given (AD 2000 B1).
+    const float inside = c(dcb::kRuleInsideDiameter);
+    page.bind("formula").text("W00L76", inside > 0.0f
+                                            ? "s = Di p / (2 K/S v - p) + c1 + c2         (p and K in one unit)"
+                                            : "s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)");
+    if (inside > 0.0f) {
+        page.bind("Di-label").text("W00L39", "Inside diameter, corroded ....... Di");
+        page.bind("Di").value_unit("E00A4200", inside, "D00L01");
+    } else {
+        page.bind("Di-label").blank();
+        page.bind("Di").blank();
+    }
     for (const auto& [name, word] : kWalls) page.bind(name).significant_unit("E00A2200", c(word), "D00L01");
     // The decision that records message 203 for this cylinder marks the
     // row and prints the mark's legend.
@@ -266,7 +279,7 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.bind("S").value("E00L2200", w(dcb::kCollapseSafety));
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.bind("Da").value_unit("E00A8100", w(words.diameter), "D00L01");
-    p.bind("l").value_unit("E00A0000", w(words.length), "D00L01");
+    p.bind("l").value_unit("E00A8100", w(words.length), "D00L01");
     p.bind("se").significant_unit(words.wall_code, w(words.wall), "D00L01");
     p.bind("SK").value("E00L2200", w(dcb::kBucklingSafety));
     p.bind("E").value_unit("E00A0000", w(dcb::kExtModulus), "D00L34");
@@ -301,6 +314,15 @@ char external_check_page(std::string_view destination, std::int64_t component, s
         if (short_shell) p.bind(name).value_unit("E00A2200", w(word), side_pressure_label());
         else p.bind(name).mark('-');
     }
+    // The check the rule made, decided as the rule decided it (message 736).
+    const float q = w(dcb::kExtPressure), allowable = w(dcb::kExtAllowable);
+    const CheckOutcome check = external_pressure_check(q, allowable);
+    p.bind("pa").value_unit("E00A2200", allowable, side_pressure_label());
+    p.bind("p-check").value_unit("E00A2200", q, side_pressure_label());
+    p.bind("relation").text("W00L02", relation_text(check));
+    p.bind("pa-check").value_unit("E00A2200", allowable, side_pressure_label());
+    p.bind("mark").mark(failed_mark(check));
+    p.bind("legend").text("W00L79", failed_legend(check, kExternalPressureLegend));
     page_numbers(p, page, total);
     return p.show(destination, "B_DN0017");
 }

@@ -208,16 +208,36 @@ struct PassPadWords {
     int width, thickness, three_wall, area;
 };
 
-// The pad lines of a pass: its width and thickness beside the pad's, then
-// the pad's lengths and areas with their unit labels attached (one form
-// field each), so no number stands on the page without its unit.
+// Why a pad dimension used differs from the pass's result, or nothing when
+// it does not (within a rounding of the printed figures).
+std::string pad_basis_text(const char* dimension, float used, float pass, float basis) {
+    constexpr float kSame = 0.0001f;
+    if (std::fabs(used - pass) <= kSame) return {};
+    std::string why;
+    if (basis == pad_basis::kGiven) why = "the given pad";
+    else if (basis == pad_basis::kMinimum) why = "the settings' least pad thickness";
+    else if (basis == pad_basis::kNoPad) why = "no pad allowed";
+    else why = "the other pass's";
+    return std::string(dimension) + ": " + why;
+}
+
+// The pad lines of a pass: its width and thickness beside the pad's used,
+// with the reason where the pad used is not the pass's result, then the
+// pad's lengths and areas with their unit labels attached (one form field
+// each), so no number stands on the page without its unit.
 void pad_lines(FramePage& page, const PassPadWords& pass) {
-    page.bind("width-from").value("E00L2200", 0.0f);
     page.bind("width-pass").value("E00L2200", word(pass.width));
     page.bind("width").value_unit("E00A2200", word(nzr::kPadWidth), "D00L01");
-    page.bind("thickness-from").value("E00L2200", 0.0f);
     page.bind("thickness-pass").value("E00L2200", word(pass.thickness));
     page.bind("thickness").value_unit("E00A2200", word(nzr::kPadThickness), "D00L01");
+    const std::string width_basis =
+        pad_basis_text("width", word(nzr::kPadWidth), word(pass.width), word(nzr::kPadWidthBasis));
+    const std::string thickness_basis = pad_basis_text("thickness", word(nzr::kPadThickness), word(pass.thickness),
+                                                       word(nzr::kPadThicknessBasis));
+    std::string basis = width_basis;
+    if (!thickness_basis.empty()) basis += (basis.empty() ? "" : "; ") + thickness_basis;
+    if (!basis.empty()) basis = "Used " + basis;
+    page.bind("pad-basis").text("W00L79", basis);
     page.bind("largest-width").value_unit("E00A4100", word(nzr::kZoneReach), "D00L01");
     page.bind("three-walls").value_unit("E00A4100", word(pass.three_wall), "D00L01");
     page.bind("pad-area").value_unit("E00A4000", word(pass.area), "D00L03");
@@ -290,6 +310,15 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
     page.bind("sums-unit").label("D00L55");
     row({{"sum", nzr::kCapacitySum}, {"sum-pAp", nzr::kPressureLoad}});
     row({{"sum", nzr::kCapacitySumTest}, {"sum-pAp", nzr::kPressureLoadTest}});
+    // The verdict the check recorded (messages 2100 and 2101).
+    const bool fails = word(nzr::kOpeningVerdict) < 0.0f;
+    page.bind("verdict").text("W00L40", fails ? "fails *" : "holds");
+    const char* legend = "";
+    if (fails)
+        legend = word(nzr::kHostNetWall) > 0.0f
+                     ? "* below the pressure-area condition of B9 (message 2101)"
+                     : "* no vessel wall left after the allowances, sA - c1 - c2 <= 0 (message 2100)";
+    page.bind("legend").text("W00L79", legend);
     page.show(destination, "B_DN0035");
 }
 

@@ -110,7 +110,7 @@ void cone_page() {
     }
     FramePage page;
     page.bind("alpha").value("E00L2200", angle);
-    length(page.bind("Dk"), diameter);
+    length(page.bind("Dcone"), diameter);
     length(page.bind("L"), u(utd::kConeValue2));
     length(page.bind("lk"), needed);
     page.show(W.destination.view(), "B_MA0156");

@@ -446,7 +446,8 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // The main-component section: a heading and a break for each cylinder
     // with one page; a shell under external pressure (the no-bundle example)
     // and the tubes take four pages under two headings. The kettle's reducer
-    // is a cone of five pages under three headings and no break. A formed
+    // is a cone whose side has no external pressure: its two pages under one
+    // heading (no external-pressure pages of zeros) and no break. A formed
     // head shows pages 1 and 3 under one heading and page 4 under the next;
     // the floating-head cover two headings, a type-1 cover one.
     const Lines one_page = {kPage, kComponent};
@@ -457,7 +458,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     const Lines bem = joined({one_page, one_page, one_page, four_pages, head, head});
     const Lines beu = joined({one_page, one_page, four_pages, head, head});
     const Lines aes = joined({one_page, one_page, one_page, four_pages, head, cover, end1});
-    const Lines akt = joined({one_page, one_page, one_page, four_pages, {kPage, kPage, kPage}, head, cover, end1});
+    const Lines akt = joined({one_page, one_page, one_page, four_pages, {kPage}, head, cover, end1});
     const Lines no_bundle_main = joined({four_pages, head, head});
     // The saddles of the fixed and U-tube examples hold with their first width
     // now that the saddle plate's yield strength (Table Y-1) is in the set.

@@ -222,6 +222,40 @@ TEST_F(PressureArea, NoRemedyAtTenBar) {
     }
 }
 
+// A wall eaten by its allowances fails the opening, whatever the areas add
+// up to: the 10 bar hand vessel (sA 10 mm, c1 0) with a corrosion allowance
+// c2 on host and nozzle. The host wall left is sA - c1 - c2:
+// | c2 mm (in)        | sA - c1 - c2 mm | verdict (word 9) | message 2100 |
+// | 0                 | 10              | holds, 1         | no           |
+// | 10 (0.3937)       | 0               | fails, -1        | yes          |
+// | 10.5 (0.4134)     | -0.5            | fails, -1        | yes          |
+// in SI under design code 3 (10 bar) and in US under design code 1
+// (145.04 psi, lengths / 25.4).
+TEST_F(PressureArea, WallLeftWithNothingAfterItsAllowancesFails) {
+    struct Row {
+        float c2_mm, net_mm, verdict;
+        int message;
+    };
+    const Row rows[] = {{0.0f, 10.0f, 1.0f, 0}, {10.0f, 0.0f, -1.0f, 1}, {10.5f, -0.5f, -1.0f, 1}};
+    for (const bool us_run : {false, true}) {
+        for (const Row& row : rows) {
+            if (us_run) us();
+            else si();
+            code(us_run ? 1.0f : 3.0f);
+            options();
+            fresh_messages();
+            const float mm = us_run ? kInchToMm : 1.0f;
+            Opening o = us_run ? hand_vessel(1 / kInchToMm, 1 / kPsiToNmm2) : hand_vessel();
+            o.pressure = us_run ? 1 / kPsiToNmm2 : 10.0f;
+            o.h(dcb::kCorrosion) = row.c2_mm / mm;
+            evaluate(o);
+            EXPECT_EQ(o.r(9), row.verdict) << us_run << " " << row.c2_mm;
+            EXPECT_NEAR(o.r(14) * mm, row.net_mm, 1e-3f) << us_run << " " << row.c2_mm;
+            EXPECT_EQ(messages(2100), row.message) << us_run << " " << row.c2_mm;
+        }
+    }
+}
+
 // B_FCWIDTH with allowances (host c1 0.5, c2 1, nozzle c1 0.4) at b 99.5:
 // sS' = 6.78, sA' = 8.5, lS = 1.25 sqrt(209.52*6.78) = 47.11;
 // Ap0 = 491.5*(99.5 + 101.37 + 8.18) -> 102749, Ap1 = 102.77*55.61 -> 5716;
@@ -510,7 +544,11 @@ TEST_F(PressureArea, ArgumentsAndRecordWords) {
     evaluate(o);
     for (float c : o.cleared) EXPECT_EQ(c, 0);
     EXPECT_EQ(o.code_family, 3);
-    for (int word : {3, 6, 9, 14, 20, 27, 29, 30, 33, 34, 35, 37}) EXPECT_EQ(o.r(word), -7) << word;
+    for (int word : {3, 6, 20, 27, 29, 30, 33, 34, 35, 37}) EXPECT_EQ(o.r(word), -7) << word;
+    // Words 9 and 14: the verdict (the 10 bar vessel holds, 72.88 <= 146.67)
+    // and the wall left after the allowances, 10 - 0 - 0.
+    EXPECT_EQ(o.r(9), 1);
+    EXPECT_EQ(o.r(14), 10);
     // 51.92/2 = 25.96; As1 of the wall evaluation 424.71 + (25.96 + 10)*8.18
     EXPECT_NEAR(o.projection, 25.961f, 1e-3f);
     EXPECT_NEAR(o.r(36), 25.961f, 1e-3f);

@@ -97,17 +97,18 @@ struct ConeCase {
 // net wall u = t - c1 - c2 (no knuckle, v = 1).
 const ConeCase kCones[] = {
     // 30 degrees, D 1000 mm, d 600 mm, t 12 mm, c1 0.5, c2 1: u 10.5 mm, K/S
-    // 150/1.5 = 100 N/mm2. Dk = 1600 / (2 cos 30) = 923.76 mm, edge zone
-    // 0.7 sqrt(923.76 x 10.5 / 0.86603) = 74.08 mm, De = 923.76 - 2 (12 +
-    // 74.08 x 0.5) = 825.68 mm: 2 x 100 x 10.5 x 0.86603 / (825.68 + 9.093)
-    // = 2.1786 N/mm2, below the coefficient rule's beta 1.5 K v / S =
-    // 0.017336 x 150 = 2.600 (x = 10.5 / 923.76 = 0.011367 on the 30 degree
-    // curve): the edge zone governs.
-    {"si_30_degrees", 30.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.0f, 150.0f, 1.5f, 2.1786f, 2e-3f},
-    // The same in inches: D 40, d 24, t 0.5, c2 0.0625, K 20000 psi: Dk
-    // 36.950, zone 3.0243, De 32.926: 2 x 20000 x 0.4375 x 0.86603 /
-    // (32.926 + 0.37889) = 455.05 psi (coefficient rule 553.3 psi).
-    {"us_30_degrees", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 20000.0f, 1.0f, 455.05f, 0.3f},
+    // 150/1.5 = 100 N/mm2. Rated at the large end, Dk = 1000 mm (the mean
+    // 1600 / (2 cos 30) = 923.76 mm is smaller); edge zone 0.7 sqrt(1000 x
+    // 10.5 / 0.86603) = 77.077 mm, De = 1000 - 2 (12 + 77.077 x 0.5) =
+    // 898.92 mm: 2 x 100 x 10.5 x 0.86603 / (898.92 + 9.093) = 2.0029 N/mm2,
+    // below the coefficient rule's beta 1.5 K v / S = 0.015364 x 150 = 2.3047
+    // (x = 10.5 / 1000 = 0.0105 on the 30 degree curve): the edge zone
+    // governs.
+    {"si_30_degrees", 30.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.0f, 150.0f, 1.5f, 2.0029f, 2e-3f},
+    // The same in inches: D 40, d 24, t 0.5, c2 0.0625, K 20000 psi: Dk 40
+    // (mean 36.950), zone 3.1467, De 35.853: 2 x 20000 x 0.4375 x 0.86603 /
+    // (35.853 + 0.37889) = 418.29 psi (coefficient rule 490.5 psi).
+    {"us_30_degrees", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 20000.0f, 1.0f, 418.29f, 0.3f},
     // A flat cone of 75 degrees: u = 0.3 (D - r) (a/90) sqrt(p / (K/S v)):
     // 0.3 x 40 x 75/90 = 10 in, u 0.5 in: 20000 x (0.5/10)^2 = 50 psi.
     {"us_flat_75_degrees", 75.0f, 40.0f, 24.0f, 0.5625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 50.0f, 0.01f},
@@ -137,7 +138,7 @@ TEST(AllowedPressure, ConePressureGivesItsWallBack) {
     const float wall = 0.5f, c2 = 0.0625f, kv = 20000.0f;
     const float p = cone_allowed_pressure(30.0f, 40.0f, 24.0f, 0.0f, wall, 0.0f, c2, kv, 1.0f, 1.0f);
     const float cosine = std::cos(30.0f / 57.29578f), sine = std::sin(30.0f / 57.29578f);
-    const float dk = 64.0f / (2.0f * cosine);
+    const float dk = 40.0f;  // the large end (the mean 64 / (2 cos 30) = 36.95 is smaller)
     const float zone = 0.7f * std::sqrt(dk * (wall - c2) / cosine);
     const float edge = dk - 2.0f * (wall + zone * sine);
     EXPECT_NEAR(edge * p / (2.0f * kv - p) / cosine + c2, wall, 1e-4f);

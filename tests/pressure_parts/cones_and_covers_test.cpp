@@ -57,19 +57,25 @@ protected:
     static float r2(int w) { return COMPONENT_RECORD(100 + w); }
 };
 
-// 30 degrees: Dk = 36 / (2 cos 30) = 20.785 in; the wall starts at
-// 2 mm + c = 0.2037 in and grows by 1/16 in until beta 1.5 K v / S reaches the
-// pressure: 0.2662 in (beta 0.007820, 156.4 psi); the edge zone's formula wall
-// 0.2489 in; 0.2662 -> 5/16 in. SI: 7.175 mm (edge 6.304 mm) -> 8 mm.
-// 35 degrees: 0.3287 -> 3/8 in, 8.175 -> 9 mm. 75 degrees, a flat cone:
-// 0.3 D (75/90) sqrt(p / (K/S v)) + c = 0.7614 -> 13/16 in, 19.339 -> 20 mm.
+// 30 degrees: the cone is rated at its large end, Dk = D = 24 in (the mean
+// 36 / (2 cos 30) = 20.785 in is smaller); the wall starts at 2 mm + c =
+// 0.2037 in and grows by 1/16 in until beta 1.5 K v / S reaches the
+// pressure: at 0.2662 in x = 0.1412/24 = 0.005883 is too thin, at 0.3287 in
+// x = 0.2037/24 = 0.008487, beta 0.011074, 221.47 psi; the edge zone's
+// formula wall: zone 0.7 sqrt(24 x 0.2037 / cos 30) = 1.6403 in, De = 24 -
+// 2 (0.3287 + 0.5 x 1.6403) = 21.679 in, 21.679 x 150 / (2 x 20000/1.5 -
+// 150) / cos 30 + 0.125 = 0.2666 in; 0.3287 -> 3/8 in. SI (Dk 609.6 mm, 1 mm
+// steps from 5.175 mm): 8.175 mm (edge 6.779 mm) -> 9 mm. 35 degrees: 0.3287
+// -> 3/8 in, 8.175 -> 9 mm. 75 degrees, a flat cone: 0.3 D (75/90) sqrt(p /
+// (K/S v)) + c = 0.7614 -> 13/16 in, 19.339 -> 20 mm. (Rated on the mean
+// diameter the 30 degree cone took 0.2662 -> 5/16 in.)
 TEST_F(ConeRun, ConesInUsAndSiRuns) {
     const struct {
         bool si;
         float angle, required, final_wall;
     } cases[] = {
-        {false, 30, 0.2662f, 0.3125f}, {true, 30, 7.175f, 8.0f},    {false, 35, 0.3287f, 0.375f},
-        {true, 35, 8.175f, 9.0f},      {false, 75, 0.7614f, 0.8125f}, {true, 75, 19.339f, 20.0f},
+        {false, 30, 0.3287f, 0.375f}, {true, 30, 8.175f, 9.0f},      {false, 35, 0.3287f, 0.375f},
+        {true, 35, 8.175f, 9.0f},     {false, 75, 0.7614f, 0.8125f}, {true, 75, 19.339f, 20.0f},
     };
     for (const auto& c : cases) {
         const Cone x = cone(c.si, c.angle);
@@ -77,13 +83,55 @@ TEST_F(ConeRun, ConesInUsAndSiRuns) {
         EXPECT_FLOAT_EQ(x.final_wall, c.final_wall) << c.angle << c.si;
     }
     const Cone us30 = cone(false, 30);
-    EXPECT_NEAR(us30.dk, 20.785f, 1e-3f);
-    EXPECT_NEAR(r2(36), 0.007820f, 2e-6f);
-    EXPECT_NEAR(r2(46), 156.4f, 0.1f);
-    EXPECT_NEAR(r2(56), 0.2489f, 1e-4f);
+    EXPECT_NEAR(us30.dk, 24.0f, 1e-4f);
+    EXPECT_NEAR(r2(36), 0.011074f, 5e-6f);
+    EXPECT_NEAR(r2(46), 221.47f, 0.1f);
+    EXPECT_NEAR(r2(54), 21.679f, 1e-3f);
+    EXPECT_NEAR(r2(56), 0.2666f, 1e-4f);
     EXPECT_NEAR(COMPONENT_RECORD(57), 12.0f, 1e-4f);  // slant (24 - 12) / (2 sin 30)
     cone(true, 30);
-    EXPECT_NEAR(r2(56), 6.304f, 2e-3f);
+    EXPECT_NEAR(r2(56), 6.779f, 2e-3f);
+}
+
+// The diameter the cone is rated on: the large end D wherever it is not
+// below the mean over cos a, (D + d)/(2 cos a).
+// | D      | d     | a  | (D + d)/(2 cos a)             | Dk     |
+// | 24 in  | 0     | 30 | 24/1.7321 = 13.856 (full cone) | 24     |
+// | 24 in  | 12    | 30 | 36/1.7321 = 20.785             | 24     |
+// | 40 in  | 30    | 60 | 70/1.0 = 70.0 (steep reducer)  | 70.0   |
+// | 609.6  | 0     | 30 | 351.95 mm                      | 609.6  |
+// | 1016   | 762   | 60 | 1778 mm                        | 1778   |
+TEST(ConeDiameter, RatedAtTheLargeEndWhereThatGoverns) {
+    const struct {
+        float large, small, angle, expected;
+    } rows[] = {{24.0f, 0.0f, 30.0f, 24.0f},
+                {24.0f, 12.0f, 30.0f, 24.0f},
+                {40.0f, 30.0f, 60.0f, 70.0f},
+                {609.6f, 0.0f, 30.0f, 609.6f},
+                {1016.0f, 762.0f, 60.0f, 1778.0f}};
+    for (const auto& r : rows)
+        EXPECT_NEAR(cone_calculation_diameter(r.large, r.small, r.angle), r.expected, r.expected * 1e-5f)
+            << r.large << " " << r.small;
+}
+
+// A full cone (no small end) of 24 in at 30 degrees, 150 psi, K/S 20000/1.5,
+// no allowances but c 0.125 in: rated at Dk 24 in, not 13.856 in, so it needs
+// the same wall as the cone with a small end above: 0.3287 -> 3/8 in (on
+// 13.856 in the coefficient rule stops at 0.2662 in: x = 0.1412/13.856 =
+// 0.01019, beta 0.01468, 293.5 psi).
+TEST_F(ConeRun, FullConeIsRatedAtItsLargeEnd) {
+    us();
+    COMPONENT_RECORD_BLOCK = {};
+    COMPONENT_RECORD(2) = 1.0f;
+    COMPONENT_RECORD(5) = 24.0f;
+    COMPONENT_RECORD(6) = 20000.0f;
+    COMPONENT_RECORD(13) = 0.125f;
+    COMPONENT_RECORD(30) = 1.5f;
+    float required = 0, final_wall = 0, dk = 0;
+    B_CONETK(150.0f, 0.0f, 0.0f, 0.0f, 30.0f, 0.0f, required, final_wall, 200.0f, 0.0f, 0.0f, dk, 0.0f);
+    EXPECT_NEAR(dk, 24.0f, 1e-4f);
+    EXPECT_NEAR(required, 0.3287f, 1e-4f);
+    EXPECT_FLOAT_EQ(final_wall, 0.375f);
 }
 
 // A shallow cone (8 degrees) is at least the membrane wall of its large end:

@@ -27,18 +27,19 @@ TEST_F(CylinderRun, WallFormulaInUsAndSiRuns) {
         {"design", false, 150, 12, 0, 20000, 0.85f, 0.125f, 1.5f, 0.28278f, 1e-5f},
         // the same at test: 195 psi, S' 1.05: 4680 / (2 x 20000/1.05 x 0.85 + 195) = 0.14367, + 0.125
         {"test", false, 195, 12, 0, 20000, 0.85f, 0.125f, 1.05f, 0.26867f, 1e-5f},
-        // only the corroded inside diameter (23.5 in): walls of 1 mm tried from 1 mm on; 8 mm
-        // (0.31496 in) is the first to hold: Da = 23.5 + 0.62992 = 24.12992,
-        // 24.12992 x 150 / 22816.67 + 0.125 = 0.28363 in (7 mm: 0.28312 > 0.27559)
-        {"inside diameter", false, 150, 0, 11.75f, 20000, 0.85f, 0.125f, 1.5f, 0.28363f, 1e-5f},
+        // only the corroded inside diameter (23.5 in): AD 2000 B1 on Di,
+        // s = Di p / (2 K/S v - p) + c = 23.5 x 150 / (22666.67 - 150) + 0.125 =
+        // 0.15655 + 0.125 = 0.28155 in (re-derived: the former search in 1 mm
+        // steps worked it on Da 24.12992 in and gave 0.28363 in)
+        {"inside diameter", false, 150, 0, 11.75f, 20000, 0.85f, 0.125f, 1.5f, 0.28155f, 1e-5f},
         // 609.6 mm, 1.0342 N/mm2, K 137.90 N/mm2, v 0.85, c 3.175 mm:
         // 609.6 x 1.0342 / (2 x 137.9/1.5 x 0.85 + 1.0342) = 4.0074, + 3.175 = 7.1824 mm
         {"design", true, 1.0342f, 304.8f, 0, 137.9f, 0.85f, 3.175f, 1.5f, 7.1824f, 2e-4f},
         // 1.3 x 1.0342 = 1.34446 N/mm2, S' 1.05: 819.58 / 224.611 = 3.6489, + 3.175
         {"test", true, 1.34446f, 304.8f, 0, 137.9f, 0.85f, 3.175f, 1.05f, 6.8239f, 2e-4f},
-        // corroded inside diameter 596.9 mm: 8 mm holds (Da 612.9: 4.0291 + 3.175 = 7.2041),
-        // 7 mm does not (7.1909)
-        {"inside diameter", true, 1.0342f, 0, 298.45f, 137.9f, 0.85f, 3.175f, 1.5f, 7.2041f, 2e-4f},
+        // corroded inside diameter 596.9 mm: 596.9 x 1.0342 / (156.2867 - 1.0342)
+        // = 3.9762, + 3.175 = 7.1512 mm (the search gave 7.2041 on Da 612.9 mm)
+        {"inside diameter", true, 1.0342f, 0, 298.45f, 137.9f, 0.85f, 3.175f, 1.5f, 7.1512f, 2e-4f},
     };
     for (const Wall& c : cases) {
         c.si ? si() : us();
@@ -49,18 +50,18 @@ TEST_F(CylinderRun, WallFormulaInUsAndSiRuns) {
     }
 }
 
-// The wall search writes the outside radius it found, and sets an efficiency
+// The wall on the inside diameter leaves the outside radius as it was (0),
+// so the test condition takes the inside form too, and sets an efficiency
 // of 0 to 1 and a safety factor of 0 to the code family's design factor: 1
 // where kind 5 is an allowable stress (ASME), 1.5 under AD 2000.
-TEST_F(CylinderRun, WallSearchWritesItsRadiusAndDefaults) {
+TEST_F(CylinderRun, WallOnTheInsideDiameterAndDefaults) {
     const struct {
-        float code, safety, steps;
+        float code, safety, wall;
     } cases[] = {
-        // 300 x Ro / 40150 <= n mm: n = 3 (Ro = 11.8681, wall 0.08868 <= 0.11811;
-        // n = 2: 0.08838 > 0.07874)
-        {1, 1.0f, 3},
-        // 300 x Ro / 26816.67 <= n mm: n = 4 (Ro = 11.9075, wall 0.1332 <= 0.1575)
-        {3, 1.5f, 4},
+        // 23.5 x 150 / (2 x 20000 - 150) = 0.088457 in
+        {1, 1.0f, 0.088457f},
+        // 23.5 x 150 / (2 x 20000/1.5 - 150) = 0.132935 in
+        {3, 1.5f, 0.132935f},
     };
     for (const auto& c : cases) {
         code(c.code);
@@ -68,8 +69,8 @@ TEST_F(CylinderRun, WallSearchWritesItsRadiusAndDefaults) {
         const float wall = BDTHKCYL(150.0f, rado, 11.75f, 20000.0f, v, 0.0f, s, 0.0f);
         EXPECT_FLOAT_EQ(v, 1.0f);
         EXPECT_FLOAT_EQ(s, c.safety) << c.code;
-        EXPECT_NEAR(rado, 11.75f + c.steps / 25.4f, 1e-5f) << c.code;
-        EXPECT_NEAR(wall, 300.0f * rado / (2.0f * 20000.0f / c.safety + 150.0f), 1e-6f) << c.code;
+        EXPECT_EQ(rado, 0.0f) << c.code;
+        EXPECT_NEAR(wall, c.wall, 1e-6f) << c.code;
     }
 }
 
@@ -132,17 +133,24 @@ TEST_F(CylinderRun, PlateShellInUsAndSiRuns) {
 }
 
 // Only the inside diameter: 23.25 in + 2 x 0.125 in corrosion = 23.5 in
-// corroded; the required wall 0.28363 in, the plate wall 5/16 in, and the
-// outside diameter 23.25 + 2 x 0.3125 = 23.875 in.
+// corroded; the required wall on it, 23.5 x 150 / (2 x 20000/1.5 x 0.85 -
+// 150) + 0.125 = 0.28155 in (re-derived: the former 1 mm search gave
+// 0.28363 in on an outside diameter the page never showed), kept in word 47
+// as the diameter the rule took; the plate wall 5/16 in, and the outside
+// diameter 23.25 + 2 x 0.3125 = 23.875 in. Given by its outside diameter, the
+// rule takes Da and word 47 is 0.
 TEST_F(CylinderRun, ShellGivenByItsInsideDiameter) {
     Cylinder c = shell_24in();
     c.outside_diameter = 0;
     c.inside_diameter = 23.25f;
     const float* b = run_cylinder(c);
-    EXPECT_NEAR(word(b, dcb::kRequiredThickness), 0.28363f, 1e-5f);
+    EXPECT_NEAR(word(b, dcb::kRequiredThickness), 0.28155f, 1e-5f);
     EXPECT_FLOAT_EQ(word(b, dcb::kThickness), 0.3125f);
     EXPECT_FLOAT_EQ(word(b, dcb::kOutsideDiameter), 23.875f);
     EXPECT_FLOAT_EQ(word(b, dcb::kCorrodedInsideDiameter), 23.5f);
+    EXPECT_FLOAT_EQ(word(b, dcb::kRuleInsideDiameter), 23.5f);
+    b = run_cylinder(shell_24in());
+    EXPECT_FLOAT_EQ(word(b, dcb::kRuleInsideDiameter), 0.0f);
 }
 
 // The side pressure of design code 3 stays in bar: 10 bar gives the wall of

@@ -110,18 +110,24 @@ TEST_F(DesignFactors, BemShellAgainstAppendix1Rule) {
 // 0.125 = 0.16992 -> 3/16 in, then D' = 24.375: 0.045617 + 0.125 = 0.17062
 // in (S 1.5 gave 0.19371). SI (609.6 mm, 1.0342, 137.90, 3.175): 4.3159 -> 5,
 // D' 619.6 mm: 1.15956 + 3.175 = 4.3346 mm.
-// A cone of 30 degrees, 24 in to 12 in: the wall starts at 2 mm + c and grows
-// by 1/16 in until beta 1.5 K v / S reaches p: at 0.26624 in beta = 0.007820,
-// 234.60 psi (S 1.5: 156.40); the edge zone (Dk 20.785 in, zone 0.7 sqrt(Dk
-// (t - c) / cos 30) = 1.3115 in) 17.4 x 150 / (2 x 20000 - 150) / cos 30 +
-// 0.125 = 0.20742 in (S 1.5: 0.24887). SI: 6.175 mm (1.2195 N/mm2), edge 5.2858 mm.
+// A cone of 30 degrees, 24 in to 12 in, rated at its large end (Dk 24 in;
+// the mean 36 / (2 cos 30) = 20.785 in is smaller): the wall starts at 2 mm
+// + c and grows by 1/16 in until beta 1.5 K v / S reaches p: at 0.26624 in
+// x = 0.14124/24 = 0.0058850, beta = 0.0062320, 186.96 psi; the edge zone
+// (zone 0.7 sqrt(24 (t - c) / cos 30) = 1.3849 in, De = 24 - 2 (0.26624 +
+// 0.5 x 1.3849) = 22.0826 in) 22.0826 x 150 / (2 x 20000 - 150) / cos 30 +
+// 0.125 = 0.22098 in. SI (Dk 609.6 mm): 6.175 mm is too thin, 7.175 mm (x
+// 4/609.6, beta 0.0074009, 1.53087 N/mm2), zone 37.144 mm, De 558.106 mm,
+// edge 5.6007 mm; 7.175 -> 8 mm. (Re-derived by hand for the large-end
+// rating; on 20.785 in the wall was the same 0.26624 in, 234.60 psi, edge
+// 0.20742 in, and SI 6.175 mm -> 7 mm.)
 TEST_F(DesignFactors, FormedHeadAndConeOfAnAsmeRun) {
     const struct {
         bool si;
         float crown, cone, edge, allowable, cone_final;
     } cases[] = {
-        {false, 0.17062f, 0.26624f, 0.20742f, 234.60f, 0.3125f},
-        {true, 4.33456f, 6.175f, 5.28579f, 1.21952f, 7.0f},
+        {false, 0.17062f, 0.26624f, 0.22098f, 186.96f, 0.3125f},
+        {true, 4.33456f, 7.175f, 5.60065f, 1.53087f, 8.0f},
     };
     for (const auto& c : cases) {
         c.si ? si() : us();

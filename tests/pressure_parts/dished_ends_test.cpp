@@ -180,11 +180,19 @@ TEST_F(EndRun, FlatCoverOnAChannel) {
     EXPECT_NEAR(rec(3, 5), 1.0f / 0.9f, 1e-6f);
     EXPECT_FLOAT_EQ(rec(3, 11), 0.5f);
     EXPECT_FLOAT_EQ(rec(3, 7), 23.0f);
+    // The page prints the d and the c2 the thickness took: 0.9788 = 0.35 x 23
+    // x 0.10607 + 0 + 0.125 (c1 0, c2 0.125 in).
+    EXPECT_FLOAT_EQ(rec(3, 16), 23.0f);
+    EXPECT_FLOAT_EQ(rec(3, 17), 0.125f);
+    EXPECT_FLOAT_EQ(rec(3, 18), 195.0f);  // p' = 1.3 x 150
 
     b = run_end(si_end(e));
     EXPECT_FLOAT_EQ(b[40 - 1], 0.35f);
     EXPECT_NEAR(b[3 - 1], 24.862f, 2e-3f);
     EXPECT_FLOAT_EQ(b[4 - 1], 25.0f);
+    // SI: 24.862 = 0.35 x 584.2 x 0.10607 + 3.175 (c2 3.175 mm).
+    EXPECT_NEAR(rec(3, 16), 584.2f, 1e-3f);
+    EXPECT_NEAR(rec(3, 17), 3.175f, 1e-5f);
 }
 
 // The first-pass factor C against three channel walls: a wall of 20 with a

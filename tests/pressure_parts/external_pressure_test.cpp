@@ -117,6 +117,25 @@ TEST_F(ExternalRun, LongShellGetsStiffeningRings) {
     EXPECT_NEAR(si_run.r(45), 37.07f * kPsiToNmm2, 1e-4f);
 }
 
+// The ring search follows the least p_e: L 480 in, 60 psi. One ring (bays
+// of 240 in): p_e 30.43 psi, too low. Two rings (bays of 160 in, z = 0.2945,
+// approximation 2.209): rounded up to n = 3 p_e would be
+// 67.14 psi and hold, but n = 2 gives 55.01 psi, and p_a = min(p_pl 84.58,
+// p_e 55.01) = 55.01 < 60 psi. Three rings (bays of 120 in): n = 3, p_e
+// 72.92 psi = p_a, which holds. SI: 12,192 mm, 0.41369 N/mm2, the same count.
+TEST_F(ExternalRun, RingSearchFollowsTheLeastBucklingPressure) {
+    for (const bool si_run : {false, true}) {
+        if (si_run) si();
+        const External r = check(si_run, 480, 60);
+        const float f = si_run ? 25.4f : 1.0f;
+        EXPECT_FLOAT_EQ(r.r(54), 3.0f) << si_run;
+        EXPECT_NEAR(r.r(49), 120.0f * f, 1e-3f * f) << si_run;
+        EXPECT_FLOAT_EQ(r.r(32), 3.0f) << si_run;
+        EXPECT_NEAR(r.r(45), si_run ? 72.92f * kPsiToNmm2 : 72.92f, si_run ? 2e-4f : 0.02f) << si_run;
+        EXPECT_EQ(count("; 736;"), 0) << si_run;
+    }
+}
+
 // A given ring count stops after the first pass; a shell that does not hold
 // records message 736 with 100 p_a and 100 p.
 TEST_F(ExternalRun, GivenRingCountAndTheWarning) {
@@ -203,6 +222,47 @@ TEST(CylinderExternalSteps, ElasticBucklingBetweenStiffeners) {
     EXPECT_EQ(none.term1, 0.0f);
     EXPECT_EQ(none.term2, 0.0f);
     EXPECT_NEAR(none.x, 0.0104167f, 1e-6f);
+}
+
+// p_e is the least over the whole lobe numbers n >= 2, n >= z (AD 2000 B6),
+// not the value at the rounded-up approximation. The 30 in shell, se 0.3125
+// in, nu 0.3, E/S_K 9.6e6 psi (SI: 762 mm, 7.9375 mm, 66,189.7 N/mm2), with
+//   p_e(n) = E/S_K (2 x/((n^2-1) a^2) + 8/(12 (1-nu^2)) (n^2-1 + (2n^2-1-nu)/a) x^3),
+//   x = se/Da = 0.0104167, a = 1 + (n/z)^2:
+// | L in (mm)  | z      | approx. | n=2      | n=3     | n=4     | n=5     | least     |
+// | 120 (3048) | 0.3927 | 2.551   | 117.70   | 72.92   | 122.78  | 193.47  | n 3 (= rounded up) |
+// |  80 (2032) | 0.5891 | 3.124   | 452.86   | 102.97  | 130.43  | 197.64  | n 3 (rounded up 4) |
+// |  40 (1016) | 1.1781 | 4.419   | 4461.36  | 527.61  | 223.67  | 234.20  | n 4 (rounded up 5) |
+// p_e in psi; in SI the same times 0.006894757 N/mm2.
+TEST(CylinderExternalSteps, ElasticBucklingTakesTheLeastOverTheLobes) {
+    struct Row {
+        float length_in, n_raw, n, p_e_psi;
+    };
+    const Row rows[] = {{120.0f, 2.551f, 3.0f, 72.92f}, {80.0f, 3.124f, 3.0f, 102.97f}, {40.0f, 4.419f, 4.0f, 223.67f}};
+    for (const Row& row : rows) {
+        const CylinderElasticBuckling us =
+            cylinder_elastic_buckling(30.0f, row.length_in, 0.3125f, 0.3f, 28.8e6f / 3.0f);
+        EXPECT_NEAR(us.n_raw, row.n_raw, 1e-3f) << row.length_in;
+        EXPECT_EQ(us.n, row.n) << row.length_in;
+        EXPECT_NEAR(us.p_e, row.p_e_psi, 0.02f) << row.length_in;
+        const CylinderElasticBuckling si =
+            cylinder_elastic_buckling(762.0f, row.length_in * 25.4f, 7.9375f, 0.3f, 28.8e6f / 3.0f * kPsiToNmm2);
+        EXPECT_NEAR(si.n_raw, row.n_raw, 1e-3f) << row.length_in;
+        EXPECT_EQ(si.n, row.n) << row.length_in;
+        EXPECT_NEAR(si.p_e, row.p_e_psi * kPsiToNmm2, 2e-4f) << row.length_in;
+    }
+}
+
+// A short bay: z = pi 30/(2 4) = 11.781, so n starts at 12; the
+// approximation 1.63 (27000/(16 0.3125))^(1/4) = 13.97 would say 14:
+// p_e(12) = 2592.17 psi, p_e(13) = 2784.45, p_e(14) = 3013.90: n = 12 (an n
+// below z, 10 with 2387.50, is outside the rule).
+TEST(CylinderExternalSteps, ElasticBucklingShortBayStartsAtZ) {
+    const CylinderElasticBuckling b = cylinder_elastic_buckling(30.0f, 4.0f, 0.3125f, 0.3f, 28.8e6f / 3.0f);
+    EXPECT_NEAR(b.z, 11.781f, 1e-3f);
+    EXPECT_NEAR(b.n_raw, 13.97f, 1e-2f);
+    EXPECT_EQ(b.n, 12.0f);
+    EXPECT_NEAR(b.p_e, 2592.17f, 0.5f);
 }
 
 // Long shell (Da/L = 0.25): divisor 1 + 1.5 1.5 (1 - 0.05) 30/31.25 = 3.052,

@@ -119,7 +119,7 @@ struct Case {
 //   pressure on the collar 1.27 x 1661780 / (703^2 - 613^2) = 17.8 N/mm2.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
-//   cone wall 0.3125 - 0.125 = 0.1875 in, Dk = 32 - 2 x 0.1875 = 31.625 in,
+//   cone wall 0.3125 - 0.125 = 0.1875 in, Dcone = 32 - 2 x 0.1875 = 31.625 in,
 //   length (32 - 6.625)/(2 tan 30) = 21.98 -> 22.0 in,
 //   lk = 0.7 x 2 sqrt(31.625 x 0.1875/cos 30) = 3.6634 in;
 //   beta_c = 10.92^1/4 / sqrt(31.8125 x 0.1875 x tan 30) = 1.81784/1.85575
@@ -253,7 +253,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},
-          {" Diameter of the cone .......................... Dk           31.625 in", 1},
+          {" Diameter of the cone .......................... Dcone        31.625 in", 1},
           {" Length of the cone ............................              22.0 in", 1},
           {"                                                 lk           3.6634 in", 1},
           {" Channel coefficient .......................... beta_c        0.9796 ", 1},

@@ -392,13 +392,16 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
 
 // --- Flat end ---------------------------------------------------------------
 
+// The page shows the diameter d (word 216) and the corrosion allowance c2
+// (word 217) the thickness formula took, the channel wall a (word 211) and
+// the test pressure p' (word 218).
 TEST(FlatEnd, OnePageWithoutPageNumber) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
         ClosureFixture::closure(6, 4.0f,
                                 {{122, 10}, {171, 0.3f}, {197, 140}, {201, 30.5f}, {203, 28.5f}, {205, 1.05f},
                                  {207, 762}, {208, 137}, {209, 0.41f}, {210, 32}, {211, 12.5f}, {212, 1.5f},
-                                 {213, 1109}, {214, 20}, {215, 150}});
+                                 {213, 1109}, {214, 20}, {215, 150}, {216, 762}, {217, 3}, {218, 13}});
         std::int64_t component = 6;
         B_DMFLAT("DO ", component);
         EXPECT_EQ(CURRENT_COMPONENT(), 6.0f);
@@ -407,8 +410,8 @@ TEST(FlatEnd, OnePageWithoutPageNumber) {
         // Strength values take the label "D00L48" (kg/mm2 in metric runs).
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)),
                   (Fields{name_of(6), kPlate, f.len("762"), f.stress("10"), f.stress("137"), f.temp("150"),
-                          f.stress("140"), f.temp("20"), f.len8("0.0", "0"), "0.3", "1.5", "0.41", "1.05",
-                          f.len("12.5"), f.len("30.5"), f.len("28.5"), f.len8("32.0", "32")}));
+                          f.stress("140"), f.temp("20"), f.len8("3.0", "3"), "0.3", "1.5", "0.41", "1.05",
+                          f.len("12.5"), f.len("30.5"), f.len("28.5"), f.len8("32.0", "32"), f.stress("13")}));
     }
 }
 

@@ -151,6 +151,35 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
     }
 }
 
+// A cylinder given by its inside diameter has its wall worked on the
+// corroded inside diameter (word 47): the page shows the rule's inside form
+// and that Di beside the built Da; one given by Da shows the outside form
+// and no Di line. AES_DISHED's shell cover cylinder at 590 psi: Di = 34.625 +
+// 2 x 0.125 = 34.875 in, s = 34.875 x 590 / (2 x 20000 x 0.85 - 590) + 0.0197
+// + 0.125 = 0.761 in (SI: 885.8 mm, 19.33 mm).
+TEST(CylinderPages, WallOnTheInsideDiameterShowsThatDiameter) {
+    const struct {
+        int units;
+        float inside;
+        const char* di;
+        bool inside_form;
+    } cases[] = {{1, 34.875f, "34.875 in", true}, {2, 885.8f, "885.8 mm", true}, {1, 0.0f, "", false}};
+    for (const auto& c : cases) {
+        PageFixture f({"B_DN"});
+        cylinder_pages_of(c.units, comp::kShell, {{5, c.units == 1 ? 35.625f : 904.9f}, {47, c.inside}});
+        const CapturedPage* page = f.page("B_DN0012");
+        EXPECT_EQ(named(page, "Di"), c.di) << c.units;
+        EXPECT_EQ(named(page, "formula").rfind(c.inside_form ? "s = Di p / (2 K/S v - p)" : "s = Da p / (2 K/S v + p)", 0),
+                  0u)
+            << c.units;
+        const Strings lines = f.run.zto_lines();
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.find("Inside diameter, corroded") != std::string::npos; }),
+                  c.inside_form);
+        f.expect_templates_match();
+    }
+}
+
 // The design page marks the actual wall when it is below the required wall,
 // from the decision that records message 203: at the limit, just below and
 // just above it, in US customary and SI runs (AKT_CS's kettle: 14 mm against
@@ -271,6 +300,37 @@ TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
                                        {94, 120.0f}});
         cylinder_pages();
         EXPECT_EQ(named(f.page("B_DN0017"), {"pL", "u", "Da/l", "pp", "p1", "p2", "pp-short"}), c.expected) << c.ratio;
+        f.expect_templates_match();
+    }
+}
+
+// The collapse page ends with the check the rule made, p <= pa (word 96
+// against word 95), decided as the rule decides message 736: held, at the
+// limit, and failed with its mark and legend, in US customary and SI runs.
+// E.g. the 30 in shell of 15 psi with pa = p_long 23.85 psi holds.
+TEST(CylinderPages, CollapsePageShowsTheCheckWithItsVerdict) {
+    const struct {
+        int units;
+        float p, pa;
+        const char *shown_p, *shown_pa, *relation, *mark;
+    } cases[] = {{1, 15.0f, 23.85f, "15 psi", "23.85 psi", "<=", ""},
+                 {1, 15.0f, 15.0f, "15 psi", "15 psi", "<=", ""},
+                 {1, 15.0f, 9.81f, "15 psi", "9.81 psi", ">", "*"},
+                 {2, 0.1034f, 0.1644f, "0.1 N/mm2", "0.16 N/mm2", "<=", ""},
+                 {2, 0.1034f, 0.0676f, "0.1 N/mm2", "0.07 N/mm2", ">", "*"}};
+    for (const auto& c : cases) {
+        PageFixture f({"B_DN"});
+        run_units(c.units);
+        SS_EXTERNAL_PRESSURE() = c.p;
+        ZMAT(comp::kShell) = 1.0f;
+        PageFixture::store_section(1, {{95, c.pa}, {96, c.p}, {89, 1.0f}});
+        cylinder_pages();
+        const CapturedPage* page = f.page("B_DN0017");
+        EXPECT_EQ(named(page, {"pa", "p-check", "relation", "pa-check", "mark"}),
+                  (Strings{c.shown_pa, c.shown_p, c.relation, c.shown_pa, c.mark}))
+            << c.units << " " << c.pa;
+        EXPECT_EQ(named(page, "legend").empty(), std::string(c.mark).empty()) << c.units << " " << c.pa;
+        EXPECT_EQ(external_pressure_check(c.p, c.pa) == CheckOutcome::kFailed, std::string(c.mark) == "*");
         f.expect_templates_match();
     }
 }
@@ -410,18 +470,21 @@ TEST(ConePages, PressuresUnderTheLabelOfTheirUnit) {
 
 // A cone of a half angle of 70 degrees or more gets one page; below, five on
 // three report pages, numbered 1 to 5 of 5, the external-pressure page with
-// the cone's calculation diameter, check length and adopted wall.
+// the diameter (its large end), length and wall the check took; a cone whose
+// side has no external pressure (the check wrote no length) its first two
+// pages, 1 and 2 of 2, and no page of zeros.
 TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
     struct Case {
         int units;
-        float angle;
+        float angle, checked_length;
         Strings keys, outline;
     };
     const Case cases[] = {
-        {1, 70.0f, {"B_DN0057"}, {"PB", "B_DN0057"}},
-        {2, 69.99f,
+        {1, 70.0f, 1220.0f, {"B_DN0057"}, {"PB", "B_DN0057"}},
+        {2, 69.99f, 1220.0f,
          {"B_DN0055", "B_DN0056", "B_DN0016", "B_DN0017", "B_DN0085"},
          {"PB", "B_DN0055", "B_DN0056", "PB", "B_DN0016", "B_DN0017", "PB", "B_DN0085"}},
+        {2, 30.0f, 0.0f, {"B_DN0055", "B_DN0056"}, {"PB", "B_DN0055", "B_DN0056"}},
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
@@ -432,7 +495,10 @@ TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
                                        {124, 1524.0f},
                                        {163, 1407.6f},
                                        {164, 914.0f},
-                                       {74, 1220.0f},
+                                       {74, c.checked_length},
+                                       {54, 1524.0f},
+                                       {99, c.checked_length},
+                                       {4, 18.0f},
                                        {130, 1.81f},
                                        {134, 17.0f},
                                        {158, 18.0f}});
@@ -451,8 +517,8 @@ TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
             EXPECT_EQ(named(flat, "p"), "1.81 psi");
             EXPECT_EQ(named(flat, {"r", "Da"}), (Strings{"0 in", "1524 in"}));
             EXPECT_EQ(named(flat, {"Phi", "ratio", "s", "se"}), (Strings{"70", "0", "17 in", "18 in"}));
-        } else {
-            EXPECT_EQ(named(f.page("B_DN0016"), {"Da", "l", "se"}), (Strings{"1407.6 mm", "1220 mm", "18 mm"}));
+        } else if (c.checked_length > 0.0f) {
+            EXPECT_EQ(named(f.page("B_DN0016"), {"Da", "l", "se"}), (Strings{"1524 mm", "1220 mm", "18 mm"}));
             EXPECT_EQ(named(f.page("B_DN0055"), {"r", "Da1", "Dk", "Da2"}),
                       (Strings{"0 mm", "1524 mm", "1407.6 mm", "914 mm"}));
         }

@@ -247,6 +247,45 @@ TEST(NozzleSection, DashesAndLimits) {
     }
 }
 
+// The final-check page ends with the verdict the check recorded (word 9):
+// holds; fails with its mark and the legend of message 2100 when the vessel
+// wall left after its allowances (word 14) is 0 or less, else of 2101. The
+// pad lines of the first pass (wall remedy: width 2, added 0.1 in) say why
+// the pad used (words 143, 4) is not the pass's result (words 16, 15).
+TEST(NozzleSection, FinalCheckVerdictAndWhyThePadUsedDiffers) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, float>> words;
+        const char *verdict, *legend_has, *basis;
+    };
+    const Case cases[] = {
+        {"holds, pad as the pass", {{9, 1.0f}, {14, 0.3f}, {143, 2.0f}, {4, 0.1f}}, "holds", "", ""},
+        {"wall eaten by its allowances",
+         {{9, -1.0f}, {14, -0.0375f}, {143, 2.5f}, {4, 0.375f}, {15, 2.0f}},
+         "fails *",
+         "(message 2100)",
+         "Used width: the other pass's; thickness: the settings' least pad thickness"},
+        {"below the condition", {{9, -1.0f}, {14, 0.2f}, {143, 3.0f}, {4, 0.1f}, {16, 1.0f}}, "fails *",
+         "(message 2101)", "Used width: the given pad"},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        B_LINEM(1);
+        ZMAT(comp::kNozzleFirst) = 1.0f;
+        std::vector<std::pair<int, float>> words = {{62, 2.0f}, {61, 0.1f}};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        store_reinforcement(91, words);
+        B_ONOZ("DO ", 1);
+        f.expect_templates_match();
+        ASSERT_NE(f.page("B_DN0035"), nullptr);
+        EXPECT_EQ(f.named("B_DN0035", "verdict"), c.verdict) << c.what;
+        const std::string legend = f.named("B_DN0035", "legend");
+        if (*c.legend_has) EXPECT_NE(legend.find(c.legend_has), std::string::npos) << c.what << ": " << legend;
+        else EXPECT_EQ(legend, "") << c.what;
+        EXPECT_EQ(f.named("B_DN0070", "pad-basis"), c.basis) << c.what;
+    }
+}
+
 // The load pages follow the method that ran in this run; none after input
 // item 224 = -1, whatever ran. (The local-stress pages write nothing yet:
 // their call leaves no page and no break.)

@@ -486,8 +486,8 @@ TEST(UtubeDiv1Report, WeldPage) {
 
 // The cone page of the conical closure: angle, diameter and length of the
 // cone and the length it needs for the printed condition:
-// 0.7 (sqrt(Dc tc / cos 30) + sqrt(Dk tc / cos 30)) with Dc 24, tc 0.5,
-// Dk 20 in: sqrt(13.8564) = 3.72242, sqrt(11.5470) = 3.39809, x 0.7 = 4.98436.
+// 0.7 (sqrt(Dc tc / cos 30) + sqrt(Dcone tc / cos 30)) with Dc 24, tc 0.5,
+// Dcone 20 in: sqrt(13.8564) = 3.72242, sqrt(11.5470) = 3.39809, x 0.7 = 4.98436.
 TEST(UtubeDiv1Report, ConePage) {
     Div1Fixture f;
     UTUBE_DATA(utd::kConfigurationCode) = 2.0f;
