@@ -123,4 +123,11 @@ constexpr std::int64_t kBellowsPasses = 87;
 constexpr std::int64_t kFloatingRaises = 88;
 // The load-case passes of one TEMA fixed-tubesheet calculation call (20,000).
 constexpr std::int64_t kTemaCallPasses = 89;
+// The bar-height trim of a cone-junction ring (100,000 basic increments, or at
+// once when the increment no longer changes the height), for the ring.
+constexpr std::int64_t kRingBarTrim = 99;
+// The bolt-size search of the flange engine: it stops when the bolt table
+// gives back a size the search already tried (a requested size holds the
+// index on its row), limit 36 sizes, for the flange.
+constexpr std::int64_t kFlangeBoltSizes = 100;
 }  // namespace loop

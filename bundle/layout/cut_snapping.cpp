@@ -33,6 +33,7 @@ float snap_to_row_below(float t) {
 // Horizontal cut above the centre: the rows above the centreline around t.
 float snap_to_row_above(float t) {
     const LayoutWorkBlock& w = LAYOUT_WORK;
+    if (w.rows < 1) return t;  // no row to snap to (the search stops such a layout)
     float b = w.elevation(w.rows);
     float a = 0.0f;
     for (int r = w.rows; r >= 1; --r) {
