@@ -33,7 +33,8 @@ std::string_view routine_name(std::string_view signature) {
 
 // The source file from the project's root: ".../nozzles/nozzle_design.cpp"
 // gives "nozzles/nozzle_design.cpp". The root is where this file's own path
-// ends in "common/fixed_array.cpp".
+// ends in "common/fixed_array.cpp" (the build names the sources from its own
+// folder, "../nozzles/nozzle_design.cpp").
 std::string_view short_file(std::string_view path) {
     constexpr std::string_view kOwn = "common/fixed_array.cpp";
     const std::string_view own = std::source_location::current().file_name();
@@ -41,6 +42,8 @@ std::string_view short_file(std::string_view path) {
         const std::string_view root = own.substr(0, own.size() - kOwn.size());
         if (path.substr(0, root.size()) == root) return path.substr(root.size());
     }
+    // The test programs name their sources by the full path.
+    if (const std::size_t tests = path.rfind("/tests/"); tests != std::string_view::npos) return path.substr(tests + 1);
     return path;
 }
 
