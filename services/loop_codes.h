@@ -130,4 +130,10 @@ constexpr std::int64_t kRingBarTrim = 99;
 // gives back a size the search already tried (a requested size holds the
 // index on its row), limit 36 sizes, for the flange.
 constexpr std::int64_t kFlangeBoltSizes = 100;
+// The studs of the high-pressure closure, four at a time (100,000 steps, or at
+// once when four more no longer change the count).
+constexpr std::int64_t kClosureStuds = 101;
+// The diagonal snapping of a 45-degree baffle cut (100,000 pitch steps, or at
+// once when a pitch no longer changes the position), for the tubes.
+constexpr std::int64_t kDiagonalCutSnap = 102;
 }  // namespace loop
