@@ -216,8 +216,12 @@ float gasket_width_with_studs(const Closure& c, float y, float stud_allowable, f
         // would otherwise ask for more studs than a float counts.
         for (int step = 0; studs * root_area < word(w::kStudAreaNeeded); ++step) {
             if (step == kStudSteps || studs + 4.0f == studs) {
+                // For the gasket the studs seat (33), once per run.
+                const float component = CURRENT_COMPONENT();
+                CURRENT_COMPONENT() = 33.0f;
                 B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kClosureStuds, static_cast<float>(kStudSteps),
                          0.0f, 0.0f);
+                CURRENT_COMPONENT() = component;
                 break;
             }
             studs += 4.0f;

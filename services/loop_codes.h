@@ -131,7 +131,7 @@ constexpr std::int64_t kRingBarTrim = 99;
 // index on its row), limit 36 sizes, for the flange.
 constexpr std::int64_t kFlangeBoltSizes = 100;
 // The studs of the high-pressure closure, four at a time (100,000 steps, or at
-// once when four more no longer change the count).
+// once when four more no longer change the count), for its gasket (33).
 constexpr std::int64_t kClosureStuds = 101;
 // The diagonal snapping of a 45-degree baffle cut (100,000 pitch steps, or at
 // once when a pitch no longer changes the position), for the tubes.
