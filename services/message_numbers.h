@@ -773,6 +773,12 @@ constexpr std::int64_t kLayoutWithoutRows = 2172;
 // Values: the count asked for and the count placed.
 constexpr std::int64_t kTieRodCountLimited = 2173;
 
+// Error: the tube length between the inner faces of the tubesheets (L of the
+// ASME floating-tubesheet analysis) is not above 0, so the analysis's
+// results are not numbers (component: the tubesheet). Values: the input item
+// of the tube length (1139) and L.
+constexpr std::int64_t kTubeShorterThanTubesheets = 2174;
+
 // Suggestion: a nozzle has a diameter but no location code, so it is treated
 // as not present (component: the nozzle). No values.
 constexpr std::int64_t kNozzleWithoutLocation = 2009;

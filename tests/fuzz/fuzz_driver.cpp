@@ -422,8 +422,9 @@ int main(int argc, char** argv) {
         // line) and the driver goes on with the next call.
         for (const std::string& line : out.lines) {
             if (line.find("Internal index fault") == std::string::npos) continue;
+            const std::size_t text = line.find("VANTO");
             std::fprintf(stderr, "fuzz driver: call %lld, %s: %s\n", static_cast<long long>(g_call_number.load()),
-                         c.what.c_str(), line.substr(line.find("VANTO")).c_str());
+                         c.what.c_str(), line.substr(text == std::string::npos ? 0 : text).c_str());
             keep_failed_input();
             ++index_faults;
             break;

@@ -220,6 +220,9 @@ struct Runaway {
 //   rear cover flange's row has no alternative cylinder, so the flange stays
 //   on its own cylinder and says it has no allowable stress (290).
 // - BEM_CS with 20 tie rods: above the table's 12, placed as 12 (2173).
+// - AKT_CS with tubes of 192 mm: shorter than its two tubesheets, so the
+//   floating-tubesheet analysis has L below 0 and no numbers; the message
+//   names the tube length, item 1139 (2174, for each tubesheet).
 TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
     const Runaway cases[] = {
         {"BKM_2D", {{"", 554, "1E17"}}, "kettle cylinder 1E17 in", {"Message,Error;2002;[ 0-9]*;99\\.0"}},
@@ -241,6 +244,8 @@ TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
         {"BEM_UC", {{"", 301, "10"}, {"", 501, "-1"}}, "rear cover kind 10 without a rear head cylinder",
          {"Message,Error; 290;20;"}},
         {"BEM_CS", {{"", 1185, "20"}}, "20 tie rods", {"Message,Warning;2173;38;20\\.0+; 0;12\\.0"}},
+        {"AKT_CS", {{"", 1139, "192"}}, "tubes of 192 mm between the floating tubesheets",
+         {"Message,Error;2174;11;1139\\.0+; 0;-", "Message,Error;2174;12;1139\\.0+; 0;-"}},
     };
     for (const Runaway& c : cases) {
         const std::string label = std::string(c.example) + ", " + c.what;
