@@ -24,7 +24,8 @@ namespace {
 constexpr float kPi = 3.141593f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int kEnlargements = 200;
-// Steps of the bar-height trim: 100,000 basic increments are 100 m of bar.
+// Steps of the bar-height trim: 100,000 basic increments (100 m of bar in
+// millimetre runs).
 constexpr int kBarTrimSteps = 100000;
 
 // ASME VIII-1 Table 1-5.1: large end.
