@@ -779,6 +779,12 @@ constexpr std::int64_t kTieRodCountLimited = 2173;
 // of the tube length (1139) and L.
 constexpr std::int64_t kTubeShorterThanTubesheets = 2174;
 
+// Error: the shell wall at the tubesheet less its corrosion allowance is not
+// above 0, so the ASME fixed-tubesheet analysis has no numbers (component:
+// the tubesheet). Values: the input item of the shell thickness (456) and
+// the corroded wall.
+constexpr std::int64_t kShellWallCorrodedAtTubesheet = 2175;
+
 // Suggestion: a nozzle has a diameter but no location code, so it is treated
 // as not present (component: the nozzle). No values.
 constexpr std::int64_t kNozzleWithoutLocation = 2009;

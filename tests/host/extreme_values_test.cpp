@@ -223,6 +223,10 @@ struct Runaway {
 // - AKT_CS with tubes of 192 mm: shorter than its two tubesheets, so the
 //   floating-tubesheet analysis has L below 0 and no numbers; the message
 //   names the tube length, item 1139 (2174, for each tubesheet).
+// - BEM_FACE with a shell of 0.0001 in and 0.125 in corrosion allowance: the
+//   corroded wall at the tubesheets, 0.0001 - 0.125 = -0.1249 in, leaves the
+//   fixed-tubesheet analysis without numbers; the message names the shell
+//   thickness, item 456 (2175, for each tubesheet).
 TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
     const Runaway cases[] = {
         {"BKM_2D", {{"", 554, "1E17"}}, "kettle cylinder 1E17 in", {"Message,Error;2002;[ 0-9]*;99\\.0"}},
@@ -246,6 +250,8 @@ TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
         {"BEM_CS", {{"", 1185, "20"}}, "20 tie rods", {"Message,Warning;2173;38;20\\.0+; 0;12\\.0"}},
         {"AKT_CS", {{"", 1139, "192"}}, "tubes of 192 mm between the floating tubesheets",
          {"Message,Error;2174;11;1139\\.0+; 0;-", "Message,Error;2174;12;1139\\.0+; 0;-"}},
+        {"BEM_FACE", {{"", 456, "0.0001"}}, "shell of 0.0001 in with a corrosion allowance of 0.125 in",
+         {"Message,Error;2175;11;456\\.0+; 0;-0\\.1249", "Message,Error;2175;12;456\\.0+; 0;-0\\.1249"}},
     };
     for (const Runaway& c : cases) {
         const std::string label = std::string(c.example) + ", " + c.what;
