@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
@@ -42,6 +43,7 @@ constexpr float kPi = 3.1416f;
 constexpr float kShearFactor = 0.8f;
 constexpr float kPlugFactorC = 0.3f;  // flat plug in a bore
 constexpr float kGasket = 1322.0f;
+constexpr int kStudSteps = 100000;  // 400,000 studs, beyond any closure
 
 float stud_material() {
     const float family = CODE_FAMILY();
@@ -210,7 +212,20 @@ float gasket_width_with_studs(const Closure& c, float y, float stud_allowable, f
         word(w::kStudAllowable) = stud_allowable;
         word(w::kStudAreaNeeded) = word(w::kSeatingLoad) / stud_allowable;
         word(w::kRootArea) = root_area;
-        while (studs * root_area < word(w::kStudAreaNeeded)) studs += 4.0f;
+        // Four studs at a time, at most kStudSteps steps: a closure of 1E10
+        // would otherwise ask for more studs than a float counts.
+        for (int step = 0; studs * root_area < word(w::kStudAreaNeeded); ++step) {
+            if (step == kStudSteps || studs + 4.0f == studs) {
+                // For the gasket the studs seat (33), once per run.
+                const float component = CURRENT_COMPONENT();
+                CURRENT_COMPONENT() = 33.0f;
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kClosureStuds, static_cast<float>(kStudSteps),
+                         0.0f, 0.0f);
+                CURRENT_COMPONENT() = component;
+                break;
+            }
+            studs += 4.0f;
+        }
         word(w::kStudCount) = studs;
         word(w::kStudAreaGiven) = studs * root_area;
         word(w::kWidthForStuds) = (word(w::kStudAreaGiven) * stud_allowable + c.f) / (2.0f * y * kPi * d);

@@ -25,17 +25,20 @@ struct ComponentMasterBlock {
 };
 extern ComponentMasterBlock COMPONENT_MASTER;
 
+// "COMPONENT_MASTER ZOD": the name of array k (1..31) in a fault's text.
+const char* master_array_name(int k);
+
 // One of the 31 arrays: `array(j)` is element j (component j).
 struct MasterArray {
     int k;  // array number 1..31
-    float& operator()(std::int64_t j) const {
+    float& operator()(std::int64_t j, std::source_location site = std::source_location::current()) const {
         if (j < 1 || j > kComponents) {
-            note_index_fault("COMPONENT_MASTER", j, kComponents);
+            note_index_fault(master_array_name(k), j, kComponents, site);
             static float scratch;
             scratch = 0.0f;
             return scratch;
         }
-        return COMPONENT_MASTER.words(200 * (k - 1) + j);
+        return COMPONENT_MASTER.words(200 * (k - 1) + j, site);
     }
 };
 

@@ -5,20 +5,44 @@
 // order of the engine's binary records and hand-over files.
 //
 // An index outside the table never touches memory beyond it: the access is
-// redirected to a scratch word and counted, so a run completes and the fault
-// is reported at its end (see `index_fault_count`).
+// redirected to a scratch word and counted, and the place of the access (the
+// routine, its file and line) is kept, so the run records the fault as an
+// Error and the host names where it happened (see `index_fault_count`).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <source_location>
 
-// Records one out-of-range access; `where` names the table kind.
-void note_index_fault(const char* where, std::int64_t index, std::int64_t size);
+// Records one out-of-range access; `where` names the table, `site` the
+// access (by default the caller of note_index_fault itself).
+void note_index_fault(const char* where, std::int64_t index, std::int64_t size,
+                      std::source_location site = std::source_location::current());
 // Faults since the last `clear_index_faults` (the run reset clears them).
 std::int64_t index_fault_count();
-// Text of the first fault of the run ("" when none).
+// Text of the first fault of the run ("" when none): the table, the index and
+// the table's range ("Array1 index 4 outside 1..3").
 const char* first_index_fault();
+// The places that faulted, first fault first, one per line of the code (at
+// most kIndexFaultPlaces), with the faults there, the table
+// ("COMPONENT_MASTER ZOD"), the first index ("index 0 outside 1..200"), the
+// routine ("outstand") and its file and line ("nozzles/nozzle_design.cpp:229").
+constexpr int kIndexFaultPlaces = 8;
+struct IndexFaultPlace {
+    std::int64_t count = 0;
+    const char* table = "";
+    const char* index = "";
+    const char* routine = "";
+    const char* file = "";
+};
+int index_fault_places();
+IndexFaultPlace index_fault_place(int place);  // 1..index_fault_places()
+// Called once for each new place as it faults (index and table size), so the
+// message recorder, which stands above this file, records it for the
+// component in hand; none until one is installed.
+using IndexFaultListener = void (*)(std::int64_t index, std::int64_t size);
+void install_index_fault_listener(IndexFaultListener listener);
 void clear_index_faults();
 
 template <class T, std::size_t N>
@@ -27,18 +51,21 @@ struct Array1 {
 
     static constexpr std::size_t size() { return N; }
 
-    T& operator()(std::int64_t i) {
-        if (i < 1 || i > static_cast<std::int64_t>(N)) return fault(i);
+    // `site` is the caller's place, named when the index is outside.
+    T& operator()(std::int64_t i, std::source_location site = std::source_location::current()) {
+        if (i < 1 || i > static_cast<std::int64_t>(N)) return fault(i, site);
         return data[static_cast<std::size_t>(i - 1)];
     }
-    const T& operator()(std::int64_t i) const {
-        if (i < 1 || i > static_cast<std::int64_t>(N)) return fault(i);
+    const T& operator()(std::int64_t i, std::source_location site = std::source_location::current()) const {
+        if (i < 1 || i > static_cast<std::int64_t>(N)) return fault(i, site);
         return data[static_cast<std::size_t>(i - 1)];
     }
 
     // Pointer to element i (1-based), for block moves over whole records.
-    T* at(std::int64_t i) { return &(*this)(i); }
-    const T* at(std::int64_t i) const { return &(*this)(i); }
+    T* at(std::int64_t i, std::source_location site = std::source_location::current()) { return &(*this)(i, site); }
+    const T* at(std::int64_t i, std::source_location site = std::source_location::current()) const {
+        return &(*this)(i, site);
+    }
 
     void fill(const T& value) { data.fill(value); }
     T* begin() { return data.data(); }
@@ -49,8 +76,8 @@ struct Array1 {
     bool operator==(const Array1&) const = default;
 
 private:
-    static T& fault(std::int64_t i) {
-        note_index_fault("Array1", i, static_cast<std::int64_t>(N));
+    static T& fault(std::int64_t i, std::source_location site) {
+        note_index_fault("Array1", i, static_cast<std::int64_t>(N), site);
         static T scratch{};
         scratch = T{};
         return scratch;
@@ -64,12 +91,13 @@ struct Array2 {
     static constexpr std::size_t rows() { return R; }
     static constexpr std::size_t cols() { return C; }
 
-    T& operator()(std::int64_t i, std::int64_t j) {
-        if (!inside(i, j)) return fault(i, j);
+    T& operator()(std::int64_t i, std::int64_t j, std::source_location site = std::source_location::current()) {
+        if (!inside(i, j)) return fault(i, j, site);
         return data[index(i, j)];
     }
-    const T& operator()(std::int64_t i, std::int64_t j) const {
-        if (!inside(i, j)) return fault(i, j);
+    const T& operator()(std::int64_t i, std::int64_t j,
+                        std::source_location site = std::source_location::current()) const {
+        if (!inside(i, j)) return fault(i, j, site);
         return data[index(i, j)];
     }
 
@@ -89,8 +117,8 @@ private:
     static std::size_t index(std::int64_t i, std::int64_t j) {
         return static_cast<std::size_t>(i - 1) + R * static_cast<std::size_t>(j - 1);
     }
-    static T& fault(std::int64_t i, std::int64_t j) {
-        note_index_fault("Array2", i * 100000 + j, static_cast<std::int64_t>(R * C));
+    static T& fault(std::int64_t i, std::int64_t j, std::source_location site) {
+        note_index_fault("Array2", i * 100000 + j, static_cast<std::int64_t>(R * C), site);
         static T scratch{};
         scratch = T{};
         return scratch;

@@ -29,11 +29,19 @@ void run_design(std::intptr_t window, const char* install, const char* input, co
     close_report_output();
     if (index_fault_count() > 0) {
         // A table index went out of range somewhere in the run; the access was
-        // contained, but the results may be wrong, so the host hears of it.
+        // contained and recorded as an Error (message 2170), and the host
+        // hears which table and which routine, place by place.
         char line[81];
-        std::snprintf(line, sizeof line, "VANTO - Internal index fault (%lld): %s",
-                      static_cast<long long>(index_fault_count()), first_index_fault());
-        ornith_console_line(line);
+        for (int place = 1; place <= index_fault_places(); ++place) {
+            const IndexFaultPlace p = index_fault_place(place);
+            std::snprintf(line, sizeof line, "VANTO - Internal index fault (%lld): %s", static_cast<long long>(p.count),
+                          p.table);
+            ornith_console_line(line);
+            std::snprintf(line, sizeof line, "VANTO -   %s, in %s", p.index, p.routine);
+            ornith_console_line(line);
+            std::snprintf(line, sizeof line, "VANTO -   at %s", p.file);
+            ornith_console_line(line);
+        }
     }
     WriteMessage("VANTO -> QEL calculation is done.");
     close_results_file();

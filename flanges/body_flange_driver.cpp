@@ -288,7 +288,9 @@ void joint_case_and_bolt_size(const FlangeLocationRow& r) {
 // two factor pairs (1 where not given).
 void material_group_words(Joint& j) {
     const FlangeLocationRow& r = j.row;
-    j.cyl1 = ZMAT(r.cyl1) > 0.0f ? r.cyl1 : r.cyl1_alt;
+    // A row without an alternative (0) keeps the flange on its own cylinder,
+    // whose missing material message 290 reports; 0 is no component.
+    j.cyl1 = ZMAT(r.cyl1) > 0.0f || r.cyl1_alt < 1 ? r.cyl1 : r.cyl1_alt;
     const GroupAnswer flange_group = group_of(ZMAT(r.flange));
     if (flange_group.group > 0) flange_in(fin::kJointWord13) = RUN_CONTROL(rc::kStandardMaterialFirst - 1 + std::min(flange_group.group, 20));
     if (flange_group.group == 6 || flange_group.group == 10) {

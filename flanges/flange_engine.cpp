@@ -452,6 +452,9 @@ bool out_of_steps(int& steps) {
 bool bolt_search(Call& a, bool same_size) {
     const KeptBolting& k = FLANGE_ENGINE.kept;
     float last_pitch = a.pitch, last_minimum = a.minimum_pitch;
+    // The row this search last took: each pass must move past it, for
+    // B_BLTSIZ may set the index back to a requested size's row.
+    std::int64_t last_row = same_size ? FLANGE_ENGINE.bolt_size_index : -1;
     for (;;) {
         if (!same_size) {
             // 11.1
@@ -461,13 +464,17 @@ bool bolt_search(Call& a, bool same_size) {
             if (FLANGE_ENGINE.bolt_size_index <= kBoltSizes)
                 B_BLTSIZ(FLANGE_ENGINE.bolt_size_index, a.d, a.dK, a.minimum_pitch, a.radial, a.edge, a.shank,
                          rec(frec::kBoltSizeRequested), cleared);
-            if (FLANGE_ENGINE.bolt_size_index > kBoltSizes) {
+            const bool held = last_row >= 0 && FLANGE_ENGINE.bolt_size_index <= last_row;
+            // A size tried once fails again: the search ends as when no size fits.
+            if (held) loop_limit(loop::kFlangeBoltSizes, static_cast<float>(kBoltSizes));
+            if (held || FLANGE_ENGINE.bolt_size_index > kBoltSizes) {
                 // The pitch and least pitch of the last size tried say how far
                 // the input (bolt circle, bolt count) is from any size.
                 if (last_pitch < last_minimum)
                     B_MESSAG(msg::kNoBoltSizeFits, msg::kError, 0, 0, 0, last_pitch, last_minimum, 0.0f, 0.0f);
                 return false;
             }
+            last_row = FLANGE_ENGINE.bolt_size_index;
             // 11.2
             a.available = a.bolt_kind == 2.0f ? a.dK : a.shank;
             if (k.core_diameter > 0.0f) {

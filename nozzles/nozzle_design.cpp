@@ -411,6 +411,12 @@ void B_NOZZLS() {
         CURRENT_COMPONENT() = static_cast<float>(N);
         n.host = whole_int(ZDIMF(N));
         if (n.host == 117 && !present(117)) n.host = 1;
+        // The set-up leaves a nozzle without a place out; one that still has
+        // no host is not designed, for every step below measures its host.
+        if (n.host < 1 || n.host > kComponents) {
+            B_MESSAG(msg::kNozzleHostWithoutMaterial, msg::kError, 0, 0, 0, location(n), 0.0f, 0.0f, 0.0f);
+            continue;
+        }
         n.host_stored = read_section(n.host, n.host_record);
         // 2-3.
         const float A0 = ZDIMB(N);

@@ -172,9 +172,20 @@ Placement place_nozzle(const NozzleParts& p) {
     ZDIMF(p.nozzle) = static_cast<float>(host);
     if (has_material(p.stub)) ZDIMF(p.stub) = static_cast<float>(host);
     if (has_material(p.closure)) ZDIMF(p.closure) = static_cast<float>(host);
-    // No place on the exchanger: nothing that depends on the host follows.
-    if (host == 0) nozzle_message(msg::kNozzleHostWithoutMaterial, L);
     return {diameter, size, L, host};
+}
+
+// A location code outside 1..9 names no place on the exchanger: an input
+// error, and the nozzle with all its parts is left out of the design, so no
+// later step takes a host of 0 as a component.
+void leave_out_unplaced(const NozzleParts& p, int k, float location) {
+    // The location of nozzle k is input item 1870 + k (input/nozzle_assignment.cpp).
+    const float item = static_cast<float>(1870 + k);
+    B_MESSAG(msg::kNozzleLocationOutside, msg::kError, 0, 0, 0, item, location, 0.0f, 0.0f);
+    for (const int part : {p.nozzle, p.closure, p.flange, p.pad, p.bolting, p.stub, p.stub_pad, p.gasket}) {
+        ZMAT(part) = 0.0f;
+        ZDIMF(part) = 0.0f;
+    }
 }
 
 // The largest size on each channel cylinder, and a nozzle on a head of
@@ -305,7 +316,10 @@ void set_up_nozzle(int k, LargestSizes& largest) {
     if (!has_material(p.nozzle)) return;
 
     const Placement at = place_nozzle(p);
-    if (at.host == 0) return;
+    if (at.host == 0) {
+        leave_out_unplaced(p, k, at.location);
+        return;
+    }
     note_on_channel(at, largest, family);
     pipe_diameter(p.nozzle, at.diameter, flange_type, nozzle_class);
     check_host_material(at.location, at.host);

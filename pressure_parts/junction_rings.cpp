@@ -8,6 +8,7 @@
 #include "common/raw_input.h"
 #include "common/ring_results.h"
 #include "common/run_control.h"
+#include "services/loop_codes.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/conversions.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr float kPi = 3.141593f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int kEnlargements = 200;
+// Steps of the bar-height trim: 100,000 basic increments (100 m of bar in
+// millimetre runs).
+constexpr int kBarTrimSteps = 100000;
 
 // ASME VIII-1 Table 1-5.1: large end.
 constexpr float kLargeX[] = {0, 0.001f, 0.002f, 0.003f, 0.004f, 0.005f, 0.006f, 0.007f, 0.008f, 0.009f};
@@ -85,7 +89,16 @@ void size_bar(Bar& bar, float shortfall, float root, float ring_material, float 
     if (bar.thickness < RUN_CONTROL(rc::kRound19)) bar.thickness = RUN_CONTROL(rc::kRound19);
     if (given_t > 0.0f) bar.thickness = given_t;
     if (!(given_h > 0.0f)) {
-        while (bar.thickness * bar.height > shortfall && bar.height > fine) bar.height -= fine;
+        // Trimmed step by step, at most kBarTrimSteps steps; a height whose
+        // float spacing is above the step (a bar of 1E8) cannot be trimmed.
+        for (int step = 0; bar.thickness * bar.height > shortfall && bar.height > fine; ++step) {
+            if (step == kBarTrimSteps || bar.height - fine == bar.height) {
+                B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kRingBarTrim, static_cast<float>(kBarTrimSteps),
+                         0.0f, 0.0f);
+                break;
+            }
+            bar.height -= fine;
+        }
         bar.height += fine;
     }
     bar.area = bar.thickness * bar.height;

@@ -123,4 +123,17 @@ constexpr std::int64_t kBellowsPasses = 87;
 constexpr std::int64_t kFloatingRaises = 88;
 // The load-case passes of one TEMA fixed-tubesheet calculation call (20,000).
 constexpr std::int64_t kTemaCallPasses = 89;
+// The bar-height trim of a cone-junction ring (100,000 basic increments, or at
+// once when the increment no longer changes the height), for the ring.
+constexpr std::int64_t kRingBarTrim = 99;
+// The bolt-size search of the flange engine: it stops when the bolt table
+// gives back a size the search already tried (a requested size holds the
+// index on its row), limit 36 sizes, for the flange.
+constexpr std::int64_t kFlangeBoltSizes = 100;
+// The studs of the high-pressure closure, four at a time (100,000 steps, or at
+// once when four more no longer change the count), for its gasket (33).
+constexpr std::int64_t kClosureStuds = 101;
+// The diagonal snapping of a 45-degree baffle cut (100,000 pitch steps, or at
+// once when a pitch no longer changes the position), for the tubes.
+constexpr std::int64_t kDiagonalCutSnap = 102;
 }  // namespace loop

@@ -754,6 +754,41 @@ constexpr std::int64_t kChangeCodeSkipped = 2005;
 // the component it is recorded for); second value: the limit.
 constexpr std::int64_t kLoopLimit = 2002;
 
+// Error: a table index lay outside its table; the access was contained (it
+// read 0 and wrote nothing), but the results of the component may be wrong.
+// Recorded for the component in hand, once for each place of the code; the
+// host's "Internal index fault" console lines name the table and the
+// routine. Values: the index and the table's size.
+constexpr std::int64_t kIndexFault = 2170;
+
+// Error: a nozzle's location code (input item 1870 + n for nozzle n) lies
+// outside 1 to 9, so it names no place on the exchanger: the nozzle and its
+// parts are left out of the design (component: the nozzle). Values: the
+// input item and the code.
+constexpr std::int64_t kNozzleLocationOutside = 2171;
+
+// Error: the tube layout laid no row of tubes (a tube or pitch as wide as
+// the tube field), so the layout stops with no tubes (component: the tubes,
+// 38). Values: the tube outside diameter and the tube pitch.
+constexpr std::int64_t kLayoutWithoutRows = 2172;
+
+// Warning: the tie-rod count asked for is above the 12 rods of the tie-rod
+// table (TEMA RCB-4.71), so the layout places 12 (component: the tubes, 38).
+// Values: the count asked for and the count placed.
+constexpr std::int64_t kTieRodCountLimited = 2173;
+
+// Error: the tube length between the inner faces of the tubesheets (L of the
+// ASME floating-tubesheet analysis) is not above 0, so the analysis's
+// results are not numbers (component: the tubesheet). Values: the input item
+// of the tube length (1139) and L.
+constexpr std::int64_t kTubeShorterThanTubesheets = 2174;
+
+// Error: the shell wall at the tubesheet less its corrosion allowance is not
+// above 0, so the ASME fixed-tubesheet analysis has no numbers (component:
+// the tubesheet). Values: the input item of the shell thickness (456) and
+// the corroded wall.
+constexpr std::int64_t kShellWallCorrodedAtTubesheet = 2175;
+
 // Suggestion: a nozzle has a diameter but no location code, so it is treated
 // as not present (component: the nozzle). No values.
 constexpr std::int64_t kNozzleWithoutLocation = 2009;

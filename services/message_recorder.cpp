@@ -1,5 +1,7 @@
 #include "services/message_recorder.h"
 
+#include "common/fixed_array.h"
+
 #include "common/message_table.h"
 #include "common/run_control.h"
 #include "services/result_writers.h"
@@ -42,6 +44,18 @@ void record_non_finite(std::int64_t position) {
     B_MESSAG(msg::kNonFiniteResult, msg::kError, 0, 0, 0, static_cast<float>(position), 0.0f, 0.0f, 0.0f);
 }
 [[maybe_unused]] const bool non_finite_recorder_installed = (install_non_finite_recorder(&record_non_finite), true);
+
+// A table index outside its table (contained by common/fixed_array.h) is an
+// Error of the component in hand, recorded once for each place of the code;
+// the host's console lines name the table and the routine.
+void record_index_fault(std::int64_t index, std::int64_t size) {
+    static bool recording = false;
+    if (recording) return;  // a fault while recording one is counted only
+    recording = true;
+    B_MESSAG(msg::kIndexFault, msg::kError, 0, 0, 0, static_cast<float>(index), static_cast<float>(size), 0.0f, 0.0f);
+    recording = false;
+}
+[[maybe_unused]] const bool index_fault_recorder_installed = (install_index_fault_listener(&record_index_fault), true);
 
 }  // namespace
 

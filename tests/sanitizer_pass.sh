@@ -2,7 +2,9 @@
 # Builds the engine, the platform library, the host and the mutation driver
 # with AddressSanitizer and UndefinedBehaviorSanitizer (with
 # float-cast-overflow, which GCC's `undefined` leaves out), then runs three
-# parts; any sanitizer report, call over 60 s or changed canary fails the pass.
+# parts; any sanitizer report, call over 60 s, changed canary or "Internal index
+# fault" line of a run (a table index outside its table, contained by
+# common/fixed_array.h) fails the pass.
 #
 # examples: every example (also with --rtf --edition-year 2021) and every
 #   malformed interface file of the reader tests through the qel host, one
@@ -66,13 +68,13 @@ if [ "${1:-}" = "--driver-job" ]; then
     status=0
     "$QEL_DRIVER" --first "$first" --calls $((last - first + 1)) --keep "$dir/inputs" "$@" >"$log.out" 2>"$log.err" ||
       status=$?
-    if [ "$status" -eq 0 ] && ! grep -qE "Sanitizer|runtime error:" "$log.err"; then
+    if [ "$status" -eq 0 ] && ! grep -qE "Sanitizer|runtime error:|Internal index fault" "$log.err"; then
       rm -f "$log" "$log.err"
       break
     fi
     {
       echo "sanitizer pass: driver status $status; arguments: --first $first $*"
-      grep -m 8 -E "runtime error:|Sanitizer|^fuzz driver|^ *#[0-9] " "$log.err" || tail -5 "$log.err"
+      grep -m 8 -E "runtime error:|Sanitizer|Internal index fault|^fuzz driver|^ *#[0-9] " "$log.err" || tail -5 "$log.err"
     } >"$log.FAILED"
     cat "$log.FAILED"
     failed_call="$(grep -o 'stopped in call [0-9]*' "$log.err" | tail -1 | grep -o '[0-9]*$' || true)"
@@ -121,9 +123,11 @@ if [[ "$parts" == *" examples "* ]]; then
     local status=0
     (cd "$dir" && timeout 300 "$build/qel" "$@" "$name" >host.out 2>host.err) || status=$?
     checked=$((checked + 1))
-    if [[ " $allowed " != *" $status "* ]] || grep -qE "Sanitizer|runtime error:" "$dir/host.err"; then
+    if [[ " $allowed " != *" $status "* ]] || grep -qE "Sanitizer|runtime error:" "$dir/host.err" ||
+      grep -q "Internal index fault" "$dir/host.out"; then
       examples_failed=$((examples_failed + 1))
       echo "sanitizer pass: $name $* (exit status $status)"
+      grep -A 2 "Internal index fault" "$dir/host.out" || true
       head -40 "$dir/host.err"
     fi
   }

@@ -32,6 +32,17 @@ void report_walk_limit() {
     CURRENT_COMPONENT() = component;
 }
 
+// A walk that laid no row: a tube or pitch as wide as the field. Every
+// later step (cut snapping, tie rods, the judging) measures rows, so the
+// layout stops here.
+void report_no_rows() {
+    const LayoutWorkBlock& w = LAYOUT_WORK;
+    const float component = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = kTubes;
+    B_MESSAG(msg::kLayoutWithoutRows, msg::kError, 0, 0, 0, 2.0f * w.RT, w.P, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = component;
+}
+
 // The attempt families, by passes and type.
 enum class Family { OnePass, TwoPass, SplitLanes, SplitCentre, General };
 
@@ -478,6 +489,10 @@ bool run_layout_search() {
             const Walk walk = generate_candidate();
             if (walk == Walk::EndSearch) return false;
             if (walk == Walk::Abandoned) continue;
+            if (w.rows < 1) {
+                report_no_rows();
+                return false;
+            }
             snap_baffle_cuts();
             if (!place_tie_rods()) return false;
             judge_candidate();

@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "bundle/layout/layout_work.h"
+#include "common/run_control.h"
+#include "services/loop_codes.h"
+#include "services/message_recorder.h"
 
 namespace {
 
 constexpr float kCos45 = 0.7071068f;
+constexpr float kTubes = 38.0f;        // component the layout's messages belong to
+constexpr int kDiagonalSteps = 100000; // pitch steps across a diagonal cut's field
 
 // The nearer of two neighbouring positions a and b around the target t; b
 // of 0 means no neighbour on that side.
@@ -33,6 +38,7 @@ float snap_to_row_below(float t) {
 // Horizontal cut above the centre: the rows above the centreline around t.
 float snap_to_row_above(float t) {
     const LayoutWorkBlock& w = LAYOUT_WORK;
+    if (w.rows < 1) return t;  // no row to snap to (the search stops such a layout)
     float b = w.elevation(w.rows);
     float a = 0.0f;
     for (int r = w.rows; r >= 1; --r) {
@@ -75,14 +81,28 @@ float snap_to_diagonal(float t, bool upper) {
     const float xs = w.x_start(start);
     float a = 0.0f;
     float b = 0.0f;
+    // A pitch step per diagonal, at most kDiagonalSteps; a pitch below the
+    // float spacing of the position (a shell of 1E10) ends the walk at once.
+    int steps = 0;
+    const auto walk_ends = [&steps](float from, float to) {
+        if (++steps <= kDiagonalSteps && to != from) return false;
+        const float component = CURRENT_COMPONENT();
+        CURRENT_COMPONENT() = kTubes;
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kDiagonalCutSnap, static_cast<float>(kDiagonalSteps),
+                 0.0f, 0.0f);
+        CURRENT_COMPONENT() = component;
+        return true;
+    };
     if (!upper) {
         float u = y - xs;
         b = kCos45 * u;
         do {
             a = kCos45 * u;
             if (a <= t) break;
+            const float before = u;
             u -= w.PX;
             b = a;
+            if (walk_ends(before, u)) break;
         } while (u > -limit);
     } else {
         float v = xs + y;
@@ -90,8 +110,10 @@ float snap_to_diagonal(float t, bool upper) {
         do {
             a = kCos45 * v;
             if (a >= t) break;
+            const float before = v;
             v += w.PX;
             b = a;
+            if (walk_ends(before, v)) break;
         } while (v < limit);
     }
     return nearer(t, a, b);

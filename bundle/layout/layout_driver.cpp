@@ -29,6 +29,7 @@ constexpr float kTubes = 38.0f;               // component the layout's messages
 constexpr std::int64_t kLongitudinalBaffle = 114;
 constexpr std::int64_t kShellNozzles = 44;    // array 22: shell-nozzle arrangement code
 constexpr int kStretchSteps = 10000;
+constexpr int kMostTieRods = 12;               // the largest count of the tie-rod set table
 
 
 // Words of the bundle record (section 39).
@@ -106,6 +107,16 @@ void default_tie_rods(float dn, bool class_r, float tie_rod_diameter, float tie_
     if (dn > 48.0f || w.BT == 3) count = 10;
     if (dn > 60.0f) count = 12;
     w.NTR = tie_rod_count > 0.0f ? whole_part(tie_rod_count) : count;
+    // The rod set (start angle, rods per half, cut-edge rods) is tabled up
+    // to 12 rods; a larger count given is placed as 12.
+    if (w.NTR > kMostTieRods) {
+        const float component = CURRENT_COMPONENT();
+        CURRENT_COMPONENT() = kTubes;
+        B_MESSAG(msg::kTieRodCountLimited, msg::kWarning, 0, 0, 0, tie_rod_count, static_cast<float>(kMostTieRods),
+                 0.0f, 0.0f);
+        CURRENT_COMPONENT() = component;
+        w.NTR = kMostTieRods;
+    }
 
     const float rod = w.DTR / w.F;
     float spacer_in = 0.5f;

@@ -271,8 +271,11 @@ bool sweep_gap(int k, int i, const RodWindow& win, const RowGap& g, float& best,
         if (clear && !free_column) {
             if (i >= 1 && s > 1 && !clears_row(i, x, y - g.yb)) continue;
             if (!g.top_gap && !clears_row(i + 1, x, g.ya - y)) clear = false;
-            if (clear && i >= 1 && y - g.yb2 < w.CDM && !clears_row(i - 1, x, y - g.yb2)) clear = false;
-            if (clear && g.ya2 - y < w.CDM && !clears_row(i + 2, x, g.ya2 - y)) clear = false;
+            // Rows i - 1 and i + 2 are looked at only where they exist: the
+            // heights standing for "no row" (-/+99999) are within reach of a
+            // spacer in a shell of that size.
+            if (clear && i >= 2 && y - g.yb2 < w.CDM && !clears_row(i - 1, x, y - g.yb2)) clear = false;
+            if (clear && i + 2 <= w.rows && g.ya2 - y < w.CDM && !clears_row(i + 2, x, g.ya2 - y)) clear = false;
         }
         if (!clear) {
             if (s == 1 && i >= 1 && d < fallback.d) fallback = {d, g.xb, g.yb, i};

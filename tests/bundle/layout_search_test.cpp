@@ -690,4 +690,40 @@ TEST_F(LayoutSearch, LoopLimits) {
         << case_lines();
 }
 
+// A 45-degree cut snaps by walking the diagonals a pitch at a time: a target
+// 1E9 pitches below the field (a cut line of a 1E9 in shell on 1 in pitches)
+// stops the walk at 100,000 steps (loop 102) instead of walking a billion,
+// and a pitch below half the float spacing of the diagonal (5E-4 against
+// 0.00195 at 2E4) stops it at once; either way the cut keeps the last
+// diagonal reached.
+TEST_F(LayoutSearch, DiagonalCutSnappingStopsAtItsBound) {
+    const struct {
+        const char* name;
+        float R, PX, cutline;
+    } cases[] = {
+        {"far target", 1e9f, 1.0f, 1e9f},
+        {"pitch below the spacing", 1e9f, 5e-4f, 1e9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        new_case();
+        bundle(1.0f, 3, 1);
+        ASSERT_NO_FATAL_FAILURE(first_candidate());
+        LayoutWorkBlock& w = LAYOUT_WORK;
+        w.BT = 1;
+        w.NCUT = 1;
+        w.orientation = 3;
+        w.R = c.R;
+        w.PX = c.PX;
+        w.CUTLINE(1) = c.cutline;
+        if (c.PX < 1.0f)
+            for (int r = 1; r <= w.rows; ++r) w.x_start(r) = -2e4f;  // the walk starts 2E4 out
+        snap_baffle_cuts();
+        EXPECT_NE(case_lines().find("Message,Error;2002;38;102.000000; 0;100000.000000;"), std::string::npos)
+            << case_lines();
+        EXPECT_GT(w.cut(1, 1), -c.cutline);
+    }
+}
+
 }  // namespace

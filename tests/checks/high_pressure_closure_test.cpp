@@ -214,6 +214,27 @@ TEST_F(HighPressureClosure, GasketWidthAndStudsFoundTogether) {
     EXPECT_EQ(warnings("Message,Warning;2046;"), 0u);
 }
 
+// A bore of 3E8 in asks for 0.25 x 3.1416 x 3E8 x 10000 / 25000 = 9.4E7 in2
+// of studs, 4.7E8 studs of 0.202 in2, more than four at a time reach before
+// four more no longer change a float count: the studs stop at their bound
+// (message 2002, loop 101) and the closure is still finished.
+TEST_F(HighPressureClosure, StudsForAnEndlessBoreStopAtTheirBound) {
+    const material_record::Record plate = flat_plate(1109, 20, 38);
+    material_record::Record stud = make_record(1159, 1);
+    stud.set(4, 51);
+    set_curve(stud, 146, -20, 100, 100, 500, {25, 25, 25, 25, 25});
+    material_record::Record gasket = make_record(1322, 1);
+    gasket.set(32, 10);
+    gasket.set(33, 0.125f);
+    asme_files({plate, stud, gasket});
+    channel(false);
+    ZDIMH(comp::kFrontHeadCylinder) = 3e8f;
+    ZOD(comp::kFrontHeadCylinder) = 3e8f + 4.0f;
+    B_DCLOSE();
+    EXPECT_EQ(warnings("Message,Error;2002;33;101.000000; 0;100000.000000;"), 1u) << message_lines();
+    EXPECT_GE(section(30), 400000.0f);
+}
+
 TEST_F(HighPressureClosure, ReplacementMaterialsCannotAlternate) {
     // 1109 is good to 3 in and names 1110 above; 1110 is good from 5 in and
     // names 1109 below. Plug 3.875 in on 1109 -> 1110 (18 ksi): 30.25

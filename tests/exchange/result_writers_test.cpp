@@ -119,7 +119,10 @@ TEST_F(ResultWriters, Array1OverloadsCutACountBeyondTheArray) {
     Array1<float, 3> values;
     values(3) = 4.0f;
     clear_index_faults();
-    EXPECT_EQ(written([&] { write_result_real_array("Key", values, 10); }), "Key,0,3\n , \n , \n4.000000, \n");
+    // The count beyond the array is an index fault, recorded as Error 2170
+    // (count 10 of a table of 3) before the cut array.
+    EXPECT_EQ(written([&] { write_result_real_array("Key", values, 10); }),
+              "Message,Error;2170; 0;10.000000; 0;3.000000; 0,0\nKey,0,3\n , \n , \n4.000000, \n");
     EXPECT_EQ(index_fault_count(), 1);
     clear_index_faults();
 }

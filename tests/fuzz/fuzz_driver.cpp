@@ -34,6 +34,10 @@
 // report and the lines sent to the host): a run must depend only on its own
 // input, whatever the inputs before it did.
 //
+// A call whose run printed an "Internal index fault" line is named on the
+// error output with that line, its input kept as a failed call's, and the
+// driver goes on; the summary counts them.
+//
 // Exit status: 0 every call ended and every canary matched; 1 a canary run
 // differed; 2 wrong arguments; 124 a call took longer than the limit; a
 // sanitizer report ends the process with the sanitizer's own status (the
@@ -398,7 +402,7 @@ int main(int argc, char** argv) {
     const double started = static_cast<double>(now_ns()) * 1e-9;
     g_call_number = o.first - 1;
     const Outcome fresh = run(canary, work / "canary");
-    std::int64_t made = 0, canaries = 1, stopped = 0, without_report = 0;
+    std::int64_t made = 0, canaries = 1, stopped = 0, without_report = 0, index_faults = 0;
     double slowest = fresh.seconds;
     std::string slowest_call = canary.what;
     int status = 0;
@@ -412,6 +416,18 @@ int main(int argc, char** argv) {
         if (o.list || (o.show_slower > 0.0 && out.seconds > o.show_slower)) {
             const char* end = out.setup_stopped ? "stopped at set-up" : out.report.empty() ? "no report" : "designed";
             std::printf("fuzz driver: %.1f s, %s: %s\n", out.seconds, end, c.what.c_str());
+        }
+        // A table index outside its table is a fault of ours even where the
+        // access was contained: the call is named (the pass fails on the
+        // line) and the driver goes on with the next call.
+        for (const std::string& line : out.lines) {
+            if (line.find("Internal index fault") == std::string::npos) continue;
+            const std::size_t text = line.find("VANTO");
+            std::fprintf(stderr, "fuzz driver: call %lld, %s: %s\n", static_cast<long long>(g_call_number.load()),
+                         c.what.c_str(), line.substr(text == std::string::npos ? 0 : text).c_str());
+            keep_failed_input();
+            ++index_faults;
+            break;
         }
         if (out.seconds > slowest) {
             slowest = out.seconds;
@@ -432,9 +448,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(work, ec);
     std::printf("fuzz driver: %lld calls and %lld canary runs in %.0f s (%lld stopped at set-up, %lld without "
-                "report); slowest %.1f s of CPU time: %s\n",
+                "report, %lld with an Internal index fault); slowest %.1f s of CPU time: %s\n",
                 static_cast<long long>(made), static_cast<long long>(canaries),
                 static_cast<double>(now_ns()) * 1e-9 - started, static_cast<long long>(stopped),
-                static_cast<long long>(without_report), slowest, slowest_call.c_str());
+                static_cast<long long>(without_report), static_cast<long long>(index_faults), slowest,
+                slowest_call.c_str());
     return status;
 }

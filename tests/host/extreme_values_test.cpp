@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "host/host_run.h"
 #include "test_support.h"
@@ -33,20 +34,17 @@ std::string example_with(const std::string& name, int item, const std::string& v
     return folder.file(as);
 }
 
-// The example `name` with one added record, written into `folder` as
-// `as`: an input item (its line takes the value, or a record is added where
-// the example does not set it), or a change-code statement `keyword`=`value`
-// (array 18001, which no example holds).
-std::string example_with_record(const std::string& name, const std::string& keyword, int item,
-                                const std::string& value, const TempFolder& folder, const std::string& as) {
-    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+// `text` with one added record: an input item (its line takes the value, or
+// a record is added where the input does not set it), or a change-code
+// statement `keyword`=`value` (array 18001, which no example holds).
+std::string with_record(std::string text, const std::string& keyword, int item, const std::string& value) {
     const auto insert_after = [&text](const std::string& marker, const std::string& lines) {
         const std::size_t at = text.find(marker);
         EXPECT_NE(at, std::string::npos) << marker;
         if (at != std::string::npos) text.insert(at + marker.size(), lines);
     };
     if (!keyword.empty()) {
-        EXPECT_EQ(text.find("\",18001,"), std::string::npos) << name << " holds change codes";
+        EXPECT_EQ(text.find("\",18001,"), std::string::npos) << "the input holds change codes";
         insert_after("\"[Input-Array]\",\"\",\"\",\"\",0,0\n",
                      "\"Change codes\",\"\",\"\",\"\",18001,1\n\"" + keyword + "=" + value + "\",\"\",0\n");
     } else {
@@ -58,7 +56,15 @@ std::string example_with_record(const std::string& name, const std::string& keyw
             insert_after("\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n",
                          "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
     }
-    write_file(folder.file(as), text);
+    return text;
+}
+
+// The example `name` with one added record (as `with_record`), written into
+// `folder` as `as`.
+std::string example_with_record(const std::string& name, const std::string& keyword, int item,
+                                const std::string& value, const TempFolder& folder, const std::string& as) {
+    const std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    write_file(folder.file(as), with_record(text, keyword, item, value));
     return folder.file(as);
 }
 
@@ -174,6 +180,97 @@ TEST(ExtremeValues, AnAddedRecordBeyondItsRangeEndsTheRunNormally) {
         if (*c.loop == '\0') continue;
         const std::regex bound(std::string("Message,Error;2002;[ 0-9]*;") + c.loop);
         EXPECT_TRUE(std::regex_search(results, bound)) << label;
+    }
+}
+
+struct Record {
+    const char* keyword;  // a change code; "" for an input item
+    int item;
+    const char* value;
+};
+
+struct Runaway {
+    const char* example;
+    std::vector<Record> records;
+    const char* what;
+    std::vector<const char*> messages;  // patterns of message lines the run must record
+};
+
+// The inputs that once ran for ever or went on past a table index outside
+// its table, each as the records it changes on a shipped example. Each ends
+// within seconds, records what was wrong, and prints no "Internal index
+// fault" line (nor records message 2170).
+// - BKM_2D, kettle cylinder 1E17 in: the bar of the cone-junction ring is
+//   about 2.2E8 in high, where a basic increment no longer changes a float,
+//   so its trim stops at once (loop 99).
+// - AES_DIV2, flange outside diameter 1E-30, bolt circle 1E-8, bolt size 3
+//   requested: the requested size holds the bolt table on its row while the
+//   pitch stays below its least, so the size search stops (loop 100) and no
+//   size fits (948).
+// - BEM_FSE, nozzle 1 at location 10; AES_CS, nozzle 3 at 4294967297;
+//   AKT_CS, nozzle 1 at 1E30: no place on the exchanger, an input error
+//   naming the item (1870 + n) and the nozzle is left out.
+// - BEM_MTJ_OUT, tube of 190500 mm in half a pass: no row fits, the layout
+//   stops (2172: 2 x 95250 = 190500 mm tube, pitch 1.25 x 190500 = 238125 mm).
+// - CEU_DBL, a shell of 610000 mm with 1220 mm tubes in three passes: the
+//   tie-rod sweep looks at rows beyond the last (the "no row" heights of
+//   +-99999 mm lie inside such a shell); the run ends as before with its
+//   pass-partition error (157).
+// - BEM_UC, rear cover kind 10 and rear head cylinder without material: the
+//   rear cover flange's row has no alternative cylinder, so the flange stays
+//   on its own cylinder and says it has no allowable stress (290).
+// - BEM_CS with 20 tie rods: above the table's 12, placed as 12 (2173).
+// - AKT_CS with tubes of 192 mm: shorter than its two tubesheets, so the
+//   floating-tubesheet analysis has L below 0 and no numbers; the message
+//   names the tube length, item 1139 (2174, for each tubesheet).
+// - BEM_FACE with a shell of 0.0001 in and 0.125 in corrosion allowance: the
+//   corroded wall at the tubesheets, 0.0001 - 0.125 = -0.1249 in, leaves the
+//   fixed-tubesheet analysis without numbers; the message names the shell
+//   thickness, item 456 (2175, for each tubesheet).
+TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
+    const Runaway cases[] = {
+        {"BKM_2D", {{"", 554, "1E17"}}, "kettle cylinder 1E17 in", {"Message,Error;2002;[ 0-9]*;99\\.0"}},
+        {"AES_DIV2",
+         {{"", 3177, "1e-30"}, {"", 3207, "1E-08"}, {"", 3257, "3"}},
+         "flange of 1E-30 on a bolt circle of 1E-8 with a requested bolt size",
+         {"Message,Error;2002;[ 0-9]*;100\\.0", "Message,Error; 948;"}},
+        {"BEM_FSE", {{"", 1871, "10"}}, "nozzle at location 10", {"Message,Error;2171;61;1871\\.0+; 0;10\\.0"}},
+        {"AES_CS", {{"", 1873, "4294967297"}}, "nozzle at location 4294967297", {"Message,Error;2171;63;1873\\.0"}},
+        {"AKT_CS", {{"", 1871, "1e30"}}, "nozzle at location 1E30", {"Message,Error;2171;61;1871\\.0"}},
+        {"BEM_MTJ_OUT",
+         {{"", 1128, "190500"}, {"", 1152, "0.5"}},
+         "tube of 190500 mm",
+         {"Message,Error;2172;38;190500\\.0+; 0;238125\\.0"}},
+        {"CEU_DBL",
+         {{"", 481, "1000"}, {"", 1128, "1220"}, {"", 1152, "3"}, {"SCYD", 0, "610000"}},
+         "shell of 610000 mm",
+         {"Message,Error; 157;"}},
+        {"BEM_UC", {{"", 301, "10"}, {"", 501, "-1"}}, "rear cover kind 10 without a rear head cylinder",
+         {"Message,Error; 290;20;"}},
+        {"BEM_CS", {{"", 1185, "20"}}, "20 tie rods", {"Message,Warning;2173;38;20\\.0+; 0;12\\.0"}},
+        {"AKT_CS", {{"", 1139, "192"}}, "tubes of 192 mm between the floating tubesheets",
+         {"Message,Error;2174;11;1139\\.0+; 0;-", "Message,Error;2174;12;1139\\.0+; 0;-"}},
+        {"BEM_FACE", {{"", 456, "0.0001"}}, "shell of 0.0001 in with a corrosion allowance of 0.125 in",
+         {"Message,Error;2175;11;456\\.0+; 0;-0\\.1249", "Message,Error;2175;12;456\\.0+; 0;-0\\.1249"}},
+    };
+    for (const Runaway& c : cases) {
+        const std::string label = std::string(c.example) + ", " + c.what;
+        TempFolder work;
+        ScopedTmpdir tmp;
+        std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + c.example + ".ZTT");
+        for (const Record& r : c.records) text = with_record(text, r.keyword, r.item, r.value);
+        const std::string as = std::string(c.example) + ".ZTT";
+        write_file(work.file(as), text);
+        const double before = children_seconds();
+        const HostOutcome o = run_qel_env("timeout 60 ", work.file(as));
+        const double seconds = children_seconds() - before;
+        EXPECT_TRUE(run_completed(o.status)) << label << ": status " << o.status << "\n" << o.output;
+        EXPECT_LT(seconds, 6.0) << label;
+        EXPECT_EQ(o.output.find("Internal index fault"), std::string::npos) << label << "\n" << o.output;
+        const std::string results = read_file(work.file(std::string(c.example) + ".ZTR"));
+        EXPECT_EQ(results.find("Message,Error;2170;"), std::string::npos) << label;
+        for (const char* message : c.messages)
+            EXPECT_TRUE(std::regex_search(results, std::regex(message))) << label << ": " << message;
     }
 }
 

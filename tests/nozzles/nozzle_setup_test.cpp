@@ -192,8 +192,9 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
          },
          1, 0},
         {"host without material: kept, message 101", 8, [] { ZMAT(comp::kRearHeadCylinder) = 0; }, 3, 1},
-        {"location below 1: no host, message 101", 0.5f, [] {}, 0, 1},
-        {"location above 9: no host, message 101", 9.5f, [] {}, 0, 1},
+        // Outside 1..9: no host, and message 2171 in place of 101 (below).
+        {"location below 1: no host", 0.5f, [] {}, 0, 0},
+        {"location above 9: no host", 9.5f, [] {}, 0, 0},
     };
     for (const auto& c : cases) {
         us_exchanger();
@@ -206,8 +207,13 @@ TEST_F(NozzleSetup, HostOfEveryLocation) {
         EXPECT_EQ(messages(101, 61) - before, c.message_101) << c.name;
     }
     EXPECT_EQ(CURRENT_COMPONENT(), 0.0f);
-    EXPECT_EQ(count("Message,Error; 101;61;0.500000;"), 1) << message_lines();
     EXPECT_EQ(count("Message,Error; 101;61;8.000000;"), 1) << message_lines();
+    // The location of nozzle 1 is input item 1871; each code outside is
+    // named once (the pair of nozzle and message is sent once per run, so
+    // the table is cleared per case and the lines add up over the cases).
+    EXPECT_EQ(count("Message,Error;2171;61;1871.000000; 0;0.500000;"), 1) << message_lines();
+    EXPECT_EQ(count("Message,Error;2171;61;1871.000000; 0;9.500000;"), 1) << message_lines();
+    EXPECT_EQ(count("Message,Error; 101;61;0.500000;"), 0) << message_lines();
 }
 
 // Every nozzle starts without a host: a nozzle with a location code outside
@@ -228,11 +234,15 @@ TEST_F(NozzleSetup, LocationOutsideTheExchangerTakesNoOtherNozzlesHost) {
     // 2 x 6.625 + 2 x 2 = 17.25 in; with nozzle 62 on the channel it would be
     // 2 x 8.625 + 4 = 21.25 in.
     EXPECT_FLOAT_EQ(ZDIMC(comp::kFrontHeadCylinder), 17.25f);
-    EXPECT_EQ(count("Message,Error; 101;62;12.000000;"), 1) << message_lines();
+    // An input error naming the item (1870 + 2) and the code; the nozzle is
+    // left out of the design, so no later step takes host 0 as a component.
+    EXPECT_EQ(count("Message,Error;2171;62;1872.000000; 0;12.000000;"), 1) << message_lines();
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst + 1), 0.0f);
 
     ZNO(comp::kNozzleFirst) = 12;
     B_NZSET();
     EXPECT_EQ(ZDIMF(comp::kNozzleFirst), 0.0f);
+    EXPECT_EQ(ZMAT(comp::kNozzleFirst), 0.0f);
 }
 
 // Message 102: a nozzle on the channel of a head of type 25 whose cylinder

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/component_master.h"
+#include "common/fixed_array.h"
 #include "common/message_table.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -190,6 +192,44 @@ TEST_F(MessageRecorder, NothingIsWrittenWithoutAFileAndTheRunGoesOn) {
     message(3, 300);
     EXPECT_TRUE(host_lines().empty());
     EXPECT_EQ(MESSAGE_TABLE.message(1), 300);
+}
+
+// A table index outside its table is contained (nothing beyond the table is
+// touched) and recorded: an Error 2170 of the component in hand with the
+// index and the table's size, once for each place of the code, and the place
+// named by its table, routine, file and line, so that a run that passed
+// through one never ends as a clean design.
+void read_past_the_end(Array1<float, 3>& table, std::int64_t index) { table(index) = 5.0f; }
+
+TEST_F(MessageRecorder, AnIndexOutsideItsTableIsAnErrorNamingTheTableAndTheRoutine) {
+    Array1<float, 3> table;
+    CURRENT_COMPONENT() = 38.0f;
+    read_past_the_end(table, 4);
+    read_past_the_end(table, 7);  // the same place: counted, not sent again
+    CURRENT_COMPONENT() = 0.0f;
+    const float absent = ZOD(0);
+    EXPECT_EQ(absent, 0.0f);
+    EXPECT_EQ(lines(),
+              "Message,Error;2170;38;4.000000; 0;3.000000; 0,0\n"
+              "Message,Error;2170; 0;0.000000; 0;200.000000; 0,0\n");
+    EXPECT_TRUE(table == (Array1<float, 3>{}));
+    EXPECT_EQ(index_fault_count(), 3);
+    ASSERT_EQ(index_fault_places(), 2);
+    const IndexFaultPlace first = index_fault_place(1);
+    EXPECT_EQ(first.count, 2);
+    EXPECT_STREQ(first.table, "Array1");
+    EXPECT_STREQ(first.index, "index 4 outside 1..3");
+    EXPECT_STREQ(first.routine, "read_past_the_end");
+    EXPECT_EQ(std::string(first.file).rfind("tests/services/message_recorder_test.cpp:", 0), 0u) << first.file;
+    EXPECT_STRNE(first.file, "tests/services/message_recorder_test.cpp:0");
+    const IndexFaultPlace second = index_fault_place(2);
+    EXPECT_STREQ(second.table, "COMPONENT_MASTER ZOD");
+    EXPECT_STREQ(second.index, "index 0 outside 1..200");
+    EXPECT_STREQ(second.routine, "TestBody");
+    // The next run starts without faults.
+    reset_run_state();
+    EXPECT_EQ(index_fault_count(), 0);
+    EXPECT_EQ(index_fault_places(), 0);
 }
 
 }  // namespace

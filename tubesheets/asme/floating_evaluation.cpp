@@ -24,6 +24,7 @@
 #include "common/run_reset.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
+#include "services/message_recorder.h"
 #include "tubesheets/asme/floating_evaluation.h"
 #include "tubesheets/asme/floating_setup.h"
 #include "tubesheets/asme/kelvin_functions.h"
@@ -268,6 +269,12 @@ float tube_length(const FloatingCase& c) {
     rec(fts::kCl) = cl;
     const float L = w.tube_length - 2.0f * c.h - 2.0f * c.ct - 2.0f * cl;
     rec(fts::kL) = L;
+    // Xa (UHX-14.5.4) takes the fourth root of 1/L: a tube length shorter
+    // than both tubesheets leaves the analysis without numbers, and the
+    // message names the input that did it.
+    if (!(L > 0.0f))
+        B_MESSAG(msg::kTubeShorterThanTubesheets, msg::kError, 0, 0, 0, static_cast<float>(in::kTubeLength), L, 0.0f,
+                 0.0f);
     rec(fts::kTubeSpan) = w.tube_length - 2.0f * c.ct - 2.0f * cl;
     return L;
 }

@@ -460,6 +460,12 @@ void uhx_thickness_turn_setup(const UhxFixedArgs& a) {
     w.given_channel_thk = front() ? ZARR19(comp::kFrontHeadCylinder) : ZARR19(comp::kRearHeadCylinder);
     rec(uxr::kChannelThk) = a.channel_thk;
     rec(uxr::kShellThkMain) = rec(uxr::kShellThk) = a.shell_thk;
+    // The corroded shell wall enters UHX-13.5 through its cube and root: a
+    // shell no thicker than its corrosion allowance leaves the analysis
+    // without numbers, and the message names the input that did it.
+    if (!(a.shell_thk > 0.0f) && !(rec(uxr::kBandThk) > 0.0f))
+        B_MESSAG(msg::kShellWallCorrodedAtTubesheet, msg::kError, 0, 0, 0, static_cast<float>(in::kShellThickness),
+                 a.shell_thk, 0.0f, 0.0f);
     const float ro = (rec(uxr::kDs) + 2.0f * rec(uxr::kShellThk)) / 2.0f;
     const float ri = rec(uxr::kDs) / 2.0f;
     rec(uxr::kShellArea) = kPi * (ro * ro - ri * ri);
