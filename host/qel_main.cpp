@@ -490,8 +490,9 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 }
 
 // The run's messages, read back from its results as a host reads them.
-// True when the design has Errors or failed checks.
-bool show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
+// The failures among them ("Errors ...; failed checks ..."), empty when the
+// design has none.
+std::string show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
     const std::vector<RunMessage> messages = read_run_messages(results);
     const std::vector<MessageText> texts = load_message_texts(install);
     if (messages.empty()) {
@@ -502,11 +503,12 @@ bool show_run_messages(const std::string& results, const std::string& install, c
              message_lines(messages, texts, install, input_unit_system(input), input_design_code(input)))
             std::printf("  %s\n", line.c_str());
     }
-    return run_failed(messages, texts);
+    return run_failed(messages, texts) ? failure_summary(messages, texts) : std::string();
 }
 
 // The files the run wrote (only those are named) and the exit status.
-int name_outputs(const RunOutputs& out, bool design_failed) {
+int name_outputs(const RunOutputs& out, const std::string& failures) {
+    const bool design_failed = !failures.empty();
     int status = g_setup_stopped ? kExitRunStopped : kExitDone;
     if (file_exists(out.results)) {
         std::printf("Results-transfer file: %s\n", out.results.c_str());
@@ -522,7 +524,7 @@ int name_outputs(const RunOutputs& out, bool design_failed) {
         status = kExitRunStopped;
     }
     if (status == kExitDone && design_failed) {
-        std::printf("*** The design has Errors or failed checks (see the messages above).\n");
+        std::printf("*** The design has Errors or failed checks (see the messages above): %s.\n", failures.c_str());
         status = kExitDesignFailed;
     }
     return status;
@@ -555,8 +557,8 @@ int main(int argc, char** argv) {
     platform_set_sink(print_line);
     QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), c.results.c_str());
 
-    const bool design_failed = show_run_messages(c.results, c.install, c.input);
-    const int status = name_outputs(out, design_failed);
+    const std::string failures = show_run_messages(c.results, c.install, c.input);
+    const int status = name_outputs(out, failures);
     if (!run_temp.empty()) {
         if (c.keep_temp) {
             std::printf("Temporary folder kept: %s\n", run_temp.c_str());

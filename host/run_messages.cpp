@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLargestMessage = 2100;
+constexpr int kLargestMessage = 9999;
 // The component names of B_BVOS: component n (1 to 200) at line 425 + n.
 constexpr int kNameLineBeforeFirst = 425;
 constexpr int kLastNamedComponent = 200;
@@ -241,6 +241,24 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text);
         }
     return lines;
+}
+
+std::string failure_summary(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {
+    std::vector<int> errors, checks;
+    for (const RunMessage& m : messages) {
+        const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;
+        std::vector<int>* list = m.kind == "Error" ? &errors : check ? &checks : nullptr;
+        if (list != nullptr && std::find(list->begin(), list->end(), m.number) == list->end()) list->push_back(m.number);
+    }
+    auto numbers = [](const char* title, const std::vector<int>& list) {
+        std::string text = title;
+        for (std::size_t i = 0; i < list.size(); ++i) text += (i == 0 ? " " : ", ") + std::to_string(list[i]);
+        return text;
+    };
+    std::string summary;
+    if (!errors.empty()) summary = numbers("Errors", errors);
+    if (!checks.empty()) summary += (summary.empty() ? "" : "; ") + numbers("failed checks", checks);
+    return summary;
 }
 
 bool run_failed(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {

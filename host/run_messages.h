@@ -72,6 +72,11 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
                                        int units = 1, int design_code = 1);
 
+// The failures among the messages, for the host's closing line: "Errors
+// 108, 2140; failed checks 344, 717", each number once in the run's order;
+// empty when there is none.
+std::string failure_summary(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts);
+
 // Whether the run failed its design: a message of kind Error, or a message
 // that reports a failed check.
 bool run_failed(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts);

@@ -877,4 +877,12 @@ constexpr std::int64_t kDesignLoadWithoutAllowable = 2050;
 // or 3.5 walls within the AD 2000 B3 limits). Values: the straight flange and
 // the least one.
 constexpr std::int64_t kStraightFlangeShort = 2051;
+// Error (the run): a design temperature lies below absolute zero (-459.67 F,
+// -273.15 C); the input is refused. Values: the temperature and its input
+// item.
+constexpr std::int64_t kTemperatureBelowAbsoluteZero = 2140;
+// Warning, a failed check (the part): the part's MAWP new and cold at the
+// test temperature lies below its side's design pressure. Values: that MAWP
+// and the design pressure (see 717).
+constexpr std::int64_t kDesignPressureAboveTestMawp = 2141;
 }  // namespace msg

@@ -121,7 +121,8 @@ void forty_three_rows() {
 }  // namespace
 
 // 15 rows: "B_MA0080" with rows 1-14, "B_MA0081" with row 15 and blank
-// rows; "*" on the shell side's lowest MAWP, "+" on the tube side's.
+// rows; "#" on the shell side's lowest MAWP, "+" on the tube side's ("*" is
+// the failure mark, as on every page).
 TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     fifteen_rows();
     B_OMAWPS("DO ");
@@ -133,15 +134,15 @@ TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     EXPECT_EQ(labels_of(first), labels);
     EXPECT_EQ(labels_of(second), labels);
     // The legend heads the first form; the continuation repeats no heading.
-    EXPECT_EQ(named(first, "legend"), "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+    EXPECT_EQ(named(first, "legend"), "#  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
     // Row order is component order: 1 2 3 4 5 6 7 17 18 19 20 21 22 23 | 38.
     EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "", "70", "20000",
                                                         "200", ""}));
     EXPECT_EQ(row(first, 2), (std::vector<std::string>{name_of(2), "T", "400", "16600", "130", "", "70", "20000",
                                                         "170", ""}));
-    EXPECT_EQ(row(first, 4)[5], "*");   // component 4, 140 psi
+    EXPECT_EQ(row(first, 4)[5], "#");   // component 4, 140 psi
     EXPECT_EQ(row(first, 10)[5], "+");  // component 19, 120 psi
-    EXPECT_EQ(row(first, 12)[9], "*");  // component 21, 180 psi at test temperature
+    EXPECT_EQ(row(first, 12)[9], "#");  // component 21, 180 psi at test temperature
     int design_marks = 0;
     for (int r = 1; r <= 14; ++r) design_marks += row(first, r)[5] != "";
     EXPECT_EQ(design_marks, 2);
@@ -165,7 +166,7 @@ TEST_F(Mawp, FormLinesOnTheTemplate) {
     lay(33, "300");
     lay(40, "17500");
     lay(50, "140");
-    lay(53, "*");
+    lay(53, "#");
     lay(60, "70");
     lay(66, "20000");
     lay(76, "190");
@@ -205,8 +206,8 @@ TEST_F(Mawp, SiPressuresInTheStressUnit) {
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
     EXPECT_EQ(labels_of(page), (std::vector<std::string>{"C", "N/mm2", "N/mm2", "C", "N/mm2", "N/mm2"}));
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "1.2", "*", "20", "137.9",
-                                                       "1.234", "*"}));
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "1.2", "#", "20", "137.9",
+                                                       "1.234", "#"}));
     for (int r = 2; r <= 14; ++r) EXPECT_EQ(row(page, r), blank_row());
 }
 
@@ -242,8 +243,8 @@ void tubesheet_rows(Mawp& t, const TubesheetRowsCase& c) {
     EXPECT_EQ(row(page, 1)[9], "");
     EXPECT_EQ(row(page, 2)[5], "");  // front head cylinder, 100 above the slot's 90
     EXPECT_EQ(row(page, 2)[9], "");
-    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(11), "S", "300", "17500", c.shell_design, "*", "70",
-                                                       "20000", c.shell_test, "*"}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(11), "S", "300", "17500", c.shell_design, "#", "70",
+                                                       "20000", c.shell_test, "#"}));
     EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(11), "T", "400", "16600", c.tube_design, "+", "70",
                                                        "20000", c.tube_test, "+"}));
     EXPECT_EQ(row(page, 5), blank_row());
@@ -265,7 +266,7 @@ TEST_F(Mawp, TubesheetRowsGovernTheirSidesSi) {
                            "MAWPSumShl,0,3\n100.000000, \n1100.000000, \n1500.000000, \n"});
 }
 
-// No bundle: no side letters, one minimum for both sides, "*" on every row
+// No bundle: no side letters, one minimum for both sides, "#" on every row
 // that holds it, whichever side.
 TEST_F(Mawp, NoBundleSharesOneMinimum) {
     EXCHANGER_TYPE() = 5.0f;
@@ -276,13 +277,13 @@ TEST_F(Mawp, NoBundleSharesOneMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     const CapturedPage& page = f.pages[0];
     // One vessel: the legend names no tube side.
-    EXPECT_EQ(named(page, "legend"), "*  lowest MAWP of the vessel");
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "*", "70", "20000",
+    EXPECT_EQ(named(page, "legend"), "#  lowest MAWP of the vessel");
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "#", "70", "20000",
                                                        "160", ""}));
-    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "*", "70", "20000",
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "#", "70", "20000",
                                                        "150", ""}));
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(3), "", "400", "16600", "130", "", "70", "20000",
-                                                       "140", "*"}));
+                                                       "140", "#"}));
 }
 
 // Values that are not MAWPs enter no minimum: a component without a test
@@ -297,11 +298,11 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "*", "-", "-", "none",
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "#", "-", "-", "none",
                                                        ""}));
     EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(4), "S", "-", "-", "none", "", "-", "-", "none", ""}));
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(7), "S", "300", "-", "160", "", "70", "20000", "180",
-                                                       "*"}));
+                                                       "#"}));
 }
 
 // Parts whose rule gives no MAWP say why: the expansion joint (117, its
@@ -392,8 +393,8 @@ TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
                                                        ""}));  // flange 17, no MAWP of its own
     EXPECT_EQ(row(page, 5), (std::vector<std::string>{name_of(101), "T", "300", "25000", "200", "", "70", "25000",
                                                        "260", ""}));
-    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180", "*", "70", "25000",
-                                                       "240", "*"}));
+    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180", "#", "70", "25000",
+                                                       "240", "#"}));
 }
 
 // 43 rows: four forms, a page heading after the third (its page break goes
@@ -472,8 +473,8 @@ TEST_F(Mawp, ResultsSi) {
     EXPECT_EQ(results_text().find("Message,"), std::string::npos);
 }
 
-// Warning 717, US: shell design pressure 150.2 psi against a lowest MAWP of
-// 150 psi (difference 0.2 > 0.1) warns, for component 0 whatever component
+// Warning 717, US: shell design pressure 150.2 psi against the shell's MAWP
+// of 150 psi (difference 0.2 > 0.1) warns for the shell, whatever component
 // the section stands at; 150.05 psi (0.05) does not.
 TEST_F(Mawp, WarningWhenDesignPressureAboveMawp) {
     component(1, {300, 17500, 150, 70, 20000, 200});
@@ -486,8 +487,16 @@ TEST_F(Mawp, WarningWhenDesignPressureAboveMawp) {
         CURRENT_COMPONENT() = 38.0f;
         B_OMAWPT();
         const std::string lines = results_text().substr(mark);
-        EXPECT_EQ(lines.find("Message,Warning; 717; 0;") != std::string::npos, warned) << pressure << lines;
+        // The shell (150 psi) below the shell side's 150.2 psi tells it under
+        // its own name with both pressures; the run and the current
+        // component record nothing, nor does the front head cylinder (300
+        // above the tube side's 200).
+        EXPECT_EQ(lines.find("Message,Warning; 717; 1;150.000000; 0;150.199997;") != std::string::npos, warned)
+            << pressure << lines;
+        EXPECT_EQ(lines.find("; 717; 0;"), std::string::npos);
+        EXPECT_EQ(lines.find("; 717; 2;"), std::string::npos);
         EXPECT_EQ(lines.find("; 717; 38;"), std::string::npos);
+        EXPECT_EQ(CURRENT_COMPONENT(), 38.0f);
     }
 }
 

@@ -243,7 +243,7 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     const float p = UTUBE_DATA(utd::kP);
     const float mawp = UTUBE_DATA(utd::kAllowableHotCorroded), map = UTUBE_DATA(utd::kAllowableColdNew);
     const float m = std::min(mawp, map);
-    if (p > m && m > 0.0f && p - m > 0.001f) B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (p > m && m > 0.0f && p - m > 0.001f) B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, m, p, 0.0f, 0.0f);
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
     MAWP(11.0f, temperature, s, mawp, tref, s_ref, map);
