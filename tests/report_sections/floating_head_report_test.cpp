@@ -439,7 +439,8 @@ TEST(FloatingHeadReport, ClosingPagesLeftOut) {
 // ("-" and no table values where a case has no load), the ten rows at the
 // case of the largest load (the earlier of equal loads; case 1 when all
 // are 0), "*" only where that load exceeds the allowable, "-" marks under
-// the AD 2000 rules, and a joint type above 10 without a row or title.
+// the AD 2000 rules, and a joint type above 10 without a row or title. The
+// title names the joint's own column (types 1 and 10: columns 10 and 3).
 TEST(FloatingHeadReport, JointTable) {
     struct Case {
         const char* what;
@@ -454,13 +455,13 @@ TEST(FloatingHeadReport, JointTable) {
         // Factors: the load over m At St of its case, 850/1700 = 0.5,
         // 900/1700 = 0.53 (case 2); 801/1602 = 0.5 (case 1). The tables'
         // own efficiencies (0.5, 0.7) are not shown.
-        {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1, "Tube joint (input type 1): expanded",
-         {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
-        {"all loads 0", {}, 1, 1, "Tube joint (input type 1): expanded", {"0.5", "801", "", "0.5", "801", ""},
+        {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1,
+         "Tube joint (input type 1): expanded, column 10 below", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
+        {"all loads 0", {}, 1, 1, "Tube joint (input type 1): expanded, column 10 below", {"0.5", "801", "", "0.5", "801", ""},
          {"-", "-"}},
-        {"AD 2000", {0, 900}, 1, 3, "Tube joint (input type 1): expanded", {"0.5", "850", "-", "0.53", "900", "-"},
+        {"AD 2000", {0, 900}, 1, 3, "Tube joint (input type 1): expanded, column 10 below", {"0.5", "850", "-", "0.53", "900", "-"},
          {"-", "7001"}},
-        {"joint type 10", {0, 900}, 10, 1, "Tube joint (input type 10): welded", {"0.5", "850", "*", "0.53", "900", ""},
+        {"joint type 10", {0, 900}, 10, 1, "Tube joint (input type 10): welded, column 3 below", {"0.5", "850", "*", "0.53", "900", ""},
          {"-", "7002"}},
         {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"}},
     };
