@@ -354,9 +354,10 @@ TEST(FixedDiv2UserCases, PositionValues) {
         Strings marks;
     };
     const Case cases[] = {
-        {"sized: the governing position", 0.0f, 11, {"", "", "***", "", ""}},
-        // The summary's governing mark (11) stays: these pages add theirs.
-        {"given thickness: the failed positions", 1.5f, 11, {"***", "", "***", "***", ""}},
+        {"sized: the governing position", 0.0f, 11, {"", "", "max", "", ""}},
+        // The summary's governing mark (11, "max") stays: these pages add
+        // the failure mark "*" of the failed positions 9 and 12.
+        {"given thickness: the failed positions", 1.5f, 11, {"*", "", "max", "*", ""}},
         {"sized, a standard position governs", 0.0f, 3, {"", "", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -392,7 +393,7 @@ TEST(FixedDiv2UserCases, PositionValues) {
         EXPECT_EQ(fields("B_MB0057", 16), (Strings{"-", "2.5", "-", "-", "-"})) << c.what;
         // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-20 sigma-t,1,
         // each with its mark (none: no allowable is given here).
-        EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "***", ""})) << c.what;
+        EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "max", ""})) << c.what;
         EXPECT_EQ(f.named("B_MB0095", "sigma-t1", 4), "-5000") << c.what;
         EXPECT_EQ(f.named("B_MB0095", "mark-t1", 4), "") << c.what;
         // B_MB0096: 1 label, 2-6 names, 7-11 |sigma|, 12-16 limits, 17 factor,

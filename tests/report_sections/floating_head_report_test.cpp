@@ -230,7 +230,7 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
 
 // The loading-case table: W* in thousands with eight cases ("W* x 10-3"),
 // as it is with four (a blank note); Division 1 with item 1105 = 2 shows
-// "0" from case 3 on; "***" on the first largest required thickness, on
+// "0" from case 3 on; "max" on the first largest required thickness, on
 // case 1 when none is positive; the rear has no shear rows; the footnote
 // only for a stored |sigma| strictly above its allowable.
 TEST(FloatingHeadReport, LoadingCaseTable) {
@@ -244,7 +244,7 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
         float sigma;                  // stored sigma, allowable 100
         std::string key, note;
         Strings w_star;               // first three W* fields
-        int marked;                   // the case with "***"
+        int marked;                   // the case with "max"
     };
     const Case cases[] = {
         // 120000 lbf x 0.001 = 120 (E00L1100, trailing zeros dropped).
@@ -287,7 +287,7 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
         EXPECT_EQ(f.fields(c.key, 1, 3), (Strings{c.units == 1 ? "psi" : "N/mm2", c.units == 1 ? "in" : "mm", c.note}))
             << c.what;
         for (std::size_t k = 1; k <= n; ++k)
-            EXPECT_EQ(f.field(c.key, 3 + k), static_cast<int>(k) == c.marked ? "***" : "") << c.what << " case " << k;
+            EXPECT_EQ(f.field(c.key, 3 + k), static_cast<int>(k) == c.marked ? "max" : "") << c.what << " case " << k;
         // Marks, then Q2 (n), then W*.
         EXPECT_EQ(f.fields(c.key, 4 + 2 * n, 6 + 2 * n), c.w_star) << c.what;
         // Pt of case 2: after marks, Q2, W*, Q3, Fm.
