@@ -535,3 +535,62 @@ TEST(MawpRuns, AllComponentsArrayStartsEmptyInEveryRun) {
     const std::size_t at = text.find("ArMAWPDesignAll,0,1\n120.000000, \n");
     EXPECT_NE(at, std::string::npos) << text;
 }
+
+// A flange rated with the flange it mates with (a joint designed in one
+// call: the front shell flange 21 takes the front tubesheet flange 17's
+// MAWP held by its own material) says so under the list ("B_MA0082"), and
+// below its side's design pressure it carries the failure mark "*" with its
+// message 717 naming it and both pressures. A flange designed by the other
+// side's pressure (the rear tubesheet flange 18 of a packed floating
+// tubesheet, designed at the shell side's 200) stands on that side, where
+// its 181.8 falls short. US: psi as held; SI: the MAWP 1.115 N/mm2 and the
+// side's 18.1 bar (pressure label unit) print as 1.115 and 1.81 N/mm2, and
+// flange 18's 1.1 N/mm2 (11 bar) is the shell side's lowest.
+struct RatedCase {
+    int units;
+    float shell_design, tube_design;         // pressure label unit (bar in SI)
+    float mate_mawp, flange18_mawp;          // stress unit
+    const char *mate_shown, *flange18_shown;  // the MAWP column as printed
+    const char* message_21;                   // 717 of flange 21 in the results
+};
+void rated_rows(Mawp& t, const RatedCase& c) {
+    B_LINEM(c.units);
+    UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+    ZTYP(slot::kShellSide) = c.shell_design;
+    ZTYP(slot::kTubeSide) = c.tube_design;
+    component(comp::kFrontTubesheetFlange, {150, 20000, c.tube_design * 2.0f, 70, 20000, c.tube_design * 2.0f});
+    component(comp::kFrontShellFlange, {500, 20000, c.mate_mawp, 70, 20000, c.mate_mawp});
+    MAWP_RATING.rated_with(comp::kFrontShellFlange) = comp::kFrontTubesheetFlange;
+    component(comp::kRearTubesheetFlange, {500, 20000, c.flange18_mawp, 70, 20000, c.flange18_mawp});
+    MAWP_RATING.designing_side(comp::kRearTubesheetFlange) = 1;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(t.f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0082"}));
+    t.f.expect_templates_match();
+    const CapturedPage& page = t.f.pages[0];
+    // Rows 17, 18, 21: flange 18 on the shell side ("S"), below 200 at
+    // both temperatures ("*", and the shell side's lowest "#").
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(18), "S", "500", "20000", c.flange18_shown, "*#", "70",
+                                                       "20000", c.flange18_shown, "*"}));
+    EXPECT_EQ(row(page, 3)[4], c.mate_shown);
+    EXPECT_EQ(row(page, 3)[5], "*");
+    EXPECT_EQ(named(t.f.pages[1], "rated"),
+              name_of(21) + ": rated with the front tubesheet flange, no page of its own");
+    EXPECT_EQ(named(t.f.pages[1], "rated", 2), "");
+
+    clear_message_table();
+    B_OMAWPT();
+    const std::string lines = t.results_text();
+    EXPECT_NE(lines.find(c.message_21), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Message,Warning; 717;18;"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("; 717;17;"), std::string::npos) << lines;  // its own 2 x the tube side's pressure
+}
+
+TEST_F(Mawp, FlangeRatedWithItsMateUs) {
+    rated_rows(*this, {1, 200, 150, 182.5f, 181.8f, "182.5", "181.8",
+                       "Message,Warning; 717;21;182.500000; 0;200.000000;"});
+}
+
+TEST_F(Mawp, FlangeRatedWithItsMateSi) {
+    rated_rows(*this, {2, 18.1f, 12.0f, 1.115f, 1.1f, "1.115", "1.1",
+                       "Message,Warning; 717;21;1.115000; 0;1.810000;"});
+}
