@@ -104,7 +104,8 @@ std::string value_with_unit(double value, const std::string& kind, int units, in
         if (!name.empty() && name == k.kind) found = &k;
     if (found == nullptr) return value_text(value);
     char buffer[48];
-    if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    // Halves away from zero, as the report's pages round (51776.5 is 51777).
+    if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", std::round(value));
     else std::snprintf(buffer, sizeof buffer, "%.4g", value);
     const int system = units >= 1 && units <= kUnitSystems ? units : 1;
     const bool input_pressure = name == "side-pressure" && design_code == kAdDesignCode;

@@ -195,6 +195,9 @@ TEST(RunMessages, ValuesPrintWithTheirUnits) {
         {0.12, "pressure", kMetric, "0.12 kgf/mm2"},   {101.87, "area", kUs, "101.9 in2"},
         {65720, "area", kSi, "65720 mm2"},             {1260, "moment", kUs, "1260 lbf*in"},
         {1708000, "moment", kSi, "1708000 N*mm"},      {95.5, "moment", kMetric, "95.5 kgf*mm"},
+        // A half rounds away from zero, as on the pages (BEM_CONE's rear
+        // shell stress 51776.5 psi prints 51777).
+        {51776.5, "stress", kUs, "51777 psi"},         {-51776.5, "stress", kUs, "-51777 psi"},
     };
     for (const Case& c : cases) EXPECT_EQ(value_with_unit(c.value, c.kind, c.units), c.text) << c.value;
 }
