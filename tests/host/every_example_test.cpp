@@ -145,6 +145,39 @@ std::set<int> parts_below_design_pressure(const std::string& results) {
     return parts;
 }
 
+// The shell-stress checks of the fixed tubesheets' pages, in page order (the
+// front tubesheet's, then the rear's; one block where the report prints
+// one analysis for both): whether any line of the block "Every load case of
+// both conditions against SPS,s" carries the failure mark.
+std::vector<bool> shell_overstress_blocks(const std::string& report) {
+    std::vector<bool> blocks;
+    const std::string title = "Every load case of both conditions against SPS,s";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 600));
+        std::string line;
+        std::getline(lines, line);
+        bool marked = false;
+        for (int k = 0; k < 2 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            line.erase(line.find_last_not_of(' ') + 1);
+            marked = marked || (line.find(">  SPS,s") != std::string::npos && !line.empty() && line.back() == '*');
+        }
+        blocks.push_back(marked);
+    }
+    return blocks;
+}
+
+// The parts with message `number`.
+std::set<int> parts_with(const std::string& results, int number) {
+    std::set<int> parts;
+    const std::string lead = "\nMessage,";
+    for (std::size_t at = results.find(lead); at != std::string::npos; at = results.find(lead, at + 1)) {
+        const std::size_t n = results.find(';', at) + 1;
+        if (std::atoi(results.c_str() + n) == number) parts.insert(std::atoi(results.c_str() + results.find(';', n) + 1));
+    }
+    return parts;
+}
+
 TEST(EveryExample, ParsesTheAnnouncedErrors) {
     EXPECT_EQ(announced_errors("\"A vessel.\n Error messages announced: 108, 922, 2008. (108: the\n 1103 plate.)\"\n"
                                "\"MolvaTech/Z-TOR\"\n"),
@@ -222,6 +255,19 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
         // such message its marked row (a tubesheet's two rows are one part).
         EXPECT_EQ(failed_mawp_rows(report).size(), parts_below_design_pressure("\n" + results).size())
             << plain.output;
+        // Each tubesheet's marked shell overstress has its message (769) under
+        // the tubesheet's name, and each such message its marked line: the
+        // front's block and the rear's, or one block for both.
+        const std::vector<bool> blocks = shell_overstress_blocks(report);
+        const std::set<int> overstressed = parts_with("\n" + results, 769);
+        if (blocks.size() == 2) {
+            std::set<int> marked;
+            if (blocks[0]) marked.insert(11);
+            if (blocks[1]) marked.insert(12);
+            EXPECT_EQ(listed(marked), listed(overstressed));
+        } else if (blocks.size() == 1) {
+            EXPECT_EQ(blocks[0], !overstressed.empty());
+        }
         // Each result once, with the value of the last design pass.
         EXPECT_EQ(repeated_keys(results), "");
 
