@@ -154,8 +154,8 @@ constexpr char kLowestShellMark = '#';
 char page_lowest_mark(char lowest) { return lowest == '*' ? kLowestShellMark : lowest; }
 
 // The lines under the list naming the rows rated with another component
-// (at most kRatedLines; a longer list ends its last line with the rest).
-constexpr int kRatedLines = 3;
+// (at most kRatedLines; a longer list ends with a line counting the rest).
+constexpr int kRatedLines = 12;
 std::string lower_first(std::string_view name) {
     const std::size_t end = name.find_last_not_of(' ');
     std::string text(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
@@ -171,7 +171,12 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         const std::string name = lower_first(frame_component_name(row.name));
         std::string line = name + ": rated with the " + lower_first(frame_component_name(with)) + ", no page of its own";
         if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-        if (static_cast<int>(lines.size()) < kRatedLines) lines.push_back(line);
+        lines.push_back(line);
+    }
+    if (static_cast<int>(lines.size()) > kRatedLines) {
+        const std::size_t rest = lines.size() - (kRatedLines - 1);
+        lines.resize(kRatedLines - 1);
+        lines.push_back("and " + std::to_string(rest) + " more rows rated with the component they belong to");
     }
     return lines;
 }

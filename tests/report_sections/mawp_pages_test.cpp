@@ -3,6 +3,7 @@
 // side slots, units, the results-transfer arrays and warning 717.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -593,4 +594,30 @@ TEST_F(Mawp, FlangeRatedWithItsMateUs) {
 TEST_F(Mawp, FlangeRatedWithItsMateSi) {
     rated_rows(*this, {2, 18.1f, 12.0f, 1.115f, 1.1f, "1.115", "1.1",
                        "Message,Warning; 717;21;1.115000; 0;1.810000;"});
+}
+
+// Thirteen rows rated with another component (the shell flanges 21-23 with
+// the front tubesheet flange, the nozzle boltings 131-140 with their
+// flanges): eleven lines name them in component order, the twelfth counts
+// the two left over.
+TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
+    component(comp::kFrontTubesheetFlange, {300, 17500, 150, 70, 20000, 200});
+    for (int c : {21, 22, 23}) {
+        component(c, {300, 17500, 150, 70, 20000, 200});
+        MAWP_RATING.rated_with(c) = comp::kFrontTubesheetFlange;
+    }
+    for (int b = 131; b <= 140; ++b) {
+        component(b - 50, {300, 17500, 150, 70, 20000, 200});  // the flange
+        component(b, {300, 17500, 150, 70, 20000, 200});
+        MAWP_RATING.rated_with(b) = b - 50;
+    }
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys().back(), "B_MA0082");
+    f.expect_templates_match();
+    const CapturedPage& rated = f.pages.back();
+    EXPECT_EQ(named(rated, "rated", 1), name_of(21) + ": rated with the front tubesheet flange, no page of its own");
+    std::string flange_138 = name_of(88);
+    flange_138[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(flange_138[0])));
+    EXPECT_EQ(named(rated, "rated", 11), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
+    EXPECT_EQ(named(rated, "rated", 12), "and 2 more rows rated with the component they belong to");
 }
