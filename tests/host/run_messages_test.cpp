@@ -152,6 +152,14 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
          "  Warning 717, Front tubesheet flange (17): The part's MAWP, 241.8 psi, is below the design pressure of its "
          "side, 250 psi.\n",
          "failed checks 344, 717"},
+        // The TEMA tube compressive stress over its limit is a failed check
+        // told as a Warning, never a Note, with the page's values: case 1's
+        // -12785 psi (marked "*" on the longitudinal-stress page) against its
+        // allowable compressive Sc of 9344 psi.
+        {"BEM_VLUG", 4,
+         "  Warning 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
+         "exceeds its limit in size, 9344 psi.\n",
+         "failed checks 344, 535, 717"},
         // A failed check that is a message of its own: the bolt of class R.
         {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n",
          nullptr},

@@ -716,7 +716,7 @@ bool Calculation::decide_joint() {
                 CURRENT_COMPONENT() = c.component;
                 // A stress over its allowable is a failed check, told as a
                 // Warning in both forms, never as a Note.
-                B_MESSAG(alternative ? c.second : c.number, msg::kWarning, 0, 0, 0, 0, 0, 0, 0);
+                B_MESSAG(alternative ? c.second : c.number, msg::kWarning, 0, 0, 0, c.value, c.limit, 0, 0);
                 CURRENT_COMPONENT() = saved;
                 failed = true;
                 break;
