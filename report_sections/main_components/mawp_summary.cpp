@@ -9,6 +9,7 @@
 #include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/mawp_table.h"
+#include "common/message_table.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/whole_number.h"
@@ -154,7 +155,8 @@ constexpr char kLowestShellMark = '#';
 char page_lowest_mark(char lowest) { return lowest == '*' ? kLowestShellMark : lowest; }
 
 // The lines under the list naming the rows rated with another component
-// (at most kRatedLines; a longer list ends with a line counting the rest).
+// and the rows an Error of the run concerns (at most kRatedLines; a longer
+// list ends with a line counting the rest).
 constexpr int kRatedLines = 12;
 std::string lower_first(std::string_view name) {
     const std::size_t end = name.find_last_not_of(' ');
@@ -162,27 +164,48 @@ std::string lower_first(std::string_view name) {
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
     return text;
 }
+// The numbers of the messages the run sent as Errors for `component`.
+std::vector<std::int64_t> errors_of(int component) {
+    std::vector<std::int64_t> numbers;
+    for (int e = 1; e <= kMessageTableEntries; ++e)
+        if (MESSAGE_TABLE.component(e) == component && MESSAGE_TABLE.error(e) == 1)
+            numbers.push_back(MESSAGE_TABLE.message(e));
+    for (const MessageTableBlock::Overflow& o : MESSAGE_TABLE.overflow)
+        if (o.component == component && o.error == 1) numbers.push_back(o.message);
+    return numbers;
+}
+
+std::string upper_first(std::string line) {
+    if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    return line;
+}
+
 std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
     std::vector<std::string> lines;
     for (const MawpRow& row : rows) {
         if (row.values != row.name) continue;
-        const int with = mawp_rated_with(row.values);
-        if (with == 0) continue;
         const std::string name = lower_first(frame_component_name(row.name));
-        std::string line = name + ": rated with the " + lower_first(frame_component_name(with)) + ", no page of its own";
-        if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-        lines.push_back(line);
+        if (const int with = mawp_rated_with(row.values); with != 0)
+            lines.push_back(upper_first(name + ": rated with the " + lower_first(frame_component_name(with)) +
+                                        ", no page of its own"));
+        // An Error of the run about a listed part stands with its row, so
+        // that a part without a page of its own shows it too.
+        const std::vector<std::int64_t> errors = errors_of(row.name);
+        if (errors.empty()) continue;
+        std::string numbers;
+        for (const std::int64_t n : errors) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+        lines.push_back(upper_first(name + ": Error " + numbers + " of the run concerns this part"));
     }
     if (static_cast<int>(lines.size()) > kRatedLines) {
         const std::size_t rest = lines.size() - (kRatedLines - 1);
         lines.resize(kRatedLines - 1);
-        lines.push_back("and " + std::to_string(rest) + " more rows rated with the component they belong to");
+        lines.push_back("and " + std::to_string(rest) + " more such rows");
     }
     return lines;
 }
 
-// The rows rated with another component, under the list ("B_MA0082");
-// nothing when every row's MAWP is its own.
+// The rows rated with another component and those an Error concerns, under
+// the list ("B_MA0082"); nothing when there are none.
 void show_rated_rows(std::string_view destination, const std::vector<MawpRow>& rows) {
     const std::vector<std::string> rated = rated_lines(rows);
     if (rated.empty()) return;

@@ -619,5 +619,22 @@ TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
     std::string flange_138 = name_of(88);
     flange_138[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(flange_138[0])));
     EXPECT_EQ(named(rated, "rated", 11), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
-    EXPECT_EQ(named(rated, "rated", 12), "and 2 more rows rated with the component they belong to");
+    EXPECT_EQ(named(rated, "rated", 12), "and 2 more such rows");
+}
+
+// An Error of the run about a listed part stands under the list with the
+// part's name (a nozzle flange has no page of its own); a Warning does not.
+TEST_F(Mawp, AnErrorAboutAListedPartStandsUnderTheList) {
+    component(81, {300, 17500, 150, 70, 20000, 200});
+    component(1, {300, 17500, 150, 70, 20000, 200});
+    clear_message_table();
+    CURRENT_COMPONENT() = 81.0f;
+    B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 0, 0, 1326.0f, 0.0f, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = 1.0f;
+    B_MESSAG(msg::kMaterialNotFound, msg::kWarning, 0, 0, 0, 1326.0f, 0.0f, 0.0f, 0.0f);
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys().back(), "B_MA0082");
+    f.expect_templates_match();
+    EXPECT_EQ(named(f.pages.back(), "rated", 1), name_of(81) + ": Error 108 of the run concerns this part");
+    EXPECT_EQ(named(f.pages.back(), "rated", 2), "");
 }
