@@ -75,6 +75,11 @@ inline constexpr const char* kBendingShearRowLegend = "* tubesheet bending or sh
 // The legend of the "-" mark of a check that could not be made.
 inline constexpr const char* kNotCheckedLegend = "- not checked: no allowable is given";
 
+// The mark of the largest or governing value of a group (the case a
+// thickness or stress summary is read from): a mark of its own, never the
+// failure mark "*".
+inline constexpr const char* kLargestMark = "max";
+
 // The same marks as texts, indexed by the outcome (met, failed, not checked).
 inline constexpr const char* kOutcomeMarks[] = {" ", "*", "-"};
 

@@ -28,3 +28,14 @@ extern MawpTableBlock MAWP_TABLE_BLOCK;
 inline float& MAWP_TABLE(std::int64_t component, std::int64_t column) {
     return MAWP_TABLE_BLOCK.value(component, column);
 }
+
+// Where a component's MAWP does not follow from its own rule on its listed
+// side: `rated_with` names the component whose rating it takes (a mating
+// flange designed in one call with its flange: 0 its own), `designing_side`
+// the side whose pressure designed it (1 shell, 2 tube; 0 its listed side).
+// Both cleared for every run.
+struct MawpRatingBlock {
+    Array1<int, 200> rated_with;
+    Array1<int, 200> designing_side;
+};
+extern MawpRatingBlock MAWP_RATING;

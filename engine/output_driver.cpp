@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -52,6 +53,21 @@
 #include "common/whole_number.h"
 
 namespace {
+
+// The report's names of the components 1-200 (the nozzle parts with their
+// designators, the names of an exchanger without a tube bundle) for the
+// host, which names the parts of the run's messages as the report does.
+void write_component_names() {
+    constexpr std::int64_t kNames = 200, kWidth = 24;
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(kNames * kWidth));
+    for (std::int64_t c = 1; c <= kNames; ++c) {
+        std::string name(component_name(c).substr(0, kWidth));
+        name.resize(static_cast<std::size_t>(kWidth), ' ');
+        rows += name;
+    }
+    write_result_text_array("ArCompName", rows, kWidth, kNames);
+}
 
 // Every report section writes to the report output.
 constexpr std::string_view kDestination = "DO ";
@@ -224,6 +240,7 @@ void B_bmain2() {
     // Nozzle designators in the names; report values and labels in the
     // run's unit system.
     run_module("B_NZCNAM", B_NZCNAM);
+    write_component_names();
     const bool units_changed = whole_number(UNIT_SYSTEM()) != whole_number(RAW_INPUT(in::kInputUnitSystem));
     B_LINEM(whole_number(UNIT_SYSTEM()));
     RUN_CONTROL(rc::kUnitsSetWord) = 1.0f;

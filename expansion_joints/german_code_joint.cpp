@@ -9,6 +9,7 @@
 #include "common/metric_rule_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "services/file_opener.h"
 #include "services/file_units.h"
 #include "services/message_recorder.h"
@@ -278,9 +279,18 @@ void evaluate(Joint& j) {
     j(w::kAllowableCycles) = 0.5f * cycles;
 }
 
-void message(std::int64_t number) { B_MESSAG(number, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f); }
+// Whether the joint's findings are sent: not while the joint is sized for a
+// tubesheet calculation whose joint the design does not take.
+bool findings_sent = true;
+const RunReset reset_findings{[] { findings_sent = true; }};
+
+void message(std::int64_t number, float value1 = 0.0f, float value2 = 0.0f) {
+    if (findings_sent) B_MESSAG(number, msg::kWarning, 1, 0, 0, value1, value2, 0.0f, 0.0f);
+}
 
 }  // namespace
+
+void send_german_joint_findings(bool sent) { findings_sent = sent; }
 
 void B_EJGEOM() {
     Joint j;
@@ -323,8 +333,7 @@ void B_EJGEOM() {
         for (int m = 0; m < 3; ++m) j(w::kC1 + m) = 0.0f;
         const float current = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = 117.0f;
-        B_MESSAG(kChartUnavailable, msg::kWarning, 1, 0, 0, static_cast<float>(records),
-                 static_cast<float>(ch::kRecords), 0.0f, 0.0f);
+        message(kChartUnavailable, static_cast<float>(records), static_cast<float>(ch::kRecords));
         CURRENT_COMPONENT() = current;
     } else {
         bool finished = false;

@@ -111,6 +111,12 @@ void B_EJSETUP(const float& diameter, float& outside_diameter, const float& mate
                const float& length, const float& pressure, const float& temperature, const float& movement,
                const float& efficiency, const float& allowable_cycles);
 
+// Whether B_EJSETUP and B_EJGEOM record their findings (messages 2017 and
+// the joint's check messages): false while a tubesheet calculation sizes a
+// joint that the design does not take, so that no message speaks of a joint
+// the exchanger does not have. True at the start of every run.
+void send_german_joint_findings(bool sent);
+
 // B_EJGEOM: completes the joint from input items 1385-1407 and the record
 // words, and sizes it against the B 13 checks.
 void B_EJGEOM();

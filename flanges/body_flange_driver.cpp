@@ -19,6 +19,7 @@
 #include "services/rounding.h"
 #include "services/trace.h"
 #include "flanges/designed_joint_mawp.h"
+#include "common/mawp_table.h"
 #include "flanges/flange_engine.h"
 #include "flanges/pressure_class.h"
 #include "flanges/standard_dimensions.h"
@@ -151,7 +152,14 @@ int flange_side_slot(int flange) {
 // hold.
 void store_designed_flange(int flange, int bolting) {
     store_section(flange);
-    store_designed_joint_mawp(flange, bolting, flange_side_slot(flange));
+    // A flange between the two sides is designed by the pressure of the side
+    // its call took (the record's design pressure): its MAWP row stands on
+    // that side, where its shortfall shows.
+    const int side = designing_side(COMPONENT_RECORD(frec::kDesignPressure), SS_DESIGN_PRESSURE(), TS_DESIGN_PRESSURE());
+    MAWP_RATING.designing_side(flange) = EXCHANGER_TYPE() != exch::kNoBundle ? side : 0;
+    MAWP_RATING.rated_with(flange) = 0;
+    const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
+    store_designed_joint_mawp(flange, bolting, side_slot);
 }
 
 // Exchanger type 5: a head without its own cylinder is welded to a copy
@@ -510,6 +518,9 @@ void design(Joint& j) {
             const int side = flange_side_slot(r.mate);
             store_mate_mawp(r.mate, r.flange, side, look(prop::kAllowable, ZMAT(r.mate), ZNO(side)),
                             look(prop::kAllowable, ZMAT(r.mate), side_test_temperature(side)));
+            // The mate has no calculation of its own: its row says whose
+            // rating it takes.
+            if (MAWP_TABLE(r.mate, mawp::kDesignMawp) > 0.0f) MAWP_RATING.rated_with(r.mate) = r.flange;
         }
         return;
     }

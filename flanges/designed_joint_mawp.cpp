@@ -100,3 +100,10 @@ void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float
     MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, design * allowable / f, side_test_temperature(side_slot),
          allowable_cold, mate_cold);
 }
+
+int designing_side(float design_pressure, float shell_pressure, float tube_pressure) {
+    if (!(design_pressure > 0.0f) || shell_pressure == tube_pressure) return 0;
+    if (design_pressure == shell_pressure) return 1;
+    if (design_pressure == tube_pressure) return 2;
+    return 0;
+}

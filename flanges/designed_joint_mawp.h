@@ -59,3 +59,8 @@ void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wal
 // and `allowable_cold` are the mate's at the design and the test temperature
 // of `side_slot`. Nothing when the flange has no MAWP.
 void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold);
+
+// The side whose pressure a flange's call designed it by: 1 the shell
+// side, 2 the tube side, when `design_pressure` is that side's pressure and
+// not the other's; 0 when it tells no side (both sides alike, or neither).
+int designing_side(float design_pressure, float shell_pressure, float tube_pressure);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/component_master.h"
+#include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
@@ -298,6 +299,8 @@ void pass2(int n) {
     MAWP(static_cast<float>(f), T, allowable(ZMAT(f), T), R.design, cold, allowable(ZMAT(f), cold), R.cold);
     CURRENT_COMPONENT() = static_cast<float>(b);
     MAWP(static_cast<float>(b), T, allowable(ZMAT(b), T), R.design, cold, allowable(ZMAT(b), cold), R.cold);
+    // The bolting has no rule of its own here: it holds its flange's rating.
+    if (b >= 1 && b <= 200) MAWP_RATING.rated_with(b) = f;
 }
 
 }  // namespace

@@ -569,8 +569,9 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 }
 
 // The run's messages, read back from its results as a host reads them.
-// True when the design has Errors or failed checks.
-bool show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
+// The failures among them ("Errors ...; failed checks ..."), empty when the
+// design has none.
+std::string show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
     const std::vector<RunMessage> messages = read_run_messages(results);
     const std::vector<MessageText> texts = load_message_texts(install);
     if (messages.empty()) {
@@ -578,10 +579,11 @@ bool show_run_messages(const std::string& results, const std::string& install, c
     } else {
         std::printf("Messages of the run (%zu):\n", messages.size());
         for (const std::string& line :
-             message_lines(messages, texts, install, input_unit_system(input), input_design_code(input)))
+             message_lines(messages, texts, install, input_unit_system(input), input_design_code(input),
+                           read_component_names(results)))
             std::printf("  %s\n", line.c_str());
     }
-    return run_failed(messages, texts);
+    return run_failed(messages, texts) ? failure_summary(messages, texts) : std::string();
 }
 
 // How the engine's run ended.
@@ -662,7 +664,8 @@ long long file_size(const std::string& path) {
 // stopped, or that left its report unwritten, leaves the last outputs as
 // they were, and its results file, which says why it stopped, takes the
 // place only of none.
-int install_outputs(RunOutputs& out, bool setup_stopped, bool design_failed) {
+int install_outputs(RunOutputs& out, bool setup_stopped, const std::string& failures) {
+    const bool design_failed = !failures.empty();
     int status = setup_stopped ? kExitRunStopped : kExitDone;
     const std::string staged_report = out.staged.report_folder + out.job + (out.rtf ? ".rtf" : ".ZTO");
     const bool report_written = file_exists(staged_report);
@@ -709,7 +712,7 @@ int install_outputs(RunOutputs& out, bool setup_stopped, bool design_failed) {
         status = kExitRunStopped;
     }
     if (status == kExitDone && design_failed) {
-        std::printf("*** The design has Errors or failed checks (see the messages above).\n");
+        std::printf("*** The design has Errors or failed checks (see the messages above): %s.\n", failures.c_str());
         status = kExitDesignFailed;
     }
     return status;
@@ -771,8 +774,8 @@ int main(int argc, char** argv) {
                     end.child_signal);
         return kExitRunStopped;
     }
-    const bool design_failed = show_run_messages(out.staged.results, c.install, c.input);
-    const int status = install_outputs(out, end.setup_stopped, design_failed);
+    const std::string failures = show_run_messages(out.staged.results, c.install, c.input);
+    const int status = install_outputs(out, end.setup_stopped, failures);
     remove_run_temp(run_temp, c.keep_temp);
     return status;
 }

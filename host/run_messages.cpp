@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLargestMessage = 2999;  // the numbers of our own run to 2999
+constexpr int kLargestMessage = 9999;  // the numbers of our own run to 9999
 // The component names of B_BVOS: component n (1 to 200) at line 425 + n.
 constexpr int kNameLineBeforeFirst = 425;
 constexpr int kLastNamedComponent = 200;
@@ -104,7 +104,8 @@ std::string value_with_unit(double value, const std::string& kind, int units, in
         if (!name.empty() && name == k.kind) found = &k;
     if (found == nullptr) return value_text(value);
     char buffer[48];
-    if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    // Halves away from zero, as the report's pages round (51776.5 is 51777).
+    if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", std::round(value));
     else std::snprintf(buffer, sizeof buffer, "%.4g", value);
     const int system = units >= 1 && units <= kUnitSystems ? units : 1;
     const bool input_pressure = name == "side-pressure" && design_code == kAdDesignCode;
@@ -221,10 +222,31 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
     return texts;
 }
 
+std::vector<std::string> read_component_names(const std::string& results) {
+    std::vector<std::string> names;
+    std::ifstream file(results);
+    const std::string lead = "ArCompName,";
+    std::string line;
+    while (std::getline(file, line))
+        if (line.compare(0, lead.size(), lead) == 0) break;
+    if (!file) return names;
+    // "ArCompName,0,<count>", then one quoted name a line.
+    const int count = std::atoi(line.c_str() + line.find_last_of(',') + 1);
+    names.emplace_back();
+    for (int n = 1; n <= count && std::getline(file, line); ++n) {
+        const std::size_t open = line.find('"'), close = line.rfind('"');
+        names.push_back(open != std::string::npos && close > open ? trimmed(line.substr(open + 1, close - open - 1))
+                                                                  : std::string());
+    }
+    return names;
+}
+
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
-                                       int units, int design_code) {
-    const std::vector<std::string> names = component_names(install);
+                                       int units, int design_code, const std::vector<std::string>& run_names) {
+    std::vector<std::string> names = component_names(install);
+    for (std::size_t n = 1; n < run_names.size() && n < names.size(); ++n)
+        if (!run_names[n].empty()) names[n] = run_names[n];
     std::vector<std::string> lines;
     for (int order = 0; order <= 5; ++order)
         for (const RunMessage& m : messages) {
@@ -241,6 +263,30 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text);
         }
     return lines;
+}
+
+std::string failure_summary(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {
+    std::vector<int> errors, checks;
+    // In the order the lines are listed: by kind, then in the run's order.
+    std::vector<const RunMessage*> listed;
+    for (int order = 0; order <= 5; ++order)
+        for (const RunMessage& m : messages)
+            if (kind_order(m.kind) == order) listed.push_back(&m);
+    for (const RunMessage* listed_message : listed) {
+        const RunMessage& m = *listed_message;
+        const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;
+        std::vector<int>* list = m.kind == "Error" ? &errors : check ? &checks : nullptr;
+        if (list != nullptr && std::find(list->begin(), list->end(), m.number) == list->end()) list->push_back(m.number);
+    }
+    auto numbers = [](const char* title, const std::vector<int>& list) {
+        std::string text = title;
+        for (std::size_t i = 0; i < list.size(); ++i) text += (i == 0 ? " " : ", ") + std::to_string(list[i]);
+        return text;
+    };
+    std::string summary;
+    if (!errors.empty()) summary = numbers("Errors", errors);
+    if (!checks.empty()) summary += (summary.empty() ? "" : "; ") + numbers("failed checks", checks);
+    return summary;
 }
 
 bool run_failed(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {

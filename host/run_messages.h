@@ -65,12 +65,25 @@ int input_design_code(const std::string& input);
 // over ("side-pressure/100").
 std::string value_with_unit(double value, const std::string& kind, int units, int design_code = 1);
 
+// The report's names of the run's components, from the results-transfer
+// file's "ArCompName" (element n the name of component n, trailing blanks
+// trimmed; element 0 empty); none when the file holds no such array.
+std::vector<std::string> read_component_names(const std::string& results);
+
 // One line per message, Errors first, each kind's messages in the run's
 // order: "<kind> <number>, <component name> (<component>): <text>", each
 // value in the units of unit system `units` and design code `design_code`.
+// A component is named as the run's report names it (`run_names`, from
+// read_component_names), else by the install folder's component names.
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
-                                       int units = 1, int design_code = 1);
+                                       int units = 1, int design_code = 1,
+                                       const std::vector<std::string>& run_names = {});
+
+// The failures among the messages, for the host's closing line: "Errors
+// 108, 2140; failed checks 344, 717", each number once in the run's order;
+// empty when there is none.
+std::string failure_summary(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts);
 
 // Whether the run failed its design: a message of kind Error, or a message
 // that reports a failed check.

@@ -78,6 +78,31 @@ void check_scope() {
     }
 }
 
+// Design temperatures below absolute zero cannot be designed for: each one
+// is refused by its input item, as an Error of the run.
+void check_absolute_zero() {
+    constexpr float kAbsoluteZeroF = -459.67f, kAbsoluteZeroC = -273.15f;
+    const float zero = UNIT_SYSTEM() >= 2.0f ? kAbsoluteZeroC : kAbsoluteZeroF;
+    struct Temperature {
+        float value;
+        std::int64_t item;
+        bool given;
+    };
+    // The vacuum temperatures only where the input gives them (else they are
+    // the design temperatures again).
+    const Temperature temperatures[] = {
+        {ZNO(slot::kShellSide), in::kShellDesignTemperature, true},
+        {ZNO(slot::kTubeSide), in::kTubeSideDesignTemperature, true},
+        {ZDIMQ(slot::kShellSide), in::kShellVacuumTemperature, INPUT_SPECIFIED(in::kShellVacuumTemperature) == 1.0f},
+        {ZDIMQ(slot::kTubeSide), in::kTubeSideVacuumTemperature, INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f},
+    };
+    at(0);
+    for (const Temperature& t : temperatures)
+        if (t.given && t.value < zero)
+            B_MESSAG(msg::kTemperatureBelowAbsoluteZero, msg::kError, 0, 0, 0, t.value, static_cast<float>(t.item),
+                     0.0f, 0.0f);
+}
+
 // 4. Packed floating heads: the pressure, temperature and diameter limits of
 // the externally sealed floating tubesheet (W, rear codes 81..89) and of the
 // outside-packed floating head (P, 41..49), in psi, F and inches.
@@ -131,6 +156,7 @@ void B_WARN() {
 
     check_nozzles();
     check_scope();
+    check_absolute_zero();
 
     // 3. General checks.
     const float tema = TEMA_CLASS();

@@ -942,4 +942,12 @@ constexpr std::int64_t kOpeningWallCorrodedAway = 2100;
 // the chosen pad) does not satisfy the pressure-area condition of AD 2000 B9
 // in the design or the test condition.
 constexpr std::int64_t kOpeningNotReinforced = 2101;
+// Error (the run): a design temperature lies below absolute zero (-459.67 F,
+// -273.15 C); the input is refused. Values: the temperature and its input
+// item.
+constexpr std::int64_t kTemperatureBelowAbsoluteZero = 2140;
+// Warning, a failed check (the part): the part's MAWP new and cold at the
+// test temperature lies below its side's design pressure. Values: that MAWP
+// and the design pressure (see 717).
+constexpr std::int64_t kDesignPressureAboveTestMawp = 2141;
 }  // namespace msg

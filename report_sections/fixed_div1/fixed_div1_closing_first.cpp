@@ -243,7 +243,7 @@ void conditions_page(FramePage& page, float tubesheet_temperature) {
     page.show(W.destination.view(), "B_MB0150");
 }
 
-// The required-thickness marks: "***" on the case row 1-13 of the largest
+// The required-thickness marks: "max" on the case row 1-13 of the largest
 // required thickness (bending or shear), the first of equal rows, none when
 // nothing is above 0.
 void required_thickness_marks() {
@@ -258,7 +258,7 @@ void required_thickness_marks() {
             at = row;
         }
     }
-    if (at > 0) words.mark(fxmark::kThickness, at).assign("***");
+    if (at > 0) words.mark(fxmark::kThickness, at).assign(kLargestMark);
 }
 
 std::string_view mark(CaseMark kind, std::int64_t row) {

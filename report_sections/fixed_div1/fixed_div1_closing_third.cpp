@@ -7,6 +7,7 @@
 // nothing of the design: they show the stored analysis, mark loads over
 // their allowables and pick the joint column and the governing rows.
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -191,7 +192,12 @@ void joint_load_page() {
 
     FramePage page;
     const std::string_view text = bvos_text(text_row);
-    page.bind("type").text("W00L40", text.substr(0, std::min<std::size_t>(40, text.size())));
+    // The joint's own column among the ten the page lists for comparison:
+    // only its allowables are checked against the loads above.
+    std::string type_text(text.substr(0, std::min<std::size_t>(40, text.size())));
+    type_text.erase(type_text.find_last_not_of(' ') + 1);
+    type_text += ", column " + std::to_string(column) + " below";
+    page.bind("type").text("W00L60", type_text);
     page.bind("over");
     for (std::int64_t r = 1; r <= kShownRows; ++r) {
         const float allowable = r <= kDesignRows ? TJD_FIRST_LIMITED(r, column) : TJD_SECOND_LIMITED(r, column);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -183,7 +184,7 @@ void formula_texts() {
     }
 }
 
-// 5. The governing marks: "***" on the row of the largest value over the 13
+// 5. The governing marks: "max" on the row of the largest value over the 13
 // case rows of the result set, side and column; the first of equal rows,
 // and no row when no value is above 0.
 void governing_marks() {
@@ -199,7 +200,7 @@ void governing_marks() {
                 at = row;
             }
         }
-        if (at > 0) W.mark(kind, at).assign("***");
+        if (at > 0) W.mark(kind, at).assign(kLargestMark);
     };
     const std::int64_t c = W.column, s = W.side, t = W.result_set;
     mark_largest(fxmark::kTube, [&](int r) {

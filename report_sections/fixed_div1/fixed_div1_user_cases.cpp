@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -64,7 +65,8 @@ void add_thickness_marks() {
     for (std::int64_t r = kFirstUserRow; r <= W.case_rows; ++r) {
         const bool marked = thickness_given ? stored(kCaseFailed, r) > 0.0f
                                             : words.governing_row == static_cast<float>(r);
-        if (marked) words.mark(fxmark::kThickness, r).assign("***");
+        // A failed case carries the failure mark, the governing one its own.
+        if (marked) words.mark(fxmark::kThickness, r).assign(thickness_given ? kOutcomeMarks[1] : kLargestMark);
     }
 }
 

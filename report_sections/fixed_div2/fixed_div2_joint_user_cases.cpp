@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -132,7 +133,8 @@ void add_thickness_marks() {
     const std::int64_t governing = whole_number(w(uxr::kGovCase));
     for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) {
         const bool marked = thickness_given ? stored(kCaseFailed, p) > 0.0f : governing == p;
-        if (marked) W.mark(fd2mark::kFirst, p).assign("***");
+        // A failed case carries the failure mark, the governing one its own.
+        if (marked) W.mark(fd2mark::kFirst, p).assign(thickness_given ? kOutcomeMarks[1] : kLargestMark);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
@@ -137,7 +138,7 @@ void governing_position() {
     W.governing_pt = own ? table(kCasePt, W.governing_position) : UHX_CASE_STORE.gov_pt;
 }
 
-// 10-11. The governing marks: "***" on the position of the largest value, the
+// 10-11. The governing marks: "max" on the position of the largest value, the
 // first of equal ones, none when no value is above 0.
 void governing_marks() {
     for (int kind = 1; kind <= kFd2MarkKinds; ++kind)
@@ -152,7 +153,7 @@ void governing_marks() {
                 at = p;
             }
         }
-        if (at > 0) W.mark(kind, at).assign("***");
+        if (at > 0) W.mark(kind, at).assign(kLargestMark);
     };
     mark_largest(fd2mark::kTube, [](int p) {
         return std::max(std::fabs(table(uxt::kTubeStressFtMin, p)), std::fabs(table(uxt::kTubeStressFtMax, p)));

@@ -94,7 +94,7 @@ void governing_case() {
         }
     }
     for (std::int64_t p = 1; p <= W.positions; ++p) W.mark(fd2mark::kFirst, p).assign("");
-    if (W.governing_position > 0) W.mark(fd2mark::kFirst, W.governing_position).assign("***");
+    if (W.governing_position > 0) W.mark(fd2mark::kFirst, W.governing_position).assign(kLargestMark);
 }
 
 // The load-case summary under its own heading, the page counter started

@@ -84,7 +84,7 @@ CheckOutcome named_tube_rows(FramePage& page) {
     return worst;
 }
 
-// "***" on the first case of the largest criterion (case 1 when none is
+// "max" on the first case of the largest criterion (case 1 when none is
 // positive); the marks are read at combination 1.
 void marker_search(const std::function<float(std::int64_t)>& criterion) {
     for (int k = 1; k <= kFhCases; ++k) W.case_marks(k).assign("");
@@ -99,7 +99,7 @@ void marker_search(const std::function<float(std::int64_t)>& criterion) {
         }
     }
     if (governing < 1 || governing > kFhCases) governing = 1;
-    W.case_marks(governing).assign("***");
+    W.case_marks(governing).assign(kLargestMark);
 }
 void mark_row(FramePage& page) {
     for (std::int64_t k = 1; k <= W.case_count; ++k) page.text("W00L03", W.case_marks(k).view());

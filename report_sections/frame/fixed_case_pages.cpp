@@ -132,7 +132,7 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
         return marked_row(page, "E00L0200", static_cast<int>(rows), [&](int k) { return data.at(n, row(k)); },
                           [&](int k) { return check(data.at(n, row(k)), row(k)); }, names);
     };
-    // The "***" marks of a group, laid by the report.
+    // The "max" marks of a group, laid by the report.
     auto group_marks = [&](std::string_view name, StressGroup group) {
         page.bind(name);
         data.marks(page, group);

@@ -148,9 +148,14 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kJointLoads, data.division_2);
-    page.bind("type").text("W00L40", joint_type_title());
-    page.bind("unit").label("D00L33");
     const std::int64_t column = joint_type_column();
+    // The joint's own column among the ten listed for comparison: only its
+    // allowables are checked against the loads.
+    std::string type_text(joint_type_title());
+    type_text.erase(type_text.find_last_not_of(' ') + 1);
+    if (column != 0 && !type_text.empty()) type_text += ", column " + std::to_string(column) + " below";
+    page.bind("type").text("W00L60", type_text);
+    page.bind("unit").label("D00L33");
     const bool column_read = column != 0;
 
     auto without_load = [&data](std::int64_t k) { return data.dash_without_load && data.load(k) == 0.0f; };

@@ -22,9 +22,6 @@ constexpr int kTestMawp = 3;        // the same, new and cold
 namespace {
 
 constexpr int kGoverningRows = 25;
-// A design pressure counts as above a MAWP only beyond this difference
-// (pressure label unit).
-constexpr float kPressureTolerance = 0.1f;
 
 struct GoverningList {
     int count = 0;
@@ -49,8 +46,6 @@ struct MawpResultsState {
 MawpResultsState state;
 const RunReset reset_state{[] { state = {}; }};
 
-// A design pressure above a positive MAWP by more than the tolerance.
-bool above(float pressure, float mawp) { return mawp > 0.0f && pressure - mawp > kPressureTolerance; }
 
 }  // namespace
 
@@ -114,11 +109,9 @@ void B_OMAWPT() {
     ZARR19(cmw::kShellMawpSummary) = shell_summary(msum::kDesignMawp);
     ZARR19(cmw::kTubeMawpSummary) = tube_summary(msum::kDesignMawp);
 
-    if (above(shell_summary(msum::kDesignPressure), shell_summary(msum::kDesignMawp)) || above(shell_summary(msum::kDesignPressure), shell_summary(msum::kTestMawp)) ||
-        above(tube_summary(msum::kDesignPressure), tube_summary(msum::kDesignMawp)) || above(tube_summary(msum::kDesignPressure), tube_summary(msum::kTestMawp))) {
-        // The finding is the exchanger's, not that of the component the
-        // section happens to stand at.
-        CURRENT_COMPONENT() = 0.0f;
-        B_MESSAG(msg::kDesignPressureAboveMawp, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
+    // Each part below its side's design pressure tells it under its own
+    // name, with both pressures: the decision that marks its row.
+    const float previous = CURRENT_COMPONENT();
+    for (const MawpRow& row : mawp_rows(sides)) record_mawp_shortfall(row);
+    CURRENT_COMPONENT() = previous;
 }

@@ -1,6 +1,7 @@
 #include "report_sections/main_components/mawp_summary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,7 +9,11 @@
 #include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/mawp_table.h"
+#include "common/message_table.h"
+#include "common/run_control.h"
 #include "common/run_reset.h"
+#include "common/whole_number.h"
+#include "services/message_recorder.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
@@ -142,6 +147,77 @@ std::string reason_note(const std::vector<MawpRow>& rows) {
     return {};
 }
 
+// The page's marks: "*" a failed check and nothing else, as on every page
+// of the report; the lowest MAWP of the shell side (or of a vessel without a
+// bundle) "#", of the tube side "+".
+constexpr char kFailedMark = '*';
+constexpr char kLowestShellMark = '#';
+char page_lowest_mark(char lowest) { return lowest == '*' ? kLowestShellMark : lowest; }
+
+// The lines under the list naming the rows rated with another component
+// and the rows an Error of the run concerns (at most kRatedLines; a longer
+// list ends with a line counting the rest).
+constexpr int kRatedLines = 12;
+std::string lower_first(std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    std::string text(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+// The numbers of the messages the run sent as Errors for `component`.
+std::vector<std::int64_t> errors_of(int component) {
+    std::vector<std::int64_t> numbers;
+    for (int e = 1; e <= kMessageTableEntries; ++e)
+        if (MESSAGE_TABLE.component(e) == component && MESSAGE_TABLE.error(e) == 1)
+            numbers.push_back(MESSAGE_TABLE.message(e));
+    for (const MessageTableBlock::Overflow& o : MESSAGE_TABLE.overflow)
+        if (o.component == component && o.error == 1) numbers.push_back(o.message);
+    return numbers;
+}
+
+std::string upper_first(std::string line) {
+    if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+    return line;
+}
+
+std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
+    std::vector<std::string> lines;
+    for (const MawpRow& row : rows) {
+        if (row.values != row.name) continue;
+        const std::string name = lower_first(frame_component_name(row.name));
+        if (const int with = mawp_rated_with(row.values); with != 0)
+            lines.push_back(upper_first(name + ": rated with the " + lower_first(frame_component_name(with)) +
+                                        ", no page of its own"));
+        // An Error of the run about a listed part stands with its row, so
+        // that a part without a page of its own shows it too.
+        const std::vector<std::int64_t> errors = errors_of(row.name);
+        if (errors.empty()) continue;
+        std::string numbers;
+        for (const std::int64_t n : errors) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+        lines.push_back(upper_first(name + ": Error " + numbers + " of the run concerns this part"));
+    }
+    if (static_cast<int>(lines.size()) > kRatedLines) {
+        const std::size_t rest = lines.size() - (kRatedLines - 1);
+        lines.resize(kRatedLines - 1);
+        lines.push_back("and " + std::to_string(rest) + " more such rows");
+    }
+    return lines;
+}
+
+// The rows rated with another component and those an Error concerns, under
+// the list ("B_MA0082"); nothing when there are none.
+void show_rated_rows(std::string_view destination, const std::vector<MawpRow>& rows) {
+    const std::vector<std::string> rated = rated_lines(rows);
+    if (rated.empty()) return;
+    SectionPage page;
+    page.bind("rated");
+    for (int k = 0; k < kRatedLines; ++k) {
+        if (k < static_cast<int>(rated.size())) page.text("W00L79", rated[static_cast<std::size_t>(k)]);
+        else page.blank();
+    }
+    page.show(destination, "B_MA0082");
+}
+
 // The names of a row's design or test group.
 struct GroupNames {
     const char *t, *stress, *mawp, *mark;
@@ -153,7 +229,7 @@ constexpr GroupNames kTestGroup = {"t-test", "S-test", "mawp-test", "mark-test"}
 // mark; a row without a MAWP shows two dashes and the no-value text, or the
 // reference of the note that says why its rule gives none.
 void compose_group(SectionPage& page, const GroupNames& names, int c, int temperature_column, int side,
-                   float shell_minimum, float tube_minimum, float factor, bool rated_below_design) {
+                   float shell_minimum, float tube_minimum, float factor, bool rated_below_design, bool two_marks) {
     const float temperature = MAWP_TABLE(c, temperature_column);
     const float stress = MAWP_TABLE(c, temperature_column + 1);
     const float mawp = MAWP_TABLE(c, temperature_column + 2);
@@ -173,13 +249,15 @@ void compose_group(SectionPage& page, const GroupNames& names, int c, int temper
     }
     page.bind(names.mark);
     // A row on neither side still takes its mark field, so later rows keep
-    // their places.
-    const char lowest = mawp_mark(side, mawp, shell_minimum, tube_minimum);
+    // their places. The failure mark "*" (the check's message tells it)
+    // comes first; the lowest MAWP of a side has marks of its own. The test
+    // column's mark is one character: the failure's where there is one.
+    const char lowest = page_lowest_mark(mawp_mark(side, mawp, shell_minimum, tube_minimum));
     if (!rated_below_design) {
         page.mark(lowest);
         return;
     }
-    const char marks[] = {lowest == ' ' ? '!' : lowest, lowest == ' ' ? '\0' : '!', '\0'};
+    const char marks[] = {kFailedMark, two_marks && lowest != ' ' ? lowest : '\0', '\0'};
     page.text("W00L02", marks);
 }
 
@@ -191,20 +269,57 @@ bool rated_below_design_pressure(int c) {
     return flange_rating_check(MAWP_TABLE(c, mawp::kDesignMawp), ZARR16(c)) == CheckOutcome::kFailed;
 }
 
-// A shell-side or tube-side component whose MAWP at design temperature lies
-// below its side's design pressure (with the static head, pressure label
-// unit) by more than the rounding the run's MAWP finding (717) allows: the
-// vessel cannot hold its design pressure there.
-bool below_side_design_pressure(int c, int side) {
+// A shell-side or tube-side component whose MAWP in `column` lies below its
+// side's design pressure (with the static head, pressure label unit) by more
+// than the rounding of the pressures: the vessel cannot hold its design
+// pressure there.
+bool below_side_design_pressure(int c, int side, int column = mawp::kDesignMawp) {
     constexpr float kPressureTolerance = 0.1f;
     if (side != 1 && side != 2) return false;
-    const float mawp = MAWP_TABLE(c, mawp::kDesignMawp) * pressure_display_factor();
+    const float mawp = MAWP_TABLE(c, column) * pressure_display_factor();
     if (!(mawp > 0.0f) || mawp > 1e25f) return false;
     const float design = ZTYP(side == 1 ? slot::kShellSide : slot::kTubeSide);
     return design - mawp > kPressureTolerance;
 }
 
 }  // namespace
+
+MawpShortfall mawp_shortfall(const MawpRow& row) {
+    MawpShortfall f;
+    // A pad's row repeats its nozzle's values; the nozzle's row is the one
+    // judged.
+    if (row.of_opening) return f;
+    if (rated_below_design_pressure(row.values)) {
+        f.design = true;
+        f.message = msg::kFlangeRatingBelowDesign;
+        return f;
+    }
+    f.design = below_side_design_pressure(row.values, row.side);
+    f.test = below_side_design_pressure(row.values, row.side, mawp::kAmbientMawp);
+    if (f.design) f.message = msg::kDesignPressureAboveMawp;
+    else if (f.test) f.message = msg::kDesignPressureAboveTestMawp;
+    return f;
+}
+
+void record_mawp_shortfall(const MawpRow& row) {
+    const MawpShortfall f = mawp_shortfall(row);
+    // The nozzle flange's own rule records its rating message (967).
+    if (f.message != msg::kDesignPressureAboveMawp && f.message != msg::kDesignPressureAboveTestMawp) return;
+    const float design = ZTYP(row.side == 1 ? slot::kShellSide : slot::kTubeSide);
+    const float mawp = MAWP_TABLE(row.values, f.design ? mawp::kDesignMawp : mawp::kAmbientMawp);
+    // Both in the unit the message's side pressures print in: the input's
+    // pressure unit under AD 2000, else the stress unit.
+    const float factor = pressure_display_factor();
+    const bool input_unit = whole_int(DESIGN_CODE()) == 3;
+    frame_message(row.name, f.message, msg::kWarning, input_unit ? mawp * factor : mawp,
+                  input_unit ? design : design / factor);
+}
+
+int mawp_rated_with(int component) {
+    if (component < 1 || component > 200) return 0;
+    const int with = MAWP_RATING.rated_with(component);
+    return with >= 1 && with <= 200 && MAWP_TABLE(component, mawp::kDesignMawp) > 0.0f ? with : 0;
+}
 
 char mawp_side_letter(int side) {
     if (exchanger_type() == 5.0f) return ' ';
@@ -257,6 +372,12 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
     for (int c = 11; c <= 14; ++c) sides(c) = 1;
     sides(124) = 2;
     sides(125) = 2;
+    // A flange between the sides stands on the side whose pressure designed
+    // it, so that its row is compared with that pressure.
+    for (int c = 1; c <= 200; ++c)
+        if (sides(c) == 1 || sides(c) == 2)
+            if (const int designing = MAWP_RATING.designing_side(c); designing == 1 || designing == 2)
+                sides(c) = designing;
 
     // The lowest MAWP of a side is the lowest of the rows listed on that
     // side, each tubesheet counting with its shell-side row on the shell side
@@ -323,8 +444,8 @@ void B_OMAWPS(std::string_view destination) {
         // tube bundle there is one vessel and "*" marks its lowest MAWP.
         if (std::string_view(key) == "B_MA0080")
             page.bind("legend").text("W00L76", exchanger_type() == 5.0f
-                                    ? "*  lowest MAWP of the vessel"
-                                    : "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+                                    ? "#  lowest MAWP of the vessel"
+                                    : "#  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
         page.bind("unit");
         for (const char* label : {"D00L11", "D00L48", "D00L48", "D00L11", "D00L48", "D00L48"}) page.label(label);
         for (std::size_t r = first; r < last; ++r) {
@@ -341,12 +462,11 @@ void B_OMAWPS(std::string_view destination) {
             // A pad's row repeats its nozzle's values; the nozzle's row
             // carries the marks.
             const int marked_side = row.of_opening ? 0 : row.side;
+            const MawpShortfall shortfall = mawp_shortfall(row);
             compose_group(page, kDesignGroup, row.values, mawp::kDesignTemperature, marked_side, m.shell_design, m.tube_design,
-                          factor,
-                          rated_below_design_pressure(row.values) ||
-                              below_side_design_pressure(row.values, marked_side));
+                          factor, shortfall.design, true);
             compose_group(page, kTestGroup, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,
-                          factor, false);
+                          factor, shortfall.test, false);
         }
         // The rows the list leaves over on this form; the note under the
         // list's last form.
@@ -359,7 +479,10 @@ void B_OMAWPS(std::string_view destination) {
         page.show(destination, key);
         ++state.forms_since_heading;
         key = "B_MA0081";
-        if (last >= rows.size()) return;
+        if (last >= rows.size()) {
+            show_rated_rows(destination, rows);
+            return;
+        }
         if (state.forms_since_heading >= kFormsPerPage) {
             section_page_heading(0, 0);
             key = "B_MA0080";

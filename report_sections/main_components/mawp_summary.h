@@ -66,3 +66,23 @@ char mawp_side_letter(int side);
 // for the tube side's (side 2), "*" for either without a bundle; blank
 // otherwise.
 char mawp_mark(int side, float mawp, float shell_minimum, float tube_minimum);
+
+// A row's MAWP against its side's design pressure: below it at the design
+// temperature (`design`) or, new and cold, at the test temperature (`test`),
+// and the message that tells it (0: none). One decision for the row's
+// failure mark and its message: 967 for a nozzle flange whose rating is
+// below its design pressure (its own rule records it), 717 for any other
+// part below at the design temperature, 2141 at the test temperature only.
+struct MawpShortfall {
+    bool design = false, test = false;
+    std::int64_t message = 0;
+};
+MawpShortfall mawp_shortfall(const MawpRow& row);
+
+// Records the row's 717 or 2141 for the part the row names, with its MAWP
+// and its side's design pressure.
+void record_mawp_shortfall(const MawpRow& row);
+
+// The component whose rating the MAWP of `component` takes (a mating flange
+// designed in its flange's call), 0 where its MAWP is its own.
+int mawp_rated_with(int component);

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "common/check_outcome.h"
 #include "common/load_case_component_data.h"
 #include "common/thick_joint_summary.h"
 #include "report/line_output.h"
@@ -63,7 +64,7 @@ void stress_summary_page(FramePage& page, std::string_view destination) {
         page.bind("K-set2").value("E00L0200", set_2);
         page.bind("allowable").value("E00L0200", limit);
         page.bind("mark");
-        if (std::max(set_1, set_2) > limit) page.text("W00L03", "***");
+        if (std::max(set_1, set_2) > limit) page.text("W00L03", kOutcomeMarks[1]);
         else page.text("W00L01", " ");
     }
     page.show(destination, "B_TE0007");

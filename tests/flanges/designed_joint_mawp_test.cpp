@@ -157,3 +157,17 @@ TEST(DesignedJointMawp, MateTakesTheJointsMawpAtItsOwnAllowable) {
 }
 
 }  // namespace
+
+// The side whose pressure a flange's call designed it by: the record's design
+// pressure is the shell side's (200) or the tube side's (150) and not the
+// other's; equal sides, no pressure or another pressure tell no side.
+TEST(DesignedJointMawp, DesigningSide) {
+    struct Case {
+        float design, shell, tube;
+        int side;
+    } const cases[] = {
+        {200, 200, 150, 1}, {150, 200, 150, 2}, {200, 200, 200, 0}, {0, 200, 150, 0}, {175, 200, 150, 0},
+        {1.81f, 1.81f, 1.2f, 1},  // SI, N/mm2
+    };
+    for (const Case& c : cases) EXPECT_EQ(designing_side(c.design, c.shell, c.tube), c.side) << c.design;
+}

@@ -111,6 +111,73 @@ std::string listed(const std::set<int>& numbers) {
     return out.empty() ? "none" : out;
 }
 
+// The MAWP table's rows that carry the failure mark "*" (below the design
+// pressure), by the part's name: the rows between the table's title and the
+// section's next component break, whose design column's mark (column 53) or
+// test column's (79) begins with "*".
+std::set<std::string> failed_mawp_rows(const std::string& report) {
+    std::set<std::string> names;
+    std::size_t at = report.find(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS");
+    if (at == std::string::npos) return names;
+    const std::size_t end = report.find("Component Break", at);
+    std::istringstream lines(report.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() < 79 || line[0] != ' ' || line[25] != ' ') continue;
+        if (!(std::isdigit(static_cast<unsigned char>(line[34])) || line[34] == '-')) continue;
+        if (line[52] != '*' && line[78] != '*') continue;
+        const std::string name = line.substr(1, 24);
+        names.insert(name.substr(0, name.find_last_not_of(' ') + 1));
+    }
+    return names;
+}
+
+// The parts with a message that a MAWP row is below its design pressure:
+// 717 (at the design temperature), 2141 (new and cold, at the test
+// temperature), 967 (a nozzle flange's rating).
+std::set<int> parts_below_design_pressure(const std::string& results) {
+    std::set<int> parts;
+    const std::string lead = "\nMessage,";
+    for (std::size_t at = results.find(lead); at != std::string::npos; at = results.find(lead, at + 1)) {
+        const std::size_t number = results.find(';', at) + 1;
+        const int n = std::atoi(results.c_str() + number);
+        if (n == 717 || n == 2141 || n == 967) parts.insert(std::atoi(results.c_str() + results.find(';', number) + 1));
+    }
+    return parts;
+}
+
+// The shell-stress checks of the fixed tubesheets' pages, in page order (the
+// front tubesheet's, then the rear's; one block where the report prints
+// one analysis for both): whether any line of the block "Every load case of
+// both conditions against SPS,s" carries the failure mark.
+std::vector<bool> shell_overstress_blocks(const std::string& report) {
+    std::vector<bool> blocks;
+    const std::string title = "Every load case of both conditions against SPS,s";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 600));
+        std::string line;
+        std::getline(lines, line);
+        bool marked = false;
+        for (int k = 0; k < 2 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            line.erase(line.find_last_not_of(' ') + 1);
+            marked = marked || (line.find(">  SPS,s") != std::string::npos && !line.empty() && line.back() == '*');
+        }
+        blocks.push_back(marked);
+    }
+    return blocks;
+}
+
+// The parts with message `number`.
+std::set<int> parts_with(const std::string& results, int number) {
+    std::set<int> parts;
+    const std::string lead = "\nMessage,";
+    for (std::size_t at = results.find(lead); at != std::string::npos; at = results.find(lead, at + 1)) {
+        const std::size_t n = results.find(';', at) + 1;
+        if (std::atoi(results.c_str() + n) == number) parts.insert(std::atoi(results.c_str() + results.find(';', n) + 1));
+    }
+    return parts;
+}
+
 TEST(EveryExample, ParsesTheAnnouncedErrors) {
     EXPECT_EQ(announced_errors("\"A vessel.\n Error messages announced: 108, 922, 2008. (108: the\n 1103 plate.)\"\n"
                                "\"MolvaTech/Z-TOR\"\n"),
@@ -182,6 +249,24 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
             for (int n : recorded_messages("\n" + results))
                 if (flagged.count(n) != 0) checks.insert(n);
             EXPECT_EQ(listed(checks), listed(announced_checks(text)));
+        }
+        // One decision for a MAWP row's failure mark and its message: every
+        // part marked below its design pressure has its message, and every
+        // such message its marked row (a tubesheet's two rows are one part).
+        EXPECT_EQ(failed_mawp_rows(report).size(), parts_below_design_pressure("\n" + results).size())
+            << plain.output;
+        // Each tubesheet's marked shell overstress has its message (769) under
+        // the tubesheet's name, and each such message its marked line: the
+        // front's block and the rear's, or one block for both.
+        const std::vector<bool> blocks = shell_overstress_blocks(report);
+        const std::set<int> overstressed = parts_with("\n" + results, 769);
+        if (blocks.size() == 2) {
+            std::set<int> marked;
+            if (blocks[0]) marked.insert(11);
+            if (blocks[1]) marked.insert(12);
+            EXPECT_EQ(listed(marked), listed(overstressed));
+        } else if (blocks.size() == 1) {
+            EXPECT_EQ(blocks[0], !overstressed.empty());
         }
         // Each result once, with the value of the last design pass.
         EXPECT_EQ(repeated_keys(results), "");

@@ -76,7 +76,7 @@ const Field kFields[] = {
     // report showed bar here); "none" and the pads' rows explained on the
     // form.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " none  no MAWP worked out  !  below its design pressure  pad: its nozzle's MAWP"},
+     " none  no MAWP worked out  *  below its design pressure  pad: its nozzle's MAWP"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  F      psi     psi        F      psi     psi"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
@@ -98,18 +98,19 @@ const Field kFields[] = {
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, below the 250 psi
-    // design pressure ("!"), and so the tube side's lowest ("+", the nozzles'
+    // design pressure ("*", the failure mark, message 717; at the test
+    // temperature too, 241.8 < 250), and so the tube side's lowest ("+", the nozzles'
     // 276.6 psi no longer); the bolting 250 x (0.709 / 0.438)^2 = 654.6 psi
     // with the unrounded diameters. AKT_CS (SI): 1000 N/mm / 897 mm = 1.115
     // N/mm2 below 1.2. A pad shows its opening's MAWP, its nozzle's row.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   T     400    20000   241.8+!     70    20000   241.8+"},
+     " Front tubesheet flange   T     400    20000   241.8*+     70    20000   241.8*"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle pad S1            S     300    17100   276.6       70    17100   276.6"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   T     260    137.9   1.115+!     20    137.9   1.115+"},
+     " Front tubesheet flange   T     260    137.9   1.115*+     20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
     // their bolting and the standard rear tubesheet flange at 20 C, as the
     // cylinders and tubesheets, not at 70 F converted, 21.1 C.
@@ -349,16 +350,16 @@ const Field kFields[] = {
     // the kettle's 14 mm wall below 15.18 mm and BEU_CS's front head
     // cylinder's 12 mm below 13.73 mm (203).
     // (The tube side's lowest is now the front tubesheet flange's 1.115
-    // N/mm2, so T1 carries "!" alone.)
+    // N/mm2, so T1 carries the failure mark "*" alone.)
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle flange T1         T     260   135.14   1.172!      20    137.9   1.965"},
+     " Nozzle flange T1         T     260   135.14   1.172*      20    137.9   1.965"},
     // A wall whose own MAWP is below its side's design pressure is marked
-    // "!" as well: BEU_CS's front head cylinder holds 2 x 137.9 x 0.85 x
+    // "*" as well (message 717): BEU_CS's front head cylinder holds 2 x 137.9 x 0.85 x
     // 8.5 / (610 - 8.5) = 3.313 N/mm2 against the tube side's 4 N/mm2 (the
     // side's lowest is the front tubesheet flange's 1.686 N/mm2, its p di
     // limit).
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front head cylinder      T     180    137.9   3.313!      20    137.9   4.504"},
+     " Front head cylinder      T     180    137.9   3.313*      20    137.9   4.504"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     // AES_THIN_DIV2's given 0.5 in front tubesheet, clamped between two
     // flanges: the recesses take 0.1875 + (2 x 0.4375 - 0.1875) = 0.875 in,

@@ -66,6 +66,26 @@ TEST(RunMessages, AnErrorOrAFailedCheckFailsTheRun) {
     for (const Case& c : cases) EXPECT_EQ(run_failed(messages_of(c.results), texts), c.failed) << c.results;
 }
 
+// The closing line's list: the Errors, then the failed checks, each number
+// once, in the order the lines are listed (Errors, Limits, Warnings, ...);
+// nothing for warnings that are no failures.
+TEST(RunMessages, TheFailuresAreNamedByNumber) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    struct Case {
+        const char* results;
+        const char* summary;
+    } const cases[] = {
+        {"Message,Warning; 952;17;0.000000; 0;0.000000; 0,0\n", ""},
+        {"Message,Warning; 717;17;241.827255; 0;250.000000; 0,0\n"
+         "Message,Warning; 344;17;0.000000; 0;0.000000; 0,0\n"
+         "Message,Warning; 717;18;241.827255; 0;250.000000; 0,0\n"
+         "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
+         "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n",
+         "Errors 2140; failed checks 967, 717, 344"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failure_summary(messages_of(c.results), texts), c.summary) << c.results;
+}
+
 TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
     const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<std::string> lines = message_lines(
@@ -109,17 +129,40 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         const char* example;
         int status;
         const char* line;  // one line the host prints
+        const char* failures;  // the closing line's list of failures ("" for a clean design)
     };
     const Case cases[] = {
-        {"NOBUNDLE", 4, "  Error 108, Nozzle flange A (81): Material 1301 is not in the material files"},
-        {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n"},
-        {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked"},
-        // Values with their units, US customary.
+        // Parts named as the report names them: the nozzle flange by its
+        // nozzle's designator (S1), not by the vocabulary's placeholder (A).
+        {"NOBUNDLE", 4, "  Error 108, Nozzle flange S1 (81): Material 1301 is not in the material files", "Errors 108"},
+        {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
+         "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
+        // The pass lane's part, not "Component 44".
+        {"AKT_CS", 4, "  Warning 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed",
+         "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
+        {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked", ""},
+        // Values with their units, US customary; 717 names the part and both
+        // pressures (the tubesheet flange's p di limit, 241.8 psi, below the
+        // tube side's 250 psi).
         {"BEM_CS", 4,
          "  Warning 785, the run: The tubesheet thickness built, 3.5 in, is well above the largest thickness the "
-         "analysis requires, 2.092 in.\n"},
+         "analysis requires, 2.092 in.\n",
+         "failed checks 344, 717"},
+        {"BEM_CS", 4,
+         "  Warning 717, Front tubesheet flange (17): The part's MAWP, 241.8 psi, is below the design pressure of its "
+         "side, 250 psi.\n",
+         "failed checks 344, 717"},
+        // The TEMA tube compressive stress over its limit is a failed check
+        // told as a Warning, never a Note, with the page's values: case 1's
+        // -12785 psi (marked "*" on the longitudinal-stress page) against its
+        // allowable compressive Sc of 9344 psi.
+        {"BEM_VLUG", 4,
+         "  Warning 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
+         "exceeds its limit in size, 9344 psi.\n",
+         "failed checks 344, 535, 717"},
         // A failed check that is a message of its own: the bolt of class R.
-        {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n"},
+        {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -130,6 +173,12 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         EXPECT_NE(o.output.find(c.line), std::string::npos) << o.output;
         const bool says_failed = o.output.find("*** The design has Errors or failed checks") != std::string::npos;
         EXPECT_EQ(says_failed, c.status == 4) << o.output;
+        // The closing line says which messages are the failures.
+        if (c.failures != nullptr && c.status == 4)
+            EXPECT_NE(o.output.find("*** The design has Errors or failed checks (see the messages above): " +
+                                    std::string(c.failures) + ".\n"),
+                      std::string::npos)
+                << o.output;
     }
 }
 
@@ -154,6 +203,9 @@ TEST(RunMessages, ValuesPrintWithTheirUnits) {
         {0.12, "pressure", kMetric, "0.12 kgf/mm2"},   {101.87, "area", kUs, "101.9 in2"},
         {65720, "area", kSi, "65720 mm2"},             {1260, "moment", kUs, "1260 lbf*in"},
         {1708000, "moment", kSi, "1708000 N*mm"},      {95.5, "moment", kMetric, "95.5 kgf*mm"},
+        // A half rounds away from zero, as on the pages (BEM_CONE's rear
+        // shell stress 51776.5 psi prints 51777).
+        {51776.5, "stress", kUs, "51777 psi"},         {-51776.5, "stress", kUs, "-51777 psi"},
     };
     for (const Case& c : cases) EXPECT_EQ(value_with_unit(c.value, c.kind, c.units), c.text) << c.value;
 }
@@ -302,3 +354,59 @@ TEST(RunMessages, TheDesignCodeOfTheInputFile) {
 }
 
 }  // namespace
+
+// Input that cannot be designed is refused by name: a design temperature
+// below absolute zero (-500 F below -459.67 F on BEM_CS's shell side, item 5;
+// -500 C below -273.15 C on BEU_CS's tube side, item 6) is an Error of the
+// run naming the item and the temperature, and the run ends with status 4.
+TEST(RunMessages, ATemperatureBelowAbsoluteZeroIsRefused) {
+    struct Case {
+        const char* example;
+        const char* line;      // the input line set to -500
+        const char* refused;   // the message line the host prints
+    } const cases[] = {
+        {"BEM_CS", "\"Shell side\",\"design temperature, F\",\"\",\"1\",5,",
+         "  Error 2140, the run: The design temperature -500 F (input item 5) lies below absolute zero: the input is "
+         "refused and the design is not valid.\n"},
+        {"BEU_CS", "\"Tube side\",\"design temperature, C\",\"\",\"1\",6,",
+         "  Error 2140, the run: The design temperature -500 C (input item 6) lies below absolute zero: the input is "
+         "refused and the design is not valid.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempFolder work;
+        ScopedTmpdir temp;
+        std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + c.example + ".ZTT");
+        const std::size_t at = text.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t value = at + std::string(c.line).size();
+        text.replace(value, text.find_first_of("\r\n", value) - value, "-500");
+        const std::string input = work.file(std::string(c.example) + ".ZTT");
+        write_file(input, text);
+        const HostOutcome o = run_qel(input);
+        EXPECT_EQ(o.status, 4) << o.output;
+        EXPECT_NE(o.output.find(c.refused), std::string::npos) << o.output;
+        EXPECT_NE(o.output.find("failed checks (see the messages above): Errors 2140"), std::string::npos) << o.output;
+    }
+}
+
+// No message speaks of a joint the design does not have: under the ASME
+// rules the German-code tubesheet run that sizes a shell expansion joint is
+// for the report only, and its joint is no part of the exchanger (BEM_CS,
+// BEM_DIV2: sheet 1 "No shell expansion joint", UHX with J = 1), so neither
+// its joint (49) nor the joint's chart (2017) is told. Under AD 2000
+// (BEM_AD) that joint is the exchanger's, and both are.
+TEST(RunMessages, NoMessageAboutAJointTheDesignDoesNotHave) {
+    struct Case {
+        const char* example;
+        bool joint;
+    } const cases[] = {{"BEM_CS", false}, {"BEM_DIV2", false}, {"BEM_AD", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempFolder work;
+        ScopedTmpdir temp;
+        const HostOutcome o = run_qel(copy_example(c.example, work.dir(), std::string(c.example) + ".ZTT"));
+        EXPECT_EQ(o.output.find("  Warning 49, Front tubesheet (11)") != std::string::npos, c.joint) << o.output;
+        EXPECT_EQ(o.output.find("  Warning 2017, ") != std::string::npos, c.joint) << o.output;
+    }
+}

@@ -3,7 +3,8 @@
 // the report prints the uncorroded condition. The run records the front
 // tubesheet's corroded load case 5, sigma s = 51454.8 psi above S_PS,s =
 // 3 S = 3 x 17100 = 51300 psi; the rear's corroded case 5 (51776.5 psi)
-// fails as well; the uncorroded largest stresses (45391 and 51124 psi) hold.
+// fails as well, told for the rear tubesheet; the uncorroded largest
+// stresses (45391 and 51124 psi) hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,11 +21,13 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     const HostOutcome run = run_qel("\"" + input + "\"");
     ASSERT_TRUE(run_completed(run.status)) << run.output;
     EXPECT_EQ(run.status, kRunDoneDesignFailed);
-    // The message's values as the page prints them.
-    const std::string message =
-        "Warning 769, Shell (1): The shell stress, 51455 psi, is above its allowable, 51300 psi.";
-    EXPECT_NE(run.output.find(message), std::string::npos)
-        << run.output;
+    // The messages' values as the pages print them: each tubesheet's marked
+    // line has its own message (the rear's 51777 psi was told by none while
+    // both were recorded for the shell).
+    for (const std::string message :
+         {"Warning 769, Front tubesheet (11): The shell stress, 51455 psi, is above its allowable, 51300 psi.",
+          "Warning 769, Rear tubesheet (12): The shell stress, 51777 psi, is above its allowable, 51300 psi."})
+        EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
 
     // The shell page's lines, front then rear: each check's relation and
     // mark, and the legend after them.

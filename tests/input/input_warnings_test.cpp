@@ -173,3 +173,43 @@ TEST_F(InputWarnings, TubesAndGeneralChecks) {
 }
 
 }  // namespace
+
+// A design temperature below absolute zero is refused by its input item, as
+// an Error of the run with the temperature and the item: -500 F (below
+// -459.67 F) on the shell side (item 5), -300 C (below -273.15 C) on the tube
+// side (item 6); -459 F and -273 C, just above, are accepted. A vacuum
+// temperature counts only where the input gives it.
+TEST_F(InputWarnings, DesignTemperatureBelowAbsoluteZeroIsRefused) {
+    struct Case {
+        int units;
+        float shell, tube;
+        int refused;  // 0 none, else the item refused
+        float value;
+    };
+    const Case cases[] = {
+        {1, -500, 100, 5, -500},  {1, -459, 100, 0, 0},  {1, 100, -460, 6, -460},
+        {2, 40, -300, 6, -300},   {2, -273, 40, 0, 0},  {2, -274, 40, 5, -274},
+    };
+    for (const Case& c : cases) {
+        clear_message_table();
+        if (c.units == 1) us_run();
+        else si_run();
+        ZNO(slot::kShellSide) = c.shell;
+        ZNO(slot::kTubeSide) = c.tube;
+        ZDIMQ(slot::kShellSide) = c.shell;  // the vacuum temperatures, not given
+        ZDIMQ(slot::kTubeSide) = c.tube;
+        const std::size_t before = messages().size();
+        B_WARN();
+        const std::vector<Message> all = messages();
+        int found = 0;
+        for (std::size_t k = before; k < all.size(); ++k) {
+            if (all[k].number != msg::kTemperatureBelowAbsoluteZero) continue;
+            ++found;
+            EXPECT_EQ(all[k].kind, "Error");
+            EXPECT_EQ(all[k].component, 0);
+            EXPECT_FLOAT_EQ(static_cast<float>(all[k].value1), c.value);
+            EXPECT_EQ(static_cast<int>(all[k].value2), c.refused);
+        }
+        EXPECT_EQ(found, c.refused == 0 ? 0 : 1) << c.units << " " << c.shell << " " << c.tube;
+    }
+}

@@ -101,20 +101,30 @@ constexpr std::size_t kLookAhead = 200;
 
 // The .ZTO lines not found, in order, among `found`: each is looked for from
 // where the previous one was found.
+// `split_allowed`: a line may stand as two consecutive found lines, their
+// texts one after the other (pdftotext -layout sets the words of one printed
+// line on two text lines where the columns of its sheet's other lines pull
+// them apart; the sheet prints them on one line).
 std::vector<std::string> missing_in_order(const std::vector<std::string>& expected,
-                                          const std::vector<std::string>& found) {
+                                          const std::vector<std::string>& found, bool split_allowed = false) {
     std::vector<std::string> missing;
     std::size_t at = 0;
     for (const std::string& line : expected) {
         // A line is looked for within the next few sheets: one found far
         // ahead (the same words on a later page) would pass over the rest.
         const std::size_t end = std::min(found.size(), at + kLookAhead);
-        std::size_t k = at;
-        while (k < end && found[k] != line) ++k;
+        std::size_t k = at, taken = 1;
+        for (; k < end; ++k) {
+            if (found[k] == line) break;
+            if (split_allowed && k + 1 < found.size() && !found[k].empty() && found[k] + found[k + 1] == line) {
+                taken = 2;
+                break;
+            }
+        }
         if (k == end) {
             missing.push_back(line);
         } else {
-            at = k + 1;
+            at = k + taken;
         }
     }
     return missing;
@@ -209,7 +219,7 @@ TEST_P(ExampleText, EveryZtoLineIsInThePdfAndTheRtf) {
     // shows ") x", the words apart): on paper the blanks are compared as
     // gaps of any width, none included.
     const std::vector<std::string> pdf_missing =
-        missing_in_order(without_blanks(zto_text_lines(report, true)), without_blanks(pdf_lines));
+        missing_in_order(without_blanks(zto_text_lines(report, true)), without_blanks(pdf_lines), true);
     EXPECT_LE(pdf_missing.size(), pdf_lines_known_apart(name))
         << name << ": " << pdf_missing.size() << " .ZTO lines not in the PDF\n"
         << listing(pdf_missing);

@@ -486,7 +486,7 @@ TEST(FixedDiv1ClosingFirst, RequiredThicknessMarks) {
     struct Case {
         const char* what;
         std::vector<std::pair<int, float>> bending, shear;
-        int marked;  // row of "***", 0 none
+        int marked;  // row of "max", 0 none
     };
     const Case cases[] = {
         {"rows 2 and 6 equal", {{2, 1.25f}}, {{6, 1.25f}, {3, 0.5f}}, 2},
@@ -501,10 +501,10 @@ TEST(FixedDiv1ClosingFirst, RequiredThicknessMarks) {
         for (const auto& [row, need] : c.shear) ClosingFixture::store(kNeedShear, row) = need;
         B_FXTSR1("DO ", 11, 0);
         Strings shown(8, "");
-        if (c.marked >= 1 && c.marked <= 8) shown[static_cast<std::size_t>(c.marked - 1)] = "***";
+        if (c.marked >= 1 && c.marked <= 8) shown[static_cast<std::size_t>(c.marked - 1)] = "max";
         EXPECT_EQ(f.named_marks("B_MB0012", "mark", 1, 8), shown) << c.what;
         for (int row = 1; row <= kFxCaseRows; ++row)
-            EXPECT_EQ(words().mark(fxmark::kThickness, row).trimmed(), row == c.marked ? "***" : "") << c.what << row;
+            EXPECT_EQ(words().mark(fxmark::kThickness, row).trimmed(), row == c.marked ? "max" : "") << c.what << row;
     }
 }
 
@@ -534,7 +534,7 @@ TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
             return r;
         };
         // Row 18 (1801-1808) is the largest required thickness: row 8 marked.
-        const Strings head = {"c", "psi", "F", "psi", "in", "", "", "", "", "", "", "", "***"};
+        const Strings head = {"c", "psi", "F", "psi", "in", "", "", "", "", "", "", "", "max"};
         if (item1661 == 2.0f) {
             EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-1 UHX-13");  // the title's rule
             EXPECT_EQ(f.fields("B_MB0042"),
@@ -672,7 +672,7 @@ TEST(FixedDiv1ClosingFirst, StressesPage) {
         };
         auto marked = [](int at) {
             Strings r(8, "");
-            if (at >= 1 && at <= 8) r[static_cast<std::size_t>(at - 1)] = "***";
+            if (at >= 1 && at <= 8) r[static_cast<std::size_t>(at - 1)] = "max";
             return r;
         };
         Strings tube_t2;
@@ -768,9 +768,9 @@ Strings row_values(const std::string& line, std::size_t label = 14) {
     return values;
 }
 
-// The column (0-7) of the "***" in a marker line, -1 when none.
+// The column (0-7) of the "max" in a marker line, -1 when none.
 int marked_column(const std::string& line) {
-    const std::size_t at = line.find("***");
+    const std::size_t at = line.find("max");
     if (at == std::string::npos) return -1;
     // Values stand right-aligned at columns 21, 29, ... 77 (1-based).
     return static_cast<int>((at + 2 - 20) / 8);

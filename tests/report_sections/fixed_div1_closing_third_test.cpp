@@ -316,7 +316,10 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         set_load(6, 1000.0f * k + 6.0f);
         set_load(7, 100.0f * k + 50.0f);
         fx_closing_pages_third();
-        EXPECT_EQ(f.named("B_MB0151", "type"), c.text) << c.type;
+        // The joint's own column named with its text: the ten listed below
+        // are every joint of the table, this one's the column checked.
+        EXPECT_EQ(f.named("B_MB0151", "type"), std::string(c.text) + ", column " + std::to_string(c.column) + " below")
+            << c.type;
         EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
         const std::string col = std::to_string(c.column);
         EXPECT_EQ(f.named("B_MB0151", "first"), std::to_string(100 * c.column + 1)) << c.type;

@@ -470,9 +470,11 @@ TEST(FixedDiv1UserCases, RowValues) {
         // decimal in US units (0.04 shows "0", not "-"), three in SI.
         // Joint type 4 takes column 2, 10 column 3, 0 (bounded to 1) column 10.
         {"US, sized, governing 11, joint 4", 1, 1, 0, 11, 4,
-         {"-", "2.5", "0", "-", "-"}, {"", "", "***", "", ""}, {"Start-", "-", "-", "-", "-"}, {"100", "1200"}},
+         {"-", "2.5", "0", "-", "-"}, {"", "", "max", "", ""}, {"Start-", "-", "-", "-", "-"}, {"100", "1200"}},
+        // With a given thickness the failed rows (9 and 12) carry the
+        // failure mark "*", not the governing row's "max".
         {"SI x10, given thickness, joint 10", 2, 2, 1.5f, 11, 10,
-         {"-", "25", "0.4", "-", "-"}, {"***", "", "", "***", ""}, {"Start-", "-", "-", "-", "-"}, {"100", "1300"}},
+         {"-", "25", "0.4", "-", "-"}, {"*", "", "", "*", ""}, {"Start-", "-", "-", "-", "-"}, {"100", "1300"}},
         {"SI, factor 100, sized, none governs, joint 0", 2, 3, 0, 0, 0,
          {"-", "250", "4", "-", "-"}, {"", "", "", "", ""}, {"Start-", "-", "-", "-", "-"}, {"100", "2000"}},
         // RTF output: the same "W00L06" names, the RTF report laying the

@@ -387,7 +387,7 @@ TEST(FixedDiv1Report, GoverningMarks) {
             int at = 0;
             for (int r = 1; r <= kFxCaseRows; ++r) {
                 const std::string_view m = words().mark(kind, r).trimmed();
-                if (m == "***") at = at == 0 ? r : -1;
+                if (m == "max") at = at == 0 ? r : -1;
                 else EXPECT_EQ(m, "") << r;
             }
             return at;

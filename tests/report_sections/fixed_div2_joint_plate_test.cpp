@@ -122,7 +122,13 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         B_FXTSR2("DO ", 11, 0);
         const CapturedPage* p = f.page("B_MB0016");
         ASSERT_NE(p, nullptr) << c.what;
-        EXPECT_EQ(f.named("B_MB0016", "type"), c.title_record == 0 ? "" : joint_title(c.title_record)) << c.what;
+        // The title names the joint's own column among the ten the page
+        // lists (the map above; type 0 reads as type 1).
+        constexpr int kColumnOfType[] = {10, 10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
+        const std::string own = c.title_record == 0 ? ""
+                                                    : joint_title(c.title_record) + ", column " +
+                                                          std::to_string(kColumnOfType[static_cast<int>(c.type)]) + " below";
+        EXPECT_EQ(f.named("B_MB0016", "type"), own) << c.what;
         EXPECT_EQ(f.named("B_MB0016", "unit"), "lbf") << c.what;
         EXPECT_EQ(f.named("B_MB0016", "L1"), c.column_l1) << c.what;
         // A blank mark trims to nothing: a blank for it.
@@ -348,9 +354,10 @@ TEST(FixedDiv2UserCases, PositionValues) {
         Strings marks;
     };
     const Case cases[] = {
-        {"sized: the governing position", 0.0f, 11, {"", "", "***", "", ""}},
-        // The summary's governing mark (11) stays: these pages add theirs.
-        {"given thickness: the failed positions", 1.5f, 11, {"***", "", "***", "***", ""}},
+        {"sized: the governing position", 0.0f, 11, {"", "", "max", "", ""}},
+        // The summary's governing mark (11, "max") stays: these pages add
+        // the failure mark "*" of the failed positions 9 and 12.
+        {"given thickness: the failed positions", 1.5f, 11, {"*", "", "max", "*", ""}},
         {"sized, a standard position governs", 0.0f, 3, {"", "", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -386,7 +393,7 @@ TEST(FixedDiv2UserCases, PositionValues) {
         EXPECT_EQ(fields("B_MB0057", 16), (Strings{"-", "2.5", "-", "-", "-"})) << c.what;
         // B_MB0095: 1-5 names, 6-10 the tube-stress marks, 11-20 sigma-t,1,
         // each with its mark (none: no allowable is given here).
-        EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "***", ""})) << c.what;
+        EXPECT_EQ(fields("B_MB0095", 6), (Strings{"", "", "", "max", ""})) << c.what;
         EXPECT_EQ(f.named("B_MB0095", "sigma-t1", 4), "-5000") << c.what;
         EXPECT_EQ(f.named("B_MB0095", "mark-t1", 4), "") << c.what;
         // B_MB0096: 1 label, 2-6 names, 7-11 |sigma|, 12-16 limits, 17 factor,

@@ -178,7 +178,7 @@ TEST(FixedDiv2Report, GoverningPosition) {
     }
 }
 
-// The governing marks: "***" at the first position of the largest tube stress
+// The governing marks: "max" at the first position of the largest tube stress
 // magnitude (either of the two), of the largest shell and channel stresses
 // (signed: negative ones mark nothing).
 TEST(FixedDiv2Report, GoverningMarks) {
@@ -194,7 +194,7 @@ TEST(FixedDiv2Report, GoverningMarks) {
     auto marked = [](int kind) {
         std::vector<int> at;
         for (int p = 1; p <= kFd2Positions; ++p)
-            if (words().mark(kind, p).trimmed() == "***") at.push_back(p);
+            if (words().mark(kind, p).trimmed() == "max") at.push_back(p);
         return at;
     };
     EXPECT_EQ(marked(fd2mark::kTube), std::vector<int>{3});

@@ -169,7 +169,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_RL0052", "unit", 1, "psi", "bar"},
         {"B_RL0052", "unit", 3, "psi", "N/mm2"},
         {"B_RL0052", "unit", 4, "in", "mm"},
-        {"B_RL0052", "mark", 3, "***", "***"},          // position 3: 1.3312 in required by bending
+        {"B_RL0052", "mark", 3, "max", "max"},          // position 3: 1.3312 in required by bending
         {"B_RL0052", "Pt", 1, "250", "17.24"},          // Pt, E00L1200: 250.0; 1.7236893 x 10 = 17.236893
         {"B_RL0052", "Ps", 2, "150", "10.34"},          // Ps of position 2: 10.342136 bar
         {"B_RL0052", "gamma", 5, "-0.0123", "-0.312"},  // gamma, E00L8300
@@ -183,17 +183,17 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_MB0013", "sigma", 1, "-24062", "-165.9"},  // E00L0200
         {"B_MB0013", "sigma-all", 1, "30000", "206.84"},
         {"B_RL0053", "unit", 1, "psi", "N/mm2"},
-        {"B_RL0053", "tube-mark", 3, "***", "***"},  // tubes: |5472.4| the largest at position 3
+        {"B_RL0053", "tube-mark", 3, "max", "max"},  // tubes: |5472.4| the largest at position 3
         {"B_RL0053", "sigma-t1", 1, "-2291", "-15.8"},
         {"B_RL0053", "sigma-t2", 3, "5472", "37.73"},
         {"B_RL0053", "St", 5, "26800", "184.78"},
         {"B_RL0053", "Stb", 1, "11449", "78.94"},
-        {"B_RL0053", "shell-mark", 1, "***", "***"},  // shell: position 1
+        {"B_RL0053", "shell-mark", 1, "max", "max"},  // shell: position 1
         {"B_RL0053", "sigma-s", 1, "49184", "339.11"},
         {"B_RL0053", "sigma-s-all", 2, "25650", "176.85"},
         {"B_RL0053", "Sps-s", 1, "51300", "353.7"},  // word 199 (353.70 N/mm2)
         {"B_RL0053", "Sps-s", 4, "51300", "353.7"},
-        {"B_RL0053", "channel-mark", 2, "***", "***"},  // channel: position 2
+        {"B_RL0053", "channel-mark", 2, "max", "max"},  // channel: position 2
         {"B_RL0053", "sigma-c", 2, "12000", "82.74"},
         {"B_RL0053", "sigma-c-all", 1, "40000", "275.79"},
         {"B_RL0053", "Sps-c", 1, "40000", "275.79"},    // word 200
@@ -314,7 +314,7 @@ TEST(FixedDiv2Summaries, KeysByTheUsersCases) {
     }
 }
 
-// The governing case: "***" on the first of the largest required
+// The governing case: "max" on the first of the largest required
 // thicknesses (bending or shear) above 0 over all 13 positions; one beyond
 // the eighth is marked but not shown; NaN never governs.
 TEST(FixedDiv2Summaries, GoverningMark) {
@@ -343,10 +343,10 @@ TEST(FixedDiv2Summaries, GoverningMark) {
         }
         B_FXTSR2("DO ", 11, 0);
         Strings expected(8, "");
-        if (c.shown > 0) expected[c.shown - 1] = "***";
+        if (c.shown > 0) expected[c.shown - 1] = "max";
         EXPECT_EQ(f.fields("B_RL0052", 7, 8), expected) << c.what;
         EXPECT_EQ(FIXED_DIV2_WORDS.governing_position, c.position) << c.what;
-        EXPECT_EQ(FIXED_DIV2_WORDS.mark(fd2mark::kFirst, 10).trimmed(), c.position == 10 ? "***" : "") << c.what;
+        EXPECT_EQ(FIXED_DIV2_WORDS.mark(fd2mark::kFirst, 10).trimmed(), c.position == 10 ? "max" : "") << c.what;
     }
 }
 
@@ -403,7 +403,7 @@ TEST(FixedDiv2Summaries, ChannelGroup) {
         B_FXTSR2("DO ", 11, 0);
         const Strings channel = f.fields("B_RL0053", 96, 36);
         if (rule == 1.0f) {
-            EXPECT_EQ(channel[0], "***");
+            EXPECT_EQ(channel[0], "max");
             EXPECT_EQ(channel[8], "12000");
             EXPECT_EQ(channel[32], "40000");
         } else {
@@ -612,7 +612,7 @@ TEST(FixedDiv2Summaries, ExampleBemDiv2) {
         }
     }
     ASSERT_GT(largest, 0);
-    EXPECT_EQ(marks.find("***"), static_cast<std::size_t>(10 + 8 * largest)) << marks;
+    EXPECT_EQ(marks.find("max"), static_cast<std::size_t>(10 + 8 * largest)) << marks;
 }
 
 // BEM_UC_DIV2 (BEM_UC under Division 2 with the deflection page): the named

@@ -230,7 +230,7 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
 
 // The loading-case table: W* in thousands with eight cases ("W* x 10-3"),
 // as it is with four (a blank note); Division 1 with item 1105 = 2 shows
-// "0" from case 3 on; "***" on the first largest required thickness, on
+// "0" from case 3 on; "max" on the first largest required thickness, on
 // case 1 when none is positive; the rear has no shear rows; the footnote
 // only for a stored |sigma| strictly above its allowable.
 TEST(FloatingHeadReport, LoadingCaseTable) {
@@ -244,7 +244,7 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
         float sigma;                  // stored sigma, allowable 100
         std::string key, note;
         Strings w_star;               // first three W* fields
-        int marked;                   // the case with "***"
+        int marked;                   // the case with "max"
     };
     const Case cases[] = {
         // 120000 lbf x 0.001 = 120 (E00L1100, trailing zeros dropped).
@@ -287,7 +287,7 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
         EXPECT_EQ(f.fields(c.key, 1, 3), (Strings{c.units == 1 ? "psi" : "N/mm2", c.units == 1 ? "in" : "mm", c.note}))
             << c.what;
         for (std::size_t k = 1; k <= n; ++k)
-            EXPECT_EQ(f.field(c.key, 3 + k), static_cast<int>(k) == c.marked ? "***" : "") << c.what << " case " << k;
+            EXPECT_EQ(f.field(c.key, 3 + k), static_cast<int>(k) == c.marked ? "max" : "") << c.what << " case " << k;
         // Marks, then Q2 (n), then W*.
         EXPECT_EQ(f.fields(c.key, 4 + 2 * n, 6 + 2 * n), c.w_star) << c.what;
         // Pt of case 2: after marks, Q2, W*, Q3, Fm.
@@ -439,7 +439,8 @@ TEST(FloatingHeadReport, ClosingPagesLeftOut) {
 // ("-" and no table values where a case has no load), the ten rows at the
 // case of the largest load (the earlier of equal loads; case 1 when all
 // are 0), "*" only where that load exceeds the allowable, "-" marks under
-// the AD 2000 rules, and a joint type above 10 without a row or title.
+// the AD 2000 rules, and a joint type above 10 without a row or title. The
+// title names the joint's own column (types 1 and 10: columns 10 and 3).
 TEST(FloatingHeadReport, JointTable) {
     struct Case {
         const char* what;
@@ -454,13 +455,13 @@ TEST(FloatingHeadReport, JointTable) {
         // Factors: the load over m At St of its case, 850/1700 = 0.5,
         // 900/1700 = 0.53 (case 2); 801/1602 = 0.5 (case 1). The tables'
         // own efficiencies (0.5, 0.7) are not shown.
-        {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1, "Tube joint (input type 1): expanded",
-         {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
-        {"all loads 0", {}, 1, 1, "Tube joint (input type 1): expanded", {"0.5", "801", "", "0.5", "801", ""},
+        {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1,
+         "Tube joint (input type 1): expanded, column 10 below", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
+        {"all loads 0", {}, 1, 1, "Tube joint (input type 1): expanded, column 10 below", {"0.5", "801", "", "0.5", "801", ""},
          {"-", "-"}},
-        {"AD 2000", {0, 900}, 1, 3, "Tube joint (input type 1): expanded", {"0.5", "850", "-", "0.53", "900", "-"},
+        {"AD 2000", {0, 900}, 1, 3, "Tube joint (input type 1): expanded, column 10 below", {"0.5", "850", "-", "0.53", "900", "-"},
          {"-", "7001"}},
-        {"joint type 10", {0, 900}, 10, 1, "Tube joint (input type 10): welded", {"0.5", "850", "*", "0.53", "900", ""},
+        {"joint type 10", {0, 900}, 10, 1, "Tube joint (input type 10): welded, column 3 below", {"0.5", "850", "*", "0.53", "900", ""},
          {"-", "7002"}},
         {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"}},
     };

@@ -157,7 +157,7 @@ TEST(FseSummary, MaterialNameOfTheJoint) {
 
 // The summary: the stress label, M1 to M10, and per kind K(1, k), K(2, k),
 // the kind's allowable (1.5 S for kinds 2 and 3, S_PS for the others) and
-// "***" when the larger K exceeds it.
+// "*" when the larger K exceeds it.
 TEST(FseSummary, KindsAgainstTheirAllowables) {
     struct Kind {
         int k;
@@ -172,21 +172,21 @@ TEST(FseSummary, KindsAgainstTheirAllowables) {
     };
     const Case cases[] = {
         // S = 20000, 1.5 S = 30000, S_PS = 60000 psi: kind 1 at 60000 equals
-        // its allowable (no mark); kind 2, 32000 > 30000 ("***") though set 1
+        // its allowable (no mark); kind 2, 32000 > 30000 ("*") though set 1
         // (28000) is within; kind 3 at 30000 (no mark); kind 4 at 40000 is held
-        // to S_PS (no mark); kind 6 at 60001 > 60000 ("***"); kinds 5 and 7
+        // to S_PS (no mark); kind 6 at 60001 > 60000 ("*"); kinds 5 and 7
         // without items show 1e-20, printed "0", and no mark.
         {1, 20000, 60000,
          {{1, 60000, 60000}, {2, 28000, 32000}, {3, 30000, 29000}, {4, 40000, 1e-20f}, {6, 1e-20f, 60001}},
          {"1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000", "9000", "10000"},
-         {"60000", "60000", "60000", "", "28000", "32000", "30000", "***", "30000", "29000", "30000", "",
-          "40000", "0", "60000", "", "0", "0", "60000", "", "0", "60001", "60000", "***", "0", "0", "60000", ""}},
+         {"60000", "60000", "60000", "", "28000", "32000", "30000", "*", "30000", "29000", "30000", "",
+          "40000", "0", "60000", "", "0", "0", "60000", "", "0", "60001", "60000", "*", "0", "0", "60000", ""}},
         // SI: S = 138, 1.5 S = 207, S_PS = 414 N/mm2, two decimals without
-        // trailing zeros: kind 3 at 207.5 > 207 ("***"), kind 2 at 206.25 within.
+        // trailing zeros: kind 3 at 207.5 > 207 ("*"), kind 2 at 206.25 within.
         {2, 138, 414,
          {{2, 206.25f, 200.5f}, {3, 150, 207.5f}, {7, 414, 413.99f}},
          {"1.25", "2.25", "3.25", "4.25", "5.25", "6.25", "7.25", "8.25", "9.25", "10.25"},
-         {"0", "0", "414", "", "206.25", "200.5", "207", "", "150", "207.5", "207", "***", "0", "0", "414", "",
+         {"0", "0", "414", "", "206.25", "200.5", "207", "", "150", "207.5", "207", "*", "0", "0", "414", "",
           "0", "0", "414", "", "0", "0", "414", "", "414", "413.99", "414", ""}},
     };
     for (const Case& c : cases) {
@@ -387,7 +387,7 @@ TEST(FseExample, PagesWithTheComponentsAnswers) {
     EXPECT_EQ(count_lines(one_set, " Joint spring rate, uncorroded (set 2) ........ 2500000 lbf/in"), 1);
     // Kind 2: "Shell at the joint" with value 2 = 31400 psi > 1.5 S = 30000
     // psi; its "Outer K" item (23400) is a knuckle and stays out of K(s, 2).
-    EXPECT_EQ(count_lines(one_set, "   2                 31400         31400            30000  ***"), 1);
+    EXPECT_EQ(count_lines(one_set, "   2                 31400         31400            30000  *"), 1);
     EXPECT_EQ(count_lines(one_set, " 2 Shell at the joint           9800   31400    8700   -2500    7200    6100 *"), 1);
     EXPECT_EQ(count_lines(one_set, " 7 Outer K of the joint                       45600   48800   35700   37400"), 1);
     EXPECT_EQ(count_lines(one_set, " ** A stress exceeds its allowable stress"), 1);

@@ -3,6 +3,7 @@
 // side slots, units, the results-transfer arrays and warning 717.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -121,7 +122,8 @@ void forty_three_rows() {
 }  // namespace
 
 // 15 rows: "B_MA0080" with rows 1-14, "B_MA0081" with row 15 and blank
-// rows; "*" on the shell side's lowest MAWP, "+" on the tube side's.
+// rows; "#" on the shell side's lowest MAWP, "+" on the tube side's ("*" is
+// the failure mark, as on every page).
 TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     fifteen_rows();
     B_OMAWPS("DO ");
@@ -133,15 +135,15 @@ TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     EXPECT_EQ(labels_of(first), labels);
     EXPECT_EQ(labels_of(second), labels);
     // The legend heads the first form; the continuation repeats no heading.
-    EXPECT_EQ(named(first, "legend"), "*  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+    EXPECT_EQ(named(first, "legend"), "#  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
     // Row order is component order: 1 2 3 4 5 6 7 17 18 19 20 21 22 23 | 38.
     EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "", "70", "20000",
                                                         "200", ""}));
     EXPECT_EQ(row(first, 2), (std::vector<std::string>{name_of(2), "T", "400", "16600", "130", "", "70", "20000",
                                                         "170", ""}));
-    EXPECT_EQ(row(first, 4)[5], "*");   // component 4, 140 psi
+    EXPECT_EQ(row(first, 4)[5], "#");   // component 4, 140 psi
     EXPECT_EQ(row(first, 10)[5], "+");  // component 19, 120 psi
-    EXPECT_EQ(row(first, 12)[9], "*");  // component 21, 180 psi at test temperature
+    EXPECT_EQ(row(first, 12)[9], "#");  // component 21, 180 psi at test temperature
     int design_marks = 0;
     for (int r = 1; r <= 14; ++r) design_marks += row(first, r)[5] != "";
     EXPECT_EQ(design_marks, 2);
@@ -165,7 +167,7 @@ TEST_F(Mawp, FormLinesOnTheTemplate) {
     lay(33, "300");
     lay(40, "17500");
     lay(50, "140");
-    lay(53, "*");
+    lay(53, "#");
     lay(60, "70");
     lay(66, "20000");
     lay(76, "190");
@@ -205,8 +207,8 @@ TEST_F(Mawp, SiPressuresInTheStressUnit) {
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
     EXPECT_EQ(labels_of(page), (std::vector<std::string>{"C", "N/mm2", "N/mm2", "C", "N/mm2", "N/mm2"}));
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "1.2", "*", "20", "137.9",
-                                                       "1.234", "*"}));
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "1.2", "#", "20", "137.9",
+                                                       "1.234", "#"}));
     for (int r = 2; r <= 14; ++r) EXPECT_EQ(row(page, r), blank_row());
 }
 
@@ -242,8 +244,8 @@ void tubesheet_rows(Mawp& t, const TubesheetRowsCase& c) {
     EXPECT_EQ(row(page, 1)[9], "");
     EXPECT_EQ(row(page, 2)[5], "");  // front head cylinder, 100 above the slot's 90
     EXPECT_EQ(row(page, 2)[9], "");
-    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(11), "S", "300", "17500", c.shell_design, "*", "70",
-                                                       "20000", c.shell_test, "*"}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(11), "S", "300", "17500", c.shell_design, "#", "70",
+                                                       "20000", c.shell_test, "#"}));
     EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(11), "T", "400", "16600", c.tube_design, "+", "70",
                                                        "20000", c.tube_test, "+"}));
     EXPECT_EQ(row(page, 5), blank_row());
@@ -265,7 +267,7 @@ TEST_F(Mawp, TubesheetRowsGovernTheirSidesSi) {
                            "MAWPSumShl,0,3\n100.000000, \n1100.000000, \n1500.000000, \n"});
 }
 
-// No bundle: no side letters, one minimum for both sides, "*" on every row
+// No bundle: no side letters, one minimum for both sides, "#" on every row
 // that holds it, whichever side.
 TEST_F(Mawp, NoBundleSharesOneMinimum) {
     EXCHANGER_TYPE() = 5.0f;
@@ -276,13 +278,13 @@ TEST_F(Mawp, NoBundleSharesOneMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     const CapturedPage& page = f.pages[0];
     // One vessel: the legend names no tube side.
-    EXPECT_EQ(named(page, "legend"), "*  lowest MAWP of the vessel");
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "*", "70", "20000",
+    EXPECT_EQ(named(page, "legend"), "#  lowest MAWP of the vessel");
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "#", "70", "20000",
                                                        "160", ""}));
-    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "*", "70", "20000",
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "#", "70", "20000",
                                                        "150", ""}));
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(3), "", "400", "16600", "130", "", "70", "20000",
-                                                       "140", "*"}));
+                                                       "140", "#"}));
 }
 
 // Values that are not MAWPs enter no minimum: a component without a test
@@ -297,11 +299,11 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "*", "-", "-", "none",
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "#", "-", "-", "none",
                                                        ""}));
     EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(4), "S", "-", "-", "none", "", "-", "-", "none", ""}));
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(7), "S", "300", "-", "160", "", "70", "20000", "180",
-                                                       "*"}));
+                                                       "#"}));
 }
 
 // Parts whose rule gives no MAWP say why: the expansion joint (117, its
@@ -392,8 +394,8 @@ TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
                                                        ""}));  // flange 17, no MAWP of its own
     EXPECT_EQ(row(page, 5), (std::vector<std::string>{name_of(101), "T", "300", "25000", "200", "", "70", "25000",
                                                        "260", ""}));
-    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180", "*", "70", "25000",
-                                                       "240", "*"}));
+    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180", "#", "70", "25000",
+                                                       "240", "#"}));
 }
 
 // 43 rows: four forms, a page heading after the third (its page break goes
@@ -472,8 +474,8 @@ TEST_F(Mawp, ResultsSi) {
     EXPECT_EQ(results_text().find("Message,"), std::string::npos);
 }
 
-// Warning 717, US: shell design pressure 150.2 psi against a lowest MAWP of
-// 150 psi (difference 0.2 > 0.1) warns, for component 0 whatever component
+// Warning 717, US: shell design pressure 150.2 psi against the shell's MAWP
+// of 150 psi (difference 0.2 > 0.1) warns for the shell, whatever component
 // the section stands at; 150.05 psi (0.05) does not.
 TEST_F(Mawp, WarningWhenDesignPressureAboveMawp) {
     component(1, {300, 17500, 150, 70, 20000, 200});
@@ -486,8 +488,16 @@ TEST_F(Mawp, WarningWhenDesignPressureAboveMawp) {
         CURRENT_COMPONENT() = 38.0f;
         B_OMAWPT();
         const std::string lines = results_text().substr(mark);
-        EXPECT_EQ(lines.find("Message,Warning; 717; 0;") != std::string::npos, warned) << pressure << lines;
+        // The shell (150 psi) below the shell side's 150.2 psi tells it under
+        // its own name with both pressures; the run and the current
+        // component record nothing, nor does the front head cylinder (300
+        // above the tube side's 200).
+        EXPECT_EQ(lines.find("Message,Warning; 717; 1;150.000000; 0;150.199997;") != std::string::npos, warned)
+            << pressure << lines;
+        EXPECT_EQ(lines.find("; 717; 0;"), std::string::npos);
+        EXPECT_EQ(lines.find("; 717; 2;"), std::string::npos);
         EXPECT_EQ(lines.find("; 717; 38;"), std::string::npos);
+        EXPECT_EQ(CURRENT_COMPONENT(), 38.0f);
     }
 }
 
@@ -525,4 +535,106 @@ TEST(MawpRuns, AllComponentsArrayStartsEmptyInEveryRun) {
     const std::string text = read_file(results);
     const std::size_t at = text.find("ArMAWPDesignAll,0,1\n120.000000, \n");
     EXPECT_NE(at, std::string::npos) << text;
+}
+
+// A flange rated with the flange it mates with (a joint designed in one
+// call: the front shell flange 21 takes the front tubesheet flange 17's
+// MAWP held by its own material) says so under the list ("B_MA0082"), and
+// below its side's design pressure it carries the failure mark "*" with its
+// message 717 naming it and both pressures. A flange designed by the other
+// side's pressure (the rear tubesheet flange 18 of a packed floating
+// tubesheet, designed at the shell side's 200) stands on that side, where
+// its 181.8 falls short. US: psi as held; SI: the MAWP 1.115 N/mm2 and the
+// side's 18.1 bar (pressure label unit) print as 1.115 and 1.81 N/mm2, and
+// flange 18's 1.1 N/mm2 (11 bar) is the shell side's lowest.
+struct RatedCase {
+    int units;
+    float shell_design, tube_design;         // pressure label unit (bar in SI)
+    float mate_mawp, flange18_mawp;          // stress unit
+    const char *mate_shown, *flange18_shown;  // the MAWP column as printed
+    const char* message_21;                   // 717 of flange 21 in the results
+};
+void rated_rows(Mawp& t, const RatedCase& c) {
+    B_LINEM(c.units);
+    UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+    ZTYP(slot::kShellSide) = c.shell_design;
+    ZTYP(slot::kTubeSide) = c.tube_design;
+    component(comp::kFrontTubesheetFlange, {150, 20000, c.tube_design * 2.0f, 70, 20000, c.tube_design * 2.0f});
+    component(comp::kFrontShellFlange, {500, 20000, c.mate_mawp, 70, 20000, c.mate_mawp});
+    MAWP_RATING.rated_with(comp::kFrontShellFlange) = comp::kFrontTubesheetFlange;
+    component(comp::kRearTubesheetFlange, {500, 20000, c.flange18_mawp, 70, 20000, c.flange18_mawp});
+    MAWP_RATING.designing_side(comp::kRearTubesheetFlange) = 1;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(t.f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0082"}));
+    t.f.expect_templates_match();
+    const CapturedPage& page = t.f.pages[0];
+    // Rows 17, 18, 21: flange 18 on the shell side ("S"), below 200 at
+    // both temperatures ("*", and the shell side's lowest "#").
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(18), "S", "500", "20000", c.flange18_shown, "*#", "70",
+                                                       "20000", c.flange18_shown, "*"}));
+    EXPECT_EQ(row(page, 3)[4], c.mate_shown);
+    EXPECT_EQ(row(page, 3)[5], "*");
+    EXPECT_EQ(named(t.f.pages[1], "rated"),
+              name_of(21) + ": rated with the front tubesheet flange, no page of its own");
+    EXPECT_EQ(named(t.f.pages[1], "rated", 2), "");
+
+    clear_message_table();
+    B_OMAWPT();
+    const std::string lines = t.results_text();
+    EXPECT_NE(lines.find(c.message_21), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Message,Warning; 717;18;"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("; 717;17;"), std::string::npos) << lines;  // its own 2 x the tube side's pressure
+}
+
+TEST_F(Mawp, FlangeRatedWithItsMateUs) {
+    rated_rows(*this, {1, 200, 150, 182.5f, 181.8f, "182.5", "181.8",
+                       "Message,Warning; 717;21;182.500000; 0;200.000000;"});
+}
+
+TEST_F(Mawp, FlangeRatedWithItsMateSi) {
+    rated_rows(*this, {2, 18.1f, 12.0f, 1.115f, 1.1f, "1.115", "1.1",
+                       "Message,Warning; 717;21;1.115000; 0;1.810000;"});
+}
+
+// Thirteen rows rated with another component (the shell flanges 21-23 with
+// the front tubesheet flange, the nozzle boltings 131-140 with their
+// flanges): eleven lines name them in component order, the twelfth counts
+// the two left over.
+TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
+    component(comp::kFrontTubesheetFlange, {300, 17500, 150, 70, 20000, 200});
+    for (int c : {21, 22, 23}) {
+        component(c, {300, 17500, 150, 70, 20000, 200});
+        MAWP_RATING.rated_with(c) = comp::kFrontTubesheetFlange;
+    }
+    for (int b = 131; b <= 140; ++b) {
+        component(b - 50, {300, 17500, 150, 70, 20000, 200});  // the flange
+        component(b, {300, 17500, 150, 70, 20000, 200});
+        MAWP_RATING.rated_with(b) = b - 50;
+    }
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys().back(), "B_MA0082");
+    f.expect_templates_match();
+    const CapturedPage& rated = f.pages.back();
+    EXPECT_EQ(named(rated, "rated", 1), name_of(21) + ": rated with the front tubesheet flange, no page of its own");
+    std::string flange_138 = name_of(88);
+    flange_138[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(flange_138[0])));
+    EXPECT_EQ(named(rated, "rated", 11), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
+    EXPECT_EQ(named(rated, "rated", 12), "and 2 more such rows");
+}
+
+// An Error of the run about a listed part stands under the list with the
+// part's name (a nozzle flange has no page of its own); a Warning does not.
+TEST_F(Mawp, AnErrorAboutAListedPartStandsUnderTheList) {
+    component(81, {300, 17500, 150, 70, 20000, 200});
+    component(1, {300, 17500, 150, 70, 20000, 200});
+    clear_message_table();
+    CURRENT_COMPONENT() = 81.0f;
+    B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 0, 0, 1326.0f, 0.0f, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = 1.0f;
+    B_MESSAG(msg::kMaterialNotFound, msg::kWarning, 0, 0, 0, 1326.0f, 0.0f, 0.0f, 0.0f);
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys().back(), "B_MA0082");
+    f.expect_templates_match();
+    EXPECT_EQ(named(f.pages.back(), "rated", 1), name_of(81) + ": Error 108 of the run concerns this part");
+    EXPECT_EQ(named(f.pages.back(), "rated", 2), "");
 }

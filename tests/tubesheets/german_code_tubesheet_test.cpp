@@ -276,7 +276,9 @@ TEST_F(GermanTubesheet, RolledJointLength) {
 // and 3 (0.34191) = 0.31870; sJ = 0.31870 x 600 x sqrt(43.389 x 1.5 /
 // (10 x 205 x 0.3)) = 62.206 mm.
 TEST_F(GermanTubesheet, ExpansionJointByInputItem) {
-    for (Units u : {Units::kUs, Units::kSi}) {
+    // Message 49 only where the design takes the joint (AD 2000, code 3);
+    // under the ASME rules (code 1) the same joint is sized without a word.
+    for (const auto& [u, told] : {std::pair{Units::kUs, 0}, std::pair{Units::kSi, 0}, std::pair{Units::kSiCode3, 1}}) {
         use(u);
         clear_message_table();
         fixed(40, 10);
@@ -286,7 +288,7 @@ TEST_F(GermanTubesheet, ExpansionJointByInputItem) {
         RAW_INPUT(1376) = 2;
         const int joints = messages(49, 11), lengths = messages(94, 11);
         calculate();
-        EXPECT_EQ(messages(49, 11) - joints, 1) << static_cast<int>(u);
+        EXPECT_EQ(messages(49, 11) - joints, told) << static_cast<int>(u);
         EXPECT_EQ(messages(94, 11) - lengths, 1);  // no strain, no expansion length
         EXPECT_NEAR(rec(1, 53), 0.31870f, 2e-5f);
         EXPECT_NEAR(rec(1, 92), pressure(43.389f), pressure(0.002f));

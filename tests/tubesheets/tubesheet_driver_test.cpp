@@ -602,7 +602,8 @@ TEST_F(TubesheetDriver, WRearHeadOverFrozenThickness) {
 
 // A shell stress of the ASME analysis above its limit restarts the design
 // once (thicknesses cleared, item 147 = 1), then sets the overstress flag
-// and gives 769; with the front given there is no restart.
+// and gives 769 for each tubesheet whose analysis has it; with the front
+// given there is no restart.
 TEST_F(TubesheetDriver, ShellOverstress) {
     for (const bool given : {false, true}) {
         SCOPED_TRACE(given ? "given" : "designed");
@@ -615,10 +616,15 @@ TEST_F(TubesheetDriver, ShellOverstress) {
         fixed_exchanger();
         if (given) give_front(0.5f);
         UHX_SHELL_SIG_COPY(1, 1, 5, 1) = 30000;
+        UHX_SHELL_SIG_COPY(1, 2, 5, 1) = 31000;  // the rear tubesheet's analysis
         UHX_SHELL_ALLOW_DRV() = 25000;
         design();
         EXPECT_EQ(SHELL_OVERSTRESS_FLAG(), 1);
-        EXPECT_NE(count("Message,Warning; 769; 1;30000.000000; 0;25000.000000;"), 0);
+        // Each tubesheet's overstress under its own name (front 11, rear 12),
+        // as each one's pages mark it.
+        EXPECT_NE(count("Message,Warning; 769;11;30000.000000; 0;25000.000000;"), 0);
+        EXPECT_NE(count("Message,Warning; 769;12;31000.000000; 0;25000.000000;"), 0);
+        EXPECT_EQ(count("Message,Warning; 769; 1;"), 0);
         EXPECT_EQ(Stand::fixed_calls, given ? 1 : 2);
         EXPECT_EQ(RAW_INPUT(147), given ? 2.0f : 1.0f);
         EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), given ? 0.5f : 0.125f);
@@ -656,14 +662,14 @@ TEST_F(TubesheetDriver, ShellOverstressMessageAndPageLineFromOneCheck) {
         UHX_SHELL_SIG_COPY(1, 1, 6, 2) = c.si ? 313.0f : 45391;  // uncorroded, within
         UHX_SHELL_ALLOW_DRV() = limit;
         // The results file keeps the messages of the earlier cases.
-        const int before = messages(769, 1);
+        const int before = messages(769, 11);
         design();
         const ShellOverstress corroded = largest_shell_stress(1, 1);
         EXPECT_EQ(corroded.load_case, 5);
         EXPECT_FLOAT_EQ(corroded.stress, c.stress);
         EXPECT_EQ(corroded.outcome == CheckOutcome::kFailed, c.failed);
         EXPECT_EQ(largest_shell_stress(1, 2).outcome, CheckOutcome::kMet);
-        EXPECT_EQ(messages(769, 1) > before, c.failed);
+        EXPECT_EQ(messages(769, 11) > before, c.failed);
         EXPECT_EQ(SHELL_OVERSTRESS_FLAG(), c.failed ? 1 : 0);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
+#include "common/pressure_units.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
 #include "common/flange_input.h"
@@ -256,7 +257,10 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     const float p = UTUBE_DATA(utd::kP);
     const float mawp = UTUBE_DATA(utd::kAllowableHotCorroded), map = UTUBE_DATA(utd::kAllowableColdNew);
     const float m = std::min(mawp, map);
-    if (p > m && m > 0.0f && p - m > 0.001f) B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    // Told with both pressures, in the unit of the side pressures.
+    const float to_side = 1.0f / side_pressure_to_stress_unit();
+    if (p > m && m > 0.0f && p - m > 0.001f)
+        B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, m * to_side, p * to_side, 0.0f, 0.0f);
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
     MAWP(11.0f, temperature, s, mawp, tref, s_ref, map);

@@ -918,13 +918,15 @@ bool shell_stress_check() {
                             RAW_INPUT(in::kTubesheetDesignFor) = 1.0f;
                             return false;
                         }
-                        component(comp::kShell);
+                        // Told for the tubesheet whose pages mark it, so that
+                        // each side's overstress has its own message.
+                        component(s == 1 ? kFront : kRear);
                         SHELL_OVERSTRESS_FLAG() = 1;
                         if (outcome == CheckOutcome::kFailed)
                             message(msg::kShellStressAboveAllowable, msg::kWarning, x, limit);
                     } else if (!((s == 1 && S.raised_f == 1) || (s == 2 && S.raised_r == 1))) {
                         if (x > UHX_SHELL_ALLOW(v, s, c, k)) {
-                            component(comp::kShell);
+                            component(s == 1 ? kFront : kRear);
                             message(msg::kUhxShellAboveAllowable, msg::kWarning);
                         }
                     }

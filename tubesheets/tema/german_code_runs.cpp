@@ -19,6 +19,7 @@
 #include "materials/mawp_table.h"
 #include "tubesheets/asme/floating_setup.h"
 #include "tubesheets/tema/german_code_parameters.h"
+#include "tubesheets/tema/german_code_tubesheet.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -227,8 +228,7 @@ void B_TSTEM1(const float& front_given, const float& /*front_shell_allowance*/,
     // The joint the German-code run settled becomes the exchanger's joint only
     // where that code governs (design codes 2 and 3); under the ASME codes the
     // run is for the report, and its joint must not add one to the design.
-    const int code = whole_int(DESIGN_CODE());
-    if (P(tsin::kJointMaterial) > 0.0f && (code == 2 || code == 3)) {
+    if (P(tsin::kJointMaterial) > 0.0f && german_tubesheet_joint_in_design()) {
         ZOD(kJoint) = P(tsin::kJointOutside);
         ZMAT(kJoint) = P(tsin::kJointMaterial);
         ZNO(slot::kShellSide) = P(tsin::kJointTemperature);

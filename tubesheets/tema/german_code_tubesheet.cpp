@@ -564,6 +564,15 @@ void Calculation::fixed_thickness() {
     R.put(tsp::kPlateAreaThickness, std::max(R.get(tsp::kThicknessShellDesign), R.get(tsp::kThicknessShellTest)));
 }
 
+}  // namespace
+
+bool german_tubesheet_joint_in_design() {
+    const int code = whole_int(DESIGN_CODE());
+    return code == 2 || code == 3;
+}
+
+namespace {
+
 void Calculation::expansion_joint() {
     const float dE = R.get(tsp::kThermalStrain);
     const float Da = P(tsin::kShellOutside), sM = P(tsin::kShellWall), Di = P(tsin::kShellInside),
@@ -581,12 +590,17 @@ void Calculation::expansion_joint() {
         if (!(P(tsin::kJointMaterial) > 0.0f)) P(tsin::kJointMaterial) = default_joint_material();
         // The joint set-up takes the run's units (pressure in the input unit).
         float outside = P(tsin::kJointOutside) / mm, wall = P(tsin::kJointWall) / mm;
+        // A joint the design does not take is sized without a word: no
+        // message may speak of a joint the exchanger does not have.
+        const bool in_design = german_tubesheet_joint_in_design();
+        send_german_joint_findings(in_design);
         B_EJSETUP((Da - sM) / mm, outside, P(tsin::kJointMaterial), wall, FLANGE_INPUT(tsin::kJointLength),
                   pS / metric_rule::to_bar(), FLANGE_INPUT(tsin::kJointTemperature), e / mm, 1.0f,
                   FLANGE_INPUT(tsin::kJointCycles));
+        send_german_joint_findings(true);
         P(tsin::kJointOutside) = outside * mm;
         P(tsin::kJointWall) = wall * mm;
-        warn(msg::kNetWallRaisedTo2mm, 1, 0);
+        if (in_design) warn(msg::kNetWallRaisedTo2mm, 1, 0);
     }
     const float DJ = (P(tsin::kJointOutside) + Da) / 2.0f;
     R.put(tsp::kJointMeanDiameter, DJ);

@@ -28,5 +28,11 @@ namespace ts_german {
 constexpr int kMaterialPasses = 50;
 }  // namespace ts_german
 
+// Whether the exchanger takes the shell expansion joint that the fixed
+// tubesheet calculation sizes: under the German and French codes (design
+// codes 2 and 3), whose rules this calculation is. Under the ASME codes it
+// runs for the report only, and its joint is no part of the design.
+bool german_tubesheet_joint_in_design();
+
 // B_TSPARM: one tubesheet under CURRENT_COMPONENT (11 or 12; 0 is 11).
 void B_TSPARM();

@@ -714,7 +714,9 @@ bool Calculation::decide_joint() {
                 if (std::fabs(c.value) <= c.limit) continue;
                 const float saved = CURRENT_COMPONENT();
                 CURRENT_COMPONENT() = c.component;
-                B_MESSAG(alternative ? c.second : c.number, alternative ? 0 : 4, 0, 0, 0, 0, 0, 0, 0);
+                // A stress over its allowable is a failed check, told as a
+                // Warning in both forms, never as a Note.
+                B_MESSAG(alternative ? c.second : c.number, msg::kWarning, 0, 0, 0, c.value, c.limit, 0, 0);
                 CURRENT_COMPONENT() = saved;
                 failed = true;
                 break;
