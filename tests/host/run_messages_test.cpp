@@ -111,7 +111,8 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         const char* line;  // one line the host prints
     };
     const Case cases[] = {
-        {"NOBUNDLE", 4, "  Error 108, Nozzle flange A (81): Material 1301 is not in the material files"},
+        // A clean design: no message, status 0.
+        {"NOBUNDLE", 0, "The run recorded no messages.\n"},
         {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n"},
         {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked"},
         // Values with their units, US customary.

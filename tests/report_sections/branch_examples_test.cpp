@@ -66,9 +66,13 @@ struct Case {
 //   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
 //   Ft = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x 26500000/20700) = 158.97
 //   < Ft: the Euler form, Stb = min(pi^2 x 26500000/(2.0 x 197.31^2), 13800)
-//   = 3359 psi, exceeded by sigma-t,min -16691 psi (the mark);
-//   sigma-s,m = 11.4063^2 (1850.81 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
-//   0.375) = 27265 psi; sigma-s = 27265 + 37227 = 64492 psi against SPS,s.
+//   = 3359 psi, exceeded by sigma-t,min -16695 psi (the mark): Pe 1851.22
+//   psi with the Poisson's ratio 0.31 of the SA-213 TP304 tubes and the
+//   SA-240 304 plates (Table PRD), sigma-t,1 = (150 x 0.466 - 1851.22 x
+//   0.3359)/(0.6351 - 0.466) = -3264, sigma-t,2 = (69.9 - 1851.22 x
+//   1.5624)/0.1691 = -16691 (-16695 from the unrounded operands);
+//   sigma-s,m = 11.4063^2 (1851.22 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
+//   0.375) = 27271 psi; sigma-s = 27271 + 37245 = 64516 psi against SPS,s.
 // AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets;
 //   front (b, case 3): rho_s = 15.625/15.03125 = 1.03950, Pe = (200 - 100) x
 //   (1 - 1.08056) = -8.06 psi; rear (D, case 2): rho_s = 15.375/15.03125 =
@@ -167,13 +171,13 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                           Ft    197.31 ", 1},
           {"                                                           Ct    158.97 ", 1},
           {"                                                           Stb   3359 psi ", 1},
-          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3263       sigma-t,2 -16691 ", 1},
+          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3264       sigma-t,2 -16695 ", 1},
           // Failed checks read ">" (the row's "*" at the line's end).
-          {" |sigma-t,min| = 16691 psi               >   Stb = 3359 psi ", 1},
+          {" |sigma-t,min| = 16695 psi               >   Stb = 3359 psi ", 1},
           {" FIXED TUBESHEET - SHELL AND CHANNEL CHECK, OPERATING CASE ", 1},
-          {"                                                     sigma-s,m  27265 psi ", 1},
-          {" Shell total stress ..... sigma-s  64492 psi       >  SPS,s  51300 psi ", 1},
-          {" Channel total stress ... sigma-c  108472 psi      >  SPS,c  51300 psi ", 1}}},
+          {"                                                     sigma-s,m  27271 psi ", 1},
+          {" Shell total stress ..... sigma-s  64516 psi       >  SPS,s  51300 psi ", 1},
+          {" Channel total stress ... sigma-c  108489 psi      >  SPS,c  51300 psi ", 1}}},
         {"AEW_DIV2",
          {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0395   **2) ", 1},
