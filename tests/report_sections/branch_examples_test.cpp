@@ -92,13 +92,13 @@ struct Case {
 //   leaves it out.
 // BEU_API (API 660, default loads of an NPS 2 class 300 flange): F 1590 N,
 //   M1 340 N m, M2 430 N m.
-// BEM_AD_DIN: the Klopper front head of P235GH plate (Da 610 mm, knuckle r
-//   = 0.1 Da = 61 mm; (s - c1 - c2)/Da = (10 - 0.3 - 3)/610 = 0.011, beta
-//   2.7312 from the chart; knuckle s = Da p beta/(40 K/S) + c1 + c2 = 610 x
-//   17 x 2.7312/(40 x 182/1.5) + 3.3 = 5.84 + 3.3 = 9.14 mm); the
-//   flat rear cover s = C d sqrt(p S/(10 K)) + c1 + c2 = 0.35 x 589.6 x
-//   sqrt(17 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.98 + 3.4 = 25.4 mm,
-//   adopted 26 mm.
+// BEM_AD_DIN (tube side 16 bar): the Klopper front head of P235GH plate (Da
+//   610 mm, knuckle r = 0.1 Da = 61 mm; (s - c1 - c2)/Da = (9 - 0.3 - 3)/610
+//   = 0.0093, beta 2.8159 from the chart; knuckle s = Da p beta/(40 K/S) +
+//   c1 + c2 = 610 x 16 x 2.8159/(40 x 182/1.5) + 3.3 = 5.66 + 3.3 = 8.96
+//   mm, adopted 9 mm); the flat rear cover s = C d sqrt(p S/(10 K)) + c1 +
+//   c2 = 0.35 x 589.6 x sqrt(16 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.33 +
+//   3.4 = 24.7 mm, adopted 25 mm.
 // BEM_WNF (welding-neck body flanges on both bonnets, with the gasket load
 //   of their spiral-wound gaskets): section A-A of the hub flange, d'L = 0.5
 //   x 1.063 = 0.531 in (24 mm bolts, dL = 27 mm); Z = (di + s2) s2^2 =
@@ -205,11 +205,11 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Applied moment, first plane ..... M1     340000 N*mm ", 1},
           {" Applied moment, second plane .... M2     430000 N*mm ", 1}}},
         {"BEM_AD_DIN",
-         {{" Shape factor beta ............................ 2.7312 ", 1},
+         {{" Shape factor beta ............................ 2.8159 ", 1},
           {" Knuckle radius r ............................. 61 mm ", 1},
           {" Design coefficient C ......................... 0.35 ", 1},
-          {" Required thickness, design ................... 25.4 mm ", 1},
-          {" Adopted thickness ............................ 26 mm ", 1}}},
+          {" Required thickness, design ................... 24.7 mm ", 1},
+          {" Adopted thickness ............................ 25 mm ", 1}}},
         {"BEM_WNF",
          {{" HUB FLANGE - HUB ", 2},
           {" Reduced hole d'L ... 0.531 in          Ring width b ........... 5.28 in", 2},
