@@ -390,6 +390,8 @@ constexpr std::int64_t kRearBundleSupport = 297;
 constexpr std::int64_t kRearBundleSupportDistance = 298;
 // code: rear cover kind
 constexpr std::int64_t kRearCoverKind = 301;
+// material: rear head cover material
+constexpr std::int64_t kRearCoverMaterial = 302;
 // length: rear head cover thickness given
 constexpr std::int64_t kRearCoverThickness = 307;
 // factor: attachment factor of a flat rear head cover
@@ -438,6 +440,8 @@ constexpr std::int64_t kShellThickness = 456;
 constexpr std::int64_t kShellLength = 457;
 // length: design length of the shell between stiffeners
 constexpr std::int64_t kShellDesignLength = 458;
+// material: front-head cylinder material
+constexpr std::int64_t kFrontCylinderMaterial = 476;
 // material: rear-head cylinder material
 constexpr std::int64_t kRearCylinderMaterial = 501;
 // length: rear-head cylinder outside diameter

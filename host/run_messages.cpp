@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/component_master.h"
+#include "common/input_items.h"
+#include "services/message_numbers.h"
+
 namespace {
 
 constexpr int kLargestMessage = 9999;  // the numbers of our own run to 9999
@@ -241,6 +245,45 @@ std::vector<std::string> read_component_names(const std::string& results) {
     return names;
 }
 
+namespace {
+
+// The input item that names the material of a component, for the hint the
+// console adds to a missing material value (922) or a material the files do
+// not hold (108): the item the user changes to give the part a shipped
+// material.
+struct MaterialItem {
+    int first, last;
+    std::int64_t item;
+};
+constexpr MaterialItem kMaterialItems[] = {
+    {comp::kShell, comp::kShell, in::kShellMaterial},
+    {comp::kFrontHeadCylinder, comp::kFrontHeadCylinder, in::kFrontCylinderMaterial},
+    {comp::kRearHeadCylinder, comp::kRearHeadCylinder, in::kRearCylinderMaterial},
+    {comp::kFrontHeadCover, comp::kFrontHeadCover, in::kFrontCoverMaterial},
+    {comp::kRearHeadCover, comp::kRearHeadCover, in::kRearCoverMaterial},
+    {comp::kLiftingLugFirst, comp::kLiftingLugLast, in::kLiftingLugMaterial},
+    {comp::kFrontTubesheet, comp::kFrontTubesheet, in::kTubesheetMaterial},
+    {comp::kRearTubesheet, comp::kRearTubesheet, in::kRearTubesheetMaterialQuick},
+    {comp::kTubes, comp::kTubes, in::kTubeMaterial},
+    {comp::kBaffles, comp::kBaffles, in::kBaffleMaterial},
+    {comp::kTieRods, comp::kTieRods, in::kTieRodMaterial},
+    {comp::kSupportA, comp::kSupportD, in::kSupportMaterial},
+    {comp::kExpansionJoint, comp::kExpansionJoint, in::kExpansionJointMaterial},
+};
+
+// " Item N of the input chooses this part's material: ..." for a material
+// message of a component whose material one item names; "" otherwise.
+std::string material_item_hint(const RunMessage& m) {
+    if (m.number != msg::kMaterialPromptUnanswered && m.number != msg::kMaterialNotFound) return "";
+    for (const MaterialItem& r : kMaterialItems)
+        if (m.component >= r.first && m.component <= r.last)
+            return " Item " + std::to_string(r.item) +
+                   " of the input chooses this part's material: give it a material whose values are shipped.";
+    return "";
+}
+
+}  // namespace
+
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
                                        int units, int design_code, const std::vector<std::string>& run_names) {
@@ -260,7 +303,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
                                             : "values " + value_text(m.value1) + ", " + value_text(m.value2);
-            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text);
+            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m));
         }
     return lines;
 }

@@ -12,6 +12,12 @@
 //     curve KIND lower=T1 first=T2 step=S max=Tmax
 //     points T:V ...       use CURVESET
 //     chart NAME   (external-pressure chart, e.g. CS-2; written into word 18)
+//     copy NUMBER  (the single values, names and curves of an earlier material
+//                   of this source or of a library; statements after it
+//                   replace what it copied, a curve of the same kind included)
+//   library FILE                                             -- a source whose
+//     materials `copy` may name (FILE relative to this source's folder); its
+//     own materials are not written
 // KIND is conductivity, allowable, yield, expansion, modulus, tensile or
 // division2 (the allowable stress of Division 2 Class 2). A
 // point at or below `first` fills the first value; every other point must lie
@@ -37,6 +43,7 @@ struct Curve {
     int position = 0;
     float lower = 0, first = 0, step = 0, max = 0;
     std::map<int, float> values;  // slot 0.. -> value
+    bool copied = false;          // brought in by `copy`
 };
 
 struct Material {
@@ -158,28 +165,43 @@ void put_text(mr::Record& r, int first_char, int width, const std::string& text)
         r.text[first_char - 1 + i] = i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : ' ';
 }
 
-}  // namespace
+// A curve replaces one of the same kind that `copy` brought in.
+void add_curve(Material& m, const Curve& c) {
+    for (auto it = m.curves.begin(); it != m.curves.end(); ++it)
+        if (it->position == c.position && it->copied) {
+            m.curves.erase(it);
+            break;
+        }
+    m.curves.push_back(c);
+}
 
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: matfiles SOURCE INDEX.PDA DATA.PDA\n");
-        return 2;
-    }
-    g_source = argv[1];
-    std::ifstream src(g_source);
-    if (!src) {
-        std::fprintf(stderr, "matfiles: cannot read %s\n", argv[1]);
-        return 1;
-    }
+// The materials of one source, in the order given; `library` collects the
+// materials of the sources it names, for `copy` only.
+std::vector<Material> parse(const std::string& path, std::vector<Material>& library) {
+    const std::string outer_source = g_source;
+    const int outer_line = g_line;
+    g_source = path;
+    g_line = 0;
+    std::ifstream src(path);
+    if (!src) fail("cannot read " + path);
     std::map<std::string, Curve> sets;
     std::vector<Material> materials;
+    materials.reserve(mr::kIndexKeys);
     Material* m = nullptr;
     Curve* open_curve = nullptr;
     Curve* open_set = nullptr;
     std::istringstream in;
     std::string word;
     while (table_source::next_statement(src, g_line, in, word)) {
-        if (word == "curveset") {
+        if (word == "library") {
+            if (m != nullptr || open_set != nullptr) fail("library inside a block");
+            std::string file;
+            in >> file;
+            const auto slash = path.rfind('/');
+            const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+            std::vector<Material> more = parse(folder + file, library);
+            library.insert(library.end(), more.begin(), more.end());
+        } else if (word == "curveset") {
             if (m != nullptr || open_set != nullptr) fail("curveset inside another block");
             std::string name, kind;
             in >> name >> kind;
@@ -188,6 +210,7 @@ int main(int argc, char** argv) {
             open_set = &sets[name];
         } else if (word == "material") {
             if (m != nullptr || open_set != nullptr) fail("material inside another block");
+            if (materials.size() >= static_cast<std::size_t>(mr::kIndexKeys)) fail("more materials than index entries");
             std::string n;
             in >> n;
             materials.emplace_back();
@@ -220,6 +243,24 @@ int main(int argc, char** argv) {
             add_points(*target, in);
         } else if (m == nullptr) {
             fail("statement outside a material: " + word);
+        } else if (word == "copy") {
+            std::string n;
+            in >> n;
+            const int from = static_cast<int>(number(n));
+            const Material* source = nullptr;
+            for (const auto* list : {&materials, &library})
+                for (const auto& other : *list)
+                    if (other.number == from && &other != m) source = &other;
+            if (source == nullptr) fail("copy of material " + n + ", which no earlier block or library holds");
+            mr::Record copied;
+            for (int w = 1; w <= mr::kSingleWords; ++w) copied.set(w, source->record.word(w));
+            m->record = copied;
+            m->long_name = source->long_name, m->short_name = source->short_name;
+            m->long2 = source->long2, m->short2 = source->short2;
+            m->has_long2 = source->has_long2, m->has_short2 = source->has_short2;
+            m->curves = source->curves;
+            for (auto& c : m->curves) c.copied = true;
+            open_curve = nullptr;
         } else if (word == "units") {
             std::string v;
             in >> v;
@@ -245,19 +286,36 @@ int main(int argc, char** argv) {
         } else if (word == "curve") {
             std::string kind;
             in >> kind;
-            m->curves.push_back(curve_header(kind, in));
+            add_curve(*m, curve_header(kind, in));
             open_curve = &m->curves.back();
         } else if (word == "use") {
             std::string name;
             in >> name;
             if (!sets.count(name)) fail("no curveset " + name);
-            m->curves.push_back(sets[name]);
+            Curve c = sets[name];
+            c.copied = false;
+            add_curve(*m, c);
             open_curve = nullptr;
         } else {
             fail("unknown statement " + word);
         }
     }
     if (m != nullptr || open_set != nullptr) fail("missing end at the end of the file");
+    g_source = outer_source;
+    g_line = outer_line;
+    return materials;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: matfiles SOURCE INDEX.PDA DATA.PDA\n");
+        return 2;
+    }
+    std::vector<Material> library;
+    const std::vector<Material> materials = parse(argv[1], library);
+    g_source = argv[1];
     if (materials.size() > static_cast<std::size_t>(mr::kIndexKeys)) fail("more materials than index entries");
     for (std::size_t i = 0; i < materials.size(); ++i)
         for (std::size_t j = i + 1; j < materials.size(); ++j)

@@ -3,7 +3,7 @@
 // code 1..100) of 25 columns; element (code, column) is word
 // (code - 1) x 25 + column.
 //
-//   mtldef SOURCE OUTPUT.PDA [MATERIALS]
+//   mtldef SOURCE OUTPUT.PDA [MATERIALS...]
 //
 // Source grammar (one statement a line, "#" starts a comment):
 //   code N           the row of default-material code N (1..100) follows
@@ -53,14 +53,20 @@ std::set<long> known_materials(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: mtldef SOURCE OUTPUT [MATERIALS]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: mtldef SOURCE OUTPUT [MATERIALS...]\n");
         return 2;
     }
     g_source = argv[1];
     std::ifstream in(g_source);
     if (!in) fail("cannot read the source");
-    const std::set<long> materials = argc == 4 ? known_materials(argv[3]) : std::set<long>{};
+    // Every material number of the file must be a material of the sources
+    // named (the ASME set, the EN set and the families' sets).
+    std::set<long> materials;
+    for (int a = 3; a < argc; ++a) {
+        const std::set<long> more = known_materials(argv[a]);
+        materials.insert(more.begin(), more.end());
+    }
 
     std::vector<float> words(kRows * kColumns, 0.0f);
     std::vector<bool> given(words.size(), false);
@@ -86,7 +92,7 @@ int main(int argc, char** argv) {
         const long column = whole(first, "column");
         if (column < 1 || column > kColumns) fail("column outside 1..25: " + first);
         const double value = number(second);
-        if (column > 1 && value >= 1000.0 && value <= 1999.0 && argc == 4 &&
+        if (column > 1 && value >= 1000.0 && argc > 3 &&
             materials.count(static_cast<long>(value)) == 0)
             fail("material " + second + " is not in the material source");
         const std::size_t word = static_cast<std::size_t>((row - 1) * kColumns + column - 1);

@@ -152,9 +152,36 @@ TEST_F(HighPressureClosure, PartsWhoseMaterialHasNoStrengthAreReportedNotSized) 
     EXPECT_EQ(warnings("Message,Warning;2091;33;1109.000000; 0;1500.000000;"), 1u) << message_lines();
 }
 
+TEST_F(HighPressureClosure, GasketSeatedByTheStudsItNeeds) {
+    // The shipped closure gasket 1322 (solid flat soft iron, Table 2-5.1:
+    // y = 18 ksi) on SA-193 B7 studs (Table 3: 25 ksi at 100 F), root area
+    // 0.202 in2. From b = 0.5 in: seating load 0.25 x 3.1416 x 30.25 x 18000
+    // = 427 650 lbf, stud area 427650 / 25000 = 17.106 in2, 88 studs (84.7
+    // rounded up to a multiple of 4) = 17.776 in2; the width those studs and
+    // F = 718 690 lbf need: (17.776 x 25000 + 718690) / (2 x 18000 x 3.1416
+    // x 30.25) = 0.33997 in, below 0.5: b stays 0.5, gasket 30.25 + 0.5 =
+    // 30.75 in outside, 29.75 in inside. No message.
+    channel(false);
+    B_DCLOSE();
+    EXPECT_EQ(section(35), 18000.0f);
+    EXPECT_EQ(section(32), 25000.0f);
+    EXPECT_NEAR(section(38), 427650.0f, 1.0f);
+    EXPECT_NEAR(section(39), 17.106f, 1e-3f);
+    EXPECT_EQ(section(30), 88.0f);
+    EXPECT_NEAR(section(40), 17.776f, 1e-3f);
+    EXPECT_NEAR(section(37), 0.33997f, 1e-4f);
+    EXPECT_EQ(section(36), 0.5f);
+    EXPECT_EQ(section(41), 0.25f);
+    EXPECT_EQ(ZOD(comp::kFrontCoverGasket), 30.75f);
+    EXPECT_EQ(ZDIMA(comp::kFrontCoverGasket), 29.75f);
+    EXPECT_EQ(warnings("Message,Warning;2046;33;"), 0u) << message_lines();
+}
+
 TEST_F(HighPressureClosure, GasketWithoutSeatingStressIsNotSized) {
-    // The shipped gasket 1322 has no seating stress: the width and stud
+    // Material files that hold the plate only: the gasket 1322 has no
+    // seating stress and the studs no allowable, so the width and stud
     // words stay 0 and the gasket is reported once (component 33).
+    asme_files({flat_plate(1109, 20.0f, 38.0f)});
     channel(false);
     B_DCLOSE();
     for (int w = 36; w <= 41; ++w) EXPECT_EQ(section(w), 0.0f) << w;

@@ -103,11 +103,11 @@ TEST_F(NameCollectors, TheMaterialListHasEachComponentWithItsMaterialCladdingAnd
     EXPECT_EQ(block(r, "TubesMtlNum"), Lines{"TubesMtlNum,1.000000,0"});
 }
 
-// A material number the material files do not hold (NOBUNDLE's nozzle
-// gaskets, 1301, Error 108) is listed as missing, not as a blank name.
+// A material number the material files do not hold (the gasket of gasket
+// code 51, 1330, Error 108) is listed as missing, not as a blank name.
 TEST_F(NameCollectors, AMaterialMissingFromTheFilesIsListedAsMissing) {
     set_name(comp::kNozzleGasket + 1, "Nozzle gasket S1");
-    ZMAT(comp::kNozzleGasket + 1) = 1301.0f;
+    ZMAT(comp::kNozzleGasket + 1) = 1330.0f;
     set_name(1, "Shell");
     ZMAT(comp::kShell) = 1109.0f;
     B_RMATS();
@@ -116,7 +116,7 @@ TEST_F(NameCollectors, AMaterialMissingFromTheFilesIsListedAsMissing) {
     };
     EXPECT_EQ(block(results(), "ArMatsMatName"),
               (Lines{"ArMatsMatName,0,2", row("SA-516 Gr. 70 plate, carbon steel, K02700"),
-                     row("material 1301 not in the material files")}));
+                     row("material 1330 not in the material files")}));
 }
 
 TEST_F(NameCollectors, ASupportPadCountsOnlyWithAWearPlate) {

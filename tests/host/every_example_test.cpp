@@ -4,7 +4,8 @@
 // Error that its comment record announces ("Error messages announced: 108,
 // 922.") and, where the comment names them ("Failed checks recorded: 344,
 // 906."), exactly those failed checks, so an example that starts failing,
-// or whose comment no longer says what it records, is caught. The host lists every message the run
+// or whose comment no longer says what it records, is caught; and the status of each
+// run is the one docs/examples.md's table gives. The host lists every message the run
 // recorded and exits with status 4 exactly when one is an Error or a failed
 // check.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -178,6 +180,25 @@ std::set<int> parts_with(const std::string& results, int number) {
     return parts;
 }
 
+// The status of each example as docs/examples.md's table "Status of each
+// run" gives it ("| `NAME` | 4 | ..."), by example name.
+std::map<std::string, int> documented_statuses(const std::string& doc) {
+    std::map<std::string, int> statuses;
+    const std::size_t start = doc.find("## Status of each run");
+    if (start == std::string::npos) return statuses;
+    const std::size_t end = doc.find("\n## ", start + 1);
+    std::istringstream lines(doc.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("| `", 0) != 0) continue;
+        const std::size_t close = line.find('`', 3);
+        const std::size_t bar = line.find('|', close);
+        if (close == std::string::npos || bar == std::string::npos) continue;
+        statuses[line.substr(3, close - 3)] = std::atoi(line.c_str() + bar + 1);
+    }
+    return statuses;
+}
+
 TEST(EveryExample, ParsesTheAnnouncedErrors) {
     EXPECT_EQ(announced_errors("\"A vessel.\n Error messages announced: 108, 922, 2008. (108: the\n 1103 plate.)\"\n"
                                "\"MolvaTech/Z-TOR\"\n"),
@@ -186,6 +207,9 @@ TEST(EveryExample, ParsesTheAnnouncedErrors) {
                                "\"MolvaTech/Z-TOR\"\n"),
               (std::set<int>{344, 356}));
     EXPECT_TRUE(announced_errors("\"A vessel.\"\n\"MolvaTech/Z-TOR\"\n\"Error messages announced: 5.\"").empty());
+    EXPECT_EQ(documented_statuses("# Examples\n## Status of each run\n\n| Example | Status |\n|---|---|\n"
+                                  "| `BEM_CS` | 4 | - |\n| `NOBUNDLE` | 0 | - |\n## Next\n| `X` | 4 |\n"),
+              (std::map<std::string, int>{{"BEM_CS", 4}, {"NOBUNDLE", 0}}));
     EXPECT_EQ(recorded_errors("x\nMessage,Error; 108;11;3049.000000; 0;0.000000; 0,0\n"
                               "Message,Warning; 952;17;0.000000; 0;0.000000; 0,0\n"
                               "Message,Error;2008; 0;1.000000; 0;0.000000; 0,0\n"),
@@ -214,6 +238,10 @@ std::string repeated_keys(const std::string& results) {
 TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
     const std::vector<std::string> names = example_names();
     ASSERT_GE(names.size(), 20u);
+    // docs/examples.md lists the status each example ends with, one row each.
+    const std::map<std::string, int> documented =
+        documented_statuses(read_file(std::string(QEL_SOURCE_DIR) + "/docs/examples.md"));
+    EXPECT_EQ(documented.size(), names.size());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         TempFolder work;
@@ -225,6 +253,11 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
         const HostOutcome plain = run_qel(input);
         const std::string results = read_file(work.file(name + ".ZTR"));
         EXPECT_EQ(plain.status, expected_status("\n" + results)) << plain.output;
+        const auto row = documented.find(name);
+        if (row == documented.end())
+            ADD_FAILURE() << name << " has no row in docs/examples.md's status table";
+        else
+            EXPECT_EQ(plain.status, row->second) << "docs/examples.md's status table\n" << plain.output;
         // One line per message, under a heading that counts them.
         const int count = message_lines("\n" + results);
         if (count == 0)

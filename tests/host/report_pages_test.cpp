@@ -178,12 +178,15 @@ const Field kFields[] = {
     {"BEM_CLAD", " TUBESHEET CLADDING", " Total, base and clad         ............... 3.5625 in"},
     {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
-    // A material the files do not hold (the run's Error 108) is named by its
-    // number, not left blank as if the part had none.
-    {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA", " Bellows material ..... material 1123 not found"},
+    // The default materials the rules pick are named as the files name them
+    // (the joint over a carbon-steel shell 1123, SA-516 70: Table 1A 20.0 ksi
+    // at 300 F; the packing of a W rear end 1326).
+    {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA",
+     " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700 (default"},
     {"BEM_UC", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
-     " Expansion joint          material 1123 not found S   300   15700   15700     1"},
-    {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES", " Gasket material .... material 1326 not found", 2},
+     " Expansion joint          SA-516 Gr. 70 plate     S   300   20000   20000     1"},
+    {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
+     " Gasket material .... Gasket: vegetable fiber (default packing and lantern ring", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
      " No component MDMT: the run does not work out the exemption of its parts"},
     // The test table: the ratio to two decimals beside its stress (it ran
@@ -445,20 +448,27 @@ const Field kFields[] = {
      "   3     -1939.5  0.9325  0.4899   -16442    30000  2.0633    -1182    16000"},
     // "Prim" only the radial-expansion term. BKM_2D rear, case 5: Pe =
     // f (P's - P't + Pgamma + Pomega + PW + Prim) with cases 5 and 8 gives
-    // f = (-226.1 - 22.1) / (-38729.5 + 23.3) = 0.006410 and Prim =
-    // 22.1 / 0.006410 - 3483 = -35 (+-8 from Pe's rounding): -38.1 (table
-    // 60), not the -80.2 of the rim term U (...) it showed.
+    // f = (-225.9 - 22.2) / (-38475.2 + 23.3) = 0.0064522 and Prim =
+    // 22.2 / 0.0064522 - 3483 = -42 (+-8 from Pe's rounding): -38.1 (table
+    // 60), not the -80.2 of the rim term U (...) it showed. (Re-derived from
+    // the page's operands after the default materials were shipped.)
     {"BKM_2D", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
-     "   5             0  38729.5     3483     23.3        0    -38.1   -226.1", 2},
+     "   5             0  38475.2     3483     23.3        0    -38.1   -225.9", 2},
     // Division 2: the rim-moment term -U (omega*s Ps - omega*c Pt) / ao**2
     // under "Pomega" (NEN_DIV2 case 1: -13.4978 x (0 - (-1.5720) x 250) /
-    // 11.4063**2 = -40.8), 0 under "Prim".
+    // 11.4063**2 = -40.8), 0 under "Prim". P't = [0.6351 + 2 (1 - 0.6351)
+    // 0.31 + 1/(0.01567 x 0.2883)] x 250 = 55553 (55574.9 from the unrounded
+    // J; nu-t 0.31 of the SA-213 TP304 tubes, Table PRD, and J of the shell
+    // joint's shipped grade); Pe = 0.0045177 x (-55574.9 - 40.8) / (1 +
+    // 0.0045177 x (2.8526 + 0.0301 x 6.8183)) = -247.8.
     {"NEN_DIV2", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
-     "   1             0  34305.2        0    -40.8        0        0   -246.4"},
+     "   1             0  55574.9        0    -40.8        0        0   -247.8"},
     // Division 2 results: sigma of the pass of tau and h beside it, the
-    // repeat's (as the elastic-plastic page gives it: -12555 in case 3).
+    // repeat's (as the elastic-plastic page gives it: case 3 1.5 x -266.61 x
+    // 0.0482 / 0.351 x (2 x 11.4063 / 1.5)**2 = -12702, -12710 from the
+    // unrounded operands).
     {"NEN_DIV2", " TUBESHEET RESULTS OF THE LOAD CASES",
-     " sigma         -10941   -1657  -12555       0   -8348    1800   -9803    2383"},
+     " sigma         -11012   -1721  -12710       0   -9309    1412  -10844    1480"},
     // The membrane factor the analysis applied: 1 where the shell gives none.
     {"BEM_CS", " SHELL AXIAL MEMBRANE STRESS", " Factor on Ss for cases 1-4 ..............   1"},
     // The corroded set of BEM_CLAD analysed h = 2.5625 in, the thickness its
@@ -644,9 +654,10 @@ const Field kTubesheetFields[] = {
     {"BEM_DIV2", " HORIZONTAL VESSEL ON TWO SADDLES - DATA",
      " Allowable stress of the wear plate .... Sr           -"},
     {"BEM_DIV2", " LONGITUDINAL STRESSES", " At the saddle, top .... sigma3*         3557       4752      17100      37237"},
-    // J = KJ / (KJ + Ks) = 86391 / (86391 + 2796746) = 0.029964.
+    // J = KJ / (KJ + Ks) = 86974 / (86974 + 2796746) = 0.030161 (KJ of the
+    // SA-240 304 joint with its Poisson's ratio 0.31, Table PRD).
     {"NEN_RING", " UHX-13.5.2  SHELL COEFFICIENTS",
-     " Expansion joint factor ....................... J              0.02996"},
+     " Expansion joint factor ....................... J              0.03016"},
     // No allowable joint load at all: Lmax "-", not 0 lbf; 1282 = 0.55 x 2331.
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        1282           0.7        1631"},

@@ -106,6 +106,30 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
                      }));
 }
 
+// A material value still missing (922) or a material the files do not hold
+// (108) names the input item that chooses the part's material, so the user
+// knows what to change: the front tubesheet's item 1002, the expansion
+// joint's 1379, the tubes' 1126; a part that no one item names, or another
+// message, gets no hint.
+TEST(RunMessages, AMissingMaterialValueNamesTheItemThatChoosesTheMaterial) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<std::string> lines =
+        message_lines(messages_of("Message,Error; 922;11;24104.000000; 0;200.000000; 0,0\n"
+                                  "Message,Error; 922;117;1123.000000; 0;300.000000; 0,0\n"
+                                  "Message,Error; 108;38;1330.000000; 0;0.000000; 0,0\n"
+                                  "Message,Error; 108;81;1330.000000; 0;0.000000; 0,0\n"
+                                  "Message,Warning; 952;11;0.000000; 0;0.000000; 0,0\n"),
+                      texts, kInstall, kSi);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::string tail = " of the input chooses this part's material: give it a material whose values are shipped.";
+    EXPECT_NE(lines[0].find("material 24104 at 200 C;"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size() - 10), " Item 1002" + tail) << lines[0];
+    EXPECT_EQ(lines[1].substr(lines[1].size() - tail.size() - 10), " Item 1379" + tail) << lines[1];
+    EXPECT_EQ(lines[2].substr(lines[2].size() - tail.size() - 10), " Item 1126" + tail) << lines[2];
+    EXPECT_EQ(lines[3].find("Item "), std::string::npos) << lines[3];
+    EXPECT_EQ(lines[4].find("Item "), std::string::npos) << lines[4];
+}
+
 // One number, two findings: message 49 from a cylinder (its net wall raised
 // to 2 mm) and from a tubesheet (an expansion joint taken into the
 // calculation) reads as its sender means it.
@@ -132,9 +156,8 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         const char* failures;  // the closing line's list of failures ("" for a clean design)
     };
     const Case cases[] = {
-        // Parts named as the report names them: the nozzle flange by its
-        // nozzle's designator (S1), not by the vocabulary's placeholder (A).
-        {"NOBUNDLE", 4, "  Error 108, Nozzle flange S1 (81): Material 1301 is not in the material files", "Errors 108"},
+        // A clean design: no message, status 0.
+        {"NOBUNDLE", 0, "The run recorded no messages.\n", ""},
         {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
          "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
         // The pass lane's part, not "Component 44".

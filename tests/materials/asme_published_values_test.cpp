@@ -188,9 +188,9 @@ TEST_F(PublishedAsmeValues, MeanExpansionOfTheStainlessSteelsBrassAndBolting) {
 // external-pressure chart (word 18, group x 100 + number; the carbon-steel
 // charts CS-n are group 1, the high-alloy charts HA-n group 2) and the
 // product form (word 4: 1 seamless pipe, 25 welded pipe, 2 tube, 51 plate,
-// 101 forgings and bolting) and Poisson's ratio (word 25: 0.30 for the
-// carbon and low-alloy steels, ASME II-D Table PRD and B31.3 para. 319.3.3;
-// none for the stainless steels, which PRD alone gives). None of them is
+// 101 forgings and bolting) and Poisson's ratio (word 25, ASME II-D Table
+// PRD by family: carbon and low-alloy steels 0.30, high alloy steels of the
+// 300 series 0.31, the brasses C44300 and C46400 0.33). None of them is
 // converted between unit systems.
 TEST_F(PublishedAsmeValues, ChartAndProductFormWords) {
     struct Case {
@@ -202,9 +202,11 @@ TEST_F(PublishedAsmeValues, ChartAndProductFormWords) {
         {1109, 102, 51, 0.30f},  // SA-516 70 plate: Fig. CS-2
         {1403, 101, 2, 0.30f},   // SA-179 tube, 26 ksi minimum yield: Fig. CS-1
         {1230, 102, 1, 0.30f},   // SA-106 B seamless pipe
-        {1233, 201, 25, 0.0f},   // SA-312 TP304, seamless and welded pipe: Fig. HA-1
-        {1125, 203, 51, 0.0f},   // SA-240 304L: Fig. HA-3
-        {1407, 204, 2, 0.0f},    // SA-213 TP316L: Fig. HA-4
+        {1233, 201, 25, 0.31f},  // SA-312 TP304, seamless and welded pipe: Fig. HA-1
+        {1125, 203, 51, 0.31f},  // SA-240 304L: Fig. HA-3
+        {1407, 204, 2, 0.31f},   // SA-213 TP316L: Fig. HA-4
+        {1409, 0, 2, 0.33f},     // SB-111 C44300 tube: its chart NFC-2 has no group number here
+        {1410, 0, 51, 0.33f},    // SB-171 C46400 plate
         {1211, 102, 101, 0.30f}, // SA-105 forgings
         {1159, 0, 101, 0.30f},   // SA-193 B7 bolting: Table 3 names no chart
     };

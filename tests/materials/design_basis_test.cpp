@@ -80,10 +80,30 @@ TEST_F(DesignBasis, ShippedDefaultMaterialFileHasItsLayout) {
     EXPECT_EQ(element(2, 3), 1124.0f);
     EXPECT_EQ(element(3, 8), 1407.0f);
     EXPECT_EQ(element(4, 3), 0.0f);
-    for (const char* family : {"N_MTLCDP", "N_MTLDIN", "N_MTLJIS", "N_MTLEN"})
-        EXPECT_EQ(read_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + family + ".PDA"),
-                  std::string(10000, '\0'))
-            << family;
+    // The family files of design codes 2 to 4 give code 1 the shipped EN
+    // grades (P235GH plate 24101, 16Mo3 seamless tube 24211 for pipes and
+    // tubes) with the family's gasket and bolting; the JIS file ships empty.
+    struct Family {
+        const char* file;
+        float gasket, bolting;
+    } families[] = {{"N_MTLCDP", 2320, 2600}, {"N_MTLDIN", 3307, 3701}, {"N_MTLEN", 1320, 24611}};
+    for (const Family& f : families) {
+        const std::string family = read_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/" + f.file + ".PDA");
+        ASSERT_EQ(family.size(), 10000u) << f.file;
+        auto at = [&](int code, int column) {
+            float v;
+            std::memcpy(&v, family.data() + 4 * ((code - 1) * 25 + column - 1), 4);
+            return v;
+        };
+        EXPECT_EQ(at(1, 1), 24.0f) << f.file;
+        EXPECT_EQ(at(1, 2), 24211.0f) << f.file;
+        EXPECT_EQ(at(1, 3), 24101.0f) << f.file;
+        EXPECT_EQ(at(1, 7), f.gasket) << f.file;
+        EXPECT_EQ(at(1, 8), 24211.0f) << f.file;
+        EXPECT_EQ(at(1, 13), f.bolting) << f.file;
+        EXPECT_EQ(at(2, 3), 0.0f) << f.file;
+    }
+    EXPECT_EQ(read_file(std::string(QEL_STAGED_INSTALL) + "DAT/PDA/N_MTLJIS.PDA"), std::string(10000, '\0'));
 }
 
 TEST_F(DesignBasis, FileOfTheMaterialStandard) {

@@ -5,6 +5,7 @@
 // plates and EN 10216-2 seamless tubes per thickness band).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/component_master.h"
@@ -169,14 +170,26 @@ TEST_F(ShippedSets, EnPlateStrengthAtRoomTemperatureAndAt250CForTwoBands) {
         {24101, 181, 20, 2, 235, 1e-3f}, {24101, 181, 250, 2, 167, 1e-3f}, {24102, 181, 20, 2, 225, 1e-3f},
         {24102, 181, 250, 2, 160, 1e-3f}, {24101, 181, 35, 2, 231, 1e-3f},  {24101, 181, 482, 1, 24221.2f, 0.5f},
         {24101, 281, 20, 2, 360, 1e-3f},  {24102, 281, 20, 2, 360, 1e-3f},
-        // EN 10216-2 16Mo3 tube: ReH 280 at room temperature, Rp0.2 224 at
-        // 200 C and 146 at 500 C; nothing between (not shipped) or above.
+        // EN 10216-2 16Mo3 tube: ReH 280 at room temperature, Rp0.2 243 at
+        // 100 C (single source), 224 at 200 C and 146 at 500 C; at 60 C on
+        // the line from 280 (20 C) to 243: 280 - 37 x 40/80 = 261.5; nothing
+        // above 500 C.
         {24211, 181, 20, 2, 280, 1e-3f}, {24211, 181, 200, 2, 224, 1e-3f}, {24211, 181, 500, 2, 146, 1e-3f},
-        {24211, 181, 100, 2, 0, 0},      {24211, 181, 550, 2, 0, 0},
+        {24211, 181, 100, 2, 243, 1e-3f}, {24211, 181, 60, 2, 261.5f, 1e-3f}, {24211, 181, 550, 2, 0, 0},
         // P355GH plate: room temperature only.
         {24111, 181, 20, 2, 355, 1e-3f}, {24111, 181, 100, 2, 0, 0},      {24111, 281, 20, 2, 510, 1e-3f},
-        // No allowable-stress, modulus or expansion data: answered as 0.
-        {24101, 146, 100, 2, 0, 0},      {24101, 231, 100, 2, 0, 0},      {24201, 181, 20, 2, 235, 1e-3f},
+        // No allowable-stress curve: answered as 0.
+        {24101, 146, 100, 2, 0, 0},      {24201, 181, 20, 2, 235, 1e-3f},
+        // ASME II-D (metric) Table TM-1, carbon steels C <= 0.30 %: 198 x
+        // 10^3 N/mm2 at 100 C, in 10^6 N/mm2 0.198; at 375 C between 179 and
+        // 171: 175 -> 0.175. Material Group A (16Mo3): 183 at 300 C. Table
+        // TE-1 Group 1, coefficient B: 12.7 x 10^-6 per C at 200 C; at 262.5 C
+        // halfway between 13.0 (250 C) and 13.2 (275 C): 13.1 x 10^-6.
+        {24101, 231, 100, 2, 0.198f, 1e-6f}, {24101, 231, 375, 2, 0.175f, 1e-6f}, {24211, 231, 300, 2, 0.183f, 1e-6f},
+        {24101, 206, 200, 2, 12.7e-6f, 1e-11f}, {24201, 206, 262.5f, 2, 13.1e-6f, 1e-11f},
+        // In a US run: 192 x 10^3 N/mm2 at 200 C (392 F) = 192 x 0.145037 =
+        // 27.847 x 10^6 psi.
+        {24101, 231, 392, 1, 27.8471f, 1e-3f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.material) + " position " + std::to_string(c.position) + " at " +
@@ -194,9 +207,11 @@ TEST_F(ShippedSets, EnPlateStrengthAtRoomTemperatureAndAt250CForTwoBands) {
     EXPECT_EQ(singles.words(14), 24101.0f);
     EXPECT_EQ(singles.words(15), 24103.0f);
     EXPECT_EQ(singles.words(20), 225.0f);
+    // Poisson's ratio of the carbon and C-Mo steels, II-D Table PRD: 0.30.
+    for (const std::int64_t m : {24101, 24105, 24113, 24123, 24203, 24213}) EXPECT_FLOAT_EQ(piece(1, m, 0, 2).words(25), 0.30f) << m;
     // A number the set does not hold is "not found" by the library and by the
     // own files.
-    EXPECT_EQ(piece(1, 24000, 0, 2).status, 2);
+    EXPECT_EQ(piece(1, 24999, 0, 2).status, 2);
 }
 
 // The look-up's rules over the EN set: a 20 mm plate of the thinnest band
@@ -214,6 +229,64 @@ TEST_F(ShippedSets, EnPlateThroughTheLookUp) {
     EXPECT_NEAR(look(prop::kAllowable, 24102, 200).value(), 174.0f, 1e-3f);
     EXPECT_NEAR(look(prop::kYield, 24102, 200).value(), 174.0f, 1e-3f);
     EXPECT_EQ(count("; 108;"), 0);
+}
+
+// The material numbers the rules pick when the input names none, each a
+// record that copies a shipped grade of its kind (the sets' headers name the
+// grade): the value each answers is the published value of that grade.
+TEST_F(ShippedSets, EveryDefaultRoleAnswersTheGradeItCopies) {
+    const struct {
+        std::int64_t material;
+        float position, temperature, units, expected;
+        const char* source;
+    } cases[] = {
+        // ASME set, US customary (stresses in psi: ksi x 1000).
+        {1103, 146, 300, 1, 20000, "SA-516 70, II-D Table 1A: 20.0 ksi at 300 F"},
+        {1123, 181, 400, 1, 32500, "SA-516 70, Table Y-1: 32.5 ksi at 400 F"},
+        {1176, 281, 800, 1, 64300, "SA-516 70, Table U: 64.3 ksi at 800 F"},
+        {1287, 146, 500, 1, 25000, "SA-193 B7, Table 3: 25.0 ksi at 500 F"},
+        {1301, 31, 70, 1, 3.0f, "spiral-wound gasket, Table 2-5.1: m 3.0"},
+        {1322, 31, 70, 1, 5.5f, "solid flat soft iron, Table 2-5.1: m 5.5"},
+        {1326, 31, 70, 1, 1.75f, "vegetable fiber, Table 2-5.1: m 1.75"},
+        {1425, 206, 300, 1, 10.0e-6f, "brass C44300, TE-3 coefficient B: 10.0e-6 per F at 300 F"},
+        {1503, 146, 300, 1, 20000, "SA-105, Table 1A: 20 ksi at 300 F"},
+        {1504, 146, 300, 1, 15000, "SA-182 F304, Table 1A: 15.0 ksi at 300 F"},
+        // AD 2000 family (N_QEL): K of the plates is Rp0.2 of EN 10028-2
+        // P235GH <= 16 mm, 182 N/mm2 at 200 C; of the bolting Sy of Table Y-1
+        // SA-193 B7, 91.5 ksi at 400 F.
+        {3021, 146, 200, 2, 182, "P235GH plate, EN 10028-2 Rp0.2 at 200 C"},
+        {3049, 146, 200, 2, 182, "P235GH plate, EN 10028-2 Rp0.2 at 200 C"},
+        {3003, 146, 120, 2, 214 + (198 - 214) * 20.0f / 50, "P235GH plate: 100 C 214, 150 C 198, at 120 C 207.6"},
+        {3670, 146, 300, 2, 153, "P235GH plate, EN 10028-2 Rp0.2 at 300 C"},
+        {3701, 146, 400, 1, 91500, "SA-193 B7, Table Y-1: 91.5 ksi at 400 F"},
+        {3703, 146, 400, 1, 91500, "SA-193 B7, Table Y-1: 91.5 ksi at 400 F"},
+        {3307, 31, 20, 2, 3.0f, "spiral-wound gasket, Table 2-5.1: m 3.0"},
+        {3402, 1, 20, 2, 3402, "P235GH tube (its own number in word 1)"},
+        {3491, 181, 300, 2, 173, "16Mo3 tube, EN 10216-2 Rp0.2 at 300 C"},
+        // CODAP family (N_CODAP) and EN family (N_EN).
+        {2203, 181, 250, 2, 167, "P235GH plate <= 16 mm, Rp0.2 at 250 C"},
+        {2320, 31, 20, 2, 3.0f, "spiral-wound gasket, Table 2-5.1: m 3.0"},
+        {2600, 146, 500, 1, 25000, "SA-193 B7, Table 3: 25.0 ksi at 500 F"},
+        {2701, 181, 300, 2, 173, "16Mo3 tube, EN 10216-2 Rp0.2 at 300 C"},
+        {24000, 181, 250, 2, 167, "P235GH plate <= 16 mm, Rp0.2 at 250 C"},
+        {24223, 181, 450, 2, 150, "16Mo3 tube, EN 10216-2 Rp0.2 at 450 C"},
+        {24611, 146, 500, 1, 25000, "SA-193 B7, Table 3: 25.0 ksi at 500 F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.material) + ": " + c.source);
+        const Piece p = piece(c.position, c.material, c.temperature, c.units);
+        EXPECT_EQ(p.status, 0);
+        EXPECT_NEAR(p.words(1), c.expected, std::abs(c.expected) * 1e-5f);
+    }
+    // Poisson's ratio of each family, II-D Table PRD: the copies keep their
+    // grade's (3411 SA-213 TP304 0.31, 3461 brass C44300 0.33, 1504 F304
+    // 0.31, 1103 carbon steel 0.30).
+    EXPECT_FLOAT_EQ(piece(1, 3411, 0, 2).words(25), 0.31f);
+    EXPECT_FLOAT_EQ(piece(1, 3461, 0, 2).words(25), 0.33f);
+    EXPECT_FLOAT_EQ(piece(1, 1504, 0, 1).words(25), 0.31f);
+    EXPECT_FLOAT_EQ(piece(1, 1103, 0, 1).words(25), 0.30f);
+    // A copy names what it is for.
+    EXPECT_EQ(piece(61, 1123, 0, 1).text.str(), "SA-516 Gr. 70 plate, carbon steel, K02700 (default thick joint)");
 }
 
 }  // namespace

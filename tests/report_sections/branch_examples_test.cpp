@@ -66,9 +66,13 @@ struct Case {
 //   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
 //   Ft = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x 26500000/20700) = 158.97
 //   < Ft: the Euler form, Stb = min(pi^2 x 26500000/(2.0 x 197.31^2), 13800)
-//   = 3359 psi, exceeded by sigma-t,min -16691 psi (the mark);
-//   sigma-s,m = 11.4063^2 (1850.81 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
-//   0.375) = 27265 psi; sigma-s = 27265 + 37227 = 64492 psi against SPS,s.
+//   = 3359 psi, exceeded by sigma-t,min -16695 psi (the mark): Pe 1851.22
+//   psi with the Poisson's ratio 0.31 of the SA-213 TP304 tubes and the
+//   SA-240 304 plates (Table PRD), sigma-t,1 = (150 x 0.466 - 1851.22 x
+//   0.3359)/(0.6351 - 0.466) = -3264, sigma-t,2 = (69.9 - 1851.22 x
+//   1.5624)/0.1691 = -16691 (-16695 from the unrounded operands);
+//   sigma-s,m = 11.4063^2 (1851.22 + (1.0192^2 - 1) 150)/((23.25 + 0.375)
+//   0.375) = 27271 psi; sigma-s = 27271 + 37245 = 64516 psi against SPS,s.
 // AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets,
 //   rho_s that of the lantern ring's seal on the floating tubesheet's rim,
 //   A/2 = 15.375 in, one thrust for both: rho_s = 15.375/15.03125 = 1.02287,
@@ -93,13 +97,13 @@ struct Case {
 //   leaves it out.
 // BEU_API (API 660, default loads of an NPS 2 class 300 flange): F 1590 N,
 //   M1 340 N m, M2 430 N m.
-// BEM_AD_DIN: the Klopper front head of P235GH plate (Da 610 mm, knuckle r
-//   = 0.1 Da = 61 mm; (s - c1 - c2)/Da = (10 - 0.3 - 3)/610 = 0.011, beta
-//   2.7312 from the chart; knuckle s = Da p beta/(40 K/S) + c1 + c2 = 610 x
-//   17 x 2.7312/(40 x 182/1.5) + 3.3 = 5.84 + 3.3 = 9.14 mm); the
-//   flat rear cover s = C d sqrt(p S/(10 K)) + c1 + c2 = 0.35 x 589.6 x
-//   sqrt(17 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.98 + 3.4 = 25.4 mm,
-//   adopted 26 mm.
+// BEM_AD_DIN (tube side 16 bar): the Klopper front head of P235GH plate (Da
+//   610 mm, knuckle r = 0.1 Da = 61 mm; (s - c1 - c2)/Da = (9 - 0.3 - 3)/610
+//   = 0.0093, beta 2.8159 from the chart; knuckle s = Da p beta/(40 K/S) +
+//   c1 + c2 = 610 x 16 x 2.8159/(40 x 182/1.5) + 3.3 = 5.66 + 3.3 = 8.96
+//   mm, adopted 9 mm); the flat rear cover s = C d sqrt(p S/(10 K)) + c1 +
+//   c2 = 0.35 x 589.6 x sqrt(16 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.33 +
+//   3.4 = 24.7 mm, adopted 25 mm.
 // BEM_WNF (welding-neck body flanges on both bonnets, with the gasket load
 //   of their spiral-wound gaskets): section A-A of the hub flange, d'L = 0.5
 //   x 1.063 = 0.531 in (24 mm bolts, dL = 27 mm); Z = (di + s2) s2^2 =
@@ -178,13 +182,13 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                           Ft    197.31 ", 1},
           {"                                                           Ct    158.97 ", 1},
           {"                                                           Stb   3359 psi ", 1},
-          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3263       sigma-t,2 -16691 ", 1},
+          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -3264       sigma-t,2 -16695 ", 1},
           // Failed checks read ">" (the row's "*" at the line's end).
-          {" |sigma-t,min| = 16691 psi               >   Stb = 3359 psi ", 1},
+          {" |sigma-t,min| = 16695 psi               >   Stb = 3359 psi ", 1},
           {" FIXED TUBESHEET - SHELL AND CHANNEL CHECK, OPERATING CASE ", 1},
-          {"                                                     sigma-s,m  27265 psi ", 1},
-          {" Shell total stress ..... sigma-s  64492 psi       >  SPS,s  51300 psi ", 1},
-          {" Channel total stress ... sigma-c  108472 psi      >  SPS,c  51300 psi ", 1}}},
+          {"                                                     sigma-s,m  27271 psi ", 1},
+          {" Shell total stress ..... sigma-s  64516 psi       >  SPS,s  51300 psi ", 1},
+          {" Channel total stress ... sigma-c  108489 psi      >  SPS,c  51300 psi ", 1}}},
         {"AEW_DIV2",
          {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},
@@ -222,11 +226,11 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Applied moment, first plane ..... M1     340000 N*mm ", 1},
           {" Applied moment, second plane .... M2     430000 N*mm ", 1}}},
         {"BEM_AD_DIN",
-         {{" Shape factor beta ............................ 2.7312 ", 1},
+         {{" Shape factor beta ............................ 2.8159 ", 1},
           {" Knuckle radius r ............................. 61 mm ", 1},
           {" Design coefficient C ......................... 0.35 ", 1},
-          {" Required thickness, design ................... 25.4 mm ", 1},
-          {" Adopted thickness ............................ 26 mm ", 1}}},
+          {" Required thickness, design ................... 24.7 mm ", 1},
+          {" Adopted thickness ............................ 25 mm ", 1}}},
         {"BEM_WNF",
          {{" HUB FLANGE - HUB ", 2},
           {" Reduced hole d'L ... 0.531 in          Ring width b ........... 5.28 in", 2},

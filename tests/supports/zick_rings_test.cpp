@@ -9,8 +9,9 @@
 // H 12 in, theta 120 degrees, P 150 psi, Q 30,000 lb per saddle; SA-516 70
 // at 100 F, S = 20,000 psi, Sy 38,000 psi (input item 1288).
 //   Rm = (48 - 0.375)/2 = 23.8125 in; 1.56 sqrt(Rm ts) = 4.661683 in.
-// The default ring material 1103 is not in the shipped set: the substitute
-// SA-285 C (1107) gives S_r = 15,700 psi and Sy_r = 30,000 psi at 100 F.
+// The sizing cases name the ring material SA-285 C (1107, slot 184): S_r =
+// 15,700 psi and Sy_r = 30,000 psi at 100 F. The default ring material 1103
+// takes SA-516 70's values (S_r 20,000 psi, Sy_r 38,000 psi).
 #include <cmath>
 #include <string>
 
@@ -193,8 +194,8 @@ TEST_F(SaddleRings, RingCoefficients) {
     }
 }
 
-// With rings, the spacing given (input item 90) so that the shell is not
-// designed again. Ring material 1107's values: Sy_min = 30,000 psi, limits
+// With rings of SA-285 C (slot 184 = 1107), the spacing given (input item
+// 90) so that the shell is not designed again. Ring material 1107's values: Sy_min = 30,000 psi, limits
 // 0.5 Sy_min = 15,000, 0.9 Sy_min = 27,000, min(20,000, 15,700) = 15,700.
 // Sizing (hand runs of the same formulas, ring pressure with P = 150 psi):
 //  - Q 30,000 lb: 3/16 in: edge -21456 > 15000; 1/4 in: -17214; 5/16 in:
@@ -234,11 +235,12 @@ TEST_F(SaddleRings, SizingAndMessages) {
             RAW_INPUT(1195) = 2;
             RAW_INPUT(90) = 100 * in();
             RAW_INPUT(91) = c.item91 * in();
+            ZMAT(comp::kShellRing) = 1107;
             saddles(c.full);
             EXPECT_NEAR(w(126), c.tr, 1e-6) << what;
             EXPECT_NEAR(w(127), c.hr, 1e-6) << what;
-            EXPECT_FLOAT_EQ(w(136), 1103.0f) << what;
-            EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kRingMaterial), 1103.0f) << what;
+            EXPECT_FLOAT_EQ(w(136), 1107.0f) << what;
+            EXPECT_FLOAT_EQ(SADDLE_RESULTS(sadw::kRingMaterial), 1107.0f) << what;
             expect_rel(w(142), 15700 * psi(), 1e-4, what + ": min(S_mat2, S_r)");
             expect_rel(w(143), 15000 * psi(), 1e-4, what + ": 0.5 Sy_min");
             expect_rel(w(137), 27000 * psi(), 1e-4, what + ": 0.9 Sy_min");
@@ -254,6 +256,31 @@ TEST_F(SaddleRings, SizingAndMessages) {
             EXPECT_EQ(messages(624, 48) - before[4], c.m624) << what;  // the same ring at saddle 2
             EXPECT_FLOAT_EQ(w(13), 0.0f) << what;           // no horn stress with rings
         }
+    }
+}
+
+// The default ring material: no ring named (slot 184 empty), the rings take
+// 1103, which the shipped set gives the values of SA-516 70 (Table 1A 20.0
+// ksi, Table Y-1 38.0 ksi at 100 F): S_mat2 = min(20,000, 20,000) = 20,000;
+// Sy_min = min(38,000 shell, 38,000 ring): 0.5 Sy_min = 19,000, 0.9 Sy_min =
+// 34,200 psi; no missing value is asked for (no message 108 or 922).
+TEST_F(SaddleRings, DefaultRingMaterialHasItsGradesValues) {
+    for (int units = 1; units <= 2; ++units) {
+        COMPONENT_MASTER = {};
+        COMPONENT_RECORD_BLOCK = {};
+        RAW_INPUT_BLOCK = {};
+        clear_message_table();
+        if (units == 1) us(); else si();
+        const std::string what = units == 1 ? "US" : "SI";
+        RAW_INPUT(1195) = 2;
+        RAW_INPUT(90) = 100 * in();
+        saddles();
+        EXPECT_FLOAT_EQ(w(136), 1103.0f) << what;
+        expect_rel(w(142), 20000 * psi(), 1e-4, what + ": min(S_mat2, S_r)");
+        expect_rel(w(143), 19000 * psi(), 1e-4, what + ": 0.5 Sy_min");
+        expect_rel(w(137), 34200 * psi(), 1e-4, what + ": 0.9 Sy_min");
+        EXPECT_EQ(message_lines().find("; 108;"), std::string::npos) << what;
+        EXPECT_EQ(message_lines().find("; 922;"), std::string::npos) << what;
     }
 }
 
@@ -287,6 +314,7 @@ TEST_F(SaddleRings, ShellSpacingAndRingCount) {
         DSKIO(store::kStore, store::kFromRecord, 3, 1, flag);
         COMPONENT_RECORD_BLOCK = {};
         RAW_INPUT(1195) = 2;
+        ZMAT(comp::kShellRing) = 1107;
         saddles();
         EXPECT_FLOAT_EQ(ZNO(comp::kShellRing), c.rings) << c.word99;
         EXPECT_FLOAT_EQ(ZDIMG(comp::kShell), c.spacing) << c.word99;

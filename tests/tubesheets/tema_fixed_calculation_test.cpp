@@ -292,24 +292,24 @@ TEST_F(TemaFixedCalculation, DoubleTubesheetPairs) {
 // hold, or a range without a successor) leaves the material in hand: with
 // it dropped, the restart found no allowable stress, started from an
 // infinite trial thickness and ran the load cases to their pass limit.
-// Both sides keep 3021 (the code's default plate, not in the shipped
-// set), the plate settles and no loop limit is reported; US and SI.
+// Both sides keep 3098 (a number of the AD 2000 band the shipped set does
+// not hold), the plate settles and no loop limit is reported; US and SI.
 TEST_F(TemaFixedCalculation, CodeThreeKeepsATubesheetMaterialWithoutSuccessor) {
     for (int units = 1; units <= 2; ++units) {
         SCOPED_TRACE(units);
         prime(units);
         code(3);
         clear_message_table();
-        FLANGE_INPUT(tfl::kFrontMaterial) = FLANGE_INPUT(tfl::kRearMaterial) = 3021;
+        FLANGE_INPUT(tfl::kFrontMaterial) = FLANGE_INPUT(tfl::kRearMaterial) = 3098;
         FLANGE_INPUT(tfl::kFrontGivenThickness) = FLANGE_INPUT(tfl::kRearGivenThickness) = 0;  // designed, not given
         B_TSFIX();
-        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontMaterial), 3021.0f);
-        EXPECT_EQ(FLANGE_INPUT(tfl::kRearMaterial), 3021.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kFrontMaterial), 3098.0f);
+        EXPECT_EQ(FLANGE_INPUT(tfl::kRearMaterial), 3098.0f);
         for (int section : {kTemaFixedFrontSection, kTemaFixedRearSection}) {
             std::int64_t not_stored = 0;
             DSKIO(store::kRead, store::kFromRecord, kTemaFixedSectionRecords, section, not_stored);
             ASSERT_EQ(not_stored, 0);
-            EXPECT_EQ(COMPONENT_WORKAREA(tfs::kTubesheetMaterial), 3021.0f) << section;
+            EXPECT_EQ(COMPONENT_WORKAREA(tfs::kTubesheetMaterial), 3098.0f) << section;
             EXPECT_EQ(COMPONENT_WORKAREA(tfs::kTubesheetAllowable), 20000.0f * pf) << section;
             const float thickness =
                 COMPONENT_WORKAREA(section == kTemaFixedFrontSection ? tfs::kFrontThickness : tfs::kRearThickness);
