@@ -146,10 +146,13 @@ const Field kFields[] = {
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, FLANGE-LOAD LEVER FACTOR gamma-b",
      "                                                           gamma-b -0.0932"},
     // The corroded set of BEM_DIV2_SETS: its own case 6 over its own tube
-    // length, (0.002343 - 0.001587) x 186.375 = 0.1409 in (it showed
-    // 0.1397, the largest the uncorroded set's analysis left last).
+    // length (it showed 0.1397, the largest the uncorroded set's analysis
+    // left last). Re-derived with the corroded set analysed at the plate
+    // built less its allowances (L 185.0 in, no longer 186.375 in of a
+    // thinner plate): (7.1E-6 x 330 - 6.9E-6 x 230) x 185.0 =
+    // (0.002343 - 0.001587) x 185.0 = 0.13986 = 0.1399 in.
     {"BEM_DIV2_SETS", " FIXED TUBESHEET - STEP 5, AXIAL DIFFERENTIAL EXPANSION",
-     " Governing case (0 in a design case, no expansion) ...... gamma  0.1409 in"},
+     " Governing case (0 in a design case, no expansion) ...... gamma  0.1399 in"},
     // The clad tubesheet (BEM_CLAD, 1/8 in of SA-240 304 on the tubesheet,
     // item 1118 not 2): the cladding is credited at the ratio of its
     // allowable to the tubesheet's, 13800/20000 = 0.69, so 0.69 x 0.125 =
@@ -422,21 +425,26 @@ const Field kFields[] = {
      " sigma         -10941   -1657  -12555       0   -8348    1800   -9803    2383"},
     // The membrane factor the analysis applied: 1 where the shell gives none.
     {"BEM_CS", " SHELL AXIAL MEMBRANE STRESS", " Factor on Ss for cases 1-4 ..............   1"},
-    // The corroded set of BEM_CLAD analysed h = 2.5625 in, the thickness its
-    // own analysis arrived at; the tubesheet is built 3.5 in (the uncorroded
-    // set).
+    // The corroded set of BEM_CLAD is analysed at the plate built, 3.5 in,
+    // less its own allowances (cs 0.125 + ct 0): 3.375 in (it showed 2.5625
+    // in, where the corroded pass's own design search had stopped).
     {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
-     " Tubesheet thickness analysed h 2.5625 in       Thickness built . 3.5 in"},
+     " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"},
     // Three thicknesses under three names: required (the largest of the
-    // cases, corroded 1.5037 / uncorroded 2.0924 in), analysed (each set's
-    // own analysis: 2.5625 / 3.5 in) and built (3.5 in). Message 785 says
-    // built 3.5 against the largest required 2.09238 (3.5 x 0.9 = 3.15 > 2.09).
+    // cases), analysed (each set at the plate built less its allowances:
+    // 3.5 - 0.125 - 0.125 = 3.25 in corroded, 3.5 in uncorroded) and built
+    // (3.5 in). The corroded requirement, re-derived at h = 3.25 in from its
+    // controlling case 6 (sigma 18634 psi against 62600 psi, h'g 0 in an
+    // operating case): 3.25 x sqrt(18634 / 62600) = 3.25 x 0.54559 = 1.7732
+    // in (1.5037 in at the 2.5625 in the corroded pass had stopped at).
+    // Message 785 says built 3.5 against the largest required 2.09238 (3.5 x
+    // 0.9 = 3.15 > 2.09).
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in"},
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
-     " Largest required tubesheet thickness .. 1.5037 in           2.0924 in"},
+     " Largest required tubesheet thickness .. 1.7732 in           2.0924 in"},
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
-     " Tubesheet thickness analysed, each set  2.5625 in           3.5 in"},
+     " Tubesheet thickness analysed, each set  3.25 in             3.5 in"},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).

@@ -155,9 +155,12 @@ TEST_F(UhxFrame, ExtraRunKeepsMainTables) {
 
 // Designed thickness (none given): from TS_START_THK the tubesheet grows by
 // exactly 1/16 in per failing pass until the bending and shear checks pass;
-// the corroded pass's thickness (record 3 word 57) stays on the grid of its
-// start, 0.5 in or an off-grid 0.52 in. The thickness reached passes (its
-// bending need is at most the thickness) and one step less failed.
+// the plate built is that thickness rounded up to 1/16 in, and the passes are
+// then analysed at the plate built (no allowances here, so record 3 word 57,
+// the corroded pass's thickness, is the plate itself): on the 1/16 in grid
+// whether the search started at 0.5 in or at an off-grid 0.52 in. The design
+// stopped at start + k/16 within the last 1/16 in below the plate, and one
+// step less than that, rated as given, fails the bending check.
 TEST_F(UhxFrame, DesignedThicknessSteps) {
     for (float start : {0.5f, 0.52f}) {
         SCOPED_TRACE(start);
@@ -168,14 +171,21 @@ TEST_F(UhxFrame, DesignedThicknessSteps) {
         a.user_thk = 0.0f;
         call(a);
         const float h = UHX_REC(uxr::kHCorroded);
-        const double steps = (h - start) / 0.0625;
-        EXPECT_NEAR(steps, std::round(steps), 1e-4) << h;
-        EXPECT_GE(steps, 1.0);
-        EXPECT_LE(UHX_FIXED_WORK.h_req, a.out);  // the final pass, at the thickness rounded up
-        // One step thinner, rated as given: the bending check fails.
+        const double grid = h / 0.0625;
+        EXPECT_NEAR(grid, std::round(grid), 1e-4) << h;
+        EXPECT_FLOAT_EQ(a.out, h);  // the final pass, at the plate built
+        EXPECT_FLOAT_EQ(UHX_FIXED_WORK.h_built[0], h);
+        EXPECT_LE(UHX_FIXED_WORK.h_req, a.out);
+        const double k = std::floor((h - start) / 0.0625 + 1e-4);
+        EXPECT_GE(k, 1.0);
+        const float designed = start + static_cast<float>(k) * 0.0625f;
+        EXPECT_GT(designed, h - 0.0625f);
+        EXPECT_LE(designed, h + 1e-5f);
+        // One step thinner than the design reached, rated as given: the
+        // bending check fails.
         fresh_messages();
         UhxFixedArgs thinner = args();
-        thinner.user_thk = h - 0.0625f;
+        thinner.user_thk = designed - 0.0625f;
         call(thinner);
         EXPECT_GT(UHX_FIXED_WORK.h_req, thinner.user_thk);
     }

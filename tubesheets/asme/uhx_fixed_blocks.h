@@ -369,6 +369,11 @@ struct UhxFixedWork {
     float h_nom = 0, h = 0, h_req = 0, h_save = 0, h_last = 0;  // UHX_H_NOM, UHX_H, UHX_H_REQ, UHX_H_SAVE, UHX_H_LAST
     float h_tube_fail = 0, h_tube_fail_last = 0;                // UHX_H_TUBE_FAIL, UHX_H_TUBE_FAIL_LAST
     float thk_max = 0, thk_limit = 0;                           // UHX_THK_MAX, UHX_THK_LIMIT
+    // Designed plate: the corroded pass starts its design from h_floor (0: the
+    // start thickness); h_built is the plate each side's main call built
+    // (uncorroded), which the allowable-pressure runs analyse less its allowances.
+    float h_floor = 0;
+    float h_built[kUhxSides] = {0, 0};
     std::int64_t restarts = 0;                                  // UHX_RESTARTS
     // Modes and options.
     std::int64_t mode = 0, design_for = 0, design_for2 = 0;     // UHX_MODE, UHX_DESIGN_FOR, UHX_DESIGN_FOR2

@@ -196,6 +196,7 @@ UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
                         if (a.user_thk <= 0.0f) {
                             w.h = RUN_CONTROL(rc::kRound21);
                             if (w.h < a.dt / 2.0f) w.h *= 2.0f;
+                            w.h = std::max(w.h, w.h_floor);
                         }
                         return UhxDesignStep::kShellBand;
                     }
