@@ -191,6 +191,65 @@ TEST_F(UhxFrame, DesignedThicknessSteps) {
     }
 }
 
+// A designed plate whose tube-side allowance is off the rounding grid (0.1 in
+// on 1/16 in; 2.5 mm on 1 mm): the plate built is the design rounded up with
+// its allowance, so the corroded pass's own design search stops on another
+// thickness than the plate built less its allowance. Every result set is that
+// of the plate built: the corroded cases at the plate less 0.1 in (2.5 mm),
+// the uncorroded at the plate. Rated with the same plate given, the analysis
+// gives the same requirements and bending stresses, and an allowable-pressure
+// run after the designed main call analyses the plate less its allowance.
+TEST_F(UhxFrame, DesignedPlateSetsAtThePlateBuilt) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        const float ca = metric ? 2.5f : 0.1f, step = metric ? 1.0f : 0.0625f;
+        auto fresh = [&] {
+            fresh_messages();
+            pressures();
+            RUN_CONTROL(rc::kRound1) = step;
+            RUN_CONTROL(rc::kRound21) = metric ? 12.0f : 0.5f;
+            ZDIMA(slot::kTubesheetTubeSide) = ca;
+        };
+        fresh();
+        UhxFixedArgs a = args();
+        a.user_thk = 0.0f;
+        a.thk_factor = LENGTH_PER_INCH();  // the design's limit 10 in (254 mm)
+        call(a);
+        const float built = UHX_FIXED_WORK.h_built[0];
+        const float tol = 1e-5f * built;
+        ASSERT_GT(built, 0.0f);
+        EXPECT_NEAR(built / step, std::round(built / step), 1e-3) << built;
+        EXPECT_NEAR(UHX_REC(uxr::kHCorroded), built - ca, tol);
+        for (std::int64_t c = 1; c <= 2; ++c) {
+            EXPECT_NEAR(UHX_STORE(uxs::kThickness, 1, 1, c, 1), built - ca, tol) << "corroded case " << c;
+            EXPECT_NEAR(UHX_STORE(uxs::kThickness, 1, 1, c, 2), built, tol) << "uncorroded case " << c;
+        }
+        const float req_corroded = UHX_REC(uxr::kHReqCorroded), req_uncorroded = UHX_REC(uxr::kHReqUncorroded);
+        const float sigma_1 = UHX_RESULT(uxt::kBendingStress, 1, 1, 1, 1);
+        const float sigma_2 = UHX_RESULT(uxt::kBendingStress, 1, 1, 2, 1);
+
+        // The same plate given.
+        fresh();
+        UhxFixedArgs given = args();
+        given.user_thk = built;
+        given.thk_factor = a.thk_factor;
+        call(given);
+        EXPECT_NEAR(UHX_REC(uxr::kHReqCorroded), req_corroded, 1e-5f * req_corroded);
+        EXPECT_NEAR(UHX_REC(uxr::kHReqUncorroded), req_uncorroded, 1e-5f * req_uncorroded);
+        EXPECT_NEAR(UHX_RESULT(uxt::kBendingStress, 1, 1, 1, 1), sigma_1, 1e-5f * std::fabs(sigma_1));
+        EXPECT_NEAR(UHX_RESULT(uxt::kBendingStress, 1, 1, 2, 1), sigma_2, 1e-5f * std::fabs(sigma_2));
+
+        // The allowable-pressure run after the designed main call.
+        fresh();
+        call(a);
+        UhxFixedArgs extra = a;
+        extra.extra_run = 1;
+        call(extra);
+        EXPECT_NEAR(extra.out, built - ca, tol);
+    }
+}
+
 // The thickness limit: with ARG_THK_FACTOR 0.06 the limit is 10 x 0.06 =
 // 0.6 in, passed at the second step (0.625 in). Input item 1376 = 1 restarts
 // at the required thickness (message 149), which passes the limit again:
