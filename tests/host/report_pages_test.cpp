@@ -445,6 +445,14 @@ const Field kFields[] = {
      " Largest required tubesheet thickness .. 1.7732 in           2.0924 in"},
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
      " Tubesheet thickness analysed, each set  3.25 in             3.5 in"},
+    // The controlling case's own pressures: BEM_CONE's front tubesheet is
+    // controlled by case 6 (operating, shell side only: Ps 150, Pt 0 psi);
+    // it printed Ps 0 / Pt 250 psi, those of the rear tubesheet's case 5
+    // analysed last. The rear's case 5 (tube side only) keeps Ps 0, Pt 250.
+    {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
+     " Controlling case Ps .... 150 psi              Pt .............. 0 psi"},
+    {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
+     " Controlling case Ps .... 0 psi                Pt .............. 250 psi", 2},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
