@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLargestMessage = 2100;
+constexpr int kLargestMessage = 2199;  // the numbers of our own run to 2199
 // The component names of B_BVOS: component n (1 to 200) at line 425 + n.
 constexpr int kNameLineBeforeFirst = 425;
 constexpr int kLastNamedComponent = 200;

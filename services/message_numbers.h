@@ -877,4 +877,9 @@ constexpr std::int64_t kDesignLoadWithoutAllowable = 2050;
 // or 3.5 walls within the AD 2000 B3 limits). Values: the straight flange and
 // the least one.
 constexpr std::int64_t kStraightFlangeShort = 2051;
+// Warning, a failed check (the fixed tubesheet, 11 or 12): the exchanger's
+// own axial differential expansion gamma of an operating case lies outside
+// the range the expansion search found to pass every check of the condition.
+// Values: that gamma and the limit of the range it passes.
+constexpr std::int64_t kExpansionOutsideRange = 2110;
 }  // namespace msg

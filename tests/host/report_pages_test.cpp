@@ -447,12 +447,27 @@ const Field kFields[] = {
      " Tubesheet thickness analysed, each set  3.25 in             3.5 in"},
     // The controlling case's own pressures: BEM_CONE's front tubesheet is
     // controlled by case 6 (operating, shell side only: Ps 150, Pt 0 psi);
-    // it printed Ps 0 / Pt 250 psi, those of the rear tubesheet's case 5
-    // analysed last. The rear's case 5 (tube side only) keeps Ps 0, Pt 250.
+    // it printed Ps 0 / Pt 250 psi, those of the case (5) that controlled
+    // the rear tubesheet analysed last. At the exchanger's own expansion
+    // the rear is controlled by case 6 as well.
+    {"BEM_CONE", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
+     " Front tubesheet            Configuration b     Controlling load case .. 6"},
     {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
      " Controlling case Ps .... 150 psi              Pt .............. 0 psi"},
-    {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
-     " Controlling case Ps .... 0 psi                Pt .............. 250 psi", 2},
+    // BEM_CONE searches the allowable differential expansion (item 281 = 2)
+    // and is analysed at its own: gamma = (7.1E-6 (400 - 70) - 6.9E-6 (300 -
+    // 70)) x 187.75 = (0.002343 - 0.001587) x 187.75 = 0.1419 in in every
+    // operating case (it was analysed at 0.114 in in front and -0.069 in at
+    // the rear, the searched limits, and printed -0.064 / 0.068 as its
+    // operating gamma). The rear's searched range stands on its own page.
+    {"BEM_CONE", " TUBESHEET RESULTS OF THE LOAD CASES",
+     " gamma            0.0     0.0     0.0     0.0  0.1419  0.1419  0.1419  0.1419"},
+    {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
+     "                        300        400        400        400         0 / 0.1419"},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Largest gamma passing every check .........0.068         0.076", 2},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Least gamma passing every check ..........-0.064        -0.069", 2},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).

@@ -104,6 +104,7 @@ void search_phase_unbounded() {
 Flow search_loop(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     std::int64_t steps = 0, phase = w.phase;
+    bool searched_range_passed = false;
     for (;;) {
         if (two_diameter_shell()) B_KLSWAP();
         if (run_cases(a) == Flow::kRestart) return Flow::kRestart;
@@ -119,6 +120,10 @@ Flow search_loop(UhxFixedArgs& a) {
             uhx_pass_results(a);
         }
         uhx_pass_closing(a);
+        if (searched_range_passed) {
+            uhx_expansion_outside_range();
+            return Flow::kDone;
+        }
 
         const bool searching = main_run(a) && w.mode == 2 && w.phase >= 1 && w.phase <= 2;
         if (!searching) return Flow::kDone;
@@ -133,7 +138,9 @@ Flow search_loop(UhxFixedArgs& a) {
             B_UHXSTP(&UHX_FAIL_BLOCK.w(1), w.phase, ncase, w.gamma_trial, w.gamma_step, cond);
             ++steps;
         }
-        if (w.phase > 2) return Flow::kDone;
+        // The search has ended: one more turn analyses the condition at the
+        // exchanger's own expansion and compares it with the range found.
+        if (w.phase > 2) searched_range_passed = true;
     }
 }
 

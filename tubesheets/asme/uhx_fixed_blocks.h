@@ -207,6 +207,13 @@ struct UhxCaseStoreBlock {
     float gov_case = 0, gov_var = 0, gov_cond = 0;  // UHX_GOV_CASE, UHX_GOV_VAR, UHX_GOV_COND
     float unused_b[2] = {0, 0};
     UhxCaseTable store_33_36[4];          // UHX_SHEAR_DIAMETER, UHX_PE_ABS, UHX_SHEAR_LIMIT, UHX_PE_J0
+    // The range of axial differential expansion the search found to pass
+    // every check, per side and condition ([side - 1][cond - 1]; searched 1
+    // once the side's search of the condition ended). Component-master
+    // arrays 26 and 27 keep the last side's only.
+    float searched_upper[kUhxSides][kUhxConditions] = {};
+    float searched_lower[kUhxSides][kUhxConditions] = {};
+    int searched[kUhxSides][kUhxConditions] = {};
 
     // Store table m (1-36).
     UhxCaseTable& store(int m) {
