@@ -297,13 +297,16 @@ void results_page(bool with_temperatures) {
 }
 
 // The recheck changed the shell or channel modulus of a design case 1-3
-// (a value that is not a number counts as changed), and item 1656 does not
-// switch the recheck off.
+// (a value that is not a number counts as changed), or reduced that of case
+// 4 (a factor between 0 and 1: the case the analysis may repeat as well,
+// whose pass notes, "Case 4: repeat with the reduced moduli", point to these
+// pages), and item 1656 does not switch the recheck off.
 bool elastic_plastic_page_wanted() {
     if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (int row = 1; row <= 3; ++row)
         if (!(result(case_result::kFactS, row) == 1.0f) || !(result(case_result::kFactC, row) == 1.0f)) return true;
-    return false;
+    const auto reduced = [](float f) { return f > 0.0f && f < 1.0f; };
+    return reduced(result(case_result::kFactS, 4)) || reduced(result(case_result::kFactC, 4));
 }
 
 // The tubesheet bending stress of the design cases after the recheck.

@@ -599,7 +599,9 @@ TEST(FixedDiv1ClosingFirst, ElasticPlasticPage) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {"row 4 only", 4, 0.8f, 1, 0, false},
+        // Case 4 repeated with a reduced shell modulus: its pass notes point
+        // to this page, so it is printed (it was left out for rows 1-3).
+        {"row 4 only", 4, 0.8f, 1, 0, true},
         {"factc of row 2", 2, 1, 0.8f, 0, true},
         {"facts of row 3 not a number", 3, nan, 1, 0, true},
         {"item 1656 = 2", 1, 0.9f, 1, 2, false},

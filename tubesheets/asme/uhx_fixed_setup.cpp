@@ -415,6 +415,10 @@ void uhx_buckling_length() {
     UhxFixedWork& w = work();
     w.tube_span = w.buckling_length = FLANGE_INPUT(tfl::kTubeSpan);
     B_BAFSPC(w.tube_span, w.end_fixity, w.buckling_length, w.h);
+    // The span and factor of this thickness, kept with k l so that the
+    // pages show the three that give the slenderness.
+    rec(uxr::kTubeSpanUsed) = w.tube_span;
+    rec(uxr::kEndFixityUsed) = w.end_fixity;
     rec(uxr::kBucklingLength) = w.buckling_length;
     rec(uxr::kFtSl) = w.buckling_length / rec(uxr::kRt);
 }
