@@ -250,6 +250,44 @@ TEST_F(UhxFrame, DesignedPlateSetsAtThePlateBuilt) {
     }
 }
 
+// The user's operating cases (item 1661 = 2) at their own temperatures: a
+// tubesheet whose modulus falls 1E6 psi per 100 F (30E6 psi at 100 F, 28E6
+// at 300 F) takes, in each case, the modulus at the case's own tubesheet
+// metal temperature, the mean of its fluid temperatures (the temperature its
+// allowable stress is taken at and the pages print): user case 1 (row 5),
+// tube side 400 F and shell side 200 F, T = (400 + 200) / 2 = 300 F, E =
+// 28E6 psi; user case 2 (row 6), 100 F and 100 F, T = 100 F, E = 30E6 psi.
+// It took one modulus, at the temperature of the case the pass set-up met
+// last, for every case.
+TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
+    mr::Record ts = yield_plate(1601, 20);
+    std::vector<float> falling;
+    for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
+    set_curve(ts, 231, -325, 100, 100, 1000, falling);
+    asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
+    fresh_messages();
+    pressures();
+    RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    RAW_INPUT(in::kUserLoadCases) = 2.0f;
+    const float temperatures[2][2] = {{400.0f, 200.0f}, {100.0f, 100.0f}};  // tube side, shell side
+    for (int k = 0; k < 2; ++k) {
+        RAW_INPUT(1958 + k) = temperatures[k][0];
+        RAW_INPUT(1948 + k) = temperatures[k][1];
+        RAW_INPUT(1938 + k) = 100.0f;  // tube-side pressure, psi
+    }
+    UhxFixedArgs a = args();
+    call(a);
+    const struct {
+        std::int64_t row;
+        float td, modulus;
+    } rows[] = {{5, 300.0f, 28.0e6f}, {6, 100.0f, 30.0e6f}};
+    for (const auto& r : rows) {
+        const Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(r.row, 1, 1, 1);
+        EXPECT_FLOAT_EQ(snap(uxr::kTd), r.td) << r.row;
+        EXPECT_NEAR(snap(uxr::kTubesheetModulus), r.modulus, 1.0f) << r.row;
+    }
+}
+
 // The thickness limit: with ARG_THK_FACTOR 0.06 the limit is 10 x 0.06 =
 // 0.6 in, passed at the second step (0.625 in). Input item 1376 = 1 restarts
 // at the required thickness (message 149), which passes the limit again:
