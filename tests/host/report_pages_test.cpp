@@ -468,6 +468,26 @@ const Field kFields[] = {
      " Largest gamma passing every check .........0.068         0.076", 2},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
      " Least gamma passing every check ..........-0.064        -0.069", 2},
+    // U-tube tubesheets with a shell expansion joint take the shell's
+    // membrane stress over the reduced diameter (UHX-12.5.10 as the analysis
+    // applies it), and the page says so with the Ds' of the condition it
+    // prints: NEU_UHX corroded, Ds 593 mm, Ds' = (1 - 33.33/100) 593 =
+    // 395.33 mm (it showed the new condition's 393.33 mm), so that case 2's
+    // 593**2 x 1 / (4 x 8.5 x (395.33 + 8.5)) = 25.61 N/mm2 follows from
+    // its operands.
+    {"NEU_UHX", " REDUCED SHELL DIAMETER",
+     " Reduced diameter  (1 - p/100) Ds ............. Ds'           395.33 mm"},
+    {"NEU_UHX", " REDUCED SHELL DIAMETER",
+     " The shell membrane stress takes it in its divisor: Ds**2 Ps / (4 ts (Ds'+ts))"},
+    // CEU_UHX: the factor of each reduced channel modulus and the stress of
+    // the pass it came from, SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84
+    // N/mm2: case 1 SQRT(206.84 / 410.59) = 0.7098, case 2 SQRT(206.84 /
+    // 210.6) = 0.991 (its own 137.51 N/mm2 is that of the repeat), case 3
+    // SQRT(206.84 / 271.17) = 0.8734; case 4 at the modulus received.
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
+     " Factor E*c / Ec ......     0.7098        0.991       0.8734            -"},
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
+     " from sigma-c ..........    410.59        210.6       271.17            -"},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
