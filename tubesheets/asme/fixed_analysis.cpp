@@ -246,6 +246,9 @@ void analyse(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     uhx_entry_setup(a);
     w.h_floor = 0.0f;
+    // A main call that ends without a plate leaves none for its
+    // allowable-pressure runs.
+    if (main_run(a)) w.h_built[w.side - 1] = 0.0f;
     // An allowable-pressure run analyses the plate its main call built,
     // corroded, whichever condition governed that call's final pass.
     if (!main_run(a) && a.user_thk <= 0.0f && w.h_built[w.side - 1] > 0.0f)
