@@ -17,7 +17,7 @@
 
 #include "common/fixed_array.h"
 
-constexpr int kUtubeDataWords = 2442;
+constexpr int kUtubeDataWords = 2554;
 constexpr int kUtubeConditions = 2;
 constexpr int kUtubeCombinations = 4;
 constexpr int kUtubeCases = 7;
@@ -206,4 +206,9 @@ constexpr int kPShear = 2189;            // 3.2 S mu h / Do
 constexpr int kEStarRatioCase = 2275;
 constexpr int kNuStarCase = 2331;
 constexpr int kHOverPCase = 2387;
+// The total stress of the pass whose modulus reduction E sqrt(1.5 S / sigma)
+// a case took (UHX-12.5.10 elastic-plastic step), shell and channel per case;
+// 0 for a case not reduced.
+constexpr int kSigmaSReducedFrom = 2443;
+constexpr int kSigmaCReducedFrom = 2499;
 }  // namespace utd

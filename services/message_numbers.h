@@ -950,4 +950,9 @@ constexpr std::int64_t kTemperatureBelowAbsoluteZero = 2140;
 // test temperature lies below its side's design pressure. Values: that MAWP
 // and the design pressure (see 717).
 constexpr std::int64_t kDesignPressureAboveTestMawp = 2141;
+// Warning, a failed check (the fixed tubesheet, 11 or 12): the exchanger's
+// own axial differential expansion gamma of an operating case lies outside
+// the range the expansion search found to pass every check of the condition.
+// Values: that gamma and the limit of the range it passes.
+constexpr std::int64_t kExpansionOutsideRange = 2110;
 }  // namespace msg

@@ -139,9 +139,11 @@ void joint_load_page(FramePage& page) {
 // Buckling length of the tubes and the factor of safety.
 void buckling_parameters_page(FramePage& page) {
     fx_page_step();
-    page.bind("k").value("E00L2200", ZARR25(comp::kTubes));
-    page.bind("l").value_unit("E00A8200", ZARR31(comp::kTubes), "D00L01");
-    page.bind("lt").value_unit("E00A8200", ZARR26(comp::kTubes), "D00L01");
+    // k, l and k l of the analysis of this tubesheet's set, which give its
+    // slenderness (the component master keeps the span last worked out).
+    page.bind("k").value("E00L2200", w(uxr::kEndFixityUsed));
+    page.bind("l").value_unit("E00A8200", w(uxr::kTubeSpanUsed), "D00L01");
+    page.bind("lt").value_unit("E00A8200", w(uxr::kBucklingLength), "D00L01");
     page.bind("rt").value_unit("E00A8200", w(uxr::kRt), "D00L01");
     page.bind("lt/rt").value("E00L8800", w(uxr::kFtSl));
     // Ct = sqrt(2 pi**2 Et / Sy,t) to two decimals, as the slenderness it

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -102,13 +103,22 @@ float operating_cases_page(float kept) {
     return kept;
 }
 
-// The axial differential expansions as given. No heading step of its own.
+// The range of differential expansion this tubesheet's search found to
+// pass every check, per condition ("-" where no search ended). No heading
+// step of its own.
 void given_expansions_page(FramePage& page) {
+    const UhxCaseStoreBlock& store = UHX_CASE_STORE;
+    const auto s = static_cast<std::size_t>(std::clamp<std::int64_t>(W.side, 1, kUhxSides) - 1);
     page.bind("unit").label("D00L01");
-    page.bind("gamma-max");
-    for (float expansion : {ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide)}) page.value("E00L4400", expansion);
-    page.bind("gamma-min");
-    for (float expansion : {ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide)}) page.value("E00L4400", expansion);
+    const std::pair<const char*, const float(*)[kUhxConditions]> rows[] = {{"gamma-max", store.searched_upper},
+                                                                            {"gamma-min", store.searched_lower}};
+    for (const auto& [name, limits] : rows) {
+        page.bind(name);
+        for (std::size_t k = 0; k < kUhxConditions; ++k) {
+            if (store.searched[s][k] == 0) page.dash();
+            else page.value("E00L4400", limits[s][k]);
+        }
+    }
     page.show(W.destination.view(), "B_AC0146");
 }
 
@@ -172,9 +182,9 @@ void standard_operating_row(Conditions& c, float tubesheet_temperature) {
     c.temperature[3] = tubesheet_temperature;
 }
 
-// 4. The bounds of gamma over case rows 5-13: the most negative value and
-// the largest value of 0 or more, each 0 when there is none; a pair of
-// given expansions (both elements non-zero) replaces its bound.
+// 4. The bounds of gamma over case rows 5-13, the exchanger's own: the most
+// negative value and the largest value of 0 or more, each 0 when there is
+// none. A searched range has its own page and never stands in for them.
 void expansion_bounds(Conditions& c) {
     c.gamma_min = c.gamma_max = 0.0f;
     for (int row = kFirstOperating; row <= kFxCaseRows; ++row) {
@@ -182,8 +192,6 @@ void expansion_bounds(Conditions& c) {
         if (gamma < 0.0f) c.gamma_min = std::min(c.gamma_min, gamma);
         if (gamma >= 0.0f) c.gamma_max = std::max(c.gamma_max, gamma);
     }
-    if (ZARR27(slot::kSideExtra) != 0.0f && ZARR27(slot::kTubesheetShellSide) != 0.0f) c.gamma_max = std::min(ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide));
-    if (ZARR28(slot::kSideExtra) != 0.0f && ZARR28(slot::kTubesheetShellSide) != 0.0f) c.gamma_min = std::max(ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide));
 }
 
 // A minimum and a maximum, "/" between them, in the fields `name`-min and
@@ -289,13 +297,16 @@ void results_page(bool with_temperatures) {
 }
 
 // The recheck changed the shell or channel modulus of a design case 1-3
-// (a value that is not a number counts as changed), and item 1656 does not
-// switch the recheck off.
+// (a value that is not a number counts as changed), or reduced that of case
+// 4 (a factor between 0 and 1: the case the analysis may repeat as well,
+// whose pass notes, "Case 4: repeat with the reduced moduli", point to these
+// pages), and item 1656 does not switch the recheck off.
 bool elastic_plastic_page_wanted() {
     if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (int row = 1; row <= 3; ++row)
         if (!(result(case_result::kFactS, row) == 1.0f) || !(result(case_result::kFactC, row) == 1.0f)) return true;
-    return false;
+    const auto reduced = [](float f) { return f > 0.0f && f < 1.0f; };
+    return reduced(result(case_result::kFactS, 4)) || reduced(result(case_result::kFactC, 4));
 }
 
 // The tubesheet bending stress of the design cases after the recheck.

@@ -13,6 +13,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
+#include "common/whole_number.h"
 #include "common/two_diameter_shell_data.h"
 #include "common/vocabularies.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
@@ -202,9 +203,14 @@ void two_diameter_geometry_page(FramePage& page) {
 // Tubes, gaskets, joint and pressures.
 void tubes_page(FramePage& page) {
     fx_page_step();
+    // The pressures of this tubesheet's controlling case, from its own result
+    // set; the store keeps those of the tubesheet analysed last.
     const UhxCaseStoreBlock& cases = UHX_CASE_STORE;
-    fixed_tubes_page(page, W.destination.view(),
-                     {false, "E00L4400", w(uxr::kKj) < kNoJointRigidity, cases.gov_ps, cases.gov_pt});
+    const std::int64_t row = whole_number(w(uxr::kGovCase));
+    const bool own = row >= 1 && row <= kUhxCases;
+    const float ps = own ? UHX_RESULT(uxt::kShellPressure, W.column, W.side, row, W.result_set) : cases.gov_ps;
+    const float pt = own ? UHX_RESULT(uxt::kTubePressure, W.column, W.side, row, W.result_set) : cases.gov_pt;
+    fixed_tubes_page(page, W.destination.view(), {false, "E00L4400", w(uxr::kKj) < kNoJointRigidity, ps, pt});
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr int kFqFirst = 87;
 }  // namespace table
 
 constexpr std::int64_t kFlaggingCases = 3;  // the cases whose factors decide its page
+constexpr std::int64_t kLastDesignCase = 4;  // repeated too: a reduced factor of its own prints the page
 
 // Words of the stored section read here beyond the named ones.
 constexpr int kShellThkInput = uxr::kShellThkInput;  // 253
@@ -139,13 +140,14 @@ void shell_channel_stresses() {
 }
 
 // The elastic-plastic treatment changed a result: a plasticity factor of a
-// design case 1-3 is not 1 (a NaN differing), unless item 1656 = 2 switches
+// design case 1-3 is not 1, or that of case 4 is reduced (between 0 and 1), (a NaN differing), unless item 1656 = 2 switches
 // the treatment off.
 bool plasticity_flag() {
     if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (std::int64_t p = 1; p <= kFlaggingCases; ++p)
         if (at(table::kFactS, p) != 1.0f || at(table::kFactC, p) != 1.0f) return true;
-    return false;
+    const auto reduced = [](float f) { return f > 0.0f && f < 1.0f; };
+    return reduced(at(table::kFactS, kLastDesignCase)) || reduced(at(table::kFactC, kLastDesignCase));
 }
 
 // The elastic-plastic iteration of the design cases 1-4: factors, reduced

@@ -162,9 +162,11 @@ void joint_load_page(FramePage& page) {
 // Slenderness Ft = k lt/rt and the column constant Ct.
 void slenderness_page(FramePage& page) {
     count_page();
-    const float factor = ZARR25(comp::kTubes);
-    const float span = ZARR31(comp::kTubes);
-    const float buckling_length = ZARR26(comp::kTubes);
+    // Those of the analysis of this tubesheet's set, which give its
+    // slenderness.
+    const float factor = w(uxr::kEndFixityUsed);
+    const float span = w(uxr::kTubeSpanUsed);
+    const float buckling_length = w(uxr::kBucklingLength);
     length(page.bind("k"), factor);
     page.bind("lt").value_unit("E00A8200", span, "D00L01");
     length(page.bind("k"), factor);

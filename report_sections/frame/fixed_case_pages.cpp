@@ -54,6 +54,14 @@ void case_row(FramePage& page, const CaseTableAt& at, std::string_view name, std
     for (std::int64_t r = 1; r <= count; ++r) page.value(code, at(n, r));
 }
 
+// A row of a table of 7-character columns whose values may grow: each keeps
+// the blank before it ("-0.89-123.76" where Ft,min reaches -123.76).
+void fitted_case_row(FramePage& page, const CaseTableAt& at, std::string_view name, std::string_view code, int n) {
+    constexpr int kColumnWidth = 6;
+    page.bind(name);
+    for (std::int64_t r = 1; r <= kCaseRows; ++r) page.fitted(code, at(n, r), kColumnWidth);
+}
+
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
 }  // namespace
@@ -168,8 +176,8 @@ void tube_forces_page(std::string_view destination, const CaseTablePage& data, i
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kTubeForces, data.division_2);
-    case_row(page, data.at, "Ft-min", "E00L2200", table::kFtMin);
-    case_row(page, data.at, "Ft-max", "E00L2200", table::kFtMax);
+    fitted_case_row(page, data.at, "Ft-min", "E00L2200", table::kFtMin);
+    fitted_case_row(page, data.at, "Ft-max", "E00L2200", table::kFtMax);
     case_row(page, data.at, "sigma-t1", "E00L0200", table::kTubeStressFtMin);
     case_row(page, data.at, "x-Ft-min", "E00L2200", table::kXFtMin);
     case_row(page, data.at, "sigma-t2", "E00L0200", table::kTubeStressFtMax);

@@ -201,6 +201,8 @@ void stress_summary_page(const StressSummaryPage& data) {
     page.show(data.destination, data.division_2 ? "B_RL0053" : "B_MB0076");
 }
 
+constexpr int kFtColumnWidth = 8;  // Ft,min and Ft,max of B_MA0044 / B_RL0055, less their blank
+
 void tube_buckling_page(const TubeBucklingPage& data) {
     FramePage page;
     if (data.division_2) page.bind("code-title").text("W00L24", data.code_title);
@@ -214,8 +216,10 @@ void tube_buckling_page(const TubeBucklingPage& data) {
     };
     each_shown([&](std::int64_t r) {
         positive_or_dash("Fs", "E00L4400", data.result(table::kBucklingSafety, r));
-        page.bind("Ft,min").value("E00L3300", data.result(table::kFtMin, r));
-        page.bind("Ft,max").value("E00L3300", data.result(table::kFtMax, r));
+        // A column of 9 characters: a value that grows keeps its blank
+        // beside the one before ("--1088.895" where Fs shows "-").
+        page.bind("Ft,min").fitted("E00L3300", data.result(table::kFtMin, r), kFtColumnWidth);
+        page.bind("Ft,max").fitted("E00L3300", data.result(table::kFtMax, r), kFtColumnWidth);
         page.bind("sigma-t1").value("E00L0200", data.result(uxt::kTubeStressFtMin, r));
         page.bind("sigma-t2").value("E00L0200", data.result(uxt::kTubeStressFtMax, r));
         page.bind("St").value("E00L0200", data.result(table::kTubeAllowable, r));

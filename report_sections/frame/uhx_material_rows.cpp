@@ -122,9 +122,9 @@ void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigid
     each(length, {{"hg", w(uxr::kGrooveDepth)}, {"h'g", w(uxr::kGrooveEffective)}, {"dt", w(uxr::kTubeOd)},
                   {"tt", w(uxr::kTubeWall)}, {"p", w(uxr::kPitch)}, {"UL", w(uxr::kLaneWidth)},
                   {"x", w(uxr::kTubeProjection)}, {"L", w(uxr::kShellLengthCopy)}, {"L-2x", w(uxr::kTubeLengthNet)},
-                  {"ltx", w(uxr::kAllowSecond)}, {"span", ZARR31(comp::kTubes)}, {"ro", w(uxr::kRo)},
-                  {"k-span", ZARR26(comp::kTubes)}, {"as", w(uxr::kAs)}, {"ac", w(uxr::kAc)}});
-    page.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+                  {"ltx", w(uxr::kAllowSecond)}, {"span", w(uxr::kTubeSpanUsed)}, {"ro", w(uxr::kRo)},
+                  {"k-span", w(uxr::kBucklingLength)}, {"as", w(uxr::kAs)}, {"ac", w(uxr::kAc)}});
+    page.bind("k").value("E00L2200", w(uxr::kEndFixityUsed));
     each(length_or_dash, {{"Gs", w(uxr::kGs)}, {"Gc", w(uxr::kGcCopy)}, {"Gc-record", w(uxr::kGc)},
                           {"G1", w(uxr::kG1)}, {"ca-tube", RAW_INPUT(in::kTubeCorrosionAllowance)},
                           {"Dj", w(uxr::kDj)}});

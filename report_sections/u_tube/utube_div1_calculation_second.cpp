@@ -198,7 +198,10 @@ void shear_page() {
 void reduced_diameter_page() {
     FramePage page;
     page.bind("p").value("E00L2200", u(utd::kJointReduction));
-    page.bind("Ds'").value_unit("E00A8200", u(utd::kReducedDs), "D00L01");
+    // Of the condition whose stresses the pages print (the analysis keeps
+    // that of the condition it evaluated last).
+    const float reduced = (1.0f - u(utd::kJointReduction) / 100.0f) * pair(utd::kDs, W.condition);
+    page.bind("Ds'").value_unit("E00A8200", reduced, "D00L01");
     page.show(W.destination.view(), "B_MB0141");
 }
 
@@ -213,13 +216,17 @@ struct Side {
     int allowable, sps;            // 1.5 S (as the analysis set it) and SPS
     int band_length;               // pair: 1.8 sqrt(D t)
     bool plastic_row_dashed;       // the elastic-plastic row shows "-" outside case 3 of a differential design
+    int reduced_from;              // the stress a reduced modulus came from (0: not reduced)
+    const char* step_text;         // the line of the elastic-plastic step
 };
 constexpr Side kShell{"B_MB0132", kShellComponent, msg::kShellTotalStressAbove, kShellNote, utd::kSigmaSm, utd::kSigmaSb,
                       utd::kSigmaS, utd::kEsCase, utd::kEs, utd::kShellAllowable, utd::kSpsS,
-                      utd::kShellLengthPair, false};
+                      utd::kShellLengthPair, false, utd::kSigmaSReducedFrom,
+                      "Elastic-plastic step: E*s = Es SQRT(1.5 Ss / sigma-s) of the pass before"};
 constexpr Side kChannel{"B_MB0133", kChannelComponent, msg::kChannelTotalStressAbove, kChannelNote, utd::kSigmaCm,
                         utd::kSigmaCb, utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC,
-                        utd::kChannelLengthPair, true};
+                        utd::kChannelLengthPair, true, utd::kSigmaCReducedFrom,
+                        "Elastic-plastic step: E*c = Ec SQRT(1.5 Sc / sigma-c) of the pass before"};
 
 // One check row: a case belongs to the elastic row while its modulus is the
 // one received (and the rigidity is kept), else to the elastic-plastic row.
@@ -288,6 +295,23 @@ void side_stress_page(const Side& side) {
     if (elastic_above || plastic_above) page.text("W00L80", bvos_row(side.note, 80));
     else page.text("W00L01", " ");
     page.bind("legend").check_legend({worst}, "* total stress above the limit of its row");
+    // The elastic-plastic step of each case: the factor of its reduced
+    // modulus and the total stress of the pass it came from.
+    // Left out (blank fields) where no case was reduced.
+    const auto reduced = [&side](int k) { return case_shown(k) && !as_received(side, k) && at(side.reduced_from, k) > 0.0f; };
+    bool any = false;
+    for (int k = 1; k <= kCases; ++k) any = any || reduced(k);
+    page.bind("step").text("W00L78", any ? side.step_text : " ");
+    page.bind("factor");
+    for (int k = 1; k <= kCases; ++k) {
+        if (reduced(k)) page.value("E00L4400", at(side.modulus_case, k) / u(side.modulus));
+        else page.text("W00L01", any ? "-" : " ");
+    }
+    page.bind("reduced-from");
+    for (int k = 1; k <= kCases; ++k) {
+        if (reduced(k)) page.value("E00L0200", at(side.reduced_from, k));
+        else page.text("W00L01", any ? "-" : " ");
+    }
     page.show(W.destination.view(), side.key);
     ut1_page_step();
 }

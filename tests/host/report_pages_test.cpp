@@ -161,10 +161,13 @@ const Field kFields[] = {
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, FLANGE-LOAD LEVER FACTOR gamma-b",
      "                                                           gamma-b -0.0932"},
     // The corroded set of BEM_DIV2_SETS: its own case 6 over its own tube
-    // length, (0.002343 - 0.001587) x 186.375 = 0.1409 in (it showed
-    // 0.1397, the largest the uncorroded set's analysis left last).
+    // length (it showed 0.1397, the largest the uncorroded set's analysis
+    // left last). Re-derived with the corroded set analysed at the plate
+    // built less its allowances (L 185.0 in, no longer 186.375 in of a
+    // thinner plate): (7.1E-6 x 330 - 6.9E-6 x 230) x 185.0 =
+    // (0.002343 - 0.001587) x 185.0 = 0.13986 = 0.1399 in.
     {"BEM_DIV2_SETS", " FIXED TUBESHEET - STEP 5, AXIAL DIFFERENTIAL EXPANSION",
-     " Governing case (0 in a design case, no expansion) ...... gamma  0.1409 in"},
+     " Governing case (0 in a design case, no expansion) ...... gamma  0.1399 in"},
     // The clad tubesheet (BEM_CLAD, 1/8 in of SA-240 304 on the tubesheet,
     // item 1118 not 2): the cladding is credited at the ratio of its
     // allowable to the tubesheet's, 13800/20000 = 0.69, so 0.69 x 0.125 =
@@ -471,21 +474,69 @@ const Field kFields[] = {
      " sigma         -11012   -1721  -12710       0   -9309    1412  -10844    1480"},
     // The membrane factor the analysis applied: 1 where the shell gives none.
     {"BEM_CS", " SHELL AXIAL MEMBRANE STRESS", " Factor on Ss for cases 1-4 ..............   1"},
-    // The corroded set of BEM_CLAD analysed h = 2.5625 in, the thickness its
-    // own analysis arrived at; the tubesheet is built 3.5 in (the uncorroded
-    // set).
+    // The corroded set of BEM_CLAD is analysed at the plate built, 3.5 in,
+    // less its own allowances (cs 0.125 + ct 0): 3.375 in (it showed 2.5625
+    // in, where the corroded pass's own design search had stopped).
     {"BEM_CLAD", " FIXED TUBESHEET - DIMENSIONS OF THE RESULT SET",
-     " Tubesheet thickness analysed h 2.5625 in       Thickness built . 3.5 in"},
+     " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"},
     // Three thicknesses under three names: required (the largest of the
-    // cases, corroded 1.5037 / uncorroded 2.0924 in), analysed (each set's
-    // own analysis: 2.5625 / 3.5 in) and built (3.5 in). Message 785 says
-    // built 3.5 against the largest required 2.09238 (3.5 x 0.9 = 3.15 > 2.09).
+    // cases), analysed (each set at the plate built less its allowances:
+    // 3.5 - 0.125 - 0.125 = 3.25 in corroded, 3.5 in uncorroded) and built
+    // (3.5 in). The corroded requirement, re-derived at h = 3.25 in from its
+    // controlling case 6 (sigma 18634 psi against 62600 psi, h'g 0 in an
+    // operating case): 3.25 x sqrt(18634 / 62600) = 3.25 x 0.54559 = 1.7732
+    // in (1.5037 in at the 2.5625 in the corroded pass had stopped at).
+    // Message 785 says built 3.5 against the largest required 2.09238 (3.5 x
+    // 0.9 = 3.15 > 2.09).
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in"},
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
-     " Largest required tubesheet thickness .. 1.5037 in           2.0924 in"},
+     " Largest required tubesheet thickness .. 1.7732 in           2.0924 in"},
     {"BEM_CS", " FIXED TUBESHEET - DIMENSIONS, BOTH CONDITIONS",
-     " Tubesheet thickness analysed, each set  2.5625 in           3.5 in"},
+     " Tubesheet thickness analysed, each set  3.25 in             3.5 in"},
+    // The controlling case's own pressures: BEM_CONE's front tubesheet is
+    // controlled by case 6 (operating, shell side only: Ps 150, Pt 0 psi);
+    // it printed Ps 0 / Pt 250 psi, those of the case (5) that controlled
+    // the rear tubesheet analysed last. At the exchanger's own expansion
+    // the rear is controlled by case 6 as well.
+    {"BEM_CONE", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
+     " Front tubesheet            Configuration b     Controlling load case .. 6"},
+    {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
+     " Controlling case Ps .... 150 psi              Pt .............. 0 psi"},
+    // BEM_CONE searches the allowable differential expansion (item 281 = 2)
+    // and is analysed at its own: gamma = (7.1E-6 (400 - 70) - 6.9E-6 (300 -
+    // 70)) x 187.75 = (0.002343 - 0.001587) x 187.75 = 0.1419 in in every
+    // operating case (it was analysed at 0.114 in in front and -0.069 in at
+    // the rear, the searched limits, and printed -0.064 / 0.068 as its
+    // operating gamma). The rear's searched range stands on its own page.
+    {"BEM_CONE", " TUBESHEET RESULTS OF THE LOAD CASES",
+     " gamma            0.0     0.0     0.0     0.0  0.1419  0.1419  0.1419  0.1419"},
+    {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
+     "                        300        400        400        400         0 / 0.1419"},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Largest gamma passing every check .........0.068         0.076", 2},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Least gamma passing every check ..........-0.064        -0.069", 2},
+    // U-tube tubesheets with a shell expansion joint take the shell's
+    // membrane stress over the reduced diameter (UHX-12.5.10 as the analysis
+    // applies it), and the page says so with the Ds' of the condition it
+    // prints: NEU_UHX corroded, Ds 593 mm, Ds' = (1 - 33.33/100) 593 =
+    // 395.33 mm (it showed the new condition's 393.33 mm), so that case 2's
+    // 593**2 x 1 / (4 x 8.5 x (395.33 + 8.5)) = 25.61 N/mm2 follows from
+    // its operands.
+    {"NEU_UHX", " REDUCED SHELL DIAMETER",
+     " Reduced diameter  (1 - p/100) Ds ............. Ds'           395.33 mm"},
+    {"NEU_UHX", " REDUCED SHELL DIAMETER",
+     " The shell membrane stress takes it in its divisor: Ds**2 Ps / (4 ts (Ds'+ts))"},
+    // CEU_UHX: the factor of each reduced channel modulus and the stress of
+    // the pass it came from, SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84
+    // N/mm2: case 1 SQRT(206.84 / 410.59) = 0.7098, case 2 SQRT(206.84 /
+    // 210.6) = 0.991 (its own 137.51 N/mm2 is that of the repeat), case 3
+    // SQRT(206.84 / 271.17) = 0.8734; case 4 at the modulus received.
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
+     " Factor E*c / Ec ......     0.7098        0.991       0.8734            -"},
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
+     " from sigma-c ..........    410.59        210.6       271.17            -"},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).

@@ -1,10 +1,13 @@
 // BEM_CONE, as the host runs it: the shell-overstress message of the
 // corroded condition stands on the shell pages of both tubesheets, although
-// the report prints the uncorroded condition. The run records the front
-// tubesheet's corroded load case 5, sigma s = 51454.8 psi above S_PS,s =
-// 3 S = 3 x 17100 = 51300 psi; the rear's corroded case 5 (51776.5 psi)
-// fails as well, told for the rear tubesheet; the uncorroded largest
-// stresses (45391 and 51124 psi) hold.
+// the report prints the uncorroded condition. Both tubesheets are analysed at
+// the exchanger's own differential expansion, (7.1E-6 x 330 - 6.9E-6 x 230) x
+// 187.75 = 0.1421 in (no longer at the limits of the searched range, 0.114 /
+// -0.069 in, which hid these failures): the front's corroded case 6 gives
+// sigma s = 56065 psi, its uncorroded case 6 13163 + 45568 = 58731 psi, the
+// rear's corroded case 6 87389 psi and its uncorroded case 6 12084 + 72433 =
+// 84516 psi (84517 from the rounded parts), all above S_PS,s = 3 S = 3 x
+// 17100 = 51300 psi. Each tubesheet's failure is told for that tubesheet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,12 +25,22 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     ASSERT_TRUE(run_completed(run.status)) << run.output;
     EXPECT_EQ(run.status, kRunDoneDesignFailed);
     // The messages' values as the pages print them: each tubesheet's marked
-    // line has its own message (the rear's 51777 psi was told by none while
-    // both were recorded for the shell).
+    // line has its own message.
     for (const std::string message :
-         {"Warning 769, Front tubesheet (11): The shell stress, 51455 psi, is above its allowable, 51300 psi.",
-          "Warning 769, Rear tubesheet (12): The shell stress, 51777 psi, is above its allowable, 51300 psi."})
+         {"Warning 769, Front tubesheet (11): The shell stress, 56065 psi, is above its allowable, 51300 psi.",
+          "Warning 769, Rear tubesheet (12): The shell stress, 87389 psi, is above its allowable, 51300 psi."})
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+    // The exchanger's gamma of the corroded pass, (0.002343 - 0.001587) x
+    // 188.0 = 0.1421 in (L = 187.75 in + 2 x 0.125 in of tubesheet
+    // allowances), lies above the range the front's search found (largest
+    // passing -0.001 in: every trial failed) and the rear's (0.068 in).
+    for (const char* outside : {"Warning 2110, Front tubesheet (11): The differential expansion of the exchanger, "
+                                "0.1421 in, lies outside the range that passes every check of the tubesheet "
+                                "analysis, whose limit is -0.001 in.",
+                                "Warning 2110, Rear tubesheet (12): The differential expansion of the exchanger, "
+                                "0.1421 in, lies outside the range that passes every check of the tubesheet "
+                                "analysis, whose limit is 0.068 in."})
+        EXPECT_NE(run.output.find(outside), std::string::npos) << outside << "\n" << run.output;
 
     // The shell page's lines, front then rear: each check's relation and
     // mark, and the legend after them.
@@ -43,10 +56,10 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
         start = end + 1;
     }
     const std::vector<std::vector<std::string>> pages = {
-        {" corroded .. case  5  |sigma s| 51455 psi        >  SPS,s     51300 psi      *",
-         " uncorroded  case  6  |sigma s| 45391 psi       <=  SPS,s     51300 psi"},
-        {" corroded .. case  5  |sigma s| 51777 psi        >  SPS,s     51300 psi      *",
-         " uncorroded  case  5  |sigma s| 51124 psi       <=  SPS,s     51300 psi"},
+        {" corroded .. case  6  |sigma s| 56065 psi        >  SPS,s     51300 psi      *",
+         " uncorroded  case  6  |sigma s| 58731 psi        >  SPS,s     51300 psi      *"},
+        {" corroded .. case  6  |sigma s| 87389 psi        >  SPS,s     51300 psi      *",
+         " uncorroded  case  6  |sigma s| 84516 psi        >  SPS,s     51300 psi      *"},
     };
     std::size_t at = 0;
     for (const auto& page : pages) {

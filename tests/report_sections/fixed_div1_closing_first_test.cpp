@@ -380,9 +380,9 @@ TEST(FixedDiv1ClosingFirst, ConditionsPageSi) {
                        "190.5", "190.5", "190.5", "0", "/", "0"}));
 }
 
-// The gamma bounds over rows 5-13, and the given expansions of arrays 26
-// (upper bound: the smaller of the pair) and 27 (lower bound: the larger),
-// each only when both elements are given.
+// The gamma bounds over rows 5-13, the exchanger's own: the range that an
+// expansion search kept in arrays 26 and 27 has a page of its own and never
+// replaces them.
 TEST(FixedDiv1ClosingFirst, GammaBounds) {
     struct Case {
         const char* what;
@@ -393,9 +393,10 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
     const Case cases[] = {
         {"none negative: minimum 0", {{5, 0.01f}, {9, 0.02f}}, {0, 0}, {0, 0}, {"0", "/", "0.02"}},
         {"none positive: maximum 0", {{6, -0.01f}, {13, -0.02f}}, {0, 0}, {0, 0}, {"-0.02", "/", "0"}},
-        {"upper bounds 0.05 and 0.03", {{5, -0.01f}, {9, 0.02f}}, {0.05f, 0.03f}, {0, 0}, {"-0.01", "/", "0.03"}},
-        {"one upper bound only: none", {{5, -0.01f}, {9, 0.02f}}, {0.05f, 0}, {0, 0}, {"-0.01", "/", "0.02"}},
-        {"lower bounds -0.02 and -0.04", {{5, -0.01f}, {9, 0.02f}}, {0, 0}, {-0.02f, -0.04f}, {"-0.02", "/", "0.02"}},
+        // A searched range never stands in for the exchanger's own gamma.
+        {"upper limits 0.05 and 0.03 searched", {{5, -0.01f}, {9, 0.02f}}, {0.05f, 0.03f}, {0, 0}, {"-0.01", "/", "0.02"}},
+        {"one upper limit searched", {{5, -0.01f}, {9, 0.02f}}, {0.05f, 0}, {0, 0}, {"-0.01", "/", "0.02"}},
+        {"lower limits -0.02 and -0.04 searched", {{5, -0.01f}, {9, 0.02f}}, {0, 0}, {-0.02f, -0.04f}, {"-0.01", "/", "0.02"}},
         {"rows 1-4 do not count", {{1, -0.5f}, {4, 0.5f}}, {0, 0}, {0, 0}, {"0", "/", "0"}},
     };
     for (const Case& c : cases) {
@@ -414,21 +415,29 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
     }
 }
 
-// The given expansions page: the length unit, then arrays 26 and 27.
+// The searched-range page: the length unit, then this tubesheet's largest
+// and least passing gamma of each condition, "-" for a condition whose search
+// did not end; arrays 26 and 27 (the tubesheet searched last) are not read.
 TEST(FixedDiv1ClosingFirst, GivenExpansionsPage) {
     for (int units : {1, 2}) {
         ClosingFixture f(units);
         ClosingFixture::section(1);
         ZARR17(slot::kSideExtra) = 2.0f;
-        ZARR27(slot::kSideExtra) = units == 1 ? 0.0625f : 1.6f;
-        ZARR27(slot::kTubesheetShellSide) = units == 1 ? 0.05f : 1.25f;
-        ZARR28(slot::kSideExtra) = units == 1 ? -0.0312f : -0.8f;
-        ZARR28(slot::kTubesheetShellSide) = 0.0f;
+        ZARR27(slot::kSideExtra) = ZARR27(slot::kTubesheetShellSide) = 9.0f;
+        ZARR28(slot::kSideExtra) = ZARR28(slot::kTubesheetShellSide) = -9.0f;
+        UhxCaseStoreBlock& store = UHX_CASE_STORE;
+        store.searched[0][0] = 1;
+        store.searched_upper[0][0] = units == 1 ? 0.0625f : 1.6f;
+        store.searched_lower[0][0] = units == 1 ? -0.0312f : -0.8f;
+        store.searched[0][1] = 0;
+        store.searched[1][1] = 1;  // the rear's, not this page's
+        store.searched_upper[1][1] = 5.0f;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_AC0146"), units == 1 ? (Strings{"in", "0.0625", "0.05", "-0.0312", "0"})
-                                                   : (Strings{"mm", "1.6", "1.25", "-0.8", "0"}))
+        EXPECT_EQ(f.fields("B_AC0146"), units == 1 ? (Strings{"in", "0.0625", "-", "-0.0312", "-"})
+                                                   : (Strings{"mm", "1.6", "-", "-0.8", "-"}))
             << units;
         f.expect_closing_templates();
+        store.searched[0][0] = store.searched[1][1] = 0;
     }
 }
 
@@ -590,7 +599,9 @@ TEST(FixedDiv1ClosingFirst, ElasticPlasticPage) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {"row 4 only", 4, 0.8f, 1, 0, false},
+        // Case 4 repeated with a reduced shell modulus: its pass notes point
+        // to this page, so it is printed (it was left out for rows 1-3).
+        {"row 4 only", 4, 0.8f, 1, 0, true},
         {"factc of row 2", 2, 1, 0.8f, 0, true},
         {"facts of row 3 not a number", 3, nan, 1, 0, true},
         {"item 1656 = 2", 1, 0.9f, 1, 2, false},

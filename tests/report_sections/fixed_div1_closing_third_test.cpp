@@ -188,9 +188,12 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
     };
     const Case cases[] = {
         // Row 1 compressive: Fs 1.8125, Ft,min 0.1234, sigma t,1 -1234.567,
-        // St 137.9, Stb 95.125. Row 2 without compression: Fs and Stb 0.
-        {1, {"1.8125", "0.123", "0", "-1235", "0", "138", "95"}, {"-", "0", "0", "2001", "0", "276", "-"}},
-        {2, {"1.8125", "0.123", "0", "-1234.57", "0", "137.9", "95.13"}, {"-", "0", "0", "2000.5", "0", "275.8", "-"}},
+        // St 137.9, Stb 95.125. Row 2 without compression: Fs and Stb 0;
+        // its Ft,min -1088.4567 keeps its column of 8 characters (and the
+        // blank before it, beside Fs "-"): two decimals, not "-1088.457".
+        {1, {"1.8125", "0.123", "0", "-1235", "0", "138", "95"}, {"-", "-1088.46", "0", "2001", "0", "276", "-"}},
+        {2, {"1.8125", "0.123", "0", "-1234.57", "0", "137.9", "95.13"},
+         {"-", "-1088.46", "0", "2000.5", "0", "275.8", "-"}},
     };
     for (const Case& c : cases) {
         Fixture f(c.units);
@@ -200,6 +203,7 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
         set_case(kTubeAllow, 1, 137.9f);
         set_case(kStb, 1, 95.125f);
         set_case(kSigmaT1, 2, 2000.5f);
+        set_case(kFtMin, 2, -1088.4567f);
         set_case(kTubeAllow, 2, 275.8f);
         set_case(kFs, 1, 9.0f, 2);  // decoys of column 2
         set_case(kStb, 2, 9.0f, 2);

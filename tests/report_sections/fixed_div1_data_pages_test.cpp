@@ -480,15 +480,19 @@ TEST(FixedDiv1DataPages, TubesPage) {
         words.push_back({uxr::kKj, c.kj});
         words.push_back({uxr::kPs2, c.vacuum_shell});
         words.push_back({uxr::kPt2, c.vacuum_tube});
+        // The span, its factor and k l the analysis of the set took.
+        words.push_back({uxr::kEndFixityUsed, c.span_factor});
+        words.push_back({uxr::kTubeSpanUsed, c.span});
+        words.push_back({uxr::kBucklingLength, c.factored_span});
         DataFixture::analysis(15, words);
         RAW_INPUT(1491) = c.tube_allowance;
         UHX_CASE_STORE.design_ps = c.design_ps;
         UHX_CASE_STORE.design_pt = c.design_pt;
         UHX_CASE_STORE.gov_ps = c.gov_ps;
         UHX_CASE_STORE.gov_pt = c.gov_pt;
-        ZARR25(comp::kTubes) = c.span_factor;
-        ZARR31(comp::kTubes) = c.span;
-        ZARR26(comp::kTubes) = c.factored_span;
+        // The component master's span (the last one worked out) is not read.
+        ZARR25(comp::kTubes) = 0.5f;
+        ZARR31(comp::kTubes) = ZARR26(comp::kTubes) = 99.0f;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_MB0050"), c.fields) << c.units << " " << c.kj;
         f.expect_templates_match();

@@ -237,7 +237,8 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
              {uxr::kPe, 123.456f},          {uxr::kXa, 5.4321f},         {uxr::kFtMin, -0.25f},
              {uxr::kFtMax, 1.5f},           {uxr::kCt, 123456.7f},       {uxr::kZwTerm, 0.1234f},
              {uxr::kZdTerm, 2.5f},          {uxr::kW1, -0.0123f},        {uxr::kW2, 0.0456f},
-             {uxr::kWMax, 0.0456f}});
+             {uxr::kWMax, 0.0456f},         {uxr::kEndFixityUsed, 0.8f}, {uxr::kTubeSpanUsed, 36.0f},
+             {uxr::kBucklingLength, 28.8f}});
         RAW_INPUT(1054) = 1;
         RAW_INPUT(1719) = 2;
         TUBE_JOINT_DATA(tjd::kJointType) = 4;
@@ -246,9 +247,9 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
         JOINT_LOAD_LIMITS(jll::kFullStrength) = 4510.4f;
         JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = 999.0f;  // load cases above 3 only
         ZARR28(comp::kBaffles) = 3000.0f;
-        ZARR25(comp::kTubes) = 0.8f;
-        ZARR31(comp::kTubes) = 36.0f;
-        ZARR26(comp::kTubes) = 28.8f;
+        // The component master's span (the last one worked out) is not read.
+        ZARR25(comp::kTubes) = 0.5f;
+        ZARR31(comp::kTubes) = ZARR26(comp::kTubes) = 99.0f;
         ZARR16(cmw::kShellWeldEfficiency) = 0.85f;
         B_FXTSR1("DO ", 11, 0);
         for (const Page& p : pages) EXPECT_EQ(f.fields(p.key), units == 1 ? p.us : p.si) << p.key << " " << units;

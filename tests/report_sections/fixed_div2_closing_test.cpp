@@ -273,7 +273,9 @@ TEST(FixedDiv2Closing, ElasticPlasticIteration) {
     const Case cases[] = {
         {"case 1 channel 0.95", 1, 0.95f, 0, true},
         {"switched off", 1, 0.95f, 2, false},
-        {"case 4 only", 4, 0.9f, 0, false},
+        // Case 4 repeated with a reduced channel modulus: printed (its pass
+        // notes point to the page).
+        {"case 4 only", 4, 0.9f, 0, true},
     };
     std::int64_t counter[3] = {0, 0, 0};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -285,7 +287,8 @@ TEST(FixedDiv2Closing, ElasticPlasticIteration) {
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.page("B_MA0045") != nullptr, c.printed) << c.what;
         if (c.printed) {
-            EXPECT_EQ(f.named("B_MA0045", "factc"), "0.95") << c.what;  // E00L2200
+            // The factor in the case's own row (E00L2200).
+            EXPECT_EQ(f.named("B_MA0045", "factc", c.position), c.position == 1 ? "0.95" : "0.9") << c.what;
         }
         f.expect_templates_match();
         counter[k] = FIXED_DIV2_WORDS.page_counter;

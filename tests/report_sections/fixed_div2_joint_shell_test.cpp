@@ -189,11 +189,15 @@ TEST(FixedDiv2JointShell, BucklingFields) {
     for (int units : {1, 2}) {
         JointFixture f(units);
         const auto [us, mm, mpa] = scale_of(units);
-        ZARR25(comp::kTubes) = 0.8f;
-        ZARR31(comp::kTubes) = 40.0f * mm;
-        ZARR26(comp::kTubes) = 32.0f * mm;
+        // The component master's span (the last one worked out) is not
+        // read: the page shows the analysis's own.
+        ZARR25(comp::kTubes) = 0.5f;
+        ZARR31(comp::kTubes) = ZARR26(comp::kTubes) = 99.0f;
         JointFixture::analysis(2, 1,
-                               {{uxr::kTubeOd, 0.75f * mm},
+                               {{uxr::kEndFixityUsed, 0.8f},
+                                {uxr::kTubeSpanUsed, 40.0f * mm},
+                                {uxr::kBucklingLength, 32.0f * mm},
+                                {uxr::kTubeOd, 0.75f * mm},
                                 {uxr::kTubeWall, 0.065f * mm},
                                 {uxr::kRt, 0.24327197f * mm},
                                 {uxr::kFtSl, 131.54002f},

@@ -200,7 +200,9 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_RL0053", "Es-ratio", 1, "0.635", "0.635"},  // E00L8800
         {"B_RL0053", "Ec-ratio", 2, "0.7344", "0.7344"},
         {"B_MB0138", "Ft-min", 1, "-0.94", "-0.94"},  // E00L2200
-        {"B_MB0138", "Ft-min", 4, "-119.85", "-119.85"},
+        // A column of 7 keeps the blank before each value: -119.85 (stored
+        // -119.849998) with one decimal less, -119.8.
+        {"B_MB0138", "Ft-min", 4, "-119.8", "-119.8"},
         {"B_MB0138", "sigma-t1", 1, "-2291", "-15.8"},
         {"B_MB0138", "x-Ft-min", 1, "0.09", "0.09"},
         {"B_MB0138", "Stb", 1, "11449", "78.94"},

@@ -381,7 +381,11 @@ TEST(UtubeDiv1Second, BandLengthsAndStresses) {
         UTUBE_DATA(utd::kShellLengthPair) = 6.5f * l;
         UTUBE_DATA(utd::kShellLengthPair + 1) = 6.75f * l;
         UTUBE_DATA(utd::kJointReduction) = 33.333336f;
-        UTUBE_DATA(utd::kReducedDs) = 15.0f * l;
+        // Ds' of the condition printed: (1 - 0.33333336) x 22.5 = 15.0 in
+        // (571.5 mm: 381 mm); the analysis's word (the last condition's) is
+        // not what the page shows.
+        UTUBE_DATA(utd::kDs) = UTUBE_DATA(utd::kDs + 1) = 22.5f * l;
+        UTUBE_DATA(utd::kReducedDs) = 99.0f * l;
         SecondFixture::cases(utd::kSigmaSm, {0, 1250.4f, 1250.4f, 0});
         SecondFixture::cases(utd::kSigmaCb, {-900, 450, -700, 0});
         B_UTSR1("DO ", 11);
@@ -403,7 +407,10 @@ TEST(UtubeDiv1Second, BandLengthsAndStresses) {
         f.expect_templates_match();
     }
     // B_MB0141 is not counted: the shell page after it takes the heading
-    // rhythm of the pages before.
+    // rhythm of the pages before. The shell page, three lines longer with
+    // the lines of the elastic-plastic step (left out here, no case was
+    // reduced, but its template counts), no longer fits below B_MB0129 and
+    // B_MB0141 and opens a page of its own.
     SecondFixture f(1, 1);
     UTUBE_DATA(utd::kReducedDs) = 15.0f;
     B_UTSR1("DO ", 11);
@@ -412,7 +419,7 @@ TEST(UtubeDiv1Second, BandLengthsAndStresses) {
     const Strings outline = zto_outline(f.run.zto_lines(), keys);
     ASSERT_GE(outline.size(), 5u);
     const Strings tail(outline.end() - 5, outline.end());
-    EXPECT_EQ(tail, (Strings{"B_MB0128", "PB", "B_MB0129", "B_MB0141", "B_MB0132"}));
+    EXPECT_EQ(tail, (Strings{"PB", "B_MB0129", "B_MB0141", "PB", "B_MB0132"}));
 }
 
 // The closing pages: B_MB0001 when tubesheet 1's extension needs a
@@ -619,7 +626,9 @@ TEST(UtubeDiv1Second, ShippedExample) {
 
 // The N-channel copy (configuration a) with a vapour belt, a 100 mm channel
 // and baffles of type 5: the channel and shell coefficients, the reduced
-// shell diameter (1 - 33.333336/100) x 590 = 393.33 mm, the band lengths
+// shell diameter of the corroded condition the pages print, (1 -
+// 33.333336/100) x 593 = 395.33 mm (it showed the new condition's 590 mm
+// one, 393.33 mm, beside the corroded stresses it does not give), the band lengths
 // 1.8 sqrt(593 x 8.5) = 127.79, 1.8 sqrt(590 x 10) = 138.26, channel
 // 1.8 sqrt(592 x 9) = 131.39 and 1.8 sqrt(586 x 12) = 150.94 mm, the
 // membrane stresses 593**2 / (4 x 8.5 x (395.33 + 8.5)) x 1 = 25.61 and
@@ -630,7 +639,7 @@ TEST(UtubeDiv1Second, ChannelAndShellExample) {
     const ExampleRun run = run_example("NEU_UHX");
     expect_lines(run,
                  {"Front tubesheet Configuration ........ (a)",
-                  "Reduced diameter (1 - p/100) Ds ............. Ds' 393.33 mm",
+                  "Reduced diameter (1 - p/100) Ds ............. Ds' 395.33 mm",
                   "Shell band 1.8 SQRT(Ds ts), mm corroded 127.79 new 138.26",
                   "Channel band 1.8 SQRT(Dc tc), mm corroded 131.39 new 150.94",
                   "sigma-s,m, N/mm2 0 25.61 25.61 0", "sigma-c,m, N/mm2 64.79 0 64.79 0",

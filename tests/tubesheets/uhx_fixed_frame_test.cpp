@@ -155,9 +155,12 @@ TEST_F(UhxFrame, ExtraRunKeepsMainTables) {
 
 // Designed thickness (none given): from TS_START_THK the tubesheet grows by
 // exactly 1/16 in per failing pass until the bending and shear checks pass;
-// the corroded pass's thickness (record 3 word 57) stays on the grid of its
-// start, 0.5 in or an off-grid 0.52 in. The thickness reached passes (its
-// bending need is at most the thickness) and one step less failed.
+// the plate built is that thickness rounded up to 1/16 in, and the passes are
+// then analysed at the plate built (no allowances here, so record 3 word 57,
+// the corroded pass's thickness, is the plate itself): on the 1/16 in grid
+// whether the search started at 0.5 in or at an off-grid 0.52 in. The design
+// stopped at start + k/16 within the last 1/16 in below the plate, and one
+// step less than that, rated as given, fails the bending check.
 TEST_F(UhxFrame, DesignedThicknessSteps) {
     for (float start : {0.5f, 0.52f}) {
         SCOPED_TRACE(start);
@@ -168,16 +171,120 @@ TEST_F(UhxFrame, DesignedThicknessSteps) {
         a.user_thk = 0.0f;
         call(a);
         const float h = UHX_REC(uxr::kHCorroded);
-        const double steps = (h - start) / 0.0625;
-        EXPECT_NEAR(steps, std::round(steps), 1e-4) << h;
-        EXPECT_GE(steps, 1.0);
-        EXPECT_LE(UHX_FIXED_WORK.h_req, a.out);  // the final pass, at the thickness rounded up
-        // One step thinner, rated as given: the bending check fails.
+        const double grid = h / 0.0625;
+        EXPECT_NEAR(grid, std::round(grid), 1e-4) << h;
+        EXPECT_FLOAT_EQ(a.out, h);  // the final pass, at the plate built
+        EXPECT_FLOAT_EQ(UHX_FIXED_WORK.h_built[0], h);
+        EXPECT_LE(UHX_FIXED_WORK.h_req, a.out);
+        const double k = std::floor((h - start) / 0.0625 + 1e-4);
+        EXPECT_GE(k, 1.0);
+        const float designed = start + static_cast<float>(k) * 0.0625f;
+        EXPECT_GT(designed, h - 0.0625f);
+        EXPECT_LE(designed, h + 1e-5f);
+        // One step thinner than the design reached, rated as given: the
+        // bending check fails.
         fresh_messages();
         UhxFixedArgs thinner = args();
-        thinner.user_thk = h - 0.0625f;
+        thinner.user_thk = designed - 0.0625f;
         call(thinner);
         EXPECT_GT(UHX_FIXED_WORK.h_req, thinner.user_thk);
+    }
+}
+
+// A designed plate whose tube-side allowance is off the rounding grid (0.1 in
+// on 1/16 in; 2.5 mm on 1 mm): the plate built is the design rounded up with
+// its allowance, so the corroded pass's own design search stops on another
+// thickness than the plate built less its allowance. Every result set is that
+// of the plate built: the corroded cases at the plate less 0.1 in (2.5 mm),
+// the uncorroded at the plate. Rated with the same plate given, the analysis
+// gives the same requirements and bending stresses, and an allowable-pressure
+// run after the designed main call analyses the plate less its allowance.
+TEST_F(UhxFrame, DesignedPlateSetsAtThePlateBuilt) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        const float ca = metric ? 2.5f : 0.1f, step = metric ? 1.0f : 0.0625f;
+        auto fresh = [&] {
+            fresh_messages();
+            pressures();
+            RUN_CONTROL(rc::kRound1) = step;
+            RUN_CONTROL(rc::kRound21) = metric ? 12.0f : 0.5f;
+            ZDIMA(slot::kTubesheetTubeSide) = ca;
+        };
+        fresh();
+        UhxFixedArgs a = args();
+        a.user_thk = 0.0f;
+        a.thk_factor = LENGTH_PER_INCH();  // the design's limit 10 in (254 mm)
+        call(a);
+        const float built = UHX_FIXED_WORK.h_built[0];
+        const float tol = 1e-5f * built;
+        ASSERT_GT(built, 0.0f);
+        EXPECT_NEAR(built / step, std::round(built / step), 1e-3) << built;
+        EXPECT_NEAR(UHX_REC(uxr::kHCorroded), built - ca, tol);
+        for (std::int64_t c = 1; c <= 2; ++c) {
+            EXPECT_NEAR(UHX_STORE(uxs::kThickness, 1, 1, c, 1), built - ca, tol) << "corroded case " << c;
+            EXPECT_NEAR(UHX_STORE(uxs::kThickness, 1, 1, c, 2), built, tol) << "uncorroded case " << c;
+        }
+        const float req_corroded = UHX_REC(uxr::kHReqCorroded), req_uncorroded = UHX_REC(uxr::kHReqUncorroded);
+        const float sigma_1 = UHX_RESULT(uxt::kBendingStress, 1, 1, 1, 1);
+        const float sigma_2 = UHX_RESULT(uxt::kBendingStress, 1, 1, 2, 1);
+
+        // The same plate given.
+        fresh();
+        UhxFixedArgs given = args();
+        given.user_thk = built;
+        given.thk_factor = a.thk_factor;
+        call(given);
+        EXPECT_NEAR(UHX_REC(uxr::kHReqCorroded), req_corroded, 1e-5f * req_corroded);
+        EXPECT_NEAR(UHX_REC(uxr::kHReqUncorroded), req_uncorroded, 1e-5f * req_uncorroded);
+        EXPECT_NEAR(UHX_RESULT(uxt::kBendingStress, 1, 1, 1, 1), sigma_1, 1e-5f * std::fabs(sigma_1));
+        EXPECT_NEAR(UHX_RESULT(uxt::kBendingStress, 1, 1, 2, 1), sigma_2, 1e-5f * std::fabs(sigma_2));
+
+        // The allowable-pressure run after the designed main call.
+        fresh();
+        call(a);
+        UhxFixedArgs extra = a;
+        extra.extra_run = 1;
+        call(extra);
+        EXPECT_NEAR(extra.out, built - ca, tol);
+    }
+}
+
+// The user's operating cases (item 1661 = 2) at their own temperatures: a
+// tubesheet whose modulus falls 1E6 psi per 100 F (30E6 psi at 100 F, 28E6
+// at 300 F) takes, in each case, the modulus at the case's own tubesheet
+// metal temperature, the mean of its fluid temperatures (the temperature its
+// allowable stress is taken at and the pages print): user case 1 (row 5),
+// tube side 400 F and shell side 200 F, T = (400 + 200) / 2 = 300 F, E =
+// 28E6 psi; user case 2 (row 6), 100 F and 100 F, T = 100 F, E = 30E6 psi.
+// It took one modulus, at the temperature of the case the pass set-up met
+// last, for every case.
+TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
+    mr::Record ts = yield_plate(1601, 20);
+    std::vector<float> falling;
+    for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
+    set_curve(ts, 231, -325, 100, 100, 1000, falling);
+    asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
+    fresh_messages();
+    pressures();
+    RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    RAW_INPUT(in::kUserLoadCases) = 2.0f;
+    const float temperatures[2][2] = {{400.0f, 200.0f}, {100.0f, 100.0f}};  // tube side, shell side
+    for (int k = 0; k < 2; ++k) {
+        RAW_INPUT(1958 + k) = temperatures[k][0];
+        RAW_INPUT(1948 + k) = temperatures[k][1];
+        RAW_INPUT(1938 + k) = 100.0f;  // tube-side pressure, psi
+    }
+    UhxFixedArgs a = args();
+    call(a);
+    const struct {
+        std::int64_t row;
+        float td, modulus;
+    } rows[] = {{5, 300.0f, 28.0e6f}, {6, 100.0f, 30.0e6f}};
+    for (const auto& r : rows) {
+        const Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(r.row, 1, 1, 1);
+        EXPECT_FLOAT_EQ(snap(uxr::kTd), r.td) << r.row;
+        EXPECT_NEAR(snap(uxr::kTubesheetModulus), r.modulus, 1.0f) << r.row;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "services/loop_codes.h"
 #include "tubesheets/asme/fixed_analysis.h"
 
+#include <cmath>
+
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -11,6 +13,7 @@
 #include "tubesheets/asme/uhx_fixed_case.h"
 #include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_results.h"
+#include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
 
@@ -31,6 +34,10 @@ constexpr int kVariantsComputed = 2;
 // One evaluation of a case, then at most one re-run for the shell and one for
 // the channel.
 constexpr int kMaxEvaluations = 3;
+// Turns that re-run the passes from the plate built, and the relative
+// difference below which two thicknesses are the same plate.
+constexpr int kMaxSettleTurns = 3;
+constexpr float kSettleTolerance = 1.0e-5f;
 
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 bool main_run(const UhxFixedArgs& a) { return a.extra_run == 0; }
@@ -97,6 +104,7 @@ void search_phase_unbounded() {
 Flow search_loop(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     std::int64_t steps = 0, phase = w.phase;
+    bool searched_range_passed = false;
     for (;;) {
         if (two_diameter_shell()) B_KLSWAP();
         if (run_cases(a) == Flow::kRestart) return Flow::kRestart;
@@ -112,6 +120,10 @@ Flow search_loop(UhxFixedArgs& a) {
             uhx_pass_results(a);
         }
         uhx_pass_closing(a);
+        if (searched_range_passed) {
+            uhx_expansion_outside_range();
+            return Flow::kDone;
+        }
 
         const bool searching = main_run(a) && w.mode == 2 && w.phase >= 1 && w.phase <= 2;
         if (!searching) return Flow::kDone;
@@ -126,7 +138,9 @@ Flow search_loop(UhxFixedArgs& a) {
             B_UHXSTP(&UHX_FAIL_BLOCK.w(1), w.phase, ncase, w.gamma_trial, w.gamma_step, cond);
             ++steps;
         }
-        if (w.phase > 2) return Flow::kDone;
+        // The search has ended: one more turn analyses the condition at the
+        // exchanger's own expansion and compares it with the range found.
+        if (w.phase > 2) searched_range_passed = true;
     }
 }
 
@@ -196,23 +210,68 @@ Flow restart_loop(UhxFixedArgs& a) {
     }
 }
 
+// The tubesheet allowances of the side (tube side and shell side).
+float tubesheet_allowances() { return UHX_REC(uxr::kTubeSideCa) + UHX_REC(uxr::kShellSideCa); }
+
+// The plate the passes built, uncorroded: the final pass ran at the
+// governing condition, corroded (cond 1) or not.
+float plate_built() {
+    const UhxFixedWork& w = work();
+    return w.cond == 1 ? w.h + tubesheet_allowances() : w.h;
+}
+
+// A designed plate whose corroded pass was not analysed at the plate built
+// less its allowances: the design search of the corroded pass stopped at a
+// thinner plate than the uncorroded pass (or the rounding) built. Every result
+// set must be that of the plate built, so the passes run again from it.
+bool plate_unsettled(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
+    if (!main_run(a) || a.user_thk > 0.0f || w.h_nom > 0.0f) return false;
+    const float corroded = plate_built() - tubesheet_allowances();
+    const float analysed = UHX_REC(uxr::kHCorroded);
+    return std::fabs(analysed - corroded) > kSettleTolerance * std::fmax(corroded, 1.0f);
+}
+
+// The passes start again at the corroded condition, as on the first turn.
+void passes_again() {
+    UhxFixedWork& w = work();
+    if (w.cond == 2 && UHX_REC(uxr::kBandThk) > 0.0f) UHX_REC(uxr::kBandThk) = UHX_REC(uxr::kBandThkNet);
+    w.final_pass = w.second_pass = 0;
+    w.cond = 1;
+    w.h = w.h_save = 0.0f;
+    UHX_REC(uxr::kHCorroded) = UHX_REC(uxr::kHUncorroded) = 0.0f;
+}
+
 void analyse(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     uhx_entry_setup(a);
-    for (int turn = 0; turn < kMaxRepeatTurns; ++turn) {
-        if (main_run(a)) w.h = RUN_CONTROL(rc::kRound21);
+    w.h_floor = 0.0f;
+    // A main call that ends without a plate leaves none for its
+    // allowable-pressure runs.
+    if (main_run(a)) w.h_built[w.side - 1] = 0.0f;
+    // An allowable-pressure run analyses the plate its main call built,
+    // corroded, whichever condition governed that call's final pass.
+    if (!main_run(a) && a.user_thk <= 0.0f && w.h_built[w.side - 1] > 0.0f)
+        w.h = w.h_built[w.side - 1] - tubesheet_allowances();
+    int repeat_turns = 0, settle_turns = 0;
+    for (;;) {
+        if (main_run(a)) w.h = std::fmax(RUN_CONTROL(rc::kRound21), w.h_floor);
         if (restart_loop(a) == Flow::kReturn) return;
         // The single repeat of the whole analysis that the case evaluation
         // asked for.
-        if (w.repeat_done == 0 && main_run(a) && (w.repeat_a != 0 || w.repeat_b != 0)) {
+        if (++repeat_turns < kMaxRepeatTurns && w.repeat_done == 0 && main_run(a) && (w.repeat_a != 0 || w.repeat_b != 0)) {
             w.repeat_done = 1;
-            w.final_pass = w.second_pass = 0;
-            w.cond = 1;
-            w.h = w.h_save = 0.0f;
+            passes_again();
+            continue;
+        }
+        if (plate_unsettled(a) && ++settle_turns <= kMaxSettleTurns) {
+            w.h_floor = plate_built() - tubesheet_allowances();
+            passes_again();
             continue;
         }
         break;
     }
+    if (main_run(a)) w.h_built[w.side - 1] = w.h_nom > 0.0f ? w.h_nom : plate_built();
     uhx_close_out(a);
 }
 

@@ -45,6 +45,10 @@ void uhx_clear_side_results(std::int64_t side) {
     for (std::int64_t k = 1; k <= kUhxConditions; ++k)
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
             for (std::int64_t v = 1; v <= kUhxVariants; ++v) UHX_TUBE_FORCE_TAB(v, side, c, k) = 0.0f;
+    for (std::int64_t k = 0; k < kUhxConditions; ++k) {
+        UHX_CASE_STORE.searched[side - 1][k] = 0;
+        UHX_CASE_STORE.searched_upper[side - 1][k] = UHX_CASE_STORE.searched_lower[side - 1][k] = 0.0f;
+    }
 }
 
 void uhx_save_results() {

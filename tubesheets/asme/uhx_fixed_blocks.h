@@ -207,6 +207,13 @@ struct UhxCaseStoreBlock {
     float gov_case = 0, gov_var = 0, gov_cond = 0;  // UHX_GOV_CASE, UHX_GOV_VAR, UHX_GOV_COND
     float unused_b[2] = {0, 0};
     UhxCaseTable store_33_36[4];          // UHX_SHEAR_DIAMETER, UHX_PE_ABS, UHX_SHEAR_LIMIT, UHX_PE_J0
+    // The range of axial differential expansion the search found to pass
+    // every check, per side and condition ([side - 1][cond - 1]; searched 1
+    // once the side's search of the condition ended). Component-master
+    // arrays 26 and 27 keep the last side's only.
+    float searched_upper[kUhxSides][kUhxConditions] = {};
+    float searched_lower[kUhxSides][kUhxConditions] = {};
+    int searched[kUhxSides][kUhxConditions] = {};
 
     // Store table m (1-36).
     UhxCaseTable& store(int m) {
@@ -369,6 +376,11 @@ struct UhxFixedWork {
     float h_nom = 0, h = 0, h_req = 0, h_save = 0, h_last = 0;  // UHX_H_NOM, UHX_H, UHX_H_REQ, UHX_H_SAVE, UHX_H_LAST
     float h_tube_fail = 0, h_tube_fail_last = 0;                // UHX_H_TUBE_FAIL, UHX_H_TUBE_FAIL_LAST
     float thk_max = 0, thk_limit = 0;                           // UHX_THK_MAX, UHX_THK_LIMIT
+    // Designed plate: the corroded pass starts its design from h_floor (0: the
+    // start thickness); h_built is the plate each side's main call built
+    // (uncorroded), which the allowable-pressure runs analyse less its allowances.
+    float h_floor = 0;
+    float h_built[kUhxSides] = {0, 0};
     std::int64_t restarts = 0;                                  // UHX_RESTARTS
     // Modes and options.
     std::int64_t mode = 0, design_for = 0, design_for2 = 0;     // UHX_MODE, UHX_DESIGN_FOR, UHX_DESIGN_FOR2

@@ -394,12 +394,11 @@ void edge_deltas(const UhxFixedArgs& a, const CaseWalls& c, const Betas& b, doub
 void differential_expansion(const UhxFixedArgs& a, const CaseWalls& c) {
     const UhxFixedWork& w = work();
     float gamma = 0.0f;
-    if (w.phase >= 1) {
+    // The search's trial expansions while it runs; once it has ended, the
+    // exchanger's own expansion (the limits found bound it, they are not
+    // the expansion of the unit).
+    if (w.phase == 1 || w.phase == 2) {
         gamma = w.gamma_trial;
-        if (w.phase >= 3) {
-            if (w.comp == 11 && ZARR27(127 + w.cond) > 0.0f) gamma = ZARR27(127 + w.cond);
-            if (w.comp == 12 && ZARR28(127 + w.cond) != 0.0f) gamma = ZARR28(127 + w.cond);
-        }
     } else if (two_diameter_shell()) {
         float ks_again = 0.0f;
         two_diameter_call(a, ks_again, gamma);

@@ -196,6 +196,7 @@ UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
                         if (a.user_thk <= 0.0f) {
                             w.h = RUN_CONTROL(rc::kRound21);
                             if (w.h < a.dt / 2.0f) w.h *= 2.0f;
+                            w.h = std::max(w.h, w.h_floor);
                         }
                         return UhxDesignStep::kShellBand;
                     }
@@ -367,6 +368,26 @@ void uhx_pass_closing(const UhxFixedArgs& a) {
         w.ts_min_rear = w.weld_min + channel + shell;
         ZARR31(comp::kRearInnerTubesheet) = detail == 1 ? 0.0f : w.ts_min_rear;
     }
+}
+
+void uhx_expansion_outside_range() {
+    const UhxFixedWork& w = work();
+    const float upper = ZARR27(slot::kKettleShell + static_cast<int>(w.cond));
+    const float lower = ZARR28(slot::kKettleShell + static_cast<int>(w.cond));
+    UhxCaseStoreBlock& store = UHX_CASE_STORE;
+    const std::size_t s = static_cast<std::size_t>(w.side - 1), k = static_cast<std::size_t>(w.cond - 1);
+    store.searched_upper[s][k] = upper;
+    store.searched_lower[s][k] = lower;
+    store.searched[s][k] = 1;
+    float worst = 0.0f, limit = 0.0f, excess = 0.0f;
+    for (std::int64_t c = w.nbase + 1; c <= kUhxCases; ++c) {
+        const float gamma = table(uxt::kGamma, 1, c);
+        if (gamma - upper > excess) excess = gamma - upper, worst = gamma, limit = upper;
+        if (lower - gamma > excess) excess = lower - gamma, worst = gamma, limit = lower;
+    }
+    if (!(excess > 0.0f)) return;
+    CURRENT_COMPONENT() = static_cast<float>(w.comp);
+    B_MESSAG(msg::kExpansionOutsideRange, msg::kWarning, 0, 0, 0, worst, limit, 0.0f, 0.0f);
 }
 
 // M 2. The corroded pass has ended: the uncorroded condition is set up.

@@ -43,6 +43,9 @@ void uhx_pass_results(const UhxFixedArgs& a);
 // Steps H to K: the tube-failure component, the save or restore of the
 // result tables, the tube longitudinal stress and the weld sizes (every pass).
 void uhx_pass_closing(const UhxFixedArgs& a);
+// After the expansion search of a condition: message 2110 where the
+// exchanger's own gamma of an operating case lies outside the range found.
+void uhx_expansion_outside_range();
 
 // Step M, 2 and 3: hand-over to the uncorroded pass and the choice of the
 // governing condition for the final pass.

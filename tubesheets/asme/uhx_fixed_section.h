@@ -97,7 +97,9 @@ enum Word : int {
     kFto = 113,
     kTubeTensionAllowable = 114,
     kTubeYield = 115,                     // S_y,t
+    kTubeSpanUsed = 106,                  // l, the governing unsupported span of k l
     kBucklingLength = 116,                // k l
+    kEndFixityUsed = 117,                 // k, its end-condition factor
     kCtBuck = 118,                        // sqrt(2 pi^2 E_t / S_y,t)
     kRt = 119,                            // tube radius of gyration
     kFtSl = 120,                          // k l / r_t

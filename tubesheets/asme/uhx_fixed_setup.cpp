@@ -415,6 +415,10 @@ void uhx_buckling_length() {
     UhxFixedWork& w = work();
     w.tube_span = w.buckling_length = FLANGE_INPUT(tfl::kTubeSpan);
     B_BAFSPC(w.tube_span, w.end_fixity, w.buckling_length, w.h);
+    // The span and factor of this thickness, kept with k l so that the
+    // pages show the three that give the slenderness.
+    rec(uxr::kTubeSpanUsed) = w.tube_span;
+    rec(uxr::kEndFixityUsed) = w.end_fixity;
     rec(uxr::kBucklingLength) = w.buckling_length;
     rec(uxr::kFtSl) = w.buckling_length / rec(uxr::kRt);
 }
@@ -904,6 +908,17 @@ void case_material_set(std::int64_t c) {
     const UhxMaterialSet& m = c > w.ncsel ? w.operating : w.design;
     w.tube_modulus_case = m.tube_modulus;
     rec(uxr::kTubesheetModulus) = m.tubesheet_modulus;
+    // An operating case takes the tubesheet's modulus at its own metal
+    // temperature, the one its allowable stress is taken at (the rim terms)
+    // and the pages print beside both: the operating set holds the modulus
+    // at the temperature of whichever case the pass set-up met last.
+    if (c > w.ncsel && c > w.nbase) {
+        float zone = static_cast<float>(c), tb = 0.0f, tm = 0.0f;
+        const float tube_t = w.tube_temp_case, shell_t = w.shell_temp_case;
+        B_TSPREP(w.h, tb, tm, tube_t, shell_t, zone);
+        const float td = tm != 0.0f ? tm : rec(uxr::kTd);
+        rec(uxr::kTubesheetModulus) = modulus(w.tubesheet_material, td, static_cast<float>(w.comp), 0);
+    }
     rec(uxr::kEs) = rec(uxr::kEsMain) = m.shell_modulus;
     rec(uxr::kBandModulus) = m.band_modulus;
     if (m.band_modulus > 0.0f) rec(uxr::kEs) = m.band_modulus;

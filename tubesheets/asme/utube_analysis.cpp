@@ -333,6 +333,7 @@ void moduli() {
     for (int w = 0; w < kUtubeCaseWords; ++w) {
         word(utd::kEsCase + w) = word(utd::kEs);
         word(utd::kEcCase + w) = word(utd::kEc);
+        word(utd::kSigmaSReducedFrom + w) = word(utd::kSigmaCReducedFrom + w) = 0.0f;
     }
 }
 

@@ -78,9 +78,12 @@ Next each_failed_case(const Array1<std::int64_t, kUtubeCaseWords>& fails, int st
     return Next::kEvaluate;
 }
 
-// The reduced modulus of a side for one case: E* = E sqrt(1.5 S / sigma).
-void reduce_modulus(int case_word, int modulus_word, int allowable_word, int c, int j, int k, float sigma) {
+// The reduced modulus of a side for one case: E* = E sqrt(1.5 S / sigma),
+// and the stress it came from, which the pages print beside the factor.
+void reduce_modulus(int case_word, int modulus_word, int allowable_word, int from_word, int c, int j, int k,
+                    float sigma) {
     UTUBE_CASE(case_word, c, j, k) = word(modulus_word) * std::sqrt(1.5f * word(allowable_word) / sigma);
+    UTUBE_CASE(from_word, c, j, k) = sigma;
 }
 
 // Shell check (integral shell): stresses above SPS,s fail; a stress between
@@ -101,7 +104,7 @@ Next check_shell() {
                 if (s.option_given == 0) s.option_current = 1;
                 if (s.option_current == 2) return thicken_shell(c);
             } else {
-                reduce_modulus(utd::kEsCase, utd::kEs, utd::kSs, c, j, k, sigma);
+                reduce_modulus(utd::kEsCase, utd::kEs, utd::kSs, utd::kSigmaSReducedFrom, c, j, k, sigma);
                 s.shell_elastic_plastic = 1;
             }
         }
@@ -121,7 +124,7 @@ Next check_channel(float& tc_argument) {
         } else {
             if (s.channel_done == 1 || s.channel_plastic == 1) return Next::kEvaluate;
             if (s.channel_time_dependent == 0 && s.e2 != 2) {
-                reduce_modulus(utd::kEcCase, utd::kEc, utd::kSc, c, j, k, sigma);
+                reduce_modulus(utd::kEcCase, utd::kEc, utd::kSc, utd::kSigmaCReducedFrom, c, j, k, sigma);
                 s.channel_elastic_plastic = 1;
                 return Next::kEvaluate;
             }

@@ -17,6 +17,7 @@
 #include "services/rounding.h"
 #include "materials/plate_rounding.h"
 #include "tubesheets/asme/uhx_driver_words.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_shell_overstress.h"
 #include "common/whole_number.h"
 
@@ -954,6 +955,15 @@ void thin_result_message() {
 void expansion_limits() {
     ZARR18(slot::kSideExtra) = std::min(ZARR27(slot::kSideExtra), ZARR27(slot::kTubesheetShellSide));
     ZARR19(slot::kSideExtra) = std::max(ZARR28(slot::kSideExtra), ZARR28(slot::kTubesheetShellSide));
+    // Arrays 26 and 27 hold the tubesheet searched last: the unit's range
+    // is the narrowest over both tubesheets' searches.
+    const UhxCaseStoreBlock& store = UHX_CASE_STORE;
+    for (int s = 0; s < kUhxSides; ++s)
+        for (int k = 0; k < kUhxConditions; ++k) {
+            if (store.searched[s][k] == 0) continue;
+            ZARR18(slot::kSideExtra) = std::min(ZARR18(slot::kSideExtra), store.searched_upper[s][k]);
+            ZARR19(slot::kSideExtra) = std::max(ZARR19(slot::kSideExtra), store.searched_lower[s][k]);
+        }
     if (ZARR18(slot::kSideExtra) > 0.0f && ZARR19(slot::kSideExtra) != 0.0f) {
         component(0);
         message(msg::kExpansionLimitsFound, msg::kNote, ZARR19(slot::kSideExtra), ZARR18(slot::kSideExtra));

@@ -1,0 +1,136 @@
+// Fixed tubesheets of examples run with a few items changed, as the host runs
+// them: a designed plate whose result sets and MAWP are those of the plate
+// built, the tube buckling pages of each tubesheet from its own analysis,
+// and the elastic-plastic pages of a repeated design case 4.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/host_run.h"
+#include "test_support.h"
+
+namespace {
+
+// The example `name` with input items set (the item's line takes the value,
+// or a line is added where the example does not set it), run by the host in
+// `folder` as `as`; the report's lines (before the tab, trailing blanks off).
+std::vector<std::string> variant_report(const std::string& name, const std::vector<std::pair<int, std::string>>& items,
+                                        const TempFolder& folder, const std::string& as) {
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    for (const auto& [item, value] : items) {
+        const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
+        const std::string changed = std::regex_replace(text, line, "$01" + value);
+        if (changed != text) {
+            text = changed;
+            continue;
+        }
+        const std::string marker = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
+        const std::size_t at = text.find(marker);
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at != std::string::npos)
+            text.insert(at + marker.size(), "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
+    }
+    write_file(folder.file(as + ".ZTT"), text);
+    const HostOutcome run = run_qel("\"" + folder.file(as + ".ZTT") + "\"");
+    EXPECT_TRUE(run_completed(run.status)) << as << ": " << run.output;
+    std::vector<std::string> lines;
+    const std::string report = read_file(folder.file(as + ".ZTO"));
+    for (std::size_t start = 0; start < report.size();) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        std::string line = report.substr(start, end - start);
+        line = line.substr(0, line.find('\t'));
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines that begin with `prefix`, in their order.
+std::vector<std::string> starting(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& l : lines)
+        if (l.rfind(prefix, 0) == 0) found.push_back(l);
+    return found;
+}
+
+// BEM_CLAD designs its tubesheets: the uncorroded pass builds 3.5 in, and
+// the corroded set is analysed at that plate less its allowances (cs 0.125 +
+// ct 0 in): 3.375 in, where the corroded pass's own design search had stopped
+// at 2.5625 in. Every result of the designed plate is then that of the same
+// plate given (items 1032 = 1082 = 3.5 in): the tubesheets' MAWP rows agree,
+// the shell side's 222.5 psi (it showed 235.5 psi, the MAWP of the thicker
+// corroded plate 3.5 in that the allowable-pressure runs analysed).
+TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
+    TempFolder folder;
+    const std::vector<std::string> designed = variant_report("BEM_CLAD", {}, folder, "DESIGNED");
+    const std::vector<std::string> given =
+        variant_report("BEM_CLAD", {{1032, "3.5"}, {1082, "3.5"}}, folder, "GIVEN");
+    for (const auto* report : {&designed, &given})
+        EXPECT_TRUE(has(*report, " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"));
+    const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   222.5*      70    20000   215.7*");
+    for (const char* prefix : {" Front tubesheet          S", " Front tubesheet          T", " Rear tubesheet           S",
+                               " Rear tubesheet           T"}) {
+        const std::vector<std::string> d = starting(designed, prefix), g = starting(given, prefix);
+        ASSERT_FALSE(d.empty()) << prefix;
+        ASSERT_FALSE(g.empty()) << prefix;
+        EXPECT_EQ(d[0], g[0]) << prefix;
+    }
+}
+
+// BEM_FACE with design temperatures 240 F / 490 F and pressures 230 / 310
+// psi: each tubesheet's buckling page shows the span, factor and k l of its
+// own analysis, which give its slenderness with rt = sqrt(0.75**2 + 0.62**2)
+// / 4 = 0.243272 in: front 0.8 x 16.375 = 13.1 in, 13.1 / 0.243272 =
+// 53.8492; rear 1 x 12.0 = 12.0 in, 12.0 / 0.243272 = 49.3275 (the rear page
+// showed the front's 16.375 in and 13.1 in beside 49.3275).
+TEST(FixedTubesheetVariants, BucklingPageOfEachTubesheet) {
+    TempFolder folder;
+    const std::vector<std::string> lines =
+        variant_report("BEM_FACE", {{5, "240"}, {6, "490"}, {7, "230"}, {8, "310"}}, folder, "FACE");
+    const std::vector<std::vector<std::string>> pages = {
+        {" End-condition factor of the governing span ... k             0.8",
+         " Governing unsupported tube span .............. l             16.375 in",
+         " Buckling length  lt = k l .................... lt            13.1 in",
+         " Slenderness .................................. lt / rt       53.8492"},
+        {" End-condition factor of the governing span ... k             1",
+         " Governing unsupported tube span .............. l             12.0 in",
+         " Buckling length  lt = k l .................... lt            12.0 in",
+         " Slenderness .................................. lt / rt       49.3275"}};
+    std::size_t at = 0;
+    for (const auto& page : pages) {
+        while (at < lines.size() && lines[at].rfind(" TUBE BUCKLING - PARAMETERS", 0) != 0) ++at;
+        ASSERT_LT(at, lines.size()) << page[0];
+        for (const std::string& expected : page) {
+            const auto end = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), at + 10));
+            EXPECT_NE(std::find(lines.begin() + static_cast<std::ptrdiff_t>(at), end, expected), end) << expected;
+        }
+        ++at;
+    }
+}
+
+// BEM_FACE with 220 F / 390 F and 100 / 470 psi: the analysis repeats design
+// case 4 with a reduced modulus ("Case 4: repeat with the reduced moduli")
+// while the controlling case is an operating one; the pages that note points
+// to stand in the report (they were left out: only cases 1-3 printed them).
+TEST(FixedTubesheetVariants, RepeatedCaseFourHasItsPages) {
+    TempFolder folder;
+    const std::vector<std::string> lines =
+        variant_report("BEM_FACE", {{5, "220"}, {6, "390"}, {7, "100"}, {8, "470"}}, folder, "FACE4");
+    ASSERT_TRUE(has(lines, " Case 4: repeat with the reduced moduli (elastic-plastic)"));
+    EXPECT_FALSE(starting(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK").empty());
+    EXPECT_FALSE(starting(lines, " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES").empty());
+}
+
+}  // namespace
