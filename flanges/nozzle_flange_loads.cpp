@@ -141,7 +141,11 @@ void B_ANSIFL(const float& nozzle, const float& rating, float& allowed, const fl
     // 11-12.
     if (n >= 1 && n <= 10 && ZMAT(z) != 0.0f) {
         const float design = ZARR16(f);
-        if (flange_rating_check(allowed, design) == CheckOutcome::kFailed) B_MESSAG(msg::kFlangeRatingBelowDesign, msg::kLimit, 0, 0, 0, allowed, design, 0.0f, 0.0f);
+        // A flange whose table has no row for it has no rating to check: the
+        // table's own message (680) says so.
+        const bool rated = rating > 0.0f;
+        if (rated && flange_rating_check(allowed, design) == CheckOutcome::kFailed)
+            B_MESSAG(msg::kFlangeRatingBelowDesign, msg::kLimit, 0, 0, 0, allowed, design, 0.0f, 0.0f);
         if (G == 0.0f && defaults) B_MESSAG(msg::kGasketWithoutDimensions, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }

@@ -266,7 +266,11 @@ void compose_group(SectionPage& page, const GroupNames& names, int c, int temper
 bool rated_below_design_pressure(int c) {
     constexpr int kFirstNozzleFlange = 81, kLastNozzleFlange = 90, kFlangeToNozzle = 20;
     if (c < kFirstNozzleFlange || c > kLastNozzleFlange || ZMAT(c - kFlangeToNozzle) == 0.0f) return false;
-    return flange_rating_check(MAWP_TABLE(c, mawp::kDesignMawp), ZARR16(c)) == CheckOutcome::kFailed;
+    // No rating worked out (no row of the flange's table): not checked, its
+    // table's message says why.
+    const float rating = MAWP_TABLE(c, mawp::kDesignMawp);
+    if (!(rating > 0.0f) || rating > 1e25f) return false;
+    return flange_rating_check(rating, ZARR16(c)) == CheckOutcome::kFailed;
 }
 
 // A shell-side or tube-side component whose MAWP in `column` lies below its

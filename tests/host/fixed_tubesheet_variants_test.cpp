@@ -79,7 +79,7 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
         EXPECT_TRUE(has(*report, " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"));
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   222.5*      70    20000   215.7*");
+    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   222.5#      70    20000   215.7#");
     for (const char* prefix : {" Front tubesheet          S", " Front tubesheet          T", " Rear tubesheet           S",
                                " Rear tubesheet           T"}) {
         const std::vector<std::string> d = starting(designed, prefix), g = starting(given, prefix);

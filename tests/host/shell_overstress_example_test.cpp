@@ -7,7 +7,8 @@
 // sigma s = 56065 psi, its uncorroded case 6 13163 + 45568 = 58731 psi, the
 // rear's corroded case 6 87389 psi and its uncorroded case 6 12084 + 72433 =
 // 84516 psi (84517 from the rounded parts), all above S_PS,s = 3 S = 3 x
-// 17100 = 51300 psi. Each tubesheet's failure is told for that tubesheet.
+// 17100 = 51300 psi. Each tubesheet's failure is told for that tubesheet,
+// with its largest stress (58731 and 87389 psi).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,9 +26,9 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     ASSERT_TRUE(run_completed(run.status)) << run.output;
     EXPECT_EQ(run.status, kRunDoneDesignFailed);
     // The messages' values as the pages print them: each tubesheet's marked
-    // line has its own message.
+    // lines have one message, with the largest of them.
     for (const std::string message :
-         {"Warning 769, Front tubesheet (11): The shell stress, 56065 psi, is above its allowable, 51300 psi.",
+         {"Warning 769, Front tubesheet (11): The shell stress, 58731 psi, is above its allowable, 51300 psi.",
           "Warning 769, Rear tubesheet (12): The shell stress, 87389 psi, is above its allowable, 51300 psi."})
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
     // The exchanger's gamma of the corroded pass, (0.002343 - 0.001587) x

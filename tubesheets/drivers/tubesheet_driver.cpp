@@ -906,6 +906,9 @@ void thin_remaining_gasket() {
 // message to record.
 bool shell_stress_check() {
     const float limit = shell_overstress_limit();
+    // The largest failing stress of each tubesheet, told once, as its page
+    // prints it.
+    float worst[kUhxSides + 1] = {};
     for (int v = 1; v <= kUhxVariants; ++v)
         for (int s = 1; s <= kUhxSides; ++s)
             for (int c = 1; c <= kUhxCases; ++c)
@@ -919,12 +922,8 @@ bool shell_stress_check() {
                             RAW_INPUT(in::kTubesheetDesignFor) = 1.0f;
                             return false;
                         }
-                        // Told for the tubesheet whose pages mark it, so that
-                        // each side's overstress has its own message.
-                        component(s == 1 ? kFront : kRear);
                         SHELL_OVERSTRESS_FLAG() = 1;
-                        if (outcome == CheckOutcome::kFailed)
-                            message(msg::kShellStressAboveAllowable, msg::kWarning, x, limit);
+                        if (outcome == CheckOutcome::kFailed) worst[s] = std::max(worst[s], x);
                     } else if (!((s == 1 && S.raised_f == 1) || (s == 2 && S.raised_r == 1))) {
                         if (x > UHX_SHELL_ALLOW(v, s, c, k)) {
                             component(s == 1 ? kFront : kRear);
@@ -932,6 +931,13 @@ bool shell_stress_check() {
                         }
                     }
                 }
+    // Told for the tubesheet whose pages mark it, so that each side's
+    // overstress has its own message.
+    for (int s = 1; s <= kUhxSides; ++s) {
+        if (worst[s] <= 0.0f) continue;
+        component(s == 1 ? kFront : kRear);
+        message(msg::kShellStressAboveAllowable, msg::kWarning, worst[s], limit);
+    }
     return true;
 }
 
