@@ -185,20 +185,52 @@ const Field kFields[] = {
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          70 F"},
     {"AKT_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          20 C"},
+    // Thickness and mean radius two cells apart or more, the material whole
+    // (it read "0.375 11.8125" and "0.3125 3.8523" a cell apart).
+    // Shell: Rf = (24 - 0.375) / 2 = 11.8125 in, 50 t / Rf = 50 x 0.375 /
+    // 11.8125 = 1.59 %.
     {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Front head cover     SA-516 Gr. 70 plate          0.3125  3.8523   6.08   40"},
+     " Shell                SA-106 Gr. B seamless pipe   0.375  11.8125   1.59   40"},
+    // Head: knuckle 0.154 x 24 = 3.696 in, Rf = 3.696 + 0.3125 / 2 = 3.8523
+    // in, 75 t / Rf = 75 x 0.3125 / 3.8523 = 6.08 %.
+    {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Front head cover     SA-516 Gr. 70 plate         0.3125   3.8523   6.08   40"},
+    // SI: shell cover knuckle 0.154 x 1524 = 234.7 mm, Rf = 234.7 + 14 / 2 =
+    // 241.7 mm, 75 x 14 / 241.7 = 4.34 %.
+    {"AKT_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Shell cover          SA-516 Gr. 70 plate             14    241.7   4.34   40"},
+    // A head's dimension page names the head it is for, as its other pages
+    // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
+    // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
+    // KORBBOGEN R = 0.8 Da = 0.8 x 1524 = 1219.2 mm; KLOPPER R = Da = 610 mm,
+    // straight flange 3.5 s = 3.5 x 10 = 35 mm.
+    {"AKT_CS", " KORBBOGEN HEAD - DIMENSIONS                            AD 2000-Merkblatt B3",
+     " Crown radius R ............................... 1219.2 mm"},
+    {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS                              AD 2000-Merkblatt B3",
+     " Crown radius R ............................... 610 mm"},
+    {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS", " Straight flange 3.5 s ........................ 35 mm"},
+    // The floating-head flange's gasket cut at a whole phrase (it read
+    // "... stainless steel or Monel, minera").
+    {"AES_CS", " FLOATING HEAD FLANGE - DESIGN DATA",
+     " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
+    {"AKT_CS", " FLOATING HEAD FLANGE - DESIGN DATA",
+     " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
+    // The joint type as the report names it elsewhere ("type 3 tube
+    // joint"), no input word.
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Joint Tube joint type 3: expanded"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded"},
     // A name that fills its 20 cells stands a cell apart from its material
     // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
     // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
     {"AES_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Shell cover cylinder SA-516 Gr. 70 plate             0.5 17.1563   1.46   40"},
+     " Shell cover cylinder SA-516 Gr. 70 plate            0.5  17.1563   1.46   40"},
     // The tubes' stiffening-ring page without a ring.
     {"BEM_CS", " NO STIFFENING RING UNDER EXTERNAL PRESSURE",
      " No stiffening ring: the wall alone carries the external pressure over the"},
     // Heads: 5/16 in and 1/8 in as they are, not 0.31 and 0.13.
     {"BEM_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Corrosion allowance c2 ....................... 0.125 in"},
     {"BEM_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Adopted thickness s .......................... 0.3125 in"},
-    {"BEM_CS", " SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) - DIMENSIONS",
+    {"BEM_CS", " KORBBOGEN HEAD - DIMENSIONS",
      " Straight flange provided h1 .................. 0.9375 in"},
     // Body flanges.
     {"BEM_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES", " Shell wall s1 net .. 0.139 in          Wall at ring s2 net .... -"},
@@ -373,7 +405,7 @@ const Field kFields[] = {
      " Load over allowable *       -      -      -      -      -      -      -      -"},
     // The head's straight flange against 3.0 s = 3 x 0.3125 in (no 100 mm
     // floor, 3.94 in, that the head's own 0.9375 in would fail).
-    {"BEM_CS", " SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) - DIMENSIONS",
+    {"BEM_CS", " KORBBOGEN HEAD - DIMENSIONS",
      " Straight flange required, 3.0 s, limited ..... 0.9375 in"},
     // Division 2 saddles: E = 1 when not given, so S E = 17100 psi, not 0.
     {"BEM_DIV2", " HORIZONTAL VESSEL ON TWO SADDLES - DATA", " Weld joint efficiency of the shell .... E            1"},
