@@ -183,8 +183,25 @@ const Field kFields[] = {
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Nozzle S1                SA-106 Gr. B seamless   S   300   17100   17100     1"},
     // The bolting page's test temperature is the run's (it read 90 F).
-    {"BEM_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          70 F"},
-    {"AKT_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          20 C"},
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
+    {"AKT_CS", " BOLTING OF THE PRESSURE TEST",
+     " Hydrostatic test   Test factor .......   1.3  Test temperature ......  20 C"},
+    // Every bolting on its row (it showed the first of each group: no rear
+    // tubesheet bolting, no S2, T1, T2), the body-flange bolting's "-"
+    // explained. SA-193 B7: test stress 1.3 x 25000 = 32500 psi, bound 0.9
+    // x 105000 = 94500 psi; SI 1.3 x 172.37 = 224 N/mm2, 0.9 x 723.95 =
+    // 651.55 N/mm2.
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Rear tubesheet bolting   SA-193 Gr. B7 bolting, 1Cr-1/5Mo     32500         -"},
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Nozzle bolting T2        SA-193 Gr. B7 bolting, 1Cr-1/5Mo     32500     94500"},
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Body-flange bolting 0.9 yield -: tested on its flange pages (AD 2000 B 7)"},
+    {"AKT_CS", " BOLTING OF THE PRESSURE TEST",
+     " Front cover bolting      SA-193 Gr. B7 bolting, 1Cr-1/5Mo       224         -"},
+    {"AKT_CS", " BOLTING OF THE PRESSURE TEST",
+     " Nozzle bolting S3        SA-193 Gr. B7 bolting, 1Cr-1/5Mo       224    651.55"},
     // Thickness and mean radius two cells apart or more, the material whole
     // (it read "0.375 11.8125" and "0.3125 3.8523" a cell apart).
     // Shell: Rf = (24 - 0.375) / 2 = 11.8125 in, 50 t / Rf = 50 x 0.375 /
