@@ -216,6 +216,30 @@ const Field kFields[] = {
     // 241.7 mm, 75 x 14 / 241.7 = 4.34 %.
     {"AKT_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
      " Shell cover          SA-516 Gr. 70 plate             14    241.7   4.34   40"},
+    // The TEMA fixed-tubesheet pages name each value by its formula (they
+    // read "Shell-side value 1", "Combination 1", "Moment 1"). BEM_VLUG,
+    // case 1: Ps' 65.5, Pd -601.1, Pt 250, Pt' 145, ft 0.6487, Fq 3.2418.
+    // (Ps' - Pd)/2 = (65.5 + 601.1)/2 = 333.3 psi.
+    {"BEM_VLUG", " Tubesheet                 SHELL SIDE PRESSURE",
+     " (Ps' - Pd)/2                  333.3       252.5          59        21.4"},
+    // Pt' + Pbt = 145 + 92.2 = 237.2 psi.
+    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE   TEMA",
+     " Pt' + Pbt                     237.2       237.3       311.1       316.5"},
+    // Pt - Pt' - Pd = 250 - 145 + 601.1 = 706.1 psi.
+    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
+     " Pt - Pt' - Pd                 706.1       542.2       220.8       145.6"},
+    // a = 145 - 0.6487 / 3.2418 x 250 = 95.0 psi.
+    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+     " a = Pt' - (ft/Fq) Pt             95       106.6       166.5       178.1"},
+    // a + Pd = 95 - 601.1 = -506.1 psi.
+    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE, TUBE BUCKLING",
+     " a + Pd                       -506.1      -333.7       -23.2        55.4"},
+    {"BEM_VLUG", " Tubesheet                 BOLTING PRESSURES AND MOMENTS",
+     " Tube-side flange moment               Mbt       186870 lbf*in"},
+    // The expansion coefficients in millionths under their unit (it read
+    // "shel0.0000069"): SA-106 B 6.9, tubes 7.1 x 1E-6 in/in/F.
+    {"BEM_VLUG", " Tubesheet                 DESIGN DATA, TEMA FIXED TUBESHEET",
+     " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
