@@ -139,10 +139,11 @@ const Field kFields[] = {
     // (0.002343 - 0.001587) x 184.75 = 0.1397 in.
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, AXIAL DIFFERENTIAL EXPANSION",
      " Governing case (0 in a design case, no expansion) ...... gamma  0.1397 in"},
-    // The lever factor's formula names its equation, (eq. 90) of configuration
-    // b, not a bare "90)"; gamma-b = (24.499 - 26.625) / 22.8125 = -0.0932.
+    // The lever factor's formula names its equation with its paragraph,
+    // (eq. 4.18.90) of configuration b, not a bare "90)"; gamma-b = (24.499 -
+    // 26.625) / 22.8125 = -0.0932.
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, FLANGE-LOAD LEVER FACTOR gamma-b",
-     "   (Gc-C)/Do                                           (eq. 90)"},
+     "   (Gc-C)/Do                                           (eq. 4.18.90)"},
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, FLANGE-LOAD LEVER FACTOR gamma-b",
      "                                                           gamma-b -0.0932"},
     // The corroded set of BEM_DIV2_SETS: its own case 6 over its own tube
@@ -240,6 +241,18 @@ const Field kFields[] = {
     // "shel0.0000069"): SA-106 B 6.9, tubes 7.1 x 1E-6 in/in/F.
     {"BEM_VLUG", " Tubesheet                 DESIGN DATA, TEMA FIXED TUBESHEET",
      " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
+    // Stb where a tube stress is compressive, "-" where none is (it read 0):
+    // BEM_VLUG case 2, sigma t,1 87 and sigma t,2 2043 psi, both tensile;
+    // BEM_MTJ (kg/mm2) case 2, 0.02 and 1.5.
+    {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES",
+     " Stb            10260       -    9571    7611   12178    7611   12178    7611"},
+    {"BEM_VLUG", " TUBE FORCES AND AXIAL TUBE STRESSES",
+     " Buckling limit Stb  10260      -   9571   7611  12178   7611  12178   7611"},
+    {"BEM_MTJ", " TUBE, SHELL AND CHANNEL STRESSES",
+     " Stb             6.73       -    6.32    5.36    8.58    8.58       8    5.36"},
+    // The recheck page names the run's stress unit, not all three.
+    {"BEM_VLUG", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in psi"},
+    {"BEM_MTJ", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in kg/mm2"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
