@@ -253,6 +253,21 @@ const Field kFields[] = {
     // The recheck page names the run's stress unit, not all three.
     {"BEM_VLUG", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in psi"},
     {"BEM_MTJ", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in kg/mm2"},
+    // Required head thicknesses keep their decimals (the crown read "0.1"
+    // beside a knuckle of "0.0991"). NOBUNDLE, external pressure, AD 2000 B3
+    // crown as a sphere of 2 (R + s): 2 x (24 + 0.1875) x 15 / (4 x 20000 /
+    // 2.4 + 15) + 0.0157 + 0.0625 = 0.02176 + 0.0782 = 0.0999(6) -> 0.1000 in.
+    {"NOBUNDLE", " FORMED HEAD UNDER EXTERNAL PRESSURE", " Required thickness, crown .................... 0.1000 in"},
+    {"NOBUNDLE", " FORMED HEAD UNDER EXTERNAL PRESSURE", " Required thickness, knuckle .................. 0.0991 in"},
+    // SI, AKT_CS shell cover: crown 2 x (1219.2 + 12) x 1.8105 / (4 x 137.9
+    // + 1.8105) + 0.5 + 3 = 8.056 + 3.5 = 11.56 mm; knuckle 1524 x 1.8105 x
+    // 2.0449 / (4 x 137.9) + 3.5 = 10.229 + 3.5 = 13.73 mm.
+    {"AKT_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Required thickness, crown .................... 11.56 mm"},
+    {"AKT_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Required thickness, knuckle .................. 13.73 mm"},
+    // The bellows' room modulus stands clear of the collar's label (it
+    // read "28250000 psid. collar"); no collar, no collar modulus: "-".
+    {"BEM_BELLOWS", " BELLOWS EXPANSION JOINT - DESIGN DATA",
+     " Modulus at Eo temp. ..... Eo   28250000 psi Collar ... Ec -"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
