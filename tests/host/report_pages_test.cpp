@@ -268,6 +268,17 @@ const Field kFields[] = {
     // read "28250000 psid. collar"); no collar, no collar modulus: "-".
     {"BEM_BELLOWS", " BELLOWS EXPANSION JOINT - DESIGN DATA",
      " Modulus at Eo temp. ..... Eo   28250000 psi Collar ... Ec -"},
+    // One rounding of a value in one report: the M24 bolt, 24 / 25.4 =
+    // 0.94488 in, is 0.945 in on the body-flange pages and here (it read
+    // 0.9449 in); SI 24 mm against TEMA's 3/4 in = 19.05 mm.
+    {"BEM_CS", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " Front tubesheet bolting ........ least  0.625 in    <=  d     0.945 in"},
+    {"AKT_CS", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " Front tubesheet bolting ........ least  19.05 mm    <=  d     24 mm"},
+    // The cone's edge-zone page gives c1 and c2 as its first page (they read
+    // 0.02 and 0.13 for 0.0157 and 0.125 in).
+    {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Wall thickness allowance ........ c1     0.0157"},
+    {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Corrosion allowance ............. c2     0.125"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
