@@ -361,11 +361,11 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
                          {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
-                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len("8"), f.len("9.5")},
+                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len8("8.0000", "8.00"), f.len8("9.5000", "9.50")},
                          5, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
-                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len("6.5"), f.len("7.5")},
+                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len8("6.5000", "6.50"), f.len8("7.5000", "7.50")},
                          6, 6));
     }
     // Without a convex pressure (word 147) no second page; form 7 drops the
