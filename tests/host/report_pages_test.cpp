@@ -279,6 +279,11 @@ const Field kFields[] = {
     // 0.02 and 0.13 for 0.0157 and 0.125 in).
     {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Wall thickness allowance ........ c1     0.0157"},
     {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Corrosion allowance ............. c2     0.125"},
+    // The TEMA pages' columns in the order the calculation gives them, case
+    // 1, 3, 2, 4: the line under the case numbers says why (1 and 3 without,
+    // 2 and 4 with an expansion joint).
+    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
+     "                            no joint    no joint  with joint  with joint"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
