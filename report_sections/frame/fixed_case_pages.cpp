@@ -62,6 +62,17 @@ void fitted_case_row(FramePage& page, const CaseTableAt& at, std::string_view na
     for (std::int64_t r = 1; r <= kCaseRows; ++r) page.fitted(code, at(n, r), kColumnWidth);
 }
 
+// A buckling limit row: Stb where a tube stress is compressive, else "-"
+// (no buckling check; it read 0).
+void buckling_row(FramePage& page, const CaseTableAt& at, std::string_view name, int n) {
+    page.bind(name);
+    for (std::int64_t r = 1; r <= kCaseRows; ++r) {
+        const float stb = at(n, r);
+        if (stb > 0.0f) page.value("E00L0200", stb);
+        else page.dash();
+    }
+}
+
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
 }  // namespace
@@ -161,7 +172,13 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
     CheckOutcome worst = marked({"sigma-t1", "mark-t1"}, uxt::kTubeStressFtMin, tube_check);
     worst = worse_outcome(worst, marked({"sigma-t2", "mark-t2"}, uxt::kTubeStressFtMax, tube_check));
     values("St", table::kTubeAllow);
-    values("Stb", table::kBuckling);
+    // Stb only where a tube stress is compressive; else "-", no check.
+    page.bind("Stb");
+    for (std::int64_t r = data.first_row; r <= data.last_row; ++r) {
+        const float stb = data.at(table::kBuckling, r);
+        if (stb > 0.0f) page.value("E00L0200", stb);
+        else page.dash();
+    }
     group_marks("shell-mark", StressGroup::kShell);
     worst = worse_outcome(worst, marked({"sigma-s", "mark-s"}, table::kShellStress, allowable(table::kShellAllow)));
     values("Ss", table::kShellAllow);
@@ -183,7 +200,7 @@ void tube_forces_page(std::string_view destination, const CaseTablePage& data, i
     case_row(page, data.at, "sigma-t2", "E00L0200", table::kTubeStressFtMax);
     case_row(page, data.at, "x-Ft-max", "E00L2200", table::kXFtMax);
     case_row(page, data.at, "St-lim", "E00L0200", table::kTubeAllow);
-    case_row(page, data.at, "Stb", "E00L0200", buckling_table);
+    buckling_row(page, data.at, "Stb", buckling_table);
     page.bind("pass").text("W00L79", data.pass_note);
     page.show(destination, "B_MB0138");
 }
@@ -252,6 +269,7 @@ void recheck_bending_page(std::string_view destination, const CaseTablePage& dat
     title_reference_item(page, SharedTitle::kElasticPlastic, data.division_2);
     case_row(page, data.at, "sigma", "E00L0200", table::kSigma, kDesignRows);
     case_row(page, data.at, "sigma-all", "E00L0200", table::kSigmaAllow, kDesignRows);
+    page.bind("unit").label("D00L48");
     page.show(destination, "B_MB0013");
 }
 

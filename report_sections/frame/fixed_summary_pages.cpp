@@ -168,7 +168,13 @@ void stress_summary_page(const StressSummaryPage& data) {
     CheckOutcome worst = tube_row("sigma-t1", uxt::kTubeStressFtMin);
     worst = worse_outcome(worst, tube_row("sigma-t2", uxt::kTubeStressFtMax));
     row_of("St", table::kTubeAllowable);
-    row_of("Stb", table::kBucklingAllowable);
+    // Stb only where a tube stress is compressive; else "-", no check.
+    page.bind("Stb");
+    each_shown([&](std::int64_t r) {
+        const float stb = data.result(table::kBucklingAllowable, r);
+        if (stb > 0.0f) page.value("E00L0200", stb);
+        else page.dash();
+    });
     marks(page, data.mark, "shell-mark", CaseMark::kShell);
     worst = worse_outcome(worst, stress_row("sigma-s", uxt::kShellStress, table::kShellAllowable));
     row_of("sigma-s-all", table::kShellAllowable);

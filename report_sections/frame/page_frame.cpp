@@ -69,8 +69,10 @@ std::string fitted_material_name(std::string_view name, std::size_t width) {
     const std::size_t end = name.find_last_not_of(' ');
     std::string_view text = end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
     if (text.size() <= width) return std::string(text);
-    const std::string_view head = text.substr(0, width + 1);
     for (const std::string_view cut : {std::string_view(", "), std::string_view(" ")}) {
+        // The cut may begin just after the width: a phrase that fills the
+        // width exactly is kept ("SA-106 Gr. B seamless pipe, ..." in 26).
+        const std::string_view head = text.substr(0, width + cut.size());
         const std::size_t at = head.rfind(cut);
         if (at != std::string_view::npos && at > 0) {
             std::string_view kept = text.substr(0, at);

@@ -118,8 +118,10 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
     page.label("D00L01");
     page.label("D00L01");
     page.label("D00L11");
-    page.bind("alpha-shell").value("E00L7700", static_cast<double>(w(tfs::kAlphaShell)) / 1000000.0);
-    page.bind("alpha-tube").value("E00L7700", static_cast<double>(w(tfs::kAlphaTube)) / 1000000.0);
+    // In millionths per degree, as stored, under "1E-6 in/in/F": seven
+    // decimals of a whole coefficient ran into their label.
+    page.bind("alpha-shell").value("E00L8800", w(tfs::kAlphaShell));
+    page.bind("alpha-tube").value("E00L8800", w(tfs::kAlphaTube));
     row("ca-unit", "D00L01", {{"ca-shell", w(tfs::kShellAllowance)}, {"ca-tube", w(tfs::kTubeAllowance)}}, "E00L8100");
     row("Sy-unit", "D00L28", {{"Sy", w(tfs::kTubeYield)}}, "E00L0200");
     page.show(destination, double_welded ? "B_MB0080" : "B_MB0017");

@@ -103,9 +103,11 @@ char edge_zone_page(std::string_view destination, std::int64_t component, std::i
     page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
     page.bind("unit").label("D00L01");
     page.bind("s").value("E00L4100", w(cnr::kIterated));
-    for (const auto& [name, word] : {std::pair{"Da1", cnr::kLargeDiameter}, std::pair{"c1", cnr::kMillTolerance},
-                                     std::pair{"c2", cnr::kCorrosion}, std::pair{"Phi", cnr::kAngle}})
-        page.bind(name).value("E00L2200", w(word));
+    // The allowances as page 1 gives them (c1 0.0157 in read "0.02" here).
+    page.bind("Da1").value("E00L2200", w(cnr::kLargeDiameter));
+    page.bind("c1").value("E00L4200", w(cnr::kMillTolerance));
+    page.bind("c2").value("E00L4200", w(cnr::kCorrosion));
+    page.bind("Phi").value("E00L2200", w(cnr::kAngle));
     for (const auto& [name, word] :
          {std::pair{"root", cnr::kRootDt}, std::pair{"x", cnr::kEdgeLength}, std::pair{"half-root", cnr::kHalfRootDt}})
         page.bind(name).value("E00L4100", w(word));
@@ -127,7 +129,8 @@ void flat_cone_page(std::string_view destination, std::int64_t component) {
     page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");
     page.bind("v").value("E00L2200", w(cnr::kJointEfficiency));
     length(page, "r", "E00A4200", cnr::kKnuckleRadius);
-    lengths(page, "E00A2200", {{"Da", cnr::kLargeDiameter}, {"c1", cnr::kMillTolerance}, {"c2", cnr::kCorrosion}});
+    length(page, "Da", "E00A2200", cnr::kLargeDiameter);
+    lengths(page, "E00A4200", {{"c1", cnr::kMillTolerance}, {"c2", cnr::kCorrosion}});
     lengths(page, "E00A4100", {{"s", cnr::kIterated}, {"se", cnr::kFinalThickness}});
     page.bind("Phi").value("E00L2200", w(cnr::kAngle));
     page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));

@@ -14,6 +14,8 @@ namespace {
 constexpr int kBackingRing = 18;    // the flange at the floating head
 constexpr int kFurtherRing = 25;    // the further ring of one arrangement
 constexpr int kViewerPasses = 1000;  // forms shown in one call at most
+// The material and gasket names stand in 60 cells after their labels.
+constexpr std::size_t kNameField = 60;
 
 // The words kept between calls. The page-start counter starts from 0 in
 // every run, like every other block.
@@ -28,6 +30,13 @@ struct FloatingHeadState {
     char signs[3] = {' ', ' ', ' '};
 };
 FloatingHeadState state;
+
+// A material or gasket name as the pages show it: the whole name from the
+// material file, cut at a whole phrase to its 60 cells (a gasket name read
+// "... stainless steel or Monel, minera").
+FixedText<60> page_material_name(float material) {
+    return FixedText<60>(fitted_material_name(section_material_name(material).view(), kNameField));
+}
 const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
@@ -274,11 +283,11 @@ void B_DFLFHD(std::string_view destination, std::int64_t& page_number, std::int6
     if (print) page_start();
     // The names are looked up on every call, also when the viewer comes back
     // to the last pages, so that they are this flange's.
-    state.ring_material = frame_material_name(w(fhf::kRingMaterial));
-    state.gasket_material = frame_material_name(w(fhf::kGasketMaterial));
-    state.bolt_material = frame_material_name(w(fhf::kBoltMaterial));
-    state.cover_material = frame_material_name(w(fhf::kCoverMaterial));
-    if (has_further_ring()) state.further_material = frame_material_name(w(fhf::kFurtherMaterial));
+    state.ring_material = page_material_name(w(fhf::kRingMaterial));
+    state.gasket_material = page_material_name(w(fhf::kGasketMaterial));
+    state.bolt_material = page_material_name(w(fhf::kBoltMaterial));
+    state.cover_material = page_material_name(w(fhf::kCoverMaterial));
+    if (has_further_ring()) state.further_material = page_material_name(w(fhf::kFurtherMaterial));
     int form = 1;
     if (!print && FORM_REPLY.at(1) == '7') {
         // The viewer came back from the next section: the last pages first.

@@ -21,9 +21,10 @@ constexpr int kFormingComponents[] = {1, 2, 3, 4, 5, 6, 7, 61, 62, 63, 64, 65, 6
 constexpr int kRows = 15;
 // The fields of a row, by name.
 constexpr const char* kRowFields[] = {"component", "material", "t", "Rf", "strain", "limit", "mark"};
-// Material names stand in columns 23 to 49, a cell apart from a name that
-// fills its 20 cells and before the thickness column.
-constexpr std::size_t kMaterialColumn = 27;
+// Material names stand in columns 23 to 48, a cell apart from a name that
+// fills its 20 cells and two cells before the thickness column (two cells
+// between the thickness and a radius of seven characters).
+constexpr std::size_t kMaterialColumn = 26;
 constexpr float kDefaultLimit = 5.0f;
 constexpr float kFortyPercentLimit = 40.0f;
 // Above this thickness (inches) the forty-percent rule does not hold.

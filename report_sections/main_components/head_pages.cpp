@@ -98,6 +98,9 @@ bool dished_rear_cover(int slot) {
 // and allowance fractions print as they are: 0.3125 (5/16), 0.125, not 0.31
 // and 0.13 beside the 0.125 of the other pages.
 void length(SectionPage& page, std::string_view name, float v) { page.bind(name).value_unit("E00A4200", v, "D00L01"); }
+// A required thickness keeps its decimals (4 in inches, 2 in millimetres):
+// a crown of 0.0999.. printed "0.1" beside a knuckle of "0.0991".
+void required_length(SectionPage& page, std::string_view name, float v) { page.bind(name).value_unit("F00A4200", v, "D00L01"); }
 
 // Every page of a head: the component name and the form's name first, the
 // closure page pair last.
@@ -176,8 +179,8 @@ void page_lines(SectionPage& page, const InternalLines& l, const HeadForm& form)
     page.bind("S").value("E00L2200", l.safety);
     page.bind("code").text("C00L05", form.code);
     length(page, "R", l.radius);
-    length(page, "s-crown", l.crown);
-    if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
+    required_length(page, "s-crown", l.crown);
+    if (!form.hemispherical) required_length(page, "s-knuckle", l.knuckle);
     length(page, "s", l.thickness);
 }
 
@@ -193,8 +196,8 @@ void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form)
     page.bind("S-crown").value("E00L4400", l.external_safety);
     page.bind("SK").value("E00L4400", l.buckling_safety);
     page.bind("p-allow").value_unit("E00A2200", l.allowable_pressure, l.pressure_label);
-    length(page, "s-crown", l.crown);
-    if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
+    required_length(page, "s-crown", l.crown);
+    if (!form.hemispherical) required_length(page, "s-knuckle", l.knuckle);
 }
 
 void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
@@ -202,8 +205,8 @@ void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
     page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
     page.bind("S'").value("E00L2200", l.safety);
     page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
-    length(page, "s-crown", l.crown);
-    if (!form.hemispherical) length(page, "s-knuckle", l.knuckle);
+    required_length(page, "s-crown", l.crown);
+    if (!form.hemispherical) required_length(page, "s-knuckle", l.knuckle);
 }
 
 // One of the three pressure pages, by the lines it shows: the names, the

@@ -177,12 +177,20 @@ char table_pages(std::string_view destination) {
     return reply;
 }
 
-// The bolting page: the first body-flange and the first nozzle-flange
-// bolting (one of each group stands for the group). The test temperature is
-// the one the other pages of the run show (the given one, else 70 F or
-// 20 C), not a fixed 90 in every unit system; a bolting whose test stress
-// was not worked out (no allowable stress at the design temperature) shows
-// dashes rather than 0.
+// The bolting page: every body-flange and every nozzle-flange bolting, each
+// on its own row (a bolting of another material or another test stress than
+// the first of its group is one the engineer must see). The test
+// temperature is the one the other pages of the run show (the given one,
+// else 70 F or 20 C), not a fixed 90 in every unit system; a bolting whose
+// test stress was not worked out (no allowable stress at the design
+// temperature) shows dashes rather than 0. A body-flange bolting carries no
+// 0.9 yield bound: its test is the test bolt diameter of AD 2000-Merkblatt
+// B 7 on its flange pages, which the note below the table says.
+constexpr int kBodyBoltingRows = 6;     // components 101-106
+constexpr int kNozzleBoltingRows = 10;  // components 131-140
+// VOCAB_BVOS record 141: the note on the body-flange bolting.
+constexpr std::int64_t kBodyBoltingNote = 140 * 80;
+
 void special_groups_page(std::string_view destination) {
     SectionPage page;
     test_kind_heading(page);
@@ -192,19 +200,30 @@ void special_groups_page(std::string_view destination) {
     page.bind("t").value_unit("E00A2200", test_temperature, "D00L11");
     page.bind("unit").label("D00L48");
     page.label("D00L48");
-    for (const auto& [first, last] : {std::pair{101, 106}, std::pair{131, 140}}) {
-        int found = 0;
-        for (int c = first; c <= last && found == 0; ++c)
-            if (ZMAT(c) > 100.0f) found = c;
-        if (found == 0) {
-            for (const char* name : {"component", "material", "stress", "yield"}) page.bind(name).text("C00L01", " ");
-            continue;
+    bool body_without_bound = false;
+    const struct {
+        int first, rows;
+        bool body;
+    } groups[] = {{comp::kFrontTubesheetBolting, kBodyBoltingRows, true}, {comp::kNozzleBolting + 1, kNozzleBoltingRows, false}};
+    for (const auto& g : groups) {
+        int rows = 0;
+        for (int c = g.first; c < g.first + g.rows; ++c) {
+            if (!(ZMAT(c) > 100.0f)) continue;
+            ++rows;
+            page.bind("component").component_name(c);
+            page.bind("material").text("W00L34", fitted_material_name(section_material_name(ZMAT(c)).view(), kBoltMaterialColumn));
+            page.bind("stress").positive("E00L0200", ZARR18(c), "");
+            page.bind("yield").positive("E00L0200", ZARR21(c), "");
+            if (g.body && !(ZARR21(c) > 0.0f)) body_without_bound = true;
         }
-        page.bind("component").component_name(found);
-        page.bind("material").text("W00L34", fitted_material_name(section_material_name(ZMAT(found)).view(), kBoltMaterialColumn));
-        page.bind("stress").positive("E00L0200", ZARR18(found), "");
-        page.bind("yield").positive("E00L0200", ZARR21(found), "");
+        for (; rows < g.rows; ++rows)
+            for (const char* name : {"component", "material", "stress", "yield"}) page.bind(name).text("C00L01", " ");
     }
+    page.bind("note");
+    if (body_without_bound)
+        page.text("W00L78", bvos_at(kBodyBoltingNote, 78));
+    else
+        page.text("C00L01", " ");
     page.show(destination, "B_MA0114");
 }
 

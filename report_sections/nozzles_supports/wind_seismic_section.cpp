@@ -120,12 +120,12 @@ void pass_lane_page(FramePage& page, std::string_view destination) {
 // the value and the row's mark; blank fields, which leave the row out, for a
 // part not checked.
 void least_value_row(FramePage& page, std::string_view part, float least, std::string_view value_name, float value,
-                     CheckOutcome check) {
+                     CheckOutcome check, std::string_view code = "E00A8200") {
     page.bind("part").text("W00L40", part);
-    page.bind("least").value_unit("E00A8200", least, "D00L01");
+    page.bind("least").value_unit(code, least, "D00L01");
     page.bind("relation").check_relation(check);
     page.bind("name").text("W00L06", value_name);
-    page.bind("value").value_unit("E00A8200", value, "D00L01");
+    page.bind("value").value_unit(code, value, "D00L01");
     page.bind("mark").check_mark(check);
 }
 void blank_row(FramePage& page) {
@@ -230,7 +230,9 @@ void bolt_size_page(FramePage& page, std::string_view destination) {
         std::string name(frame_component_name(bolting));
         name.erase(name.find_last_not_of(' ') + 1);
         name = (name + " ").append(std::max<std::size_t>(2, 31 - name.size()), '.') + " least";
-        least_value_row(page, name, c.least, "d", d, check);
+        // The bolt size as the body-flange pages give it (an M24 bolt
+        // 0.945 in there, 0.9449 in here).
+        least_value_row(page, name, c.least, "d", d, check, "E00A3300");
     }
     page.bind("legend").check_legend({worst}, "* bolt below the least bolt size of the TEMA class (message 875)");
     page.show(destination, "B_MA0168");

@@ -212,7 +212,9 @@ void design_data_page(FramePage& page, std::string_view destination, const Bello
     stress(page.bind("Sy"), "E00A0100", bellows_word::kYield);
     value_or_dash(page.bind("tc"), "E00A8200", w(bellows_word::kCollarThickness), "D00L01");
     temperature_rows(page);
-    shown(page, stress, "E00A0000", {{"Eo", bellows_word::kRoomModulus}, {"Ec", bellows_word::kCollarModulus}});
+    stress(page.bind("Eo"), "E00A0000", bellows_word::kRoomModulus);
+    // No collar, no collar modulus: "-" as its length and wall (it read 0).
+    value_or_dash(page.bind("Ec"), "E00A0000", w(bellows_word::kCollarModulus), "D00L28");
     factor(page.bind("factor"), "E00L8800", bellows_word::kFatigueFactor);
     factor(page.bind("nu"), "E00L8800", bellows_word::kPoisson);
     value_or_dash(page.bind("Sc"), "E00A0000", w(bellows_word::kCollarAllowable), "D00L28");
@@ -434,7 +436,9 @@ void toroidal_data_page(FramePage& page, std::string_view destination, const Bel
     shown(page, factor, "E00L8800", {{"factor", bellows_word::kFatigueFactor}, {"nu", bellows_word::kPoisson}});
     stress(page.bind("Sc"), "E00A0000", bellows_word::kCollarAllowable);
     length(page.bind("Dc"), "E00A8200", bellows_word::kCollarDiameter);
-    shown(page, stress, "E00A0000", {{"Eo", bellows_word::kRoomModulus}, {"Ec", bellows_word::kCollarModulus}});
+    stress(page.bind("Eo"), "E00A0000", bellows_word::kRoomModulus);
+    // No collar, no collar modulus: "-" as its length and wall (it read 0).
+    value_or_dash(page.bind("Ec"), "E00A0000", w(bellows_word::kCollarModulus), "D00L28");
     length(page.bind("Lrt"), "E00A8200", bellows_word::kRingLength);
     area(page.bind("Art"), "E00A8200", bellows_word::kRingArea);
     shown(page, length, "E00A8200", {{"Dm", bellows_word::kMeanDiameter}, {"tp", bellows_word::kThinnedPly}});

@@ -204,22 +204,138 @@ const Field kFields[] = {
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Nozzle S1                SA-106 Gr. B seamless   S   300   17100   17100     1"},
     // The bolting page's test temperature is the run's (it read 90 F).
-    {"BEM_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          70 F"},
-    {"AKT_CS", " BOLTING OF THE PRESSURE TEST", " Test temperature ............................          20 C"},
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
+    {"AKT_CS", " BOLTING OF THE PRESSURE TEST",
+     " Hydrostatic test   Test factor .......   1.3  Test temperature ......  20 C"},
+    // Every bolting on its row (it showed the first of each group: no rear
+    // tubesheet bolting, no S2, T1, T2), the body-flange bolting's "-"
+    // explained. SA-193 B7: test stress 1.3 x 25000 = 32500 psi, bound 0.9
+    // x 105000 = 94500 psi; SI 1.3 x 172.37 = 224 N/mm2, 0.9 x 723.95 =
+    // 651.55 N/mm2.
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Rear tubesheet bolting   SA-193 Gr. B7 bolting, 1Cr-1/5Mo     32500         -"},
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Nozzle bolting T2        SA-193 Gr. B7 bolting, 1Cr-1/5Mo     32500     94500"},
+    {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
+     " Body-flange bolting 0.9 yield -: tested on its flange pages (AD 2000 B 7)"},
+    {"AKT_CS", " BOLTING OF THE PRESSURE TEST",
+     " Front cover bolting      SA-193 Gr. B7 bolting, 1Cr-1/5Mo       224         -"},
+    {"AKT_CS", " BOLTING OF THE PRESSURE TEST",
+     " Nozzle bolting S3        SA-193 Gr. B7 bolting, 1Cr-1/5Mo       224    651.55"},
+    // Thickness and mean radius two cells apart or more, the material whole
+    // (it read "0.375 11.8125" and "0.3125 3.8523" a cell apart).
+    // Shell: Rf = (24 - 0.375) / 2 = 11.8125 in, 50 t / Rf = 50 x 0.375 /
+    // 11.8125 = 1.59 %.
     {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Front head cover     SA-516 Gr. 70 plate          0.3125  3.8523   6.08   40"},
+     " Shell                SA-106 Gr. B seamless pipe   0.375  11.8125   1.59   40"},
+    // Head: knuckle 0.154 x 24 = 3.696 in, Rf = 3.696 + 0.3125 / 2 = 3.8523
+    // in, 75 t / Rf = 75 x 0.3125 / 3.8523 = 6.08 %.
+    {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Front head cover     SA-516 Gr. 70 plate         0.3125   3.8523   6.08   40"},
+    // SI: shell cover knuckle 0.154 x 1524 = 234.7 mm, Rf = 234.7 + 14 / 2 =
+    // 241.7 mm, 75 x 14 / 241.7 = 4.34 %.
+    {"AKT_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Shell cover          SA-516 Gr. 70 plate             14    241.7   4.34   40"},
+    // The TEMA fixed-tubesheet pages name each value by its formula (they
+    // read "Shell-side value 1", "Combination 1", "Moment 1"). BEM_VLUG,
+    // case 1: Ps' 65.5, Pd -601.1, Pt 250, Pt' 145, ft 0.6487, Fq 3.2418.
+    // (Ps' - Pd)/2 = (65.5 + 601.1)/2 = 333.3 psi.
+    {"BEM_VLUG", " Tubesheet                 SHELL SIDE PRESSURE",
+     " (Ps' - Pd)/2                  333.3       252.5          59        21.4"},
+    // Pt' + Pbt = 145 + 92.2 = 237.2 psi.
+    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE   TEMA",
+     " Pt' + Pbt                     237.2       237.3       311.1       316.5"},
+    // Pt - Pt' - Pd = 250 - 145 + 601.1 = 706.1 psi.
+    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
+     " Pt - Pt' - Pd                 706.1       542.2       220.8       145.6"},
+    // a = 145 - 0.6487 / 3.2418 x 250 = 95.0 psi.
+    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+     " a = Pt' - (ft/Fq) Pt             95       106.6       166.5       178.1"},
+    // a + Pd = 95 - 601.1 = -506.1 psi.
+    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE, TUBE BUCKLING",
+     " a + Pd                       -506.1      -333.7       -23.2        55.4"},
+    {"BEM_VLUG", " Tubesheet                 BOLTING PRESSURES AND MOMENTS",
+     " Tube-side flange moment               Mbt       186870 lbf*in"},
+    // The expansion coefficients in millionths under their unit (it read
+    // "shel0.0000069"): SA-106 B 6.9, tubes 7.1 x 1E-6 in/in/F.
+    {"BEM_VLUG", " Tubesheet                 DESIGN DATA, TEMA FIXED TUBESHEET",
+     " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
+    // Stb where a tube stress is compressive, "-" where none is (it read 0):
+    // BEM_VLUG case 2, sigma t,1 87 and sigma t,2 2043 psi, both tensile;
+    // BEM_MTJ (kg/mm2) case 2, 0.02 and 1.5.
+    {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES",
+     " Stb            10260       -    9571    7611   12178    7611   12178    7611"},
+    {"BEM_VLUG", " TUBE FORCES AND AXIAL TUBE STRESSES",
+     " Buckling limit Stb  10260      -   9571   7611  12178   7611  12178   7611"},
+    {"BEM_MTJ", " TUBE, SHELL AND CHANNEL STRESSES",
+     " Stb             6.73       -    6.32    5.36    8.58    8.58       8    5.36"},
+    // The recheck page names the run's stress unit, not all three.
+    {"BEM_VLUG", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in psi"},
+    {"BEM_MTJ", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in kg/mm2"},
+    // Required head thicknesses keep their decimals (the crown read "0.1"
+    // beside a knuckle of "0.0991"). NOBUNDLE, external pressure, AD 2000 B3
+    // crown as a sphere of 2 (R + s): 2 x (24 + 0.1875) x 15 / (4 x 20000 /
+    // 2.4 + 15) + 0.0157 + 0.0625 = 0.02176 + 0.0782 = 0.0999(6) -> 0.1000 in.
+    {"NOBUNDLE", " FORMED HEAD UNDER EXTERNAL PRESSURE", " Required thickness, crown .................... 0.1000 in"},
+    {"NOBUNDLE", " FORMED HEAD UNDER EXTERNAL PRESSURE", " Required thickness, knuckle .................. 0.0991 in"},
+    // SI, AKT_CS shell cover: crown 2 x (1219.2 + 12) x 1.8105 / (4 x 137.9
+    // + 1.8105) + 0.5 + 3 = 8.056 + 3.5 = 11.56 mm; knuckle 1524 x 1.8105 x
+    // 2.0449 / (4 x 137.9) + 3.5 = 10.229 + 3.5 = 13.73 mm.
+    {"AKT_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Required thickness, crown .................... 11.56 mm"},
+    {"AKT_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Required thickness, knuckle .................. 13.73 mm"},
+    // The bellows' room modulus stands clear of the collar's label (it
+    // read "28250000 psid. collar"); no collar, no collar modulus: "-".
+    {"BEM_BELLOWS", " BELLOWS EXPANSION JOINT - DESIGN DATA",
+     " Modulus at Eo temp. ..... Eo   28250000 psi Collar ... Ec -"},
+    // One rounding of a value in one report: the M24 bolt, 24 / 25.4 =
+    // 0.94488 in, is 0.945 in on the body-flange pages and here (it read
+    // 0.9449 in); SI 24 mm against TEMA's 3/4 in = 19.05 mm.
+    {"BEM_CS", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " Front tubesheet bolting ........ least  0.625 in    <=  d     0.945 in"},
+    {"AKT_CS", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " Front tubesheet bolting ........ least  19.05 mm    <=  d     24 mm"},
+    // The cone's edge-zone page gives c1 and c2 as its first page (they read
+    // 0.02 and 0.13 for 0.0157 and 0.125 in).
+    {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Wall thickness allowance ........ c1     0.0157"},
+    {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Corrosion allowance ............. c2     0.125"},
+    // The TEMA pages' columns in the order the calculation gives them, case
+    // 1, 3, 2, 4: the line under the case numbers says why (1 and 3 without,
+    // 2 and 4 with an expansion joint).
+    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
+     "                            no joint    no joint  with joint  with joint"},
+    // A head's dimension page names the head it is for, as its other pages
+    // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
+    // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
+    // KORBBOGEN R = 0.8 Da = 0.8 x 1524 = 1219.2 mm; KLOPPER R = Da = 610 mm,
+    // straight flange 3.5 s = 3.5 x 10 = 35 mm.
+    {"AKT_CS", " KORBBOGEN HEAD - DIMENSIONS                            AD 2000-Merkblatt B3",
+     " Crown radius R ............................... 1219.2 mm"},
+    {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS                              AD 2000-Merkblatt B3",
+     " Crown radius R ............................... 610 mm"},
+    {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS", " Straight flange 3.5 s ........................ 35 mm"},
+    // The floating-head flange's gasket cut at a whole phrase (it read
+    // "... stainless steel or Monel, minera").
+    {"AES_CS", " FLOATING HEAD FLANGE - DESIGN DATA",
+     " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
+    {"AKT_CS", " FLOATING HEAD FLANGE - DESIGN DATA",
+     " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
+    // The joint type as the report names it elsewhere ("type 3 tube
+    // joint"), no input word.
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Joint Tube joint type 3: expanded"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded"},
     // A name that fills its 20 cells stands a cell apart from its material
     // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
     // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
     {"AES_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Shell cover cylinder SA-516 Gr. 70 plate             0.5 17.1563   1.46   40"},
+     " Shell cover cylinder SA-516 Gr. 70 plate            0.5  17.1563   1.46   40"},
     // The tubes' stiffening-ring page without a ring.
     {"BEM_CS", " NO STIFFENING RING UNDER EXTERNAL PRESSURE",
      " No stiffening ring: the wall alone carries the external pressure over the"},
     // Heads: 5/16 in and 1/8 in as they are, not 0.31 and 0.13.
     {"BEM_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Corrosion allowance c2 ....................... 0.125 in"},
     {"BEM_CS", " FORMED HEAD UNDER INTERNAL PRESSURE", " Adopted thickness s .......................... 0.3125 in"},
-    {"BEM_CS", " SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) - DIMENSIONS",
+    {"BEM_CS", " KORBBOGEN HEAD - DIMENSIONS",
      " Straight flange provided h1 .................. 0.9375 in"},
     // Body flanges.
     {"BEM_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES", " Shell wall s1 net .. 0.139 in          Wall at ring s2 net .... -"},
@@ -394,7 +510,7 @@ const Field kFields[] = {
      " Load over allowable *       -      -      -      -      -      -      -      -"},
     // The head's straight flange against 3.0 s = 3 x 0.3125 in (no 100 mm
     // floor, 3.94 in, that the head's own 0.9375 in would fail).
-    {"BEM_CS", " SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) - DIMENSIONS",
+    {"BEM_CS", " KORBBOGEN HEAD - DIMENSIONS",
      " Straight flange required, 3.0 s, limited ..... 0.9375 in"},
     // Division 2 saddles: E = 1 when not given, so S E = 17100 psi, not 0.
     {"BEM_DIV2", " HORIZONTAL VESSEL ON TWO SADDLES - DATA", " Weld joint efficiency of the shell .... E            1"},

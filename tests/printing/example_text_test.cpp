@@ -157,14 +157,17 @@ std::vector<std::string> example_names() {
 // the marks of failed checks (the sheet shows the heading on one line), and
 // the floating tubesheets' coefficient lines of the Division 2 reports, whose
 // closing "**2))" or "x0)" it puts on a line of its own once the short
-// pages share sheets (AES_DIV2 sheet 17 shows them whole). A
+// pages share sheets (AES_DIV2 sheet 17 shows them whole), and the six tube
+// and shell rows of BEM_UC6_DIV2's stress summary, whose last column it sets
+// apart once the Stb row carries a "-" (pdftotext -bbox gives every word of
+// each row one y on the sheet). A
 // bound, so that a report that loses more fails; a mended one lowers it.
 std::size_t pdf_lines_known_apart(const std::string& name) {
     static const struct {
         const char* name;
         std::size_t lines;
     } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 3}, {"NEP_DIV2", 3}, {"NEN_RAD_DIV2", 1},
-                      {"AES_DIV2", 3},  {"AES_THIN_DIV2", 2}};
+                      {"AES_DIV2", 3},  {"AES_THIN_DIV2", 2}, {"BEM_UC6_DIV2", 6}};
     for (const auto& known : kKnown)
         if (name == known.name) return known.lines;
     return 0;

@@ -294,9 +294,9 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         int column;  // the column map: J = 1..10 reads columns 10, 9, 8, 2, 1, 7, 6, 5, 4, 3
     };
     const Case cases[] = {
-        {1.0f, "Tube joint (input type 1): expanded", 10}, {4.0f, "Tube joint (input type 4): welded", 2},
-        {10.0f, "Tube joint (input type 10): welded", 3},  {12.0f, "Tube joint (input type 10): welded", 3},
-        {0.0f, "Tube joint (input type 1): expanded", 10}, {5.7f, "Tube joint (input type 5): welded", 1},
+        {1.0f, "Tube joint type 1: expanded", 10}, {4.0f, "Tube joint type 4: welded", 2},
+        {10.0f, "Tube joint type 10: welded", 3},  {12.0f, "Tube joint type 10: welded", 3},
+        {0.0f, "Tube joint type 1: expanded", 10}, {5.7f, "Tube joint type 5: welded", 1},
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -603,7 +603,7 @@ TEST(FixedDiv1UserCases, ShippedExample) {
     EXPECT_EQ(words_after(run.lines, further, " Ts,m", 14), (Strings{"290", "100", "-", "-", "-"}));
     EXPECT_EQ(words_after(run.lines, further, " Name", 14), (Strings{"Shell-", "Tube", "s"}));
     EXPECT_EQ(words_after(run.lines, " TUBE-TO-TUBESHEET JOINT LOADS OF THE FURTHER", " Joint type", 11),
-              (Strings{"Tube", "joint", "(input", "type", "3):", "expanded"}));
+              (Strings{"Tube", "joint", "type", "3:", "expanded"}));
     // The arrays and the thickness results reach the host.
     EXPECT_NE(run.results.find("\nAr_SigmaFtMin,0,"), std::string::npos);
     EXPECT_NE(run.results.find("\nTubShThkMinBendMax,"), std::string::npos);

@@ -673,7 +673,8 @@ TEST(FixedDiv2Summaries, ExampleUserCasesDiv2) {
     for (int p = 1; p <= 8; ++p) {
         ASSERT_EQ(rows[p - 1].size(), 7u) << p;
         EXPECT_EQ(rows[p - 1][0] == "-", rows[p - 1][6] == "-") << p;
-        EXPECT_EQ(rows[p - 1][6] == "-" ? "0" : rows[p - 1][6], stb.at(p - 1)) << p;
+        // Both pages give "-" where no tube stress is compressive.
+        EXPECT_EQ(rows[p - 1][6], stb.at(p - 1)) << p;
         if (rows[p - 1][6] == "-") ++dashes;
     }
     EXPECT_GT(dashes, 0);

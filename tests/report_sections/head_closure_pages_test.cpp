@@ -125,20 +125,20 @@ Words head_words(float form, float external_pressure = 0.0f) {
 // words of head_words().
 Fields internal_fields(const ClosureFixture& f, bool knuckle) {
     Fields v = {kPlate, "0.0084", "0.25", f.len("800"), f.stress("10"), f.stress("137"), f.temp("200"),
-                f.len("1.6"), "1.9821", "0.85", f.len("0.3"), "1.5", "1543", f.len("640"), f.len("6.25")};
-    if (knuckle) v.push_back(f.len("7.5"));
+                f.len("1.6"), "1.9821", "0.85", f.len("0.3"), "1.5", "1543", f.len("640"), f.len8("6.2500", "6.25")};
+    if (knuckle) v.push_back(f.len8("7.5000", "7.50"));
     v.push_back(f.len("8"));
     return v;
 }
 Fields external_fields(const ClosureFixture& f, bool knuckle) {
     Fields v = {f.len("640"), f.stress("0.5"), f.stress("137"), f.temp("200"), "1.8", "0.85", "2.1",
-                f.stress("27300000"), "2.4", "3.25", f.stress("0.75"), f.len("6.6")};
-    if (knuckle) v.push_back(f.len("7.2"));
+                f.stress("27300000"), "2.4", "3.25", f.stress("0.75"), f.len8("6.6000", "6.60")};
+    if (knuckle) v.push_back(f.len8("7.2000", "7.20"));
     return v;
 }
 Fields test_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {f.stress("13"), f.temp("20"), "1.05", f.stress("130"), f.len("5.5")};
-    if (knuckle) v.push_back(f.len("6.5"));
+    Fields v = {f.stress("13"), f.temp("20"), "1.05", f.stress("130"), f.len8("5.5000", "5.50")};
+    if (knuckle) v.push_back(f.len8("6.5000", "6.50"));
     return v;
 }
 Fields dimension_fields(const ClosureFixture& f) {
@@ -361,11 +361,11 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
                          {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
-                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len("8"), f.len("9.5")},
+                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len8("8.0000", "8.00"), f.len8("9.5000", "9.50")},
                          5, 6));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
-                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len("6.5"), f.len("7.5")},
+                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len8("6.5000", "6.50"), f.len8("7.5000", "7.50")},
                          6, 6));
     }
     // Without a convex pressure (word 147) no second page; form 7 drops the

@@ -222,16 +222,19 @@ TEST_F(Hydrotest, TubesheetsFollowedByTheirTubeSideSlot) {
     EXPECT_EQ(row(p, 4)[0], "");
 }
 
-// No qualifying component: only the bolting page, with the first bolting
-// component of each group whose material number is above 100 (102, not
-// 101 with material 50), a blank group, and the test temperature the other
-// pages show, 70 F in a US run (not a fixed 90).
+// No qualifying component: only the bolting page, with every bolting
+// component of each group whose material number is above 100 on its own row
+// (102 and 103, not 101 with material 50), blank rows for the rest, and the
+// test temperature the other pages show, 70 F in a US run (not a fixed 90).
+// A body-flange bolting without a 0.9 yield bound (103) brings the note
+// that says where it is tested.
 TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
     ZMAT(comp::kFrontTubesheetBolting) = 50.0f;
     ZMAT(comp::kRearTubesheetBolting) = 1105.0f;
     ZMAT(comp::kFrontCoverBolting) = 1106.0f;
     ZARR18(comp::kRearTubesheetBolting) = 25000.0f;
     ZARR21(comp::kRearTubesheetBolting) = 18000.0f;
+    ZARR18(comp::kFrontCoverBolting) = 32500.0f;
     B_OHYDRO("DO ");
     EXPECT_EQ(f.keys(), std::vector<std::string>{"B_MA0114"});
     f.expect_templates_match();
@@ -239,9 +242,32 @@ TEST_F(Hydrotest, BoltingPageAlwaysWritten) {
     EXPECT_EQ(f.named("B_MA0114", "component"), name_of(102));
     EXPECT_EQ(f.named("B_MA0114", "stress"), "25000");
     EXPECT_EQ(f.named("B_MA0114", "yield"), "18000");
-    // No nozzle-flange bolting: its row blank.
-    for (const char* name : {"component", "material", "stress", "yield"})
-        EXPECT_EQ(f.named("B_MA0114", name, 2), "") << name;
+    EXPECT_EQ(f.named("B_MA0114", "component", 2), name_of(103));
+    EXPECT_EQ(f.named("B_MA0114", "stress", 2), "32500");
+    EXPECT_EQ(f.named("B_MA0114", "yield", 2), "-");
+    // Rows 3-6 of the body-flange bolting and all ten of the nozzle-flange
+    // bolting blank.
+    for (int row = 3; row <= 16; ++row)
+        for (const char* name : {"component", "material", "stress", "yield"})
+            EXPECT_EQ(f.named("B_MA0114", name, row), "") << name << " " << row;
+    EXPECT_EQ(f.named("B_MA0114", "note"), "Body-flange bolting 0.9 yield -: tested on its flange pages (AD 2000 B 7)");
+}
+
+// Nozzle-flange bolting only, each with its 0.9 yield bound: every one on
+// its row (131 and 133, not 132 without a material), and no note.
+TEST_F(Hydrotest, EveryNozzleBoltingOnItsRow) {
+    for (int c : {131, 133}) {
+        ZMAT(c) = 1105.0f;
+        ZARR18(c) = 32500.0f;
+        ZARR21(c) = 94500.0f;  // 0.9 x 105000 psi, SA-193 B7
+    }
+    B_OHYDRO("DO ");
+    EXPECT_EQ(f.named("B_MA0114", "component"), "");
+    EXPECT_EQ(f.named("B_MA0114", "component", 7), name_of(131));
+    EXPECT_EQ(f.named("B_MA0114", "yield", 7), "94500");
+    EXPECT_EQ(f.named("B_MA0114", "component", 8), name_of(133));
+    EXPECT_EQ(f.named("B_MA0114", "component", 9), "");
+    EXPECT_EQ(f.named("B_MA0114", "note"), "");
 }
 
 // The pressure-summary page only with input item 118 or 1677 = 2, after a

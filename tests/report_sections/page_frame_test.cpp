@@ -128,6 +128,10 @@ TEST(PageFrame, MaterialNamesCutAtAWholePhrase) {
          "Gasket: spiral-wound metal, stainless steel or Monel"},
         // The test table's 23 characters: not "SA-266 Cl. 2 forgings, car".
         {"SA-266 Cl. 2 forgings, carbon steel, K03506", 23, "SA-266 Cl. 2 forgings"},
+        // A phrase of exactly the width ("SA-106 Gr. B seamless pipe", 26
+        // characters) before its comma stays whole: not "SA-106 Gr. B seamless".
+        {"SA-106 Gr. B seamless pipe, carbon steel, K03006", 26, "SA-106 Gr. B seamless pipe"},
+        {"SA-106 Gr. B seamless pipe, carbon steel, K03006", 25, "SA-106 Gr. B seamless"},
         // No comma inside the width: the last blank.
         {"SA-179 seamless cold-drawn tube, carbon steel, K01200", 23, "SA-179 seamless"},
         {"Longlonglongword", 8, "Longlong"},

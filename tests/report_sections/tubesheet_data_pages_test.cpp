@@ -140,8 +140,8 @@ TEST(TubesheetDataPages, DoubleTubesheetMaterialsAndAllowable) {
 //   r = A / G = 30 / 24 = 1.25; G = 0 gives 0.
 //   M = 2.5E6 lb*in shows 2500000 (US); 2.5E6 N*mm shows 2500 N*m (SI).
 //   dL stored -0.012 shows 0.012 (in); -0.012 mm shows 0.01 (two decimals).
-//   Es stored 29 (millions) shows 29000000; alpha 7.27 (millionths) shows 0.0000073
-//   (the page keeps seven decimals).
+//   Es stored 29 (millions) shows 29000000; alpha 7.27 (millionths) shows 7.27
+//   under "1E-6 in/in/F" (seven decimals, 0.0000073, ran into the label).
 TEST(TubesheetDataPages, ConvertedValues) {
     struct Case {
         int units;
@@ -161,7 +161,7 @@ TEST(TubesheetDataPages, ConvertedValues) {
         // Lengths of this field show 3 decimals in inches, 2 in millimetres.
         EXPECT_NEAR(f.number("B_MB0018", 13), c.units == 1 ? 0.012 : 0.01, 1e-6) << "units " << c.units;
         EXPECT_NEAR(f.number("B_MB0017", 23), 29000000.0, 1.0);
-        EXPECT_NEAR(f.number("B_MB0017", 29), 0.0000073, 1e-9);
+        EXPECT_NEAR(f.number("B_MB0017", 29), 7.27, 1e-9);
     }
 }
 
