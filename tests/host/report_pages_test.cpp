@@ -308,12 +308,13 @@ const Field kFields[] = {
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
     // KORBBOGEN R = 0.8 Da = 0.8 x 1524 = 1219.2 mm; KLOPPER R = Da = 610 mm,
-    // straight flange 3.5 s = 3.5 x 10 = 35 mm.
+    // straight flange 3.5 s = 3.5 x 9 = 31.5 mm (the 9 mm head of the 16 bar
+    // tube side).
     {"AKT_CS", " KORBBOGEN HEAD - DIMENSIONS                            AD 2000-Merkblatt B3",
      " Crown radius R ............................... 1219.2 mm"},
     {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS                              AD 2000-Merkblatt B3",
      " Crown radius R ............................... 610 mm"},
-    {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS", " Straight flange 3.5 s ........................ 35 mm"},
+    {"BEM_AD_DIN", " KLOPPER HEAD - DIMENSIONS", " Straight flange 3.5 s ........................ 31.5 mm"},
     // The floating-head flange's gasket cut at a whole phrase (it read
     // "... stainless steel or Monel, minera").
     {"AES_CS", " FLOATING HEAD FLANGE - DESIGN DATA",
@@ -321,9 +322,9 @@ const Field kFields[] = {
     {"AKT_CS", " FLOATING HEAD FLANGE - DESIGN DATA",
      " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
     // The joint type as the report names it elsewhere ("type 3 tube
-    // joint"), no input word.
-    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Joint Tube joint type 3: expanded"},
-    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded"},
+    // joint"), no input word, and the joint column the table checks.
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Joint Tube joint type 3: expanded, column 8 below"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded, column 8 below"},
     // A name that fills its 20 cells stands a cell apart from its material
     // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
     // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
