@@ -397,8 +397,8 @@ void differential_expansion(const UhxFixedArgs& a, const CaseWalls& c) {
     if (w.phase >= 1) {
         gamma = w.gamma_trial;
         if (w.phase >= 3) {
-            if (w.comp == 11 && ZARR27(127 + w.cond) > 0.0f) gamma = ZARR27(127 + w.cond);
-            if (w.comp == 12 && ZARR28(127 + w.cond) != 0.0f) gamma = ZARR28(127 + w.cond);
+            if (w.comp == 11 && ZARR27(slot::kKettleShell + w.cond) > 0.0f) gamma = ZARR27(slot::kKettleShell + w.cond);
+            if (w.comp == 12 && ZARR28(slot::kKettleShell + w.cond) != 0.0f) gamma = ZARR28(slot::kKettleShell + w.cond);
         }
     } else if (two_diameter_shell()) {
         float ks_again = 0.0f;

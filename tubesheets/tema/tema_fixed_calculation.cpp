@@ -606,7 +606,7 @@ void Calculation::setup_shell_compressive(float Ss) {
         float allowable = std::min(Ss, B);
         if (L(tfl::kShellCompressiveGiven) > 0.0f) allowable = L(tfl::kShellCompressiveGiven);
         W(c == 0 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded) = allowable;
-        ZARR19(2 + c) = allowable;
+        ZARR19(cmw::kShellCompressiveAllowable + c) = allowable;
     }
 }
 
@@ -683,7 +683,7 @@ bool Calculation::pass() {
             ZARR27(slot) = largest_g;
         } else {
             ZARR19(slot) = front ? pair_front_ : pair_rear_;
-            ZDIMG(12 + s) = largest_g;
+            ZDIMG(comp::kFrontInnerTubesheet - 1 + s) = largest_g;
             ZARR24(slot) = W(tfs::kBendingMax);
             ZARR25(slot) = W(tfs::kShearMax);
         }
