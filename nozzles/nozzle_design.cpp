@@ -445,7 +445,7 @@ void B_NOZZLS() {
         n.host_stored = read_section(n.host, n.host_record);
         if ((n.host == 5 || n.host == 6 || n.host == 7) && ZTYP(n.host) == 1.0f)
             n.host_record(dcb::kOutsideDiameter) = ZOD(n.host - 3);
-        n.x = whole_int(n.host_record(dcb::kWord10));
+        n.x = whole_int(n.host_record(dcb::kAttachedNoTemaMinimum));
         // 7-9.
         if (present(N + 10)) stub(n);
         projection(n);

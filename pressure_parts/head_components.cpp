@@ -143,7 +143,7 @@ void ring_note(int ring) {
 void cone_rings(const Head& h, float kept_code) {
     if (whole_int(CODE_FAMILY()) == 3) return;
     const int c = h.cover, L = h.large_ring, S = h.small_ring;
-    const float tema_switch = COMPONENT_RECORD(dcb::kWord10);
+    const float tema_switch = COMPONENT_RECORD(dcb::kAttachedNoTemaMinimum);
     const int s = head_side();
     const float pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
     const float temperature = ZNO(slot::kShellSide + s);
