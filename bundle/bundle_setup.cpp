@@ -92,14 +92,30 @@ void tema_standards(BundleSetupWords& b) {
     const float bolt_diameter =
         EXCHANGER_TYPE() >= 3.0f && ZTYP(kRearCylinder) >= 60.0f ? ZOD(kFloatingHeadBolting) : 0.0f;
     const float spacing = ZTYP(kBaffles) == 5.0f ? ZDIME(kBaffles) / 2.0f : ZDIME(kBaffles);
-    B_STEMA(shell_wall, b.head_wall, ZOD(kShell), b.head_od, ring_bore, 4.0f, ZTYP(kRearCylinder), 0.0f,
-            TS_DESIGN_PRESSURE(), ZNO(slot::kTubeSide), ZDIMB(slot::kTubeSide), ZDIMA(slot::kTubeSide),
-            SS_DESIGN_PRESSURE(), ZNO(slot::kShellSide), ZDIMB(slot::kShellSide), ZDIMA(slot::kShellSide),
-            TEMA_CLASS(), channel_switch, ZDIMA(kFloatingHeadJoint), bolt_diameter, 0.0f, spacing, tema(1), tema(2),
-            tema(3), tema(4), tema(5), tema(6), tema(7), tema(8), tema(9), tema(10), tema(11), tema(12), tema(13),
-            tema(14), tema(15), tema(16), tema(17), tema(18), tema(19), tema(20), tema(21), tema(22), tema(23),
-            tema(24), tema(25), tema(26), tema(27), ZDIMC(slot::kTubesheetTubeSide), DESIGN_CODE(),
-            ZDIMI(slot::kTubesheetTubeSide));
+    StemaInput in;
+    in.shell_wall = shell_wall;
+    in.head_wall = b.head_wall;
+    in.shell_od = ZOD(kShell);
+    in.head_od = b.head_od;
+    in.mode = 4.0f;
+    in.rear_head_code = ZTYP(kRearCylinder);
+    in.tube_side_pressure = TS_DESIGN_PRESSURE();
+    in.tube_side_traced[0] = ZNO(slot::kTubeSide);
+    in.tube_side_traced[1] = ZDIMB(slot::kTubeSide);
+    in.tube_side_traced[2] = ZDIMA(slot::kTubeSide);
+    in.shell_side_pressure = SS_DESIGN_PRESSURE();
+    in.shell_side_traced[0] = ZNO(slot::kShellSide);
+    in.shell_side_traced[1] = ZDIMB(slot::kShellSide);
+    in.shell_side_traced[2] = ZDIMA(slot::kShellSide);
+    in.tema_class = TEMA_CLASS();
+    in.channel_switch = channel_switch;
+    in.joint_width = ZDIMA(kFloatingHeadJoint);
+    in.bolt_diameter = bolt_diameter;
+    in.baffle_spacing = spacing;
+    in.closing_traced[0] = ZDIMC(slot::kTubesheetTubeSide);
+    in.closing_traced[1] = DESIGN_CODE();
+    in.closing_traced[2] = ZDIMI(slot::kTubesheetTubeSide);
+    B_STEMA(in, ring_bore, tema);
 
     b.otl_tema = tema(kOuterTubeLimit);
     if (ZDIMI(kTubes) > 0.0f && ZDIMI(kTubes) <= ZOD(kShell) - 2.0f * ZTKS(kShell))

@@ -336,31 +336,35 @@ float shell_side_limit(StemaBasis& b, float channel_switch, float ring_bore, flo
 
 }  // namespace
 
-void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell_od, const float& head_od,
-             float& ring_bore, const float& mode, const float& rear_head_code, const float& keep_ring_bore,
-             const float& tube_side_pressure, const float& traced_10, const float& traced_11,
-             const float& traced_12, const float& shell_side_pressure, const float& traced_14,
-             const float& traced_15, const float& traced_16, const float& tema_class, const float& channel_switch,
-             const float& joint_width, const float& bolt_diameter, const float& traced_21,
-             const float& baffle_spacing, const float& word_1, const float& word_2, const float& word_3,
-             const float& word_4, float& ring_width, const float& word_6, const float& word_7,
-             float& twice_ring_width, float& ring_bore_out, float& baffle_clearance, float& quarter_inch,
-             float& shell_id, float& channel_id, float& ring_allowance, float& head_allowance,
-             float& floating_head_otl, float& head_clearance, float& lantern_ring_allowance, float& otl,
-             float& otl_shell, float& otl_channel, float& channel_clearance, const float& word_23,
-             float& baffle_thickness, float& tie_rod_diameter, float& tie_rod_count, float& bundle_allowance,
-             const float& traced_50, const float& traced_51, const float& traced_52) {
+void B_STEMA(const StemaInput& in, float& ring_bore, TemaResultWords& words) {
     // 1. The area code "STEM" for the time of the call.
     const AreaScope area("STEM");
-    const float* const args[52] = {
+    const float &shell_wall = in.shell_wall, &head_wall = in.head_wall, &shell_od = in.shell_od,
+                &head_od = in.head_od, &mode = in.mode, &rear_head_code = in.rear_head_code,
+                &keep_ring_bore = in.keep_ring_bore, &tube_side_pressure = in.tube_side_pressure,
+                &shell_side_pressure = in.shell_side_pressure, &tema_class = in.tema_class,
+                &channel_switch = in.channel_switch, &joint_width = in.joint_width,
+                &bolt_diameter = in.bolt_diameter, &baffle_spacing = in.baffle_spacing;
+    float &ring_width = words(stw::kRingWidth), &twice_ring_width = words(stw::kTwiceRingWidth),
+          &ring_bore_out = words(stw::kRingBore), &baffle_clearance = words(stw::kBaffleClearance),
+          &quarter_inch = words(stw::kQuarterInch), &shell_id = words(stw::kShellId),
+          &channel_id = words(stw::kChannelId), &ring_allowance = words(stw::kRingAllowance),
+          &head_allowance = words(stw::kHeadAllowance), &floating_head_otl = words(stw::kFloatingHeadOtl),
+          &head_clearance = words(stw::kHeadClearance), &lantern_ring_allowance = words(stw::kLanternRingAllowance),
+          &otl = words(stw::kOuterTubeLimit), &otl_shell = words(stw::kOtlShell), &otl_channel = words(stw::kOtlChannel),
+          &channel_clearance = words(stw::kChannelClearance), &baffle_thickness = words(stw::kBaffleThickness),
+          &tie_rod_diameter = words(stw::kTieRodDiameter), &tie_rod_count = words(stw::kTieRodCount),
+          &bundle_allowance = words(stw::kBundleAllowance);
+    // The 52 words of the call in their order, for the trace.
+    const float* call_words[52] = {
         &shell_wall, &head_wall, &shell_od, &head_od, &ring_bore, &mode, &rear_head_code, &keep_ring_bore,
-        &tube_side_pressure, &traced_10, &traced_11, &traced_12, &shell_side_pressure, &traced_14, &traced_15,
-        &traced_16, &tema_class, &channel_switch, &joint_width, &bolt_diameter, &traced_21, &baffle_spacing,
-        &word_1, &word_2, &word_3, &word_4, &ring_width, &word_6, &word_7, &twice_ring_width, &ring_bore_out,
-        &baffle_clearance, &quarter_inch, &shell_id, &channel_id, &ring_allowance, &head_allowance,
-        &floating_head_otl, &head_clearance, &lantern_ring_allowance, &otl, &otl_shell, &otl_channel,
-        &channel_clearance, &word_23, &baffle_thickness, &tie_rod_diameter, &tie_rod_count, &bundle_allowance,
-        &traced_50, &traced_51, &traced_52};
+        &tube_side_pressure, &in.tube_side_traced[0], &in.tube_side_traced[1], &in.tube_side_traced[2],
+        &shell_side_pressure, &in.shell_side_traced[0], &in.shell_side_traced[1], &in.shell_side_traced[2],
+        &tema_class, &channel_switch, &joint_width, &bolt_diameter, &in.traced_21, &baffle_spacing};
+    constexpr int kFirstResultWord = 23;  // result word k is word 22 + k of the call
+    for (int k = 1; k <= stw::kCount; ++k) call_words[kFirstResultWord - 2 + k] = &words(k);
+    for (int k = 0; k < 3; ++k) call_words[kFirstResultWord - 1 + stw::kCount + k] = &in.closing_traced[k];
+    const float* const (&args)[52] = call_words;
     if (detail_trace_on(1, "STEM")) trace_arguments("0+++ Enter B_STEMA +++ Component ", args);
 
     [&] {

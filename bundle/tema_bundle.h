@@ -15,43 +15,62 @@
 //                              channel's limit governs where smaller
 #pragma once
 
-// Lengths in the run's unit; the two design pressures as RUN_CONTROL holds
-// them. Arguments 23 to 49 are the caller's TEMA result words 1 to 27
-// (argument 22 + k is word k), cleared by the caller before the call; a word
-// that a rule does not fill keeps what it held. Arguments marked "traced" are
-// only listed in the detail trace (area STEM).
-//
-// In:  shell_wall, shell_od          the shell cylinder
-//      head_wall, head_od            the head cylinder of smaller bore
-//      mode                          any value other than 4 enables message 225
-//      rear_head_code                ZTYP(comp::kRearHeadCylinder); the class is code / 10 truncated
-//                                    (42 and 43 are classes 10 and 11)
-//      keep_ring_bore                codes 40-49: above 0, ring_bore is the
-//                                    caller's and is not computed
-//      tube_side_pressure, shell_side_pressure
-//      tema_class                    1 B, 2 C, 3 R, 4 no TEMA class
-//      channel_switch                above 0: 1/2 in channel clearance,
-//                                    below 0: 1/4 in
-//      joint_width                   radial width g of the floating-head joint
-//      bolt_diameter                 floating-head bolt (codes 60-69)
-//      baffle_spacing
-// In/out: ring_bore (Dp, codes 40-49), ring_width (w, codes 40-49),
-//      tie_rod_diameter, tie_rod_count (a value above 0 stands)
-// Out: the other result words, as named. Messages 225 (a design pressure
-// above 300 psi), 240 and 210 (a floating-head bolt outside 0.5 .. 4.1 in).
-// Writes array 26 of component 39: the heaviest baffle of the shell's column
-// of the inch thickness table.
-void B_STEMA(const float& shell_wall, const float& head_wall, const float& shell_od, const float& head_od,
-             float& ring_bore, const float& mode, const float& rear_head_code, const float& keep_ring_bore,
-             const float& tube_side_pressure, const float& traced_10, const float& traced_11,
-             const float& traced_12, const float& shell_side_pressure, const float& traced_14,
-             const float& traced_15, const float& traced_16, const float& tema_class, const float& channel_switch,
-             const float& joint_width, const float& bolt_diameter, const float& traced_21,
-             const float& baffle_spacing, const float& word_1, const float& word_2, const float& word_3,
-             const float& word_4, float& ring_width, const float& word_6, const float& word_7,
-             float& twice_ring_width, float& ring_bore_out, float& baffle_clearance, float& quarter_inch,
-             float& shell_id, float& channel_id, float& ring_allowance, float& head_allowance,
-             float& floating_head_otl, float& head_clearance, float& lantern_ring_allowance, float& otl,
-             float& otl_shell, float& otl_channel, float& channel_clearance, const float& word_23,
-             float& baffle_thickness, float& tie_rod_diameter, float& tie_rod_count, float& bundle_allowance,
-             const float& traced_50, const float& traced_51, const float& traced_52);
+#include "bundle/bundle_defaults.h"
+
+// The inputs of one B_STEMA call: lengths in the run's unit, the two design
+// pressures as RUN_CONTROL holds them. Members marked "traced" are only
+// listed in the detail trace (area STEM), in their place among the 52 words
+// of the call: words 1-22 are the members up to baffle_spacing in order,
+// 23-49 the result words 1-27, 50-52 closing_traced (word 5 is ring_bore).
+struct StemaInput {
+    float shell_wall = 0, head_wall = 0;  // the shell cylinder; the head cylinder of smaller bore
+    float shell_od = 0, head_od = 0;
+    float mode = 0;                       // any value other than 4 enables message 225
+    float rear_head_code = 0;             // ZTYP(comp::kRearHeadCylinder); the class is code / 10 truncated
+                                          // (42 and 43 are classes 10 and 11)
+    float keep_ring_bore = 0;             // codes 40-49: above 0, ring_bore is the caller's and is not computed
+    float tube_side_pressure = 0;
+    float tube_side_traced[3] = {};       // traced: words 10-12
+    float shell_side_pressure = 0;
+    float shell_side_traced[3] = {};      // traced: words 14-16
+    float tema_class = 0;                 // 1 B, 2 C, 3 R, 4 no TEMA class
+    float channel_switch = 0;             // above 0: 1/2 in channel clearance, below 0: 1/4 in
+    float joint_width = 0;                // radial width g of the floating-head joint
+    float bolt_diameter = 0;              // floating-head bolt (codes 60-69)
+    float traced_21 = 0;                  // traced: word 21
+    float baffle_spacing = 0;
+    float closing_traced[3] = {};         // traced: words 50-52
+};
+
+// The result words of B_STEMA (1-27 of the caller's TEMA result block),
+// cleared by the caller before the call; a word that a rule does not fill
+// keeps what it held. Words 1-4, 6, 7 and 23 are only traced.
+namespace stw {
+constexpr int kCount = 27;
+constexpr int kRingWidth = 5;             // in/out: lantern-ring width w (codes 40-49)
+constexpr int kTwiceRingWidth = 8;
+constexpr int kRingBore = 9;              // the lantern-ring bore Dp computed
+constexpr int kBaffleClearance = 10;      // diametral shell-to-baffle clearance
+constexpr int kQuarterInch = 11;
+constexpr int kShellId = 12;
+constexpr int kChannelId = 13;
+constexpr int kRingAllowance = 14;
+constexpr int kHeadAllowance = 15;
+constexpr int kFloatingHeadOtl = 16;
+constexpr int kHeadClearance = 17;
+constexpr int kLanternRingAllowance = 18;
+constexpr int kOuterTubeLimit = 19;       // the OTL; the channel's limit where smaller
+constexpr int kOtlShell = 20;
+constexpr int kOtlChannel = 21;
+constexpr int kChannelClearance = 22;
+constexpr int kBaffleThickness = 24;      // before rounding
+constexpr int kTieRodDiameter = 25;       // in/out: a value above 0 stands
+constexpr int kTieRodCount = 26;          // in/out: a value above 0 stands
+constexpr int kBundleAllowance = 27;
+}  // namespace stw
+
+// In/out: ring_bore (Dp, codes 40-49) and the result words. Messages 225 (a
+// design pressure above 300 psi), 240 and 210 (a floating-head bolt outside
+// 0.5 .. 4.1 in). Writes array 26 of component 39: the heaviest baffle of the
+// shell's column of the inch thickness table.
+void B_STEMA(const StemaInput& in, float& ring_bore, TemaResultWords& words);

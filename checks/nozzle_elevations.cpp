@@ -56,7 +56,7 @@ void trace(int c) {
 // the connection allowance K.
 void connections(int c, int s, float& q, float& k) {
     const float L = LENGTH_PER_INCH();
-    const float option = ZTKS(129 + s);
+    const float option = ZTKS(slot::kTubesheetShellSide + s);
     const float tema_class = ZMAT(slot::kExchanger);
     const bool add = option > 0.0f ||
                      (option == 0.0f && (tema_class == 1.0f || tema_class == 3.0f) && ZOD(c) >= 2.0f * L);

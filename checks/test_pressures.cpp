@@ -52,7 +52,7 @@ std::int32_t recoded_side(int c, std::int32_t side, SideTable& working) {
     if (side == 4) {
         // Nozzle parts: the side of the nozzle's location (front or rear head).
         const int k = c % 10 == 0 ? 10 : c % 10;
-        const float location = ZDIMF(60 + k);
+        const float location = ZDIMF(comp::kNozzleFirst - 1 + k);
         side = (location == 2.0f || location == 3.0f || location == 5.0f || location == 6.0f) ? 2 : 1;
     } else if (side == 5) {
         side = 1;
@@ -207,7 +207,7 @@ float side_test_pressure(int s, double factor, float u, float method) {
         // From the design pressure (any other method, or a side without
         // an MAWP), less its static head.
         float pressure = ZTYP(own_slot);
-        const float static_head = ZARR17(41 + s);
+        const float static_head = ZARR17(comp::kShellSideEnds + s);
         if (static_head > 0.0f) pressure -= static_head;
         const float opposite_external = ZMAT(s == 0 ? slot::kTubesheetTubeSide : slot::kTubesheetShellSide);
         a = ratio * (pressure + opposite_external);

@@ -30,8 +30,8 @@ float flange(int k) { return ZTKS(k) - ZDIMB(k); }
 
 void clear_pads_of_padless_ends() {
     for (int n = 1; n <= 10; ++n) {
-        const float end_kind = ZTYP(80 + n);
-        if (end_kind == 48.0f || end_kind == 56.0f) ZMAT(90 + n) = 0.0f;
+        const float end_kind = ZTYP(comp::kNozzleFlange + n);
+        if (end_kind == 48.0f || end_kind == 56.0f) ZMAT(comp::kNozzlePad + n) = 0.0f;
     }
 }
 
@@ -82,7 +82,7 @@ void finish_body_flange_studs(const bool (&set)[7]) {
 
 void nozzle_flange_stud_lengths() {
     for (int n = 1; n <= 10; ++n)
-        if (present(130 + n)) ZDIMB(130 + n) = 2.0f * ZTKS(80 + n) + 2.0f * ZOD(130 + n);
+        if (present(130 + n)) ZDIMB(comp::kNozzleBolting + n) = 2.0f * ZTKS(comp::kNozzleFlange + n) + 2.0f * ZOD(comp::kNozzleBolting + n);
 }
 
 // Material of a pass-partition plate, its group and allowable stress at the

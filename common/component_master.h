@@ -269,6 +269,12 @@ constexpr int kShellCladdingRule = 10;       // ZDIMT: shell-side cladding radio
 constexpr int kFrontConeRingThickness = 8;   // ZDIMW: front cone ring thickness
 constexpr int kRearConeRingThickness = 9;    // ZDIMW: rear cone ring thickness
 constexpr int kShellThicknessGiven = 8;      // ZDIMZ: shell thickness as given
+// Bases of words kept by a number: word base + k of the array.
+constexpr int kNozzleWords = 50;             // ZDIMH, ZARR16, ZARR17, ZARR20, ZARR21, ZARR24: words of nozzle n at 50 + n
+constexpr int kJointEfficiencyBase = 100;    // ZDIMF: joint efficiency given for component c (1..7) at 100 + c
+constexpr int kCoverAsCylinderBase = 43;     // ZDIMN: 1 when cover c (5..7) is designed as a cylinder, at 43 + c
+constexpr int kShellCompressiveAllowable = 2;  // ZARR19: pair: the shell's compressive allowable (TEMA fixed tubesheet), new then corroded
+constexpr int kTubesheetG1Base = 23;         // ZARR18: diameter G1 (UHX-13) at the tubesheet of side s (1 front, 2 rear) at 23 + s; 0: Gc
 }  // namespace cmw
 
 // Named configuration words, as references into the table.

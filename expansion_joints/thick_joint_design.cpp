@@ -76,17 +76,21 @@ void record_summary(const JointSummary& j, bool corroded) {
 
 }  // namespace
 
-void EXJDES_New(const std::int64_t& /*reserved*/, const float& T, const float& joint_material,
-                const float& outer_material, const float& shell_material, const float& Ds, const float& ts,
-                const float& wanted_diameter, const float& given_tj, const float& given_to, float& ri_arg,
-                float& ro_arg, float& li_arg, float& lo_arg, const float& available_length, const float& lx_in, const float& given_Es,
-                const float& given_Ej, float& given_Eo, const std::int64_t& n, const float& P, const float& Wt1,
-                const float& Wtp, const float& Wsp, const float& Wt2, const float& Wtp_c, const float& Wsp_c,
-                const float& Wt2_c, const float& E, const float& F, const float& G, const float& given_So,
-                const float& given_S, float& cycles, const float& given_Kf, const float& joint_type,
-                float& inside_diameter, float& corroded_inside_diameter, float& spring_rate,
-                float& corroded_spring_rate, float& length, ThickJointFlags& flags, ThickJointFlags& corroded_flags,
-                float& height, const std::int64_t& case_selector) {
+void EXJDES_New(const ThickJointCall& call) {
+    const float &T = call.T, &joint_material = call.joint_material, &outer_material = call.outer_material,
+                &shell_material = call.shell_material, &Ds = call.Ds, &ts = call.ts,
+                &wanted_diameter = call.wanted_diameter, &given_tj = call.given_tj, &given_to = call.given_to,
+                &available_length = call.available_length, &lx_in = call.lx, &given_Es = call.given_Es,
+                &given_Ej = call.given_Ej, &P = call.P, &Wt1 = call.Wt1, &Wtp = call.Wtp, &Wsp = call.Wsp,
+                &Wt2 = call.Wt2, &Wtp_c = call.Wtp_c, &Wsp_c = call.Wsp_c, &Wt2_c = call.Wt2_c, &E = call.E,
+                &F = call.F, &G = call.G, &given_So = call.given_So, &given_S = call.given_S,
+                &given_Kf = call.given_Kf, &joint_type = call.joint_type;
+    float &ri_arg = call.ri, &ro_arg = call.ro, &li_arg = call.li, &lo_arg = call.lo, &given_Eo = call.given_Eo,
+          &cycles = call.cycles, &inside_diameter = call.inside_diameter,
+          &corroded_inside_diameter = call.corroded_inside_diameter, &spring_rate = call.spring_rate,
+          &corroded_spring_rate = call.corroded_spring_rate, &length = call.length, &height = call.height;
+    ThickJointFlags &flags = call.flags, &corroded_flags = call.corroded_flags;
+    const std::int64_t &n = call.n, &case_selector = call.case_selector;
     // The line never changes: built once, not per trial of the design loop.
     static const std::string trace_line =
         " EXJDES_New - TEMA type expansion  joint - component: " + std::to_string(kJoint);

@@ -300,7 +300,7 @@ void material_group_words(Joint& j) {
     // whose missing material message 290 reports; 0 is no component.
     j.cyl1 = ZMAT(r.cyl1) > 0.0f || r.cyl1_alt < 1 ? r.cyl1 : r.cyl1_alt;
     const GroupAnswer flange_group = group_of(ZMAT(r.flange));
-    if (flange_group.group > 0) flange_in(fin::kJointWord13) = RUN_CONTROL(rc::kStandardMaterialFirst - 1 + std::min(flange_group.group, 20));
+    if (flange_group.group > 0) flange_in(fin::kFlange1GroupSetting) = RUN_CONTROL(rc::kStandardMaterialFirst - 1 + std::min(flange_group.group, 20));
     if (flange_group.group == 6 || flange_group.group == 10) {
         for (int p = 1; p <= 2; ++p) {
             const int slot = 191 + p;
@@ -418,7 +418,7 @@ void fill_joint(Joint& j) {
     hub_defaults();
     cylinder_words(j);
 
-    flange_in(fin::kJointWord7) = (j.location == 6 || j.location == 7) ? 1.0f : ZDIMC(slot::kTubeSide);
+    flange_in(fin::kJointTubePasses) = (j.location == 6 || j.location == 7) ? 1.0f : ZDIMC(slot::kTubeSide);
 
     side_conditions(j);
 
@@ -623,9 +623,9 @@ void cover(Joint& j) {
     COVER_RECORD(dcb::kThickness) = ZTKS(c);
     COVER_RECORD(dcb::kOutsideDiameter) = rec(frec::kOutsideDiameter);
     COVER_RECORD(dcb::kStrength) = rec(frec::at(1, 23));
-    COVER_RECORD(dcb::kWord8) = 1;
+    COVER_RECORD(dcb::kWallRuleMark) = 1;
     COVER_RECORD(dcb::kStrengthCopy) = rec(frec::at(1, 23));
-    COVER_RECORD(dcb::kWord10) = load;
+    COVER_RECORD(dcb::kAttachedNoTemaMinimum) = load;
     COVER_RECORD(dcb::kRadiography) = j.cover_radiography;
     COVER_RECORD(dcb::kCorrosion) = j.cover_corrosion;
     COVER_RECORD(dcb::kMaterial) = ZMAT(c);

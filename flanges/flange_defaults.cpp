@@ -28,22 +28,22 @@ void message(std::int64_t number, std::int64_t kind, std::int64_t i1 = 0, std::i
 // Step 5: fixed tubesheets.
 void fixed_tubesheet_ends() {
     for (int i = 1; i <= 2; ++i) {
-        if (ZTYP(4 + i) == 1.0f && ZMAT(4 + i) != 0.0f) {
-            if (ZMAT(32 + i) <= 0.0f) ZMAT(32 + i) = ZMAT(30 + i);
-            if (ZMAT(102 + i) <= 0.0f) ZMAT(102 + i) = ZMAT(100 + i);
-            if (ZMAT(18 + i) <= 0.0f) ZMAT(18 + i) = ZMAT(16 + i);
-            if (ZTYP(18 + i) <= 0.0f) ZTYP(18 + i) = ZTYP(16 + i);
+        if (ZTYP(comp::kFrontHeadCover - 1 + i) == 1.0f && ZMAT(comp::kFrontHeadCover - 1 + i) != 0.0f) {
+            if (ZMAT(comp::kFrontCoverGasket - 1 + i) <= 0.0f) ZMAT(comp::kFrontCoverGasket - 1 + i) = ZMAT(comp::kFrontTubesheetGasket - 1 + i);
+            if (ZMAT(comp::kFrontCoverBolting - 1 + i) <= 0.0f) ZMAT(comp::kFrontCoverBolting - 1 + i) = ZMAT(comp::kFrontTubesheetBolting - 1 + i);
+            if (ZMAT(comp::kFrontCoverFlange - 1 + i) <= 0.0f) ZMAT(comp::kFrontCoverFlange - 1 + i) = ZMAT(comp::kFrontTubesheetFlange - 1 + i);
+            if (ZTYP(comp::kFrontCoverFlange - 1 + i) <= 0.0f) ZTYP(comp::kFrontCoverFlange - 1 + i) = ZTYP(comp::kFrontTubesheetFlange - 1 + i);
         }
-        if (ZTYP(10 + i) <= 0.0f) {
-            ZTYP(10 + i) = 1.0f;
-            if (ZMAT(23 + i) > 0.0f) ZTYP(10 + i) = 2.0f;
+        if (ZTYP(comp::kFrontTubesheet - 1 + i) <= 0.0f) {
+            ZTYP(comp::kFrontTubesheet - 1 + i) = 1.0f;
+            if (ZMAT(comp::kExtraFlangeA - 1 + i) > 0.0f) ZTYP(comp::kFrontTubesheet - 1 + i) = 2.0f;
         }
-        if (between(ZTYP(1 + i), 30.0f, 35.0f) && !(ZTYP(4 + i) == 7.0f && RAW_INPUT(206 + i) == 2.0f)) {
-            ZTYP(10 + i) = 0.0f;
-            ZMAT(30 + i) = 0.0f;
-            ZMAT(100 + i) = 0.0f;
-            ZTYP(16 + i) = 0.0f;
-            ZMAT(16 + i) = 0.0f;
+        if (between(ZTYP(comp::kFrontHeadCylinder - 1 + i), 30.0f, 35.0f) && !(ZTYP(comp::kFrontHeadCover - 1 + i) == 7.0f && RAW_INPUT(206 + i) == 2.0f)) {
+            ZTYP(comp::kFrontTubesheet - 1 + i) = 0.0f;
+            ZMAT(comp::kFrontTubesheetGasket - 1 + i) = 0.0f;
+            ZMAT(comp::kFrontTubesheetBolting - 1 + i) = 0.0f;
+            ZTYP(comp::kFrontTubesheetFlange - 1 + i) = 0.0f;
+            ZMAT(comp::kFrontTubesheetFlange - 1 + i) = 0.0f;
         }
     }
     if (ZTYP(comp::kFrontHeadCylinder) == 31.0f && ZMAT(comp::kFrontTubesheetFlange) <= 0.0f && ZMAT(comp::kFrontShellFlange) <= 0.0f) ZTYP(comp::kFrontHeadCylinder) = 32.0f;
@@ -165,7 +165,7 @@ void B_FLSET() {
         if (ZTYP(comp::kRearHeadCylinder) == 35.0f) ZNO(comp::kRearCoverFlange) = 3.0f;
         default_counts();
         for (int i = 1; i <= 10; ++i)
-            if (ZMAT(80 + i) != 0.0f && ZNO(80 + i) <= 0.0f) ZNO(80 + i) = 1.0f;
+            if (ZMAT(comp::kNozzleFlange + i) != 0.0f && ZNO(comp::kNozzleFlange + i) <= 0.0f) ZNO(comp::kNozzleFlange + i) = 1.0f;
     }
 
     // 14-15.

@@ -34,8 +34,8 @@ int side_of(int nozzle) {
     return (location == 2 || location == 3 || location == 5 || location == 6) ? 1 : 0;
 }
 float side_pressure(int s) { return RUN_CONTROL(rc::kSsDesignPressure + s); }
-float side_temperature(int s) { return ZNO(124 + s); }
-float& side_class(int s) { return ZOD(124 + s); }
+float side_temperature(int s) { return ZNO(slot::kShellSide + s); }
+float& side_class(int s) { return ZOD(slot::kShellSide + s); }
 
 int standard_of(int s) {
     auto standard = whole_int(RAW_INPUT(s == 0 ? in::kShellFlangeStandard : in::kTubeSideFlangeStandard));
@@ -151,7 +151,7 @@ Dimensions din_dimensions(int f, int z, int& s, float T, float d) {
     RUN_CONTROL(rc::kDinResultFlag + s) = 0.0f;
     if (found == 1) {
         x.din = true;
-        ZDIMJ(124 + s) = 4.0f;
+        ZDIMJ(slot::kShellSide + s) = 4.0f;
         RUN_CONTROL(rc::kDinResultFlag + s) = x.din_welding_neck ? 2.0f : 1.0f;
         ZDIMF(f) = pn;
         s = whole_int(ZDIMD(f));
@@ -259,7 +259,7 @@ Ratings reduced_ratings(int n, int f, int z, float T, float cold, int standard) 
         B_ANSCLS(cold, R3, ZMAT(f), cls);
         const float nozzle = static_cast<float>(z);
         B_ANSIFL(nozzle, R1, R2, R3, R4, equivalent);
-        ZARR24(50 + n) = equivalent;
+        ZARR24(cmw::kNozzleWords + n) = equivalent;
     }
     return {R2, R4};
 }

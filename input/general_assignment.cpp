@@ -230,7 +230,7 @@ void last_copies() {
     if (!(RAW_INPUT(in::kRearFlangeType) > 0.0f) && RAW_INPUT(in::kRearEndCode) == 5.0f && RAW_INPUT(in::kTubePasses) <= 1.0f) ZTYP(comp::kRearEndFlange) = 2.0f;
     if (RAW_INPUT(in::kAsmeDivision) == 2.0f) RAW_INPUT(in::kDivision2Saddle) = RAW_INPUT(in::kDivision2Materials) = 2.0f;  // ASME Division 2
     const int code_items[7] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
-    for (int k = 0; k < 7; ++k) ZDIMN(31 + k) = RAW_INPUT(code_items[k]);
+    for (int k = 0; k < 7; ++k) ZDIMN(comp::kFrontTubesheetGasket + k) = RAW_INPUT(code_items[k]);
     RAW_INPUT(in::kRearFlangeType) = ZTYP(comp::kRearEndFlange);
 }
 
@@ -256,7 +256,7 @@ void B_ASGGEN() {
     design_temperatures();
 
     // 4. Densities (inlet and outlet of each side) and the static-head gradients.
-    for (int k = 0; k < 4; ++k) ZDIML(124 + k) = RAW_INPUT(172 + k);
+    for (int k = 0; k < 4; ++k) ZDIML(slot::kShellSide + k) = RAW_INPUT(172 + k);
     float shell_density = (RAW_INPUT(in::kShellInletDensity) + RAW_INPUT(in::kShellOutletDensity)) / 2.0f;
     if (RAW_INPUT(in::kShellCode) == 6.0f) shell_density = std::max(RAW_INPUT(in::kShellInletDensity), RAW_INPUT(in::kShellOutletDensity));  // a kettle holds its liquid
     const float tube_density = (RAW_INPUT(in::kTubeSideInletDensity) + RAW_INPUT(in::kTubeSideOutletDensity)) / 2.0f;
@@ -292,10 +292,10 @@ void B_ASGGEN() {
     if (RAW_INPUT(in::kTubeSideStaticHeadGiven) > 0.0f) tube_static = RAW_INPUT(in::kTubeSideStaticHeadGiven);
     if (!shell_head) shell_static = 0.0f;
     if (!tube_head) tube_static = 0.0f;
-    const float shell_pressure = side_pressures({41, 129, in::kShellDesignPressure, in::kShellExternalPressure},
+    const float shell_pressure = side_pressures({comp::kShellSideEnds, slot::kTubesheetShellSide, in::kShellDesignPressure, in::kShellExternalPressure},
                                                 shell_static, p, SS_DESIGN_PRESSURE(), SS_EXTERNAL_PRESSURE());
     const float tube_pressure =
-        side_pressures({42, 130, in::kTubeSideDesignPressure, in::kTubeSideExternalPressure}, tube_static, p,
+        side_pressures({comp::kTubeSideEnds, slot::kTubesheetTubeSide, in::kTubeSideDesignPressure, in::kTubeSideExternalPressure}, tube_static, p,
                        TS_DESIGN_PRESSURE(), TS_EXTERNAL_PRESSURE());
     const float difference_scale = design_code == 3 ? 0.1f : 1.0f;
     SS_DIFFERENTIAL_PRESSURE() = (SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE())) * difference_scale;

@@ -293,7 +293,7 @@ void B_ASGCYL(std::int64_t component) {
     if (J == 127) {
         ZDIMF(comp::kKettleShell) = RAW_INPUT(base + 8);  // joint efficiency
     } else {
-        ZDIMF(100 + J) = RAW_INPUT(base + 8);
+        ZDIMF(cmw::kJointEfficiencyBase + J) = RAW_INPUT(base + 8);
     }
     if (J == 1) ZDIMI(comp::kSupportD) = RAW_INPUT(base + 8);
     ZDIMX(J) = RAW_INPUT(base + 12);

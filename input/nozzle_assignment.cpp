@@ -106,8 +106,8 @@ void belt(int m, float shell_class) {
     ZTKS(c) = RAW_INPUT(2837 + m);
     ZDIMD(c) = RAW_INPUT(2858 + m);
     ZDIMI(c) = RAW_INPUT(2861 + m);
-    ZDIMI(112 + m) = RAW_INPUT(2837 + m);
-    ZDIMJ(112 + m) = RAW_INPUT(2834 + m);
+    ZDIMI(comp::kNozzleJoint - 1 + m) = RAW_INPUT(2837 + m);
+    ZDIMJ(comp::kNozzleJoint - 1 + m) = RAW_INPUT(2834 + m);
 }
 
 // The designator of the k-th nozzle of a side, "S1".."S10" or "T1".."T10",
@@ -126,7 +126,7 @@ void attachment_part(int n) {
     if (given(h) && h != 4.0f) ZTYP(p) = h == 11.0f ? 62.0f : h == 12.0f ? 61.0f : h + 60.0f;
     if (h != 4.0f && !given(ZTYP(p)) && given(RAW_INPUT(2825 + n)) && given(RAW_INPUT(2828 + n))) ZTYP(p) = 61.0f;
     if (!given(ZTYP(p))) return;
-    ZMAT(150 + n) = given(RAW_INPUT(2816 + n)) ? RAW_INPUT(2816 + n) : ZMAT(60 + n);
+    ZMAT(comp::kNozzleDomeCylinder + n) = given(RAW_INPUT(2816 + n)) ? RAW_INPUT(2816 + n) : ZMAT(comp::kNozzleFirst - 1 + n);
     ZMAT(p) = given(RAW_INPUT(2813 + n)) ? RAW_INPUT(2813 + n) : ZMAT(comp::kShell);
     auto take = [](float& slot, std::int64_t id) {
         if (given(RAW_INPUT(id))) slot = RAW_INPUT(id);
@@ -135,14 +135,14 @@ void attachment_part(int n) {
     take(ZNO(p), 2828 + n);
     take(ZDIMB(p), 2831 + n);
     take(ZTKS(p), 2834 + n);
-    take(ZTKS(150 + n), 2837 + n);
-    take(ZDIMG(150 + n), 2858 + n);
-    take(ZTKS(160 + n), 2849 + n);
-    take(ZOD(160 + n), 2846 + n);
-    ZDIME(160 + n) = RAW_INPUT(2852 + n);
-    ZDIMF(160 + n) = RAW_INPUT(2855 + n);
-    ZMAT(160 + n) = RAW_INPUT(2819 + n);
-    ZDIMG(160 + n) = RAW_INPUT(2822 + n);
+    take(ZTKS(comp::kNozzleDomeCylinder + n), 2837 + n);
+    take(ZDIMG(comp::kNozzleDomeCylinder + n), 2858 + n);
+    take(ZTKS(comp::kNozzleDomePad + n), 2849 + n);
+    take(ZOD(comp::kNozzleDomePad + n), 2846 + n);
+    ZDIME(comp::kNozzleDomePad + n) = RAW_INPUT(2852 + n);
+    ZDIMF(comp::kNozzleDomePad + n) = RAW_INPUT(2855 + n);
+    ZMAT(comp::kNozzleDomePad + n) = RAW_INPUT(2819 + n);
+    ZDIMG(comp::kNozzleDomePad + n) = RAW_INPUT(2822 + n);
 }
 
 void fitting(int n, float shell_group, float channel_group) {
@@ -167,27 +167,27 @@ void fitting(int n, float shell_group, float channel_group) {
 // side's `part110` where the input gives none.
 void other_parts(int n, float part70, float part110) {
     // Part +30.
-    ZMAT(90 + n) = RAW_INPUT(2030 + n);
-    ZOD(90 + n) = RAW_INPUT(2060 + n);
-    ZTKS(90 + n) = std::fmax(RAW_INPUT(2075 + n), 0.0f);
-    ZDIMD(90 + n) = RAW_INPUT(2150 + n);
-    ZDIME(90 + n) = ZDIMK(90 + n) = RAW_INPUT(2120 + n);
-    ZDIMF(90 + n) = ZDIML(90 + n) = RAW_INPUT(2135 + n);
-    ZDIMG(90 + n) = RAW_INPUT(2105 + n);
-    ZDIMU(90 + n) = RAW_INPUT(2210 + n);
-    ZDIMV(90 + n) = RAW_INPUT(1977 + n);
+    ZMAT(comp::kNozzlePad + n) = RAW_INPUT(2030 + n);
+    ZOD(comp::kNozzlePad + n) = RAW_INPUT(2060 + n);
+    ZTKS(comp::kNozzlePad + n) = std::fmax(RAW_INPUT(2075 + n), 0.0f);
+    ZDIMD(comp::kNozzlePad + n) = RAW_INPUT(2150 + n);
+    ZDIME(comp::kNozzlePad + n) = ZDIMK(comp::kNozzlePad + n) = RAW_INPUT(2120 + n);
+    ZDIMF(comp::kNozzlePad + n) = ZDIML(comp::kNozzlePad + n) = RAW_INPUT(2135 + n);
+    ZDIMG(comp::kNozzlePad + n) = RAW_INPUT(2105 + n);
+    ZDIMU(comp::kNozzlePad + n) = RAW_INPUT(2210 + n);
+    ZDIMV(comp::kNozzlePad + n) = RAW_INPUT(1977 + n);
 
     // Parts +70, +80, +110.
-    ZMAT(130 + n) = given(part70) ? part70 : RAW_INPUT(2330 + n);
-    ZOD(130 + n) = RAW_INPUT(2585 + n);
-    ZNO(130 + n) = RAW_INPUT(2570 + n);
-    ZDIMA(130 + n) = RAW_INPUT(2510 + n);
-    ZOD(140 + n) = RAW_INPUT(2645 + n);
-    ZTKS(140 + n) = RAW_INPUT(2660 + n);
-    ZMAT(170 + n) = given(RAW_INPUT(2345 + n)) ? RAW_INPUT(2345 + n) : part110;
-    ZOD(170 + n) = RAW_INPUT(2600 + n);
-    ZDIMA(170 + n) = RAW_INPUT(2615 + n);
-    ZTKS(170 + n) = RAW_INPUT(2630 + n);
+    ZMAT(comp::kNozzleBolting + n) = given(part70) ? part70 : RAW_INPUT(2330 + n);
+    ZOD(comp::kNozzleBolting + n) = RAW_INPUT(2585 + n);
+    ZNO(comp::kNozzleBolting + n) = RAW_INPUT(2570 + n);
+    ZDIMA(comp::kNozzleBolting + n) = RAW_INPUT(2510 + n);
+    ZOD(comp::kNozzleLapRing + n) = RAW_INPUT(2645 + n);
+    ZTKS(comp::kNozzleLapRing + n) = RAW_INPUT(2660 + n);
+    ZMAT(comp::kNozzleGasket + n) = given(RAW_INPUT(2345 + n)) ? RAW_INPUT(2345 + n) : part110;
+    ZOD(comp::kNozzleGasket + n) = RAW_INPUT(2600 + n);
+    ZDIMA(comp::kNozzleGasket + n) = RAW_INPUT(2615 + n);
+    ZTKS(comp::kNozzleGasket + n) = RAW_INPUT(2630 + n);
 }
 
 // Flange ratings, instrument connections and connection materials of the
@@ -282,7 +282,7 @@ SideValues side_values(int n, const Placement& p, Sides& sides) {
 void nozzle_slots(int n, const Placement& p, const SideValues& v, float rear) {
     const int c = 60 + n;
     ZTYP(c) = v.code;
-    ZTYP(80 + n) = v.code;
+    ZTYP(comp::kNozzleFlange + n) = v.code;
     // A nozzle's own material makes it exist for the nozzle set-up (a
     // nozzle of material 0 is none there); a nozzle without a place keeps
     // 0, or the set-up would look for a host it does not have.
@@ -315,35 +315,35 @@ void extra_slots(int n, float location) {
     if (location == 1.0f || location == 9.0f) {
         if (RAW_INPUT(2245 + n) != kMissingValue) ZDIME(x) = RAW_INPUT(2245 + n);
         if (RAW_INPUT(2255 + n) != kMissingValue) ZDIMF(x) = RAW_INPUT(2255 + n);
-        if (ZDIMB(60 + n) == 360.0f && ZDIMH(x) == 0.0f) ZDIMH(x) = std::hypot(ZDIME(x), ZDIMF(x));
+        if (ZDIMB(comp::kNozzleFirst - 1 + n) == 360.0f && ZDIMH(x) == 0.0f) ZDIMH(x) = std::hypot(ZDIME(x), ZDIMF(x));
     }
 }
 
 // Part +10, and the attachment of nozzles 1-3.
 void part10_slots(int n, float part10) {
-    if (given(part10)) ZDIMI(70 + n) = part10;
-    if (given(RAW_INPUT(1915 + n))) ZDIMI(70 + n) = RAW_INPUT(1915 + n);
-    ZDIMT(70 + n) = RAW_INPUT(2235 + n);
+    if (given(part10)) ZDIMI(comp::kNozzleDome + n) = part10;
+    if (given(RAW_INPUT(1915 + n))) ZDIMI(comp::kNozzleDome + n) = RAW_INPUT(1915 + n);
+    ZDIMT(comp::kNozzleDome + n) = RAW_INPUT(2235 + n);
     if (n <= 3) attachment_part(n);
 }
 
 // The nozzle's flange; a nozzle without material has no flange material.
 void flange_slots(int n, const SideValues& v) {
-    ZMAT(80 + n) = v.flange_material;
-    if (given(RAW_INPUT(2315 + n))) ZMAT(80 + n) = RAW_INPUT(2315 + n);
-    if (!given(ZMAT(60 + n))) ZMAT(80 + n) = 0.0f;
-    ZOD(80 + n) = RAW_INPUT(2465 + n);
-    ZTKS(80 + n) = RAW_INPUT(2495 + n);
-    ZNO(80 + n) = v.flange_no;
-    if (given(RAW_INPUT(2390 + n))) ZNO(80 + n) = RAW_INPUT(2390 + n);
-    if (given(RAW_INPUT(2435 + n))) ZNO(80 + n) = RAW_INPUT(2435 + n);
-    ZDIMA(80 + n) = RAW_INPUT(2480 + n);
-    ZDIMC(80 + n) = RAW_INPUT(2540 + n);
+    ZMAT(comp::kNozzleFlange + n) = v.flange_material;
+    if (given(RAW_INPUT(2315 + n))) ZMAT(comp::kNozzleFlange + n) = RAW_INPUT(2315 + n);
+    if (!given(ZMAT(comp::kNozzleFirst - 1 + n))) ZMAT(comp::kNozzleFlange + n) = 0.0f;
+    ZOD(comp::kNozzleFlange + n) = RAW_INPUT(2465 + n);
+    ZTKS(comp::kNozzleFlange + n) = RAW_INPUT(2495 + n);
+    ZNO(comp::kNozzleFlange + n) = v.flange_no;
+    if (given(RAW_INPUT(2390 + n))) ZNO(comp::kNozzleFlange + n) = RAW_INPUT(2390 + n);
+    if (given(RAW_INPUT(2435 + n))) ZNO(comp::kNozzleFlange + n) = RAW_INPUT(2435 + n);
+    ZDIMA(comp::kNozzleFlange + n) = RAW_INPUT(2480 + n);
+    ZDIMC(comp::kNozzleFlange + n) = RAW_INPUT(2540 + n);
     const std::int64_t rating_index = whole_number(RAW_INPUT(2420 + n));
     if (rating_index >= 1 && rating_index <= kFlangeRatingCodes)
-        ZDIMF(80 + n) = ZDIMI(80 + n) = kFlangeRatings[rating_index - 1];
-    ZDIMG(80 + n) = RAW_INPUT(2555 + n);
-    ZDIMH(80 + n) = RAW_INPUT(2675 + n);
+        ZDIMF(comp::kNozzleFlange + n) = ZDIMI(comp::kNozzleFlange + n) = kFlangeRatings[rating_index - 1];
+    ZDIMG(comp::kNozzleFlange + n) = RAW_INPUT(2555 + n);
+    ZDIMH(comp::kNozzleFlange + n) = RAW_INPUT(2675 + n);
 }
 
 // Nozzle n and its parts, in these steps and this order:
@@ -364,8 +364,8 @@ void assign_nozzle(int n, Sides& sides, const Groups& g) {
     flange_slots(n, v);
     other_parts(n, v.part70, v.part110);
     // The nozzle's own type overrides (its flange keeps the chosen code).
-    if (given(RAW_INPUT(2375 + n))) ZTYP(60 + n) = RAW_INPUT(2375 + n);
-    if (given(RAW_INPUT(2405 + n))) ZTYP(60 + n) = RAW_INPUT(2405 + n);
+    if (given(RAW_INPUT(2375 + n))) ZTYP(comp::kNozzleFirst - 1 + n) = RAW_INPUT(2375 + n);
+    if (given(RAW_INPUT(2405 + n))) ZTYP(comp::kNozzleFirst - 1 + n) = RAW_INPUT(2405 + n);
     fitting(n, g.shell_group, g.channel_group);
 }
 

@@ -463,7 +463,7 @@ void B_PLSET() {
     for (int J : {1, 2, 3, 4, 5, 6, 7, 126, 127, 123}) resolve_cladding(J);
 
     // 19. Nozzle flange materials beside their nozzles.
-    for (int k = 1; k <= 10; ++k) ZDIME(60 + k) = ZMAT(80 + k);
+    for (int k = 1; k <= 10; ++k) ZDIME(comp::kNozzleFirst - 1 + k) = ZMAT(comp::kNozzleFlange + k);
 
     // 20. Input item 85: a default-material code for ZDIMS(slot::kShellSide).
     if (RAW_INPUT(in::kShellBandMaterialCode) > 0.0f && RAW_INPUT(in::kShellBandMaterialCode) < 99.0f)

@@ -264,7 +264,7 @@ void flanges(const Temperatures& T) {
         // e.
         B_MATCHK(t, general(m).highest_temperature, m);
         rec.design_temperature = t;
-        ZDIMO(30 + r) = rec.allowable_design;
+        ZDIMO(comp::kFrontTubesheetGasket - 1 + r) = rec.allowable_design;
 
         // f. The gasket's values at ambient temperature.
         {

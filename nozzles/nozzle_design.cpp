@@ -95,7 +95,7 @@ bool end_nozzle(const Nozzle& n) { return location(n) == 1.0f || location(n) == 
 // Step 5: how far the host's surface falls away under the nozzle.
 void host_fall(Nozzle& n, float& sign) {
     const int N = n.N, k = n.k;
-    float& offset = ZDIMH(50 + k);
+    float& offset = ZDIMH(cmw::kNozzleWords + k);
     const float d = ZOD(N);
     n.H = 0.0f;
     if (end_nozzle(n)) {
@@ -204,7 +204,7 @@ void projection(Nozzle& n) {
     const float Pmin = 6.0f * inch;
     const float Hf = ZARR19(N + 20);
     float neck = Pmin;
-    float& given = ZDIMI(70 + k);
+    float& given = ZDIMI(comp::kNozzleDome + k);
     if (given <= 0.0f) {
         const float allowance = RUN_CONTROL(rc::kNozzleStandoutAllowance) * RUN_CONTROL(rc::kStandardLengthFactor);
         float length = std::max(allowance + n.H + RAW_INPUT(in::kShellInsulationThickness),
@@ -216,7 +216,7 @@ void projection(Nozzle& n) {
         neck = given - Hf;
     }
     ZDIMG(N) = neck + Hf;
-    ZARR24(70 + k) = ZARR25(70 + k) > 0.0f ? ZARR25(70 + k) : std::max(neck, Pmin);
+    ZARR24(comp::kNozzleDome + k) = ZARR25(comp::kNozzleDome + k) > 0.0f ? ZARR25(comp::kNozzleDome + k) : std::max(neck, Pmin);
     if (given > 0.0f) ZDIMG(N) = given;
 }
 
@@ -306,7 +306,7 @@ void neck(Nozzle& n) {
                 ZNO(pad) = std::min(0.25f * inch, 0.7f * std::min(0.75f * inch, t)) / 0.7f;
             }
         }
-        if (ZARR16(50 + k) > 0.0f && ZARR17(50 + k) <= 0.0f) ZARR17(50 + k) = 2.0f * ZDIMH(50 + k);
+        if (ZARR16(cmw::kNozzleWords + k) > 0.0f && ZARR17(cmw::kNozzleWords + k) <= 0.0f) ZARR17(cmw::kNozzleWords + k) = 2.0f * ZDIMH(cmw::kNozzleWords + k);
         if (skip) return;
         const std::int64_t pad_component = pad, closure = C, slot = n.side_slot;
         B_NOZREI(nozzle, pad_component, closure, slot, &n.host_record(1), &n.record(1));
@@ -370,7 +370,7 @@ void B_NOZANG(const std::int64_t& nozzle, float& angle) {
     const auto N = static_cast<int>(nozzle);
     const int k = N - 60;
     float a = std::max(ZOD(N), ZOD(N + 10)) / 2.0f + 0.75f * LENGTH_PER_INCH();
-    if (ZDIMH(50 + k) > 0.0f && ZDIMH(50 + k) > a) a = ZDIMH(50 + k);
+    if (ZDIMH(cmw::kNozzleWords + k) > 0.0f && ZDIMH(cmw::kNozzleWords + k) > a) a = ZDIMH(cmw::kNozzleWords + k);
     const float Rh = ZOD(whole_int(ZDIMF(N))) / 2.0f;
     if (!(Rh > 0.0f) || a > Rh) {
         // No angle puts the nozzle clear of the line within its host.
@@ -380,7 +380,7 @@ void B_NOZANG(const std::int64_t& nozzle, float& angle) {
     }
     float theta = std::asin(a / Rh) * kDegree;
     float A = ZDIMB(N);
-    const float direction = ZARR20(50 + k);
+    const float direction = ZARR20(cmw::kNozzleWords + k);
     if (direction < 0.0f) {
         A -= theta;
     } else if (direction > 0.0f) {
@@ -432,7 +432,7 @@ void B_NOZZLS() {
             }
         }
         // 4.
-        ZARR21(50 + k) = A0;
+        ZARR21(cmw::kNozzleWords + k) = A0;
         n.axial = (end_nozzle(n) && n.A == 360.0f) || (n.host > 0 && ZARR22(n.host) == 2.0f);
         // 5. A host without a stored section cannot be measured: the
         // nozzle is still designed, its opening not.
@@ -451,7 +451,7 @@ void B_NOZZLS() {
         n.host_stored = read_section(n.host, n.host_record);
         if ((n.host == 5 || n.host == 6 || n.host == 7) && ZTYP(n.host) == 1.0f)
             n.host_record(dcb::kOutsideDiameter) = ZOD(n.host - 3);
-        n.x = whole_int(n.host_record(dcb::kWord10));
+        n.x = whole_int(n.host_record(dcb::kAttachedNoTemaMinimum));
         // 7-9.
         if (present(N + 10)) stub(n);
         projection(n);

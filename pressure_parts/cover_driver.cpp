@@ -60,7 +60,7 @@ float straight_flange(int type, float wall) {
 void side_factors(int s) {
     auto side_slot = [s](int slot) { return s == 0 ? ZDIMI(slot) : ZDIMJ(slot); };
     auto or_default = [](float value, float fallback) { return value > 0.0f ? value : fallback; };
-    w(hend::kSideTestPressure) = ZMAT(124 + s);
+    w(hend::kSideTestPressure) = ZMAT(slot::kShellSide + s);
     // The design factors divide the kind-5 strength: 1 where that is
     // already an allowable stress (see design_factors.h).
     const bool allowable = strength_is_allowable_stress();
@@ -69,7 +69,7 @@ void side_factors(int s) {
     w(dcb::kCollapseFactor) = or_default(side_slot(182), 1.6f);
     w(dcb::kCollapseFactorGroups6And10) = or_default(side_slot(193), 1.2f);
     w(dcb::kMillTolerance) = side_slot(189);
-    if (ZDIMD(131 + s) > 0.0f) w(dcb::kMillTolerance) = ZDIMD(131 + s);
+    if (ZDIMD(slot::kShellSideMore + s) > 0.0f) w(dcb::kMillTolerance) = ZDIMD(slot::kShellSideMore + s);
     w(dcb::kMaterialFactor) = 1.5f;
     // The side's one test-pressure factor, as its cylinders take it (0:
     // the end rule's 1.3).
@@ -121,7 +121,7 @@ struct CoverConditions {
 };
 CoverConditions cover_conditions(const std::int64_t& component, int c, int s, int type, bool nozzle_part) {
     CoverConditions d{};
-    d.user_minimum = ZDIMC(129 + s);
+    d.user_minimum = ZDIMC(slot::kTubesheetShellSide + s);
     for (int k = 1; k <= 500; ++k) COMPONENT_RECORD(k) = 0.0f;
     d.inside_diameter = ZDIMH(c);
     if (!(d.inside_diameter > 0.0f) && c + 3 <= 200 && ZDIMR(c + 3) > 0.0f) d.inside_diameter = ZDIMR(c + 3);
@@ -157,10 +157,10 @@ EndGivens end_givens(int c) {
 // none). Returns the design temperature.
 float end_rule(const std::int64_t& component, int c, int s, int type, bool nozzle_part, const CoverConditions& d,
                EndGivens g) {
-    const float temperature = ZNO(124 + s);
+    const float temperature = ZNO(slot::kShellSide + s);
     const float test_temperature = 0.0f, minimum_report = 0.0f;
-    const float joint_datum = ZDIMI(129 + s), own = 0.0f;
-    B_HEADTK(g.strength, d.pressure, temperature, ZDIMB(124 + s), ZDIMA(124 + s), g.efficiency, ZMAT(c),
+    const float joint_datum = ZDIMI(slot::kTubesheetShellSide + s), own = 0.0f;
+    B_HEADTK(g.strength, d.pressure, temperature, ZDIMB(slot::kShellSide + s), ZDIMA(slot::kShellSide + s), g.efficiency, ZMAT(c),
              d.given_thickness, d.inside_diameter, ZOD(c), ZTYP(c), d.head_factor, ZMAT(slot::kExchanger), test_temperature, d.external,
              minimum_report, d.user_minimum, DESIGN_CODE(), joint_datum, d.flag, own, COMPONENT_RECORD_BLOCK.record(1),
              ZOD(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder), ZOD(comp::kRearHeadCylinder), ZTKS(comp::kRearHeadCylinder), component);
@@ -252,13 +252,13 @@ void cone_as_channel(int c, const ConeGeometry& g) {
 void cone_external(const std::int64_t& component, int c, int s, float external, float temperature,
                    const ConeGeometry& g) {
     w(dcb::kExtAllowable) = 0.0f;
-    if (ZMAT(129 + s) != 0.0f) {
+    if (ZMAT(slot::kTubesheetShellSide + s) != 0.0f) {
         w(dcb::kExtMillTolerance) = w(dcb::kMillTolerance);
         const float zero = 0.0f;
-        const float side_radiography = ZDIMB(124 + s);
+        const float side_radiography = ZDIMB(slot::kShellSide + s);
         const float cone_length = w(dcb::kExtDesignLength);
         B_CYLEXT(UNIT_SYSTEM_SLOT(), g.shape_code, w(dcb::kThickness), g.large_end, zero, zero, cone_length,
-                 external, temperature, ZMAT(c), ZDIMA(124 + s), zero, side_radiography, zero,
+                 external, temperature, ZMAT(c), ZDIMA(slot::kShellSide + s), zero, side_radiography, zero,
                  w(dcb::kStrength), component, COMPONENT_RECORD_BLOCK.record(1) + 50);
         w(dcb::kExtRequiredThickness) = w(dcb::kExtMinimumThickness);
     }

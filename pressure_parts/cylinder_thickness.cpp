@@ -386,8 +386,8 @@ void record_cylinder(const CylinderCall& a, const MaterialTerms& s, const WallCh
     a.w(dcb::kStrength) = s.strength;
     a.w(dcb::kStrengthCopy) = s.strength;
     a.w(dcb::kMawpCap) = 0.0f;
-    a.w(dcb::kWord8) = 1.0f;
-    a.w(dcb::kWord10) = 1.0f;
+    a.w(dcb::kWallRuleMark) = 1.0f;
+    a.w(dcb::kAttachedNoTemaMinimum) = 1.0f;
     a.w(dcb::kWord11) = 0.0f;
     a.w(dcb::kFormCode) = 0.0f;
     a.w(dcb::kMawpAmbientCap) = 0.0f;
@@ -438,8 +438,8 @@ void B_CYLTHK(const float& given_strength, const float& pressure, const float& d
     call.w(dcb::kRequiredThickness) = 0.0f;
     call.w(dcb::kThickness) = 0.0f;
     call.w(dcb::kRequiredThicknessAtTest) = 0.0f;
-    call.w(dcb::kWord8) = 1.0f;
-    call.w(dcb::kWord10) = 1.0f;
+    call.w(dcb::kWallRuleMark) = 1.0f;
+    call.w(dcb::kAttachedNoTemaMinimum) = 1.0f;
     design_code = CODE_FAMILY();
     // The test pressure is stored in the side's own unit.
     call.to_stress = side_pressure_to_stress_unit();

@@ -32,19 +32,19 @@ WallConditions wall_conditions(int c, int s) {
     const bool tubes = c == kTubes;
     WallConditions d{};
     // 2. User minimum thickness of an exchanger without bundle.
-    d.user_minimum = EXCHANGER_TYPE() == 5.0f && c < 5 ? ZDIMC(129 + s) : 0.0f;
+    d.user_minimum = EXCHANGER_TYPE() == 5.0f && c < 5 ? ZDIMC(slot::kTubesheetShellSide + s) : 0.0f;
 
     // 3. Inside diameter, when no outside diameter is given.
     d.inside_diameter = c == 127 ? ZDIME(comp::kKettleShell) : ZDIMH(c);
     if (ZOD(c) > 0.0f) d.inside_diameter = 0.0f;
 
     // 4. Corrosion allowance.
-    d.corrosion = ZDIMA(124 + s);
+    d.corrosion = ZDIMA(slot::kShellSide + s);
     if (between(c, 115, 117)) d.corrosion = ZNO(slot::kTubesheetTubeSide);
     if (tubes) d.corrosion = 0.0f;
 
     // 5. Radiography class.
-    d.radiography = tubes ? 3.0f : ZDIMB(124 + s);
+    d.radiography = tubes ? 3.0f : ZDIMB(slot::kShellSide + s);
 
     // 6. TEMA class code: the tubes, the joint components and the nozzles
     // have no TEMA minimum.
@@ -57,7 +57,7 @@ WallConditions wall_conditions(int c, int s) {
     d.efficiency = tubes ? 1.0f : 0.0f;
     if (c == 1 && ZDIMI(comp::kSupportD) > 0.0f) d.efficiency = ZDIMI(comp::kSupportD);
     if ((c == 2 || c == 3) && ZDIMJ(slot::kTubesheetTubeSide) > 0.0f) d.efficiency = ZDIMJ(slot::kTubesheetTubeSide);
-    if (between(c, 1, 4) && ZDIMF(100 + c) > 0.0f) d.efficiency = w(dcb::kJointEfficiency) = ZDIMF(100 + c);
+    if (between(c, 1, 4) && ZDIMF(cmw::kJointEfficiencyBase + c) > 0.0f) d.efficiency = w(dcb::kJointEfficiency) = ZDIMF(cmw::kJointEfficiencyBase + c);
     if (c == 127 && ZDIMF(comp::kKettleShell) > 0.0f) d.efficiency = w(dcb::kJointEfficiency) = ZDIMF(comp::kKettleShell);
 
     // 8. The given thickness, for every component its own ZTKS.
@@ -115,7 +115,7 @@ void safety_factors(int c, int s) {
 // Step 11: the design temperature; the tubes take their own or the hotter
 // side's.
 float design_temperature(int c, int s) {
-    float temperature = ZNO(124 + s);
+    float temperature = ZNO(slot::kShellSide + s);
     if (c == kTubes) temperature = ZDIMG(comp::kTubes) > 0.0f ? ZDIMG(comp::kTubes) : std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w(dcb::kDesignTemperature) = temperature;
     w(dcb::kComponent) = static_cast<float>(c);
@@ -135,13 +135,13 @@ float design_pressure(int c, int s) {
 void external_wall(const std::int64_t& component, int s, float temperature) {
     const auto c = static_cast<int>(component);
     const bool tubes = c == kTubes;
-    if (tubes || ZMAT(129 + s) != 0.0f) {
+    if (tubes || ZMAT(slot::kTubesheetShellSide + s) != 0.0f) {
         float length = ZDIMG(c);
         if (between(c, 115, 117)) length = ZDIMD(c);
         if (tubes) length = ZDIMB(comp::kTubes);
         float external = RUN_CONTROL(rc::kSsExternalPressure + s);
         if (tubes) external = SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE());
-        const float external_corrosion = tubes ? 0.0f : ZDIMA(124 + s);
+        const float external_corrosion = tubes ? 0.0f : ZDIMA(slot::kShellSide + s);
         w(dcb::kExtCollapseFactor) = w(dcb::kCollapseFactor);
         w(dcb::kExtCollapseFactorGroups6And10) = w(dcb::kCollapseFactorGroups6And10);
         w(dcb::kExtJointEfficiency) = w(dcb::kJointEfficiency);
@@ -150,7 +150,7 @@ void external_wall(const std::int64_t& component, int s, float temperature) {
         w(dcb::kExtRingMaterial) = ZDIMD(comp::kShellRing);
         const float shape = 1.0f, zero = 0.0f;
         const float outside_diameter = w(dcb::kOutsideDiameter);
-        const float side_radiography = ZDIMB(124 + s);
+        const float side_radiography = ZDIMB(slot::kShellSide + s);
         B_CYLEXT(UNIT_SYSTEM_SLOT(), shape, w(dcb::kThickness), outside_diameter, zero, zero, length, external,
                  temperature, ZMAT(c), external_corrosion, zero, side_radiography, zero, w(dcb::kStrength), component,
                  COMPONENT_RECORD_BLOCK.record(1) + 50);
@@ -191,15 +191,15 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     const float pressure = design_pressure(c, s);
 
     // 13-14. The wall under internal and test pressure.
-    const float tolerance = ZDIMD(131 + s);
+    const float tolerance = ZDIMD(slot::kShellSideMore + s);
     const float given_strength = 0.0f, check_switch = 0.0f;
     const float attach = static_cast<float>(attachment);
     B_CYLTHK(given_strength, pressure, temperature, d.radiography, d.corrosion, d.efficiency, ZMAT(c), d.given_thickness,
-             d.inside_diameter, ZOD(c), attach, d.tema_class, check_switch, ZDIMI(124 + s), d.user_minimum,
-             DESIGN_CODE(), ZDIMI(129 + s), flag, tolerance, COMPONENT_RECORD_BLOCK.record(1));
+             d.inside_diameter, ZOD(c), attach, d.tema_class, check_switch, ZDIMI(slot::kShellSide + s), d.user_minimum,
+             DESIGN_CODE(), ZDIMI(slot::kTubesheetShellSide + s), flag, tolerance, COMPONENT_RECORD_BLOCK.record(1));
 
     // 15. The side takes the radiography class used.
-    if (c != kTubes && w(dcb::kRadiography) > ZDIMB(124 + s)) ZDIMB(124 + s) = w(dcb::kRadiography);
+    if (c != kTubes && w(dcb::kRadiography) > ZDIMB(slot::kShellSide + s)) ZDIMB(slot::kShellSide + s) = w(dcb::kRadiography);
 
     external_wall(component, s, temperature);
     adopt_wall(c);

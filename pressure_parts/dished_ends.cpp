@@ -727,9 +727,9 @@ void store_head_record(const HeadInputs& in, HeadWork& h, float* record) {
     w(dcb::kOutsideDiameter) = h.work_od;
     w(dcb::kStrength) = h.strength;
     w(dcb::kMawpCap) = 0.0f;
-    w(dcb::kWord8) = 1.0f;
+    w(dcb::kWallRuleMark) = 1.0f;
     w(dcb::kStrengthCopy) = h.strength;
-    w(dcb::kWord10) = 0.0f;
+    w(dcb::kAttachedNoTemaMinimum) = 0.0f;
     w(dcb::kWord11) = 0.0f;
     w(dcb::kRadiography) = h.grade;
     w(dcb::kCorrosion) = h.c2;

@@ -143,10 +143,10 @@ void ring_note(int ring) {
 void cone_rings(const Head& h, float kept_code) {
     if (whole_int(CODE_FAMILY()) == 3) return;
     const int c = h.cover, L = h.large_ring, S = h.small_ring;
-    const float tema_switch = COMPONENT_RECORD(dcb::kWord10);
+    const float tema_switch = COMPONENT_RECORD(dcb::kAttachedNoTemaMinimum);
     const int s = head_side();
     const float pressure = RUN_CONTROL(rc::kSsDesignPressure + s);
-    const float temperature = ZNO(124 + s);
+    const float temperature = ZNO(slot::kShellSide + s);
 
     // 2. The adjacent cylinder and the cone.
     const int a = present(h.cylinder) ? h.cylinder : 1;
@@ -217,9 +217,9 @@ Head rear_head() {
     return {false, 6, 3, 301, 1114, 9.0f, 187, 188, 50, 150, HEADS.rear_junction};
 }
 
-// The cover as a cylinder (selector ZDIMN(43 + cover) = 1) and as a cover.
+// The cover as a cylinder (selector ZDIMN(cmw::kCoverAsCylinderBase + cover) = 1) and as a cover.
 void cover_with_selector(const Head& h, int side) {
-    if (ZDIMN(43 + h.cover) == 1.0f) B_CMPSET(h.cover, 1, 0);
+    if (ZDIMN(cmw::kCoverAsCylinderBase + h.cover) == 1.0f) B_CMPSET(h.cover, 1, 0);
     B_COVER(h.cover, side);
 }
 

@@ -281,7 +281,7 @@ void store_insulation(const Insulation& ins) {
 // weight full of water.
 void totals(const Insulation& ins) {
     const float shell = ins.w_s + ins.w_s_ex, tube = ins.w_t + ins.w_t_ex;
-    for (int k = 0; k < 3; ++k) ZARR21(124 + k) = RAW_INPUT(180 + k);
+    for (int k = 0; k < 3; ++k) ZARR21(slot::kShellSide + k) = RAW_INPUT(180 + k);
     if (RAW_INPUT(in::kEmptyWithShellInsulation) != 0.0f) ZNO(slot::kExchanger) += shell;
     if (RAW_INPUT(in::kEmptyWithTubeSideInsulation) != 0.0f) ZNO(slot::kExchanger) += tube;
     if (RAW_INPUT(in::kFullWithShellInsulation) != 0.0f) ZDIMA(slot::kExchanger) += shell;

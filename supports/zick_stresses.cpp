@@ -285,8 +285,8 @@ void move_saddles(Call& z, ZickMovedMarks& moved) {
         float& a_user = *z.a[i - 1];
         a_user = B_ROUND(A * z.lpi, 1.0f, RUN_CONTROL(rc::kRound1));
         const float position = i == 1 ? a_user + offsets : z.length_user + offsets - a_user;
-        ZDIMA(46 + i) = position;
-        if ((ZARR18(comp::kShell) > 0.0f || ZARR16(slot::kTubesheetTubeSide) == 4.0f) && ZDIMA(48 + i) > 0.0f) ZDIMA(48 + i) = position;
+        ZDIMA(comp::kSupportA - 1 + i) = position;
+        if ((ZARR18(comp::kShell) > 0.0f || ZARR16(slot::kTubesheetTubeSide) == 4.0f) && ZDIMA(comp::kSupportC - 1 + i) > 0.0f) ZDIMA(comp::kSupportC - 1 + i) = position;
         moved(i) = i;
         z.saddle_moved = true;
     }
@@ -411,7 +411,7 @@ void design_passes(Call& z, float& q1, float& q2, ZickMovedMarks& moved, bool ge
             zick_ring_saddle(z.rings, {i, W(sdr::kLastLoad), z.P, ts, Rm, tp, z.R_ft, z.L_ft,
                                        pair(sdr::kDistance, i) / 12.0f, pair(sdr::kHeadDepth, i) / 12.0f,
                                        W(sdr::kAlpha), z.theta});
-            ZARR23(46 + i) = *z.a[i - 1];
+            ZARR23(comp::kSupportA - 1 + i) = *z.a[i - 1];
         }
         for (int i = 1; i <= 2; ++i) {
             pair(sdr::kSaddleTotal, i) = pair(sdr::kBendingAtSaddle, i) + W(sdr::kPressureStress);

@@ -356,7 +356,7 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
             // A nozzle part sits on the side of its nozzle: location codes 2,
             // 3, 5 and 6 are on the tube side.
             const int k = c % 10 == 0 ? 10 : c % 10;
-            const float location = ZDIMF(60 + k);
+            const float location = ZDIMF(comp::kNozzleFirst - 1 + k);
             sides(c) = (location == 2.0f || location == 3.0f || location == 5.0f || location == 6.0f) ? 2 : 1;
         }
         if (sides(c) == 5) {

@@ -82,11 +82,25 @@ protected:
         call(w);
         return w;
     }
+    // The 52 words of the call in their order: word 5 is the ring bore,
+    // words 23-49 the result words 1-27.
     static void call(Words& w) {
-        B_STEMA(w(1), w(2), w(3), w(4), w(5), w(6), w(7), w(8), w(9), w(10), w(11), w(12), w(13), w(14), w(15),
-                w(16), w(17), w(18), w(19), w(20), w(21), w(22), w(23), w(24), w(25), w(26), w(27), w(28), w(29),
-                w(30), w(31), w(32), w(33), w(34), w(35), w(36), w(37), w(38), w(39), w(40), w(41), w(42), w(43),
-                w(44), w(45), w(46), w(47), w(48), w(49), w(50), w(51), w(52));
+        StemaInput in;
+        float* const inputs[] = {&in.shell_wall, &in.head_wall, &in.shell_od, &in.head_od, nullptr, &in.mode,
+                                 &in.rear_head_code, &in.keep_ring_bore, &in.tube_side_pressure,
+                                 &in.tube_side_traced[0], &in.tube_side_traced[1], &in.tube_side_traced[2],
+                                 &in.shell_side_pressure, &in.shell_side_traced[0], &in.shell_side_traced[1],
+                                 &in.shell_side_traced[2], &in.tema_class, &in.channel_switch, &in.joint_width,
+                                 &in.bolt_diameter, &in.traced_21, &in.baffle_spacing};
+        for (int k = 1; k <= 22; ++k)
+            if (inputs[k - 1]) *inputs[k - 1] = w(k);
+        for (int k = 0; k < 3; ++k) in.closing_traced[k] = w(50 + k);
+        TemaResultWords words{};
+        for (int k = 1; k <= stw::kCount; ++k) words(k) = w(22 + k);
+        float ring_bore = w(5);
+        B_STEMA(in, ring_bore, words);
+        w(5) = ring_bore;
+        for (int k = 1; k <= stw::kCount; ++k) w(22 + k) = words(k);
     }
     // A shell of inside diameter `ds` (in) with a 1/4 in wall, its channel
     // of the same bore.

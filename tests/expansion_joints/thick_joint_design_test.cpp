@@ -66,10 +66,10 @@ protected:
     // The caller's component comes back as it was.
     static void design(Call& a) {
         CURRENT_COMPONENT() = 1;
-        EXJDES_New(a.reserved, a.T, a.mat3, a.mat4, a.mat5, a.Ds, a.ts, a.wanted, a.tj, a.to, a.ri, a.ro, a.li,
-                   a.lo, a.length, a.lx, a.Es, a.Ej, a.Eo, a.n, a.P, a.Wt1, a.Wtp, a.Wsp, a.Wt2, a.Wtp_c, a.Wsp_c,
-                   a.Wt2_c, a.E, a.F, a.G, a.So, a.S, a.cycles, a.Kf, a.type, a.D1, a.D2, a.K1, a.K2, a.axial,
-                   a.flags, a.corroded_flags, a.height, a.selector);
+        EXJDES_New({a.reserved, a.T, a.mat3, a.mat4, a.mat5, a.Ds, a.ts, a.wanted, a.tj, a.to, a.ri, a.ro, a.li,
+                    a.lo, a.length, a.lx, a.Es, a.Ej, a.Eo, a.n, a.P, a.Wt1, a.Wtp, a.Wsp, a.Wt2, a.Wtp_c, a.Wsp_c,
+                    a.Wt2_c, a.E, a.F, a.G, a.So, a.S, a.cycles, a.Kf, a.type, a.D1, a.D2, a.K1, a.K2, a.axial,
+                    a.flags, a.corroded_flags, a.height, a.selector});
     }
     // Both conditions, uncorroded first, as the fixed-tubesheet routines call them.
     static void design_both(Call& a) {

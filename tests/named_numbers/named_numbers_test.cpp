@@ -21,7 +21,10 @@
 // kMsgRingEdge = 624;` passed to B_MESSAG or its helper), outside the files
 // still listed as keeping them; and on a run or settings word read by bare
 // digits (`RUN_CONTROL(193)`, a file's `setting(98)`), which common/run_control.h
-// names. tools/name_message_numbers.py, tools/name_loop_codes.py,
+// names; and on an element of a master array whose index is computed from a
+// bare base (`ZDIMI(124 + s)`); and on a number a file keeps in a namespace
+// of its own for a result table a header already names (`table::kSigmaAllow
+// = 16` beside `uxt::kBendingAllow`). tools/name_message_numbers.py, tools/name_loop_codes.py,
 // tools/name_input_items.py, tools/name_record_words.py and
 // tools/name_slots.py put the names in place.
 
@@ -34,8 +37,10 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -598,6 +603,187 @@ TEST(NamedNumbers, BareSlotsAreFound) {
     EXPECT_EQ(bare_slots(sources),
               (std::vector<std::string>{"pressure_parts/a.cpp:2: ZOD( 38 )", "pressure_parts/a.cpp:4: ZDIMA(10)",
                                         "pressure_parts/a.cpp:4: ZOD(1)", "pressure_parts/a.cpp:4: ZDIMA(6)"}));
+}
+
+// Every element of a component master array whose index is computed from a
+// bare base: "file:line: ZDIMI(124 +". The base is a component, slot or word
+// that common/component_master.h names (`ZDIMI(slot::kShellSide + s)`,
+// `ZMAT(comp::kNozzleFirst - 1 + n)`); an offset from a computed number
+// (`ZMAT(c + 4)`), a member or longer name and a string literal are not
+// counted.
+std::vector<std::string> computed_slots(const std::map<std::string, std::string>& sources) {
+    static const std::regex declared(R"(inline constexpr MasterArray (Z\w+)\{\d+\};)");
+    const auto header = sources.find(kComponentMaster);
+    if (header == sources.end()) return {"no " + std::string(kComponentMaster)};
+    std::string arrays;
+    for (auto it = std::sregex_iterator(header->second.begin(), header->second.end(), declared);
+         it != std::sregex_iterator(); ++it)
+        arrays += (arrays.empty() ? "" : "|") + (*it)[1].str();
+    const std::regex computed("(^|[^\\w.>:])((?:" + arrays + ")\\(\\s*\\d+\\s*[-+])");
+    static const std::regex literal(R"("(?:\\.|[^"\\\n])*")");
+    std::vector<std::string> found;
+    for (const auto& [file, source] : sources) {
+        if (file == kComponentMaster) continue;
+        std::string text = source;
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+            text.replace(it->position(), it->length(), std::string(it->length(), ' '));
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), computed); it != std::sregex_iterator(); ++it)
+            found.push_back(file + ":" + std::to_string(line_of(text, it->position(2))) + ": " + (*it)[2].str());
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoComputedSlotFromABareBase) {
+    for (const auto& f : computed_slots(production_sources(QEL_SOURCE_DIR)))
+        ADD_FAILURE() << f << ": compute the index from a name of " << kComponentMaster
+                      << " (comp::, slot::, cmw::), e.g. ZDIMI(slot::kShellSide + s)";
+}
+
+// The check itself: a bare base added to or taken from, with blanks, in code
+// and in a comment, is found; a named base, an offset from a computed number,
+// a bare index (NoBareSlot's), a member, a longer name, a string literal and
+// the header itself are not.
+TEST(NamedNumbers, ComputedSlotsFromBareBasesAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"common/component_master.h",
+         "inline constexpr MasterArray ZMAT{2};\ninline constexpr MasterArray ZDIMI{14};\n"
+         "inline float& X(int s) { return ZDIMI(124 + s); }\n"},
+        {"pressure_parts/a.cpp",
+         "void f(int c, int s, int n) {\n"
+         "    x = ZDIMI(124 + s) + ZDIMI(slot::kShellSide + s) + ZMAT( 60+n );\n"
+         "    y = ZMAT(c + 4) + ZMAT(comp::kNozzleFirst - 1 + n) + ZMAT(38) + p.ZMAT(4 + c) + MY_ZMAT(4 + c);\n"
+         "    ZMAT(200 - n) = 0.0f;  // ZDIMI(129 + s) too\n"
+         "    print(\" ZMAT(80 + n) \", ZMAT(n));\n"
+         "}\n"}};
+    EXPECT_EQ(computed_slots(sources),
+              (std::vector<std::string>{"pressure_parts/a.cpp:2: ZDIMI(124 +", "pressure_parts/a.cpp:2: ZMAT( 60+",
+                                        "pressure_parts/a.cpp:4: ZMAT(200 -", "pressure_parts/a.cpp:4: ZDIMI(129 +"}));
+}
+
+// The files that still keep their own namespace of result-table numbers
+// (issue of the report pages' one home), left out of the refusal below.
+const std::vector<std::string>& pending_table_copies() {
+    static const std::vector<std::string> files{
+        "report_sections/frame/fixed_case_pages.cpp",
+        "report_sections/frame/further_case_pages.cpp",
+        "report_sections/frame/fixed_summary_pages.cpp",
+        "report_sections/fixed_div1/fixed_div1_closing_second.cpp",
+        "report_sections/fixed_div1/fixed_div1_closing_third.cpp",
+        "report_sections/fixed_div2/fixed_div2_closing.cpp",
+        "report_sections/fixed_div2/fixed_div2_summaries.cpp",
+    };
+    return files;
+}
+
+// The spans (name, body start, body end) of the named namespaces of `text`.
+std::vector<std::tuple<std::string, std::size_t, std::size_t>> named_namespaces(const std::string& text) {
+    static const std::regex opening(R"(\bnamespace\s+(\w+)\s*\{)");
+    std::vector<std::tuple<std::string, std::size_t, std::size_t>> spans;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), opening); it != std::sregex_iterator(); ++it) {
+        const std::size_t open = it->position() + it->length() - 1;
+        int depth = 0;
+        for (std::size_t i = open; i < text.size(); ++i) {
+            if (text[i] == '{') ++depth;
+            if (text[i] == '}' && --depth == 0) {
+                spans.emplace_back((*it)[1].str(), open + 1, i);
+                break;
+            }
+        }
+    }
+    return spans;
+}
+
+// The integer constants defined in text[from, to): value -> (name, line).
+// One `constexpr int kA = 1, kB = 2;` defines two.
+std::map<long, std::pair<std::string, int>> integer_constants(const std::string& text, std::size_t from,
+                                                             std::size_t to) {
+    static const std::regex definition(R"(\bconstexpr\s+(?:std::int64_t|int|long)\s+([^;]*);)");
+    static const std::regex declarator(R"((k\w+)\s*=\s*(\d+)\s*(?:,|$))");
+    std::map<long, std::pair<std::string, int>> out;
+    const std::string part = text.substr(from, to - from);
+    for (auto d = std::sregex_iterator(part.begin(), part.end(), definition); d != std::sregex_iterator(); ++d) {
+        const std::string list = (*d)[1].str();
+        for (auto k = std::sregex_iterator(list.begin(), list.end(), declarator); k != std::sregex_iterator(); ++k)
+            out.emplace(std::stol((*k)[2].str()), std::make_pair((*k)[1].str(), line_of(text, from + d->position())));
+    }
+    return out;
+}
+
+// Every number a file keeps in a namespace of its own for the result
+// tables, where a header already names that table:
+// "file:line: table::kName = 16 is uxt::kBendingAllow". The homes are the
+// namespaces of headers whose names index `table(...)` somewhere; a file's
+// own namespace is one of table numbers when it is named `table` or its
+// names index `table(...)`. Files in `pending` are left out.
+std::vector<std::string> repeated_table_numbers(const std::map<std::string, std::string>& sources,
+                                                const std::vector<std::string>& pending) {
+    static const std::regex indexed(R"((?:^|[^\w.>])table\(\s*(\w+)::k)");
+    std::set<std::string> home_names;
+    for (const auto& [file, text] : sources)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), indexed); it != std::sregex_iterator(); ++it)
+            home_names.insert((*it)[1].str());
+    // Home namespace -> (its header, value -> name).
+    std::map<std::string, std::pair<std::string, std::map<long, std::string>>> homes;
+    for (const auto& [file, text] : sources) {
+        if (file.size() < 2 || file.substr(file.size() - 2) != ".h") continue;
+        for (const auto& [name, from, to] : named_namespaces(text)) {
+            if (name == "table" || !home_names.count(name)) continue;
+            auto& home = homes[name];
+            home.first = file;
+            for (const auto& [value, constant] : integer_constants(text, from, to))
+                home.second.emplace(value, constant.first);
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (std::find(pending.begin(), pending.end(), file) != pending.end()) continue;
+        for (const auto& [name, from, to] : named_namespaces(text)) {
+            const auto own = homes.find(name);
+            if (own != homes.end() && own->second.first == file) continue;
+            if (name != "table" && !home_names.count(name)) continue;
+            for (const auto& [value, constant] : integer_constants(text, from, to))
+                for (const auto& [home, named] : homes) {
+                    if (home == name) continue;
+                    const auto same = named.second.find(value);
+                    if (same == named.second.end()) continue;
+                    found.push_back(file + ":" + std::to_string(constant.second) + ": " + name + "::" +
+                                    constant.first + " = " + std::to_string(value) + " is " + home + "::" +
+                                    same->second);
+                    break;
+                }
+        }
+    }
+    return found;
+}
+
+TEST(NamedNumbers, NoRepeatedTableNumber) {
+    for (const auto& f : repeated_table_numbers(production_sources(QEL_SOURCE_DIR), pending_table_copies()))
+        ADD_FAILURE() << f << ": read the table by the name its home header gives it";
+}
+
+// The check itself: a file's own `table` namespace and a namespace whose
+// names index `table(...)` are found where a home names their value, over
+// one or several declarators; a value no home names, the home itself, a
+// namespace of other numbers and a pending file are not.
+TEST(NamedNumbers, RepeatedTableNumbersAreFound) {
+    const std::map<std::string, std::string> sources{
+        {"tubesheets/asme/blocks.h",
+         "namespace uxt {\nconstexpr int kSigma = 15;  // sigma\nconstexpr int kBendingAllow = 16;\n}\n"},
+        {"tubesheets/asme/stresses.cpp", "void f() { table(uxt::kSigma) = 1.0f; }\n"},
+        {"report_sections/a.cpp",
+         "namespace table {\n"
+         "constexpr int kSigma = 15, kSigmaAllow = 16;\n"
+         "constexpr int kOwn = 300;\n"
+         "}  // namespace table\n"
+         "namespace rows {\nconstexpr int kFirst = 16;\n}\n"
+         "namespace cases {\nconstexpr int kFirst = 15;\n}\n"
+         "float g() { return table(cases::kFirst); }\n"},
+        {"report_sections/b.cpp", "namespace table {\nconstexpr int kSigma = 15;\n}\n"}};
+    EXPECT_EQ(repeated_table_numbers(sources, {"report_sections/b.cpp"}),
+              (std::vector<std::string>{"report_sections/a.cpp:2: table::kSigma = 15 is uxt::kSigma",
+                                        "report_sections/a.cpp:2: table::kSigmaAllow = 16 is uxt::kBendingAllow",
+                                        "report_sections/a.cpp:9: cases::kFirst = 15 is uxt::kSigma"}));
+    EXPECT_EQ(repeated_table_numbers(sources, {}).size(), 4u);
 }
 
 // Every result table indexed by bare digits through a `table(<digits>)`

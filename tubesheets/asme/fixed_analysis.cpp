@@ -135,7 +135,7 @@ Flow search_loop(UhxFixedArgs& a) {
             search_phase_unbounded();
         } else {
             const std::int64_t ncase = w.ncase, cond = w.cond;
-            B_UHXSTP(&UHX_FAIL_BLOCK.w(1), w.phase, ncase, w.gamma_trial, w.gamma_step, cond);
+            B_UHXSTP(UHX_FAIL_BLOCK.w.begin(), w.phase, ncase, w.gamma_trial, w.gamma_step, cond);
             ++steps;
         }
         // The search has ended: one more turn analyses the condition at the

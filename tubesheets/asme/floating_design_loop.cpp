@@ -118,7 +118,7 @@ void governing_case() {
             FLOATING_MAWP_DATA(fmd::kReferenceAllowable) = rec(fts::kReferenceAllowable);
             FLOATING_MAWP_DATA(fmd::kHgPrime) = rec(fts::kHgPrime);
         }
-    ZARR30(12 + static_cast<int>(s)) = w.h_control;
+    ZARR30(comp::kFrontInnerTubesheet - 1 + static_cast<int>(s)) = w.h_control;
 }
 
 // Band and channel increments are bounded: past the limit the loop goes on
@@ -330,7 +330,7 @@ void results(const float& thickness) {
     rec(fts::kGoverningSlot) = static_cast<float>(w.governing_slot);
     case_tables();
     result_lines();
-    ZARR30(12 + static_cast<int>(w.side)) = w.h_control;
+    ZARR30(comp::kFrontInnerTubesheet - 1 + static_cast<int>(w.side)) = w.h_control;
     std::int64_t not_stored = 0;
     DSKIO(2, 1, kFloatingSectionRecords, w.side == 1 ? kFloatingFrontSection : kFloatingRearSection, not_stored);
     if (rating() || w.restart_marker == 1) messages();

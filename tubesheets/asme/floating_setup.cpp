@@ -294,7 +294,7 @@ void design_temperatures_and_supports() {
     w.tube_temperature = ZDIMG(comp::kTubes);
     if (w.tube_temperature == 0.0f) w.tube_temperature = std::fmax(ZNO(slot::kShellSide), ZNO(slot::kTubeSide));
     w.tube_length = ZDIMB(comp::kTubes);
-    w.given_thickness_slot = ZDIMH(14 + static_cast<int>(w.side));
+    w.given_thickness_slot = ZDIMH(comp::kFrontCladding - 1 + static_cast<int>(w.side));
     w.lane_rule = ZMAT(slot::kExchanger);
     w.passes = ZDIMC(slot::kTubeSide);
     w.tubesheet_temperature = ZTYP(slot::kTubesheetShellSide);
@@ -720,8 +720,8 @@ void property_words() {
     rec(fts::kShellYield) = d.shell_yield;
     rec(fts::kChannelYield) = d.channel_yield;
     rec(fts::kTubeYield) = d.tube_yield;
-    ZARR21(14 + static_cast<int>(w.side)) = d.tubesheet_allowable;
-    ZARR22(14 + static_cast<int>(w.side)) = w.tubesheet_temperature;
+    ZARR21(comp::kFrontCladding - 1 + static_cast<int>(w.side)) = d.tubesheet_allowable;
+    ZARR22(comp::kFrontCladding - 1 + static_cast<int>(w.side)) = w.tubesheet_temperature;
     TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet = d.tube_modulus_at_t;
 }
 

@@ -221,7 +221,7 @@ enum Word : int {
     kSigmaK1 = 295, kSigmaK2 = 296,
     kSigmaLc = 297,
     kChannelMetalOperating = 298,
-    kSideMaterialAllowable = 299,         // of ZMAT(4 + component)
+    kSideMaterialAllowable = 299,         // of ZMAT(component + 4), the cladding
 };
 }  // namespace uxr
 

@@ -619,7 +619,7 @@ void looked_up_allowables(const UhxFixedArgs& a, const LookupPoint& p, UhxMateri
     o.tube_allowable_at_ts = look(prop::kAllowable, a.tube_mat, p.t_td, tube);
     d.tube_allowable = look(prop::kAllowable, a.tube_mat, p.t_tube, tube);
     o.tube_allowable = look(prop::kAllowable, a.tube_mat, p.t_tube_metal, tube);
-    const float side_material = ZMAT(4 + w.comp);
+    const float side_material = ZMAT(w.comp + 4);  // the cladding of the tubesheet
     if (side_material > 0.0f) rec(uxr::kSideMaterialAllowable) = look(prop::kAllowable, side_material, p.t_ts, p.comp_no);
     d.tubesheet_allowable = look(prop::kAllowable, a.ts_mat, p.t_ts, p.comp_no);
     if (ts_group == 11.0f) d.tubesheet_allowable *= kGroup11TubesheetFactor;
@@ -983,7 +983,7 @@ void configuration_radii(const UhxFixedArgs& a, float ao) {
         ac = a.gc / 2.0f;
         if (reaches(a.shell_temp, w.shell_limit) || reaches(a.shell_temp, w.band_limit)) w.opt1656 = 2;
         w.gc = a.gc;
-        const float g1 = ZARR18(23 + static_cast<int>(w.side));
+        const float g1 = ZARR18(cmw::kTubesheetG1Base + static_cast<int>(w.side));
         rec(uxr::kG1) = g1 > 0.0f ? g1 : a.gc;
         w.g1 = rec(uxr::kG1);
         if (w.opt1654 == 2) w.repeat_a = 1;

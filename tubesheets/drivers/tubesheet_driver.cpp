@@ -783,7 +783,7 @@ void untubed_region() {
     u.UP_Z20 = u.UP_D2 > 0.0f ? 3.4f - 2.4f * u.UP_R2 / u.UP_D2 : 0.0f;
     u.UP_Z2 = std::min(u.UP_Z20, 2.5f);
     for (int i = 1; i <= 2; ++i) {
-        u.UP_S(i) = ZARR21(14 + i) > 0.0f ? ZARR21(14 + i) : TSR_S(i);
+        u.UP_S(i) = ZARR21(comp::kFrontCladding - 1 + i) > 0.0f ? ZARR21(comp::kFrontCladding - 1 + i) : TSR_S(i);
         u.UP_BC(i) = TSR_BOLT_CIRCLE(i);
         u.UP_W(i) = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f ? std::max(untubed_load_operating(i),
                untubed_load_seating(i))
@@ -946,7 +946,7 @@ void thin_result_message() {
     if (exchanger_type() != exch::kFixed || RAW_INPUT(in::kTubesheetDesignFor) != 1.0f) return;
     float m = 0.0f;
     for (int w = 1; w <= kUhxCaseWords; ++w)
-        m = std::max({m, UHX_RESULT_TABLES.table(45)(w), UHX_RESULT_TABLES.table(46)(w)});
+        m = std::max({m, UHX_RESULT_TABLES.table(uxt::kRequiredBending)(w), UHX_RESULT_TABLES.table(uxt::kRequiredShear)(w)});
     // Without a result of the analysis there is nothing to compare.
     if (m <= 0.0f) return;
     if (ZARR31(kFront) <= 0.0f && ZARR31(kRear) <= 0.0f &&

@@ -606,7 +606,7 @@ void Calculation::setup_shell_compressive(float Ss) {
         float allowable = std::min(Ss, B);
         if (L(tfl::kShellCompressiveGiven) > 0.0f) allowable = L(tfl::kShellCompressiveGiven);
         W(c == 0 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded) = allowable;
-        ZARR19(2 + c) = allowable;
+        ZARR19(cmw::kShellCompressiveAllowable + c) = allowable;
     }
 }
 
@@ -683,7 +683,7 @@ bool Calculation::pass() {
             ZARR27(slot) = largest_g;
         } else {
             ZARR19(slot) = front ? pair_front_ : pair_rear_;
-            ZDIMG(12 + s) = largest_g;
+            ZDIMG(comp::kFrontInnerTubesheet - 1 + s) = largest_g;
             ZARR24(slot) = W(tfs::kBendingMax);
             ZARR25(slot) = W(tfs::kShearMax);
         }
@@ -748,13 +748,51 @@ bool Calculation::design_joint(std::int64_t j) {
         const std::int64_t first_call = whole_int(g_first_call_word);
         const float Pt = pair_ == 0 ? L(tfl::kTubePressure) : W(tfs::kTubePressure);
         float Dnew = 0, Dcorroded = 0;
-        EXJDES_New(first_call, L(tfl::kShellDesignTemperature), L(tfl::kJointMaterial), L(tfl::kOuterMaterial), L(tfl::kShellMaterial), L(tfl::kShellOutside), L(tfl::kShellThickness), joint_diameter_, joint_thickness_,
-                   third_value_, L(tfl::kInnerRadius), L(tfl::kOuterRadius), L(tfl::kInnerFlange), L(tfl::kOuterFlange), L(tfl::kAvailableLength), L(tfl::kOuterExtension), W(tfs::kEs), L(tfl::kJointModulusGiven), L(tfl::kOuterModulusGiven),
-                   TS_CONVOLUTIONS, W(tfs::kShellPressure), Pt, W(tfs::kPd + 1), W(tfs::kPsEff + 1),
-                   W(tfs::kPtEff + 1), W(tfs::kPd + 3), W(tfs::kPsEff + 3), W(tfs::kPtEff + 3), L(tfl::kShellAllowance),
-                   L(tfl::kJointAllowance), L(tfl::kOuterAllowance), L(tfl::kOuterAllowableGiven), L(tfl::kJointAllowableGiven), L(tfl::kJointCycles), L(tfl::kFatigueFactor), L(tfl::kJointKind), Dnew, Dcorroded, g_spring_new,
-                   g_spring_corroded, W(tfs::kThickJointValue), TS_JOINT_FLAGS_NEW, TS_JOINT_FLAGS_CORRODED,
-                   W(tfs::kExpansionJointValue), j);
+        EXJDES_New({.reserved = first_call,
+                    .T = L(tfl::kShellDesignTemperature),
+                    .joint_material = L(tfl::kJointMaterial),
+                    .outer_material = L(tfl::kOuterMaterial),
+                    .shell_material = L(tfl::kShellMaterial),
+                    .Ds = L(tfl::kShellOutside),
+                    .ts = L(tfl::kShellThickness),
+                    .wanted_diameter = joint_diameter_,
+                    .given_tj = joint_thickness_,
+                    .given_to = third_value_,
+                    .ri = L(tfl::kInnerRadius),
+                    .ro = L(tfl::kOuterRadius),
+                    .li = L(tfl::kInnerFlange),
+                    .lo = L(tfl::kOuterFlange),
+                    .available_length = L(tfl::kAvailableLength),
+                    .lx = L(tfl::kOuterExtension),
+                    .given_Es = W(tfs::kEs),
+                    .given_Ej = L(tfl::kJointModulusGiven),
+                    .given_Eo = L(tfl::kOuterModulusGiven),
+                    .n = TS_CONVOLUTIONS,
+                    .P = W(tfs::kShellPressure),
+                    .Wt1 = Pt,
+                    .Wtp = W(tfs::kPd + 1),
+                    .Wsp = W(tfs::kPsEff + 1),
+                    .Wt2 = W(tfs::kPtEff + 1),
+                    .Wtp_c = W(tfs::kPd + 3),
+                    .Wsp_c = W(tfs::kPsEff + 3),
+                    .Wt2_c = W(tfs::kPtEff + 3),
+                    .E = L(tfl::kShellAllowance),
+                    .F = L(tfl::kJointAllowance),
+                    .G = L(tfl::kOuterAllowance),
+                    .given_So = L(tfl::kOuterAllowableGiven),
+                    .given_S = L(tfl::kJointAllowableGiven),
+                    .cycles = L(tfl::kJointCycles),
+                    .given_Kf = L(tfl::kFatigueFactor),
+                    .joint_type = L(tfl::kJointKind),
+                    .inside_diameter = Dnew,
+                    .corroded_inside_diameter = Dcorroded,
+                    .spring_rate = g_spring_new,
+                    .corroded_spring_rate = g_spring_corroded,
+                    .length = W(tfs::kThickJointValue),
+                    .flags = TS_JOINT_FLAGS_NEW,
+                    .corroded_flags = TS_JOINT_FLAGS_CORRODED,
+                    .height = W(tfs::kExpansionJointValue),
+                    .case_selector = j});
         TS_JOINT_FAILED = 0;
         for (int k = 1; k <= 6; ++k)
             if (TS_JOINT_FLAGS_NEW(k) > 0 || TS_JOINT_FLAGS_CORRODED(k) > 0) TS_JOINT_FAILED = 1;

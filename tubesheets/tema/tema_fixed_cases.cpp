@@ -83,7 +83,7 @@ float tema_fixed_fs(float fq) { return std::clamp(3.25f - 0.5f * fq, 1.25f, 2.0f
 void tema_fixed_side_setup(TemaFixedCall& call, TemaFixedSide& side) {
     const std::int64_t s = side.side;
     const float head_type = layout(s == 1 ? tfl::kFrontHead : tfl::kRearHead);
-    const bool body_flange = ZMAT(16 + s) > 0.0f;
+    const bool body_flange = ZMAT(comp::kFrontTubesheetFlange - 1 + s) > 0.0f;
     side.head_class = whole_int(head_type / 10.0f);
     if (head_type == 33.0f && body_flange) side.head_class = 2;
 
@@ -501,8 +501,8 @@ void largest_thicknesses(std::int64_t s, std::int64_t j) {
                                     W(tfs::word(tfs::kBendingShell, j)), W(tfs::word(tfs::kBendingTube, j))});
     W(tfs::kShearMax) = std::max({W(tfs::word(tfs::kShearThicknessShell, k)), W(tfs::word(tfs::kShearThicknessTube, k)),
                                   W(tfs::word(tfs::kShearThicknessShell, j)), W(tfs::word(tfs::kShearThicknessTube, j))});
-    ZARR24(10 + s) = W(tfs::kBendingMax);
-    ZARR25(10 + s) = W(tfs::kShearMax);
+    ZARR24(comp::kFrontTubesheet - 1 + s) = W(tfs::kBendingMax);
+    ZARR25(comp::kFrontTubesheet - 1 + s) = W(tfs::kShearMax);
 }
 
 }  // namespace
