@@ -79,6 +79,12 @@ const Field kFields[] = {
      " none  no MAWP worked out  *  below its design pressure  pad: its nozzle's MAWP"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  F      psi     psi        F      psi     psi"},
+    // Each column names its basis: corroded at the design temperature, new
+    // at the allowable stress of the test temperature (US and SI).
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     "                          -- corroded, design temp --  -- new, at test temp. --"},
+    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     "                          -- corroded, design temp --  -- new, at test temp. --"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  C    N/mm2   N/mm2        C    N/mm2   N/mm2"},
     // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2), of the

@@ -422,13 +422,19 @@ TEST_F(FixedDriver, AllowablePressures) {
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 3), p_tube * 1.125f);
             EXPECT_FLOAT_EQ(MAWP_TABLE(row, 6), p_tube);
         }
-        // The design condition's stress below the reference one with the
-        // larger pressure: the two pressures change places.
+        // Allowable stress 17000 psi at the design temperature, 20000 at the
+        // test temperature: each column keeps its own condition (no exchange
+        // of the pressures); new and cold goes with the stress ratio:
+        // design 150 x 1.125 = 168.75 psi; test 150 x 20000/17000 = 176.47
+        // psi (SI 1.0342 x 1.125 = 1.16348 and 1.0342 x 1.17647 = 1.21671
+        // N/mm2), tube side 200 x 1.17647 = 235.29 psi.
         Stand::stress[0] = 17000;
         drive();
-        EXPECT_FLOAT_EQ(MAWP_TABLE(11, 3), p_shell);
-        EXPECT_FLOAT_EQ(MAWP_TABLE(11, 6), p_shell * 1.125f);
+        EXPECT_FLOAT_EQ(MAWP_TABLE(11, 3), p_shell * 1.125f);
+        EXPECT_NEAR(MAWP_TABLE(11, 6), p_shell * 20000.0f / 17000.0f, 1e-5f * p_shell);
+        EXPECT_NEAR(MAWP_TABLE(124, 6), p_tube * 20000.0f / 17000.0f, 1e-5f * p_tube);
         EXPECT_FLOAT_EQ(MAWP_TABLE(11, 2), 17000.0f);
+        EXPECT_FLOAT_EQ(MAWP_TABLE(11, 5), 20000.0f);
         TearDown();
         SetUp();
     }

@@ -582,7 +582,22 @@ void governing_thickness(int side, float asme) {
     }
 }
 
-// The four allowable-pressure runs of a side into S.cases.
+}  // namespace
+
+float new_and_cold_pressure(float new_at_design, float design_stress, float test_stress) {
+    // The uncorroded pass is analysed at the design temperature; with no
+    // differential expansion at the test the stresses follow the pressure,
+    // so the pressure goes with the allowable stress (ASME VIII-1 UG-99(c),
+    // Appendix 3-2: new, at the allowable stress of the test temperature).
+    if (!(design_stress > 0.0f) || !(test_stress > 0.0f)) return new_at_design;
+    return new_at_design * test_stress / design_stress;
+}
+
+namespace {
+
+// The four allowable-pressure runs of a side into S.cases: at the design
+// temperature corroded, at the test temperature new; each column of the
+// MAWP table holds its own condition.
 void allowable_pressure_runs(int side, const UhxArguments& main) {
     const int ts = side == 1 ? kFront : kRear;
     const float allowances = side == 1 ? ZDIMA(slot::kTubesheetShellSide) + ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetShellSide) + ZDIMB(slot::kTubesheetTubeSide);
@@ -626,13 +641,8 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             float q = pressure;
             if (governing <= 0.0f) q = 0.0f;
             else if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
-            S.cases.q[p][k] = q;
             S.cases.s[p][k] = rec(k == 1 ? uxr::kSd : uxr::kSAmbient);
-        }
-        // The design condition's pressure is the smaller one whenever its
-        // stress is the smaller one.
-        if (S.cases.s[p][1] < S.cases.s[p][2] && S.cases.q[p][1] > S.cases.q[p][2]) {
-            std::swap(S.cases.q[p][1], S.cases.q[p][2]);
+            S.cases.q[p][k] = k == 1 ? q : new_and_cold_pressure(q, S.cases.s[p][1], S.cases.s[p][2]);
         }
     }
 }

@@ -26,6 +26,11 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
               const float& rear_given, float& tema_front, float& tema_rear, float& code_front, float& code_rear,
               std::int64_t& flag);
 
+// A tubesheet side's MAWP new and cold: the new plate's allowable pressure
+// found at the design temperature, `new_at_design`, at the allowable stress
+// of the test temperature (`test_stress` over `design_stress`).
+float new_and_cold_pressure(float new_at_design, float design_stress, float test_stress);
+
 // The calculations B_TSFXDR runs: the routines named here, unless a test
 // stands in for one.
 struct FixedTubesheetRoutines {
