@@ -33,12 +33,6 @@ constexpr std::int64_t kFirstUserRow = 9;
 constexpr int kFirstFurtherEntry = 5;
 constexpr int kLastEntry = 10;
 
-// Store table of the case summary (UHX_STORE): above 0, with a given
-// thickness the case failed a check.
-constexpr int kCaseFailed = 17;
-// Result table (UHX_RESULT): Wt, the largest |tube axial force|.
-constexpr int kTubeLoad = 84;
-
 const FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
 float stored(int m, std::int64_t r) { return UHX_STORE(m, W.column, W.side, r, W.result_set); }
@@ -62,7 +56,7 @@ void add_thickness_marks() {
     const float given = COMPONENT_WORKAREA(uxr::kHNom);
     const bool thickness_given = !(given <= 0.0f);
     for (std::int64_t r = kFirstUserRow; r <= W.case_rows; ++r) {
-        const bool marked = thickness_given ? stored(kCaseFailed, r) > 0.0f
+        const bool marked = thickness_given ? stored(uxs::kOverstress, r) > 0.0f
                                             : words.governing_row == static_cast<float>(r);
         if (marked) words.mark(fxmark::kThickness, r).assign("***");
     }
@@ -86,7 +80,7 @@ void user_case_pages() {
         constexpr int kKinds[] = {fxmark::kThickness, fxmark::kTube, fxmark::kShell, fxmark::kChannel};
         return W.mark(kKinds[static_cast<int>(kind)], r).view();
     };
-    data.tube_load = [](std::int64_t r) { return result(kTubeLoad, r); };
+    data.tube_load = [](std::int64_t r) { return result(uxt::kTubeForceLargest, r); };
     further_case_pages(data);
 }
 

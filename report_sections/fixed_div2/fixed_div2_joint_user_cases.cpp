@@ -107,10 +107,6 @@ constexpr std::int64_t kFirstUserPosition = 9;
 constexpr int kFirstFurtherEntry = 5;
 constexpr int kLastEntry = 10;
 
-// Store table of the case summary (UHX_STORE): above 0, with a given
-// thickness the case failed a check.
-constexpr int kCaseFailed = 17;
-
 float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
 float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
 
@@ -131,7 +127,7 @@ void add_thickness_marks() {
     const bool thickness_given = w(uxr::kHNom) > 0.0f;
     const std::int64_t governing = whole_number(w(uxr::kGovCase));
     for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) {
-        const bool marked = thickness_given ? stored(kCaseFailed, p) > 0.0f : governing == p;
+        const bool marked = thickness_given ? stored(uxs::kOverstress, p) > 0.0f : governing == p;
         if (marked) W.mark(fd2mark::kFirst, p).assign("***");
     }
 }

@@ -14,19 +14,6 @@
 
 namespace {
 
-// Store tables of the case summary (UHX_STORE).
-namespace case_store {
-constexpr int kPt = 1, kPs = 2, kGamma = 3, kSigma = 4, kSigmaAll = 5, kTau = 6, kTauAll = 7;
-constexpr int kThickness = 10;
-constexpr int kNeedBending = 18;
-constexpr int kNeedShear = 19;
-}  // namespace case_store
-
-// Result tables (UHX_RESULT).
-namespace table {
-constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
-}  // namespace table
-
 // The value, or "-" when it is exactly 0 (not a number is shown).
 void value_or_dash(FramePage& page, std::string_view code, float v) {
     if (v == 0.0f) page.dash();
@@ -78,18 +65,18 @@ void results_page(const FurtherCasePages& data, const Rows& rows) {
     };
     const auto stored = [&data](int m) { return [&data, m](std::int64_t r) { return data.stored(m, r); }; };
     const Row table_rows[] = {
-        {"Pt", "E00L1300", [&](std::int64_t r) { return data.stored(case_store::kPt, r) * data.pressure_factor; }},
-        {"Ps", "E00L1300", [&](std::int64_t r) { return data.stored(case_store::kPs, r) * data.pressure_factor; }},
+        {"Pt", "E00L1300", [&](std::int64_t r) { return data.stored(uxs::kTubePressure, r) * data.pressure_factor; }},
+        {"Ps", "E00L1300", [&](std::int64_t r) { return data.stored(uxs::kShellPressure, r) * data.pressure_factor; }},
         {"Tt,m", "E00L1100", [&t](std::int64_t r) { return t.tube_temp(r); }},
         {"Ts,m", "E00L1100", [&t](std::int64_t r) { return t.shell_temp(r); }},
-        {"gamma", "E00L8300", stored(case_store::kGamma)},
-        {"sigma", "E00L0200", stored(case_store::kSigma)},
-        {"sigma,all", "E00L0200", stored(case_store::kSigmaAll)},
-        {"h-bending", "E00L8200", stored(case_store::kNeedBending), false},
-        {"tau", "E00L0200", stored(case_store::kTau)},
-        {"tau,all", "E00L0200", stored(case_store::kTauAll)},
-        {"h-shear", "E00L8200", stored(case_store::kNeedShear)},
-        {"h", "E00L8200", stored(case_store::kThickness)},
+        {"gamma", "E00L8300", stored(uxs::kGamma)},
+        {"sigma", "E00L0200", stored(uxs::kBendingStress)},
+        {"sigma,all", "E00L0200", stored(uxs::kBendingAllowable)},
+        {"h-bending", "E00L8200", stored(uxs::kRequiredBending), false},
+        {"tau", "E00L0200", stored(uxs::kShearStress)},
+        {"tau,all", "E00L0200", stored(uxs::kShearAllowable)},
+        {"h-shear", "E00L8200", stored(uxs::kRequiredShear)},
+        {"h", "E00L8200", stored(uxs::kThickness)},
     };
     for (const Row& row : table_rows) {
         page.bind(row.name);
@@ -127,11 +114,11 @@ void membrane_page(const FurtherCasePages& data, const Rows& rows) {
     page.bind("unit").label("D00L28");
     page.bind("name");
     rows.names(page, true);
-    const auto membrane = [&data](std::int64_t r) { return data.result(table::kShellMembrane, r); };
+    const auto membrane = [&data](std::int64_t r) { return data.result(uxt::kMembrane, r); };
     page.bind("sigma");
     rows.each([&](std::int64_t r) { page.value("E00L0200", std::fabs(membrane(r))); });
     page.bind("limit");
-    rows.each([&](std::int64_t r) { page.value("E00L0200", data.result(table::kShellMembraneLimit, r)); });
+    rows.each([&](std::int64_t r) { page.value("E00L0200", data.result(uxt::kMembraneLimit, r)); });
     // 1 where the shell names no weld efficiency.
     const float efficiency = ZARR16(cmw::kShellWeldEfficiency);
     page.bind("factor").value("E00L3300", efficiency > 0.0f ? efficiency : 1.0f);
@@ -142,7 +129,7 @@ void membrane_page(const FurtherCasePages& data, const Rows& rows) {
     });
     page.bind("Ss,c");
     rows.each([&](std::int64_t r) {
-        if (membrane(r) < 0.0f) page.value("E00L0200", -data.result(table::kShellCompressive, r));
+        if (membrane(r) < 0.0f) page.value("E00L0200", -data.result(uxt::kCompressive, r));
         else page.dash();
     });
     page.show(data.destination, "B_MB0096");
