@@ -305,45 +305,8 @@ void tube_stress_page(PageRun& run) {
     run.show("B_MA0134");
 }
 
-// The joint-load limits at the controlling loading case: the two table
-// limits of the joint type's column and the user limit that item 1054
-// selects (the first pair for cases 1-4, the second above).
-struct JointLimits {
-    float user = 0.0f;
-    float first_table = 0.0f;
-    float second_table = 0.0f;
-    float governing = 0.0f;
-};
-JointLimits joint_limits() {
-    JointLimits limits;
-    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (joint_type <= 0) joint_type = 1;
-    std::int64_t load_case = whole_number(w(fts::kGoverningCase));
-    if (load_case == 0) load_case = 1;
-    // Joint types 1 to 10 have a column; the tables cover cases 1 to 13.
-    if (joint_type <= kJointColumns && load_case >= 1 && load_case <= kJointCaseRows) {
-        const std::int64_t column = whole_number(TJD_COLUMN_OF(joint_type));
-        if (column >= 1 && column <= kJointColumns) {
-            limits.first_table = TJD_FIRST_LIMITED(load_case, column);
-            limits.second_table = TJD_SECOND_LIMITED(load_case, column);
-        }
-    }
-    const float selector = RAW_INPUT(in::kTubeJointStrength);
-    const bool design_cases = load_case <= 4;
-    if (selector == 1.0f)
-        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
-    else if (selector == 2.0f)
-        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kPartialStrength : jll::kFactoredPartialStrength);
-    // The least of the limits there are: a table load of 0 is no limit,
-    // and 0 then means none.
-    for (float limit : {limits.first_table, limits.user})
-        if (limit > 0.0f)
-            limits.governing = limits.governing > 0.0f ? std::min(limits.governing, limit) : limit;
-    return limits;
-}
-
 void joint_page(PageRun& run) {
-    const JointLimits limits = joint_limits();
+    const FhJointLimits limits = fh_joint_limits();
     FramePage& p = run.next();
     p.bind("paragraph").value("E00L1100", W.constant_a);
     p.value("E00L1100", W.constant_a);

@@ -196,54 +196,10 @@ void tube_pages() {
                     kTubeStressLegend, "B_RL0089");
 }
 
-// The joint-load limits of the controlling loading case: the user limit
-// that item 1054 selects (the first pair for columns 1 to 4, the second
-// above), the first and second table limits of the joint type's column,
-// and the governing limit. A joint type outside 1 to 10 has no column: no
-// table limit, and the user limit governs.
-struct JointLimits {
-    bool tabled = false;  // the joint type has a column of the tables
-    float user = 0.0f;
-    float first_table = 0.0f;
-    float second_table = 0.0f;
-    float governing = 0.0f;
-};
-JointLimits joint_limits() {
-    JointLimits limits;
-    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (joint_type <= 0) joint_type = 1;
-    W.controlling_column = whole_number(w(fts::kGoverningCase));
-    if (W.controlling_column == 0) W.controlling_column = 1;
-    const std::int64_t column = W.controlling_column;
-
-    const float selector = RAW_INPUT(in::kTubeJointStrength);
-    if (selector > 0.0f) {
-        const bool design_columns = column <= 4;
-        if (selector == 1.0f)
-            limits.user = JOINT_LOAD_LIMITS(design_columns ? jll::kFullStrength : jll::kFactoredFullStrength);
-        else if (selector == 2.0f)
-            limits.user = JOINT_LOAD_LIMITS(design_columns ? jll::kPartialStrength : jll::kFactoredPartialStrength);
-    }
-
-    if (joint_type <= kJointColumns && column >= 1 && column <= kJointCaseRows) {
-        const std::int64_t joint_column = whole_number(TJD_COLUMN_OF(joint_type));
-        if (joint_column >= 1 && joint_column <= kJointColumns) {
-            limits.tabled = true;
-            limits.first_table = TJD_FIRST_LIMITED(column, joint_column);
-            limits.second_table = TJD_SECOND_LIMITED(column, joint_column);
-        }
-    }
-    // The least of the limits there are: a table load of 0 is no limit,
-    // and 0 then means none.
-    for (float limit : {limits.first_table, limits.user})
-        if (limit > 0.0f)
-            limits.governing = limits.governing > 0.0f ? std::fmin(limits.governing, limit) : limit;
-    return limits;
-}
-
 // 8. The tube-to-tubesheet joint load Wt against its limits.
 void joint_page() {
-    const JointLimits limits = joint_limits();
+    const FhJointLimits limits = fh_joint_limits();
+    W.controlling_column = limits.load_case;
     count_step();
     const float tt = w(fts::kTubeWall), load = w(fts::kTubeLoadCopy);
     // Without a table limit and a user limit nothing limits the load.

@@ -51,3 +51,18 @@ void fh_closing_pages(bool stress_table_written);
 
 // The form-count step before a counted page: a heading at every second.
 void fh_page_step();
+
+// The joint-load limits of the controlling loading case, for the joint pages
+// of both divisions: the user limit that item 1054 selects (the first pair
+// for cases 1 to 4, the factored pair above), the first and second table
+// limits of the joint type's column, and the governing limit. A joint type
+// outside 1 to 10 has no column: no table limit, and the user limit governs.
+struct FhJointLimits {
+    std::int64_t load_case = 1;  // the controlling loading case; 1 when none is stored
+    bool tabled = false;         // the joint type has a column of the tables
+    float user = 0.0f;
+    float first_table = 0.0f;
+    float second_table = 0.0f;
+    float governing = 0.0f;      // the least limit there is; 0 for none
+};
+FhJointLimits fh_joint_limits();
