@@ -166,8 +166,22 @@ void joint_load_page(const FurtherCasePages& data, const Rows& rows) {
 
 void further_case_pages(const FurtherCasePages& data) {
     const Rows rows(data);
+    rows.each([&](std::int64_t r) {
+        const bool marked = data.thickness_given ? data.stored(uxs::kOverstress, r) > 0.0f : data.governing(r);
+        if (marked) data.thickness_mark(r).assign("***");
+    });
     results_page(data, rows);
     stresses_page(data, rows);
     membrane_page(data, rows);
     joint_load_page(data, rows);
+}
+
+bool further_user_cases_given() {
+    constexpr int kFirstFurtherEntry = 5, kLastEntry = 10;  // the entries beyond the four of rows 5-8
+    const TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
+    for (int i = kFirstFurtherEntry; i <= kLastEntry; ++i)
+        for (float v : {t.operating_tube_temperature(i), t.operating_shell_temperature(i),
+                        t.operating_tube_pressure(i), t.operating_shell_pressure(i)})
+            if (v != 0.0f) return true;
+    return false;
 }
