@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "common/raw_input.h"
+#include "common/report_data.h"
 #include "common/utube_data.h"
+#include "report/form_pages.h"
 #include "report_sections/frame/page_frame.h"
 
 namespace {
@@ -188,4 +190,13 @@ void utube_bolt_load_names(FixedText<14> (&names)[2]) {
                                   : formula_text("Wm1s", "EQUATION00168", 14));
     const std::string seating_channel = "Wc";
     names[1].assign(seating_loads ? seating_channel : formula_text("Wm1c", "EQUATION00169", 14));
+}
+
+void utube_sketch_page(std::string_view destination, char letter) {
+    const char* sketch = letter == 'a'   ? "B_IM0010"
+                         : letter == 'b' ? "B_IM0011"
+                         : letter == 'd' ? "B_IM0013"
+                         : letter == 'e' ? "B_IM0015"
+                                         : nullptr;
+    if (sketch != nullptr) B_FORM(destination, sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
 }

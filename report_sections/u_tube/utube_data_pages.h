@@ -59,3 +59,6 @@ std::string utube_groove_formula(float hgt, float hgs, bool clad);
 // The names of the shell- and channel-side flange loads: the seating loads
 // where item 296 asks for the larger ones, else the operating ones.
 void utube_bolt_load_names(FixedText<14> (&names)[2]);
+// With RTF output, the sketch of configuration `letter` ('a', 'b', 'd',
+// 'e'; any other has none) after the title page, whose stream it takes.
+void utube_sketch_page(std::string_view destination, char letter);

@@ -143,12 +143,9 @@ void title_pages() {
     page.bind("name").text("W00L24", frame_component_name(kReportComponent));
     page.bind("letter").text("W00L03", W.letter.view());
     page.show(W.destination.view(), "B_IM0003");
-    const char* sketch = W.letter == "(a)"   ? "B_IM0010"
-                         : W.letter == "(b)" ? "B_IM0011"
-                         : W.letter == "(d)" ? "B_IM0013"
-                         : W.letter == "(e)" ? "B_IM0015"
-                                             : nullptr;
-    if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    // The letter stands in brackets, "(a)".
+    const bool bracketed = W.letter.at(1) == '(' && W.letter.at(3) == ')';
+    utube_sketch_page(W.destination.view(), bracketed ? W.letter.at(2) : '\0');
 }
 
 }  // namespace

@@ -139,12 +139,7 @@ void title_pages() {
     page.bind("letter").text("W00L01", letter_text());
     page.bind("case").value("E00L2300", W.governing_case);
     page.show(W.destination.view(), "B_IM0017");
-    const char* sketch = W.letter == 'a'   ? "B_IM0010"
-                         : W.letter == 'b' ? "B_IM0011"
-                         : W.letter == 'd' ? "B_IM0013"
-                         : W.letter == 'e' ? "B_IM0015"
-                                           : nullptr;
-    if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    utube_sketch_page(W.destination.view(), W.letter);
 }
 
 void design_data_page() {
