@@ -289,15 +289,11 @@ void bending_shear_page(PageRun& run) {
 // Axial tube stresses at the two extremes of the tube force coefficient.
 void tube_stress_page(PageRun& run) {
     FramePage& p = run.next();
-    const float a = W.constant_a;
-    p.bind("paragraph");
-    for (int n = 0; n < 3; ++n) p.value("E00L1100", a);
+    bind_marks(p, "paragraph", 5, "E00L1100", W.constant_a);
     p.bind("Ft,min").value("E00L8800", w(fts::kFqMin));
     p.bind("Ft,max").value("E00L8800", w(fts::kFqMax));
-    p.bind("paragraph").value("E00L1100", a);
     stress(p.bind("sigma_t,1"), w(fts::kTubeStress1));
     stress(p.bind("sigma_t,2"), w(fts::kTubeStress2));
-    p.bind("paragraph").value("E00L1100", a);
     stress(p.bind("sigma_t"), w(fts::kLargestTubeStress));
     stress(p.bind("St"), w(fts::kTubeAllowable));
     check_or_blank(p.bind("exceeded"), w(fts::kLargestTubeStress) > w(fts::kTubeAllowable), kTubeExceeded, "W00L80");

@@ -122,12 +122,11 @@ void shear_pages() {
     length(page.bind("DL"), W.layout_dl);
     length(page.bind("Do"), w(fts::kOuterTubeLimit));
     length(page.bind("D"), W.shear_diameter);
-    page.bind("mu").value("E00L4400", mu);
+    bind_marks(page, "mu", 2, "E00L4400", mu);
     page.bind("|Pe|").value_unit("E00A2300", abs_pe, "D00L28");
     page.bind("limit").value_unit("E00A2300", limit, "D00L28");
     // Equal to the limit is within it.
     const bool within = !(abs_pe > limit);
-    page.bind("mu").value("E00L4400", mu);
     if (within) {
         page.bind("ao").value("E00L8200", w(fts::kAo));
     } else {
