@@ -46,7 +46,6 @@ constexpr std::int64_t kTubeExceeded = 70;
 constexpr const char* kBendingShearLegend = "* tubesheet bending or shear stress above its allowable";
 constexpr const char* kShellLegend = "* |sigma_s| above its allowable";
 constexpr const char* kChannelLegend = "* |sigma_c| above its allowable";
-constexpr std::int64_t kShearWithDl = 225;
 constexpr std::int64_t kLayoutNameBase = 655;  // B_BVOD record of layout text n: 655 + n
 // The minimum pressures of the floating-head analysis.
 constexpr int kShellPressureMin = tmt::kFloatingHeadFirst + 3;
@@ -270,18 +269,7 @@ void bending_shear_page(PageRun& run) {
     const float yield = MATERIAL_RECORDS.tubesheet_yield(1);
     value_or_dash(p.bind("Sy"), yield > 0.0f, "E00A0200", yield, "D00L48");
     stress(p.bind("tau_max"), w(fts::kShearAllowable));
-    const float tau = w(fts::kShearStress);
-    stress(p.bind("tau"), tau);
-    p.bind("shear-note");
-    if (RAW_INPUT(in::kShearDiameterOption) == 2.0f)
-        p.text("W00L24", bvos_text(kShearWithDl));
-    else
-        p.text("W00L01", " ");
-    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
-    stress(p.bind("|tau|"), std::fabs(tau));
-    p.bind("tau-relation").check_relation(shear);
-    stress(p.bind("tau-allow"), w(fts::kShearAllowable));
-    p.bind("tau-mark").check_mark(shear);
+    const CheckOutcome shear = fh_shear_check(p, {"shear-note", "tau-relation", "tau-allow", "tau-mark"});
     p.bind("legend").check_legend({bending, shear}, kBendingShearLegend);
     run.show("B_MA0057");
 }

@@ -34,8 +34,6 @@ namespace {
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
 constexpr std::int64_t kTubeExceeded = 70;  // B_BVOS record of the tube-stress note
-constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the DL diameter
-constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
@@ -135,18 +133,7 @@ void shear_pages() {
     }
     page.bind("h").value("E00L8200", h);
     page.bind("Pe").value("E00L2300", pe);
-    const float tau = w(fts::kShearStress);
-    stress(page.bind("tau"), tau);
-    page.bind("note");
-    if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
-        page.text("W00L24", bvos_text(kShearWithDl));
-    else
-        page.text("W00L01", " ");
-    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
-    stress(page.bind("|tau|"), std::fabs(tau));
-    page.bind("relation").check_relation(shear);
-    stress(page.bind("allow"), w(fts::kShearAllowable));
-    page.bind("mark").check_mark(shear);
+    const CheckOutcome shear = fh_shear_check(page, {"note", "relation", "allow", "mark"});
     page.bind("legend").check_legend({shear}, kShearLegend);
     show(page, within ? "B_RL0084" : "B_RL0085");
 }

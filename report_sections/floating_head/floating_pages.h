@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
+
 class FramePage;
 
 // The whole report of one tubesheet: the frame (result lines, section,
@@ -66,3 +68,12 @@ struct FhJointLimits {
     float governing = 0.0f;      // the least limit there is; 0 for none
 };
 FhJointLimits fh_joint_limits();
+
+// The shear check of both divisions' shear pages under the form's field
+// names: tau, the note of the shear diameter (DL where item 89 asks for it),
+// |tau| against its allowable with the relation and the mark. Returns the
+// check's outcome.
+struct FhShearNames {
+    std::string_view note, relation, allowable, mark;
+};
+CheckOutcome fh_shear_check(FramePage& page, const FhShearNames& names);

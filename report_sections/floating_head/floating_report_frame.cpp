@@ -15,9 +15,11 @@
 #include "common/report_data.h"
 #include "common/run_reset.h"
 #include "common/tube_joint.h"
+#include "common/vocabularies.h"
 #include "common/whole_number.h"
 #include "services/result_writers.h"
 #include "report/form_pages.h"
+#include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -55,6 +57,26 @@ FhJointLimits fh_joint_limits() {
         if (limit > 0.0f)
             limits.governing = limits.governing > 0.0f ? std::min(limits.governing, limit) : limit;
     return limits;
+}
+
+CheckOutcome fh_shear_check(FramePage& page, const FhShearNames& names) {
+    using floating_fields::stress;
+    constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the DL diameter
+    constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
+    const float tau = COMPONENT_WORKAREA(fts::kShearStress);
+    const float allowable = COMPONENT_WORKAREA(fts::kShearAllowable);
+    stress(page.bind("tau"), tau);
+    page.bind(names.note);
+    if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
+        page.text("W00L24", bvos_text(kShearWithDl));
+    else
+        page.text("W00L01", " ");
+    const CheckOutcome shear = allowable_check(std::fabs(tau), allowable);
+    stress(page.bind("|tau|"), std::fabs(tau));
+    page.bind(names.relation).check_relation(shear);
+    stress(page.bind(names.allowable), allowable);
+    page.bind(names.mark).check_mark(shear);
+    return shear;
 }
 
 namespace {
