@@ -24,6 +24,7 @@
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 
 FloatingHeadWords FLOATING_HEAD_WORDS;
 static const RunReset reset_floating_head_words{[] { FLOATING_HEAD_WORDS = {}; }};
@@ -31,26 +32,15 @@ static const RunReset reset_floating_head_words{[] { FLOATING_HEAD_WORDS = {}; }
 void fh_page_step() { heading_step(FLOATING_HEAD_WORDS.form_count, 2); }
 
 FhJointLimits fh_joint_limits() {
+    constexpr std::int64_t kLastDesignCase = 4;
     FhJointLimits limits;
-    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (joint_type <= 0) joint_type = 1;
     limits.load_case = whole_number(COMPONENT_WORKAREA(fts::kGoverningCase));
     if (limits.load_case == 0) limits.load_case = 1;
-    const std::int64_t load_case = limits.load_case;
-    if (joint_type <= kJointColumns && load_case >= 1 && load_case <= kJointCaseRows) {
-        const std::int64_t column = whole_number(TJD_COLUMN_OF(joint_type));
-        if (column >= 1 && column <= kJointColumns) {
-            limits.tabled = true;
-            limits.first_table = TJD_FIRST_LIMITED(load_case, column);
-            limits.second_table = TJD_SECOND_LIMITED(load_case, column);
-        }
-    }
-    const float selector = RAW_INPUT(in::kTubeJointStrength);
-    const bool design_cases = load_case <= 4;
-    if (selector == 1.0f)
-        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
-    else if (selector == 2.0f)
-        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kPartialStrength : jll::kFactoredPartialStrength);
+    const JointLoadLimits found = joint_load_limits(limits.load_case, kLastDesignCase);
+    limits.tabled = found.tabled;
+    limits.user = found.user;
+    limits.first_table = found.first_table;
+    limits.second_table = found.second_table;
     // The least of the limits there are: a table load of 0 is no limit,
     // and 0 then means none.
     for (float limit : {limits.first_table, limits.user})
