@@ -36,20 +36,12 @@ FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 constexpr std::int64_t kTubeExceeded = 70;  // B_BVOS record of the tube-stress note
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
-bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
+using fh2::letter;
+using fh2::letter_in;
+using fh2::count_step;
+using fh2::heading;
+using fh2::show;
 
-// A count +1: the form count steps on and starts again at 0 at 2, without a
-// heading; the headings stand at fixed places.
-void count_step() {
-    W.form_count += 1;
-    if (W.form_count >= 2) W.form_count = 0;
-}
-void heading() {
-    B_PAGHDR(1, -2);
-    W.form_count = 0;
-}
-void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 // A page without fields: its stream is started and left empty.
 void show_empty(std::string_view key) {
     compose_line(kPageStreamUnit, "5", {{PAGE_STREAM, 0}});

@@ -54,6 +54,21 @@ void fh_closing_pages(bool stress_table_written);
 // The form-count step before a counted page: a heading at every second.
 void fh_page_step();
 
+// What the Division 2 calculation pages share.
+namespace fh2 {
+char letter();  // the configuration letter the analysis took
+bool letter_in(std::string_view letters);
+std::string_view letter_text();  // the letter as a text of one character
+// A count +1: the form count steps on and starts again at 0 at 2, without a
+// heading; the headings stand at fixed places.
+void count_step();
+void heading();  // a heading, the form count back to 0
+void show(FramePage& page, std::string_view key);
+// The ASME VIII-2 4.18 equation number a value comes from, kept for the
+// later pages.
+void equation(FramePage& page, std::string_view number);
+}  // namespace fh2
+
 // The joint-load limits of the controlling loading case, for the joint pages
 // of both divisions: the user limit that item 1054 selects (the first pair
 // for cases 1 to 4, the factored pair above), the first and second table
