@@ -64,13 +64,7 @@ constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
 constexpr std::int64_t kLayoutNameRecord0 = kBvodLayout[0].entries + kBvodLayout[1].entries;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-using fh2::letter;
-using fh2::letter_in;
-using fh2::letter_text;
-using fh2::count_step;
-using fh2::heading;
-using fh2::show;
-using fh2::equation;
+using namespace fh2;  // the helpers the Division 2 pages share
 
 // A length with its unit label, the common item of these pages.
 void length(FramePage& page, float value) { page.value_unit("E00A8200", value, "D00L01"); }

@@ -33,13 +33,7 @@ constexpr std::string_view kShellIntegral = "abc";
 constexpr std::string_view kChannelIntegral = "aefA";
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-using fh2::letter;
-using fh2::letter_in;
-using fh2::letter_text;
-using fh2::count_step;
-using fh2::heading;
-using fh2::show;
-using fh2::equation;
+using namespace fh2;  // the helpers the Division 2 pages share
 
 void pressure(FramePage& page, float value) { page.value("E00L13000", value); }
 void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100", value, "D00L11"); }

@@ -36,11 +36,7 @@ FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 constexpr std::int64_t kTubeExceeded = 70;  // B_BVOS record of the tube-stress note
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-using fh2::letter;
-using fh2::letter_in;
-using fh2::count_step;
-using fh2::heading;
-using fh2::show;
+using namespace fh2;  // the helpers the Division 2 pages share
 
 // A page without fields: its stream is started and left empty.
 void show_empty(std::string_view key) {
