@@ -282,17 +282,14 @@ void buckling_pages() {
 void edge_moment_terms(FramePage& page, float beta) {
     page.bind("nu*").value("E00L8800", w(fts::kPoissonStar));
     page.bind("E*").value("E00L0000", w(fts::kEStar));
-    page.bind("ao").value("E00L8200", w(fts::kAo));
-    page.bind("h").value("E00L8200", w(fts::kThickness));
-    page.bind("h").value("E00L8200", w(fts::kThickness));
+    bind_marks(page, "ao", 2, "E00L8200", w(fts::kAo));
+    bind_marks(page, "h", 2, "E00L8200", w(fts::kThickness));
     page.bind("beta").value("E00L4400", beta);
     page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
     page.bind("Zv").value("E00L8800", w(fts::kZv));
-    page.bind("Zm").value("E00L8800", w(fts::kZm));
+    bind_marks(page, "Zm", 2, "E00L8800", w(fts::kZm));
     page.bind("Q1").value("E00L8800", w(fts::kQ1));
-    page.bind("Zm").value("E00L8800", w(fts::kZm));
     page.bind("Q2").value("E00L2200", w(fts::kQ2));
-    page.bind("ao").value("E00L8200", w(fts::kAo));
 }
 
 // The operands of a wall's membrane, bending and total stresses, laid alike
