@@ -287,14 +287,26 @@ void set_limits_and_area(float side_free, float top_free, float bottom_free) {
     LAYOUT_RESULT.tube_field_area = w.AREA;
 }
 
-// What the closing stage hands on to the sealing strips and the impingement
-// protection.
-struct ClosingArguments {
-    float unit_system, shell_inside_diameter, outer_tube_limit_diameter, strip_request;
-    float nozzle_size;
-    std::int32_t impingement_word;
-    float nozzle_override, protection_type, clearance, plate_diameter, plate_length, plate_width,
-        plate_thickness, plate_distance;
+// The arguments of one B_TUBLAY call, as its stages read them (the mode
+// and the straight length are not read).
+struct LayoutCall {
+    const float &unit_system, &shell_type_class, &rear_head_class, &tema_class;
+    const float &shell_inside_diameter, &outer_tube_limit_diameter, &tube_od, &tube_pitch;
+    const float &layout_angle_code, &tube_passes;
+    float& pass_layout_type;  // in/out
+    const float &baffle_type, &baffle_cut, &second_cut, &third_cut, &cut_orientation, &baffle_od;
+    const float (&side_free_distance)[3];
+    const float &top_free_distance, &bottom_free_distance;
+    float& min_u_bend_diameter;  // in/out
+    const float &baffle_clearance, &tie_rod_switch, &tie_rod_diameter, &spacer_diameter;
+    const float &required_count, &lane_width, &deviation_percent, &lane_offset, &horizontal_offset;
+    const float &start_alternation, &centre_option, &tie_rod_count, &strip_request;
+    // The impingement protection (B_TLIMPS).
+    const float& nozzle_size;
+    const std::int32_t& impingement_word;
+    const float &nozzle_override, &protection_type, &impingement_clearance, &plate_diameter;
+    const float &plate_length, &plate_width, &plate_thickness, &plate_distance;
+    const float& lane_reduction_in;
 };
 
 void set_field_bounds() {
@@ -365,7 +377,7 @@ void set_row_references() {
 // bundle record, the outline and lane words, and the sealing strips,
 // impingement protection and window counts of the layout that stands.
 // `from_outline` starts at the outline words (a finished layout without rows).
-void close_layout(const ClosingArguments& a, bool from_outline) {
+void close_layout(const LayoutCall& a, bool from_outline) {
     const LayoutWorkBlock& w = LAYOUT_WORK;
     LayoutResultBlock& l = LAYOUT_RESULT;
     if (!from_outline) {
@@ -382,8 +394,8 @@ void close_layout(const ClosingArguments& a, bool from_outline) {
     B_TLCOPY();
     if (TUBE_LAYOUT.host_layout_flag != 1 && l.row_count > 0) B_TLGEOM(a.unit_system, a.strip_request);
     B_TLIMPS(a.shell_inside_diameter, a.nozzle_size, a.impingement_word, a.nozzle_override, a.protection_type,
-             a.clearance, a.plate_diameter, a.plate_length, a.plate_width, a.plate_thickness, a.plate_distance,
-             a.unit_system);
+             a.impingement_clearance, a.plate_diameter, a.plate_length, a.plate_width, a.plate_thickness,
+             a.plate_distance, a.unit_system);
     B_TLWIND();
 }
 
@@ -449,7 +461,7 @@ void publish_layout_basis(float baffle_diameter) {
 
 // Finish: tie-rod lists (the host's stand when it supplies the layout), the
 // exchange copy, the position grid and the bundle figures.
-void finish_layout(const ClosingArguments& closing, float tube_passes) {
+void finish_layout(const LayoutCall& a) {
     const LayoutWorkBlock& w = LAYOUT_WORK;
     LayoutResultBlock& l = LAYOUT_RESULT;
     if (TUBE_LAYOUT.host_layout_flag == 1) {
@@ -463,15 +475,94 @@ void finish_layout(const ClosingArguments& closing, float tube_passes) {
     if (l.tube_count > 0) {
         l.pass_layout_type = static_cast<float>(w.chosen_type);
         l.TubePassLoutType = static_cast<float>(w.chosen_type);
-        l.tube_passes = tube_passes;
+        l.tube_passes = a.tube_passes;
         B_TLGRID();
     }
     if (l.row_count >= 1) {
         compute_bundle_statistics();
-        close_layout(closing, false);
+        close_layout(a, false);
     } else {
-        close_layout(closing, true);
+        close_layout(a, true);
     }
+}
+
+// The layout of one call.
+void lay_out_tubes(const LayoutCall& a) {
+    send_trace(1, " B_TUBLAY - Calculating the tube layout");
+    LayoutWorkBlock& w = LAYOUT_WORK;
+    LayoutResultBlock& l = LAYOUT_RESULT;
+
+    clear_layout_references();
+
+    // Copies of the call for the later layout routines.
+    const int arrangement = whole_part(ZARR22(kShellNozzles));
+    l.shell_inside_diameter = a.shell_inside_diameter;
+    l.tube_pitch = a.tube_pitch;
+    l.shell_type_class = a.shell_type_class;
+    l.baffle_type = a.baffle_type;
+    l.pass_layout_type = a.pass_layout_type;
+    l.tube_od = a.tube_od;
+    l.side_limit = a.side_free_distance[0];
+    l.cut_orientation = a.cut_orientation;
+    l.call_passes = a.tube_passes;
+    l.requested_layout_angle_code = a.layout_angle_code;
+    l.outer_tube_limit_diameter = a.outer_tube_limit_diameter;
+    l.top_free_height = std::max(l.top_free_height, a.top_free_distance);
+    l.bottom_free_height = std::max(l.bottom_free_height, a.bottom_free_distance);
+
+    set_call_geometry(a.unit_system, a.shell_inside_diameter, a.outer_tube_limit_diameter, a.tube_od, a.tube_pitch);
+    const float dn = std::floor(a.shell_inside_diameter / w.F + 0.5f);  // nominal size, inches
+    const bool class_r = a.tema_class == 3.0f;
+
+    w.shell_type_class = a.shell_type_class;
+    w.RH = whole_part(a.rear_head_class);
+    w.call_passes = a.tube_passes;
+    w.requested_type = a.pass_layout_type;
+    w.BT = whole_part(a.baffle_type);
+    w.cut_fraction = a.baffle_cut;
+    w.orientation = whole_part(a.cut_orientation);
+    w.required_count = a.required_count;
+    w.lane_offset_given = a.lane_offset;
+    w.horizontal_offset_given = a.horizontal_offset;
+    w.alternation_given = a.start_alternation;
+    w.centre_option = a.centre_option;
+    w.rear_head_code = RAW_INPUT(in::kRearEndCode);
+
+    // Defaults: tie rods and spacers, baffle clearance, pass lane, deviation.
+    const float u_bend_minimum = w.RH == 7 ? a.min_u_bend_diameter : 0.0f;
+    w.NTR = 0;
+    w.DTR = 0.0f;
+    w.DSP = 0.0f;
+    if (a.tie_rod_switch >= 0.0f)
+        default_tie_rods(dn, class_r, a.tie_rod_diameter, a.tie_rod_count, a.spacer_diameter);
+    const float clearance = a.baffle_clearance > 0.0f ? a.baffle_clearance : default_baffle_clearance(dn);
+    w.LANE = a.lane_width > 0.0f ? a.lane_width : default_lane(dn, class_r, a.lane_reduction_in);
+    w.DEV = a.deviation_percent > 0.0f ? a.deviation_percent / 100.0f + 0.001f : 0.051f;
+    w.BF = 2.0f * w.DEV + 1.0f;
+    const float baffle_diameter = a.baffle_od > 0.0f ? a.baffle_od : a.shell_inside_diameter - clearance;
+
+    // Passes: one pass in a shell of class 2 to 4 is laid out as two.
+    w.PASSES = whole_part(a.tube_passes);
+    if (a.shell_type_class >= 2.0f && a.shell_type_class <= 4.0f && a.tube_passes == 1.0f) w.PASSES = 2;
+    w.AC = layout_angle(a.layout_angle_code, w.orientation, arrangement, a.pass_layout_type);
+
+    set_cut_lines(a.second_cut, a.third_cut);
+
+    set_u_bend_lane(u_bend_minimum, a.tube_od, a.pass_layout_type);
+
+    set_tie_rod_set(baffle_diameter);
+    const bool pattern = set_pitch_pattern(a.tema_class, a.min_u_bend_diameter);
+    set_limits_and_area(a.side_free_distance[0], a.top_free_distance, a.bottom_free_distance);
+
+    publish_layout_basis(baffle_diameter);
+
+    if (!pattern) return close_layout(a, false);
+
+    const bool finished = run_layout_search();
+    a.pass_layout_type = w.requested_type;
+    if (!finished) return close_layout(a, false);
+
+    finish_layout(a);
 }
 
 }  // namespace
@@ -492,83 +583,49 @@ void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const floa
               const float& impingement_clearance, const float& plate_diameter, const float& plate_length,
               const float& plate_width, const float& plate_thickness, const float& plate_distance,
               const float& lane_reduction_in) {
-    send_trace(1, " B_TUBLAY - Calculating the tube layout");
-    LayoutWorkBlock& w = LAYOUT_WORK;
-    LayoutResultBlock& l = LAYOUT_RESULT;
-
-    clear_layout_references();
-
-    // Copies of the call for the later layout routines.
-    const int arrangement = whole_part(ZARR22(kShellNozzles));
-    l.shell_inside_diameter = shell_inside_diameter;
-    l.tube_pitch = tube_pitch;
-    l.shell_type_class = shell_type_class;
-    l.baffle_type = baffle_type;
-    l.pass_layout_type = pass_layout_type;
-    l.tube_od = tube_od;
-    l.side_limit = side_free_distance[0];
-    l.cut_orientation = cut_orientation;
-    l.call_passes = tube_passes;
-    l.requested_layout_angle_code = layout_angle_code;
-    l.outer_tube_limit_diameter = outer_tube_limit_diameter;
-    l.top_free_height = std::max(l.top_free_height, top_free_distance);
-    l.bottom_free_height = std::max(l.bottom_free_height, bottom_free_distance);
-
-    set_call_geometry(unit_system, shell_inside_diameter, outer_tube_limit_diameter, tube_od, tube_pitch);
-    const float dn = std::floor(shell_inside_diameter / w.F + 0.5f);  // nominal size, inches
-    const bool class_r = tema_class == 3.0f;
-
-    w.shell_type_class = shell_type_class;
-    w.RH = whole_part(rear_head_class);
-    w.call_passes = tube_passes;
-    w.requested_type = pass_layout_type;
-    w.BT = whole_part(baffle_type);
-    w.cut_fraction = baffle_cut;
-    w.orientation = whole_part(cut_orientation);
-    w.required_count = required_count;
-    w.lane_offset_given = lane_offset;
-    w.horizontal_offset_given = horizontal_offset;
-    w.alternation_given = start_alternation;
-    w.centre_option = centre_option;
-    w.rear_head_code = RAW_INPUT(in::kRearEndCode);
-
-    // Defaults: tie rods and spacers, baffle clearance, pass lane, deviation.
-    const float u_bend_minimum = w.RH == 7 ? min_u_bend_diameter : 0.0f;
-    w.NTR = 0;
-    w.DTR = 0.0f;
-    w.DSP = 0.0f;
-    if (tie_rod_switch >= 0.0f) default_tie_rods(dn, class_r, tie_rod_diameter, tie_rod_count, spacer_diameter);
-    const float clearance = baffle_clearance > 0.0f ? baffle_clearance : default_baffle_clearance(dn);
-    w.LANE = lane_width > 0.0f ? lane_width : default_lane(dn, class_r, lane_reduction_in);
-    w.DEV = deviation_percent > 0.0f ? deviation_percent / 100.0f + 0.001f : 0.051f;
-    w.BF = 2.0f * w.DEV + 1.0f;
-    const float baffle_diameter = baffle_od > 0.0f ? baffle_od : shell_inside_diameter - clearance;
-
-    // Passes: one pass in a shell of class 2 to 4 is laid out as two.
-    w.PASSES = whole_part(tube_passes);
-    if (shell_type_class >= 2.0f && shell_type_class <= 4.0f && tube_passes == 1.0f) w.PASSES = 2;
-    w.AC = layout_angle(layout_angle_code, w.orientation, arrangement, pass_layout_type);
-
-    set_cut_lines(second_cut, third_cut);
-
-    set_u_bend_lane(u_bend_minimum, tube_od, pass_layout_type);
-
-    set_tie_rod_set(baffle_diameter);
-    const bool pattern = set_pitch_pattern(tema_class, min_u_bend_diameter);
-    set_limits_and_area(side_free_distance[0], top_free_distance, bottom_free_distance);
-
-    publish_layout_basis(baffle_diameter);
-
-    const ClosingArguments closing{unit_system,     shell_inside_diameter, outer_tube_limit_diameter,
-                                   strip_request,   nozzle_size,           impingement_word,
-                                   nozzle_override, protection_type,       impingement_clearance,
-                                   plate_diameter,  plate_length,          plate_width,
-                                   plate_thickness, plate_distance};
-    if (!pattern) return close_layout(closing, false);
-
-    const bool finished = run_layout_search();
-    pass_layout_type = w.requested_type;
-    if (!finished) return close_layout(closing, false);
-
-    finish_layout(closing, tube_passes);
+    lay_out_tubes({.unit_system = unit_system,
+                   .shell_type_class = shell_type_class,
+                   .rear_head_class = rear_head_class,
+                   .tema_class = tema_class,
+                   .shell_inside_diameter = shell_inside_diameter,
+                   .outer_tube_limit_diameter = outer_tube_limit_diameter,
+                   .tube_od = tube_od,
+                   .tube_pitch = tube_pitch,
+                   .layout_angle_code = layout_angle_code,
+                   .tube_passes = tube_passes,
+                   .pass_layout_type = pass_layout_type,
+                   .baffle_type = baffle_type,
+                   .baffle_cut = baffle_cut,
+                   .second_cut = second_cut,
+                   .third_cut = third_cut,
+                   .cut_orientation = cut_orientation,
+                   .baffle_od = baffle_od,
+                   .side_free_distance = side_free_distance,
+                   .top_free_distance = top_free_distance,
+                   .bottom_free_distance = bottom_free_distance,
+                   .min_u_bend_diameter = min_u_bend_diameter,
+                   .baffle_clearance = baffle_clearance,
+                   .tie_rod_switch = tie_rod_switch,
+                   .tie_rod_diameter = tie_rod_diameter,
+                   .spacer_diameter = spacer_diameter,
+                   .required_count = required_count,
+                   .lane_width = lane_width,
+                   .deviation_percent = deviation_percent,
+                   .lane_offset = lane_offset,
+                   .horizontal_offset = horizontal_offset,
+                   .start_alternation = start_alternation,
+                   .centre_option = centre_option,
+                   .tie_rod_count = tie_rod_count,
+                   .strip_request = strip_request,
+                   .nozzle_size = nozzle_size,
+                   .impingement_word = impingement_word,
+                   .nozzle_override = nozzle_override,
+                   .protection_type = protection_type,
+                   .impingement_clearance = impingement_clearance,
+                   .plate_diameter = plate_diameter,
+                   .plate_length = plate_length,
+                   .plate_width = plate_width,
+                   .plate_thickness = plate_thickness,
+                   .plate_distance = plate_distance,
+                   .lane_reduction_in = lane_reduction_in});
 }

@@ -11,7 +11,8 @@
 // Lengths are in the run's unit: inch, or millimetre when `unit_system` is 2
 // or more (then every inch constant of the rules is multiplied by 25.4).
 //
-// Its stages, in order, each a function of layout_driver.cpp:
+// It hands its arguments on as one LayoutCall to lay_out_tubes, whose
+// stages, in order, are each a function of layout_driver.cpp:
 //   clear_layout_references   the closing stage's reference words cleared
 //   set_call_geometry         radii, pitch and tolerance of the call
 //   default_tie_rods, default_baffle_clearance, default_lane

@@ -19,17 +19,6 @@
 
 namespace {
 
-// The range of mu* the UHX-11 charts cover.
-constexpr float kLigamentLow = 0.1f;
-constexpr float kLigamentHigh = 0.6f;
-
-// Attachment sketch and the dimensions of the tubesheet-to-shell welds.
-void attachment_page(FramePage& page) {
-    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
-    fx_page_step();
-    fixed_attachment_page(page, W.destination.view(), W.sketch_letter.view());
-}
-
 // The conical channel of configuration a: its angle, diameter, length and
 // the length it needs, for the result set and side.
 void cone_page(FramePage& page) {
@@ -42,27 +31,17 @@ void cone_page(FramePage& page) {
     page.show(W.destination.view(), "B_MA0156");
 }
 
-// The proportions of a two-diameter shell against the limits of the method,
-// with the verdict of the analysis.
-void two_diameter_page(FramePage& page) {
-    FixedDiv1Words& W = FIXED_DIV1_WORDS;
-    fx_page_step();
-    two_diameter_applicability_page(page, W.destination.view(), false, TWO_DIAMETER_SHELL(tds::kConeAngle));
-    W.two_diameter_page = 1;
-}
-
 }  // namespace
 
 void fx_applicability_pages() {
     FixedDiv1Words& W = FIXED_DIV1_WORDS;
-    FramePage page;
-    if (TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(in::kTubesheetJointCode) == 1.0f) attachment_page(page);
-    // The cone page shares the heading of the page before it.
-    if (W.front_cone == 1 || W.rear_cone == 1) cone_page(page);
-    W.two_diameter_page = 0;
-    if (EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f) two_diameter_page(page);
-
-    const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);
-    if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(W.tubesheet, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+    FixedApplicability data;
+    data.destination = W.destination.view();
+    data.sketch = W.sketch_letter.view();
+    data.attachment = TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(in::kTubesheetJointCode) == 1.0f;
+    data.page_step = fx_page_step;
+    if (W.front_cone == 1 || W.rear_cone == 1) data.own_pages = cone_page;
+    data.cone_angle = TWO_DIAMETER_SHELL(tds::kConeAngle);
+    data.tubesheet = W.tubesheet;
+    W.two_diameter_page = fixed_applicability_pages(data) ? 1 : 0;
 }

@@ -37,9 +37,6 @@ constexpr float kPerMetre = 1000.0f;
 // The conical channel's coefficient of omega-c among its stored values.
 constexpr int kConeOmegaCoefficient = 12;
 
-// Case tables of Ft,min and Ft,max of the elastic pass.
-constexpr int kFtMinTable = 90, kFtMaxTable = 91;
-
 // Search steps of the Fm and FQ scan when the analysis recorded none.
 constexpr float kDefaultScanSteps = 50.0f;
 
@@ -333,9 +330,9 @@ void tube_stress_page(FramePage& page) {
     const std::int64_t row = whole_number(W.governing_row);
     const bool tabled = row >= 1 && row <= kFxCaseRows;
     page.bind("Ft,min").value("E00L8800",
-                              tabled ? UHX_RESULT(kFtMinTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMin));
+                              tabled ? UHX_RESULT(uxt::kFtMin, W.column, W.side, row, W.result_set) : w(uxr::kFtMin));
     page.bind("Ft,max").value("E00L8800",
-                              tabled ? UHX_RESULT(kFtMaxTable, W.column, W.side, row, W.result_set) : w(uxr::kFtMax));
+                              tabled ? UHX_RESULT(uxt::kFtMax, W.column, W.side, row, W.result_set) : w(uxr::kFtMax));
     page.bind("paragraph").value("E00L1100", digit);
     page.bind("sigma_t,1").value_unit("E00A0200", w(uxr::kSigmaT1), "D00L48");
     page.bind("sigma_t,2").value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");

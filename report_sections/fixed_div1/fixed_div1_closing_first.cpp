@@ -32,32 +32,6 @@
 
 namespace {
 
-// Store tables of the case summary (UHX_STORE), per case row.
-namespace case_store {
-constexpr int kPt = 1;             // tube-side pressure, stress unit
-constexpr int kPs = 2;             // shell-side pressure, stress unit
-constexpr int kGamma = 3;          // differential expansion gamma
-constexpr int kSigma = 4;          // tubesheet bending stress
-constexpr int kSigmaAll = 5;       // its allowable
-constexpr int kTau = 6;            // tubesheet shear stress
-constexpr int kTauAll = 7;         // its allowable
-constexpr int kThickness = 10;     // tubesheet thickness of the case
-constexpr int kFactS = 15;         // facts at the end of the case
-constexpr int kFactC = 16;         // factc at the end of the case
-constexpr int kNeedBending = 18;   // required thickness for bending
-constexpr int kNeedShear = 19;     // required thickness for shear
-}  // namespace case_store
-
-// Result tables (UHX_RESULT) read besides those of uxt.
-namespace case_result {
-constexpr int kTubeAllowable = 22;    // St (design cases) or 2 St
-constexpr int kShellAllowable = 32;
-constexpr int kChannelAllowable = 33;
-constexpr int kFactS = 34;            // facts the elastic-plastic recheck stored
-constexpr int kFactC = 35;            // factc likewise
-constexpr int kBucklingAllowable = 80;  // Stb, 0 when no tube stress is compressive
-}  // namespace case_result
-
 constexpr int kShownRows = 8;      // case rows 1-8 on these pages
 constexpr int kDesignRows = 4;
 constexpr int kFirstOperating = 5;
@@ -96,7 +70,7 @@ float operating_cases_page(float kept) {
     data.destination = W.destination.view();
     data.pressure_factor = pressure_display_factor();
     data.tubesheet_temperature = temperature;
-    data.gamma = [](std::int64_t row) { return stored(case_store::kGamma, static_cast<int>(row)); };
+    data.gamma = [](std::int64_t row) { return stored(uxs::kGamma, static_cast<int>(row)); };
     operating_cases_page(data);
     for (int row = kFirstOperating; row <= kFxCaseRows; ++row)
         if (operating_case_given(row)) kept = temperature(row);
@@ -188,7 +162,7 @@ void standard_operating_row(Conditions& c, float tubesheet_temperature) {
 void expansion_bounds(Conditions& c) {
     c.gamma_min = c.gamma_max = 0.0f;
     for (int row = kFirstOperating; row <= kFxCaseRows; ++row) {
-        const float gamma = stored(case_store::kGamma, row);
+        const float gamma = stored(uxs::kGamma, row);
         if (gamma < 0.0f) c.gamma_min = std::min(c.gamma_min, gamma);
         if (gamma >= 0.0f) c.gamma_max = std::max(c.gamma_max, gamma);
     }
@@ -260,7 +234,7 @@ void required_thickness_marks() {
     int at = 0;
     for (int row = 1; row <= kFxCaseRows; ++row) {
         words.mark(fxmark::kThickness, row).assign("");
-        const float need = std::max(stored(case_store::kNeedBending, row), stored(case_store::kNeedShear, row));
+        const float need = std::max(stored(uxs::kRequiredBending, row), stored(uxs::kRequiredShear, row));
         if (need > largest) {
             largest = need;
             at = row;
@@ -286,10 +260,10 @@ void results_page(bool with_temperatures) {
     data.pass_note = fx_pass_note(PassValues::kRepeat);
     data.mark = mark;
     data.at = [factor = pressure_display_factor()](SummaryRow which, std::int64_t r) {
-        constexpr int kTables[] = {case_store::kPt,        case_store::kPs,   case_store::kGamma,
-                                   case_store::kSigma,     case_store::kSigmaAll, case_store::kNeedBending,
-                                   case_store::kTau,       case_store::kTauAll,   case_store::kNeedShear,
-                                   case_store::kThickness};
+        constexpr int kTables[] = {uxs::kTubePressure,        uxs::kShellPressure,   uxs::kGamma,
+                                   uxs::kBendingStress,     uxs::kBendingAllowable, uxs::kRequiredBending,
+                                   uxs::kShearStress,       uxs::kShearAllowable,   uxs::kRequiredShear,
+                                   uxs::kThickness};
         const float v = stored(kTables[static_cast<int>(which)], static_cast<int>(r));
         return which == SummaryRow::kPt || which == SummaryRow::kPs ? v * factor : v;
     };
@@ -304,9 +278,9 @@ void results_page(bool with_temperatures) {
 bool elastic_plastic_page_wanted() {
     if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (int row = 1; row <= 3; ++row)
-        if (!(result(case_result::kFactS, row) == 1.0f) || !(result(case_result::kFactC, row) == 1.0f)) return true;
+        if (!(result(uxt::kFactS, row) == 1.0f) || !(result(uxt::kFactC, row) == 1.0f)) return true;
     const auto reduced = [](float f) { return f > 0.0f && f < 1.0f; };
-    return reduced(result(case_result::kFactS, 4)) || reduced(result(case_result::kFactC, 4));
+    return reduced(result(uxt::kFactS, 4)) || reduced(result(uxt::kFactC, 4));
 }
 
 // The tubesheet bending stress of the design cases after the recheck.

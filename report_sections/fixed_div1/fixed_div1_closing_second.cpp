@@ -25,14 +25,6 @@
 
 namespace {
 
-// Per-case result tables these pages read.
-namespace table {
-constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
-constexpr int kBuckling = 23;  // Stb as the tube buckling check left it
-constexpr int kFactS = 34, kFactC = 35, kQ2 = 48;
-constexpr int kTauQ = 85, kTau1 = 86;  // the shear stress with and without FQ, of the same pass as tau
-}  // namespace table
-
 // Words of the stored section (record r, word n at 100 (r - 1) + n) these
 // pages read beyond the named ones.
 constexpr int kShellThkShown = 189;    // t_s away from the band
@@ -64,7 +56,7 @@ CaseTablePage case_table(PassValues values) {
 // shell membrane stress.
 void tube_page() {
     fx_page_step();
-    tube_forces_page(destination(), case_table(PassValues::kElastic), table::kBuckling);
+    tube_forces_page(destination(), case_table(PassValues::kElastic), uxt::kBucklingAllow);
 }
 
 void shell_membrane() {
@@ -123,8 +115,8 @@ void pressure_terms_page() {
 // forms, tau_Q = |FQ| tau_1, are those of the last pass; 0 without a scan
 // (Pe = 0 gives tau_1 = 0).
 float fq_of_tau(std::int64_t r) {
-    const float tau_1 = at(table::kTau1, r);
-    return tau_1 != 0.0f ? at(table::kTauQ, r) / tau_1 : 0.0f;
+    const float tau_1 = at(uxt::kTau1, r);
+    return tau_1 != 0.0f ? at(uxt::kTauQ, r) / tau_1 : 0.0f;
 }
 
 // Bending and shear of the tubesheet, the values the elastic-plastic
@@ -135,9 +127,9 @@ void tubesheet_bending_page() {
     data.pass_note = fx_pass_note(PassValues::kRepeat);
     data.q3_code_without_fq = "E00L3300";
     data.row = [](std::int64_t r) {
-        return BendingShearRow{at(table::kQ2, r),    at(table::kQ3, r),         at(table::kFm, r),
-                               at(table::kSigma, r), at(table::kSigmaAllow, r), fq_of_tau(r),
-                               at(table::kTau, r),   at(table::kTauAllow, r)};
+        return BendingShearRow{at(uxt::kQ2, r),    at(uxt::kQ3, r),         at(uxt::kFmLargest, r),
+                               at(uxt::kBendingStress, r), at(uxt::kBendingAllow, r), fq_of_tau(r),
+                               at(uxt::kShearStress, r),   at(uxt::kShearAllow, r)};
     };
     bending_shear_page(destination(), data);
 }
@@ -164,8 +156,8 @@ void fx_closing_pages_second() {
 std::string fx_pass_note(PassValues values) {
     RecheckFactors factors;
     for (int r = 1; r <= kRecheckRows; ++r) {
-        factors.shell[r - 1] = at(table::kFactS, r);
-        factors.channel[r - 1] = at(table::kFactC, r);
+        factors.shell[r - 1] = at(uxt::kFactS, r);
+        factors.channel[r - 1] = at(uxt::kFactC, r);
     }
     return recheck_pass_note(values, factors);
 }
@@ -173,8 +165,8 @@ std::string fx_pass_note(PassValues values) {
 std::string fx_case_pass_note(PassValues values, std::int64_t row) {
     RecheckFactors factors;
     if (row >= 1 && row <= kRecheckRows) {
-        factors.shell[row - 1] = at(table::kFactS, row);
-        factors.channel[row - 1] = at(table::kFactC, row);
+        factors.shell[row - 1] = at(uxt::kFactS, row);
+        factors.channel[row - 1] = at(uxt::kFactC, row);
     }
     return recheck_pass_note(values, factors);
 }

@@ -38,15 +38,6 @@
 
 namespace {
 
-// Per-case result tables (UHX_RESULT) these pages read.
-namespace table {
-constexpr int kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18;
-constexpr int kFs = 20, kTubeAllow = 22;
-constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
-constexpr int kStb = 80, kFtMin = 90, kFtMax = 91, kSigmaT1 = 93, kSigmaT2 = 94;
-constexpr int kMembraneMain = 97, kMembraneLimit = 98, kCompressiveLimit = 99;
-}  // namespace table
-
 constexpr std::int64_t kShownRows = 8;   // case rows 1-8: design cases 1-4, operating cases 1-4
 constexpr std::int64_t kDesignRows = 4;
 constexpr int kJointTypes = 10;
@@ -142,21 +133,21 @@ void alternative_pressure_page() {
     };
     for (std::int64_t r = 1; r <= kDesignRows; ++r) {
         page.bind("Pe").value("E00L1200", UHX_PE_J0(W.column, W.side, r, W.result_set));
-        values(r, {{"sigma", table::kSigma}, {"sigma-all", table::kSigmaAllow}, {"tau", table::kTau},
-                   {"tau-all", table::kTauAllow}});
+        values(r, {{"sigma", uxt::kBendingStress}, {"sigma-all", uxt::kBendingAllow}, {"tau", uxt::kShearStress},
+                   {"tau-all", uxt::kShearAllow}});
     }
     for (std::int64_t r = 1; r <= kDesignRows; ++r)
-        values(r, {{"sigma-t1", table::kSigmaT1}, {"sigma-t2", table::kSigmaT2}, {"St", table::kTubeAllow},
-                   {"Stb", table::kStb}, {"sigma-s", table::kShellStress}, {"sigma-s-all", table::kShellAllow}});
+        values(r, {{"sigma-t1", uxt::kTubeStressFtMin}, {"sigma-t2", uxt::kTubeStressFtMax}, {"St", uxt::kTubeAllow},
+                   {"Stb", uxt::kBuckling}, {"sigma-s", uxt::kShellStress}, {"sigma-s-all", uxt::kShellAllow}});
     for (std::int64_t r = 1; r <= kDesignRows; ++r) {
         if (W.gasketed_channel == 1) {
             page.bind("sigma-c").dash();
             page.bind("sigma-c-all").dash();
         } else {
-            values(r, {{"sigma-c", table::kChannelStress}, {"sigma-c-all", table::kChannelAllow}});
+            values(r, {{"sigma-c", uxt::kChannelStress}, {"sigma-c-all", uxt::kChannelAllow}});
         }
-        values(r, {{"sigma-sm", table::kMembraneMain}, {"sigma-sm-all", table::kMembraneLimit}});
-        page.bind("comp-limit").value("E00L0200", -at(table::kCompressiveLimit, r));
+        values(r, {{"sigma-sm", uxt::kMembrane}, {"sigma-sm-all", uxt::kMembraneLimit}});
+        page.bind("comp-limit").value("E00L0200", -at(uxt::kCompressive, r));
     }
     page.show(destination(), "B_MA0149");
 }

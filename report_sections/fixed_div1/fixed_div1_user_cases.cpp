@@ -29,52 +29,16 @@ namespace {
 
 // Case rows of the user's further operating cases.
 constexpr std::int64_t kFirstUserRow = 9;
-// Entries of the user's operating-case input beyond the four that case rows
-// 5-8 take: entry i feeds case row 4 + i.
-constexpr int kFirstFurtherEntry = 5;
-constexpr int kLastEntry = 10;
-
-// Store table of the case summary (UHX_STORE): above 0, with a given
-// thickness the case failed a check.
-constexpr int kCaseFailed = 17;
-// Result table (UHX_RESULT): Wt, the largest |tube axial force|.
-constexpr int kTubeLoad = 84;
 
 const FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
 float stored(int m, std::int64_t r) { return UHX_STORE(m, W.column, W.side, r, W.result_set); }
 float result(int n, std::int64_t r) { return UHX_RESULT(n, W.column, W.side, r, W.result_set); }
 
-// Any of the four values of an entry 5-10 given (not 0; not a number counts).
-bool further_user_cases() {
-    const TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
-    for (int i = kFirstFurtherEntry; i <= kLastEntry; ++i)
-        for (float v : {t.operating_tube_temperature(i), t.operating_shell_temperature(i),
-                        t.operating_tube_pressure(i), t.operating_shell_pressure(i)})
-            if (v != 0.0f) return true;
-    return false;
-}
-
-// Rows 9-13 add their required-thickness marks to those of the closing
-// pages: with a given thickness every row that failed, else the governing
-// row.
-void add_thickness_marks() {
-    FixedDiv1Words& words = FIXED_DIV1_WORDS;
-    const float given = COMPONENT_WORKAREA(uxr::kHNom);
-    const bool thickness_given = !(given <= 0.0f);
-    for (std::int64_t r = kFirstUserRow; r <= W.case_rows; ++r) {
-        const bool marked = thickness_given ? stored(kCaseFailed, r) > 0.0f
-                                            : words.governing_row == static_cast<float>(r);
-        // A failed case carries the failure mark, the governing one its own.
-        if (marked) words.mark(fxmark::kThickness, r).assign(thickness_given ? kOutcomeMarks[1] : kLargestMark);
-    }
-}
-
 // The pages of rows 9-13: tubesheet results with the case temperatures;
 // tube, shell and channel stresses; the shell membrane stress; the tube
 // loads against the joint's allowable loads.
 void user_case_pages() {
-    add_thickness_marks();
     FurtherCasePages data;
     data.destination = W.destination.view();
     data.letter = W.config_letter.view();
@@ -88,14 +52,18 @@ void user_case_pages() {
         constexpr int kKinds[] = {fxmark::kThickness, fxmark::kTube, fxmark::kShell, fxmark::kChannel};
         return W.mark(kKinds[static_cast<int>(kind)], r).view();
     };
-    data.tube_load = [](std::int64_t r) { return result(kTubeLoad, r); };
+    data.tube_load = [](std::int64_t r) { return result(uxt::kTubeForceLargest, r); };
+    const float given = COMPONENT_WORKAREA(uxr::kHNom);
+    data.thickness_given = !(given <= 0.0f);
+    data.governing = [](std::int64_t r) { return W.governing_row == static_cast<float>(r); };
+    data.thickness_mark = [](std::int64_t r) -> FixedText<3>& { return FIXED_DIV1_WORDS.mark(fxmark::kThickness, r); };
     further_case_pages(data);
 }
 
 }  // namespace
 
 void fx_user_case_pages(bool pages) {
-    const bool user_cases = further_user_cases();
+    const bool user_cases = further_user_cases_given();
     if (pages && W.user_cases == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f && user_cases) user_case_pages();
     write_minimum_thickness_results(W.case_rows);
 }

@@ -18,39 +18,19 @@
 #include "report_sections/frame/page_frame.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
-namespace {
-
-// The range of mu* the 4.18 charts cover.
-constexpr float kLigamentLow = 0.1f;
-constexpr float kLigamentHigh = 0.6f;
-
-// Attachment sketch and the dimensions of the tubesheet-to-shell welds.
-void attachment_page(FramePage& page) {
-    const FixedDiv2Words& W = FIXED_DIV2_WORDS;
-    fd2_page_step();
-    fixed_attachment_page(page, W.destination.view(), W.sketch_label.view());
-}
-
-// The proportions of a two-diameter shell against the limits of the method,
-// with the analysis's verdict. The diameters are those the analysis compared
-// (uncorroded), so the values and the verdict agree.
-void two_diameter_page(FramePage& page) {
-    const FixedDiv2Words& W = FIXED_DIV2_WORDS;
-    fd2_page_step();
-    two_diameter_applicability_page(page, W.destination.view(), true, ZDIMD(slot::kTubesheetTubeSide));
-}
-
-}  // namespace
-
 void fd2_applicability_pages() {
     const FixedDiv2Words& W = FIXED_DIV2_WORDS;
-    FramePage page;
+    FixedApplicability data;
+    data.destination = W.destination.view();
+    data.sketch = W.sketch_label.view();
     const bool sketch_page = TUBESHEET_JOINT_CODE() == 2.0f || RAW_INPUT(in::kTubesheetJointCode) == 1.0f;
-    if (RAW_INPUT(in::kTubesheetType) == 1.0f && sketch_page) attachment_page(page);
-    if (EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f) two_diameter_page(page);
-
-    const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);
-    if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
-        frame_message(W.tubesheet, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+    data.attachment = RAW_INPUT(in::kTubesheetType) == 1.0f && sketch_page;
+    data.page_step = fd2_page_step;
+    data.division_2 = true;
+    // The diameters are those the analysis compared (uncorroded), so the
+    // values and the verdict agree.
+    data.cone_angle = ZDIMD(slot::kTubesheetTubeSide);
+    data.tubesheet = W.tubesheet;
+    fixed_applicability_pages(data);
     B_PAGHDR(1, -2);
 }

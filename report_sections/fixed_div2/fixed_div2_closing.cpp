@@ -29,15 +29,6 @@ namespace {
 
 FixedDiv2Words& W = FIXED_DIV2_WORDS;
 
-// Per-case result tables (UHX_RESULT) these pages read: final values of a
-// case unless named as the copy of its first, elastic computation.
-namespace table {
-constexpr int kSigmaAllow = 16, kTauAllow = 18;
-constexpr int kFactS = 34, kFactC = 35;
-constexpr int kQ2First = 74, kQ3First = 75, kFmFirst = 76, kSigmaFirst = 77, kTauFirst = 78;
-constexpr int kFqFirst = 87;
-}  // namespace table
-
 constexpr std::int64_t kFlaggingCases = 3;  // the cases whose factors decide its page
 constexpr std::int64_t kLastDesignCase = 4;  // repeated too: a reduced factor of its own prints the page
 
@@ -120,9 +111,9 @@ void moment_page() {
     data.pass_note = fd2_pass_note(PassValues::kElastic);
     data.q3_code_without_fq = "E00L4400";
     data.row = [](std::int64_t p) {
-        return BendingShearRow{at(table::kQ2First, p),    at(table::kQ3First, p),   at(table::kFmFirst, p),
-                               at(table::kSigmaFirst, p), at(table::kSigmaAllow, p), at(table::kFqFirst, p),
-                               at(table::kTauFirst, p),   at(table::kTauAllow, p)};
+        return BendingShearRow{at(uxt::kQ2Main, p),    at(uxt::kQ3Main, p),   at(uxt::kFmLargestMain, p),
+                               at(uxt::kBendingStressMain, p), at(uxt::kBendingAllow, p), at(uxt::kFqLargestMain, p),
+                               at(uxt::kShearStressMain, p),   at(uxt::kShearAllow, p)};
     };
     bending_shear_page(W.destination.view(), data);
 }
@@ -145,9 +136,9 @@ void shell_channel_stresses() {
 bool plasticity_flag() {
     if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) return false;
     for (std::int64_t p = 1; p <= kFlaggingCases; ++p)
-        if (at(table::kFactS, p) != 1.0f || at(table::kFactC, p) != 1.0f) return true;
+        if (at(uxt::kFactS, p) != 1.0f || at(uxt::kFactC, p) != 1.0f) return true;
     const auto reduced = [](float f) { return f > 0.0f && f < 1.0f; };
-    return reduced(at(table::kFactS, kLastDesignCase)) || reduced(at(table::kFactC, kLastDesignCase));
+    return reduced(at(uxt::kFactS, kLastDesignCase)) || reduced(at(uxt::kFactC, kLastDesignCase));
 }
 
 // The elastic-plastic iteration of the design cases 1-4: factors, reduced

@@ -62,7 +62,8 @@ void count_page() {
 
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 void length(FramePage& page, float v) { page.value("E00L8200", v); }
-void ratio(FramePage& page, float v) { page.value("E00L8800", v); }
+constexpr std::string_view kRatioCode = "E00L8800";  // a ratio or factor
+void ratio(FramePage& page, float v) { page.value(kRatioCode, v); }
 void pressure_unit(FramePage& page, float v) { page.value_unit("E00A2300", v, "D00L28"); }
 void case_pressure(FramePage& page, float v) { page.value("E00L13000", v); }
 void equation_number(FramePage& page, std::string_view text) {
@@ -112,32 +113,27 @@ void plate_function_page() {
     B_PAGHDR(1, -2);
 }
 
-// Step 4: K, F, Phi, Q1 and QZ1.
+// Step 4: K, F, Phi, Q1 and QZ1; each name bound once, with a value for
+// every mark of it.
 void coefficient_page() {
     const float k = w(uxr::kKRatio), f = w(uxr::kF), nu_star = w(uxr::kNuStar), phi = w(uxr::kPhi);
     const float q1 = w(uxr::kQ1);
     FramePage page;
     length(page.bind("A"), w(uxr::kTubesheetOutside));
     length(page.bind("Do"), w(uxr::kDo));
-    page.bind("K").value("F00L3300", k);
-    ratio(page.bind("nu*"), nu_star);
+    bind_marks(page, "K", 2, "F00L3300", k);
+    bind_marks(page, "nu*", 2, kRatioCode, nu_star);
     page.bind("E*").value("E00L0000", w(uxr::kEStar));
     page.bind("lambda-s").value("E00L0000", w(uxr::kLambdaS));
     page.bind("lambda-c").value("E00L0000", w(uxr::kLambdaC));
     page.bind("E").value("E00L0000", w(uxr::kTubesheetModulus));
-    page.bind("K").value("F00L3300", k);
-    page.bind("F").value("F00L3300", f);
-    ratio(page.bind("nu*"), nu_star);
-    page.bind("F").value("F00L3300", f);
-    ratio(page.bind("Phi"), phi);
+    bind_marks(page, "F", 2, "F00L3300", f);
+    bind_marks(page, "Phi", 3, kRatioCode, phi);
     ratio(page.bind("rho-s"), w(uxr::kRhoS));
-    ratio(page.bind("Phi"), phi);
     ratio(page.bind("Zv"), w(uxr::kZv));
-    ratio(page.bind("Phi"), phi);
     ratio(page.bind("Zm"), w(uxr::kZm));
-    ratio(page.bind("Q1"), q1);
+    bind_marks(page, "Q1", 2, kRatioCode, q1);
     ratio(page.bind("Zd"), w(uxr::kZd));
-    ratio(page.bind("Q1"), q1);
     ratio(page.bind("Zw"), w(uxr::kZw));
     page.bind("Xa").value("F00L3300", w(uxr::kXa));
     ratio(page.bind("QZ1"), w(uxr::kQz1));
@@ -147,19 +143,15 @@ void coefficient_page() {
 
 // Step 4: QZ2 and U; a heading after it.
 void moment_factor_page() {
-    const float xa = w(uxr::kXa), zm = w(uxr::kZm);
     FramePage page;
     ratio(page.bind("Zv"), w(uxr::kZv));
     ratio(page.bind("Q1"), w(uxr::kQ1));
-    ratio(page.bind("Zm"), zm);
-    page.bind("Xa").value("F00L3300", xa);
+    bind_marks(page, "Zm", 3, kRatioCode, w(uxr::kZm));
+    bind_marks(page, "Xa", 2, "F00L3300", w(uxr::kXa));
     ratio(page.bind("QZ2"), w(uxr::kQz2));
     ratio(page.bind("Zw"), w(uxr::kZw));
     ratio(page.bind("rho-s"), w(uxr::kRhoS));
-    ratio(page.bind("Zm"), zm);
-    page.bind("Xa").value("F00L3300", xa);
     ratio(page.bind("Phi"), w(uxr::kPhi));
-    ratio(page.bind("Zm"), zm);
     ratio(page.bind("U"), w(uxr::kU));
     show(page, "B_RL0016");
     B_PAGHDR(1, -2);

@@ -33,6 +33,7 @@
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/shell_overstress_lines.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -104,27 +105,14 @@ struct JointCandidates {
 // outside 1-10 has no column of the expanded-joint tables.
 JointCandidates joint_candidates() {
     JointCandidates c;
-    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (type <= 0) type = 1;
     std::int64_t position = whole_number(w(uxr::kGovCase));
     if (position == 0) position = 1;
-    const bool design = position <= kJointDesignPositions;
-
     c.weld = ZARR28(kWeldLoadSlot);
-    const float option = RAW_INPUT(in::kTubeJointStrength);
-    if (option == 1.0f)
-        c.strength = JOINT_LOAD_LIMITS(design ? jll::kFullStrength : jll::kFactoredFullStrength);
-    else if (option == 2.0f)
-        c.strength = JOINT_LOAD_LIMITS(design ? jll::kPartialStrength : jll::kFactoredPartialStrength);
-
-    if (type <= kJointColumns && position >= 1 && position <= kJointCaseRows) {
-        const std::int64_t column = whole_number(TJD_COLUMN_OF(type));
-        if (column >= 1 && column <= kJointColumns) {
-            c.tables = true;
-            c.first = TJD_FIRST_LIMITED(position, column);
-            c.second = TJD_SECOND_LIMITED(position, column);
-        }
-    }
+    const JointLoadLimits limits = joint_load_limits(position, kJointDesignPositions);
+    c.strength = limits.user;
+    c.tables = limits.tabled;
+    c.first = limits.first_table;
+    c.second = limits.second_table;
 
     for (float candidate : {c.weld, c.strength, c.first, c.second}) {
         if (!(candidate > 0.0f)) continue;

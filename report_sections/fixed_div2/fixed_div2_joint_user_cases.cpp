@@ -103,47 +103,15 @@ void untubed_region_page() {
 // ---- The user's further load cases, positions 9-13 ----
 
 constexpr std::int64_t kFirstUserPosition = 9;
-// Entries of the user's case input beyond the four that positions 5-8 take:
-// entry i feeds position 4 + i.
-constexpr int kFirstFurtherEntry = 5;
-constexpr int kLastEntry = 10;
-
-// Store table of the case summary (UHX_STORE): above 0, with a given
-// thickness the case failed a check.
-constexpr int kCaseFailed = 17;
 
 float stored(int m, std::int64_t p) { return UHX_STORE(m, W.pass, W.side, p, W.data_set); }
 float result(int n, std::int64_t p) { return UHX_RESULT(n, W.pass, W.side, p, W.data_set); }
-
-// Any of the four values of an input entry 5-10 given (not 0).
-bool further_user_cases() {
-    const TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
-    for (int i = kFirstFurtherEntry; i <= kLastEntry; ++i)
-        for (float v : {t.operating_tube_temperature(i), t.operating_shell_temperature(i),
-                        t.operating_tube_pressure(i), t.operating_shell_pressure(i)})
-            if (v != 0.0f) return true;
-    return false;
-}
-
-// Positions 9-13 add their thickness marks to those of the closing pages:
-// with a given thickness every position that failed a check, else the
-// governing position.
-void add_thickness_marks() {
-    const bool thickness_given = w(uxr::kHNom) > 0.0f;
-    const std::int64_t governing = whole_number(w(uxr::kGovCase));
-    for (std::int64_t p = kFirstUserPosition; p <= W.positions; ++p) {
-        const bool marked = thickness_given ? stored(kCaseFailed, p) > 0.0f : governing == p;
-        // A failed case carries the failure mark, the governing one its own.
-        if (marked) W.mark(fd2mark::kFirst, p).assign(thickness_given ? kOutcomeMarks[1] : kLargestMark);
-    }
-}
 
 // The pages of positions 9-13: pressures (in the closing pages' pressure
 // unit), temperatures and the tubesheet results; tube, shell and channel
 // stresses; the shell membrane stress; the tube loads against the joint's
 // allowable loads.
 void user_case_pages() {
-    add_thickness_marks();
     FurtherCasePages data;
     data.division_2 = true;
     data.destination = W.destination.view();
@@ -159,6 +127,9 @@ void user_case_pages() {
         return W.mark(kKinds[static_cast<int>(kind)], p).view();
     };
     data.tube_load = [](std::int64_t p) { return UHX_TUBE_FORCE_TAB(W.pass, W.side, p, W.data_set); };
+    data.thickness_given = w(uxr::kHNom) > 0.0f;
+    data.governing = [governing = whole_number(w(uxr::kGovCase))](std::int64_t p) { return governing == p; };
+    data.thickness_mark = [](std::int64_t p) -> FixedText<3>& { return W.mark(fd2mark::kFirst, p); };
     further_case_pages(data);
 }
 
@@ -176,7 +147,9 @@ void fd2_joint_plate_pages() {
 }
 
 void fd2_user_case_pages() {
-    if (RAW_INPUT(in::kUserLoadCases) != 2.0f || RAW_INPUT(in::kTestConditionDesign) == 2.0f || !further_user_cases()) return;
+    if (RAW_INPUT(in::kUserLoadCases) != 2.0f || RAW_INPUT(in::kTestConditionDesign) == 2.0f ||
+        !further_user_cases_given())
+        return;
     load_case_names_from_input(RAW_INPUT(in::kUserLoadCases));
     user_case_pages();
 }

@@ -114,9 +114,6 @@ void layout_copies() {
 
 float table(int n, std::int64_t position) { return UHX_RESULT(n, W.pass, W.side, position, W.data_set); }
 
-// Per-case tables of the load case's shell-side and tube-side pressure.
-constexpr int kCasePs = 0, kCasePt = 1;
-
 // 9. The governing position: the first of the largest required thicknesses
 // (bending or shear) above 0, written over word 159 of the section, where
 // every later page reads it.
@@ -134,8 +131,8 @@ void governing_position() {
     // The pressures of this tubesheet's governing position (tables 0 and 1);
     // the store keeps those of the tubesheet analysed last.
     const bool own = W.governing_position >= 1;
-    W.governing_ps = own ? table(kCasePs, W.governing_position) : UHX_CASE_STORE.gov_ps;
-    W.governing_pt = own ? table(kCasePt, W.governing_position) : UHX_CASE_STORE.gov_pt;
+    W.governing_ps = own ? table(uxt::kShellPressure, W.governing_position) : UHX_CASE_STORE.gov_ps;
+    W.governing_pt = own ? table(uxt::kTubePressure, W.governing_position) : UHX_CASE_STORE.gov_pt;
 }
 
 // 10-11. The governing marks: "max" on the position of the largest value, the

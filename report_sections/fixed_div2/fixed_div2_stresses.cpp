@@ -34,18 +34,8 @@ constexpr std::int64_t kStressOverAllowable = 65;
 constexpr std::int64_t kShearOverAllowable = 69;
 constexpr std::int64_t kTubeOverAllowable = 70;
 
-// Store tables of the required thickness of each case, bending and shear,
-// h'g included: the analysis copies them from its result tables at the end
-// of every case of a main run.
-constexpr int kStoreRequiredBending = 18;
-constexpr int kStoreRequiredShear = 19;
-
 // Positions 1-4 are the design cases.
 constexpr std::int64_t kLastDesignPosition = 4;
-
-// Per-case result tables of the elastic pass: Pe, Ft,min and Ft,max, the
-// operands of the tube stresses.
-constexpr int kElasticPe = 61, kElasticFtMin = 90, kElasticFtMax = 91;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
@@ -191,15 +181,15 @@ float elastic_value(int n, float record_value) {
     const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
     if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record_value;
     const auto table = [gov_case](int m) { return UHX_RESULT(m, W.pass, W.side, gov_case, W.data_set); };
-    const bool stored = table(kElasticPe) != 0.0f || table(kElasticFtMin) != 0.0f || table(kElasticFtMax) != 0.0f;
+    const bool stored = table(uxt::kPeElastic) != 0.0f || table(uxt::kFtMin) != 0.0f || table(uxt::kFtMax) != 0.0f;
     return stored ? table(n) : record_value;
 }
 
 // Ft,min and Ft,max of the elastic pass, the operands of the tube stress
 // page that follows.
 void tube_coefficient_page(FramePage& page) {
-    factor(page.bind("Ft,min"), elastic_value(kElasticFtMin, w(uxr::kFtMin)));
-    factor(page.bind("Ft,max"), elastic_value(kElasticFtMax, w(uxr::kFtMax)));
+    factor(page.bind("Ft,min"), elastic_value(uxt::kFtMin, w(uxr::kFtMin)));
+    factor(page.bind("Ft,max"), elastic_value(uxt::kFtMax, w(uxr::kFtMax)));
     show(page, "B_RL0032");
 }
 
@@ -211,7 +201,7 @@ void tube_coefficient_page(FramePage& page) {
 void tube_stress_page(FramePage& page) {
     count_page();
     const auto elastic = elastic_value;
-    const float pe = elastic(kElasticPe, w(uxr::kPe));
+    const float pe = elastic(uxt::kPeElastic, w(uxr::kPe));
     const bool no_pressure = pe == 0.0f;
     auto half = [&](const char* ft_name, float ft, const char* sigma_name, float sigma) {
         page.bind("Ps").value("E00L13000", W.governing_ps);
@@ -229,8 +219,8 @@ void tube_stress_page(FramePage& page) {
         factor(page.bind("xs"), w(uxr::kXs));
         stress(page.bind(sigma_name), sigma);
     };
-    half("Ft,min", elastic(kElasticFtMin, w(uxr::kFtMin)), "sigma-t,1", w(uxr::kSigmaT1));
-    half("Ft,max", elastic(kElasticFtMax, w(uxr::kFtMax)), "sigma-t,2", w(uxr::kSigmaT2));
+    half("Ft,min", elastic(uxt::kFtMin, w(uxr::kFtMin)), "sigma-t,1", w(uxr::kSigmaT1));
+    half("Ft,max", elastic(uxt::kFtMax, w(uxr::kFtMax)), "sigma-t,2", w(uxr::kSigmaT2));
     show(page, no_pressure ? "B_RL0034" : "B_RL0033");
 }
 
@@ -260,8 +250,8 @@ std::int64_t fd2_key_position() {
     std::int64_t position = 0;
     float largest = 0.0f;
     for (std::int64_t p = 1; p <= W.positions; ++p) {
-        const float bending = UHX_STORE(kStoreRequiredBending, W.pass, W.side, p, W.data_set);
-        const float shear = UHX_STORE(kStoreRequiredShear, W.pass, W.side, p, W.data_set);
+        const float bending = UHX_STORE(uxs::kRequiredBending, W.pass, W.side, p, W.data_set);
+        const float shear = UHX_STORE(uxs::kRequiredShear, W.pass, W.side, p, W.data_set);
         const float required = std::max(bending, shear);
         if (required > largest) {
             largest = required;

@@ -32,24 +32,6 @@ namespace {
 
 FixedDiv2Words& W = FIXED_DIV2_WORDS;
 
-// Per-case result tables read here besides those of uxt.
-namespace table {
-constexpr int kGamma = 2;              // gamma (gamma of the band when the shell has one)
-constexpr int kSigmaLastPass = 15;     // sigma of the last pass, after the elastic-plastic treatment
-constexpr int kSigmaAllowable = 16;    // its allowable (1.5 S, or the operating limit)
-constexpr int kTau = 17;               // tau as reported
-constexpr int kTauAllowable = 18;      // its allowable
-constexpr int kFactS = 34;             // fact_s at the end of the case
-constexpr int kFactC = 35;             // fact_c at the end of the case
-constexpr int kSigmaElastic = 77;      // sigma of the first, elastic pass of the case
-constexpr int kBucklingAllowable = 80; // Stb, 0 when the analysis computed none
-}  // namespace table
-
-// Case-store table: the tubesheet thickness of the case.
-namespace case_store {
-constexpr int kThickness = 10;
-}  // namespace case_store
-
 // The plasticity factors of design cases 1-3 decide the elastic-plastic page.
 constexpr int kPlasticityCases = 3;
 // The row of B_BVOS (80 characters) + input item 1998 that titles the summaries.
@@ -76,7 +58,7 @@ void user_cases_page() {
     data.division_2 = true;
     data.pressure_factor = W.unit_factor;
     data.tubesheet_temperature = [](std::int64_t p) { return TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, p); };
-    data.gamma = [](std::int64_t p) { return result(table::kGamma, p); };
+    data.gamma = [](std::int64_t p) { return result(uxt::kGamma, p); };
     operating_cases_page(data);
 }
 
@@ -119,16 +101,16 @@ void load_case_summary_page() {
         switch (which) {
             case SummaryRow::kPt: return result(uxt::kTubePressure, p) * W.unit_factor;
             case SummaryRow::kPs: return result(uxt::kShellPressure, p) * W.unit_factor;
-            case SummaryRow::kGamma: return result(table::kGamma, p);
-            case SummaryRow::kSigma: return result(table::kSigmaLastPass, p);
-            case SummaryRow::kSigmaAll: return result(table::kSigmaAllowable, p);
+            case SummaryRow::kGamma: return result(uxt::kGamma, p);
+            case SummaryRow::kSigma: return result(uxt::kBendingStress, p);
+            case SummaryRow::kSigmaAll: return result(uxt::kBendingAllow, p);
             case SummaryRow::kNeedBending: return result(uxt::kRequiredBending, p);
-            case SummaryRow::kTau: return result(table::kTau, p);
-            case SummaryRow::kTauAll: return result(table::kTauAllowable, p);
+            case SummaryRow::kTau: return result(uxt::kShearStress, p);
+            case SummaryRow::kTauAll: return result(uxt::kShearAllow, p);
             case SummaryRow::kNeedShear: return result(uxt::kRequiredShear, p);
             case SummaryRow::kThickness: break;
         }
-        return stored(case_store::kThickness, p);
+        return stored(uxs::kThickness, p);
     };
     case_results_page(data);
 }
@@ -139,7 +121,7 @@ void load_case_summary_page() {
 std::int64_t plasticity_flag() {
     std::int64_t flag = 0;
     for (std::int64_t p = 1; p <= kPlasticityCases; ++p)
-        if (!(result(table::kFactS, p) == 1.0f) || !(result(table::kFactC, p) == 1.0f)) flag = 1;
+        if (!(result(uxt::kFactS, p) == 1.0f) || !(result(uxt::kFactC, p) == 1.0f)) flag = 1;
     if (RAW_INPUT(in::kElasticPlasticOption2) == 2.0f) flag = 0;
     return flag;
 }
@@ -183,7 +165,7 @@ void stress_summary_page() {
 // tube-stress limit and the buckling allowable of the elastic pass.
 void tube_page() {
     fd2_page_step();
-    tube_forces_page(W.destination.view(), case_table(PassValues::kElastic), table::kBucklingAllowable);
+    tube_forces_page(W.destination.view(), case_table(PassValues::kElastic), uxt::kBuckling);
 }
 
 }  // namespace
@@ -212,8 +194,8 @@ void fd2_buckling_summary_page() {
 std::string fd2_pass_note(PassValues values) {
     RecheckFactors factors;
     for (int p = 1; p <= kRecheckRows; ++p) {
-        factors.shell[p - 1] = result(table::kFactS, p);
-        factors.channel[p - 1] = result(table::kFactC, p);
+        factors.shell[p - 1] = result(uxt::kFactS, p);
+        factors.channel[p - 1] = result(uxt::kFactC, p);
     }
     return recheck_pass_note(values, factors);
 }

@@ -46,7 +46,6 @@ constexpr std::int64_t kTubeExceeded = 70;
 constexpr const char* kBendingShearLegend = "* tubesheet bending or shear stress above its allowable";
 constexpr const char* kShellLegend = "* |sigma_s| above its allowable";
 constexpr const char* kChannelLegend = "* |sigma_c| above its allowable";
-constexpr std::int64_t kShearWithDl = 225;
 constexpr std::int64_t kLayoutNameBase = 655;  // B_BVOD record of layout text n: 655 + n
 // The minimum pressures of the floating-head analysis.
 constexpr int kShellPressureMin = tmt::kFloatingHeadFirst + 3;
@@ -270,18 +269,7 @@ void bending_shear_page(PageRun& run) {
     const float yield = MATERIAL_RECORDS.tubesheet_yield(1);
     value_or_dash(p.bind("Sy"), yield > 0.0f, "E00A0200", yield, "D00L48");
     stress(p.bind("tau_max"), w(fts::kShearAllowable));
-    const float tau = w(fts::kShearStress);
-    stress(p.bind("tau"), tau);
-    p.bind("shear-note");
-    if (RAW_INPUT(in::kShearDiameterOption) == 2.0f)
-        p.text("W00L24", bvos_text(kShearWithDl));
-    else
-        p.text("W00L01", " ");
-    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
-    stress(p.bind("|tau|"), std::fabs(tau));
-    p.bind("tau-relation").check_relation(shear);
-    stress(p.bind("tau-allow"), w(fts::kShearAllowable));
-    p.bind("tau-mark").check_mark(shear);
+    const CheckOutcome shear = fh_shear_check(p, {"shear-note", "tau-relation", "tau-allow", "tau-mark"});
     p.bind("legend").check_legend({bending, shear}, kBendingShearLegend);
     run.show("B_MA0057");
 }
@@ -289,15 +277,11 @@ void bending_shear_page(PageRun& run) {
 // Axial tube stresses at the two extremes of the tube force coefficient.
 void tube_stress_page(PageRun& run) {
     FramePage& p = run.next();
-    const float a = W.constant_a;
-    p.bind("paragraph");
-    for (int n = 0; n < 3; ++n) p.value("E00L1100", a);
+    bind_marks(p, "paragraph", 5, "E00L1100", W.constant_a);
     p.bind("Ft,min").value("E00L8800", w(fts::kFqMin));
     p.bind("Ft,max").value("E00L8800", w(fts::kFqMax));
-    p.bind("paragraph").value("E00L1100", a);
     stress(p.bind("sigma_t,1"), w(fts::kTubeStress1));
     stress(p.bind("sigma_t,2"), w(fts::kTubeStress2));
-    p.bind("paragraph").value("E00L1100", a);
     stress(p.bind("sigma_t"), w(fts::kLargestTubeStress));
     stress(p.bind("St"), w(fts::kTubeAllowable));
     check_or_blank(p.bind("exceeded"), w(fts::kLargestTubeStress) > w(fts::kTubeAllowable), kTubeExceeded, "W00L80");
@@ -305,45 +289,8 @@ void tube_stress_page(PageRun& run) {
     run.show("B_MA0134");
 }
 
-// The joint-load limits at the controlling loading case: the two table
-// limits of the joint type's column and the user limit that item 1054
-// selects (the first pair for cases 1-4, the second above).
-struct JointLimits {
-    float user = 0.0f;
-    float first_table = 0.0f;
-    float second_table = 0.0f;
-    float governing = 0.0f;
-};
-JointLimits joint_limits() {
-    JointLimits limits;
-    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (joint_type <= 0) joint_type = 1;
-    std::int64_t load_case = whole_number(w(fts::kGoverningCase));
-    if (load_case == 0) load_case = 1;
-    // Joint types 1 to 10 have a column; the tables cover cases 1 to 13.
-    if (joint_type <= kJointColumns && load_case >= 1 && load_case <= kJointCaseRows) {
-        const std::int64_t column = whole_number(TJD_COLUMN_OF(joint_type));
-        if (column >= 1 && column <= kJointColumns) {
-            limits.first_table = TJD_FIRST_LIMITED(load_case, column);
-            limits.second_table = TJD_SECOND_LIMITED(load_case, column);
-        }
-    }
-    const float selector = RAW_INPUT(in::kTubeJointStrength);
-    const bool design_cases = load_case <= 4;
-    if (selector == 1.0f)
-        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
-    else if (selector == 2.0f)
-        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kPartialStrength : jll::kFactoredPartialStrength);
-    // The least of the limits there are: a table load of 0 is no limit,
-    // and 0 then means none.
-    for (float limit : {limits.first_table, limits.user})
-        if (limit > 0.0f)
-            limits.governing = limits.governing > 0.0f ? std::min(limits.governing, limit) : limit;
-    return limits;
-}
-
 void joint_page(PageRun& run) {
-    const JointLimits limits = joint_limits();
+    const FhJointLimits limits = fh_joint_limits();
     FramePage& p = run.next();
     p.bind("paragraph").value("E00L1100", W.constant_a);
     p.value("E00L1100", W.constant_a);

@@ -29,6 +29,31 @@
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/div2_formula_pages.h"
 
+namespace fh2 {
+
+char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
+bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
+std::string_view letter_text() {
+    static char text[1];
+    text[0] = letter();
+    return {text, 1};
+}
+void count_step() {
+    FLOATING_HEAD_WORDS.form_count += 1;
+    if (FLOATING_HEAD_WORDS.form_count >= 2) FLOATING_HEAD_WORDS.form_count = 0;
+}
+void heading() {
+    B_PAGHDR(1, -2);
+    FLOATING_HEAD_WORDS.form_count = 0;
+}
+void show(FramePage& page, std::string_view key) { page.show(FLOATING_HEAD_WORDS.destination.view(), key); }
+void equation(FramePage& page, std::string_view number) {
+    FLOATING_HEAD_WORDS.equation_number.assign(number);
+    page.text("W00L03", FLOATING_HEAD_WORDS.equation_number.view());
+}
+
+}  // namespace fh2
+
 namespace {
 
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
@@ -39,32 +64,8 @@ constexpr float kLigamentLow = 0.1f, kLigamentHigh = 0.6f;
 constexpr std::int64_t kLayoutNameRecord0 = kBvodLayout[0].entries + kBvodLayout[1].entries;
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
-bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
-std::string_view letter_text() {
-    static char text[1];
-    text[0] = letter();
-    return {text, 1};
-}
+using namespace fh2;  // the helpers the Division 2 pages share
 
-// A count +1 of these pages: the form count steps on and starts again at 0
-// when it reaches 2; their headings stand at fixed places instead.
-void count_step() {
-    W.form_count += 1;
-    if (W.form_count >= 2) W.form_count = 0;
-}
-void heading() {
-    B_PAGHDR(1, -2);
-    W.form_count = 0;
-}
-void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
-
-// The ASME VIII-2 4.18 equation number a value comes from, kept for the later
-// pages.
-void equation(FramePage& page, std::string_view number) {
-    W.equation_number.assign(number);
-    page.text("W00L03", W.equation_number.view());
-}
 // A length with its unit label, the common item of these pages.
 void length(FramePage& page, float value) { page.value_unit("E00A8200", value, "D00L01"); }
 void stress(FramePage& page, std::string_view code, float value) { page.value_unit(code, value, "D00L48"); }

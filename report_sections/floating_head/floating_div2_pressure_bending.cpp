@@ -33,29 +33,8 @@ constexpr std::string_view kShellIntegral = "abc";
 constexpr std::string_view kChannelIntegral = "aefA";
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
-bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
-std::string_view letter_text() {
-    static char text[1];
-    text[0] = letter();
-    return {text, 1};
-}
+using namespace fh2;  // the helpers the Division 2 pages share
 
-// A count +1: the form count steps on and starts again at 0 at 2, without a
-// heading; the headings stand at fixed places.
-void count_step() {
-    W.form_count += 1;
-    if (W.form_count >= 2) W.form_count = 0;
-}
-void heading() {
-    B_PAGHDR(1, -2);
-    W.form_count = 0;
-}
-void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
-void equation(FramePage& page, std::string_view number) {
-    W.equation_number.assign(number);
-    page.text("W00L03", W.equation_number.view());
-}
 void pressure(FramePage& page, float value) { page.value("E00L13000", value); }
 void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100", value, "D00L11"); }
 

@@ -34,24 +34,10 @@ namespace {
 FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
 constexpr std::int64_t kTubeExceeded = 70;  // B_BVOS record of the tube-stress note
-constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the DL diameter
-constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
-char letter() { return FLOATING_TUBESHEET_RESULTS.analysed_letter; }
-bool letter_in(std::string_view letters) { return letters.find(letter()) != std::string_view::npos; }
+using namespace fh2;  // the helpers the Division 2 pages share
 
-// A count +1: the form count steps on and starts again at 0 at 2, without a
-// heading; the headings stand at fixed places.
-void count_step() {
-    W.form_count += 1;
-    if (W.form_count >= 2) W.form_count = 0;
-}
-void heading() {
-    B_PAGHDR(1, -2);
-    W.form_count = 0;
-}
-void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
 // A page without fields: its stream is started and left empty.
 void show_empty(std::string_view key) {
     compose_line(kPageStreamUnit, "5", {{PAGE_STREAM, 0}});
@@ -122,12 +108,11 @@ void shear_pages() {
     length(page.bind("DL"), W.layout_dl);
     length(page.bind("Do"), w(fts::kOuterTubeLimit));
     length(page.bind("D"), W.shear_diameter);
-    page.bind("mu").value("E00L4400", mu);
+    bind_marks(page, "mu", 2, "E00L4400", mu);
     page.bind("|Pe|").value_unit("E00A2300", abs_pe, "D00L28");
     page.bind("limit").value_unit("E00A2300", limit, "D00L28");
     // Equal to the limit is within it.
     const bool within = !(abs_pe > limit);
-    page.bind("mu").value("E00L4400", mu);
     if (within) {
         page.bind("ao").value("E00L8200", w(fts::kAo));
     } else {
@@ -136,18 +121,7 @@ void shear_pages() {
     }
     page.bind("h").value("E00L8200", h);
     page.bind("Pe").value("E00L2300", pe);
-    const float tau = w(fts::kShearStress);
-    stress(page.bind("tau"), tau);
-    page.bind("note");
-    if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
-        page.text("W00L24", bvos_text(kShearWithDl));
-    else
-        page.text("W00L01", " ");
-    const CheckOutcome shear = allowable_check(std::fabs(tau), w(fts::kShearAllowable));
-    stress(page.bind("|tau|"), std::fabs(tau));
-    page.bind("relation").check_relation(shear);
-    stress(page.bind("allow"), w(fts::kShearAllowable));
-    page.bind("mark").check_mark(shear);
+    const CheckOutcome shear = fh_shear_check(page, {"note", "relation", "allow", "mark"});
     page.bind("legend").check_legend({shear}, kShearLegend);
     show(page, within ? "B_RL0084" : "B_RL0085");
 }
@@ -196,54 +170,10 @@ void tube_pages() {
                     kTubeStressLegend, "B_RL0089");
 }
 
-// The joint-load limits of the controlling loading case: the user limit
-// that item 1054 selects (the first pair for columns 1 to 4, the second
-// above), the first and second table limits of the joint type's column,
-// and the governing limit. A joint type outside 1 to 10 has no column: no
-// table limit, and the user limit governs.
-struct JointLimits {
-    bool tabled = false;  // the joint type has a column of the tables
-    float user = 0.0f;
-    float first_table = 0.0f;
-    float second_table = 0.0f;
-    float governing = 0.0f;
-};
-JointLimits joint_limits() {
-    JointLimits limits;
-    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
-    if (joint_type <= 0) joint_type = 1;
-    W.controlling_column = whole_number(w(fts::kGoverningCase));
-    if (W.controlling_column == 0) W.controlling_column = 1;
-    const std::int64_t column = W.controlling_column;
-
-    const float selector = RAW_INPUT(in::kTubeJointStrength);
-    if (selector > 0.0f) {
-        const bool design_columns = column <= 4;
-        if (selector == 1.0f)
-            limits.user = JOINT_LOAD_LIMITS(design_columns ? jll::kFullStrength : jll::kFactoredFullStrength);
-        else if (selector == 2.0f)
-            limits.user = JOINT_LOAD_LIMITS(design_columns ? jll::kPartialStrength : jll::kFactoredPartialStrength);
-    }
-
-    if (joint_type <= kJointColumns && column >= 1 && column <= kJointCaseRows) {
-        const std::int64_t joint_column = whole_number(TJD_COLUMN_OF(joint_type));
-        if (joint_column >= 1 && joint_column <= kJointColumns) {
-            limits.tabled = true;
-            limits.first_table = TJD_FIRST_LIMITED(column, joint_column);
-            limits.second_table = TJD_SECOND_LIMITED(column, joint_column);
-        }
-    }
-    // The least of the limits there are: a table load of 0 is no limit,
-    // and 0 then means none.
-    for (float limit : {limits.first_table, limits.user})
-        if (limit > 0.0f)
-            limits.governing = limits.governing > 0.0f ? std::fmin(limits.governing, limit) : limit;
-    return limits;
-}
-
 // 8. The tube-to-tubesheet joint load Wt against its limits.
 void joint_page() {
-    const JointLimits limits = joint_limits();
+    const FhJointLimits limits = fh_joint_limits();
+    W.controlling_column = limits.load_case;
     count_step();
     const float tt = w(fts::kTubeWall), load = w(fts::kTubeLoadCopy);
     // Without a table limit and a user limit nothing limits the load.
@@ -352,17 +282,14 @@ void buckling_pages() {
 void edge_moment_terms(FramePage& page, float beta) {
     page.bind("nu*").value("E00L8800", w(fts::kPoissonStar));
     page.bind("E*").value("E00L0000", w(fts::kEStar));
-    page.bind("ao").value("E00L8200", w(fts::kAo));
-    page.bind("h").value("E00L8200", w(fts::kThickness));
-    page.bind("h").value("E00L8200", w(fts::kThickness));
+    bind_marks(page, "ao", 2, "E00L8200", w(fts::kAo));
+    bind_marks(page, "h", 2, "E00L8200", w(fts::kThickness));
     page.bind("beta").value("E00L4400", beta);
     page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
     page.bind("Zv").value("E00L8800", w(fts::kZv));
-    page.bind("Zm").value("E00L8800", w(fts::kZm));
+    bind_marks(page, "Zm", 2, "E00L8800", w(fts::kZm));
     page.bind("Q1").value("E00L8800", w(fts::kQ1));
-    page.bind("Zm").value("E00L8800", w(fts::kZm));
     page.bind("Q2").value("E00L2200", w(fts::kQ2));
-    page.bind("ao").value("E00L8200", w(fts::kAo));
 }
 
 // The operands of a wall's membrane, bending and total stresses, laid alike

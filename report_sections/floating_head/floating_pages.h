@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/check_outcome.h"
+
 class FramePage;
 
 // The whole report of one tubesheet: the frame (result lines, section,
@@ -51,3 +53,42 @@ void fh_closing_pages(bool stress_table_written);
 
 // The form-count step before a counted page: a heading at every second.
 void fh_page_step();
+
+// What the Division 2 calculation pages share.
+namespace fh2 {
+char letter();  // the configuration letter the analysis took
+bool letter_in(std::string_view letters);
+std::string_view letter_text();  // the letter as a text of one character
+// A count +1: the form count steps on and starts again at 0 at 2, without a
+// heading; the headings stand at fixed places.
+void count_step();
+void heading();  // a heading, the form count back to 0
+void show(FramePage& page, std::string_view key);
+// The ASME VIII-2 4.18 equation number a value comes from, kept for the
+// later pages.
+void equation(FramePage& page, std::string_view number);
+}  // namespace fh2
+
+// The joint-load limits of the controlling loading case, for the joint pages
+// of both divisions: the user limit that item 1054 selects (the first pair
+// for cases 1 to 4, the factored pair above), the first and second table
+// limits of the joint type's column, and the governing limit. A joint type
+// outside 1 to 10 has no column: no table limit, and the user limit governs.
+struct FhJointLimits {
+    std::int64_t load_case = 1;  // the controlling loading case; 1 when none is stored
+    bool tabled = false;         // the joint type has a column of the tables
+    float user = 0.0f;
+    float first_table = 0.0f;
+    float second_table = 0.0f;
+    float governing = 0.0f;      // the least limit there is; 0 for none
+};
+FhJointLimits fh_joint_limits();
+
+// The shear check of both divisions' shear pages under the form's field
+// names: tau, the note of the shear diameter (DL where item 89 asks for it),
+// |tau| against its allowable with the relation and the mark. Returns the
+// check's outcome.
+struct FhShearNames {
+    std::string_view note, relation, allowable, mark;
+};
+CheckOutcome fh_shear_check(FramePage& page, const FhShearNames& names);

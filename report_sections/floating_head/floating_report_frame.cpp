@@ -14,18 +14,60 @@
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_reset.h"
+#include "common/tube_joint.h"
+#include "common/vocabularies.h"
 #include "common/whole_number.h"
 #include "services/result_writers.h"
 #include "report/form_pages.h"
+#include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 
 FloatingHeadWords FLOATING_HEAD_WORDS;
 static const RunReset reset_floating_head_words{[] { FLOATING_HEAD_WORDS = {}; }};
 
 void fh_page_step() { heading_step(FLOATING_HEAD_WORDS.form_count, 2); }
+
+FhJointLimits fh_joint_limits() {
+    constexpr std::int64_t kLastDesignCase = 4;
+    FhJointLimits limits;
+    limits.load_case = whole_number(COMPONENT_WORKAREA(fts::kGoverningCase));
+    if (limits.load_case == 0) limits.load_case = 1;
+    const JointLoadLimits found = joint_load_limits(limits.load_case, kLastDesignCase);
+    limits.tabled = found.tabled;
+    limits.user = found.user;
+    limits.first_table = found.first_table;
+    limits.second_table = found.second_table;
+    // The least of the limits there are: a table load of 0 is no limit,
+    // and 0 then means none.
+    for (float limit : {limits.first_table, limits.user})
+        if (limit > 0.0f)
+            limits.governing = limits.governing > 0.0f ? std::min(limits.governing, limit) : limit;
+    return limits;
+}
+
+CheckOutcome fh_shear_check(FramePage& page, const FhShearNames& names) {
+    using floating_fields::stress;
+    constexpr std::int64_t kShearWithDl = 225;  // B_BVOS record of the note of the DL diameter
+    constexpr float kDlOption = 2.0f;           // input item 89: the shear stress uses DL
+    const float tau = COMPONENT_WORKAREA(fts::kShearStress);
+    const float allowable = COMPONENT_WORKAREA(fts::kShearAllowable);
+    stress(page.bind("tau"), tau);
+    page.bind(names.note);
+    if (RAW_INPUT(in::kShearDiameterOption) == kDlOption)
+        page.text("W00L24", bvos_text(kShearWithDl));
+    else
+        page.text("W00L01", " ");
+    const CheckOutcome shear = allowable_check(std::fabs(tau), allowable);
+    stress(page.bind("|tau|"), std::fabs(tau));
+    page.bind(names.relation).check_relation(shear);
+    stress(page.bind(names.allowable), allowable);
+    page.bind(names.mark).check_mark(shear);
+    return shear;
+}
 
 namespace {
 

@@ -27,26 +27,6 @@ constexpr int kUnitLabels = 4;  // above sigma, its allowable, tau, its allowabl
 constexpr int kShellChannelLabels = 8;  // above the four shell and four channel columns
 constexpr int kChannelColumns = 4;
 
-// The result tables of the case pages.
-namespace table {
-constexpr int kShellMembrane = 26, kShellBending = 27, kChannelMembrane = 28, kChannelBending = 29;
-constexpr int kChannelStress = 30, kShellStress = 31, kShellAllow = 32, kChannelAllow = 33;
-constexpr int kBuckling = 80;                            // Stb, 0 when no tube stress is compressive
-constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPStarC = 4;
-// The pressure terms of Pe; "Prim" is the radial-expansion term alone, the
-// rim-moment term -U (omega*s Ps - omega*c Pt) / ao**2 is "Pomega".
-constexpr int kPsPrime = 5, kPtPrime = 6, kPGamma = 7, kPW = 9, kPOmega = 10, kPe = 11, kPRim = 60;
-constexpr int kQ3 = 12, kFm = 13, kSigma = 15, kSigmaAllow = 16;
-constexpr int kFactS = 34, kFactC = 35, kEsStar = 36, kEcStar = 37;
-constexpr int kPhi = 39, kQ1 = 40, kQz1 = 41, kU = 42, kQz2 = 43, kQ2 = 48, kF = 49;
-constexpr int kKs = 50, kKc = 51, kLambdaS = 52, kLambdaC = 53;
-constexpr int kFtMin = 90, kFtMax = 91, kTubeStressFtMin = 93, kTubeStressFtMax = 94;
-constexpr int kXFtMin = 95, kXFtMax = 96, kTubeAllow = 22;
-constexpr int kMembrane = 97, kMembraneLimit = 98, kCompressive = 99;
-constexpr int kDisplacementFtMin = 103, kDisplacementFtMax = 104, kDisplacementLargest = 105;
-constexpr int kDisplacementCentre = 106;  // at the first point of the radial scan
-}  // namespace table
-
 // A row of the case table: table `n` of rows 1 to `count` under `name`.
 void case_row(FramePage& page, const CaseTableAt& at, std::string_view name, std::string_view code, int n,
               std::int64_t count = kCaseRows) {
@@ -118,14 +98,14 @@ void shell_channel_page(std::string_view destination, const ShellChannelPage& da
         const char* name;
         int table;
     };
-    const Column shell[] = {{"shell-m", table::kShellMembrane},
-                            {"shell-b", table::kShellBending},
-                            {"shell", table::kShellStress},
-                            {"shell-allow", table::kShellAllow}};
-    const Column channel[] = {{"channel-m", table::kChannelMembrane},
-                              {"channel-b", table::kChannelBending},
-                              {"channel", table::kChannelStress},
-                              {"channel-allow", table::kChannelAllow}};
+    const Column shell[] = {{"shell-m", uxt::kShellMembrane},
+                            {"shell-b", uxt::kShellBending},
+                            {"shell", uxt::kShellStress},
+                            {"shell-allow", uxt::kShellAllow}};
+    const Column channel[] = {{"channel-m", uxt::kChannelMembrane},
+                              {"channel-b", uxt::kChannelBending},
+                              {"channel", uxt::kChannelStress},
+                              {"channel-allow", uxt::kChannelAllow}};
     for (std::int64_t r = 1; r <= kCaseRows; ++r) {
         for (const Column& c : shell) page.bind(c.name).value("E00L0100", data.at(c.table, r));
         for (int k = 0; k < kChannelColumns; ++k) {
@@ -157,7 +137,7 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
         data.marks(page, group);
     };
     auto tube_check = [&data](float stress, std::int64_t r) {
-        return tube_stress_check(stress, data.at(table::kTubeAllow, r), data.at(table::kBuckling, r));
+        return tube_stress_check(stress, data.at(uxt::kTubeAllow, r), data.at(uxt::kBuckling, r));
     };
     auto allowable = [&data](int allow) {
         return [&data, allow](float stress, std::int64_t r) {
@@ -171,20 +151,20 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
     group_marks("tube-mark", StressGroup::kTube);
     CheckOutcome worst = marked({"sigma-t1", "mark-t1"}, uxt::kTubeStressFtMin, tube_check);
     worst = worse_outcome(worst, marked({"sigma-t2", "mark-t2"}, uxt::kTubeStressFtMax, tube_check));
-    values("St", table::kTubeAllow);
+    values("St", uxt::kTubeAllow);
     // Stb only where a tube stress is compressive; else "-", no check.
     page.bind("Stb");
     for (std::int64_t r = data.first_row; r <= data.last_row; ++r) {
-        const float stb = data.at(table::kBuckling, r);
+        const float stb = data.at(uxt::kBuckling, r);
         if (stb > 0.0f) page.value("E00L0200", stb);
         else page.dash();
     }
     group_marks("shell-mark", StressGroup::kShell);
-    worst = worse_outcome(worst, marked({"sigma-s", "mark-s"}, table::kShellStress, allowable(table::kShellAllow)));
-    values("Ss", table::kShellAllow);
+    worst = worse_outcome(worst, marked({"sigma-s", "mark-s"}, uxt::kShellStress, allowable(uxt::kShellAllow)));
+    values("Ss", uxt::kShellAllow);
     group_marks("channel-mark", StressGroup::kChannel);
-    worst = worse_outcome(worst, marked({"sigma-c", "mark-c"}, table::kChannelStress, allowable(table::kChannelAllow)));
-    values("Sc", table::kChannelAllow);
+    worst = worse_outcome(worst, marked({"sigma-c", "mark-c"}, uxt::kChannelStress, allowable(uxt::kChannelAllow)));
+    values("Sc", uxt::kChannelAllow);
     page.bind("legend").check_legend({worst}, kCaseStressLegend);
     page.show(destination, "B_MB0095");
 }
@@ -193,13 +173,13 @@ void tube_forces_page(std::string_view destination, const CaseTablePage& data, i
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kTubeForces, data.division_2);
-    fitted_case_row(page, data.at, "Ft-min", "E00L2200", table::kFtMin);
-    fitted_case_row(page, data.at, "Ft-max", "E00L2200", table::kFtMax);
-    case_row(page, data.at, "sigma-t1", "E00L0200", table::kTubeStressFtMin);
-    case_row(page, data.at, "x-Ft-min", "E00L2200", table::kXFtMin);
-    case_row(page, data.at, "sigma-t2", "E00L0200", table::kTubeStressFtMax);
-    case_row(page, data.at, "x-Ft-max", "E00L2200", table::kXFtMax);
-    case_row(page, data.at, "St-lim", "E00L0200", table::kTubeAllow);
+    fitted_case_row(page, data.at, "Ft-min", "E00L2200", uxt::kFtMin);
+    fitted_case_row(page, data.at, "Ft-max", "E00L2200", uxt::kFtMax);
+    case_row(page, data.at, "sigma-t1", "E00L0200", uxt::kTubeStressFtMin);
+    case_row(page, data.at, "x-Ft-min", "E00L2200", uxt::kXFtMin);
+    case_row(page, data.at, "sigma-t2", "E00L0200", uxt::kTubeStressFtMax);
+    case_row(page, data.at, "x-Ft-max", "E00L2200", uxt::kXFtMax);
+    case_row(page, data.at, "St-lim", "E00L0200", uxt::kTubeAllow);
     buckling_row(page, data.at, "Stb", buckling_table);
     page.bind("pass").text("W00L79", data.pass_note);
     page.show(destination, "B_MB0138");
@@ -208,14 +188,14 @@ void tube_forces_page(std::string_view destination, const CaseTablePage& data, i
 void displacement_page(std::string_view destination, const CaseTableAt& at) {
     FramePage page;
     page.bind("w1-unit").label("D00L01");
-    case_row(page, at, "w1", "E00L4400", table::kDisplacementFtMin);
-    case_row(page, at, "x-Ft-min", "E00L3300", table::kXFtMin);
+    case_row(page, at, "w1", "E00L4400", uxt::kDisplacementFtMin);
+    case_row(page, at, "x-Ft-min", "E00L3300", uxt::kXFtMin);
     page.bind("w2-unit").label("D00L01");
-    case_row(page, at, "w2", "E00L4400", table::kDisplacementFtMax);
-    case_row(page, at, "x-Ft-max", "E00L3300", table::kXFtMax);
+    case_row(page, at, "w2", "E00L4400", uxt::kDisplacementFtMax);
+    case_row(page, at, "x-Ft-max", "E00L3300", uxt::kXFtMax);
     page.bind("w0-unit").label("D00L01");
-    case_row(page, at, "w0", "E00L4400", table::kDisplacementCentre);
-    case_row(page, at, "wmax", "E00L4400", table::kDisplacementLargest);
+    case_row(page, at, "w0", "E00L4400", uxt::kDisplacementCentre);
+    case_row(page, at, "wmax", "E00L4400", uxt::kDisplacementLargest);
     page.show(destination, "B_MB0142");
 }
 
@@ -226,15 +206,15 @@ void shell_membrane_page(std::string_view destination, const CaseTablePage& data
     page.bind("unit").label("D00L28");
     const CaseTableAt& at = data.at;
     for (std::int64_t r = 1; r <= kCaseRows; ++r) {
-        const float sigma = at(table::kMembrane, r);
+        const float sigma = at(uxt::kMembrane, r);
         const bool compressive = sigma < 0.0f;
         page.bind("sigma-sm").value("E00L0200", std::fabs(sigma));
-        page.bind("limit").value("E00L0200", at(table::kMembraneLimit, r));
+        page.bind("limit").value("E00L0200", at(uxt::kMembraneLimit, r));
         page.bind("sigma-sm-compressive");
         if (compressive) page.value("E00L0200", sigma);
         else page.dash();
         page.bind("-Ssc");
-        if (compressive) page.value("E00L0200", -at(table::kCompressive, r));
+        if (compressive) page.value("E00L0200", -at(uxt::kCompressive, r));
         else page.dash();
     }
     // The factor the analysis applied: 1 where the shell names none.
@@ -249,9 +229,9 @@ void effective_pressure_page(std::string_view destination, const CaseTablePage& 
         const char* name;
         int table;
     };
-    constexpr Term kTerms[] = {{"Ps'", table::kPsPrime}, {"Pt'", table::kPtPrime}, {"Pgamma", table::kPGamma},
-                               {"Pomega", table::kPOmega}, {"PW", table::kPW},     {"Prim", table::kPRim},
-                               {"Pe", table::kPe}};
+    constexpr Term kTerms[] = {{"Ps'", uxt::kPsPrime}, {"Pt'", uxt::kPtPrime}, {"Pgamma", uxt::kPGamma},
+                               {"Pomega", uxt::kPOmega}, {"PW", uxt::kPW},     {"Prim", uxt::kPRim},
+                               {"Pe", uxt::kPe}};
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kEffectivePressure, data.division_2);
@@ -267,8 +247,8 @@ void recheck_bending_page(std::string_view destination, const CaseTablePage& dat
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kElasticPlastic, data.division_2);
-    case_row(page, data.at, "sigma", "E00L0200", table::kSigma, kDesignRows);
-    case_row(page, data.at, "sigma-all", "E00L0200", table::kSigmaAllow, kDesignRows);
+    case_row(page, data.at, "sigma", "E00L0200", uxt::kBendingStress, kDesignRows);
+    case_row(page, data.at, "sigma-all", "E00L0200", uxt::kBendingAllow, kDesignRows);
     page.bind("unit").label("D00L48");
     page.show(destination, "B_MB0013");
 }
@@ -281,17 +261,17 @@ void elastic_plastic_iteration_page(std::string_view destination, const CaseTabl
         int table;
     };
     const Column columns[] = {
-        {"facts", "E00L2200", table::kFactS},   {"factc", "E00L2200", table::kFactC},
-        {"E*s", "E00L0100", table::kEsStar},    {"E*c", "E00L0100", table::kEcStar},
-        {"ks", "E00L0000", table::kKs},         {"kc", "E00L0000", table::kKc},
-        {"lambda-s", "E00L0000", table::kLambdaS}, {"lambda-c", "E00L0000", table::kLambdaC},
-        {"F", "E00L4400", table::kF},           {"Phi", "E00L4400", table::kPhi},
-        {"Q1", "E00L4400", table::kQ1},         {"QZ1", "E00L4400", table::kQz1},
-        {"QZ2", "E00L4400", table::kQz2},       {"U", "E00L4400", table::kU},
-        {"PW", "E00L1200", table::kPW},         {"Prim", "E00L1200", table::kPRim},
-        {"Pe", "E00L1200", table::kPe},         {"Q2", "E00L0000", table::kQ2},
-        {"Q3", q3_code, table::kQ3},     {"Fm", "E00L4400", table::kFm},
-        {"sigma", "E00L0100", table::kSigma}};
+        {"facts", "E00L2200", uxt::kFactS},   {"factc", "E00L2200", uxt::kFactC},
+        {"E*s", "E00L0100", uxt::kEsStar},    {"E*c", "E00L0100", uxt::kEcStar},
+        {"ks", "E00L0000", uxt::kKs},         {"kc", "E00L0000", uxt::kKc},
+        {"lambda-s", "E00L0000", uxt::kLambdaS}, {"lambda-c", "E00L0000", uxt::kLambdaC},
+        {"F", "E00L4400", uxt::kF},           {"Phi", "E00L4400", uxt::kPhi},
+        {"Q1", "E00L4400", uxt::kQ1},         {"QZ1", "E00L4400", uxt::kQz1},
+        {"QZ2", "E00L4400", uxt::kQz2},       {"U", "E00L4400", uxt::kU},
+        {"PW", "E00L1200", uxt::kPW},         {"Prim", "E00L1200", uxt::kPRim},
+        {"Pe", "E00L1200", uxt::kPe},         {"Q2", "E00L0000", uxt::kQ2},
+        {"Q3", q3_code, uxt::kQ3},     {"Fm", "E00L4400", uxt::kFmLargest},
+        {"sigma", "E00L0100", uxt::kBendingStress}};
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kElasticPlastic, data.division_2);
@@ -394,11 +374,11 @@ void case_loads_page(std::string_view destination, const CaseTablePage& data, st
     page.bind("unit");
     for (std::string_view label : {"D00L28", "D00L28", "D00L01", "D00L28", "D00L28", "D00L55"}) page.label(label);
     for (std::int64_t r = 1; r <= kCaseRows; ++r) {
-        page.bind("Ps").value("E00L1200", data.at(table::kPs, r));
-        page.bind("Pt").value("E00L1200", data.at(table::kPt, r));
-        page.bind("gamma").value("E00L4400", data.at(table::kGamma, r));
-        page.bind("P*s").value("E00L1200", data.at(table::kPStarS, r));
-        page.bind("P*c").value("E00L1200", data.at(table::kPStarC, r));
+        page.bind("Ps").value("E00L1200", data.at(uxt::kShellPressure, r));
+        page.bind("Pt").value("E00L1200", data.at(uxt::kTubePressure, r));
+        page.bind("gamma").value("E00L4400", data.at(uxt::kGamma, r));
+        page.bind("P*s").value("E00L1200", data.at(uxt::kRimPressureShell, r));
+        page.bind("P*c").value("E00L1200", data.at(uxt::kRimPressureChannel, r));
         page.bind("W*").value("E00L0000", TSR_ASME_TABLE(r, side));
     }
     page.show(destination, data.division_2 ? "B_RL0054" : "B_MB0093");

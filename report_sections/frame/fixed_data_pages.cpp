@@ -6,9 +6,11 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/report_data.h"
+#include "common/run_control.h"
 #include "common/two_diameter_shell_data.h"
 #include "common/vocabularies.h"
 #include "report/form_pages.h"
+#include "services/message_recorder.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
@@ -153,6 +155,27 @@ void two_diameter_applicability_page(FramePage& page, std::string_view destinati
         page.bind("rules").text("W00L15", formula_text("can not be used", "EQUATION00563", 15));
     }
     page.show(destination, division_2 ? "B_MA0153" : "B_MA0152");
+}
+
+bool fixed_applicability_pages(const FixedApplicability& data) {
+    // The range of mu* the charts cover (VIII-1 UHX-11, VIII-2 4.18).
+    constexpr float kLigamentLow = 0.1f;
+    constexpr float kLigamentHigh = 0.6f;
+    FramePage page;
+    if (data.attachment) {
+        data.page_step();
+        fixed_attachment_page(page, data.destination, data.sketch);
+    }
+    if (data.own_pages) data.own_pages(page);
+    const bool two_diameters = EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f;
+    if (two_diameters) {
+        data.page_step();
+        two_diameter_applicability_page(page, data.destination, data.division_2, data.cone_angle);
+    }
+    const float mu_star = COMPONENT_WORKAREA(uxr::kMuStar);
+    if (mu_star > 0.0f && (mu_star > kLigamentHigh || mu_star < kLigamentLow))
+        frame_message(data.tubesheet, msg::kLigamentOutsideRange, msg::kWarning, mu_star, 0.0f);
+    return two_diameters;
 }
 
 void fixed_title_pages(std::string_view destination, const FixedTitlePage& data) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "report_sections/frame/page_frame.h"
@@ -73,6 +74,23 @@ void fixed_attachment_page(FramePage& page, std::string_view destination, std::s
 // takes.
 void two_diameter_applicability_page(FramePage& page, std::string_view destination, bool division_2,
                                      float cone_angle);
+
+// The applicability pages of both divisions, each under its own condition:
+// the attachment sketch, the division's own pages after it (Division 1: the
+// conical channel, under the same heading), the two-diameter shell's
+// proportions of an exchanger of shell type 60; then the warning on an
+// effective ligament efficiency mu* outside the charts.
+struct FixedApplicability {
+    std::string_view destination, sketch;  // the attachment sketch's letter
+    bool attachment = false;               // the attachment page is wanted
+    std::function<void()> page_step;       // the heading step before a counted page
+    std::function<void(FramePage&)> own_pages;
+    bool division_2 = false;
+    float cone_angle = 0.0f;               // what the two-diameter page takes
+    std::int64_t tubesheet = 0;            // the component of the warning
+};
+// True when the two-diameter page was shown.
+bool fixed_applicability_pages(const FixedApplicability& data);
 
 // The title page (B_IM0001, Division 2 B_IM0004 with the paragraph of the
 // governing case) and the sketch page of configuration a to d, which takes

@@ -21,19 +21,6 @@ constexpr std::int64_t kFirstOperatingRow = 5, kLastRow = 13;
 constexpr std::int64_t kShownRows = 8;  // case rows 1-8 on the summaries
 constexpr std::int64_t kDesignRows = 4;
 
-// Result tables (UHX_RESULT) of the stress summary besides those of uxt.
-namespace table {
-constexpr int kTubeAllowable = 22;      // St (design cases) or 2 St
-constexpr int kShellAllowable = 32;
-constexpr int kChannelAllowable = 33;
-constexpr int kBucklingAllowable = 80;  // Stb, 0 when no tube stress is compressive
-constexpr int kBucklingSafety = 20;     // Fs, 0 when no buckling check was made
-constexpr int kFtMin = 90, kFtMax = 91;
-constexpr int kPs = 0, kPt = 1, kShellMembrane = 97, kJointMovement = 107;
-}  // namespace table
-// Case-store tables: the plasticity factors at the end of the case.
-constexpr int kStoredFactS = 15, kStoredFactC = 16;
-
 template <typename Each>
 void each_shown(Each shown) {
     for (std::int64_t r = 1; r <= kShownRows; ++r) shown(r);
@@ -160,30 +147,30 @@ void stress_summary_page(const StressSummaryPage& data) {
         return marked_cells(
             page, name, [&data, n](std::int64_t r) { return data.result(n, r); },
             [&data, n](std::int64_t r) {
-                return tube_stress_check(data.result(n, r), data.result(table::kTubeAllowable, r),
-                                         data.result(table::kBucklingAllowable, r));
+                return tube_stress_check(data.result(n, r), data.result(uxt::kTubeAllow, r),
+                                         data.result(uxt::kBuckling, r));
             });
     };
     marks(page, data.mark, "tube-mark", CaseMark::kTube);
     CheckOutcome worst = tube_row("sigma-t1", uxt::kTubeStressFtMin);
     worst = worse_outcome(worst, tube_row("sigma-t2", uxt::kTubeStressFtMax));
-    row_of("St", table::kTubeAllowable);
+    row_of("St", uxt::kTubeAllow);
     // Stb only where a tube stress is compressive; else "-", no check.
     page.bind("Stb");
     each_shown([&](std::int64_t r) {
-        const float stb = data.result(table::kBucklingAllowable, r);
+        const float stb = data.result(uxt::kBuckling, r);
         if (stb > 0.0f) page.value("E00L0200", stb);
         else page.dash();
     });
     marks(page, data.mark, "shell-mark", CaseMark::kShell);
-    worst = worse_outcome(worst, stress_row("sigma-s", uxt::kShellStress, table::kShellAllowable));
-    row_of("sigma-s-all", table::kShellAllowable);
-    limits("Sps-s", table::kShellAllowable, uxr::kSpsS);
+    worst = worse_outcome(worst, stress_row("sigma-s", uxt::kShellStress, uxt::kShellAllow));
+    row_of("sigma-s-all", uxt::kShellAllow);
+    limits("Sps-s", uxt::kShellAllow, uxr::kSpsS);
     if (!data.channel_dashes) {
         marks(page, data.mark, "channel-mark", CaseMark::kChannel);
-        worst = worse_outcome(worst, stress_row("sigma-c", uxt::kChannelStress, table::kChannelAllowable));
-        row_of("sigma-c-all", table::kChannelAllowable);
-        limits("Sps-c", table::kChannelAllowable, uxr::kSpsC);
+        worst = worse_outcome(worst, stress_row("sigma-c", uxt::kChannelStress, uxt::kChannelAllow));
+        row_of("sigma-c-all", uxt::kChannelAllow);
+        limits("Sps-c", uxt::kChannelAllow, uxr::kSpsC);
     } else {
         // Marks, stresses (each with a blank mark), allowables, S PS,c.
         page.bind("channel-mark");
@@ -197,7 +184,7 @@ void stress_summary_page(const StressSummaryPage& data) {
         page.bind("Sps-c");
         for (std::int64_t r = 1; r <= kDesignRows; ++r) page.dash();
     }
-    const std::pair<const char*, int> factors[] = {{"Es-ratio", kStoredFactS}, {"Ec-ratio", kStoredFactC}};
+    const std::pair<const char*, int> factors[] = {{"Es-ratio", uxs::kFactS}, {"Ec-ratio", uxs::kFactC}};
     for (const auto& [name, m] : factors) {
         page.bind(name);
         for (std::int64_t r = 1; r <= kDesignRows; ++r) page.value("E00L8800", data.stored(m, r));
@@ -221,15 +208,15 @@ void tube_buckling_page(const TubeBucklingPage& data) {
         else page.dash();
     };
     each_shown([&](std::int64_t r) {
-        positive_or_dash("Fs", "E00L4400", data.result(table::kBucklingSafety, r));
+        positive_or_dash("Fs", "E00L4400", data.result(uxt::kBucklingFactor, r));
         // A column of 9 characters: a value that grows keeps its blank
         // beside the one before ("--1088.895" where Fs shows "-").
-        page.bind("Ft,min").fitted("E00L3300", data.result(table::kFtMin, r), kFtColumnWidth);
-        page.bind("Ft,max").fitted("E00L3300", data.result(table::kFtMax, r), kFtColumnWidth);
+        page.bind("Ft,min").fitted("E00L3300", data.result(uxt::kFtMin, r), kFtColumnWidth);
+        page.bind("Ft,max").fitted("E00L3300", data.result(uxt::kFtMax, r), kFtColumnWidth);
         page.bind("sigma-t1").value("E00L0200", data.result(uxt::kTubeStressFtMin, r));
         page.bind("sigma-t2").value("E00L0200", data.result(uxt::kTubeStressFtMax, r));
-        page.bind("St").value("E00L0200", data.result(table::kTubeAllowable, r));
-        positive_or_dash("Stb", "E00L0200", data.result(table::kBucklingAllowable, r));
+        page.bind("St").value("E00L0200", data.result(uxt::kTubeAllow, r));
+        positive_or_dash("Stb", "E00L0200", data.result(uxt::kBuckling, r));
     });
     page.bind("pass").text("W00L79", data.pass_note);
     page.show(data.destination, data.division_2 ? "B_RL0055" : "B_MA0044");
@@ -253,10 +240,10 @@ void expansion_joint_page(const ExpansionJointPage& data) {
     for (int k = 0; k < 3; ++k) page.label("D00L28");
     page.label("D00L01");
     each_shown([&](std::int64_t r) {
-        page.bind("Ps").value("E00L1200", data.result(table::kPs, r));
-        page.bind("Pt").value("E00L1200", data.result(table::kPt, r));
-        page.bind("sigma").value("E00L0200", data.result(table::kShellMembrane, r));
-        page.bind("delta").value(data.movement_code, data.result(table::kJointMovement, r));
+        page.bind("Ps").value("E00L1200", data.result(uxt::kShellPressure, r));
+        page.bind("Pt").value("E00L1200", data.result(uxt::kTubePressure, r));
+        page.bind("sigma").value("E00L0200", data.result(uxt::kMembrane, r));
+        page.bind("delta").value(data.movement_code, data.result(uxt::kJointMovement, r));
     });
     page.show(data.destination, data.bellows ? "B_TE0008" : "B_TE0005");
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/fixed_text.h"
 #include "common/tubesheet_results.h"
@@ -13,19 +14,6 @@
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 
 namespace {
-
-// Store tables of the case summary (UHX_STORE).
-namespace case_store {
-constexpr int kPt = 1, kPs = 2, kGamma = 3, kSigma = 4, kSigmaAll = 5, kTau = 6, kTauAll = 7;
-constexpr int kThickness = 10;
-constexpr int kNeedBending = 18;
-constexpr int kNeedShear = 19;
-}  // namespace case_store
-
-// Result tables (UHX_RESULT).
-namespace table {
-constexpr int kShellMembrane = 97, kShellMembraneLimit = 98, kShellCompressive = 99;
-}  // namespace table
 
 // The value, or "-" when it is exactly 0 (not a number is shown).
 void value_or_dash(FramePage& page, std::string_view code, float v) {
@@ -78,18 +66,18 @@ void results_page(const FurtherCasePages& data, const Rows& rows) {
     };
     const auto stored = [&data](int m) { return [&data, m](std::int64_t r) { return data.stored(m, r); }; };
     const Row table_rows[] = {
-        {"Pt", "E00L1300", [&](std::int64_t r) { return data.stored(case_store::kPt, r) * data.pressure_factor; }},
-        {"Ps", "E00L1300", [&](std::int64_t r) { return data.stored(case_store::kPs, r) * data.pressure_factor; }},
+        {"Pt", "E00L1300", [&](std::int64_t r) { return data.stored(uxs::kTubePressure, r) * data.pressure_factor; }},
+        {"Ps", "E00L1300", [&](std::int64_t r) { return data.stored(uxs::kShellPressure, r) * data.pressure_factor; }},
         {"Tt,m", "E00L1100", [&t](std::int64_t r) { return t.tube_temp(r); }},
         {"Ts,m", "E00L1100", [&t](std::int64_t r) { return t.shell_temp(r); }},
-        {"gamma", "E00L8300", stored(case_store::kGamma)},
-        {"sigma", "E00L0200", stored(case_store::kSigma)},
-        {"sigma,all", "E00L0200", stored(case_store::kSigmaAll)},
-        {"h-bending", "E00L8200", stored(case_store::kNeedBending), false},
-        {"tau", "E00L0200", stored(case_store::kTau)},
-        {"tau,all", "E00L0200", stored(case_store::kTauAll)},
-        {"h-shear", "E00L8200", stored(case_store::kNeedShear)},
-        {"h", "E00L8200", stored(case_store::kThickness)},
+        {"gamma", "E00L8300", stored(uxs::kGamma)},
+        {"sigma", "E00L0200", stored(uxs::kBendingStress)},
+        {"sigma,all", "E00L0200", stored(uxs::kBendingAllowable)},
+        {"h-bending", "E00L8200", stored(uxs::kRequiredBending), false},
+        {"tau", "E00L0200", stored(uxs::kShearStress)},
+        {"tau,all", "E00L0200", stored(uxs::kShearAllowable)},
+        {"h-shear", "E00L8200", stored(uxs::kRequiredShear)},
+        {"h", "E00L8200", stored(uxs::kThickness)},
     };
     for (const Row& row : table_rows) {
         page.bind(row.name);
@@ -127,11 +115,11 @@ void membrane_page(const FurtherCasePages& data, const Rows& rows) {
     page.bind("unit").label("D00L28");
     page.bind("name");
     rows.names(page, true);
-    const auto membrane = [&data](std::int64_t r) { return data.result(table::kShellMembrane, r); };
+    const auto membrane = [&data](std::int64_t r) { return data.result(uxt::kMembrane, r); };
     page.bind("sigma");
     rows.each([&](std::int64_t r) { page.value("E00L0200", std::fabs(membrane(r))); });
     page.bind("limit");
-    rows.each([&](std::int64_t r) { page.value("E00L0200", data.result(table::kShellMembraneLimit, r)); });
+    rows.each([&](std::int64_t r) { page.value("E00L0200", data.result(uxt::kMembraneLimit, r)); });
     // 1 where the shell names no weld efficiency.
     const float efficiency = ZARR16(cmw::kShellWeldEfficiency);
     page.bind("factor").value("E00L3300", efficiency > 0.0f ? efficiency : 1.0f);
@@ -142,7 +130,7 @@ void membrane_page(const FurtherCasePages& data, const Rows& rows) {
     });
     page.bind("Ss,c");
     rows.each([&](std::int64_t r) {
-        if (membrane(r) < 0.0f) page.value("E00L0200", -data.result(table::kShellCompressive, r));
+        if (membrane(r) < 0.0f) page.value("E00L0200", -data.result(uxt::kCompressive, r));
         else page.dash();
     });
     page.show(data.destination, "B_MB0096");
@@ -179,8 +167,23 @@ void joint_load_page(const FurtherCasePages& data, const Rows& rows) {
 
 void further_case_pages(const FurtherCasePages& data) {
     const Rows rows(data);
+    rows.each([&](std::int64_t r) {
+        const bool marked = data.thickness_given ? data.stored(uxs::kOverstress, r) > 0.0f : data.governing(r);
+        // A failed case carries the failure mark, the governing one its own.
+        if (marked) data.thickness_mark(r).assign(data.thickness_given ? kOutcomeMarks[1] : kLargestMark);
+    });
     results_page(data, rows);
     stresses_page(data, rows);
     membrane_page(data, rows);
     joint_load_page(data, rows);
+}
+
+bool further_user_cases_given() {
+    constexpr int kFirstFurtherEntry = 5, kLastEntry = 10;  // the entries beyond the four of rows 5-8
+    const TubeJointDataBlock& t = TUBE_JOINT_DATA_BLOCK;
+    for (int i = kFirstFurtherEntry; i <= kLastEntry; ++i)
+        for (float v : {t.operating_tube_temperature(i), t.operating_shell_temperature(i),
+                        t.operating_tube_pressure(i), t.operating_shell_pressure(i)})
+            if (v != 0.0f) return true;
+    return false;
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+#include "common/fixed_text.h"
+
 #include "report_sections/frame/fixed_case_pages.h"
 #include "report_sections/frame/fixed_summary_pages.h"
 
@@ -24,8 +26,17 @@ struct FurtherCasePages {
     std::function<float(int n, std::int64_t row)> result;
     CaseMarkAt mark;
     std::function<float(std::int64_t row)> tube_load;  // Wt, the largest tube axial force
+    // The thickness marks, set before the pages: with a given thickness on
+    // every row whose case failed a check, else on the governing row.
+    bool thickness_given = false;
+    std::function<bool(std::int64_t row)> governing;
+    std::function<FixedText<3>&(std::int64_t row)> thickness_mark;
 };
 
-// The four pages, each after its heading step. The thickness marks of the
-// rows are set before.
+// The four pages, each after its heading step, the rows' thickness marks
+// set first.
 void further_case_pages(const FurtherCasePages& data);
+
+// Any of the four values of the user's operating-case entries 5-10 given
+// (not 0; not a number counts): entry i feeds case row 4 + i.
+bool further_user_cases_given();

@@ -207,6 +207,11 @@ void bind_values(FramePage& page, std::initializer_list<BoundValue> values) {
     }
 }
 
+void bind_marks(FramePage& page, std::string_view name, int marks, std::string_view code, float v) {
+    page.bind(name);
+    for (int mark = 1; mark <= marks; ++mark) page.value(code, v);
+}
+
 CheckOutcome marked_row(FramePage& page, std::string_view code, int count, const std::function<float(int)>& value,
                         const std::function<CheckOutcome(int)>& outcome, const MarkedRowNames& names) {
     CheckOutcome worst = CheckOutcome::kMet;

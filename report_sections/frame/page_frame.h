@@ -169,6 +169,10 @@ struct BoundValue {
 // Each of `values` in turn under its own name. A formula's operands stand
 // in the order the formula names them, one name as often as it occurs.
 void bind_values(FramePage& page, std::initializer_list<BoundValue> values);
+// `name` bound once for all its `marks` marks, each showing `v` under
+// `code`: a value the form shows in several places (an operand of several
+// formulas) takes one bind, since a name's fields fill its marks in turn.
+void bind_marks(FramePage& page, std::string_view name, int marks, std::string_view code, float v);
 
 // A table row of per-case values, case 1 to `count`: each value (`code`)
 // followed by its mark field, "*" where `outcome` of its case failed, else a

@@ -297,3 +297,24 @@ void nozzle_position_page(std::string_view destination) {
     page.bind("legend").check_legend({worst}, kNozzleJunctionLegend);
     page.show(destination, "B_NP0106");
 }
+
+JointLoadLimits joint_load_limits(std::int64_t load_case, std::int64_t last_design_case) {
+    JointLoadLimits limits;
+    std::int64_t joint_type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (joint_type <= 0) joint_type = 1;
+    const float selector = RAW_INPUT(in::kTubeJointStrength);
+    const bool design_cases = load_case <= last_design_case;
+    if (selector == 1.0f)
+        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kFullStrength : jll::kFactoredFullStrength);
+    else if (selector == 2.0f)
+        limits.user = JOINT_LOAD_LIMITS(design_cases ? jll::kPartialStrength : jll::kFactoredPartialStrength);
+    if (joint_type <= kJointColumns && load_case >= 1 && load_case <= kJointCaseRows) {
+        const std::int64_t column = whole_number(TJD_COLUMN_OF(joint_type));
+        if (column >= 1 && column <= kJointColumns) {
+            limits.tabled = true;
+            limits.first_table = TJD_FIRST_LIMITED(load_case, column);
+            limits.second_table = TJD_SECOND_LIMITED(load_case, column);
+        }
+    }
+    return limits;
+}

@@ -10,6 +10,20 @@
 
 class FramePage;
 
+// The joint-load limits of the tube joint (TUBE_JOINT_DATA's joint type) at
+// a loading case, for the joint pages of the ASME reports: the user limit
+// that item 1054 selects (the first pair for the cases up to
+// `last_design_case`, the factored pair above) and the first and second
+// limits of the joint type's column of the expanded-joint tables. A joint
+// type outside 1 to 10 has no column: no table limit.
+struct JointLoadLimits {
+    bool tabled = false;  // the joint type has a column of the tables
+    float user = 0.0f;
+    float first_table = 0.0f;
+    float second_table = 0.0f;
+};
+JointLoadLimits joint_load_limits(std::int64_t load_case, std::int64_t last_design_case);
+
 // Equation keys of the heat-path formulas: the heated surface and the
 // ligament area of a triangular and of a square cell.
 struct MetalTemperatureKeys {

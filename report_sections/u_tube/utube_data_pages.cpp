@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "common/raw_input.h"
+#include "common/report_data.h"
 #include "common/utube_data.h"
+#include "report/form_pages.h"
 #include "report_sections/frame/page_frame.h"
 
 namespace {
@@ -159,4 +161,42 @@ void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields) {
     force_or_dash(page.bind("shell-load"), u(utd::kO));
     page.bind("channel-load-name").text("W00L14", fields.bolt_texts[1]);
     force_or_dash(page.bind("channel-load"), u(utd::kN));
+}
+
+std::string utube_groove_formula(float hgt, float hgs, bool clad) {
+    struct Row {
+        const char *text, *key;
+    };
+    // Both grooves; the tube side only; the shell side only; any other.
+    static constexpr Row kBare[4] = {{"MAX[(hgt-ct)+(hgs-cs),(0)]", "EQUATION00173"},
+                                     {"MAX[(hgt-ct),(0)]", "EQUATION00174"},
+                                     {"MAX[(hgs-cs),(0)]", "EQUATION00175"},
+                                     {"MAX[(hgt-ct),(0)]", "EQUATION00172"}};
+    static constexpr Row kClad[4] = {{"MAX[(hgt-clad)+(hgs-cs),(0)]", "EQUATION00177"},
+                                     {"MAX[(hgt-clad),(0)]", "EQUATION00178"},
+                                     {"MAX[(hgs-cs),(0)]", "EQUATION00179"},
+                                     {"MAX[(hgt-clad),(0)]", "EQUATION00176"}};
+    int row = 3;
+    if (hgt > 0.0f && hgs > 0.0f) row = 0;
+    else if (hgt > 0.0f && hgs == 0.0f) row = 1;
+    else if (hgt == 0.0f && hgs > 0.0f) row = 2;
+    const Row& r = (clad ? kClad : kBare)[row];
+    return formula_text(r.text, r.key, 28);
+}
+
+void utube_bolt_load_names(FixedText<14> (&names)[2]) {
+    const bool seating_loads = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f;
+    names[0].assign(seating_loads ? formula_text("Ws", "EQUATION00170", 14)
+                                  : formula_text("Wm1s", "EQUATION00168", 14));
+    const std::string seating_channel = "Wc";
+    names[1].assign(seating_loads ? seating_channel : formula_text("Wm1c", "EQUATION00169", 14));
+}
+
+void utube_sketch_page(std::string_view destination, char letter) {
+    const char* sketch = letter == 'a'   ? "B_IM0010"
+                         : letter == 'b' ? "B_IM0011"
+                         : letter == 'd' ? "B_IM0013"
+                         : letter == 'e' ? "B_IM0015"
+                                         : nullptr;
+    if (sketch != nullptr) B_FORM(destination, sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
 }

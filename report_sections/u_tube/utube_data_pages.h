@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "common/fixed_text.h"
 
 class FramePage;
 
@@ -48,3 +51,14 @@ struct UtubeTubeFields {
     std::string_view bolt_texts[2];  // the names of the shell- and channel-side flange loads
 };
 void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields);
+
+// The h'g formula of both divisions' pages by the grooves (h'g,t, h'g,s)
+// and the cladding: both grooves, the tube side only, the shell side only,
+// else the tube side's.
+std::string utube_groove_formula(float hgt, float hgs, bool clad);
+// The names of the shell- and channel-side flange loads: the seating loads
+// where item 296 asks for the larger ones, else the operating ones.
+void utube_bolt_load_names(FixedText<14> (&names)[2]);
+// With RTF output, the sketch of configuration `letter` ('a', 'b', 'd',
+// 'e'; any other has none) after the title page, whose stream it takes.
+void utube_sketch_page(std::string_view destination, char letter);

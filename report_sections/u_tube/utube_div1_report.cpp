@@ -16,6 +16,7 @@
 #include "report/page_start.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
+#include "report_sections/u_tube/utube_data_pages.h"
 #include "report_sections/u_tube/utube_div1_pages.h"
 #include "report_sections/u_tube/utube_div1_words.h"
 
@@ -48,29 +49,6 @@ float u(int word) { return UTUBE_DATA(word); }
 template <std::size_t N>
 void material_name(float material, FixedText<N>& name) {
     name.assign(material_page_name(material, W.lookup_temperature).view().substr(0, N));
-}
-
-// The h'g formula: the first row whose groove depths match, by cladding.
-void groove_text() {
-    const float hgt = u(utd::kHgt), hgs = u(utd::kHgs);
-    struct Row {
-        const char *text, *key;
-    };
-    // Both grooves; the tube side only; the shell side only; any other.
-    static constexpr Row kBare[4] = {{"MAX[(hgt-ct)+(hgs-cs),(0)]", "EQUATION00173"},
-                                     {"MAX[(hgt-ct),(0)]", "EQUATION00174"},
-                                     {"MAX[(hgs-cs),(0)]", "EQUATION00175"},
-                                     {"MAX[(hgt-ct),(0)]", "EQUATION00172"}};
-    static constexpr Row kClad[4] = {{"MAX[(hgt-clad)+(hgs-cs),(0)]", "EQUATION00177"},
-                                     {"MAX[(hgt-clad),(0)]", "EQUATION00178"},
-                                     {"MAX[(hgs-cs),(0)]", "EQUATION00179"},
-                                     {"MAX[(hgt-clad),(0)]", "EQUATION00176"}};
-    int row = 3;
-    if (hgt > 0.0f && hgs > 0.0f) row = 0;
-    else if (hgt > 0.0f && hgs == 0.0f) row = 1;
-    else if (hgt == 0.0f && hgs > 0.0f) row = 2;
-    const Row& r = (W.clad > 0.0f ? kClad : kBare)[row];
-    W.groove_text.assign(formula_text(r.text, r.key, 28));
 }
 
 // The printed condition: the governing one, or the selector when both are
@@ -134,13 +112,9 @@ void set_up(std::string_view destination, std::int64_t selector) {
     const float code = u(utd::kConfigurationCode);
     W.closure = (code == 2.0f || code == 3.0f) && ZMAT(kChannel) == 0.0f && ZTYP(kChannel) == kConeHead ? 1 : 0;
 
-    const bool seating_loads = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f;
-    W.bolt_text[0].assign(seating_loads ? formula_text("Ws", "EQUATION00170", 14)
-                                        : formula_text("Wm1s", "EQUATION00168", 14));
-    const std::string seating_channel = "Wc";
-    W.bolt_text[1].assign(seating_loads ? seating_channel : formula_text("Wm1c", "EQUATION00169", 14));
+    utube_bolt_load_names(W.bolt_text);
     W.clad = ZTKS(kCladding);
-    groove_text();
+    W.groove_text.assign(utube_groove_formula(u(utd::kHgt), u(utd::kHgs), W.clad > 0.0f));
     W.channel_delta_text.assign(ZTYP(kChannel) == kHemisphericalHead
                                     ? formula_text("(Dc**2/(4*Ec*tc))*(1-vc)/2", "EQUATION00181", 27)
                                     : formula_text("(Dc**2/(4*Ec*tc))*(1-vc/2)", "EQUATION00180", 27));
@@ -169,12 +143,9 @@ void title_pages() {
     page.bind("name").text("W00L24", frame_component_name(kReportComponent));
     page.bind("letter").text("W00L03", W.letter.view());
     page.show(W.destination.view(), "B_IM0003");
-    const char* sketch = W.letter == "(a)"   ? "B_IM0010"
-                         : W.letter == "(b)" ? "B_IM0011"
-                         : W.letter == "(d)" ? "B_IM0013"
-                         : W.letter == "(e)" ? "B_IM0015"
-                                             : nullptr;
-    if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    // The letter stands in brackets, "(a)".
+    const bool bracketed = W.letter.at(1) == '(' && W.letter.at(3) == ')';
+    utube_sketch_page(W.destination.view(), bracketed ? W.letter.at(2) : '\0');
 }
 
 }  // namespace

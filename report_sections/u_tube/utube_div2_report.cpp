@@ -53,31 +53,6 @@ void printed_condition(std::int64_t selector) {
     if (W.condition == 0) W.condition = 1;
 }
 
-// The groove-depth formula: the later rows of the same cladding case replace
-// the earlier when their test holds.
-void groove_text() {
-    const float hgt = u(utd::kHgt), hgs = u(utd::kHgs);
-    const bool clad = W.clad > 0.0f;
-    struct Row {
-        const char* text;
-        const char* key;
-    };
-    const Row bare[4] = {{"MAX[(hgt-ct),(0)]", "EQUATION00172"},
-                         {"MAX[(hgt-ct)+(hgs-cs),(0)]", "EQUATION00173"},
-                         {"MAX[(hgt-ct),(0)]", "EQUATION00174"},
-                         {"MAX[(hgs-cs),(0)]", "EQUATION00175"}};
-    const Row clad_rows[4] = {{"MAX[(hgt-clad),(0)]", "EQUATION00176"},
-                              {"MAX[(hgt-clad)+(hgs-cs),(0)]", "EQUATION00177"},
-                              {"MAX[(hgt-clad),(0)]", "EQUATION00178"},
-                              {"MAX[(hgs-cs),(0)]", "EQUATION00179"}};
-    const Row* rows = clad ? clad_rows : bare;
-    int row = 0;
-    if (hgt > 0.0f && hgs > 0.0f) row = 1;
-    else if (hgt > 0.0f && hgs == 0.0f) row = 2;
-    else if (hgt == 0.0f && hgs > 0.0f) row = 3;
-    W.groove_text.assign(formula_text(rows[row].text, rows[row].key, 28));
-}
-
 // Configuration letter from the analysis's code; a code out of range keeps
 // the letter (and the ratio texts) of the previous call.
 void letter_and_ratio_texts() {
@@ -109,13 +84,9 @@ void set_up(std::string_view destination, std::int64_t selector) {
     // loop left in the working word.
     W.bending_allowable = u(utd::kTwoSCopy);
 
-    const bool named_loads = RAW_INPUT(in::kTubesheetFlangeLoadLarger) == 1.0f;
-    W.bolt_text[0].assign(named_loads ? formula_text("Ws", "EQUATION00170", 14)
-                                      : formula_text("Wm1s", "EQUATION00168", 14));
-    const std::string named_channel = "Wc";
-    W.bolt_text[1].assign(named_loads ? named_channel : formula_text("Wm1c", "EQUATION00169", 14));
+    utube_bolt_load_names(W.bolt_text);
     W.clad = ZTKS(kCladding);
-    groove_text();
+    W.groove_text.assign(utube_groove_formula(u(utd::kHgt), u(utd::kHgs), W.clad > 0.0f));
 
     W.differential = whole_number(RAW_INPUT(in::kDifferentialDesign));
     W.layout_area = ZARR29(comp::kTubes);
@@ -168,12 +139,7 @@ void title_pages() {
     page.bind("letter").text("W00L01", letter_text());
     page.bind("case").value("E00L2300", W.governing_case);
     page.show(W.destination.view(), "B_IM0017");
-    const char* sketch = W.letter == 'a'   ? "B_IM0010"
-                         : W.letter == 'b' ? "B_IM0011"
-                         : W.letter == 'd' ? "B_IM0013"
-                         : W.letter == 'e' ? "B_IM0015"
-                                           : nullptr;
-    if (sketch != nullptr) B_FORM(W.destination.view(), sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+    utube_sketch_page(W.destination.view(), W.letter);
 }
 
 void design_data_page() {

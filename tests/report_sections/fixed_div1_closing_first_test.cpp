@@ -46,10 +46,6 @@ const FixedDiv1Words& words() { return FIXED_DIV1_WORDS; }
 
 const Strings kClosingKeys = {"B_MB0052", "B_AC0146", "B_MB0150", "B_MB0012", "B_MB0042", "B_MB0013", "B_MB0076"};
 
-// Store tables of the case summary and result tables the pages read.
-constexpr int kPt = 1, kPs = 2, kGamma = 3, kFactS = 15, kFactC = 16, kNeedBending = 18, kNeedShear = 19;
-constexpr int kSigmaLast = 15, kSigmaAllLast = 16, kFactSRecheck = 34, kFactCRecheck = 35;
-
 struct ClosingFixture : PageFixture {
     std::string results = run.work + "RUN.ZTR";
 
@@ -76,7 +72,7 @@ struct ClosingFixture : PageFixture {
     // The analysis section of tubesheet 11, result set 1; the recheck left
     // facts and factc of cases 1-4 at 1 (no elastic-plastic page).
     static void section(float config, Words more = {}) {
-        for (int row = 1; row <= 4; ++row) table(kFactSRecheck, row) = table(kFactCRecheck, row) = 1.0f;
+        for (int row = 1; row <= 4; ++row) table(uxt::kFactS, row) = table(uxt::kFactC, row) = 1.0f;
         for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
         COMPONENT_RECORD(uxr::kConfig) = COMPONENT_RECORD(uxr::kConfigCopy) = config;
         for (const auto& [word, value] : more) COMPONENT_RECORD(word) = value;
@@ -233,8 +229,8 @@ TEST(FixedDiv1ClosingFirst, OperatingCasesPage) {
             ClosingFixture::conditions(10, 0, 0, 0, 48.9f);
         }
         const float gammas[] = {0.0f, us ? -0.0123f : -0.312f, us ? 0.0456f : 1.158f, us ? 0.0312f : 0.792f};
-        for (int r = 5; r <= 8; ++r) ClosingFixture::store(kGamma, r) = gammas[r - 5];
-        ClosingFixture::store(kGamma, 9) = 0.5f;  // dashes all the same
+        for (int r = 5; r <= 8; ++r) ClosingFixture::store(uxs::kGamma, r) = gammas[r - 5];
+        ClosingFixture::store(uxs::kGamma, 9) = 0.5f;  // dashes all the same
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ(f.fields("B_MB0052"), c.fields) << c.units << " " << c.item1661;
         for (int k = 1; k <= 6; ++k)
@@ -332,8 +328,8 @@ TEST(FixedDiv1ClosingFirst, ConditionsPage) {
         ClosingFixture::conditions(11, -5, 0, 0, 0);
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 8) = 350.0f;
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 10) = 110.0f;
-        ClosingFixture::store(kGamma, 6) = -0.0123f;
-        ClosingFixture::store(kGamma, 7) = 0.0456f;
+        ClosingFixture::store(uxs::kGamma, 6) = -0.0123f;
+        ClosingFixture::store(uxs::kGamma, 7) = 0.0456f;
         B_FXTSR1("DO ", 11, 0);
         const Strings expected = joined({{"psi", "psi", "F", "F", "F", "F", "in", "Design", "-15", "/", "150", "-14.7", "/",
                                           "250", "300", "400", c.tubes_design, "390", "-", "-", "-"},
@@ -402,7 +398,7 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
     for (const Case& c : cases) {
         ClosingFixture f;
         ClosingFixture::section(1);
-        for (const auto& [row, gamma] : c.gammas) ClosingFixture::store(kGamma, row) = gamma;
+        for (const auto& [row, gamma] : c.gammas) ClosingFixture::store(uxs::kGamma, row) = gamma;
         ZARR27(slot::kSideExtra) = c.upper[0];
         ZARR27(slot::kTubesheetShellSide) = c.upper[1];
         ZARR28(slot::kSideExtra) = c.lower[0];
@@ -506,8 +502,8 @@ TEST(FixedDiv1ClosingFirst, RequiredThicknessMarks) {
     for (const Case& c : cases) {
         ClosingFixture f;
         ClosingFixture::section(1);
-        for (const auto& [row, need] : c.bending) ClosingFixture::store(kNeedBending, row) = need;
-        for (const auto& [row, need] : c.shear) ClosingFixture::store(kNeedShear, row) = need;
+        for (const auto& [row, need] : c.bending) ClosingFixture::store(uxs::kRequiredBending, row) = need;
+        for (const auto& [row, need] : c.shear) ClosingFixture::store(uxs::kRequiredShear, row) = need;
         B_FXTSR1("DO ", 11, 0);
         Strings shown(8, "");
         if (c.marked >= 1 && c.marked <= 8) shown[static_cast<std::size_t>(c.marked - 1)] = "max";
@@ -576,8 +572,8 @@ TEST(FixedDiv1ClosingFirst, CasePressureDisplayFactor) {
         ClosingFixture f(c.units);
         RAW_INPUT(1) = c.input_units;
         ClosingFixture::section(1);
-        ClosingFixture::store(kPt, 1) = c.pt;
-        ClosingFixture::store(kPs, 2) = c.pt;
+        ClosingFixture::store(uxs::kTubePressure, 1) = c.pt;
+        ClosingFixture::store(uxs::kShellPressure, 2) = c.pt;
         B_FXTSR1("DO ", 11, 0);
         EXPECT_EQ((Strings{f.named("B_MB0012", "unit"), f.named("B_MB0012", "Pt"), f.named("B_MB0012", "Ps", 2)}),
                   (Strings{c.shown[0], c.shown[1], c.shown[1]}))
@@ -611,13 +607,14 @@ TEST(FixedDiv1ClosingFirst, ElasticPlasticPage) {
             ClosingFixture f(units);
             ClosingFixture::section(1);
             for (int row = 1; row <= 4; ++row) {
-                ClosingFixture::table(kFactSRecheck, row) = 1.0f;
-                ClosingFixture::table(kFactCRecheck, row) = 1.0f;
-                ClosingFixture::table(kSigmaLast, row) = (units == 1 ? 21000.4f : 144.794f) + static_cast<float>(row);
-                ClosingFixture::table(kSigmaAllLast, row) = units == 1 ? 30000.0f : 206.85f;
+                ClosingFixture::table(uxt::kFactS, row) = 1.0f;
+                ClosingFixture::table(uxt::kFactC, row) = 1.0f;
+                ClosingFixture::table(uxt::kBendingStress, row) =
+                    (units == 1 ? 21000.4f : 144.794f) + static_cast<float>(row);
+                ClosingFixture::table(uxt::kBendingAllow, row) = units == 1 ? 30000.0f : 206.85f;
             }
-            ClosingFixture::table(kFactSRecheck, c.row) = c.facts;
-            ClosingFixture::table(kFactCRecheck, c.row) = c.factc;
+            ClosingFixture::table(uxt::kFactS, c.row) = c.facts;
+            ClosingFixture::table(uxt::kFactC, c.row) = c.factc;
             RAW_INPUT(1656) = c.item1656;
             B_FXTSR1("DO ", 11, 0);
             ASSERT_EQ(f.page("B_MB0013") != nullptr, c.page) << c.what;
@@ -668,9 +665,9 @@ TEST(FixedDiv1ClosingFirst, StressesPage) {
         at(uxt::kChannelStress, 11) = 9999.0f;     // row 11: no channel mark shown
         const float facts[] = {1.0f, 0.85f, 1.0f, 1.0f}, factc[] = {1.0f, 1.0f, 0.9f, 0.7125f};
         for (int row = 1; row <= 4; ++row) {
-            at(kFactSRecheck, row) = at(kFactCRecheck, row) = 1.0f;
-            UHX_STORE(kFactS, 2, 2, row, 1) = facts[row - 1];
-            UHX_STORE(kFactC, 2, 2, row, 1) = factc[row - 1];
+            at(uxt::kFactS, row) = at(uxt::kFactC, row) = 1.0f;
+            UHX_STORE(uxs::kFactS, 2, 2, row, 1) = facts[row - 1];
+            UHX_STORE(uxs::kFactC, 2, 2, row, 1) = factc[row - 1];
         }
         // Column 1 and side 1 must not be read.
         UHX_RESULT(uxt::kShellStress, 1, 2, 7, 1) = 99999.0f;
@@ -750,8 +747,8 @@ TEST(FixedDiv1ClosingFirst, PagePairHeadings) {
         w.page_counter = c.counter;
         ZARR17(slot::kSideExtra) = c.option;
         for (int row = 1; row <= 3; ++row) {
-            ClosingFixture::table(kFactSRecheck, row) = c.recheck;
-            ClosingFixture::table(kFactCRecheck, row) = 1.0f;
+            ClosingFixture::table(uxt::kFactS, row) = c.recheck;
+            ClosingFixture::table(uxt::kFactC, row) = 1.0f;
         }
         fx_closing_pages_first();
         EXPECT_EQ(zto_outline(f.run.zto_lines(), {"B_MB0052", "B_AC0146", "B_MB0150", "B_MB0012", "B_MB0013", "B_MB0076"}),

@@ -32,11 +32,6 @@ using Strings = std::vector<std::string>;
 const Strings kKeys = {"B_MB0138", "B_MB0142", "B_MB0139", "B_TE0005", "B_TE0008", "B_MB0077",
                        "B_MB0078", "B_MB0092", "B_MB0093", "B_MB0094", "B_MB0051", "B_MA0043"};
 
-// Per-case tables read by the pages.
-constexpr int kPs = 0, kPt = 1, kGamma = 2, kPStarS = 3, kPe = 11, kQ3 = 12, kFq = 87, kFtMin = 90;
-constexpr int kTauQ = 85, kTau1 = 86;
-constexpr int kMembrane = 97, kMembraneLimit = 98, kCompressive = 99, kW1 = 103, kJointMove = 107;
-
 struct Fixture : PageFixture {
     // units: 1 US customary, 2 SI. The stretch is called directly with the
     // words the report's entry would have settled: tubesheet 11, set 1,
@@ -175,21 +170,21 @@ TEST(FixedDiv1ClosingSecond, CaseValuesOfTheReportedColumnSideAndSet) {
         W.result_set = 2;
         W.column = 2;
         for (std::int64_t r = 1; r <= 8; ++r) {
-            set_case(kFtMin, r, 0.5f + 0.01f * static_cast<float>(r), 2, 2, 2);
-            set_case(kFtMin, r, 99.0f, 1, 2, 2);  // decoys: side 1, set 1, column 1
-            set_case(kFtMin, r, 98.0f, 2, 1, 2);
-            set_case(kFtMin, r, 97.0f, 2, 2, 1);
+            set_case(uxt::kFtMin, r, 0.5f + 0.01f * static_cast<float>(r), 2, 2, 2);
+            set_case(uxt::kFtMin, r, 99.0f, 1, 2, 2);  // decoys: side 1, set 1, column 1
+            set_case(uxt::kFtMin, r, 98.0f, 2, 1, 2);
+            set_case(uxt::kFtMin, r, 97.0f, 2, 2, 1);
             TSR_ASME_TABLE(r, 2) = 1000.0f * static_cast<float>(r);
             TSR_ASME_TABLE(r, 1) = 7.0f;
         }
-        set_case(kMembrane, 1, -50.25f, 2, 2, 2);
-        set_case(kMembrane, 3, 30.0f, 2, 2, 2);
-        set_case(kCompressive, 1, 120.0f, 2, 2, 2);
-        set_case(kCompressive, 2, 120.0f, 2, 2, 2);
-        set_case(kPs, 1, 1.26f, 2, 2, 2);
-        set_case(kPt, 1, 2.5f, 2, 2, 2);
-        set_case(kGamma, 1, 0.0125f, 2, 2, 2);
-        set_case(kPStarS, 1, 0.3f, 2, 2, 2);
+        set_case(uxt::kMembrane, 1, -50.25f, 2, 2, 2);
+        set_case(uxt::kMembrane, 3, 30.0f, 2, 2, 2);
+        set_case(uxt::kCompressive, 1, 120.0f, 2, 2, 2);
+        set_case(uxt::kCompressive, 2, 120.0f, 2, 2, 2);
+        set_case(uxt::kShellPressure, 1, 1.26f, 2, 2, 2);
+        set_case(uxt::kTubePressure, 1, 2.5f, 2, 2, 2);
+        set_case(uxt::kGamma, 1, 0.0125f, 2, 2, 2);
+        set_case(uxt::kRimPressureShell, 1, 0.3f, 2, 2, 2);
         fx_closing_pages_second();
         EXPECT_EQ(f.named_marks("B_MB0138", "Ft-min", 1, 3), c.tube_row_3) << c.units;
         EXPECT_EQ(f.named("B_MB0139", "sigma-sm"), c.units == 1 ? "50" : "50.25");
@@ -268,12 +263,12 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
     for (const Form& form : forms) {
         Fixture f;
         RAW_INPUT(1667) = form.item1667;
-        set_case(kQ3, 1, 0.12346f);
+        set_case(uxt::kQ3, 1, 0.12346f);
         // FQ of the pass whose tau the page prints: tau_Q / tau_1 = 77 / 100;
         // the elastic pass's |FQ| (table 87) is not it.
-        set_case(kTauQ, 1, 77.0f);
-        set_case(kTau1, 1, 100.0f);
-        set_case(kFq, 1, 0.5f);
+        set_case(uxt::kTauQ, 1, 77.0f);
+        set_case(uxt::kTau1, 1, 100.0f);
+        set_case(uxt::kFqLargestMain, 1, 0.5f);
         fx_closing_pages_second();
         ASSERT_NE(f.page(form.key), nullptr) << form.key;
         EXPECT_EQ(f.page(form.key)->fields.size(), form.fields);
@@ -325,14 +320,13 @@ TEST(FixedDiv1ClosingSecond, BandPageTitleByWhetherTheTubesheetsDiffer) {
 // "Prim" is the radial-expansion term (table 60), not the rim term U (...)
 // of table 8 the pages do not show.
 TEST(FixedDiv1ClosingSecond, PassNotesAndPrim) {
-    constexpr int kFactC = 35, kPRimHat = 8, kPRim = 60;
     for (int units : {1, 2}) {
         Fixture f(units);
-        for (std::int64_t r = 1; r <= 8; ++r) set_case(34, r, 1.0f);
-        for (std::int64_t r = 1; r <= 8; ++r) set_case(kFactC, r, 1.0f);
-        set_case(kFactC, 3, 0.7052f);
-        set_case(kPRimHat, 1, 99.0f);
-        set_case(kPRim, 1, -38.1f);
+        for (std::int64_t r = 1; r <= 8; ++r) set_case(uxt::kFactS, r, 1.0f);
+        for (std::int64_t r = 1; r <= 8; ++r) set_case(uxt::kFactC, r, 1.0f);
+        set_case(uxt::kFactC, 3, 0.7052f);
+        set_case(uxt::kRimTerm, 1, 99.0f);
+        set_case(uxt::kPRim, 1, -38.1f);
         fx_closing_pages_second();
         EXPECT_EQ(f.named("B_MB0094", "Prim"), "-38.1") << units;  // E items drop trailing zeros
         const char* repeat = "Case 3: repeat with the reduced moduli (elastic-plastic)";
@@ -344,7 +338,7 @@ TEST(FixedDiv1ClosingSecond, PassNotesAndPrim) {
     }
     // No case repeated: a blank note.
     Fixture f;
-    for (std::int64_t r = 1; r <= 8; ++r) set_case(kFactC, r, 1.0f), set_case(34, r, 1.0f);
+    for (std::int64_t r = 1; r <= 8; ++r) set_case(uxt::kFactC, r, 1.0f), set_case(uxt::kFactS, r, 1.0f);
     fx_closing_pages_second();
     EXPECT_EQ(f.named("B_MB0051", "pass"), "");
 }

@@ -36,13 +36,6 @@ using Strings = std::vector<std::string>;
 const Strings kKeys = {"B_MA0044", "B_MB0158", "B_MB0097", "B_MA0045", "B_MA0149",
                        "B_MB0151", "B_MB0121", "B_MB0156", "B_MB0157", "B_MB0001"};
 
-// Per-case result tables the pages read.
-constexpr int kPe = 11, kQ3 = 12, kSigma = 15, kSigmaAllow = 16, kTau = 17, kTauAllow = 18, kFs = 20;
-constexpr int kTubeAllow = 22, kShellMembrane = 26, kChannelMembrane = 28, kChannelStress = 30;
-constexpr int kShellStress = 31, kShellAllow = 32, kChannelAllow = 33, kFactS = 34, kEsStar = 36;
-constexpr int kLambdaC = 53, kPRim = 60, kStb = 80, kFtMin = 90, kSigmaT1 = 93;
-constexpr int kMembraneMain = 97, kMembraneLimit = 98, kCompressiveLimit = 99;
-
 struct Fixture : PageFixture {
     // units: 1 US customary, 2 SI. The stretch is called directly with the
     // words the report's entry would have settled: tubesheet 11, set 1,
@@ -197,16 +190,16 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
     };
     for (const Case& c : cases) {
         Fixture f(c.units);
-        set_case(kFs, 1, 1.8125f);
-        set_case(kFtMin, 1, 0.1234f);
-        set_case(kSigmaT1, 1, -1234.567f);
-        set_case(kTubeAllow, 1, 137.9f);
-        set_case(kStb, 1, 95.125f);
-        set_case(kSigmaT1, 2, 2000.5f);
-        set_case(kFtMin, 2, -1088.4567f);
-        set_case(kTubeAllow, 2, 275.8f);
-        set_case(kFs, 1, 9.0f, 2);  // decoys of column 2
-        set_case(kStb, 2, 9.0f, 2);
+        set_case(uxt::kBucklingFactor, 1, 1.8125f);
+        set_case(uxt::kFtMin, 1, 0.1234f);
+        set_case(uxt::kTubeStressFtMin, 1, -1234.567f);
+        set_case(uxt::kTubeAllow, 1, 137.9f);
+        set_case(uxt::kBuckling, 1, 95.125f);
+        set_case(uxt::kTubeStressFtMin, 2, 2000.5f);
+        set_case(uxt::kFtMin, 2, -1088.4567f);
+        set_case(uxt::kTubeAllow, 2, 275.8f);
+        set_case(uxt::kBucklingFactor, 1, 9.0f, 2);  // decoys of column 2
+        set_case(uxt::kBuckling, 2, 9.0f, 2);
         fx_closing_pages_third();
         EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 1), c.row_1)
             << c.units;
@@ -225,10 +218,10 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
         FIXED_DIV1_WORDS.gasketed_channel = gasketed;
         ZARR16(comp::kJointShape) = 2.0f;
         for (std::int64_t r = 1; r <= 8; ++r) {
-            set_case(kShellMembrane, r, 10.5f);
-            set_case(kChannelMembrane, r, 20.25f);
-            set_case(kChannelStress, r, 30.0f, 2);
-            set_case(kChannelAllow, r, 40.0f, 2);
+            set_case(uxt::kShellMembrane, r, 10.5f);
+            set_case(uxt::kChannelMembrane, r, 20.25f);
+            set_case(uxt::kChannelStress, r, 30.0f, 2);
+            set_case(uxt::kChannelAllow, r, 40.0f, 2);
         }
         fx_closing_pages_third();
         const Strings channel = gasketed == 1 ? Strings{"-", "-", "-", "-"} : Strings{"20.3", "0", "0", "0"};
@@ -260,13 +253,13 @@ TEST(FixedDiv1ClosingThird, AlternativePressureColumn) {
         UHX_PE_J0(1, 1, 1, 1) = 99.0f;
         for (std::int64_t column : {1, 2}) {
             const float base = column == 1 ? 900.0f : 100.0f;
-            set_case(kSigma, 1, base + 1.0f, column);
-            set_case(kSigmaAllow, 1, base + 2.0f, column);
-            set_case(kTau, 1, base + 3.0f, column);
-            set_case(kTauAllow, 1, base + 4.0f, column);
-            set_case(kMembraneMain, 4, base + 5.0f, column);
-            set_case(kMembraneLimit, 4, base + 6.0f, column);
-            set_case(kCompressiveLimit, 4, base + 7.0f, column);
+            set_case(uxt::kBendingStress, 1, base + 1.0f, column);
+            set_case(uxt::kBendingAllow, 1, base + 2.0f, column);
+            set_case(uxt::kShearStress, 1, base + 3.0f, column);
+            set_case(uxt::kShearAllow, 1, base + 4.0f, column);
+            set_case(uxt::kMembrane, 4, base + 5.0f, column);
+            set_case(uxt::kMembraneLimit, 4, base + 6.0f, column);
+            set_case(uxt::kCompressive, 4, base + 7.0f, column);
         }
         fx_closing_pages_third();
         const bool alternative = switch_word == 2.0f;
@@ -505,12 +498,12 @@ TEST(FixedDiv1ClosingThird, TwoDiameterAndElasticPlasticValues) {
             UHX_SHELL_PART_STRESS(part, 1, 3, 2) = 99.0f;  // decoys: side 1, set 1
             UHX_SHELL_PART_STRESS(part, 2, 3, 1) = 98.0f;
         }
-        set_case(kFactS, 2, 0.875f, 1, 2, 2);
-        set_case(kEsStar, 2, 175000.25f, 1, 2, 2);
-        set_case(kLambdaC, 4, 123456.7f, 1, 2, 2);
-        set_case(kPRim, 4, 0.125f, 1, 2, 2);
-        set_case(kPe, 4, -1.375f, 1, 2, 2);
-        set_case(kQ3, 4, 0.01234f, 1, 2, 2);
+        set_case(uxt::kFactS, 2, 0.875f, 1, 2, 2);
+        set_case(uxt::kEsStar, 2, 175000.25f, 1, 2, 2);
+        set_case(uxt::kLambdaC, 4, 123456.7f, 1, 2, 2);
+        set_case(uxt::kPRim, 4, 0.125f, 1, 2, 2);
+        set_case(uxt::kPe, 4, -1.375f, 1, 2, 2);
+        set_case(uxt::kQ3, 4, 0.01234f, 1, 2, 2);
         fx_closing_pages_third();
         // B_MB0158: row 3; E00L0100 none in US units and one in SI.
         EXPECT_EQ(f.named_row("B_MB0158", {"cylinder-ts", "cone-small", "cone-large", "cylinder"}, 3),

@@ -37,10 +37,6 @@ using Words = std::vector<std::pair<int, float>>;
 const Strings kClosingKeys = {"B_MB0139", "B_TE0005", "B_MB0077", "B_MB0078", "B_MB0092", "B_RL0054",
                               "B_MB0094", "B_MB0051", "B_MA0043", "B_MB0097", "B_MA0045"};
 
-// Per-case tables the pages read.
-constexpr int kAxial = 97, kAxialCompressive = 99, kRadialShell = 3, kRadialChannel = 4;
-constexpr int kFactS = 34, kFactC = 35;
-
 struct ClosingFixture : PageFixture {
     explicit ClosingFixture(int units = 1) : PageFixture({"B_RL", "B_MB", "B_MA", "B_TE"}) {
         B_LINEM(units);
@@ -55,8 +51,8 @@ struct ClosingFixture : PageFixture {
         // unless a case asks for it.
         for (int p = 1; p <= 13; ++p)
             for (int side = 1; side <= 2; ++side) {
-                UHX_RESULT(kFactS, 1, side, p, 1) = 1.0f;
-                UHX_RESULT(kFactC, 1, side, p, 1) = 1.0f;
+                UHX_RESULT(uxt::kFactS, 1, side, p, 1) = 1.0f;
+                UHX_RESULT(uxt::kFactC, 1, side, p, 1) = 1.0f;
             }
     }
     // The section of tubesheet 11 or 12, data set 1, configuration b, with
@@ -96,11 +92,11 @@ TEST(FixedDiv2Closing, ShellAxialStress) {
         ClosingFixture f(units);
         ClosingFixture::analysis(11, {});
         const float scale = units == 1 ? 1.0f : 1.0f / 145.0377f;
-        ClosingFixture::case_table(kAxial, 1) = -4350.0f * scale;
-        ClosingFixture::case_table(kAxialCompressive, 1) = 9800.0f * scale;
-        ClosingFixture::case_table(kAxial, 2) = 120.0f * scale;
-        ClosingFixture::case_table(kAxialCompressive, 2) = 9800.0f * scale;
-        ClosingFixture::case_table(kAxial, 3) = std::numeric_limits<float>::quiet_NaN();
+        ClosingFixture::case_table(uxt::kMembrane, 1) = -4350.0f * scale;
+        ClosingFixture::case_table(uxt::kCompressive, 1) = 9800.0f * scale;
+        ClosingFixture::case_table(uxt::kMembrane, 2) = 120.0f * scale;
+        ClosingFixture::case_table(uxt::kCompressive, 2) = 9800.0f * scale;
+        ClosingFixture::case_table(uxt::kMembrane, 3) = std::numeric_limits<float>::quiet_NaN();
         ZARR16(cmw::kShellWeldEfficiency) = 0.0f;
         B_FXTSR2("DO ", 11, 0);
         const bool us = units == 1;
@@ -175,7 +171,7 @@ TEST(FixedDiv2Closing, ExpansionJointFields) {
     ClosingFixture::analysis(11, {{uxr::kShellArea, 18.6532f}, {uxr::kKj, 52000.0f}, {uxr::kShellThkInput, 0.25f}});
     ClosingFixture::case_table(0, 5) = 150.0f;     // Ps
     ClosingFixture::case_table(1, 5) = 250.0f;     // Pt
-    ClosingFixture::case_table(kAxial, 5) = -812.0f;
+    ClosingFixture::case_table(uxt::kMembrane, 5) = -812.0f;
     ClosingFixture::case_table(107, 5) = -0.29128f;  // -812 x 18.6532 / 52000
     B_FXTSR2("DO ", 11, 0);
     EXPECT_EQ(f.named("B_TE0005", "n"), "1");
@@ -199,8 +195,8 @@ TEST(FixedDiv2Closing, LoadPageBySide) {
         ClosingFixture f;
         const std::int64_t side = tubesheet - 10;
         ClosingFixture::analysis(tubesheet, {});
-        ClosingFixture::case_table(kRadialShell, 6, side) = 37.5f;
-        ClosingFixture::case_table(kRadialChannel, 6, side) = -12.5f;
+        ClosingFixture::case_table(uxt::kRimPressureShell, 6, side) = 37.5f;
+        ClosingFixture::case_table(uxt::kRimPressureChannel, 6, side) = -12.5f;
         TSR_ASME_TABLE(2, 1) = 81000.0f;
         TSR_ASME_TABLE(2, 2) = 64000.0f;
         RAW_INPUT(1998) = 1.0f;
@@ -283,7 +279,7 @@ TEST(FixedDiv2Closing, ElasticPlasticIteration) {
         ClosingFixture f;
         RAW_INPUT(1656) = c.item1656;
         ClosingFixture::analysis(11, {});
-        ClosingFixture::case_table(kFactC, c.position) = c.fact_c;
+        ClosingFixture::case_table(uxt::kFactC, c.position) = c.fact_c;
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.page("B_MA0045") != nullptr, c.printed) << c.what;
         if (c.printed) {

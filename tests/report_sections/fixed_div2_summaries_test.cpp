@@ -38,18 +38,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Per-case tables of the analysis the pages print, besides those of uxt.
-namespace table {
-constexpr int kGamma = 2, kSigmaLastPass = 15, kSigmaAllowable = 16, kTau = 17, kTauAllowable = 18;
-constexpr int kBucklingSafety = 20, kTubeAllowable = 22, kShellAllowable = 32, kChannelAllowable = 33;
-constexpr int kFactS = 34, kFactC = 35, kSigmaElastic = 77, kBucklingAllowable = 80;
-constexpr int kFtMin = 90, kXFtMin = 95, kDeflectionFtMin = 103, kDeflectionLargest = 105, kDeflectionCentre = 106;
-}  // namespace table
-// Case-store tables: thickness of the case, plasticity factors at its end.
-namespace case_store {
-constexpr int kThickness = 10, kFactS = 15, kFactC = 16;
-}  // namespace case_store
-
 const Strings kSummaryKeys = {"B_MB0052", "B_MB0042", "B_RL0052", "B_MB0013",
                               "B_RL0053", "B_MB0138", "B_MB0142", "B_RL0055"};
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -73,7 +61,7 @@ struct SummaryFixture : PageFixture {
         DESIGN_CODE() = 1.0f;
         ZDIMI(slot::kExchanger) = 1.0f;
         // No plasticity factor changed unless a case says so.
-        for (int p = 1; p <= kUhxCases; ++p) result(table::kFactS, p) = result(table::kFactC, p) = 1.0f;
+        for (int p = 1; p <= kUhxCases; ++p) result(uxt::kFactS, p) = result(uxt::kFactC, p) = 1.0f;
     }
     // The front tubesheet's section: configuration b, mean-temperature rule
     // `rule` (2-4: the channel has no stresses of its own), the second shell
@@ -128,34 +116,34 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
     const Value values[] = {
         {false, uxt::kTubePressure, 1, 250.0f, 1.7236893f},
         {false, uxt::kShellPressure, 2, 150.0f, 1.0342136f},
-        {false, table::kGamma, 5, -0.0123f, -0.31242f},
-        {false, table::kSigmaElastic, 1, -22337.4f, -154.011f},
-        {false, table::kSigmaLastPass, 1, -24062.3f, -165.9038f},  // after the treatment
-        {false, table::kSigmaAllowable, 1, 30000.0f, 206.8428f},
+        {false, uxt::kGamma, 5, -0.0123f, -0.31242f},
+        {false, uxt::kBendingStressMain, 1, -22337.4f, -154.011f},
+        {false, uxt::kBendingStress, 1, -24062.3f, -165.9038f},  // after the treatment
+        {false, uxt::kBendingAllow, 1, 30000.0f, 206.8428f},
         {false, uxt::kRequiredBending, 3, 1.3312f, 33.81248f},
-        {false, table::kTau, 1, -4840.2f, -33.372f},
-        {false, table::kTauAllowable, 1, 16000.0f, 110.3161f},
+        {false, uxt::kShearStress, 1, -4840.2f, -33.372f},
+        {false, uxt::kShearAllow, 1, 16000.0f, 110.3161f},
         {false, uxt::kRequiredShear, 3, 0.4663f, 11.84402f},
-        {true, case_store::kThickness, 1, 1.5f, 38.1f},
+        {true, uxs::kThickness, 1, 1.5f, 38.1f},
         {false, uxt::kTubeStressFtMin, 1, -2291.3f, -15.798f},
         {false, uxt::kTubeStressFtMax, 3, 5472.4f, 37.7309f},
-        {false, table::kTubeAllowable, 1, 26800.0f, 184.7795f},
-        {false, table::kTubeAllowable, 5, 26800.0f, 184.7795f},
-        {false, table::kBucklingAllowable, 1, 11449.2f, 78.9395f},
+        {false, uxt::kTubeAllow, 1, 26800.0f, 184.7795f},
+        {false, uxt::kTubeAllow, 5, 26800.0f, 184.7795f},
+        {false, uxt::kBuckling, 1, 11449.2f, 78.9395f},
         {false, uxt::kShellStress, 1, 49184.0f, 339.1118f},
-        {false, table::kShellAllowable, 2, 25650.0f, 176.8506f},
+        {false, uxt::kShellAllow, 2, 25650.0f, 176.8506f},
         {false, uxt::kChannelStress, 2, 12000.0f, 82.7371f},
-        {false, table::kChannelAllowable, 1, 40000.0f, 275.7904f},
-        {true, case_store::kFactS, 1, 0.635f, 0.635f},
-        {true, case_store::kFactC, 2, 0.7344f, 0.7344f},
-        {false, table::kFactS, 1, 0.635f, 0.635f},
-        {false, table::kFtMin, 1, -0.9361f, -0.9361f},
-        {false, table::kFtMin, 4, -119.85f, -119.85f},
-        {false, table::kXFtMin, 1, 0.0864f, 0.0864f},
-        {false, table::kDeflectionFtMin, 1, -0.0254f, -0.64516f},
-        {false, table::kDeflectionCentre, 2, -0.0021f, -0.05334f},
-        {false, table::kDeflectionLargest, 1, 0.0254f, 0.64516f},
-        {false, table::kBucklingSafety, 1, 1.3296f, 1.3296f},
+        {false, uxt::kChannelAllow, 1, 40000.0f, 275.7904f},
+        {true, uxs::kFactS, 1, 0.635f, 0.635f},
+        {true, uxs::kFactC, 2, 0.7344f, 0.7344f},
+        {false, uxt::kFactS, 1, 0.635f, 0.635f},
+        {false, uxt::kFtMin, 1, -0.9361f, -0.9361f},
+        {false, uxt::kFtMin, 4, -119.85f, -119.85f},
+        {false, uxt::kXFtMin, 1, 0.0864f, 0.0864f},
+        {false, uxt::kDisplacementFtMin, 1, -0.0254f, -0.64516f},
+        {false, uxt::kDisplacementCentre, 2, -0.0021f, -0.05334f},
+        {false, uxt::kDisplacementLargest, 1, 0.0254f, 0.64516f},
+        {false, uxt::kBucklingFactor, 1, 1.3296f, 1.3296f},
     };
     struct Case {
         const char* key;
@@ -258,11 +246,11 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         t.ps(5) = result(uxt::kShellPressure, 5) = us ? 150.0f : 1.0342136f;
         t.shell_temp(5) = us ? 320.0f : 160.0f;
         t.tube_temp(5) = us ? 100.0f : 37.78f;
-        result(table::kGamma, 5) = us ? -0.2905f : -7.3787f;
+        result(uxt::kGamma, 5) = us ? -0.2905f : -7.3787f;
         t.tube_temp(6) = us ? 420.0f : 215.56f;      // a temperature alone
         TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 7) = 99.0f;  // nothing given: dashes all the same
         t.pt(8) = result(uxt::kTubePressure, 8) = us ? 250.0f : 1.7236893f;  // a pressure alone
-        stored(case_store::kThickness, 1) = us ? 1.5f : 38.1f;
+        stored(uxs::kThickness, 1) = us ? 1.5f : 38.1f;
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.summary_keys(), (Strings{"B_MB0052", "B_MB0042", "B_RL0053", "B_MB0138", "B_RL0055"})) << units;
         EXPECT_EQ(f.fields("B_MB0052", 1, 6), us ? (Strings{"F", "psi", "F", "psi", "F", "in"})
@@ -380,8 +368,8 @@ TEST(FixedDiv2Summaries, PlasticityFlagAndHeadings) {
         RAW_INPUT(1656) = c.item1656;
         RAW_INPUT(1719) = c.item1719;
         SummaryFixture::analysis();
-        result(table::kFactS, c.position) = c.fact_s;
-        result(table::kFactC, c.position) = c.fact_c;
+        result(uxt::kFactS, c.position) = c.fact_s;
+        result(uxt::kFactC, c.position) = c.fact_c;
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(FIXED_DIV2_WORDS.plasticity, c.flag) << c.what;
         // The summary's own pages: the closing pages follow, the buckling
@@ -428,15 +416,15 @@ TEST(FixedDiv2Summaries, BucklingDashes) {
     SummaryFixture f;
     SummaryFixture::analysis();
     for (int p = 1; p <= 8; ++p) {
-        result(table::kBucklingSafety, p) = 2.0f;
-        result(table::kBucklingAllowable, p) = 7611.0f;
-        result(table::kTubeAllowable, p) = p <= 4 ? 13400.0f : 26800.0f;
+        result(uxt::kBucklingFactor, p) = 2.0f;
+        result(uxt::kBuckling, p) = 7611.0f;
+        result(uxt::kTubeAllow, p) = p <= 4 ? 13400.0f : 26800.0f;
     }
-    result(table::kBucklingSafety, 6) = 0.0f;
-    result(table::kBucklingAllowable, 6) = 0.0f;
-    result(table::kFtMin, 6) = 0.628f;
+    result(uxt::kBucklingFactor, 6) = 0.0f;
+    result(uxt::kBuckling, 6) = 0.0f;
+    result(uxt::kFtMin, 6) = 0.628f;
     result(uxt::kTubeStressFtMin, 6) = 298.0f;
-    result(table::kBucklingSafety, 7) = kNaN;
+    result(uxt::kBucklingFactor, 7) = kNaN;
     B_FXTSR2("DO ", 11, 0);
     EXPECT_EQ(f.fields("B_RL0055", 41, 7), (Strings{"-", "0.628", "0", "298", "0", "26800", "-"}));
     EXPECT_EQ(f.fields("B_RL0055", 48, 7), (Strings{"-", "0", "0", "0", "0", "26800", "7611"}));
