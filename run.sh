@@ -12,9 +12,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja >/dev/null
 fi
 cmake --build "$build" --target qel >/dev/null
-default_example=0
 if [ $# -eq 0 ] || [[ "$1" == -* ]]; then
-  default_example=1
   # The shipped example runs in a copy under build/, so its results and
   # report do not land in the source tree; the folder is emptied first, so
   # that it holds this run's outputs only.
@@ -23,13 +21,6 @@ if [ $# -eq 0 ] || [[ "$1" == -* ]]; then
   cp "$here/examples/BEM_CS.ZTT" "$build/example-run/"
   set -- "$build/example-run/BEM_CS.ZTT" "$@"
 fi
-status=0
-"$build/qel" "$@" || status=$?
-# Status 4 is a completed run whose design recorded an Error or a failed
-# check (listed above). The shipped example is such a design: for it the
-# demonstration succeeded; for a file of the user's the status stands.
-if [ "$status" -eq 4 ] && [ "$default_example" -eq 1 ]; then
-  echo "run.sh: the example's outputs are in $build/example-run (its findings listed above)"
-  exit 0
-fi
-exit "$status"
+# The host's exit status stands, for the shipped example as for a file of
+# the user's (the shipped example designs cleanly: 0).
+exec "$build/qel" "$@"

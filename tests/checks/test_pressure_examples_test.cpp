@@ -30,7 +30,7 @@ TEST_F(TestPressureExamples, EveryExampleByHand) {
         float shell, tube;
     };
     const Example examples[] = {
-        {"BEM_CS", 195.0f, 325.0f},  // 1.3 x 150 psi, 1.3 x 250 psi
+        {"BEM_CS", 195.0f, 312.0f},  // 1.3 x 150 psi, 1.3 x 240 psi
         {"AES_CS", 260.0f, 130.0f},  // 1.3 x 200 psi, 1.3 x 100 psi
         {"AKT_CS", 23.4f, 15.6f},    // 1.3 x 18 bar, 1.3 x 12 bar
         {"BEU_CS", 13.0f, 52.0f},    // 1.3 x 10 bar, 1.3 x 40 bar

@@ -797,7 +797,7 @@ protected:
     }
 };
 
-// BEM: the tubesheet flanges 17 and 18 at 250 psi on the 24 in channels,
+// BEM: the tubesheet flanges 17 and 18 at 240 psi on the 24 in channels,
 // stored with their loads (F_RB = P pi di^2 / 4, rounded up), and handed to
 // the host at positions 2 and 5 with OD > bolt circle > gasket OD > 24 in
 // and bolts of at least 16 mm in a multiple of four.
@@ -807,10 +807,10 @@ TEST_F(BodyFlangeExamples, Bem) {
     const std::string results = flange_results(f);
     for (int J : {17, 18}) {
         SCOPED_TRACE(J);
-        EXPECT_FLOAT_EQ(stored(J, 2, 48), 250.0f);
+        EXPECT_FLOAT_EQ(stored(J, 2, 48), 240.0f);
         const float di = stored(J, 2, 54);
         EXPECT_GT(di, 23.0f);
-        EXPECT_FLOAT_EQ(stored(J, 2, 1), std::ceil(250.0f * 3.1416f * di * di / 4.0f - 1e-3f));
+        EXPECT_FLOAT_EQ(stored(J, 2, 1), std::ceil(240.0f * 3.1416f * di * di / 4.0f - 1e-3f));
     }
     const auto od = result_array(results, "ArFlgOD"), circle = result_array(results, "ArFlgBoltCir"),
                bolt = result_array(results, "ArFlgBoltDia"), count = result_array(results, "ArFlgBoltNum"),

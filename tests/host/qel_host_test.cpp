@@ -44,10 +44,11 @@ TEST(QelHost, RunsADesignAndSaysWhereTheResultsAre) {
     TempFolder work;
     const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
     const Outcome o = run_host(input);
-    // Its body flanges fail the P x di limit (message 344): status 4.
-    EXPECT_EQ(o.status, kRunDoneDesignFailed) << o.output;
-    EXPECT_NE(o.output.find("  Warning 344, Front tubesheet flange (17): P x di is above the limit"), std::string::npos)
+    // A clean design: its Warnings are no failed checks, status 0.
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("  Warning 785, the run: The tubesheet thickness built, 3.5 in"), std::string::npos)
         << o.output;
+    EXPECT_EQ(o.output.find("*** The design has Errors or failed checks"), std::string::npos) << o.output;
     EXPECT_NE(o.output.find("VANTO -> Starting the QEL calculation..."), std::string::npos);
     EXPECT_NE(o.output.find("VANTO -> QEL calculation is done."), std::string::npos);
     ASSERT_EQ(printed_path(o.output, "Results-transfer file"), work.file("E101.ZTR")) << o.output;

@@ -103,14 +103,14 @@ const Field kFields[] = {
      " Front tubesheet          T     260   135.14   1.226       20    137.9   1.519"},
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
-    // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, below the 250 psi
-    // design pressure ("*", the failure mark, message 717; at the test
-    // temperature too, 241.8 < 250), and so the tube side's lowest ("+", the nozzles'
-    // 276.6 psi no longer); the bolting 250 x (0.709 / 0.438)^2 = 654.6 psi
-    // with the unrounded diameters. AKT_CS (SI): 1000 N/mm / 897 mm = 1.115
+    // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, at or above the 240 psi
+    // design pressure (no "*" failure mark, no message 717; at the test
+    // temperature too), and the tube side's lowest ("+", the nozzles'
+    // 276.6 psi no longer); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
+    // with the unrounded diameters (the required diameter follows sqrt p). AKT_CS (SI): 1000 N/mm / 897 mm = 1.115
     // N/mm2 below 1.2. A pad shows its opening's MAWP, its nozzle's row.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   T     400    20000   241.8*+     70    20000   241.8*"},
+     " Front tubesheet flange   T     400    20000   241.8+      70    20000   241.8+"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
@@ -351,10 +351,10 @@ const Field kFields[] = {
     {"BEM_CS", " BODY FLANGE - BOLTING", " Bolt material ...... SA-193 Gr. B7 bolting, 1Cr-1/5Mo, G41400"},
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS", " Resistance W = moment x S / K:"},
     // W = FSB a / K, a = (dt - di - s1)/2 = (26.625 - 23.6125 - 0.139)/2 =
-    // 1.4367 in: operation 135.58 x 1.4367 / 20000 = 9.74 in3, test 176.25 x
-    // 1.4367 / 34200 = 7.40 in3 (printed 7.4).
+    // 1.4367 in: operation 130.15 x 1.4367 / 20000 = 9.35 in3, test 169.20 x
+    // 1.4367 / 34200 = 7.11 in3 (the bolt forces at 240 and 1.3 x 240 psi).
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   operation ........ 9.74 in3          test ................... 7.4 in3"},
+     "   operation ........ 9.35 in3          test ................... 7.11 in3"},
     // The width formula (20) takes: b = da - Da - 2 d'L = 28.8297 - 23.89 -
     // 2 x 0.531 = 3.8777 in; hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) =
     // 2.507 in, adopted 2.5625 (the next 1/16 in) >= the required 2.51.
@@ -384,14 +384,19 @@ const Field kFields[] = {
     {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
      " Stresses in psi                stress            limit"},
     // Seating: FDV0 = pi dD k0KD = pi x 24.499 x 4282.6 = 329.62 klbf, moment
-    // FDV0 aD = 329.62 x 1.063 = 350.38 klbf in, over W 17.605 in3 (printed
-    // 17.6): 19902 psi, just under K 20000 psi, the seating sizing the ring.
+    // FDV0 aD = 329.62 x 1.063 = 350.38 klbf in (no pressure in it), over W
+    // = pi/4 x 0.9 b h^2 + Z = 2.741 x 2.502^2 + 0.459 = 17.618 in3 (printed
+    // 17.6) at the thickness where the stress check's stepping stops, h
+    // 2.502 in (its start moves with the bolt load: 2.501 in at 250 psi):
+    // 19886 psi (19888 with h rounded), just under K 20000 psi, the seating
+    // sizing the ring.
     {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
-     "   seating ..........            19902            20000"},
-    // FSB = FRP + FFP + FDB: pi/4 x 23.6125^2 x 250 = 109.47, pi/4 (24.499^2
-    // - 23.6125^2) 250 = 8.38, 250 pi 24.499 x 1.2 x 0.7677 = 17.73 (k1 19.5
-    // mm): 135.58 klbf.
-    {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 135.58 klbf"},
+     "   seating ..........            19886            20000"},
+    // FSB = FRP + FFP + FDB: pi/4 x 23.6125^2 x 240 = 105.10, pi/4 (24.499^2
+    // - 23.6125^2) 240 = 8.04, 240 pi 24.499 x 1.2 x 0.7677 = 17.02 (k1 19.5
+    // mm): 130.15 klbf. (di x p = 23.6125 x 240 = 5667 lbf/in, under the
+    // welded type's 5710.)
+    {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 130.15 klbf"},
     // p = 4 N/mm2: pi/4 x 593^2 x 4 = 1104.74, pi/4 (627^2 - 593^2) 4 =
     // 130.31, 4 pi 627 x 1.2 x 19.5 = 184.37: 1419.43 kN (float sum).
     {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 1419.43 kN"},
@@ -401,7 +406,7 @@ const Field kFields[] = {
     {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
      " Stiffness .............................. 7612000 N/mm"},
     {"BEM_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
-     " Limit of di x p .... 5710 lbf/in       di x p ................. 5903 lbf/in"},
+     " Limit of di x p .... 5710 lbf/in       di x p ................. 5667 lbf/in"},
     {"BEU_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
      " Limit of di x p .... 1000 N/mm         di x p ................. 2372 N/mm"},
     {"AKT_CS", " FLOATING HEAD FLANGE - RING STRESSES AND ROTATION",
@@ -422,10 +427,11 @@ const Field kFields[] = {
      " Not stiffened by a head: A/R above 0.5 at both saddles, or no formed head"},
     // L/R = 184.75/11.875 above 8: -Q/(4 tsw (b + 1.56 sqrt(R tsw))) - 3 K7
     // Q/(2 tsw^2), tsw 0.25, b + 1.56 sqrt(R tsw) = 6.9379 in: saddle 1 (Q
-    // 5223, K7 0.02865) -752.8 - 3591.2 = -4344, saddle 2 (Q 5520, K7
-    // 0.05286) -795.6 - 7002.4 = -7798 psi; Q1 + Q2 = W = 10743 lbf.
+    // 5221.7, K7 0.02865) -752.6 - 3590.4 = -4343, saddle 2 (Q 5519.0, K7
+    // 0.05286) -795.5 - 7001.6 = -7797 psi; Q1 + Q2 = W = 10741 lbf (the
+    // tube nozzles' pads 2.75 in wide at 240 psi, 3.06 in at 250).
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM STRESSES - ZICK",
-     " Stress at the horn ..................       -4344        -7798        21375"},
+     " Stress at the horn ..................       -4343        -7797        21375"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
      " Base-plate thickness   tb .. 0.375 in    Wear-plate thick. tr  -"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
@@ -661,14 +667,14 @@ const Field kFields[] = {
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
      " from sigma-c ..........    410.59        210.6       271.17            -"},
     // The operating cases in the order the analysis ran them, as the results
-    // table numbers them (operating 1: Pt 250, Ps 0; 2: Ps 150, Pt 0; 3:
+    // table numbers them (operating 1: Pt 240, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 1                350         0      300       250      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 1                350         0      300       240      400    0.1397"},
     {"BEM_CS", " OPERATING LOAD CASES", " Operating 2                350       150      300         0      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 3                350       150      300       250      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 3                350       150      300       240      400    0.1397"},
     {"BEM_CS", " OPERATING LOAD CASES", " Operating 4                350         0      300         0      400    0.1397"},
     {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
-     " Pt               250       0     250       0     250       0     250       0"},
+     " Pt               240       0     240       0     240       0     240       0"},
     // The shell's SPS,s as the page states the rule: 3 S = 3 x 17100 = 51300
     // psi, 2 Sy counting only where the material's notes allow it (SA-106 B
     // carries none in the shipped set).
@@ -689,12 +695,13 @@ const Field kFields[] = {
     // 2.131 in (2.1875 in rounded up). As0 = (2.131 + 0.12) 0.1937 = 0.436
     // -> 0.437 in2, As2 = 0.25 x 2.1875 = 0.547 in2 (the pass wall 0.5 in
     // and a second 2.75 x 0.125 in2 of pad were the pad counted twice);
-    // 250 (68.3/1.11 + 1/2) = 15.5 ksi (15453 from the unrounded areas)
+    // 240 (68.3/1.11 + 1/2) = 14.8 ksi (14835 from the unrounded areas,
+    // 240 (68.33/1.1145 + 1/2))
     // <= 17100 psi. (The 6th line that begins "Nozzle pad T1": the MAWP
     // table's row is the first.)
     {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.437 in2", 6},
     {"BEM_CS", " Nozzle pad T1", " Stressed area, pad .............. As2    0.547 in2", 6},
-    {"BEM_CS", " Nozzle pad T1", " Design condition ...............          15453              17100", 6},
+    {"BEM_CS", " Nozzle pad T1", " Design condition ...............          14835              17100", 6},
     // The wind and seismic loads split over the saddles as the Zick analysis
     // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.77 ft apart (9.63
     // ft was the spacing before the placement); Ql,s 205 x 9.63/12.77 = 155

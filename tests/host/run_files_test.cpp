@@ -389,12 +389,14 @@ TEST(RunFiles, UnclearInputsGetAMessageNamingTheRecordOrTheItem) {
          "VANTO - Record " + std::to_string(record_of(example, kShellPressure)) +
              ": the file ends before [Results-Scalar]; is it cut?",
          ""},
-        {edited_example(kShellPressure, unknown, true), 4,
+        // A skipped or repeated item is a Warning of the reader, no failed
+        // check: the shipped example still designs cleanly, status 0.
+        {edited_example(kShellPressure, unknown, true), 0,
          "VANTO - Record " + std::to_string(record_of(example, kShellPressure) + 1) +
              ": item 13500 is not an input of VANTO; skipped.",
          "Message,Warning;2161; 0;" + std::to_string(record_of(example, kShellPressure) + 1) +
              ".000000; 0;13500.000000; 0,0\n"},
-        {edited_example(kShellPressure, again, true), 4,
+        {edited_example(kShellPressure, again, true), 0,
          "VANTO - Record " + std::to_string(record_of(example, kShellPressure) + 1) + ": item 7 is given again (record " +
              std::to_string(record_of(example, kShellPressure)) + "); this value is taken.",
          "Message,Warning;2162; 0;7.000000; 0;" + std::to_string(record_of(example, kShellPressure) + 1) +

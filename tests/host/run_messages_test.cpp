@@ -164,17 +164,13 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         {"AKT_CS", 4, "  Warning 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed",
          "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
         {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked", ""},
-        // Values with their units, US customary; 717 names the part and both
-        // pressures (the tubesheet flange's p di limit, 241.8 psi, below the
-        // tube side's 250 psi).
-        {"BEM_CS", 4,
+        // Values with their units, US customary; the shipped example designs
+        // cleanly (its tube side 240 psi, within the welded flanges' p di
+        // limit), its Warnings no failed checks.
+        {"BEM_CS", 0,
          "  Warning 785, the run: The tubesheet thickness built, 3.5 in, is well above the largest thickness the "
          "analysis requires, 2.092 in.\n",
-         "failed checks 344, 717"},
-        {"BEM_CS", 4,
-         "  Warning 717, Front tubesheet flange (17): The part's MAWP, 241.8 psi, is below the design pressure of its "
-         "side, 250 psi.\n",
-         "failed checks 344, 717"},
+         ""},
         // The TEMA tube compressive stress over its limit is a failed check
         // told as a Warning, never a Note, with the page's values: case 1's
         // -12785 psi (marked "*" on the longitudinal-stress page) against its
@@ -197,12 +193,35 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         const bool says_failed = o.output.find("*** The design has Errors or failed checks") != std::string::npos;
         EXPECT_EQ(says_failed, c.status == 4) << o.output;
         // The closing line says which messages are the failures.
-        if (c.failures != nullptr && c.status == 4)
+        if (c.failures != nullptr && c.status == 4) {
             EXPECT_NE(o.output.find("*** The design has Errors or failed checks (see the messages above): " +
                                     std::string(c.failures) + ".\n"),
                       std::string::npos)
                 << o.output;
+        }
     }
+    // The same exchanger at 250 psi on the tube side: the bonnets' welded
+    // flanges pass their p di limit, 5710.15 lbf/in / 23.6125 in = 241.8
+    // psi, so 344 and 717 fail; 717 names the part and both pressures.
+    TempFolder work;
+    ScopedTmpdir temp;
+    const std::string input = copy_example("BEM_CS", work.dir(), "BEM_250.ZTT");
+    std::string text = read_file(input);
+    const std::string tube_pressure = "\"Tube side\",\"design pressure, psi\",\"\",\"1\",8,240\n";
+    ASSERT_NE(text.find(tube_pressure), std::string::npos);
+    text.replace(text.find(tube_pressure), tube_pressure.size(),
+                 "\"Tube side\",\"design pressure, psi\",\"\",\"1\",8,250\n");
+    write_file(input, text);
+    const HostOutcome o = run_qel(input);
+    EXPECT_EQ(o.status, 4) << o.output;
+    EXPECT_NE(o.output.find("  Warning 717, Front tubesheet flange (17): The part's MAWP, 241.8 psi, is below the "
+                            "design pressure of its side, 250 psi.\n"),
+              std::string::npos)
+        << o.output;
+    EXPECT_NE(o.output.find("*** The design has Errors or failed checks (see the messages above): failed checks "
+                            "344, 717.\n"),
+              std::string::npos)
+        << o.output;
 }
 
 // A value as the pages print it, with the unit of its kind in each unit

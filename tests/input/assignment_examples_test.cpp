@@ -31,7 +31,7 @@ struct Example {
 
 const Example kExamples[] = {
     // Bonnets front and rear (kind 3, rear cylinder given): 21 and 21.
-    {"BEM_CS", 10, 21, 21, 2, 2, 0, 1, {1, 2, 3, 5, 6}, {4, 7, 126, 127}, 150, 250},
+    {"BEM_CS", 10, 21, 21, 2, 2, 0, 1, {1, 2, 3, 5, 6}, {4, 7, 126, 127}, 150, 240},
     // A channel with a flat cover (11), S floating head behind an ellipsoidal
     // shell cover (51) with its floating-head cover (closure type 5); the
     // design basis gives the shell cover the rear class's closure type 2.

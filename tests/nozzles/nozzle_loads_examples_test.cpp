@@ -76,10 +76,10 @@ protected:
 // with 40,000; words 116, 117 = 4646.4 and 10,190.4 lb, both below F:
 // message 737 with 12,000 and 10,190.4.
 // Nozzle 2 (shell, no loads): the same allowables, no message. Nozzle 3
-// (channel, 250 psi; its pad is 0.25 in since the channel's design factor is
-// 1): T = 0.453125 as nozzle 1's, so C1 = 245.384; pressure stress 2 x 250 x
-// 11.671875/0.453125 = 12,879.3 psi, below Sa; Fa = 11.898438^2 x (35,000 -
-// 12,879.3)/245.384 = 12,762.4 lb.
+// (channel, 240 psi; its pad is 0.25 in since the channel's design factor is
+// 1): T = 0.453125 as nozzle 1's, so C1 = 245.384; pressure stress 2 x 240 x
+// 11.671875/0.453125 = 12,364.1 psi, below Sa; Fa = 11.898438^2 x (35,000 -
+// 12,364.1)/245.384 = 13,059.6 lb.
 TEST_F(NozzleLoadExamples, DefaultMethodStoresWithTheNozzle) {
     run(item(224, 1) + item(3801, 12000) + item(3831, 40000) + item(3841, 20000));
     const int shift = nzl::kStoredOffset;
@@ -99,8 +99,8 @@ TEST_F(NozzleLoadExamples, DefaultMethodStoresWithTheNozzle) {
     EXPECT_NEAR(stored(62, nzl::kForceAllowable + shift), 15734.6f, 2.0f);
     EXPECT_FALSE(sent(737, 62) || sent(738, 62));
     EXPECT_FLOAT_EQ(stored(63, nzl::kEffectiveWall + shift), 0.453125f);
-    EXPECT_NEAR(stored(63, nzl::kPressureStress + shift), 12879.3f, 0.5f);
-    EXPECT_NEAR(stored(63, nzl::kForceAllowable + shift), 12762.4f, 2.0f);
+    EXPECT_NEAR(stored(63, nzl::kPressureStress + shift), 12364.1f, 0.5f);
+    EXPECT_NEAR(stored(63, nzl::kForceAllowable + shift), 13059.6f, 2.0f);
     for (int s = 201; s <= 204; ++s) {
         float value = 0;
         EXPECT_FALSE(section(s, 1, value)) << s;

@@ -846,12 +846,12 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
     };
     // Operating cases: (300 + 400)/2 = 350 F; pressures of the four standard
     // cases in the order the analysis runs them and its results table lists
-    // them (tube side 250 psi, shell side 150 psi, both, neither; gamma
+    // them (tube side 240 psi, shell side 150 psi, both, neither; gamma
     // 0.1397 in over the tubes between the 3.5 in tubesheets of the bonnets'
     // gasketed flanges); rows 9-13 without conditions.
-    EXPECT_EQ(row_values(find(" Operating 1"), 21), (Strings{"350", "0", "300", "250", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 1"), 21), (Strings{"350", "0", "300", "240", "400", "0.1397"}));
     EXPECT_EQ(row_values(find(" Operating 2"), 21), (Strings{"350", "150", "300", "0", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 3"), 21), (Strings{"350", "150", "300", "250", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 3"), 21), (Strings{"350", "150", "300", "240", "400", "0.1397"}));
     EXPECT_EQ(row_values(find(" Operating 4"), 21), (Strings{"350", "0", "300", "0", "400", "0.1397"}));
     EXPECT_EQ(row_values(find(" -", 5), 21), dashes(6));
     // Conditions: no vacuum; the tubes at the larger design temperature; the
@@ -859,16 +859,16 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
     title = " DESIGN AND OPERATING CONDITIONS";
     const auto design = at(" Design ");
     ASSERT_NE(design, lines.end());
-    EXPECT_EQ(*design, " Design                   0 /     150                 0 /     250");
+    EXPECT_EQ(*design, " Design                   0 /     150                 0 /     240");
     EXPECT_EQ(row_values(*(design + 1)), (Strings{"300", "400", "400", "400", "-", "-", "-"}));
     const auto operating = at(" Operating  ");
     ASSERT_NE(operating, lines.end());
-    EXPECT_EQ(*operating, " Operating                0 /     150                 0 /     250");
+    EXPECT_EQ(*operating, " Operating                0 /     150                 0 /     240");
     EXPECT_EQ(row_values(*(operating + 1)), (Strings{"300", "400", "400", "350", "0", "/", "0.1397"}));
     title = " TUBESHEET RESULTS OF THE LOAD CASES";
     // Results of cases 1-8: design cases 1-3 tube side, shell side, both;
     // case 4 without the second design pressures; operating cases likewise.
-    EXPECT_EQ(row_values(find(" Pt ")), (Strings{"250", "0", "250", "0", "250", "0", "250", "0"}));
+    EXPECT_EQ(row_values(find(" Pt ")), (Strings{"240", "0", "240", "0", "240", "0", "240", "0"}));
     EXPECT_EQ(row_values(find(" Ps ")), (Strings{"0", "150", "150", "0", "0", "150", "150", "0"}));
     EXPECT_EQ(row_values(find(" sigma,all")),
               (Strings{"30000", "30000", "30000", "30000", "62600", "62600", "62600", "62600"}));

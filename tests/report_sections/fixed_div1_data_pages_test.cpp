@@ -608,13 +608,13 @@ TEST(FixedDiv1DataPages, ShippedExamplesShowTheDataPages) {
         {"BEM_CS",
          {"B_MB0048", "B_MB0049", "PB", "B_MB0104", "B_MB0050"},
          // Tubes 0.75 in x 0.065 in on a 0.9375 in pitch; design pressures
-         // 150 psi (shell) and 250 psi (tubes); shell 24 in x 0.375 in: Ds
+         // 150 psi (shell) and 240 psi (tubes); shell 24 in x 0.375 in: Ds
          // 23.25 in new, 23.5 in corroded (allowance 1/8 in).
          {{" Tube outside diam. dt", 26, "0.75 in"},
           {" Tube outside diam. dt", 65, "0.065 in"},
           {" Tube pitch p", 26, "0.9375 in"},
           {" Design pressure Ps", 26, "150 psi"},
-          {" Design pressure Ps", 65, "250 psi"},
+          {" Design pressure Ps", 65, "240 psi"},
           {" Shell inside diameter ....", 41, "23.5 in"},
           {" Shell inside diameter ....", 61, "23.25 in"}},
          {first_characters(bvos_text(62), 70)}},
