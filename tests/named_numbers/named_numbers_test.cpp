@@ -660,21 +660,6 @@ TEST(NamedNumbers, ComputedSlotsFromBareBasesAreFound) {
                                         "pressure_parts/a.cpp:4: ZMAT(200 -", "pressure_parts/a.cpp:4: ZDIMI(129 +"}));
 }
 
-// The files that still keep their own namespace of result-table numbers
-// (issue of the report pages' one home), left out of the refusal below.
-const std::vector<std::string>& pending_table_copies() {
-    static const std::vector<std::string> files{
-        "report_sections/frame/fixed_case_pages.cpp",
-        "report_sections/frame/further_case_pages.cpp",
-        "report_sections/frame/fixed_summary_pages.cpp",
-        "report_sections/fixed_div1/fixed_div1_closing_second.cpp",
-        "report_sections/fixed_div1/fixed_div1_closing_third.cpp",
-        "report_sections/fixed_div2/fixed_div2_closing.cpp",
-        "report_sections/fixed_div2/fixed_div2_summaries.cpp",
-    };
-    return files;
-}
-
 // The spans (name, body start, body end) of the named namespaces of `text`.
 std::vector<std::tuple<std::string, std::size_t, std::size_t>> named_namespaces(const std::string& text) {
     static const std::regex opening(R"(\bnamespace\s+(\w+)\s*\{)");
@@ -757,7 +742,7 @@ std::vector<std::string> repeated_table_numbers(const std::map<std::string, std:
 }
 
 TEST(NamedNumbers, NoRepeatedTableNumber) {
-    for (const auto& f : repeated_table_numbers(production_sources(QEL_SOURCE_DIR), pending_table_copies()))
+    for (const auto& f : repeated_table_numbers(production_sources(QEL_SOURCE_DIR), {}))
         ADD_FAILURE() << f << ": read the table by the name its home header gives it";
 }
 
