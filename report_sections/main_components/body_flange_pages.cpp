@@ -94,13 +94,9 @@ void cubed(SectionPage& page, std::string_view name, float v) { page.bind(name).
 // Material names in a field from column 22: cut at a whole phrase.
 constexpr std::size_t kMaterialField = 58;
 
-void page_fields(SectionPage& page, std::int64_t page_number) {
-    page.bind("page").value("I00L01", page_number);
-    page.bind("pages").value("I00L01", state.page_count);
-}
 
 // Form 1: design conditions, dimensions, gasket and the bolt-force parts.
-char data_page(std::string_view destination, std::int64_t page_number) {
+char data_page(std::string_view destination) {
     state.flange_material = frame_material_name(w(frec::kFlangeMaterial));
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
@@ -149,12 +145,11 @@ char data_page(std::string_view destination, std::int64_t page_number) {
                            Named{"FFP", frec::kForceFBTest}, Named{"FDB", frec::kForceDB}, Named{"FDB", frec::kForceDBTest},
                            Named{"FSB", frec::kBoltLoad}, Named{"FSB", frec::kBoltLoadTest}})
         page.bind(n.name).value("F00L2200", w(n.word) / 1000.0f);
-    page_fields(page, page_number);
     return page.show(destination, "B_DN0002");
 }
 
 // Form 2: seating force, bolt material and the bolt sizes required and chosen.
-char bolting_page(std::string_view destination, std::int64_t page_number) {
+char bolting_page(std::string_view destination) {
     state.bolt_material = frame_material_name(w(frec::kBoltMaterial));
     state.bolt_temperature = w(frec::kBoltTemperature) > 0.0f ? w(frec::kBoltTemperature) : w(frec::kDesignTemperature);
     SectionPage page;
@@ -182,7 +177,6 @@ char bolting_page(std::string_view destination, std::int64_t page_number) {
     for (const Named& n : {Named{"d-operation", frec::kBoltCoreWithAllowance}, Named{"d-test", frec::kBoltCoreRequiredTest},
                            Named{"d-seating", frec::kBoltCoreRequiredSeating}, Named{"d-compared", frec::kBoltShankAvailable}})
         length_or_dash(page, n.name, w(n.word));
-    page_fields(page, page_number);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
 
@@ -287,7 +281,7 @@ void adopted_ring(SectionPage& page) {
 }
 
 // Form 3: ring width, the resistances W and the ring thickness by its formula.
-char ring_thickness_page(std::string_view destination, std::int64_t page_number) {
+char ring_thickness_page(std::string_view destination) {
     const bool w_group = group_w(w(frec::kFlangeType));
     const RingFormula& formula = applied_formula();
     SectionPage page;
@@ -323,14 +317,13 @@ char ring_thickness_page(std::string_view destination, std::int64_t page_number)
     length(page, "hF", "E00A2200", w(formula.result_word));
     page.bind("equation").text("C00L04", state.equation_label.view());
     if (w_group) adopted_ring(page);
-    page_fields(page, page_number);
     state.form_key.assign(w_group ? "B_DN0031" : "B_DN0021");
     return page.show(destination, state.form_key.view());
 }
 
 // Form 4 (group R only): the hub, by the large-diameter rule or by the hub
 // moments.
-char hub_page(std::string_view destination, std::int64_t page_number) {
+char hub_page(std::string_view destination) {
     const bool large = large_diameter();
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
@@ -354,14 +347,13 @@ char hub_page(std::string_view destination, std::int64_t page_number) {
             cubed(page, n.name, w(n.word));
         length(page, "hF", "E00A2200", w(frec::kHubRuleThickness));
     }
-    page_fields(page, page_number);
     state.form_key.assign(large ? "B_DN0034" : "B_DN0004");
     return page.show(destination, state.form_key.view());
 }
 
 // Form 5: the forces of the ring calculation in thousands (the share 0.2 of
 // the reduced seating force as it is).
-char force_page(std::string_view destination, std::int64_t page_number) {
+char force_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     kilo_force(page);
@@ -389,13 +381,12 @@ char force_page(std::string_view destination, std::int64_t page_number) {
                            Named{"FSB", frec::kSetBoltLoadTest}, Named{"1.1FSB", frec::kBoltLoadMargin},
                            Named{"1.1FSB", frec::kBoltLoadMarginTest}, Named{"FDV-governing", frec::kSeatingForceForMoment}})
         kilo(n);
-    page_fields(page, page_number);
     return page.show(destination, "B_DN0026");
 }
 
 // Form 6: required bolt diameters, the shell wall at the flange and the lever
 // arms.
-char bolt_and_lever_page(std::string_view destination, std::int64_t page_number) {
+char bolt_and_lever_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     // The bolt diameters of flange method 1 are 0 under the other methods,
@@ -412,12 +403,11 @@ char bolt_and_lever_page(std::string_view destination, std::int64_t page_number)
     for (const Named& n : {Named{"aD", frec::kLeverAD}, Named{"aF", frec::kLeverFB}, Named{"a", frec::kLeverRB}})
         length(page, n.name, "E00A2200", w(n.word));
     length_or_dash(page, "a-ring", w(frec::kHubLever));
-    page_fields(page, page_number);
     return page.show(destination, "B_DN0027");
 }
 
 // Form 7 of group W: moments, stresses of the welded flange and its stiffness.
-char welded_stress_page(std::string_view destination, std::int64_t page_number) {
+char welded_stress_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     kilo_moment(page);
@@ -441,14 +431,13 @@ char welded_stress_page(std::string_view destination, std::int64_t page_number) 
     cubed(page, "I", w(frec::kStiffnessTerm));
     stiffness(page, w(frec::kFlangeStiffness));
     length(page, "deflection", "E00A2200", w(frec::kFlangeDeflection));
-    page_fields(page, page_number);
     state.form_key.assign("B_DN0032");
     return page.show(destination, state.form_key.view());
 }
 
 // Form 7 of group R: moments on the flange and the loose ring, section
 // moduli and the stresses against their limits.
-char ring_stress_page(std::string_view destination, std::int64_t page_number) {
+char ring_stress_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     kilo_moment(page);
@@ -468,14 +457,13 @@ char ring_stress_page(std::string_view destination, std::int64_t page_number) {
     // The test ratios against the test limit (w329), which differs from the
     // seating limit (w297) where kind 5 is an allowable stress.
     row({frec::kSectionATestRatio, frec::kSectionBTestRatio, frec::kRingOnlyTestRatio}, frec::kAllowableTest);
-    page_fields(page, page_number);
     // The primed section moduli hold above 1000 mm, as the design takes them.
     state.form_key.assign(large_diameter() ? "B_DN0029" : "B_DN0028");
     return page.show(destination, state.form_key.view());
 }
 
 // Form 8 of group R: the stiffness check.
-char stiffness_page(std::string_view destination, std::int64_t page_number) {
+char stiffness_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
     page.bind("E").value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
@@ -487,7 +475,6 @@ char stiffness_page(std::string_view destination, std::int64_t page_number) {
         cubed(page, n.name, w(n.word));
     stiffness(page, w(frec::kFlangeStiffness));
     length(page, "deflection", "E00A2200", w(frec::kFlangeDeflection));
-    page_fields(page, page_number);
     state.form_key.assign("B_DN0030");
     return page.show(destination, state.form_key.view());
 }
@@ -511,7 +498,7 @@ constexpr WeldedLimit kWeldedLimits[] = {
 // the product di x p against its limit. The types without a figure of their
 // own (16 to 23) show figure 0, no limit text and w302 as stored, never what
 // an earlier flange left.
-char welded_dimension_page(std::string_view destination, std::int64_t page_number) {
+char welded_dimension_page(std::string_view destination) {
     const float type = w(frec::kFlangeType);
     COMPONENT_WORKAREA(frec::kWeldSizeSum) = w(frec::kWeldSize1) + w(frec::kWeldSize2);
     state.figure = 0.0f;
@@ -548,29 +535,28 @@ char welded_dimension_page(std::string_view destination, std::int64_t page_numbe
         page.text("W00L60", "* di x p is above its limit (message 344)");
     else
         page.blank();
-    page_fields(page, page_number);
     state.form_key.assign("B_DN0033");
     return page.show(destination, state.form_key.view());
 }
 
-char last_page(std::string_view destination, std::int64_t page_number) {
-    if (welded(w(frec::kFlangeType))) return welded_dimension_page(destination, page_number);
-    return stiffness_page(destination, page_number);
+char last_page(std::string_view destination) {
+    if (welded(w(frec::kFlangeType))) return welded_dimension_page(destination);
+    return stiffness_page(destination);
 }
 
 // One form of the course, 1 to 8.
-char show_form(int form, std::string_view destination, std::int64_t page_number) {
+char show_form(int form, std::string_view destination) {
     switch (form) {
-        case 1: return data_page(destination, page_number);
-        case 2: return bolting_page(destination, page_number);
-        case 3: return ring_thickness_page(destination, page_number);
-        case 4: return hub_page(destination, page_number);
-        case 5: return force_page(destination, page_number);
-        case 6: return bolt_and_lever_page(destination, page_number);
+        case 1: return data_page(destination);
+        case 2: return bolting_page(destination);
+        case 3: return ring_thickness_page(destination);
+        case 4: return hub_page(destination);
+        case 5: return force_page(destination);
+        case 6: return bolt_and_lever_page(destination);
         case 7:
-            return group_w(w(frec::kFlangeType)) ? welded_stress_page(destination, page_number)
-                                   : ring_stress_page(destination, page_number);
-        default: return last_page(destination, page_number);
+            return group_w(w(frec::kFlangeType)) ? welded_stress_page(destination)
+                                   : ring_stress_page(destination);
+        default: return last_page(destination);
     }
 }
 
@@ -639,7 +625,7 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
             ring_pages(destination, print);
             return;
         }
-        const char reply = show_form(form, destination, page_number);
+        const char reply = show_form(form, destination);
         if (print) {
             form = form == 3 && w_group ? 5 : form + 1;
             advance_printed_page(page_number, page_count);

@@ -57,17 +57,14 @@ void length(SectionPage& page, std::string_view name, std::string_view code, flo
     page.bind(name).value_unit(code, v, "D00L01");
 }
 
-char close_page(SectionPage& page, std::string_view destination, std::string_view key, std::int64_t number,
-                std::int64_t total) {
-    page.bind("page").value("I00L", number);
-    page.bind("pages").value("I00L", total);
+char close_page(SectionPage& page, std::string_view destination, std::string_view key) {
     return page.show(destination, key);
 }
 
 // The floating-head cover for one pressure case: page 1 the concave
 // (tube-side) words, page 2 the convex (shell-side) words of the same rule,
 // each the side-1 word plus the side offset.
-char cover_case_page(std::string_view destination, int side, std::int64_t number, std::int64_t total) {
+char cover_case_page(std::string_view destination, int side) {
     const int s = side - 1;
     SectionPage page;
     page.bind("component").component_name(kFloatingHeadCover);
@@ -89,11 +86,11 @@ char cover_case_page(std::string_view destination, int side, std::int64_t number
     page.bind("K-edge").value_unit("E00A4200", w(fhcov::kStrengthEdge1 + 2 * s), "D00L34");
     page.bind("S-edge").value("E00L4400", w(fhcov::kSafety + s));
     length(page, "s-edge", "E00A4200", w(fhcov::kEdgeThickness1 + s));
-    return close_page(page, destination, "B_DN0046", number, total);
+    return close_page(page, destination, "B_DN0046");
 }
 
 // The buckling check of the cover under the convex pressure.
-char cover_buckling_page(std::string_view destination, std::int64_t number, std::int64_t total) {
+char cover_buckling_page(std::string_view destination) {
     SectionPage page;
     page.bind("component").component_name(kFloatingHeadCover);
     page.bind("title").text("W00L24", cover_title(kSecondTitle));
@@ -107,10 +104,10 @@ char cover_buckling_page(std::string_view destination, std::int64_t number, std:
     page.bind("p-allow").value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
     page.bind("p-check").value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
     page.bind("p-allow-check").value_unit("E00A4200", cover_pressure(fhcov::kBucklingPressure), "D00L43");
-    return close_page(page, destination, "B_DN0047", number, total);
+    return close_page(page, destination, "B_DN0047");
 }
 
-char end1_page(std::string_view destination, int component, std::int64_t number, std::int64_t total) {
+char end1_page(std::string_view destination, int component) {
     SectionPage page;
     page.bind("component").component_name(component);
     page.bind("material").text("W00L60", section_material_name(w(cl1::kMaterial)).view());
@@ -161,7 +158,7 @@ char end1_page(std::string_view destination, int component, std::int64_t number,
         else
             page.blank();
     }
-    return close_page(page, destination, "B_DN0053", number, total);
+    return close_page(page, destination, "B_DN0053");
 }
 
 }  // namespace
@@ -210,8 +207,8 @@ void B_DMFHCV(std::string_view destination, std::int64_t& page_number, std::int6
     if (print && page_number < 1) page_number = 1;
     for (int shown = 0; shown < kMaxViewerPages; ++shown) {
         if (page == 3 && headings) heading(state.cover_headings);
-        const char reply = page == 3 ? cover_buckling_page(destination, page_number, page_total)
-                                     : cover_case_page(destination, page, page_number, page_total);
+        const char reply = page == 3 ? cover_buckling_page(destination)
+                                     : cover_case_page(destination, page);
         if (print) {
             advance_printed_page(page_number, page_total);
             if (page == 3) return;
@@ -238,7 +235,7 @@ void B_DMEND1(std::string_view destination, std::int64_t& page_number, std::int6
         if (!(ZMAT(c) > 0.0f) || ZTYP(c) != kEnd1) continue;
         reload_section(c);
         if (print) heading(state.end1_headings);
-        const char reply = end1_page(destination, c, page_number, page_total);
+        const char reply = end1_page(destination, c);
         if (print) {
             advance_printed_page(page_number, page_total);
             continue;

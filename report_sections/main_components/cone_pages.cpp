@@ -55,10 +55,6 @@ struct ConeTexts {
 // it checked); a side without external pressure has none to show.
 bool external_check_made() { return w(dcb::kExtGivenLength) > 0.0f; }
 
-void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
-    page.bind("page").value("I00L", number);
-    page.bind("pages").value("I00L", total);
-}
 
 void length(SectionPage& page, std::string_view name, std::string_view code, int word) {
     page.bind(name).value_unit(code, w(word), "D00L01");
@@ -92,12 +88,11 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.bind("exponent-sum").value("E00L4400", w(cnr::kExponentSum));
     page.bind("beta").value("E00L4400", w(cnr::kBeta));
     page.bind("p'").value_unit("E00A2200", w(cnr::kAllowablePressure), side_pressure_label());
-    page_numbers(page, 1, t.pages);
     return page.show(destination, "B_DN0055");
 }
 
 // Page 2: the edge zone's formula wall and the adopted wall.
-char edge_zone_page(std::string_view destination, std::int64_t component, std::int64_t pages) {
+char edge_zone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
     page.bind("component").component_name(component);
     page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
@@ -116,7 +111,6 @@ char edge_zone_page(std::string_view destination, std::int64_t component, std::i
     page.bind("s'").value("E00L4100", w(cnr::kFormulaThickness));
     length(page, "se", "E00A4100", cnr::kFinalThickness);
     page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));
-    page_numbers(page, 2, pages);
     return page.show(destination, "B_DN0056");
 }
 
@@ -134,7 +128,6 @@ void flat_cone_page(std::string_view destination, std::int64_t component) {
     lengths(page, "E00A4100", {{"s", cnr::kIterated}, {"se", cnr::kFinalThickness}});
     page.bind("Phi").value("E00L2200", w(cnr::kAngle));
     page.bind("ratio").value("E00L4400", w(cnr::kFinalRatio));
-    page_numbers(page, 1, 1);
     page.show(destination, "B_DN0057");
 }
 
@@ -143,14 +136,14 @@ char cone_page(std::string_view destination, std::int64_t& component, const Cone
     const std::string_view material = t.material.view();
     switch (n) {
         case 1: return design_page(destination, component, t);
-        case 2: return edge_zone_page(destination, component, t.pages);
+        case 2: return edge_zone_page(destination, component);
         case 3: {
             // The diameter, length and wall the external-pressure check took
             // (its large end, its axial length, the adopted wall).
             const ExternalPressureWords words{.wall_code = "E00A4100"};
-            return external_pressure_page(destination, component, material, 3, kConePages, words);
+            return external_pressure_page(destination, component, material, words);
         }
-        case 4: return external_check_page(destination, component, material, 4, kConePages);
+        case 4: return external_check_page(destination, component, material);
         default: {
             std::int64_t page = kConePages, total = kConePages;
             B_RPDN18(destination, page, total, component);

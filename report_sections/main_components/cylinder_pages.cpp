@@ -64,10 +64,6 @@ Listing listing() {
     return list;
 }
 
-void page_numbers(SectionPage& page, std::int64_t number, std::int64_t total) {
-    page.bind("page").value("I00L", number);
-    page.bind("pages").value("I00L", total);
-}
 
 void print_heading() {
     ++state.print_page;
@@ -164,9 +160,9 @@ void print_pages(std::string_view destination, std::int64_t mode, const Listing&
         design_page(destination, c, shown.material.view());
         ++number;
         if (list.pages[i] == 4) {
-            external_pressure_page(destination, c, shown.material.view(), ++number, total, {});
+            external_pressure_page(destination, c, shown.material.view(), {});
             print_heading();
-            external_check_page(destination, c, shown.material.view(), ++number, total);
+            external_check_page(destination, c, shown.material.view());
             std::int64_t page = ++number, pages = total;
             B_RPDN18(destination, page, pages, c);
         }
@@ -231,13 +227,13 @@ void viewer_pages(std::string_view destination, std::int64_t mode, const Listing
                 break;
             }
             case Form::kExternal: {
-                const char reply = external_pressure_page(destination, c, material, number, total, {});
+                const char reply = external_pressure_page(destination, c, material, {});
                 if (reply == '3') return;
                 step(reply, Form::kDesign, Form::kCheck);
                 break;
             }
             case Form::kCheck: {
-                const char reply = external_check_page(destination, c, material, number, total);
+                const char reply = external_check_page(destination, c, material);
                 if (reply == '3') return;
                 step(reply, Form::kExternal, Form::kRing);
                 break;
@@ -271,8 +267,7 @@ void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& /*
         viewer_pages(destination, mode, list);
 }
 
-char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material,
-                            std::int64_t page, std::int64_t total, const ExternalPressureWords& words) {
+char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material, const ExternalPressureWords& words) {
     SectionPage p;
     p.bind("component").component_name(component);
     p.bind("material").text("W00L60", material);
@@ -288,12 +283,10 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.bind("n-calc").value("E00L2200", w(dcb::kLobesUnrounded));
     p.bind("n").value("E00L2200", w(dcb::kLobes));
     p.bind("pe").value_unit("E00A2200", w(dcb::kElasticBuckling), side_pressure_label());
-    page_numbers(p, page, total);
     return p.show(destination, "B_DN0016");
 }
 
-char external_check_page(std::string_view destination, std::int64_t component, std::string_view material,
-                         std::int64_t page, std::int64_t total) {
+char external_check_page(std::string_view destination, std::int64_t component, std::string_view material) {
     SectionPage p;
     p.bind("component").component_name(component);
     p.bind("material").text("W00L60", material);
@@ -323,25 +316,23 @@ char external_check_page(std::string_view destination, std::int64_t component, s
     p.bind("pa-check").value_unit("E00A2200", allowable, side_pressure_label());
     p.bind("mark").mark(failed_mark(check));
     p.bind("legend").text("W00L79", failed_legend(check, kExternalPressureLegend));
-    page_numbers(p, page, total);
     return p.show(destination, "B_DN0017");
 }
 
 // No ring in the check (no ring counted and no ring width): the page says
 // so in a line instead of showing twenty dashes.
-void no_ring_page(std::string_view destination, std::int64_t page, std::int64_t total, std::int64_t component) {
+void no_ring_page(std::string_view destination, std::int64_t component) {
     SectionPage p;
     p.bind("component").component_name(component);
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
     p.bind("L").value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
-    page_numbers(p, page, total);
     p.show(destination, "B_DN0085");
 }
 
-void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& total, std::int64_t& component) {
+void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t& /*total*/, std::int64_t& component) {
     if (!(w(dcb::kRings) > 0.0f) && !(w(dcb::kRingWidth) > 0.0f)) {
-        no_ring_page(destination, page, total, component);
+        no_ring_page(destination, component);
         return;
     }
     const FixedText<60> ring_material = frame_material_name(w(dcb::kRingMaterial));
@@ -377,6 +368,5 @@ void B_RPDN18(std::string_view destination, std::int64_t& page, std::int64_t& to
         p.bind(name).positive("E00A2200", w(word), "D00L48");
     p.bind("pr-check").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
     p.bind("l-eff").positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
-    page_numbers(p, page, total);
     p.show(destination, "B_DN0018");
 }

@@ -41,8 +41,6 @@ struct ExternalPressureWords {
     int wall = dcb::kThickness;               // actual wall
     std::string_view wall_code = "E00A2200";
 };
-char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material,
-                            std::int64_t page, std::int64_t total, const ExternalPressureWords& words);
+char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material, const ExternalPressureWords& words);
 // "B_DN0017": the buckling and plastic-collapse pressures.
-char external_check_page(std::string_view destination, std::int64_t component, std::string_view material,
-                         std::int64_t page, std::int64_t total);
+char external_check_page(std::string_view destination, std::int64_t component, std::string_view material);

@@ -64,16 +64,12 @@ void kilo_force(SectionPage& page) {
     page.bind("unit").label("D00L33");
 }
 
-void page_fields(SectionPage& page, std::int64_t page_number, std::int64_t page_count) {
-    page.bind("page").value("I00L01", page_number);
-    page.bind("pages").value("I00L01", page_count);
-}
 
 bool has_further_ring() { return w(fhf::kFurtherMaterial) > 0.0f; }
 
 // Form 1: design conditions, the materials with their strength values and
 // the gasket.
-char data_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
+char data_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").component_name(kBackingRing);
     page.bind("t").value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
@@ -104,13 +100,12 @@ char data_page(std::string_view destination, std::int64_t page_number, std::int6
     length(page, "hD", "E00A4100", w(fhf::kGasketSecond));
     page.bind("note");
     gasket_load_note(page, w(fhf::kGasketSeating), w(fhf::kGasketOperating));
-    page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0048");
 }
 
 // Form 2: ring and cover dimensions and the forces of the two cases and the
 // test, in thousands.
-char force_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
+char force_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").component_name(kBackingRing);
     for (const Named& n : {Named{"hF", fhf::kRingThickness}, Named{"Da-ring", fhf::kRingOutside},
@@ -136,12 +131,11 @@ char force_page(std::string_view destination, std::int64_t page_number, std::int
     }
     kilo_force(page);
     page.bind("FDV0").value("E00L2200", w(fhf::kSeatingForce) / 1000.0f);
-    page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0052");
 }
 
 // Form 3: bolting, pitches and the required bolt diameters.
-char bolting_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
+char bolting_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").component_name(kBackingRing);
     page.bind("n").value("E00L0000", w(fhf::kBoltCount));
@@ -156,7 +150,6 @@ char bolting_page(std::string_view destination, std::int64_t page_number, std::i
                            Named{"d-test", fhf::kBoltRequiredTest}, Named{"d-seating", fhf::kBoltRequiredSeating},
                            Named{"d-compared", fhf::kChosenBolt}})
         length(page, n.name, "E00A4200", w(n.word));
-    page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0049");
 }
 
@@ -164,7 +157,7 @@ char bolting_page(std::string_view destination, std::int64_t page_number, std::i
 // force and the ring moments. The radial force's lever arm acts with the
 // first sign on the first-case and test moments and with the second on the
 // second combination: "+" when the cover sits at or beyond the ring's middle.
-char attachment_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
+char attachment_page(std::string_view destination) {
     const bool outer_half = w(fhf::kAttachment) >= 0.5f * w(fhf::kRingThickness);
     state.signs[0] = outer_half ? '+' : '-';
     state.signs[1] = outer_half ? '-' : '+';
@@ -193,12 +186,11 @@ char attachment_page(std::string_view destination, std::int64_t page_number, std
         page.bind("M").value("E00L2200", w(fhf::kRingMoment1 + k) / divisor);
     }
     page.bind("M-seating").value("E00L2200", w(fhf::kSeatingMoment) / divisor);
-    page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0050");
 }
 
 // Form 5: the ring stresses against their limits and the ring's rotation.
-char stress_page(std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
+char stress_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").component_name(kBackingRing);
     length(page, "b", "E00A4100", w(fhf::kRingWidth));
@@ -214,7 +206,6 @@ char stress_page(std::string_view destination, std::int64_t page_number, std::in
     page.bind("cover-parameter").value("E00L2200", w(fhf::kCoverParameter));
     page.bind("E").value_unit("E00A0000", w(fhf::kRingModulus), "D00L34");
     page.bind("rotation").value("E00L4400", w(fhf::kRotation));
-    page_fields(page, page_number, page_count);
     return page.show(destination, "B_DN0051");
 }
 
@@ -248,11 +239,11 @@ LooseRingPages further_ring(std::int64_t page_number, std::int64_t page_count) {
 
 char show_form(int form, std::string_view destination, std::int64_t page_number, std::int64_t page_count) {
     switch (form) {
-        case 1: return data_page(destination, page_number, page_count);
-        case 2: return force_page(destination, page_number, page_count);
-        case 3: return bolting_page(destination, page_number, page_count);
-        case 4: return attachment_page(destination, page_number, page_count);
-        case 5: return stress_page(destination, page_number, page_count);
+        case 1: return data_page(destination);
+        case 2: return force_page(destination);
+        case 3: return bolting_page(destination);
+        case 4: return attachment_page(destination);
+        case 5: return stress_page(destination);
         case 6: return loose_ring_data_page(destination, further_ring(page_number, page_count));
         default: return loose_ring_thickness_page(destination, further_ring(page_number, page_count));
     }

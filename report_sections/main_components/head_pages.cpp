@@ -109,10 +109,7 @@ void open_page(SectionPage& page, int component, const HeadForm& form) {
     page.bind("form").text("W00L12", form.name());
 }
 
-char close_page(SectionPage& page, std::string_view destination, std::string_view key, std::int64_t number,
-                std::int64_t total) {
-    page.bind("page").value("I00L", number);
-    page.bind("pages").value("I00L", total);
+char close_page(SectionPage& page, std::string_view destination, std::string_view key) {
     return page.show(destination, key);
 }
 
@@ -212,12 +209,11 @@ void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
 // One of the three pressure pages, by the lines it shows: the names, the
 // lines and the page pair, under the form's key of that page.
 template <typename Lines>
-char pressure_page(std::string_view destination, const LoadedHead& h, const Lines& lines, std::int64_t number,
-                   std::int64_t total) {
+char pressure_page(std::string_view destination, const LoadedHead& h, const Lines& lines) {
     SectionPage page;
     open_page(page, h.component, h.form);
     page_lines(page, lines, h.form);
-    return close_page(page, destination, h.form.keys[Lines::kPage], number, total);
+    return close_page(page, destination, h.form.keys[Lines::kPage]);
 }
 
 // The lines of page 1: the head under internal pressure.
@@ -245,7 +241,7 @@ TestLines test_lines(const LoadedHead& h) {
 }
 
 // Page 4: the dimensions; the name alone heads it.
-char dimension_page(std::string_view destination, const LoadedHead& h, std::int64_t number, std::int64_t total) {
+char dimension_page(std::string_view destination, const LoadedHead& h) {
     SectionPage page;
     page.bind("component").component_name(h.component);
     length(page, "s-crown", w(hdr::kLargerCrown));
@@ -264,7 +260,7 @@ char dimension_page(std::string_view destination, const LoadedHead& h, std::int6
     const CheckOutcome flange = straight_flange_check(ZNO(h.component), w(hdr::kStraightFlangeMinimum));
     page.bind("mark").mark(failed_mark(flange));
     page.bind("legend").text("W00L53", failed_legend(flange, kStraightFlangeLegend));
-    return close_page(page, destination, h.form.dimension_key, number, total);
+    return close_page(page, destination, h.form.dimension_key);
 }
 
 // One page of the heads' page list. Kind 0 stands for the whole page set of
@@ -302,8 +298,7 @@ void head_heading() {
 // under their own names, so that its knuckle follows from the printed
 // operands, 1.2 L p beta / (40 K/S v) + c1 + c2, with the beta of the rule's
 // shape argument y (the cover has no opening and takes no chart).
-char cover_internal_page(std::string_view destination, const LoadedHead& cover, std::int64_t number,
-                         std::int64_t total) {
+char cover_internal_page(std::string_view destination, const LoadedHead& cover) {
     SectionPage page;
     open_page(page, cover.component, cover.form);
     page.bind("material").text("W00L60", cover.material.view());
@@ -323,7 +318,7 @@ char cover_internal_page(std::string_view destination, const LoadedHead& cover, 
     length(page, "Da-edge", w(fhcov::kEdgeRadiusFactor) * w(fhcov::kDishRadius));
     length(page, "s-knuckle", w(fhcov::kEdgeThickness1));
     length(page, "s", w(fhcov::kCoverThickness));
-    return close_page(page, destination, "B_DN0102", number, total);
+    return close_page(page, destination, "B_DN0102");
 }
 
 }  // namespace
@@ -376,10 +371,10 @@ void B_DMHEAD(std::string_view destination, std::int64_t& page_number, std::int6
         if (print && (p.kind == 1 || (p.kind == 3 && p.external) || (p.kind == 4 && !p.external))) head_heading();
         char reply = ' ';
         switch (p.kind) {
-            case 1: reply = pressure_page(destination, head, internal_lines(head), page_number, page_total); break;
-            case 2: reply = pressure_page(destination, head, external_lines(), page_number, page_total); break;
-            case 3: reply = pressure_page(destination, head, test_lines(head), page_number, page_total); break;
-            default: reply = dimension_page(destination, head, page_number, page_total); break;
+            case 1: reply = pressure_page(destination, head, internal_lines(head)); break;
+            case 2: reply = pressure_page(destination, head, external_lines()); break;
+            case 3: reply = pressure_page(destination, head, test_lines(head)); break;
+            default: reply = dimension_page(destination, head); break;
         }
         if (print) {
             advance_printed_page(page_number, page_total);
@@ -413,7 +408,7 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
         section_page_heading(state.cover_headings, 0);
     }
 
-    const char reply = cover_internal_page(destination, cover, page_number, page_total);
+    const char reply = cover_internal_page(destination, cover);
     if (!print && reply == '3') return;
     if (print) advance_printed_page(page_number, page_total);
 
@@ -424,13 +419,13 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
             w(fhcov::kEfficiency), w(fhcov::kShapeFactor2), w(fhcov::kModulus), w(fhcov::kSecondSafety),
             w(fhcov::kBucklingSafety), cover_pressure(fhcov::kBucklingPressure), w(fhcov::kMembrane2),
             w(fhcov::kEdgeThickness2)};
-        pressure_page(destination, cover, external, page_number, page_total);
+        pressure_page(destination, cover, external);
         if (print) advance_printed_page(page_number, page_total);
     }
 
     const TestLines test = {cover_pressure(fhcov::kTestPressure), "D00L43", w(fhcov::kTestTemperature),
                             w(fhcov::kTestSafety), w(fhcov::kTestStrength), w(fhcov::kTestMembrane),
                             w(fhcov::kTestEdge)};
-    pressure_page(destination, cover, test, page_number, page_total);
+    pressure_page(destination, cover, test);
     if (print) advance_printed_page(page_number, page_total);
 }

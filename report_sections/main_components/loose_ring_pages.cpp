@@ -12,14 +12,7 @@ void length(SectionPage& page, const LooseRingPages& ring, std::string_view name
         page.value_unit(code, v, "D00L01");
 }
 
-char show(SectionPage& page, std::string_view destination, const LooseRingPages& ring, std::string_view key) {
-    if (ring.numbered) {
-        page.bind("page").value("I00L01", ring.page_number);
-        page.bind("pages").value("I00L01", ring.page_count);
-    } else {
-        page.bind("page").empty();
-        page.bind("pages").empty();
-    }
+char show(SectionPage& page, std::string_view destination, std::string_view key) {
     return page.show(destination, key);
 }
 
@@ -41,7 +34,7 @@ char loose_ring_data_page(std::string_view destination, const LooseRingPages& ri
     page.bind("unit").label("D00L33");
     constexpr const char* kForces[] = {"F-operation", "F-test", "F-seating"};
     for (std::size_t k = 0; k < ring.kilo_forces.size(); ++k) page.bind(kForces[k]).value("E00L2200", ring.kilo_forces[k]);
-    return show(page, destination, ring, "B_DN0054");
+    return show(page, destination, "B_DN0054");
 }
 
 char loose_ring_thickness_page(std::string_view destination, const LooseRingPages& ring) {
@@ -55,5 +48,5 @@ char loose_ring_thickness_page(std::string_view destination, const LooseRingPage
     page.bind("unit").label("D00L34");
     page.bind("sigma-operation").value("E00L1100", ring.stress);
     page.bind("sigma-test").value("E00L1100", ring.test_stress);
-    return show(page, destination, ring, "B_DN0024");
+    return show(page, destination, "B_DN0024");
 }

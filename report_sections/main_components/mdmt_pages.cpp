@@ -131,8 +131,6 @@ void list_pages(std::string_view destination, int entries, float overall) {
             }
             page.bind("warmest").text("W00L01", e.mdmt() == overall ? "*" : " ");
         }
-        page.bind("page").value("I00L", p);
-        page.bind("pages").value("I00L", pages);
         page.show(destination, (p == 1 || p == 4) ? "B_MA0101" : "B_MA0102");
     }
 }

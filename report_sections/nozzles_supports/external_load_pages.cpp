@@ -35,9 +35,7 @@ FixedText<24> name_text(std::int64_t component, std::size_t width) {
     return FixedText<24>(line.view().substr(0, width));
 }
 
-void end_page(FramePage& page, std::string_view destination, std::string_view key, std::int64_t number) {
-    page.bind("page").value("I00L", number);
-    page.bind("pages").value("I00L", kPageCount);
+void end_page(FramePage& page, std::string_view destination, std::string_view key) {
     page.show(destination, key);
 }
 
@@ -70,7 +68,7 @@ void design_data_page(std::string_view destination, std::string_view nozzle_text
     length(page, "r", "E00A8200", block(nzl::kNozzleRadius));
     length(page, "tp", "E00A8100", block(nzl::kPadWall));
     length(page, "T", "E00A8200", block(nzl::kEffectiveWall));
-    end_page(page, destination, "B_AC0033", 1);
+    end_page(page, destination, "B_AC0033");
 }
 
 // Page 2: chart parameters, coefficients and allowable loads.
@@ -91,7 +89,7 @@ void allowable_loads_page(std::string_view destination, std::string_view nozzle_
     value_unit(page, "Ma-p", "E00A0000", block(nzl::kMomentAllowable2), "D00L39");
     value_unit(page, "Fa-used", "E00A0000", block(nzl::kForceAllowable), "D00L33");
     value_unit(page, "Ma-used", "E00A0000", block(nzl::kMomentAllowable), "D00L39");
-    end_page(page, destination, "B_AC0034", 2);
+    end_page(page, destination, "B_AC0034");
 }
 
 // Page 3: applied loads against the interaction line. Rows 7 and 8 show
@@ -109,7 +107,7 @@ void applied_loads_page(std::string_view destination, std::string_view nozzle_te
     value_unit(page, "F-M1", "E00A0200", block(nzl::kForceWithMoment1), "D00L33");
     value_unit(page, "M-F", "E00A0000", block(nzl::kMomentWithForce), "D00L39");
     page.bind("Ma").value("F00L0000", block(nzl::kMomentAllowable));
-    end_page(page, destination, "B_AC0035", 3);
+    end_page(page, destination, "B_AC0035");
 }
 
 }  // namespace

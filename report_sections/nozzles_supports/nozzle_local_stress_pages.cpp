@@ -125,10 +125,6 @@ void repeated(FramePage& page, std::string_view name, float v) {
     for (int k = 0; k < 8; ++k) page.value("F00L0100", v);
 }
 
-void page_numbers(FramePage& page, std::int64_t p, std::int64_t length) {
-    page.bind("page").value("I00L", p);
-    page.bind("pages").value("I00L", length);
-}
 
 std::string_view direction_title(bool second) {
     const std::int64_t record = (w(wrcres::kShellKind) == 2.0f ? 2 : 0) + (second ? 1 : 0);
@@ -167,8 +163,7 @@ void general_page(FramePage& page, const NozzleTexts& t, bool sphere) {
     page.bind("material").text("W00L36", t.material.view());
 }
 
-void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t nozzle, std::int64_t p,
-                         std::int64_t length) {
+void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t nozzle) {
     nozzle_name_field(page, t);
     page.bind("basis").text("W00L30", bvos_at(RAW_INPUT(in::kApi660) == 2.0f ? kApi660Spec : kGeneralSpec, 40));
     value_of(page, "P", "F00A0000", w(wrcres::kP), "D00L33");
@@ -193,7 +188,6 @@ void cylinder_loads_page(FramePage& page, const NozzleTexts& t, std::int64_t noz
     page.bind("Kn").value("E00L2200", w(wrcres::kKn));
     page.bind("Kb").value("E00L2200", w(wrcres::kKb));
     value_of(page, "length", "E00A2200", w(wrcres::kFillet), "D00L01");
-    page_numbers(page, p, length);
 }
 
 void sphere_loads_page(FramePage& page, const NozzleTexts& t) {
@@ -218,7 +212,7 @@ void sphere_loads_page(FramePage& page, const NozzleTexts& t) {
     value_of(page, "length", "E00A8100", w(wrcres::kFillet), "D00L01");
 }
 
-void beta_page(FramePage& page, const NozzleTexts& t, std::int64_t p, std::int64_t length) {
+void beta_page(FramePage& page, const NozzleTexts& t) {
     nozzle_name_field(page, t);
     // Each load's membrane and bending beta, circumferential and longitudinal.
     const std::pair<const char*, std::array<int, 4>> rows[] = {
@@ -227,7 +221,6 @@ void beta_page(FramePage& page, const NozzleTexts& t, std::int64_t p, std::int64
         page.bind(name);
         for (int word : words) page.value("E00L2200", w(word));
     }
-    page_numbers(page, p, length);
 }
 
 // One load row of the stress tables, in each direction: its chart value,
@@ -253,7 +246,7 @@ void direction_head(FramePage& page, const NozzleTexts& t, bool second) {
     page.bind("unit").label("D00L28");
 }
 
-void load_rows_page(FramePage& page, const NozzleTexts& t, bool second, std::int64_t p, std::int64_t length) {
+void load_rows_page(FramePage& page, const NozzleTexts& t, bool second) {
     direction_head(page, t, second);
     const bool cylinder = w(wrcres::kShellKind) == 1.0f;
     for (const LoadRow& row : kLoadRows) {
@@ -263,10 +256,9 @@ void load_rows_page(FramePage& page, const NozzleTexts& t, bool second, std::int
         point_values(page, row.name, words.array, cylinder && words.second_chart != 0 ? &chart_cd : nullptr);
     }
     repeated(page, "pressure", w(second ? 160 : 159));
-    page_numbers(page, p, length);
 }
 
-void sums_page(FramePage& page, const NozzleTexts& t, bool second, std::int64_t p, std::int64_t length) {
+void sums_page(FramePage& page, const NozzleTexts& t, bool second) {
     const int base = second ? 185 : 161;
     direction_head(page, t, second);
     point_values(page, "membrane", base);
@@ -274,7 +266,6 @@ void sums_page(FramePage& page, const NozzleTexts& t, bool second, std::int64_t 
     repeated(page, "pressure", w(second ? 160 : 159));
     page.bind("total-direction").text("W00L40", direction_title(second));
     point_values(page, "total", base + 16);
-    page_numbers(page, p, length);
 }
 
 void intensity_page(FramePage& page, const NozzleTexts& t) {
@@ -299,16 +290,15 @@ void intensity_page(FramePage& page, const NozzleTexts& t) {
 
 // Composes the page of `kind` (outside 1-10: kind 1) and hands it over;
 // returns the reply.
-char show_page(std::string_view destination, int kind, const NozzleTexts& t, std::int64_t nozzle, std::int64_t p,
-               std::int64_t length) {
+char show_page(std::string_view destination, int kind, const NozzleTexts& t, std::int64_t nozzle) {
     const bool first_keys = w(wrcres::kShellKind) == 1.0f;
     FramePage page;
     switch (kind) {
         case 2:
-            cylinder_loads_page(page, t, nozzle, p, length);
+            cylinder_loads_page(page, t, nozzle);
             return page.show(destination, "B_AC0053");
         case 3:
-            beta_page(page, t, p, length);
+            beta_page(page, t);
             return page.show(destination, "B_AC0066");
         case 4:
             general_page(page, t, true);
@@ -318,11 +308,11 @@ char show_page(std::string_view destination, int kind, const NozzleTexts& t, std
             return page.show(destination, "B_AC0058");
         case 6:
         case 8:
-            load_rows_page(page, t, kind == 8, p, length);
+            load_rows_page(page, t, kind == 8);
             return page.show(destination, first_keys ? "B_AC0054" : "B_AC0059");
         case 7:
         case 9:
-            sums_page(page, t, kind == 9, p, length);
+            sums_page(page, t, kind == 9);
             return page.show(destination, first_keys ? "B_AC0055" : "B_AC0060");
         case 10:
             intensity_page(page, t);
@@ -358,7 +348,7 @@ void B_WRCRPT(std::string_view destination, std::int64_t& wrote) {
         while (true) {
             const PageChoice choice = choose_page(p);
             if (do_destination && (p == 1 || p == 3 || p == 5 || p == 7)) B_PAGHDR(1, -2);
-            const char reply = show_page(destination, choice.kind, texts, nozzle, p, choice.length);
+            const char reply = show_page(destination, choice.kind, texts, nozzle);
             // Without a list the general page shows once; stepping treats it
             // as a list of one page, so "back" cannot land on position 0.
             const std::int64_t last = std::max<std::int64_t>(choice.length, 1);

@@ -28,8 +28,6 @@ namespace {
 
 constexpr std::int64_t kNozzleFirst = 61, kNozzleLast = 70;
 constexpr std::int64_t kPadOffset = 30;
-constexpr std::int64_t kPagesPerNozzle = 6;
-constexpr std::int64_t kThicknessPagePlace = 4;  // the thickness page among a nozzle's six
 constexpr float kDishedEnd = 40.0f;          // shape code of a nozzle in a dished end
 constexpr float kSameStrength = 0.001f;      // K of vessel and nozzle closer than this: one material
 
@@ -245,8 +243,7 @@ void pad_lines(FramePage& page, const PassPadWords& pass) {
 }
 
 // Page 4: required thickness and pad sizing of the first pass.
-void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t, std::int64_t page_number,
-                    std::int64_t page_count) {
+void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
     FramePage page;
     auto length_of = [&page](std::string_view name, float v) { page.bind(name).value_unit("E00A4200", v, "D00L01"); };
     page.bind("pad-part").text("W00L24", frame_component_name(pad));
@@ -260,8 +257,6 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     length_of("b", word(nzr::kWallRemedyLength));
     pad_lines(page, {nzr::kWallRemedyWidth, nzr::kWallRemedyAdded, nzr::kThreeWall1, nzr::kPadAreaRequired});
     arc_length(page, word(nzr::kArcLength));
-    page.bind("page").value("I00L", page_number);
-    page.bind("pages").value("I00L", page_count);
     page.show(destination, "B_DN0070");
 }
 
@@ -327,15 +322,6 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
 std::int64_t nozzle_heading_number() { return NOZZLE_SECTION.heading_number; }
 
 void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
-    // The section's pages are the six of every nozzle that is shown (listed
-    // and stored); the thickness page carries its place among all of them,
-    // so the numbers run on from nozzle to nozzle.
-    std::int64_t shown = 0;
-    for (std::int64_t n = kNozzleFirst; n <= kNozzleLast; ++n)
-        if (ZMAT(n) > 0.0f && DSKIO_INDEX.first_record(n + kPadOffset) != 0) ++shown;
-    const std::int64_t page_count = std::max<std::int64_t>(kPagesPerNozzle * shown, kPagesPerNozzle);
-    std::int64_t pages_before = 0;
-
     for (std::int64_t nozzle = kNozzleFirst; nozzle <= kNozzleLast; ++nozzle) {
         if (!(ZMAT(nozzle) > 0.0f)) continue;
         const std::int64_t pad = nozzle + kPadOffset;
@@ -349,8 +335,7 @@ void B_ONOZ(std::string_view destination, std::int64_t /*mode*/) {
         data_page(destination, pad, texts);
         heading();
         lengths_page(destination, nozzle, pad, texts);
-        thickness_page(destination, pad, texts, pages_before + kThicknessPagePlace, page_count);
-        pages_before += kPagesPerNozzle;
+        thickness_page(destination, pad, texts);
         heading();
         second_pass_page(destination, pad, texts);
         checks_page(destination, pad, texts);

@@ -40,10 +40,6 @@ std::string_view section_type_label(std::int64_t type) {
 
 float degrees(float radians) { return radians * 180.0f / 3.14f; }
 
-void page_numbers(FramePage& page, std::int64_t number, std::int64_t count) {
-    page.bind("page").value("I00L01", number);
-    page.bind("pages").value("I00L01", count);
-}
 
 // A count, or "-" where there is none.
 void count_or_dash(FramePage& page, float count) {
@@ -100,8 +96,7 @@ char ring_data_page(FramePage& page, std::string_view destination, const RingRec
 }
 
 // Page 2: allowable stress and the section's resistances.
-char resistance_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type,
-                     std::int64_t count, std::string_view formula) {
+char resistance_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type, std::string_view formula) {
     page.bind("F").value_unit("E00A0000", r(srr::kLoad), "D00L33");
     // The welded box and two-web sections reduce fT for the pressure and
     // show their area; the others use fT as it is.
@@ -122,12 +117,11 @@ char resistance_page(FramePage& page, std::string_view destination, const RingRe
     page.bind("Mt").value_unit("E00A0000", r(srr::kTwistingMoment), "D00L39");
     page.bind("Mb").value_unit("E00A0000", r(srr::kBendingMoment), "D00L39");
     page.bind("Q").value_unit("E00A0000", r(srr::kShearForce), "D00L33");
-    page_numbers(page, 2, count);
     return page.show(destination, "B_DN0080");
 }
 
 // Page 3: allowable ring load.
-char allowable_load_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t count) {
+char allowable_load_page(FramePage& page, std::string_view destination, const RingRecord& r) {
     page.bind("e").value_unit("E00A0000", r(srr::kCentroid), "D00L01");
     page.bind("Da").value_unit("E00A0000", r(srr::kOutsideDiameter), "D00L01");
     page.bind("Ds").value_unit("E00A0000", r(srr::kCentroidCircle), "D00L01");
@@ -140,12 +134,11 @@ char allowable_load_page(FramePage& page, std::string_view destination, const Ri
     shown("k1", [&] { page.value("F00L2200", r(srr::kK1)); });
     shown("k2", [&] { page.value("F00L2200", r(srr::kK2)); });
     shown_or_dash(page, "Fzul", !supports, [&] { page.value_unit("E00A0000", r(srr::kAllowableLoad), "D00L33"); });
-    page_numbers(page, 3, count);
     return page.show(destination, "B_DN0081");
 }
 
 // Page 4: moments and force around the ring.
-char moment_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t count) {
+char moment_page(FramePage& page, std::string_view destination, const RingRecord& r) {
     const bool supports = r(srr::kSupports) > 1.0f;
     auto shown = [&page, supports](std::string_view name, auto&& show) { shown_or_dash(page, name, supports, show); };
     shown("alpha", [&] { page.value("F00L2200", r(srr::kHalfAngle)); });
@@ -157,13 +150,11 @@ char moment_page(FramePage& page, std::string_view destination, const RingRecord
     shown("phi3", [&] { page.value("F00L1100", degrees(r(srr::kShearAngle))); });
     shown_or_dash(page, "Mb-uniform", !supports,
                   [&] { page.value_unit("E00A0000", r(srr::kLargestBending), "D00L39"); });
-    page_numbers(page, 4, count);
     return page.show(destination, "B_DN0082");
 }
 
 // Page 5: the gusset plates of the built-up sections.
-char gusset_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type,
-                 std::int64_t count) {
+char gusset_page(FramePage& page, std::string_view destination, const RingRecord& r, std::int64_t type) {
     page.bind("Fs").value_unit("E00A0000", r(srr::kGussetLoad), "D00L33");
     page.bind("sb").value_unit("E00A1100", r(srr::kGussetStress), "D00L28");
     page.bind("Fb").value_unit("E00A0000", r(srr::kBucklingCapacity), "D00L33");
@@ -197,7 +188,6 @@ char gusset_page(FramePage& page, std::string_view destination, const RingRecord
         page.literal("S00L01 ");
     else
         page.text("W00L0600", "eq. 18");
-    page_numbers(page, 5, count);
     return page.show(destination, "B_DN0083");
 }
 
@@ -232,10 +222,10 @@ void B_SUPRP3(std::string_view destination, std::int64_t /*length*/) {
     auto write_page = [&](std::int64_t number) -> char {
         switch (number) {
             case 1: return ring_data_page(page, destination, r, type, pressure);
-            case 2: return resistance_page(page, destination, r, type, count, formula);
-            case 3: return allowable_load_page(page, destination, r, count);
-            case 4: return moment_page(page, destination, r, count);
-            default: return gusset_page(page, destination, r, type, count);
+            case 2: return resistance_page(page, destination, r, type, formula);
+            case 3: return allowable_load_page(page, destination, r);
+            case 4: return moment_page(page, destination, r);
+            default: return gusset_page(page, destination, r, type);
         }
     };
 

@@ -49,11 +49,6 @@ void table_length_of(FramePage& page, std::string_view name, float v) { table_le
 void stress_of(FramePage& page, std::string_view name, float v) { stress(page.bind(name), v); }
 void ratio_of(FramePage& page, std::string_view name, float v) { page.bind(name).value("F00L2200", v); }
 
-// Every page ends with its number in the set.
-void page_numbers(FramePage& page, std::int64_t number) {
-    page.bind("page").value("I00L01", number);
-    page.bind("pages").value("I00L01", kPageCount);
-}
 
 // The pages' texts that do not come straight from the section's words.
 struct LugPageTexts {
@@ -128,7 +123,6 @@ char lug_data_page(FramePage& page, std::string_view destination, const LugPageT
     length_of(page, "eccentricity", w(lug::kGussetEccentricity));
     page.bind("lugs").value("F00L0000", w(lug::kLugCount));
     length_of(page, "loaded", w(lug::kArm));
-    page_numbers(page, 1);
     return page.show(destination, "B_DN0074");
 }
 
@@ -144,7 +138,6 @@ char shell_parameter_page(FramePage& page, std::string_view destination) {
         ratio_of(page, name, w(word));
     page.bind("Mphi").value("F00L3300", w(lug::kChart3));
     page.bind("Mx").value("F00L3300", w(lug::kChart4));
-    page_numbers(page, 2);
     return page.show(destination, "B_DN0075");
 }
 
@@ -155,7 +148,6 @@ char membrane_stress_page(FramePage& page, std::string_view destination) {
           {"sM-phi", lug::kHoopMomentMembrane}, {"sM-x", lug::kAxialMomentMembrane}, {"sm-phi", lug::kHoopMembrane},
           {"sm-x", lug::kAxialMembrane}, {"sm-v", lug::kEquivalentMembrane}})
         stress_of(page, name, w(word));
-    page_numbers(page, 3);
     return page.show(destination, "B_DN0076");
 }
 
@@ -172,7 +164,6 @@ char total_stress_page(FramePage& page, std::string_view destination, std::strin
     // The reduction factor applied to the allowable total stress.
     ratio_of(page, "factor", 1.5f - w(lug::kMembraneRatio) * w(lug::kMembraneRatio) / 2.0f);
     stress_of(page, "s-all", w(lug::kAllowableTotal));
-    page_numbers(page, 4);
     return page.show(destination, "B_DN0077");
 }
 
@@ -196,7 +187,6 @@ char base_plate_page(FramePage& page, std::string_view destination, const LugPag
     page.bind("sk-eq").value("I00L02", t.buckling_number);
     length_of(page, "ev-req", w(lug::kMomentPlateRequired));
     ratio_of(page, "pad-parameter", w(lug::kMomentPlateSize));
-    page_numbers(page, 5);
     return page.show(destination, "B_DN0078");
 }
 

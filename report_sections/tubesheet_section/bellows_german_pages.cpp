@@ -54,9 +54,7 @@ void ratios(FramePage& page, std::string_view name, int first, int count) {
     for (int k = 0; k < count; ++k) ratio(page, first + k);
 }
 
-char finish(FramePage& page, std::string_view destination, std::string_view key, int number) {
-    page.bind("page").value("N00L01", static_cast<std::int64_t>(number));
-    page.bind("count").value("N00L01", static_cast<std::int64_t>(kPageCount));
+char finish(FramePage& page, std::string_view destination, std::string_view key) {
     return page.show(destination, key);
 }
 
@@ -70,18 +68,18 @@ char chart_page(FramePage& page, std::string_view destination) {
     ratios(page, "fraction", ej::kFractions, 3);
     ratios(page, "chart-lower", ej::kLowerChart, 12);
     ratios(page, "chart-upper", ej::kUpperChart, 12);
-    return finish(page, destination, "B_DN0094", 1);
+    return finish(page, destination, "B_DN0094");
 }
 
 // Interpolation stages; the last `coefficients` of them are the chart
 // coefficients C1, C2, C3.
 char stage_page(FramePage& page, std::string_view destination, int first, int count, int coefficients,
-                std::string_view key, int number) {
+                std::string_view key) {
     static constexpr const char* kCoefficients[] = {"C1", "C2", "C3"};
     ratios(page, "stage", first, count - coefficients);
     for (int k = 0; k < coefficients; ++k)
         page.bind(kCoefficients[k]).value("E00L2200", w(first + count - coefficients + k));
-    return finish(page, destination, key, number);
+    return finish(page, destination, key);
 }
 
 char data_page(FramePage& page, std::string_view destination) {
@@ -101,7 +99,7 @@ char data_page(FramePage& page, std::string_view destination) {
     page.bind("load").value_unit("E00A2200", w(ej::kLoad), "D00L32");
     page.bind("lateral").value_unit("E00A4400", w(ej::kLateral), "D00L01");
     page.bind("n").value("E00L0000", w(ej::kConvolutions));
-    return finish(page, destination, "B_DN0097", 4);
+    return finish(page, destination, "B_DN0097");
 }
 
 char stress_page(FramePage& page, std::string_view destination) {
@@ -113,7 +111,7 @@ char stress_page(FramePage& page, std::string_view destination) {
     for (int word : {ej::kSigma4, ej::kSigma6, ej::kSigma8}) page.value("E00L0000", w(word));
     page.value("E00L4400", w(ej::kLateralTerm));
     page.value("E00L4400", w(ej::kTheta));
-    return finish(page, destination, "B_DN0098", 5);
+    return finish(page, destination, "B_DN0098");
 }
 
 // Each check with "*" when its value exceeds its limit.
@@ -124,7 +122,7 @@ char checks_page(FramePage& page, std::string_view destination) {
         ratio(page.bind("allowable"), check[1]);
         page.bind("mark").literal(value > limit ? "S00L01*" : "S00L01 ");
     }
-    return finish(page, destination, "B_DN0099", 6);
+    return finish(page, destination, "B_DN0099");
 }
 
 // The fatigue evaluation: the amplitudes are stored halved and shown as
@@ -155,7 +153,7 @@ char fatigue_page(FramePage& page, std::string_view destination) {
     page.bind("combined-strain").value("E00L4400", w(ej::kCombinedStrain));
     page.bind("cycles").value("E00L0000", w(ej::kCycles));
     page.bind("half").value("E00L0000", w(ej::kHalfCycles));
-    return finish(page, destination, "B_DN0100", 7);
+    return finish(page, destination, "B_DN0100");
 }
 
 char show_page(int number, std::string_view destination) {
@@ -163,8 +161,8 @@ char show_page(int number, std::string_view destination) {
     page.bind("component").text("W00L24", frame_component_name(kJoint));
     switch (number) {
         case 1: return chart_page(page, destination);
-        case 2: return stage_page(page, destination, ej::kStages, 12, 0, "B_DN0095", 2);
-        case 3: return stage_page(page, destination, ej::kStages + 12, 9, 3, "B_DN0096", 3);
+        case 2: return stage_page(page, destination, ej::kStages, 12, 0, "B_DN0095");
+        case 3: return stage_page(page, destination, ej::kStages + 12, 9, 3, "B_DN0096");
         case 4: return data_page(page, destination);
         case 5: return stress_page(page, destination);
         case 6: return checks_page(page, destination);

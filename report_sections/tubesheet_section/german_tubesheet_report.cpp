@@ -77,11 +77,6 @@ void strength_lines(FramePage& page, const StrengthNames& n, const StrengthValue
     page.bind(n.safety_test).value("E00L2200", v.safety_test);
 }
 
-// The page number and the count of pages, the last two fields.
-void page_of(FramePage& page, std::int64_t number, std::int64_t count) {
-    page.bind("page").value("I00L", number);
-    page.bind("count").value("I00L", count);
-}
 
 char plate_page(std::string_view destination, const Report& r) {
     FramePage page;
@@ -126,7 +121,7 @@ char plate_page(std::string_view destination, const Report& r) {
     return page.show(destination, "B_DN0039");
 }
 
-char tube_page(std::string_view destination, const Report& r, std::int64_t count) {
+char tube_page(std::string_view destination, const Report& r) {
     FramePage page;
     page.bind("title").text("W00L24", title());
     page.bind("material").text("W00L60", r.tube_name.view());
@@ -158,7 +153,6 @@ char tube_page(std::string_view destination, const Report& r, std::int64_t count
                                   {"ratio", w(tsp::kBoltCircleRatio2)},
                                   {"term", w(tsp::kGasketTerm2)}})
         page.bind(name).positive("E00L4100", v, "");
-    page_of(page, 2, count);
     return page.show(destination, "B_DN0023");
 }
 
@@ -196,7 +190,6 @@ char thickness_page(std::string_view destination, const Report& r) {
                                          {"s2'", tsp::kThicknessShellTest}})
             page.bind(name).value("E00L4100", w(word));
     }
-    page_of(page, 3, 4);
     return page.show(destination, r.kind == 2 ? "B_DN0064" : "B_DN0040");
 }
 
@@ -253,7 +246,6 @@ char force_page(std::string_view destination, const Report& r) {
     }
     pair(page, "joint-stress", "E00L2200", tsp::kJointStressDesign, tsp::kJointStressTest, "D00L34");
     pair(page, "permissible", "E00L2200", tsp::kTubeAllowable, tsp::kTubeAllowableTest, "D00L34");
-    page_of(page, 4, 4);
     return page.show(destination, r.kind == 2 ? "B_DN0065" : "B_DN0041");
 }
 
@@ -281,7 +273,7 @@ void B_TSRAD(std::string_view destination, std::int64_t /*tubesheet*/) {
         char reply = ' ';
         switch (page) {
             case 1: reply = plate_page(destination, r); break;
-            case 2: reply = tube_page(destination, r, count); break;
+            case 2: reply = tube_page(destination, r); break;
             case 3: reply = thickness_page(destination, r); break;
             default: reply = force_page(destination, r); break;
         }

@@ -344,10 +344,10 @@ struct GermanFixture : BellowsFixture {
     }
 };
 
-// Print mode: seven pages with headings before pages 1, 3 and 6, each
-// numbered n of 7 in its last two fields, each starting with the joint's
-// name.
-TEST(BellowsGermanPages, PrintModeWritesSevenNumberedPages) {
+// Print mode: seven pages in their order with headings before pages 1, 3
+// and 6, each starting with the joint's name and carrying no page number of
+// its own (the printed sheet carries the one to cite).
+TEST(BellowsGermanPages, PrintModeWritesSevenPagesInOrder) {
     GermanFixture f;
     f.write();
     EXPECT_EQ(f.outline(kGermanKeys), (Strings{"PB", "B_DN0094", "B_DN0095", "PB", "B_DN0096", "B_DN0097",
@@ -355,14 +355,9 @@ TEST(BellowsGermanPages, PrintModeWritesSevenNumberedPages) {
     ASSERT_EQ(f.keys(), kGermanKeys);
     for (std::size_t n = 0; n < f.pages.size(); ++n) {
         const std::string key = kGermanKeys[n];
-        EXPECT_EQ(f.named(key, "page"), std::to_string(n + 1)) << key;
-        EXPECT_EQ(f.named(key, "count"), "7") << key;
+        EXPECT_EQ(f.named(key, "page"), "<none>") << key;
+        EXPECT_EQ(f.named(key, "count"), "<none>") << key;
         EXPECT_EQ(f.named(key, "component"), trimmed_field(std::string(frame_component_name(117)))) << key;
-        // They end the page.
-        const Strings fields = f.fields(key);
-        ASSERT_GE(fields.size(), 3u);
-        EXPECT_EQ(fields[fields.size() - 2], std::to_string(n + 1)) << key;
-        EXPECT_EQ(fields.back(), "7") << key;
     }
     f.expect_templates_match();
 }
@@ -387,7 +382,7 @@ TEST(BellowsGermanPages, ReplyRing) {
 TEST(BellowsGermanPages, CheckMarks) {
     GermanFixture f;
     f.write({{308, 150.0f}, {309, 150.0f}, {310, 151.0f}, {311, 150.0f}, {312, NAN}, {313, 1.0f}});
-    ASSERT_EQ(f.fields("B_DN0099").size(), 12u);
+    ASSERT_EQ(f.fields("B_DN0099").size(), 10u);
     EXPECT_EQ(f.named("B_DN0099", "mark", 1), "");   // 150 against 150
     EXPECT_EQ(f.named("B_DN0099", "mark", 2), "*");  // 151 against 150
     EXPECT_EQ(f.named("B_DN0099", "mark", 3), "");   // NaN

@@ -100,8 +100,9 @@ TEST(ExternalLoadPages, ThreePagesPerNozzle) {
     EXPECT_EQ(f.named("B_AC0033", "vessel", 1, 2), trimmed_field(std::string(frame_component_name(2))));
     for (int p = 1; p <= 3; ++p) {
         ASSERT_NE(f.page(kLoadPages[p - 1]), nullptr);
-        EXPECT_EQ(f.named(kLoadPages[p - 1], "page"), std::to_string(p));
-        EXPECT_EQ(f.named(kLoadPages[p - 1], "pages"), "3");
+        // The printed sheet carries the number to cite, the page none of its own.
+        EXPECT_EQ(f.named(kLoadPages[p - 1], "page"), "<none>");
+        EXPECT_EQ(f.named(kLoadPages[p - 1], "pages"), "<none>");
     }
     const auto lines = f.run.zto_lines();
     EXPECT_EQ(count_lines(lines, kPageBreakLine), 2);

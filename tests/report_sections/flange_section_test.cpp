@@ -224,8 +224,9 @@ TEST(FlangeSection, DataAndBoltingPagesUS) {
     EXPECT_EQ(f.named(data, "k"), "k");
     EXPECT_EQ(f.named(data, "unit"), "lbf");
     EXPECT_EQ(f.named(data, "FRP"), "113.10");
-    EXPECT_EQ(f.named(data, "page"), "1");  // the first of the flange's forms
-    EXPECT_EQ(f.named(data, "pages"), "8");  // type 1: eight forms, the hub form among them
+    // No page number of the flange's own: the printed sheet carries the one to cite.
+    EXPECT_EQ(f.named(data, "page"), "<none>");
+    EXPECT_EQ(f.named(data, "pages"), "<none>");
     const CapturedPage& bolting = f.pages[1];
     EXPECT_EQ(f.named(bolting, "FDV0"), "250");
     EXPECT_EQ(f.named(bolting, "FDV"), "-");  // no reduced seating force
@@ -286,8 +287,7 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
 // the next, the ring thickness on the one after, nothing else; neither ring
-// page shows a page number (the two marks their templates keep for it last
-// get empty fields).
+// page shows a page number, and every mark of their templates gets a field.
 TEST(FlangeSection, RingFlangeType31) {
     FlangeFixture f(1);
     FlangeFixture::flange(17, 31, {{270, 31.0f}, {139, 50000.0f}, {213, 12000.0f}, {31, 1.5f}});
@@ -299,8 +299,8 @@ TEST(FlangeSection, RingFlangeType31) {
         const CapturedPage* p = f.page(key);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key)) << key;
-        EXPECT_EQ(f.named(key, "page"), "") << key;
-        EXPECT_EQ(f.named(key, "pages"), "") << key;
+        EXPECT_EQ(f.named(key, "page"), "<none>") << key;
+        EXPECT_EQ(f.named(key, "pages"), "<none>") << key;
     }
     EXPECT_EQ(f.named("B_DN0054", "hF"), "1.5 in");
     EXPECT_EQ(f.named("B_DN0054", "unit"), "lbf");
@@ -323,21 +323,23 @@ TEST(FlangeSection, PageWordsStartAgainInEveryRun) {
     EXPECT_EQ(flange_section_page_count(), 0);
 }
 
-// Printed, every form of a flange carries its own number within the
-// flange's forms and their count: never "Page 1 of 0", never the same number
-// on every form. A welded flange (type 12) has no hub form: seven forms; the
-// next flange (type 1, with its hub form) counts eight, again from 1.
-TEST(FlangeSection, PrintedFormsAreNumberedOneToTheirCount) {
+// Printed, the forms of each flange follow in their order and none carries a
+// page number of the flange's own (the printed sheet carries the one to
+// cite). A welded flange (type 12) has no hub form: seven forms; the next
+// flange (type 1, with its hub form) eight.
+TEST(FlangeSection, PrintedFormsFollowInTheirOrderWithoutOwnPageNumbers) {
     FlangeFixture f(2);
     FlangeFixture::flange(17, 12, {{270, 12.0f}});
     FlangeFixture::flange(21, 1, {{270, 1.0f}});
     B_OFLGS("DO ");
-    std::vector<std::string> numbers;
+    EXPECT_EQ(f.keys(),
+              (std::vector<std::string>{"B_DN0002", "B_DN0003", "B_DN0031", "B_DN0026", "B_DN0027", "B_DN0032",
+                                        "B_DN0033", "B_DN0002", "B_DN0003", "B_DN0021", "B_DN0004", "B_DN0026",
+                                        "B_DN0027", "B_DN0028", "B_DN0030"}));
     for (const CapturedPage& p : f.pages) {
-        numbers.push_back(f.named(p, "page") + "/" + f.named(p, "pages"));
+        EXPECT_EQ(f.named(p, "page"), "<none>") << p.key;
+        EXPECT_EQ(f.named(p, "pages"), "<none>") << p.key;
     }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"1/7", "2/7", "3/7", "4/7", "5/7", "6/7", "7/7", "1/8", "2/8",
-                                                 "3/8", "4/8", "5/8", "6/8", "7/8", "8/8"}));
 }
 
 namespace {
@@ -392,7 +394,7 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
         f.expect_templates_match();
         const CapturedPage* ring = f.page("B_DN0021");
         ASSERT_NE(ring, nullptr) << what;
-        ASSERT_EQ(ring->fields.size(), 22u) << what;
+        ASSERT_EQ(ring->fields.size(), 20u) << what;
         EXPECT_EQ(ring->fields[17], c.formula) << what;
         EXPECT_EQ(f.named(*ring, "hF"), c.thickness) << what;
         EXPECT_EQ(ring->fields[19], c.label) << what;
@@ -659,9 +661,9 @@ TEST(FlangeSection, FloatingHeadCourse) {
             EXPECT_EQ(f.named(data, "p1"), units == 1 ? "0.16 psi" : "1.6 bar") << what;
             // No gasket factors: the note under the gasket's values.
             EXPECT_EQ(f.named(data, "note"), "no gasket load: gasket characteristics k0*KD, k1 not given") << what;
-            // The first of the flange's five forms, seven with a further ring.
-            EXPECT_EQ(f.named(data, "page"), "1") << what;
-            EXPECT_EQ(f.named(data, "pages"), c.further_ring ? "7" : "5") << what;
+            // No page number of the flange's own: the printed sheet carries the one to cite.
+            EXPECT_EQ(f.named(data, "page"), "<none>") << what;
+            EXPECT_EQ(f.named(data, "pages"), "<none>") << what;
             const CapturedPage& forces = *f.page("B_DN0052");
             EXPECT_EQ(f.named(forces, "hF"), "2" + length) << what;
             EXPECT_EQ(f.named(forces, "FRP"), "113.10") << what;

@@ -128,6 +128,42 @@ TEST(FormBinding, CountsTheFormsThatListTheirFields) {
     EXPECT_LE(listed, templates);
 }
 
+// A page line that numbers the page itself: "Page" followed by two value
+// marks, as in "Page {  of {".
+bool numbers_the_page(const std::string& line) {
+    const std::size_t at = line.find("Page");
+    return at != std::string::npos && form_fields::line_marks(line.substr(at + 4)) >= 2;
+}
+
+// One page numbering: the printed sheet carries "sheet N of M", so no report
+// form carries a "Page n of m" of its component besides it. The change-code
+// editor's screens (B_SC) are never printed; the test sheet (T_PG) keeps the
+// old heading for the engine's own tests.
+TEST(FormTemplates, NoReportFormNumbersItsOwnPages) {
+    // The detector itself, on lines of either kind.
+    EXPECT_TRUE(numbers_the_page("                                                            Page {  of {"));
+    EXPECT_TRUE(numbers_the_page("{ Page    }  of    }   Job {          Date {"));
+    EXPECT_FALSE(numbers_the_page(" Page 3 of the design data .............. {"));
+    EXPECT_FALSE(numbers_the_page(" Ring thickness hF .. {                 AD 2000 B 8 formula .... {"));
+    std::vector<std::string> numbered;
+    int scanned = 0;
+    for (const auto& family : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/install/forms")) {
+        const std::string name = family.path().filename().string();
+        if (!family.is_directory() || name == "B_SC" || name == "T_PG") continue;
+        for (const auto& entry : std::filesystem::directory_iterator(family.path())) {
+            if (entry.path().extension() != ".txt") continue;
+            ++scanned;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number)
+                if (line.rfind(";;", 0) != 0 && numbers_the_page(line))
+                    numbered.push_back(name + "/" + entry.path().filename().string() + ":" + std::to_string(number));
+        }
+    }
+    EXPECT_GT(scanned, 100);  // the report families were read
+    EXPECT_EQ(numbered, std::vector<std::string>{});
+}
+
 // The form converter refuses a template whose list names one field more
 // than it has marks, and takes it once the list is right.
 TEST(FormBinding, TheConverterRefusesAListThatMissesAMark) {

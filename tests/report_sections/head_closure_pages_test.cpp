@@ -150,11 +150,11 @@ Fields dimension_fields(const ClosureFixture& f) {
             "* straight flange below the least one (message 2051)"};
 }
 
-Fields framed(std::initializer_list<std::string> head, const Fields& body, std::int64_t page, std::int64_t total) {
+// A page's fields: its heading fields, then its body; no page number of its
+// own follows (the printed sheet carries the one to cite).
+Fields framed(std::initializer_list<std::string> head, const Fields& body) {
     Fields v(head);
     v.insert(v.end(), body.begin(), body.end());
-    v.push_back(std::to_string(page));
-    v.push_back(std::to_string(total));
     return v;
 }
 
@@ -194,10 +194,10 @@ TEST(FormedHeads, TwoHeadsWithoutExternalPressure) {
             const std::string name = name_of(5 + h);
             const auto& p = f.pages;
             EXPECT_EQ(ClosureFixture::fields(p[3 * h]),
-                      framed({name, "Korbbogen"}, internal_fields(f, true), 3 * h + 1, 6));
+                      framed({name, "Korbbogen"}, internal_fields(f, true)));
             EXPECT_EQ(ClosureFixture::fields(p[3 * h + 1]),
-                      framed({name, "Korbbogen"}, test_fields(f, true), 3 * h + 2, 6));
-            EXPECT_EQ(ClosureFixture::fields(p[3 * h + 2]), framed({name}, dimension_fields(f), 3 * h + 3, 6))
+                      framed({name, "Korbbogen"}, test_fields(f, true)));
+            EXPECT_EQ(ClosureFixture::fields(p[3 * h + 2]), framed({name}, dimension_fields(f)))
                 << u.system;
         }
     }
@@ -227,7 +227,7 @@ TEST(FormedHeads, ExternalPressureOfEitherSide) {
             const CapturedPage* external = f.page("B_DN0014");
             ASSERT_NE(external, nullptr);
             EXPECT_EQ(ClosureFixture::fields(*external),
-                      framed({name_of(5), "Klopper"}, external_fields(f, true), 2, 8));
+                      framed({name_of(5), "Klopper"}, external_fields(f, true)));
         }
 }
 
@@ -248,9 +248,9 @@ TEST(FormedHeads, HemisphericalHeads) {
                                                          "B_DN0013", "B_DN0036", "PB", "B_DN0015"}));
         f.expect_templates_match();
         const std::string name = name_of(5);
-        EXPECT_EQ(ClosureFixture::fields(f.pages[0]), framed({name, "Hemispheric"}, internal_fields(f, false), 1, 7));
-        EXPECT_EQ(ClosureFixture::fields(f.pages[1]), framed({name, "Hemispheric"}, external_fields(f, false), 2, 7));
-        EXPECT_EQ(ClosureFixture::fields(f.pages[2]), framed({name, "Hemispheric"}, test_fields(f, false), 3, 7));
+        EXPECT_EQ(ClosureFixture::fields(f.pages[0]), framed({name, "Hemispheric"}, internal_fields(f, false)));
+        EXPECT_EQ(ClosureFixture::fields(f.pages[1]), framed({name, "Hemispheric"}, external_fields(f, false)));
+        EXPECT_EQ(ClosureFixture::fields(f.pages[2]), framed({name, "Hemispheric"}, test_fields(f, false)));
     }
     struct Case {
         std::vector<int> slots;
@@ -333,8 +333,8 @@ Words dished_rear_words(float convex_pressure) {
             {162, 140},  {163, 6.5f}, {164, 7.5f}, {130, 10},   {136, 0.4f},  {144, 1.2f}, {155, 137}};
 }
 
-// All three pages under one heading, numbered on from the front head's
-// (4 to 6 of 6). The first shows the cover rule's own words: B 800, L 640,
+// All three pages under one heading, after the front head's three (the
+// pair counts on to 6 of 6). The first shows the cover rule's own words: B 800, L 640,
 // the side's wall less c1 and c2, se = 10 - 0.5 - 1.6 = 7.9, y 0.4, beta
 // 2.2 and the knuckle diameter 1.2 L = 768 beside the knuckle thickness 9
 // (no opening ratio: the cover has none). A front head before it is
@@ -356,17 +356,14 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
                   framed({name, "Klopper"},
                          {kPlate, f.len("800"), f.len("640"), f.pres("1", "10"), f.stress("137"), f.temp("200"),
                           f.len("1.6"), f.len("0.5"), "1.5", "0.85", f.len("7"), f.len("7.9"), "0.4", "2.2",
-                          f.len("768"), f.len("9"), f.len("12")},
-                         4, 6));
+                          f.len("768"), f.len("9"), f.len("12")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
                          {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
-                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len8("8.0000", "8.00"), f.len8("9.5000", "9.50")},
-                         5, 6));
+                          f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len8("8.0000", "8.00"), f.len8("9.5000", "9.50")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
-                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len8("6.5000", "6.50"), f.len8("7.5000", "7.50")},
-                         6, 6));
+                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len8("6.5000", "6.50"), f.len8("7.5000", "7.50")}));
     }
     // Without a convex pressure (word 147) no second page; form 7 drops the
     // knuckle fields; only slot 6 with a code from 51 to 63 takes this way.
@@ -445,19 +442,16 @@ TEST(FloatingHeadCover, ThreePagesWithThePairAsGiven) {
                   framed({name, first_title},
                          {f.pres("1", "10"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("12"),
                           f.len("1000"), f.stress("137"), "1.5", f.len("10.5"), f.len("150.25"), f.len("0.4"), "2.49",
-                          f.stress("136"), "1.5", f.len("11.5")},
-                         1, 4));
+                          f.stress("136"), "1.5", f.len("11.5")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(1)),
                   framed({name, "Convex side (shell side)"},
                          {f.pres("2", "20"), f.len("600"), "0.85", f.len("0.5"), f.len("3"), "1.2", f.len("14"),
                           f.len("1000"), f.stress("130"), "1.8", f.len("12.5"), f.len("160.5"), f.len("0.9"), "2.2",
-                          f.stress("129"), "1.8", f.len("13.5")},
-                         2, 4));
+                          f.stress("129"), "1.8", f.len("13.5")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(2)),
                   framed({name, "Convex side (shell side)"},
                          {f.pres("2", "20"), f.len("600"), f.len("14.5"), f.stress("200000"), f.len("3"),
-                          f.len("0.5"), "3.16", f.pres("4.85", "48.5"), f.pres("2", "20"), f.pres("4.85", "48.5")},
-                         3, 4));
+                          f.len("0.5"), "3.16", f.pres("4.85", "48.5"), f.pres("2", "20"), f.pres("4.85", "48.5")}));
     }
     struct Case {
         const char* destination;
@@ -497,8 +491,8 @@ TEST(Type1Closures, ARaisedGivenThicknessStandsBesideTheAdoptedOne) {
         B_DMEND1("DO ", page, total);
         ASSERT_EQ(f.pages.size(), 1u);
         const Fields got = ClosureFixture::fields(f.pages.at(0));
-        ASSERT_GE(got.size(), 8u);
-        EXPECT_EQ(Fields(got.end() - 8, got.end() - 2),
+        ASSERT_GE(got.size(), 6u);
+        EXPECT_EQ(Fields(got.end() - 6, got.end()),
                   (Fields{"Given thickness, raised", f.len8("10.0", "10"), "required, adopted .....",
                           f.len8("48.0", "48"), "*", "* the given thickness is below the required one (message 203)"}));
     }
@@ -516,8 +510,8 @@ TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
         B_DMEND1("DO ", page, total);
         ASSERT_EQ(f.pages.size(), 1u);
         const Fields got = ClosureFixture::fields(f.pages.at(0));
-        ASSERT_GE(got.size(), 8u);
-        EXPECT_EQ(Fields(got.end() - 8, got.end() - 2),
+        ASSERT_GE(got.size(), 6u);
+        EXPECT_EQ(Fields(got.end() - 6, got.end()),
                   (Fields{"Required with c1, c2 ..", f.len8("41.0", "41"), "Adopted thickness .....",
                           f.len8("40.0", "40"), "*", "* the adopted thickness is below the required one"}));
     }
@@ -549,8 +543,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                               // no given thickness raised: the required thickness (word 3) and
                               // the adopted one (word 4), 39 <= 40, unmarked
                               "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
-                              f.len8("40.0", "40"), "", ""},
-                             k + 1, 3));
+                              f.len8("40.0", "40"), "", ""}));
     }
     ClosureFixture f;
     ClosureFixture::closure(5, 1.0f, end1_words(), 0.0f);
@@ -560,22 +553,24 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
     EXPECT_TRUE(f.pages.empty());
 }
 
-// The section in a first run with no formed head: the cover pages show page
-// 0 of 4, the type-1 page 1 of 4; the dispatcher's pair ends at 1.
-TEST(ClosureSection, WithoutFormedHeadTheCoverShowsPageZero) {
+// The section in a first run with no formed head: the cover's two pages, the
+// cover's further page and the type-1 page follow in their order, none with
+// a page number of its own (the printed sheet carries the one to cite); the
+// dispatcher's pair still counts the four pages.
+TEST(ClosureSection, WithoutFormedHeadTheClosurePagesFollowInOrder) {
     ClosureFixture f;
     EXCHANGER_TYPE() = 3.0f;
     ClosureFixture::closure(6, 5.0f, cover_words());
     ClosureFixture::closure(5, 1.0f, end1_words());
     B_OMAIN("DO ");
-    std::vector<std::string> numbers;
+    std::vector<std::string> keys;
     for (const CapturedPage& p : f.pages)
-        if (p.key == "B_DN0046" || p.key == "B_DN0047" || p.key == "B_DN0053")
-            numbers.push_back(p.key + " " + ClosureFixture::named_on(p, "page") + "/" +
-                              ClosureFixture::named_on(p, "pages"));
-    // Printed pages are numbered 1 to 4 in order, also without a formed head
-    // before them (the pair would otherwise still read 0).
-    EXPECT_EQ(numbers, (std::vector<std::string>{"B_DN0046 1/4", "B_DN0046 2/4", "B_DN0047 3/4", "B_DN0053 4/4"}));
+        if (p.key == "B_DN0046" || p.key == "B_DN0047" || p.key == "B_DN0053") {
+            keys.push_back(p.key);
+            EXPECT_EQ(ClosureFixture::named_on(p, "page"), "<none>") << p.key;
+            EXPECT_EQ(ClosureFixture::named_on(p, "pages"), "<none>") << p.key;
+        }
+    EXPECT_EQ(keys, (std::vector<std::string>{"B_DN0046", "B_DN0046", "B_DN0047", "B_DN0053"}));
     EXPECT_EQ(main_section_closure_page(), 4);
     EXPECT_EQ(main_section_closure_total(), 4);
 }
@@ -684,8 +679,10 @@ std::string template_title(const std::string& key) {
     return "";
 }
 
-// The closure pages of an example's "DetMainComp" section, each as its key
-// and the numbers of its page line ("B_DN0013 1 of 6").
+// The closure pages of an example's "DetMainComp" section in their order,
+// each by its key, and a "Page n of m" line among them, if any, as "page
+// line n of m" (the printed sheet carries the number to cite; a closure page
+// carries none of its own).
 std::vector<std::string> example_closure_pages(const std::string& name) {
     TempFolder work;
     std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", work.file(name + ".ZTT"));
@@ -695,7 +692,6 @@ std::vector<std::string> example_closure_pages(const std::string& name) {
     for (const std::string& key : kClosureKeys) titles.emplace_back(template_title(key), key);
 
     std::vector<std::string> pages;
-    std::string open_key;  // the closure page whose page line is still to come
     bool inside = false;
     const std::string zto = read_file(work.file(name + ".ZTO"));
     for (std::size_t at = 0; at < zto.size();) {
@@ -709,23 +705,20 @@ std::vector<std::string> example_closure_pages(const std::string& name) {
         else if (line.rfind("[Section", 0) == 0) inside = false;
         if (!inside) continue;
         for (const auto& [title, key] : titles)
-            if (line == title) open_key = key;
+            if (line == title) pages.push_back(key);
         int page = 0, total = 0;
-        if (!open_key.empty() && std::sscanf(trimmed_field(line).c_str(), "Page %d of %d", &page, &total) == 2) {
-            pages.push_back(open_key + " " + std::to_string(page) + " of " + std::to_string(total));
-            open_key.clear();
-        }
+        if (std::sscanf(trimmed_field(line).c_str(), "Page %d of %d", &page, &total) == 2)
+            pages.push_back("page line " + std::to_string(page) + " of " + std::to_string(total));
     }
     return pages;
 }
 
-TEST(ClosureExamples, ShippedExamplesShowTheirClosurePages) {
-    EXPECT_EQ(example_closure_pages("BEM_CS"),
-              (std::vector<std::string>{"B_DN0013 1 of 6", "B_DN0036 2 of 6", "B_DN0022 3 of 6", "B_DN0013 4 of 6",
-                                        "B_DN0036 5 of 6", "B_DN0022 6 of 6"}));
+TEST(ClosureExamples, ShippedExamplesShowTheirClosurePagesInOrder) {
+    EXPECT_EQ(example_closure_pages("BEM_CS"), (std::vector<std::string>{"B_DN0013", "B_DN0036", "B_DN0022",
+                                                                         "B_DN0013", "B_DN0036", "B_DN0022"}));
     EXPECT_EQ(example_closure_pages("AES_CS"),
-              (std::vector<std::string>{"B_DN0013 1 of 7", "B_DN0036 2 of 7", "B_DN0022 3 of 7", "B_DN0046 4 of 7",
-                                        "B_DN0046 5 of 7", "B_DN0047 6 of 7", "B_DN0053 7 of 7"}));
+              (std::vector<std::string>{"B_DN0013", "B_DN0036", "B_DN0022", "B_DN0046", "B_DN0046", "B_DN0047",
+                                        "B_DN0053"}));
 }
 
 }  // namespace

@@ -258,14 +258,12 @@ TEST(CylinderPages, PageCountsFollowTheSidesExternalPressure) {
         EXPECT_EQ(shown, names) << c.what;
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), outline) << c.what;
         // Every listed form counts once, in order; the total counts them all.
-        // A printed form shows its own number (the design form shows none),
-        // not "Page 1" on every page.
+        // No form shows a page number of its own: the printed sheet carries
+        // the one to cite.
         int number = 0;
         for (const CapturedPage& p : f.pages) {
             ++number;
-            if (p.key == "B_DN0012") continue;
-            EXPECT_EQ((Strings{named(&p, "page"), named(&p, "pages")}),
-                      (Strings{std::to_string(number), std::to_string(total)}))
+            EXPECT_EQ((Strings{named(&p, "page"), named(&p, "pages")}), (Strings{"<none>", "<none>"}))
                 << c.what << " " << p.key;
         }
         EXPECT_EQ(number, total) << c.what;
@@ -384,7 +382,7 @@ TEST(CylinderPages, NoRingPageSaysSo) {
     const CapturedPage* none = f.page("B_DN0085");
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(named(none, {"component", "p", "l", "L", "page", "pages"}),
-              (Strings{name_of(38), "0.1 N/mm2", "600 mm", "1200 mm", "4", "4"}));
+              (Strings{name_of(38), "0.1 N/mm2", "600 mm", "1200 mm", "<none>", "<none>"}));
     f.expect_templates_match();
     int said = 0;
     for (const std::string& line : f.run.zto_lines())
@@ -469,10 +467,10 @@ TEST(ConePages, PressuresUnderTheLabelOfTheirUnit) {
 }
 
 // A cone of a half angle of 70 degrees or more gets one page; below, five on
-// three report pages, numbered 1 to 5 of 5, the external-pressure page with
-// the diameter (its large end), length and wall the check took; a cone whose
-// side has no external pressure (the check wrote no length) its first two
-// pages, 1 and 2 of 2, and no page of zeros.
+// three report pages, in their order and with no page number of their own,
+// the external-pressure page with the diameter (its large end), length and
+// wall the check took; a cone whose side has no external pressure (the check
+// wrote no length) its first two pages and no page of zeros.
 TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
     struct Case {
         int units;
@@ -507,8 +505,7 @@ TEST(ConePages, OnePageFromSeventyDegreesElseFiveOnThreeReportPages) {
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kPageKeys), c.outline) << c.angle;
         for (std::size_t k = 0; k < f.pages.size(); ++k) {
             const CapturedPage& p = f.pages[k];
-            EXPECT_EQ(named(&p, {"page", "pages"}), (Strings{std::to_string(k + 1), std::to_string(c.keys.size())}))
-                << c.angle << " " << p.key;
+            EXPECT_EQ(named(&p, {"page", "pages"}), (Strings{"<none>", "<none>"})) << c.angle << " " << p.key;
             EXPECT_EQ(named(&p, "component"), name_of(6)) << p.key;
         }
         if (c.angle >= 70.0f) {

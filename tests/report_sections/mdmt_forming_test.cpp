@@ -114,8 +114,9 @@ TEST_F(Section, SixteenEntriesTwoPagesEachAndTheWarmestMarked) {
     EXPECT_EQ(list_row(first, 9)[1], "D");
     EXPECT_EQ(list_row(first, 9)[7], "*");
     EXPECT_EQ(list_row(first, 5)[3], "+");
-    EXPECT_EQ(f.named("B_MA0101", "page"), "1");
-    EXPECT_EQ(f.named("B_MA0101", "pages"), "2");
+    // No page number of the list's own: the printed sheet carries the one to cite.
+    EXPECT_EQ(f.named("B_MA0101", "page"), "<none>");
+    EXPECT_EQ(f.named("B_MA0101", "pages"), "<none>");
     EXPECT_EQ(list_row(f.pages[1], 1)[0], name_of(16));
     EXPECT_EQ(list_row(f.pages[1], 2), std::vector<std::string>(8, ""));
 

@@ -99,8 +99,9 @@ TEST(NozzleLocalStressPages, RoundNozzleOnACylinder) {
     EXPECT_EQ(f.named("B_AC0054", "direction", 1, 2), "Longitudinal direction");
     EXPECT_EQ(f.named("B_AC0052", "diameter-label"), "OD");
     EXPECT_EQ(f.named("B_AC0053", "beta-formula"), "0.875*ro/Rm");
-    EXPECT_EQ(f.named("B_AC0053", "page"), "2");  // page position, list length
-    EXPECT_EQ(f.named("B_AC0053", "pages"), "7");
+    // No page number of the nozzle's own: the printed sheet carries the one to cite.
+    EXPECT_EQ(f.named("B_AC0053", "page"), "<none>");
+    EXPECT_EQ(f.named("B_AC0053", "pages"), "<none>");
 }
 
 // The page list and the attachment texts by shell kind and attachment.

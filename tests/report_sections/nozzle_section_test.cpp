@@ -83,8 +83,9 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         B_ONOZ("DO ", 1);
         EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
         f.expect_templates_match();
-        EXPECT_EQ(f.named("B_DN0070", "page"), "4");
-        EXPECT_EQ(f.named("B_DN0070", "pages"), "12");
+        // No page number of the nozzles' own: the printed sheet carries the one to cite.
+        EXPECT_EQ(f.named("B_DN0070", "page"), "<none>");
+        EXPECT_EQ(f.named("B_DN0070", "pages"), "<none>");
         // The pad's lengths and areas carry their units.
         for (const char* key : {"B_DN0070", "B_DN0066"})
             for (const auto& [name, unit] : {std::pair<const char*, std::string>{"largest-width", " in"},
@@ -94,8 +95,8 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
                 const std::string v = f.named(key, name);
                 EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << name << ": " << v;
             }
-        EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "10");
-        EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "12");
+        EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "<none>");
+        EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "<none>");
         EXPECT_EQ(f.named("B_DN0012", "component", 1, 1), trimmed_field(std::string(frame_component_name(61))));
         EXPECT_EQ(f.named("B_DN0012", "component", 1, 2), trimmed_field(std::string(frame_component_name(63))));
         EXPECT_EQ(f.named("B_DN0019", "pad-part", 1, 2), trimmed_field(std::string(frame_component_name(93))));
@@ -112,8 +113,8 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         store_reinforcement(93);
         B_ONOZ("DO ", 1);
         EXPECT_EQ(f.keys(), repeat(kNozzlePages, 2));
-        EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "10");
-        EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "12");
+        EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "<none>");
+        EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "<none>");
         const auto lines = f.run.zto_lines();
         EXPECT_EQ(count_lines(lines, kPageBreakLine), 6);
         EXPECT_EQ(count_lines(lines, kComponentBreakLine), 2);

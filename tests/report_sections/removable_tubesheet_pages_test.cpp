@@ -110,19 +110,19 @@ void german_section(float kind) {
 
 // Print mode: pages 1 to 4 with a heading before pages 1 and 3; the kind
 // picks the keys of pages 3 and 4. A kind of neither has values for pages 1
-// and 2 only, and page 2 counts two pages.
+// and 2 only. No page carries a page number of its own (the printed sheet
+// carries the one to cite).
 TEST(GermanTubesheetReport, PrintModePagesByKind) {
     struct Case {
         float kind;
         Strings keys, outline;
-        std::string count;
     };
     const Case cases[] = {
         {1, {"B_DN0039", "B_DN0023", "B_DN0040", "B_DN0041"},
-         {"PB", "B_DN0039", "B_DN0023", "PB", "B_DN0040", "B_DN0041"}, "4"},
+         {"PB", "B_DN0039", "B_DN0023", "PB", "B_DN0040", "B_DN0041"}},
         {2, {"B_DN0039", "B_DN0023", "B_DN0064", "B_DN0065"},
-         {"PB", "B_DN0039", "B_DN0023", "PB", "B_DN0064", "B_DN0065"}, "4"},
-        {0, {"B_DN0039", "B_DN0023"}, {"PB", "B_DN0039", "B_DN0023"}, "2"},
+         {"PB", "B_DN0039", "B_DN0023", "PB", "B_DN0064", "B_DN0065"}},
+        {0, {"B_DN0039", "B_DN0023"}, {"PB", "B_DN0039", "B_DN0023"}},
     };
     for (const Case& c : cases) {
         RemovableFixture f;
@@ -130,7 +130,7 @@ TEST(GermanTubesheetReport, PrintModePagesByKind) {
         B_TSRAD("DO ", 11);
         EXPECT_EQ(f.keys(), c.keys) << c.kind;
         EXPECT_EQ(f.outline(kGermanKeys), c.outline) << c.kind;
-        EXPECT_EQ(f.named("B_DN0023", "count"), c.count) << c.kind;
+        EXPECT_EQ(f.named("B_DN0023", "count"), "<none>") << c.kind;
         // Both 80-character names, cut to the page's 60.
         EXPECT_EQ(f.named("B_DN0039", "plate-material"), kPlate);
         EXPECT_EQ(f.named("B_DN0039", "tube-material"), kPlate);
@@ -218,7 +218,7 @@ TEST(GermanTubesheetReport, FloatingHeadForcesInThousands) {
     EXPECT_EQ(f.named("B_DN0065", "F-shell-unit"), "N");
     EXPECT_EQ(f.named("B_DN0065", "N"), "37");
     EXPECT_EQ(f.named("B_DN0065", "N-tube"), "12");
-    EXPECT_EQ(f.named("B_DN0065", "page"), "4");
+    EXPECT_EQ(f.named("B_DN0065", "page"), "<none>");
     f.expect_templates_match();
 }
 

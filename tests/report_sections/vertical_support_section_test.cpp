@@ -36,7 +36,8 @@ void store_lugs(std::initializer_list<std::pair<int, float>> extra = {}) {
 
 }  // namespace
 
-// Lugs: five pages numbered 1-5 of 5, a heading before the first and the
+// Lugs: five pages in their order, none with a page number of its own (the
+// printed sheet carries the one to cite), a heading before the first and the
 // third; no pad thickness gives nothing.
 TEST(VerticalSupportSection, LugPagesInOrder) {
     {
@@ -59,8 +60,8 @@ TEST(VerticalSupportSection, LugPagesInOrder) {
     for (std::size_t k = 0; k < kLugKeys.size(); ++k) {
         const CapturedPage* p = f.page(kLugKeys[k]);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(f.named(kLugKeys[k], "page"), std::to_string(k + 1));
-        EXPECT_EQ(f.named(kLugKeys[k], "pages"), "5");
+        EXPECT_EQ(f.named(kLugKeys[k], "page"), "<none>");
+        EXPECT_EQ(f.named(kLugKeys[k], "pages"), "<none>");
     }
     f.expect_templates_match();
 }
@@ -156,7 +157,7 @@ void store_ring(float type, float supports, float y, float k, float ratio = 10.0
 }  // namespace
 
 // A support ring: only its pages; four for the solid ring, five for the
-// built-up sections, numbered against their count.
+// built-up sections, none with a page number of its own.
 TEST(VerticalSupportSection, RingPagesBySectionType) {
     struct Case {
         float type;
@@ -181,7 +182,7 @@ TEST(VerticalSupportSection, RingPagesBySectionType) {
         EXPECT_EQ(zto_outline(f.run.zto_lines(), kRingKeys), c.outline) << c.type;
         EXPECT_EQ(f.named("B_DN0080", "fT"), c.first_stress) << c.type;
         EXPECT_EQ(f.named("B_DN0080", "fT-p"), c.third) << c.type;
-        EXPECT_EQ(f.named("B_DN0080", "pages"), c.type == 1 ? "4" : "5") << c.type;
+        EXPECT_EQ(f.named("B_DN0080", "pages"), "<none>") << c.type;
         EXPECT_EQ(f.named("B_DN0079", "material"), "SA-516 70");
         EXPECT_EQ(f.named("B_DN0079", "section"), c.type == 1 ? "Solid ring" : c.type == 4 ? "One plate and one web"
                                               : c.type == 2                      ? "Box: two plates and two webs"
