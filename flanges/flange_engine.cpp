@@ -824,13 +824,19 @@ void hub_final(Call& a) {
                  rec(frec::kHubRatio), rec(frec::kHubFactor), rec(frec::kLargeDiameterHubRuleThickness),
                  rec(frec::kHubRuleThickness));
         float WA = 0, WA_prime = 0, WB = 0, WB_prime = 0;
-        B_FLGSEC(a.hF, a.H, a.dA, a.di, a.dLs, a.sF, a.g, WA, WA_prime, rec(frec::kSectionAModulus),
-                 rec(frec::kRingOnlyModulus), rec(frec::kSectionBHeight), a.s0, rec(frec::kHeightLessSectionB),
-                 rec(frec::kSectionBModulus), WB, WB_prime, rec(frec::kSectionASeatingRatio), a.MS,
-                 rec(frec::kSectionAOperatingRatio), a.MO, rec(frec::kSectionATestRatio), a.MT,
-                 rec(frec::kRingOnlySeatingRatio), rec(frec::kHubMomentSeating), rec(frec::kRingOnlyOperatingRatio),
-                 rec(frec::kHubMomentOperating), rec(frec::kRingOnlyTestRatio), rec(frec::kHubMomentTest),
-                 rec(frec::kSectionBSeatingRatio), rec(frec::kSectionBOperatingRatio), rec(frec::kSectionBTestRatio));
+        B_FLGSEC({.hF = a.hF, .H = a.H, .dA = a.dA, .di = a.di, .reduced_hole = a.dLs, .sF = a.sF, .g = a.g, .WA = WA,
+                  .WA_prime = WA_prime, .WA_used = rec(frec::kSectionAModulus),
+                  .ring_only = rec(frec::kRingOnlyModulus), .x = rec(frec::kSectionBHeight), .s0 = a.s0,
+                  .H_less_x = rec(frec::kHeightLessSectionB), .WB_used = rec(frec::kSectionBModulus), .WB = WB,
+                  .WB_prime = WB_prime, .ratio_seating_A = rec(frec::kSectionASeatingRatio), .MS = a.MS,
+                  .ratio_operating_A = rec(frec::kSectionAOperatingRatio), .MO = a.MO,
+                  .ratio_test_A = rec(frec::kSectionATestRatio), .MT = a.MT,
+                  .ratio_hub_seating = rec(frec::kRingOnlySeatingRatio), .hub_seating = rec(frec::kHubMomentSeating),
+                  .ratio_hub_operating = rec(frec::kRingOnlyOperatingRatio),
+                  .hub_operating = rec(frec::kHubMomentOperating), .ratio_hub_test = rec(frec::kRingOnlyTestRatio),
+                  .hub_test = rec(frec::kHubMomentTest), .ratio_seating_B = rec(frec::kSectionBSeatingRatio),
+                  .ratio_operating_B = rec(frec::kSectionBOperatingRatio),
+                  .ratio_test_B = rec(frec::kSectionBTestRatio)});
         rec(frec::kSectionAModulusLarge) = WA_prime;
     }
     rec(frec::kRingStiffness) = (a.dA - a.di - 2.0f * a.dLs) * a.hF * a.hF / 12.0f;

@@ -41,13 +41,17 @@ void B_FLGHUB(const float& di, const float& hF, const float& H, const float& mea
     }
 }
 
-void B_FLGSEC(const float& hF, const float& H, const float& dA, const float& di, const float& reduced_hole,
-              const float& sF, const float& g, float& WA, float& WA_prime, float& WA_used, float& ring_only,
-              float& x, const float& s0, float& H_less_x, float& WB_used, float& WB, float& WB_prime,
-              float& ratio_seating_A, const float& MS, float& ratio_operating_A, const float& MO,
-              float& ratio_test_A, const float& MT, float& ratio_hub_seating, const float& hub_seating,
-              float& ratio_hub_operating, const float& hub_operating, float& ratio_hub_test, const float& hub_test,
-              float& ratio_seating_B, float& ratio_operating_B, float& ratio_test_B) {
+void B_FLGSEC(const FlangeSectionCall& call) {
+    const float &hF = call.hF, &H = call.H, &dA = call.dA, &di = call.di, &reduced_hole = call.reduced_hole,
+                &sF = call.sF, &g = call.g, &s0 = call.s0, &MS = call.MS, &MO = call.MO, &MT = call.MT,
+                &hub_seating = call.hub_seating, &hub_operating = call.hub_operating, &hub_test = call.hub_test;
+    float &WA = call.WA, &WA_prime = call.WA_prime, &WA_used = call.WA_used, &ring_only = call.ring_only, &x = call.x,
+          &H_less_x = call.H_less_x, &WB_used = call.WB_used, &WB = call.WB, &WB_prime = call.WB_prime,
+          &ratio_seating_A = call.ratio_seating_A, &ratio_operating_A = call.ratio_operating_A,
+          &ratio_test_A = call.ratio_test_A, &ratio_hub_seating = call.ratio_hub_seating,
+          &ratio_hub_operating = call.ratio_hub_operating, &ratio_hub_test = call.ratio_hub_test,
+          &ratio_seating_B = call.ratio_seating_B, &ratio_operating_B = call.ratio_operating_B,
+          &ratio_test_B = call.ratio_test_B;
     const bool large = di > large_flange_diameter();
     const float m = dA - di - 2.0f * reduced_hole;
     // 1-3. Section A-A and the ring alone.

@@ -22,13 +22,42 @@ void B_FLGHUB(const float& di, const float& hF, const float& H, const float& mea
 // ring alone, and the ratios of the seating, operating and test moments (and
 // the hub moments) on them; the primed moduli above an inside diameter of
 // 1000 mm.
-void B_FLGSEC(const float& hF, const float& H, const float& dA, const float& di, const float& reduced_hole,
-              const float& sF, const float& g, float& WA, float& WA_prime, float& WA_used, float& ring_only,
-              float& x, const float& s0, float& H_less_x, float& WB_used, float& WB, float& WB_prime,
-              float& ratio_seating_A, const float& MS, float& ratio_operating_A, const float& MO,
-              float& ratio_test_A, const float& MT, float& ratio_hub_seating, const float& hub_seating,
-              float& ratio_hub_operating, const float& hub_operating, float& ratio_hub_test, const float& hub_test,
-              float& ratio_seating_B, float& ratio_operating_B, float& ratio_test_B);
+// The arguments of one B_FLGSEC call.
+struct FlangeSectionCall {
+    const float& hF;  // ring thickness
+    const float& H;  // flange height, ring and hub
+    const float& dA;  // flange outside diameter
+    const float& di;  // flange inside diameter
+    const float& reduced_hole;  // reduced bolt-hole diameter dL'
+    const float& sF;  // hub wall at the ring
+    const float& g;  // wall the axial force takes up
+    float& WA;  // out: section modulus of A-A
+    float& WA_prime;  // out: the same, large-diameter form
+    float& WA_used;  // out: the one used
+    float& ring_only;  // out: section modulus of the ring alone
+    float& x;  // out: height of section B-B
+    const float& s0;  // shell wall at the hub end
+    float& H_less_x;  // out: H - x
+    float& WB_used;  // out: section modulus of B-B used
+    float& WB;  // out: of B-B
+    float& WB_prime;  // out: the same, large-diameter form
+    float& ratio_seating_A;  // out: seating moment over A-A
+    const float& MS;  // seating moment
+    float& ratio_operating_A;  // out: operating moment over A-A
+    const float& MO;  // operating moment
+    float& ratio_test_A;  // out: test moment over A-A
+    const float& MT;  // test moment
+    float& ratio_hub_seating;  // out: hub seating moment over the ring alone
+    const float& hub_seating;  // hub moments
+    float& ratio_hub_operating;  // out: the same, operating
+    const float& hub_operating;
+    float& ratio_hub_test;  // out: the same, test
+    const float& hub_test;
+    float& ratio_seating_B;  // out: the moments over B-B
+    float& ratio_operating_B;
+    float& ratio_test_B;
+};
+void B_FLGSEC(const FlangeSectionCall& call);
 
 // B_CRVFIT: the coefficient of a bolted flat cover from its curve family, for
 // the curve parameter x (1 to 3, else 0) and the ratio y (positive).

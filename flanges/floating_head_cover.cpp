@@ -266,13 +266,17 @@ float floating_cover_minimum_thickness(float shell_inside_diameter, float tema_c
     return minimum_in * length_per_inch;
 }
 
-void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, const float& dish_radius_given,
-              const std::int64_t&, const float& shell_inside_diameter, const float& tema_class,
-              const float& strength, const float& concave_pressure, const float& corrosion, const float& material,
-              const float& radius_addition, const float& convex_pressure, const float& temperature,
-              const float& efficiency, const float& thickness_given, const float& kept_inside_diameter,
-              const float& modulus, const float& product_form, const float& material_group,
-              FloatingHeadCoverResult& cover_result, FloatingHeadAuxResult& aux_result) {
+void B_IFHCAL(const FloatingCoverCall& call) {
+    const float &kept_value = call.kept_value, &flange_inside_diameter = call.flange_inside_diameter,
+                &dish_radius_given = call.dish_radius_given, &shell_inside_diameter = call.shell_inside_diameter,
+                &tema_class = call.tema_class, &strength = call.strength, &concave_pressure = call.concave_pressure,
+                &corrosion = call.corrosion, &material = call.material, &radius_addition = call.radius_addition,
+                &convex_pressure = call.convex_pressure, &temperature = call.temperature,
+                &efficiency = call.efficiency, &thickness_given = call.thickness_given,
+                &kept_inside_diameter = call.kept_inside_diameter, &modulus = call.modulus,
+                &product_form = call.product_form, &material_group = call.material_group;
+    FloatingHeadCoverResult &cover_result = call.cover_result;
+    FloatingHeadAuxResult &aux_result = call.aux_result;
     const float p1 = concave_pressure, p2 = convex_pressure;
     // 1.
     Cover c = cover_of(flange_inside_diameter, strength, material, temperature, efficiency, corrosion, cover_result);

@@ -119,13 +119,31 @@ constexpr int kRequired2 = 48;
 //   9      larger_tolerance            a mill under-tolerance above c1 repeats
 //                                      the pass with it as c1
 //   10     the result words of the call
-void B_IFHCAL(const float& kept_value, const float& flange_inside_diameter, const float& dish_radius_given,
-              const std::int64_t& minimum_rule, const float& shell_inside_diameter, const float& tema_class,
-              const float& strength, const float& concave_pressure, const float& corrosion, const float& material,
-              const float& radius_addition, const float& convex_pressure, const float& temperature,
-              const float& efficiency, const float& thickness_given, const float& kept_inside_diameter,
-              const float& modulus, const float& product_form, const float& material_group,
-              FloatingHeadCoverResult& cover_result, FloatingHeadAuxResult& aux_result);
+// The arguments of one B_IFHCAL call.
+struct FloatingCoverCall {
+    const float& kept_value;  // kept in the cover results only
+    const float& flange_inside_diameter;
+    const float& dish_radius_given;
+    const std::int64_t& minimum_rule;  // accepted, not read
+    const float& shell_inside_diameter;
+    const float& tema_class;
+    const float& strength;
+    const float& concave_pressure;  // tube side, times 10
+    const float& corrosion;
+    const float& material;
+    const float& radius_addition;  // added to the dish radius in the results
+    const float& convex_pressure;  // shell side, times 10
+    const float& temperature;
+    const float& efficiency;
+    const float& thickness_given;  // 0: designed
+    const float& kept_inside_diameter;  // kept in the cover results only
+    const float& modulus;
+    const float& product_form;
+    const float& material_group;
+    FloatingHeadCoverResult& cover_result;  // out
+    FloatingHeadAuxResult& aux_result;  // out
+};
+void B_IFHCAL(const FloatingCoverCall& call);
 
 // Shape factor beta of the cover's edge from its argument y (lengths in
 // millimetres): 2 above y = 3, else the polynomial in x = log10 y

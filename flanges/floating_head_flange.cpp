@@ -272,9 +272,13 @@ float bolt_count_pass(const FloatingHeadInput& input, const JointBasis& j, Bolti
     // 16. The dished cover.
     const std::int64_t minimum_rule = 0;
     const float zero = 0.0f;
-    B_IFHCAL(j.set.R_x, B, word(fhi::kDishRadiusGiven), minimum_rule, j.D_i, word(fhi::kTemaClass), m.K_c, j.set.p_t,
-             j.set.c2, word(fhi::kCoverMaterial), zero, j.set.p_s, j.theta, zero, word(fhi::kCoverThicknessGiven), B,
-             m.E_c, m.product_form, m.cover_group, cover_result, aux_result);
+    B_IFHCAL({.kept_value = j.set.R_x, .flange_inside_diameter = B, .dish_radius_given = word(fhi::kDishRadiusGiven),
+              .minimum_rule = minimum_rule, .shell_inside_diameter = j.D_i, .tema_class = word(fhi::kTemaClass),
+              .strength = m.K_c, .concave_pressure = j.set.p_t, .corrosion = j.set.c2,
+              .material = word(fhi::kCoverMaterial), .radius_addition = zero, .convex_pressure = j.set.p_s,
+              .temperature = j.theta, .efficiency = zero, .thickness_given = word(fhi::kCoverThicknessGiven),
+              .kept_inside_diameter = B, .modulus = m.E_c, .product_form = m.product_form,
+              .material_group = m.cover_group, .cover_result = cover_result, .aux_result = aux_result});
     rec(3, 65) = cover_result(fhcr::kAllowanceC1);
     s.t = rec(2, 45);
     s.L = rec(2, 21);

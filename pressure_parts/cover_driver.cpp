@@ -160,10 +160,17 @@ float end_rule(const std::int64_t& component, int c, int s, int type, bool nozzl
     const float temperature = ZNO(slot::kShellSide + s);
     const float test_temperature = 0.0f, minimum_report = 0.0f;
     const float joint_datum = ZDIMI(slot::kTubesheetShellSide + s), own = 0.0f;
-    B_HEADTK(g.strength, d.pressure, temperature, ZDIMB(slot::kShellSide + s), ZDIMA(slot::kShellSide + s), g.efficiency, ZMAT(c),
-             d.given_thickness, d.inside_diameter, ZOD(c), ZTYP(c), d.head_factor, ZMAT(slot::kExchanger), test_temperature, d.external,
-             minimum_report, d.user_minimum, DESIGN_CODE(), joint_datum, d.flag, own, COMPONENT_RECORD_BLOCK.record(1),
-             ZOD(comp::kFrontHeadCylinder), ZTKS(comp::kFrontHeadCylinder), ZOD(comp::kRearHeadCylinder), ZTKS(comp::kRearHeadCylinder), component);
+    B_HEADTK({.given_strength = g.strength, .pressure = d.pressure, .temperature = temperature,
+              .radiography = ZDIMB(slot::kShellSide + s), .corrosion = ZDIMA(slot::kShellSide + s),
+              .efficiency = g.efficiency, .material = ZMAT(c), .given_thickness = d.given_thickness,
+              .inside_diameter = d.inside_diameter, .outside_diameter = ZOD(c), .type = ZTYP(c),
+              .shape = d.head_factor, .tema_class = ZMAT(slot::kExchanger), .test_temperature = test_temperature,
+              .external_pressure = d.external, .minimum_report = minimum_report, .user_minimum = d.user_minimum,
+              .design_code = DESIGN_CODE(), .unused19 = joint_datum, .unused20 = d.flag, .unused21 = own,
+              .record = COMPONENT_RECORD_BLOCK.record(1), .front_channel_od = ZOD(comp::kFrontHeadCylinder),
+              .front_channel_thickness = ZTKS(comp::kFrontHeadCylinder),
+              .rear_channel_od = ZOD(comp::kRearHeadCylinder),
+              .rear_channel_thickness = ZTKS(comp::kRearHeadCylinder), .component = component});
     if (!nozzle_part && (type == 2 || type == 3 || type == 4 || type == 7))
         store_wall_mawp(c, s, type, temperature);
     return temperature;

@@ -355,14 +355,17 @@ DishedCrownBuckling dished_crown_buckling(float modulus, float net_wall, float c
     return b;
 }
 
-void B_DSHHED(const float& pressure, float& outside_diameter, const float& corroded_inside_diameter,
-              const float& strength, float& efficiency, const float& corrosion, const float& shape,
-              float& test_factor, const float& type, float& crown_radius, float& knuckle_radius, float& depth,
-              const float&, float& thickness, const float& safety, const float& external_safety,
-              const float& mill_tolerance, const float& modulus, const float& start_thickness,
-              const float& external_pressure, const float&, const float& opening, const float& temperature,
-              const float& test_safety, const float& strength_at_test, const float& test_temperature,
-              const float& modulus_at_test) {
+void B_DSHHED(const DishedEndCall& call) {
+    const float &pressure = call.pressure, &corroded_inside_diameter = call.corroded_inside_diameter,
+                &strength = call.strength, &corrosion = call.corrosion, &shape = call.shape, &type = call.type,
+                &safety = call.safety, &external_safety = call.external_safety, &mill_tolerance = call.mill_tolerance,
+                &modulus = call.modulus, &start_thickness = call.start_thickness,
+                &external_pressure = call.external_pressure, &opening = call.opening, &temperature = call.temperature,
+                &test_safety = call.test_safety, &strength_at_test = call.strength_at_test,
+                &test_temperature = call.test_temperature, &modulus_at_test = call.modulus_at_test;
+    float &outside_diameter = call.outside_diameter, &efficiency = call.efficiency, &test_factor = call.test_factor,
+          &crown_radius = call.crown_radius, &knuckle_radius = call.knuckle_radius, &depth = call.depth,
+          &thickness = call.thickness;
     const float length_factor = UNIT_SYSTEM_SLOT() == 1.0f ? 25.4f : 1.0f;
     const float floor_wall = 2.0f / length_factor;  // 2 mm
     const float to_stress = side_pressure_to_stress_unit();
@@ -586,9 +589,14 @@ void run_dished_rule(const HeadInputs& in, HeadWork& h) {
     if (in.outside_diameter > 0.0f) h.da = in.outside_diameter;
     if (in.kind == 6) return;
     const float unused = 0.0f;
-    B_DSHHED(in.q, h.da, h.corroded_id, h.strength, h.v, h.c2, h.shape_used, h.test_factor, in.type, h.crown_radius,
-             h.knuckle_radius, h.depth, unused, h.required, h.safety, h.external_safety, h.c1, h.modulus, h.e, in.qe,
-             unused, h.opening, in.temperature, h.test_safety, h.strength_at_test, in.test_t, h.modulus_at_test);
+    B_DSHHED({.pressure = in.q, .outside_diameter = h.da, .corroded_inside_diameter = h.corroded_id,
+              .strength = h.strength, .efficiency = h.v, .corrosion = h.c2, .shape = h.shape_used,
+              .test_factor = h.test_factor, .type = in.type, .crown_radius = h.crown_radius,
+              .knuckle_radius = h.knuckle_radius, .depth = h.depth, .unused13 = unused, .thickness = h.required,
+              .safety = h.safety, .external_safety = h.external_safety, .mill_tolerance = h.c1, .modulus = h.modulus,
+              .start_thickness = h.e, .external_pressure = in.qe, .unused21 = unused, .opening = h.opening,
+              .temperature = in.temperature, .test_safety = h.test_safety, .strength_at_test = h.strength_at_test,
+              .test_temperature = in.test_t, .modulus_at_test = h.modulus_at_test});
 }
 
 // 13. A wall outside the thickness range of the material's standard: the
@@ -754,14 +762,19 @@ void store_head_record(const HeadInputs& in, HeadWork& h, float* record) {
 
 }  // namespace
 
-void B_HEADTK(const float& given_strength, const float& pressure, const float& temperature,
-              const float& radiography, const float& corrosion, float& efficiency, const float& material,
-              const float& given_thickness, const float& inside_diameter, const float& outside_diameter,
-              const float& type, const float& shape, const float& tema_class, const float& test_temperature,
-              const float& external_pressure, const float& minimum_report, const float& user_minimum,
-              float& design_code, const float&, const float&, const float&, float* record,
-              const float& front_channel_od, const float& front_channel_thickness, const float& rear_channel_od,
-              const float& rear_channel_thickness, const std::int64_t& component) {
+void B_HEADTK(const HeadCall& call) {
+    const float &given_strength = call.given_strength, &pressure = call.pressure, &temperature = call.temperature,
+                &radiography = call.radiography, &corrosion = call.corrosion, &material = call.material,
+                &given_thickness = call.given_thickness, &inside_diameter = call.inside_diameter,
+                &outside_diameter = call.outside_diameter, &type = call.type, &shape = call.shape,
+                &tema_class = call.tema_class, &test_temperature = call.test_temperature,
+                &external_pressure = call.external_pressure, &minimum_report = call.minimum_report,
+                &user_minimum = call.user_minimum, &front_channel_od = call.front_channel_od,
+                &front_channel_thickness = call.front_channel_thickness, &rear_channel_od = call.rear_channel_od,
+                &rear_channel_thickness = call.rear_channel_thickness;
+    float &efficiency = call.efficiency, &design_code = call.design_code;
+    float* record = call.record;
+    const std::int64_t &component = call.component;
     HeadInputs in{given_strength,   pressure,        temperature,        radiography,
                   corrosion,        material,        given_thickness,    inside_diameter,
                   outside_diameter, type,            shape,              tema_class,

@@ -26,14 +26,37 @@
 //                                 tolerance_calls_again, head_minimum
 //   20     flat_end               B_FLATTK for end type 4
 //   21     store_head_record      record 1
-void B_HEADTK(const float& given_strength, const float& pressure, const float& temperature,
-              const float& radiography, const float& corrosion, float& efficiency, const float& material,
-              const float& given_thickness, const float& inside_diameter, const float& outside_diameter,
-              const float& type, const float& shape, const float& tema_class, const float& test_temperature,
-              const float& external_pressure, const float& minimum_report, const float& user_minimum,
-              float& design_code, const float& unused19, const float& unused20, const float& unused21,
-              float* record, const float& front_channel_od, const float& front_channel_thickness,
-              const float& rear_channel_od, const float& rear_channel_thickness, const std::int64_t& component);
+// The arguments of one B_HEADTK call.
+struct HeadCall {
+    const float& given_strength;
+    const float& pressure;
+    const float& temperature;
+    const float& radiography;
+    const float& corrosion;
+    float& efficiency;  // in/out: 0 comes back as 1.0
+    const float& material;
+    const float& given_thickness;
+    const float& inside_diameter;
+    const float& outside_diameter;
+    const float& type;
+    const float& shape;
+    const float& tema_class;
+    const float& test_temperature;
+    const float& external_pressure;
+    const float& minimum_report;
+    const float& user_minimum;
+    float& design_code;  // out: the run's code family
+    const float& unused19;  // not read
+    const float& unused20;  // not read
+    const float& unused21;  // not read
+    float* record;  // COMPONENT_RECORD, record 1 at word 1
+    const float& front_channel_od;
+    const float& front_channel_thickness;
+    const float& rear_channel_od;
+    const float& rear_channel_thickness;
+    const std::int64_t& component;
+};
+void B_HEADTK(const HeadCall& call);
 
 // B_DSHHED: the dished-end rule; pressures and strengths in the stress unit.
 // Writes record 2 (and record 1 words 95, 96) of COMPONENT_RECORD.
@@ -51,14 +74,37 @@ void B_HEADTK(const float& given_strength, const float& pressure, const float& t
 //   9    depth_and_flange           depth and straight flange
 //   10   inside_diameter_met        the derived diameter settled
 //   11   store_dished_record        record 2
-void B_DSHHED(const float& pressure, float& outside_diameter, const float& corroded_inside_diameter,
-              const float& strength, float& efficiency, const float& corrosion, const float& shape,
-              float& test_factor, const float& type, float& crown_radius, float& knuckle_radius, float& depth,
-              const float& unused13, float& thickness, const float& safety, const float& external_safety,
-              const float& mill_tolerance, const float& modulus, const float& start_thickness,
-              const float& external_pressure, const float& unused21, const float& opening,
-              const float& temperature, const float& test_safety, const float& strength_at_test,
-              const float& test_temperature, const float& modulus_at_test);
+// The arguments of one B_DSHHED call.
+struct DishedEndCall {
+    const float& pressure;
+    float& outside_diameter;  // in/out
+    const float& corroded_inside_diameter;
+    const float& strength;
+    float& efficiency;  // in/out
+    const float& corrosion;
+    const float& shape;
+    float& test_factor;  // in/out
+    const float& type;
+    float& crown_radius;  // in/out
+    float& knuckle_radius;  // in/out
+    float& depth;  // out
+    const float& unused13;  // not read
+    float& thickness;  // in/out
+    const float& safety;
+    const float& external_safety;
+    const float& mill_tolerance;
+    const float& modulus;
+    const float& start_thickness;
+    const float& external_pressure;
+    const float& unused21;  // not read
+    const float& opening;  // opening diameter di of the chart ratio di/Da
+    const float& temperature;
+    const float& test_safety;
+    const float& strength_at_test;
+    const float& test_temperature;
+    const float& modulus_at_test;
+};
+void B_DSHHED(const DishedEndCall& call);
 
 // The safety factors of the dished-end rule: S as given (else the code's
 // default), S for external pressure as given (else 1.8) but at least 1.2 S,

@@ -130,9 +130,12 @@ void BDVSRING() {
         if (!h.given) h.value = t == 1 ? b.value - p3.value : t == 2 ? b.value : t == 3 ? b.value - p2.value : 0.0f;
         if (!w.given) w.value = (t == 1 || t == 2) ? a.value - 2.0f * s.value : t == 3 ? a.value - s.value : 0.0f;
 
-        B_VSRSTR(type, load, stress, modulus, temperature, pressure, divisor, a.value, b.value, h.value, w.value,
-                 s.value, p2.value, p3.value, g.value, inside, outside, support_diameter, supports, nb.value,
-                 weight, x47, moment, flags);
+        B_VSRSTR({.type = type, .load = load, .stress = stress, .modulus = modulus, .temperature = temperature,
+                  .pressure = pressure, .divisor = divisor, .height = a.value, .width = b.value,
+                  .stiffener_length = h.value, .stiffener_width = w.value, .web = s.value, .plate2 = p2.value,
+                  .plate3 = p3.value, .stiffener_thickness = g.value, .inside_diameter = inside,
+                  .outside_diameter = outside, .support_diameter = support_diameter, .supports = supports,
+                  .stiffeners = nb.value, .weight = weight, .recorded = x47, .moment = moment, .flags = flags});
 
         const auto thicken = [&](Dimension& plate) {
             if (!plate.grow(increment)) return false;

@@ -257,12 +257,15 @@ void built_up_checks(RingWork& r, const RingSection& x, float basic, float modul
 
 }  // namespace
 
-void B_VSRSTR(const float& type_word, const float& q, const float& stress, const float& modulus,
-              const float& temperature, const float& p, const float& divisor, const float& height,
-              const float& width, const float& h, const float& w, const float& s, const float& p2,
-              const float& p3, const float& g, const float& di, const float& d_outside, const float& dz,
-              const float& supports, const float& stiffeners, const float& weight, const float& recorded,
-              const float& moment, RingFlags& flags) {
+void B_VSRSTR(const RingCheckCall& call) {
+    const float &type_word = call.type, &q = call.load, &stress = call.stress, &modulus = call.modulus,
+                &temperature = call.temperature, &p = call.pressure, &divisor = call.divisor, &height = call.height,
+                &width = call.width, &h = call.stiffener_length, &w = call.stiffener_width, &s = call.web,
+                &p2 = call.plate2, &p3 = call.plate3, &g = call.stiffener_thickness, &di = call.inside_diameter,
+                &d_outside = call.outside_diameter, &dz = call.support_diameter, &supports = call.supports,
+                &stiffeners = call.stiffeners, &weight = call.weight, &recorded = call.recorded,
+                &moment = call.moment;
+    RingFlags &flags = call.flags;
     RingWork& r = work;
     const std::int64_t type = whole_int(type_word);
     const bool built_up = type >= 2 && type <= 4;

@@ -34,10 +34,31 @@ float ring_effective_width(std::int64_t type, float width, float plate2, float p
 // support count (4), the lever ratios (5), allowable_ring_load (6),
 // ring_moments (7), built_up_checks (8), the support section (9) and the
 // ring height (10).
-void B_VSRSTR(const float& type, const float& load, const float& stress, const float& modulus,
-              const float& temperature, const float& pressure, const float& divisor, const float& height,
-              const float& width, const float& stiffener_length, const float& stiffener_width, const float& web,
-              const float& plate2, const float& plate3, const float& stiffener_thickness,
-              const float& inside_diameter, const float& outside_diameter, const float& support_diameter,
-              const float& supports, const float& stiffeners, const float& weight, const float& recorded,
-              const float& moment, RingFlags& flags);
+// The arguments of one B_VSRSTR call.
+struct RingCheckCall {
+    const float& type;  // cross-section type 1-4
+    const float& load;  // ring load
+    const float& stress;
+    const float& modulus;
+    const float& temperature;  // recorded only
+    const float& pressure;
+    const float& divisor;  // the basic allowable is stress / divisor
+    const float& height;  // ring height A
+    const float& width;  // ring width B
+    const float& stiffener_length;
+    const float& stiffener_width;
+    const float& web;  // web s
+    const float& plate2;  // plate p2
+    const float& plate3;  // plate p3
+    const float& stiffener_thickness;
+    const float& inside_diameter;
+    const float& outside_diameter;
+    const float& support_diameter;
+    const float& supports;  // below 1: continuous support
+    const float& stiffeners;
+    const float& weight;  // recorded only
+    const float& recorded;  // recorded only
+    const float& moment;  // recorded only
+    RingFlags& flags;  // out: raised on a failed check
+};
+void B_VSRSTR(const RingCheckCall& call);

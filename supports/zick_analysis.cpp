@@ -311,10 +311,12 @@ void analyse_saddles(float L, SaddleDistances d, EndTwo end2) {
     moved(1) = moved(2) = 0;
     const ZickSectionWords shell = block_from(1), end1 = block_from(101), end2_words = block_from(51);
     const float allowable = 0.0f;  // the analysis looks the shell's up
-    B_ZICCAL(shell, end1, end2_words, SS_DESIGN_PRESSURE(), ZNO(slot::kShellSide), L, ZDIMJ(comp::kFrontHeadCylinder),
-             ZNO(slot::kSupportDetails), ZDIMJ(comp::kRearHeadCover), d.a1, d.a2, kept.q1, kept.q2,
-             ZDIMJ(comp::kShell), kept.yield, allowable, kept.end1_depth, end2.depth, kept.end1_code, end2.code,
-             moved);
+    B_ZICCAL({.shell = shell, .head1 = end1, .head2 = end2_words, .pressure = SS_DESIGN_PRESSURE(),
+              .temperature = ZNO(slot::kShellSide), .length = L, .contact_angle = ZDIMJ(comp::kFrontHeadCylinder),
+              .saddle_width = ZNO(slot::kSupportDetails), .wear_plate = ZDIMJ(comp::kRearHeadCover), .a1 = d.a1,
+              .a2 = d.a2, .q1 = kept.q1, .q2 = kept.q2, .vessel_weight = ZDIMJ(comp::kShell), .yield = kept.yield,
+              .allowable = allowable, .depth1 = kept.end1_depth, .depth2 = end2.depth, .head_code1 = kept.end1_code,
+              .head_code2 = end2.code, .moved = moved});
 
     relocate_bottom_items(moved);
 

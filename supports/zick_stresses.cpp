@@ -469,11 +469,14 @@ void finish_zick(const Call& z, const ZickSectionWords& head2, float Di, float t
 
 }  // namespace
 
-void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, const ZickSectionWords& head2,
-              const float& pressure, const float& temperature, const float& length, const float& contact_angle,
-              const float& saddle_width, const float& wear_plate, float& a1, float& a2, float& q1, float& q2,
-              const float& vessel_weight, float& yield, const float& allowable, const float& depth1,
-              const float& depth2, const float& head_code1, const float& head_code2, ZickMovedMarks& moved) {
+void B_ZICCAL(const ZickCall& call) {
+    const ZickSectionWords &shell = call.shell, &head1 = call.head1, &head2 = call.head2;
+    const float &pressure = call.pressure, &temperature = call.temperature, &length = call.length,
+                &contact_angle = call.contact_angle, &saddle_width = call.saddle_width, &wear_plate = call.wear_plate,
+                &vessel_weight = call.vessel_weight, &allowable = call.allowable, &depth1 = call.depth1,
+                &depth2 = call.depth2, &head_code1 = call.head_code1, &head_code2 = call.head_code2;
+    float &a1 = call.a1, &a2 = call.a2, &q1 = call.q1, &q2 = call.q2, &yield = call.yield;
+    ZickMovedMarks &moved = call.moved;
     send_trace(1, " B_ZICCAL - Calculating stresses per Zick");
     Call z{};
     z.heads[0] = &head1;

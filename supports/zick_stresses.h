@@ -59,11 +59,31 @@ using ZickMovedMarks = Array1<std::int64_t, 2>;
 //   head_code1/2    1, 2, 3 give the head pressure stress; 99 at end 1 sets
 //                   the water allowance to 1.0
 //   moved           (out) moved marks; the caller clears them
-void B_ZICCAL(const ZickSectionWords& shell, const ZickSectionWords& head1, const ZickSectionWords& head2,
-              const float& pressure, const float& temperature, const float& length, const float& contact_angle,
-              const float& saddle_width, const float& wear_plate, float& a1, float& a2, float& q1, float& q2,
-              const float& vessel_weight, float& yield, const float& allowable, const float& depth1,
-              const float& depth2, const float& head_code1, const float& head_code2, ZickMovedMarks& moved);
+// The arguments of one B_ZICCAL call.
+struct ZickCall {
+    const ZickSectionWords& shell;
+    const ZickSectionWords& head1;
+    const ZickSectionWords& head2;
+    const float& pressure;
+    const float& temperature;
+    const float& length;
+    const float& contact_angle;
+    const float& saddle_width;
+    const float& wear_plate;
+    float& a1;  // in/out
+    float& a2;  // in/out
+    float& q1;  // out
+    float& q2;  // out
+    const float& vessel_weight;
+    float& yield;  // in/out
+    const float& allowable;
+    const float& depth1;
+    const float& depth2;
+    const float& head_code1;
+    const float& head_code2;
+    ZickMovedMarks& moved;  // out
+};
+void B_ZICCAL(const ZickCall& call);
 
 // The saddle loads alone, for saddles that B_ZICCAL cannot analyse (no shell
 // length): q1, q2 half the full weight each (pounds; items 116 and 117 win),

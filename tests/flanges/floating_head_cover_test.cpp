@@ -112,8 +112,12 @@ protected:
         call(a);
     }
     void call(const Args& a) {
-        B_IFHCAL(a.kept, a.B, a.dish, a.rule, a.Di, a.tema, a.K, a.p1, a.c2, a.material, a.addition, a.p2, a.theta, a.v,
-                 a.given, a.kept_B, a.E, a.form, a.group, cover, aux);
+        B_IFHCAL({.kept_value = a.kept, .flange_inside_diameter = a.B, .dish_radius_given = a.dish,
+                  .minimum_rule = a.rule, .shell_inside_diameter = a.Di, .tema_class = a.tema, .strength = a.K,
+                  .concave_pressure = a.p1, .corrosion = a.c2, .material = a.material, .radius_addition = a.addition,
+                  .convex_pressure = a.p2, .temperature = a.theta, .efficiency = a.v, .thickness_given = a.given,
+                  .kept_inside_diameter = a.kept_B, .modulus = a.E, .product_form = a.form, .material_group = a.group,
+                  .cover_result = cover, .aux_result = aux});
     }
     static float rec(int w) { return COMPONENT_RECORD(w); }
 

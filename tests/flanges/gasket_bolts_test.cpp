@@ -241,8 +241,13 @@ TEST(FlangeSections, SectionModuli) {
     auto sections = [](float hF, float H, float dA, float di, float dls, float sF, float g, float s0) {
         Out o;
         const float MS = 1e6f, MO = 2e6f, MT = 3e6f;
-        B_FLGSEC(hF, H, dA, di, dls, sF, g, o.WA, o.WAp, o.WAu, o.ring, o.x, s0, o.Hx, o.WBu, o.WB, o.WBp, o.r[0], MS,
-                 o.r[1], MO, o.r[2], MT, o.r[3], MS, o.r[4], MO, o.r[5], MT, o.r[6], o.r[7], o.r[8]);
+        B_FLGSEC({.hF = hF, .H = H, .dA = dA, .di = di, .reduced_hole = dls, .sF = sF, .g = g, .WA = o.WA,
+                  .WA_prime = o.WAp, .WA_used = o.WAu, .ring_only = o.ring, .x = o.x, .s0 = s0, .H_less_x = o.Hx,
+                  .WB_used = o.WBu, .WB = o.WB, .WB_prime = o.WBp, .ratio_seating_A = o.r[0], .MS = MS,
+                  .ratio_operating_A = o.r[1], .MO = MO, .ratio_test_A = o.r[2], .MT = MT,
+                  .ratio_hub_seating = o.r[3], .hub_seating = MS, .ratio_hub_operating = o.r[4], .hub_operating = MO,
+                  .ratio_hub_test = o.r[5], .hub_test = MT, .ratio_seating_B = o.r[6], .ratio_operating_B = o.r[7],
+                  .ratio_test_B = o.r[8]});
         return o;
     };
     const Out a = sections(30, 45, 420, 300, 7, 15, 0.5f, 9);

@@ -60,10 +60,15 @@ protected:
         float design_code = 0;
         const float temperature = UNIT_SYSTEM() >= 2.0f ? 93.3f : 200.0f;
         const float radiography = 1, shape = 0, test_temperature = 0, minimum_report = 0, user_minimum = 0, none = 0;
-        B_HEADTK(e.strength, e.pressure, temperature, radiography, e.corrosion, efficiency_out, e.material,
-                 e.thickness, e.inside_diameter, e.outside_diameter, e.type, shape, e.tema_class, test_temperature,
-                 e.external, minimum_report, user_minimum, design_code, none, none, none, record, e.channel_od,
-                 e.channel_thickness, 0.0f, 0.0f, e.component);
+        B_HEADTK({.given_strength = e.strength, .pressure = e.pressure, .temperature = temperature,
+                  .radiography = radiography, .corrosion = e.corrosion, .efficiency = efficiency_out,
+                  .material = e.material, .given_thickness = e.thickness, .inside_diameter = e.inside_diameter,
+                  .outside_diameter = e.outside_diameter, .type = e.type, .shape = shape, .tema_class = e.tema_class,
+                  .test_temperature = test_temperature, .external_pressure = e.external,
+                  .minimum_report = minimum_report, .user_minimum = user_minimum, .design_code = design_code,
+                  .unused19 = none, .unused20 = none, .unused21 = none, .record = record,
+                  .front_channel_od = e.channel_od, .front_channel_thickness = e.channel_thickness,
+                  .rear_channel_od = 0.0f, .rear_channel_thickness = 0.0f, .component = e.component});
         return record;
     }
     static float rec(int record_number, int word) { return COMPONENT_RECORD(100 * (record_number - 1) + word); }

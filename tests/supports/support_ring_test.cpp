@@ -66,8 +66,11 @@ protected:
     RingFlags run(const Trial& x) {
         RingFlags flags{};
         const float weight = 1.0f, recorded = 2.0f, moment = 3.0f;
-        B_VSRSTR(x.type, x.q, x.s, x.e, x.t, x.p, x.nu, x.a, x.b, x.h, x.w, x.web, x.p2, x.p3, x.g, x.di, x.d_out,
-                 x.dz, x.n, x.nb, weight, recorded, moment, flags);
+        B_VSRSTR({.type = x.type, .load = x.q, .stress = x.s, .modulus = x.e, .temperature = x.t, .pressure = x.p,
+                  .divisor = x.nu, .height = x.a, .width = x.b, .stiffener_length = x.h, .stiffener_width = x.w,
+                  .web = x.web, .plate2 = x.p2, .plate3 = x.p3, .stiffener_thickness = x.g, .inside_diameter = x.di,
+                  .outside_diameter = x.d_out, .support_diameter = x.dz, .supports = x.n, .stiffeners = x.nb,
+                  .weight = weight, .recorded = recorded, .moment = moment, .flags = flags});
         std::int64_t not_stored = 0;
         DSKIO(store::kRead, 0, 0, 47, not_stored);
         EXPECT_EQ(not_stored, 0);

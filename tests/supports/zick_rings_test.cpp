@@ -87,8 +87,10 @@ protected:
         const float S = 0, h = 12 * f, code = 1;
         float a1 = 24 * f, a2 = 24 * f, q1 = 0, q2 = 0, yield = 0;
         ZickMovedMarks moved;
-        B_ZICCAL(shell, head, head, pressure, temperature, length, theta, b, plate, a1, a2, q1, q2, weight, yield, S,
-                 h, h, code, code, moved);
+        B_ZICCAL({.shell = shell, .head1 = head, .head2 = head, .pressure = pressure, .temperature = temperature,
+                  .length = length, .contact_angle = theta, .saddle_width = b, .wear_plate = plate, .a1 = a1,
+                  .a2 = a2, .q1 = q1, .q2 = q2, .vessel_weight = weight, .yield = yield, .allowable = S, .depth1 = h,
+                  .depth2 = h, .head_code1 = code, .head_code2 = code, .moved = moved});
     }
     float contact_angle = 120;
 };

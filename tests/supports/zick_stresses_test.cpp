@@ -90,8 +90,10 @@ protected:
         a1 = a2 = v.A * f;
         const float weight = v.weight * lbf(), S = v.allowable * psi(), h1 = v.H * f, h2 = v.H * f;
         yield = v.yield * psi();
-        B_ZICCAL(shell, head, head, pressure, temperature, length, theta, b, plate, a1, a2, q1, q2, weight, yield,
-                 S, h1, h2, v.code1, v.code2, moved);
+        B_ZICCAL({.shell = shell, .head1 = head, .head2 = head, .pressure = pressure, .temperature = temperature,
+                  .length = length, .contact_angle = theta, .saddle_width = b, .wear_plate = plate, .a1 = a1,
+                  .a2 = a2, .q1 = q1, .q2 = q2, .vessel_weight = weight, .yield = yield, .allowable = S, .depth1 = h1,
+                  .depth2 = h2, .head_code1 = v.code1, .head_code2 = v.code2, .moved = moved});
     }
     static float w(int word) { return COMPONENT_RECORD(word); }
     static void expect_rel(float actual, double expected, double rel, const std::string& what) {
@@ -538,8 +540,10 @@ TEST_F(ZickExample, ReceiverWithoutBundle) {
     const float plate = 0, weight = ZDIMJ(comp::kShell), S = 0, h1 = 0, h2 = 0, code1 = 0, code2 = 0;
     float a1 = 0.2f * L, a2 = 0.2f * L, q1 = 0, q2 = 0, yield = 0;
     ZickMovedMarks moved;
-    B_ZICCAL(shell, head1, head2, pressure, temperature, L, theta, b, plate, a1, a2, q1, q2, weight, yield, S, h1,
-             h2, code1, code2, moved);
+    B_ZICCAL({.shell = shell, .head1 = head1, .head2 = head2, .pressure = pressure, .temperature = temperature,
+              .length = L, .contact_angle = theta, .saddle_width = b, .wear_plate = plate, .a1 = a1, .a2 = a2,
+              .q1 = q1, .q2 = q2, .vessel_weight = weight, .yield = yield, .allowable = S, .depth1 = h1, .depth2 = h2,
+              .head_code1 = code1, .head_code2 = code2, .moved = moved});
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(101), 120.0f);
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(36), 120.0f);
     EXPECT_NEAR(COMPONENT_RECORD(35), 1.989675f, 1e-5f);
