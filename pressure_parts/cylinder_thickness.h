@@ -9,8 +9,9 @@
 // AD 2000 B1 rule, s = Da*p / (2*K/S*v + p) + c2 + c1, pressure and strength in
 // the run's stress unit. `outside_radius` 0 or less: only the corroded inside
 // radius is known, and the wall is searched in steps of 1 mm (1/25.4 in); the
-// outside radius found is written back. An efficiency or safety factor of 0
-// or less is set in place to 1 and 1.5.
+// outside radius found is written back. An efficiency of 0 or less is set in
+// place to 1, a safety factor of 0 or less to the design code's own factor
+// (default_design_factor(), materials/design_factors.h).
 float BDTHKCYL(const float& pressure, float& outside_radius, const float& inside_radius, const float& strength,
                float& efficiency, const float& corrosion, float& safety, const float& mill_tolerance);
 
