@@ -180,19 +180,56 @@ void lay_out(BundleSetupWords& b, float u_bend_diameter, float cut, float passes
     b.u_bend_maximum = std::max(b.u_bend_maximum, u_bend_diameter);
     l.outer_tube_limit_diameter = b.tema(kOuterTubeLimit);
 
-    const std::int32_t mode = 3;
     const std::int32_t unused_word = 0;
     const float side_free[3] = {ZDIMC(kPlate), ZDIMC(kPlate), ZDIMC(kPlate)};
     // The given cuts as they stand before the layout clears its own.
     const float otl = l.outer_tube_limit_diameter;
     const float second_cut = l.cut_ratio_2, third_cut = l.cut_ratio_3;
-    B_TUBLAY(mode, UNIT_SYSTEM(), whole_part(ZTYP(kShell) / 10.0f), whole_part(ZTYP(kRearCylinder) / 10.0f),
-             TEMA_CLASS(), ZDIMH(kShell), otl, ZOD(kTubes), ZDIMA(kTubes), ZDIMC(kTubes), passes, ZTYP(kPasses),
-             ZTYP(kBaffles), cut, second_cut, third_cut, ZDIMA(kBaffles), ZOD(kBaffles), side_free, ZDIMA(kPlate),
-             ZDIMB(kPlate), b.u_bend_maximum, ZDIMH(kShell) - ZOD(kBaffles), 0.0f, ZOD(kTieRods), ZOD(kSpacers),
-             ZDIMB(kTubes), ZNO(kTubes), positive_or_zero(RAW_INPUT(in::kPassLaneWidth)), ZDIMJ(kBaffles), 0.0f, 0.0f, RAW_INPUT(in::kLayoutStartAlternation),
-             RAW_INPUT(in::kLayoutCentreOption), ZNO(kTieRods), positive_or_zero(RAW_INPUT(in::kSealingStripPairs)), b.inlet_od, unused_word, b.stub_inlet_od,
-             RAW_INPUT(in::kImpingementProtection), RAW_INPUT(in::kImpingementClearance), RAW_INPUT(in::kImpingementPlateDiameter), RAW_INPUT(in::kImpingementPlateLength), RAW_INPUT(in::kImpingementPlateWidth), RAW_INPUT(in::kImpingementPlateThickness), RAW_INPUT(in::kImpingementPlateDistance), reduction);
+    B_TUBLAY({.unit_system = UNIT_SYSTEM(),
+              .shell_type_class = whole_part(ZTYP(kShell) / 10.0f),
+              .rear_head_class = whole_part(ZTYP(kRearCylinder) / 10.0f),
+              .tema_class = TEMA_CLASS(),
+              .shell_inside_diameter = ZDIMH(kShell),
+              .outer_tube_limit_diameter = otl,
+              .tube_od = ZOD(kTubes),
+              .tube_pitch = ZDIMA(kTubes),
+              .layout_angle_code = ZDIMC(kTubes),
+              .tube_passes = passes,
+              .pass_layout_type = ZTYP(kPasses),
+              .baffle_type = ZTYP(kBaffles),
+              .baffle_cut = cut,
+              .second_cut = second_cut,
+              .third_cut = third_cut,
+              .cut_orientation = ZDIMA(kBaffles),
+              .baffle_od = ZOD(kBaffles),
+              .side_free_distance = side_free,
+              .top_free_distance = ZDIMA(kPlate),
+              .bottom_free_distance = ZDIMB(kPlate),
+              .min_u_bend_diameter = b.u_bend_maximum,
+              .baffle_clearance = ZDIMH(kShell) - ZOD(kBaffles),
+              .tie_rod_switch = 0.0f,
+              .tie_rod_diameter = ZOD(kTieRods),
+              .spacer_diameter = ZOD(kSpacers),
+              .required_count = ZNO(kTubes),
+              .lane_width = positive_or_zero(RAW_INPUT(in::kPassLaneWidth)),
+              .deviation_percent = ZDIMJ(kBaffles),
+              .lane_offset = 0.0f,
+              .horizontal_offset = 0.0f,
+              .start_alternation = RAW_INPUT(in::kLayoutStartAlternation),
+              .centre_option = RAW_INPUT(in::kLayoutCentreOption),
+              .tie_rod_count = ZNO(kTieRods),
+              .strip_request = positive_or_zero(RAW_INPUT(in::kSealingStripPairs)),
+              .nozzle_size = b.inlet_od,
+              .impingement_word = unused_word,
+              .nozzle_override = b.stub_inlet_od,
+              .protection_type = RAW_INPUT(in::kImpingementProtection),
+              .impingement_clearance = RAW_INPUT(in::kImpingementClearance),
+              .plate_diameter = RAW_INPUT(in::kImpingementPlateDiameter),
+              .plate_length = RAW_INPUT(in::kImpingementPlateLength),
+              .plate_width = RAW_INPUT(in::kImpingementPlateWidth),
+              .plate_thickness = RAW_INPUT(in::kImpingementPlateThickness),
+              .plate_distance = RAW_INPUT(in::kImpingementPlateDistance),
+              .lane_reduction_in = reduction});
 
     if (!(u_bend_diameter > 0.0f)) return;
     std::int32_t n = 0;

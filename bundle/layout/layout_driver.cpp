@@ -287,28 +287,6 @@ void set_limits_and_area(float side_free, float top_free, float bottom_free) {
     LAYOUT_RESULT.tube_field_area = w.AREA;
 }
 
-// The arguments of one B_TUBLAY call, as its stages read them (the mode
-// and the straight length are not read).
-struct LayoutCall {
-    const float &unit_system, &shell_type_class, &rear_head_class, &tema_class;
-    const float &shell_inside_diameter, &outer_tube_limit_diameter, &tube_od, &tube_pitch;
-    const float &layout_angle_code, &tube_passes;
-    float& pass_layout_type;  // in/out
-    const float &baffle_type, &baffle_cut, &second_cut, &third_cut, &cut_orientation, &baffle_od;
-    const float (&side_free_distance)[3];
-    const float &top_free_distance, &bottom_free_distance;
-    float& min_u_bend_diameter;  // in/out
-    const float &baffle_clearance, &tie_rod_switch, &tie_rod_diameter, &spacer_diameter;
-    const float &required_count, &lane_width, &deviation_percent, &lane_offset, &horizontal_offset;
-    const float &start_alternation, &centre_option, &tie_rod_count, &strip_request;
-    // The impingement protection (B_TLIMPS).
-    const float& nozzle_size;
-    const std::int32_t& impingement_word;
-    const float &nozzle_override, &protection_type, &impingement_clearance, &plate_diameter;
-    const float &plate_length, &plate_width, &plate_thickness, &plate_distance;
-    const float& lane_reduction_in;
-};
-
 void set_field_bounds() {
     const LayoutWorkBlock& w = LAYOUT_WORK;
     const LayoutResultBlock& l = LAYOUT_RESULT;
@@ -486,8 +464,9 @@ void finish_layout(const LayoutCall& a) {
     }
 }
 
-// The layout of one call.
-void lay_out_tubes(const LayoutCall& a) {
+}  // namespace
+
+void B_TUBLAY(const LayoutCall& a) {
     send_trace(1, " B_TUBLAY - Calculating the tube layout");
     LayoutWorkBlock& w = LAYOUT_WORK;
     LayoutResultBlock& l = LAYOUT_RESULT;
@@ -563,69 +542,4 @@ void lay_out_tubes(const LayoutCall& a) {
     if (!finished) return close_layout(a, false);
 
     finish_layout(a);
-}
-
-}  // namespace
-
-void B_TUBLAY(const std::int32_t& /*mode*/, const float& unit_system, const float& shell_type_class,
-              const float& rear_head_class, const float& tema_class, const float& shell_inside_diameter,
-              const float& outer_tube_limit_diameter, const float& tube_od, const float& tube_pitch,
-              const float& layout_angle_code, const float& tube_passes, float& pass_layout_type,
-              const float& baffle_type, const float& baffle_cut, const float& second_cut, const float& third_cut,
-              const float& cut_orientation, const float& baffle_od, const float (&side_free_distance)[3],
-              const float& top_free_distance, const float& bottom_free_distance, float& min_u_bend_diameter,
-              const float& baffle_clearance, const float& tie_rod_switch, const float& tie_rod_diameter,
-              const float& spacer_diameter, const float& /*straight_length*/, const float& required_count,
-              const float& lane_width, const float& deviation_percent, const float& lane_offset,
-              const float& horizontal_offset, const float& start_alternation, const float& centre_option,
-              const float& tie_rod_count, const float& strip_request, const float& nozzle_size,
-              const std::int32_t& impingement_word, const float& nozzle_override, const float& protection_type,
-              const float& impingement_clearance, const float& plate_diameter, const float& plate_length,
-              const float& plate_width, const float& plate_thickness, const float& plate_distance,
-              const float& lane_reduction_in) {
-    lay_out_tubes({.unit_system = unit_system,
-                   .shell_type_class = shell_type_class,
-                   .rear_head_class = rear_head_class,
-                   .tema_class = tema_class,
-                   .shell_inside_diameter = shell_inside_diameter,
-                   .outer_tube_limit_diameter = outer_tube_limit_diameter,
-                   .tube_od = tube_od,
-                   .tube_pitch = tube_pitch,
-                   .layout_angle_code = layout_angle_code,
-                   .tube_passes = tube_passes,
-                   .pass_layout_type = pass_layout_type,
-                   .baffle_type = baffle_type,
-                   .baffle_cut = baffle_cut,
-                   .second_cut = second_cut,
-                   .third_cut = third_cut,
-                   .cut_orientation = cut_orientation,
-                   .baffle_od = baffle_od,
-                   .side_free_distance = side_free_distance,
-                   .top_free_distance = top_free_distance,
-                   .bottom_free_distance = bottom_free_distance,
-                   .min_u_bend_diameter = min_u_bend_diameter,
-                   .baffle_clearance = baffle_clearance,
-                   .tie_rod_switch = tie_rod_switch,
-                   .tie_rod_diameter = tie_rod_diameter,
-                   .spacer_diameter = spacer_diameter,
-                   .required_count = required_count,
-                   .lane_width = lane_width,
-                   .deviation_percent = deviation_percent,
-                   .lane_offset = lane_offset,
-                   .horizontal_offset = horizontal_offset,
-                   .start_alternation = start_alternation,
-                   .centre_option = centre_option,
-                   .tie_rod_count = tie_rod_count,
-                   .strip_request = strip_request,
-                   .nozzle_size = nozzle_size,
-                   .impingement_word = impingement_word,
-                   .nozzle_override = nozzle_override,
-                   .protection_type = protection_type,
-                   .impingement_clearance = impingement_clearance,
-                   .plate_diameter = plate_diameter,
-                   .plate_length = plate_length,
-                   .plate_width = plate_width,
-                   .plate_thickness = plate_thickness,
-                   .plate_distance = plate_distance,
-                   .lane_reduction_in = lane_reduction_in});
 }

@@ -11,8 +11,7 @@
 // Lengths are in the run's unit: inch, or millimetre when `unit_system` is 2
 // or more (then every inch constant of the rules is multiplied by 25.4).
 //
-// It hands its arguments on as one LayoutCall to lay_out_tubes, whose
-// stages, in order, are each a function of layout_driver.cpp:
+// Its stages, in order, are each a function of layout_driver.cpp:
 //   clear_layout_references   the closing stage's reference words cleared
 //   set_call_geometry         radii, pitch and tolerance of the call
 //   default_tie_rods, default_baffle_clearance, default_lane
@@ -28,56 +27,57 @@
 
 #include <cstdint>
 
-// Arguments in the order of the call (all inputs unless marked in/out):
-//  1 mode                 3, the full layout (the only value passed; not read)
-//  2 unit_system          below 2 inch constants, else millimetre constants
-//  3 shell_type_class     shell type code / 10; classes 2-4 lay one pass as two
-//  4 rear_head_class      rear-head code / 10; 7 is the U-tube bundle
-//  5 tema_class           1 B, 2 C, 3 R (class-R defaults), 4 no TEMA class
-//  6 shell_inside_diameter
-//  7 outer_tube_limit_diameter
-//  8 tube_od, 9 tube_pitch
-// 10 layout_angle_code    1 30 deg, 2 60, 3 90, 4 45
-// 11 tube_passes          1..16
-// 12 pass_layout_type     in/out: 0 (choose), 1, 2 or 3; may come back 3
-// 13 baffle_type          1 single, 2 double, 3 triple segmental, 4 no cut,
-//                         5 single cut with the tube field inside the cut
-// 14 baffle_cut           fraction of the shell inside diameter
-// 15 second_cut, 16 third_cut   fractions replacing the table values when > 0
-// 17 cut_orientation      1 horizontal, 2 vertical, 3 rotated 45 deg
-// 18 baffle_od            replaces shell ID - clearance when > 0
-// 19 side_free_distance   only the first of its three values is read
-// 20 top_free_distance, 21 bottom_free_distance
-// 22 min_u_bend_diameter  in/out (U-tube bundles); may be raised
-// 23 baffle_clearance     diametral; 0 or less: the TEMA default by size
-// 24 tie_rod_switch       negative: no tie rods
-// 25 tie_rod_diameter, 26 spacer_diameter   replace the defaults when > 0
-// 27 straight_length      not used
-// 28 required_count       tubes wanted; 0 for as many as fit
-// 29 lane_width           pass-lane width; 0 or less: the default
-// 30 deviation_percent    allowed per-pass deviation; 0 or less: 5 %
-// 31 lane_offset          > 0 replaces the vertical-lane offset of every
-//                         candidate; < 0 sets it to 0 below four passes
-// 32 horizontal_offset    > 0 replaces; < 0 sets 0
-// 33 start_alternation    0 the candidate's; 2 forces -1; other values +1
-// 34 centre_option        > 0 rows from the centreline (see the search)
-// 35 tie_rod_count        replaces the default when > 0
-// 36 strip_request        sealing strips (B_TLGEOM)
-// 37-46                   B_TLIMPS arguments 2 to 11 (38 a 32-bit integer)
-// 47 lane_reduction_in    taken off the default lane width, in inches
-void B_TUBLAY(const std::int32_t& mode, const float& unit_system, const float& shell_type_class,
-              const float& rear_head_class, const float& tema_class, const float& shell_inside_diameter,
-              const float& outer_tube_limit_diameter, const float& tube_od, const float& tube_pitch,
-              const float& layout_angle_code, const float& tube_passes, float& pass_layout_type,
-              const float& baffle_type, const float& baffle_cut, const float& second_cut, const float& third_cut,
-              const float& cut_orientation, const float& baffle_od, const float (&side_free_distance)[3],
-              const float& top_free_distance, const float& bottom_free_distance, float& min_u_bend_diameter,
-              const float& baffle_clearance, const float& tie_rod_switch, const float& tie_rod_diameter,
-              const float& spacer_diameter, const float& straight_length, const float& required_count,
-              const float& lane_width, const float& deviation_percent, const float& lane_offset,
-              const float& horizontal_offset, const float& start_alternation, const float& centre_option,
-              const float& tie_rod_count, const float& strip_request, const float& nozzle_size,
-              const std::int32_t& impingement_word, const float& nozzle_override, const float& protection_type,
-              const float& impingement_clearance, const float& plate_diameter, const float& plate_length,
-              const float& plate_width, const float& plate_thickness, const float& plate_distance,
-              const float& lane_reduction_in);
+// The words of one call (all inputs unless marked in/out); the mode (3, the
+// full layout) and the straight tube length, never read, are not carried.
+struct LayoutCall {
+    const float& unit_system;                  // below 2 inch constants, else millimetre constants
+    const float& shell_type_class;             // shell type code / 10; classes 2-4 lay one pass as two
+    const float& rear_head_class;              // rear-head code / 10; 7 is the U-tube bundle
+    const float& tema_class;                   // 1 B, 2 C, 3 R (class-R defaults), 4 no TEMA class
+    const float& shell_inside_diameter;
+    const float& outer_tube_limit_diameter;
+    const float& tube_od;
+    const float& tube_pitch;
+    const float& layout_angle_code;            // 1 30 deg, 2 60, 3 90, 4 45
+    const float& tube_passes;                  // 1..16
+    float& pass_layout_type;                   // in/out: 0 (choose), 1, 2 or 3; may come back 3
+    const float& baffle_type;                  // 1 single, 2 double, 3 triple segmental, 4 no cut,
+                                               // 5 single cut with the tube field inside the cut
+    const float& baffle_cut;                   // fraction of the shell inside diameter
+    const float& second_cut;                   // fractions replacing the table values when > 0
+    const float& third_cut;
+    const float& cut_orientation;              // 1 horizontal, 2 vertical, 3 rotated 45 deg
+    const float& baffle_od;                    // replaces shell ID - clearance when > 0
+    const float (&side_free_distance)[3];      // only the first of its three values is read
+    const float& top_free_distance;
+    const float& bottom_free_distance;
+    float& min_u_bend_diameter;                // in/out (U-tube bundles); may be raised
+    const float& baffle_clearance;             // diametral; 0 or less: the TEMA default by size
+    const float& tie_rod_switch;               // negative: no tie rods
+    const float& tie_rod_diameter;             // replace the defaults when > 0
+    const float& spacer_diameter;
+    const float& required_count;               // tubes wanted; 0 for as many as fit
+    const float& lane_width;                   // pass-lane width; 0 or less: the default
+    const float& deviation_percent;            // allowed per-pass deviation; 0 or less: 5 %
+    const float& lane_offset;                  // > 0 replaces the vertical-lane offset of every
+                                               // candidate; < 0 sets it to 0 below four passes
+    const float& horizontal_offset;            // > 0 replaces; < 0 sets 0
+    const float& start_alternation;            // 0 the candidate's; 2 forces -1; other values +1
+    const float& centre_option;                // > 0 rows from the centreline (see the search)
+    const float& tie_rod_count;                // replaces the default when > 0
+    const float& strip_request;                // sealing strips (B_TLGEOM)
+    // The impingement protection: B_TLIMPS arguments 2 to 11.
+    const float& nozzle_size;
+    const std::int32_t& impingement_word;
+    const float& nozzle_override;
+    const float& protection_type;
+    const float& impingement_clearance;
+    const float& plate_diameter;
+    const float& plate_length;
+    const float& plate_width;
+    const float& plate_thickness;
+    const float& plate_distance;
+    const float& lane_reduction_in;            // taken off the default lane width, in inches
+};
+
+void B_TUBLAY(const LayoutCall& call);

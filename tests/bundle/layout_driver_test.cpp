@@ -1,4 +1,4 @@
-// The tube-layout driver B_TUBLAY through its 47 arguments, with the bundle
+// The tube-layout driver B_TUBLAY through the words of its call, with the bundle
 // figures it leaves. The small bundle worked by hand: shell ID 11.5 in
 // (R 5.75, DN 12), outer tube limit 11.15 in (RO 5.575), tubes 0.75 in
 // (RT 0.375), tube centres within RC = 5.2 of the axis, pitch 1 in, TEMA
@@ -26,9 +26,8 @@ using LayoutDriver = LayoutRun;
 
 constexpr float kUnits[] = {1.0f, 25.4f};
 
-// The 47 arguments, in inches; `run(f)` scales the lengths by f.
+// The words of the call, in inches; `run(f)` scales the lengths by f.
 struct Call {
-    std::int32_t mode = 3;
     float shell_type_class = 1.0f;
     float rear_head_class = 0.0f;
     float tema_class = 1.0f;
@@ -53,7 +52,6 @@ struct Call {
     float tie_rod_switch = -1.0f;
     float tie_rod_diameter = 0.0f;
     float spacer_diameter = 0.0f;
-    float straight_length = 0.0f;
     float required = 0.0f;
     float lane = 0.0f;
     float deviation = 0.0f;
@@ -71,12 +69,24 @@ struct Call {
         const float zero = 0.0f;
         const std::int32_t no_word = 0;
         u_bend_out = u_bend * f;
-        B_TUBLAY(mode, unit_system, shell_type_class, rear_head_class, tema_class, shell_id * f, otl * f,
-                 tube_od * f, pitch * f, angle_code, passes, pass_layout_type, baffle_type, cut, second_cut,
-                 third_cut, orientation, baffle_od * f, side_free, top * f, bottom * f, u_bend_out, clearance * f,
-                 tie_rod_switch, tie_rod_diameter * f, spacer_diameter * f, straight_length, required, lane * f,
-                 deviation, lane_offset, horizontal_offset, alternation, centre, tie_rod_count, strips, zero,
-                 no_word, zero, zero, zero, zero, zero, zero, zero, zero, lane_reduction_in);
+        B_TUBLAY({.unit_system = unit_system, .shell_type_class = shell_type_class,
+                  .rear_head_class = rear_head_class, .tema_class = tema_class,
+                  .shell_inside_diameter = shell_id * f, .outer_tube_limit_diameter = otl * f,
+                  .tube_od = tube_od * f, .tube_pitch = pitch * f, .layout_angle_code = angle_code,
+                  .tube_passes = passes, .pass_layout_type = pass_layout_type, .baffle_type = baffle_type,
+                  .baffle_cut = cut, .second_cut = second_cut, .third_cut = third_cut,
+                  .cut_orientation = orientation, .baffle_od = baffle_od * f, .side_free_distance = side_free,
+                  .top_free_distance = top * f, .bottom_free_distance = bottom * f,
+                  .min_u_bend_diameter = u_bend_out, .baffle_clearance = clearance * f,
+                  .tie_rod_switch = tie_rod_switch, .tie_rod_diameter = tie_rod_diameter * f,
+                  .spacer_diameter = spacer_diameter * f, .required_count = required, .lane_width = lane * f,
+                  .deviation_percent = deviation, .lane_offset = lane_offset,
+                  .horizontal_offset = horizontal_offset, .start_alternation = alternation,
+                  .centre_option = centre, .tie_rod_count = tie_rod_count, .strip_request = strips,
+                  .nozzle_size = zero, .impingement_word = no_word, .nozzle_override = zero,
+                  .protection_type = zero, .impingement_clearance = zero, .plate_diameter = zero,
+                  .plate_length = zero, .plate_width = zero, .plate_thickness = zero, .plate_distance = zero,
+                  .lane_reduction_in = lane_reduction_in});
     }
     float u_bend_out = 0.0f;
 };

@@ -68,20 +68,14 @@ void pair_stand(const std::int64_t& pair) {
     Stand::pairs.push_back(pair);
     tema_result();
 }
-void uhx_stand(const float& ds, const float& shell_thk, const float&, const float& dc, float& channel_thk, const float&,
-               const float& gc, const float&, const float&, const float&, const float&, const float&, const float&,
-               const float&, const float&, const float&, const float& flange_load, const float* bolt_circle,
-               const float& config, const float& ts_temp, const float& shell_temp, const float&, const float&,
-               float&, const float&, const float& user_thk, const float&, const float&, const float&, const float&,
-               const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-               const float&, const float&, const float&, const float&, const float&, float& out, const float&,
-               const float& comp, const std::int64_t& extra, void*&, const float&, const float&, const float&) {
-    Stand::calls.push_back({ds, shell_thk, dc, channel_thk, gc, flange_load, bolt_circle[0], config, ts_temp,
-                            shell_temp, user_thk, comp, extra});
-    const int c = static_cast<int>(comp);
-    if (extra == 0) {
-        out = Stand::out;
-        if (Stand::channel_net > 0.0f) channel_thk = Stand::channel_net;
+void uhx_stand(const UhxFixedCall& call) {
+    Stand::calls.push_back({call.ds, call.shell_thk, call.dc, call.channel_thk, call.gc, call.flange_load,
+                            call.bolt_circle[0], call.config, call.ts_temp, call.shell_temp, call.user_thk,
+                            call.comp_no, call.extra_run});
+    const int c = static_cast<int>(call.comp_no);
+    if (call.extra_run == 0) {
+        call.out = Stand::out;
+        if (Stand::channel_net > 0.0f) call.channel_thk = Stand::channel_net;
         if (Stand::fail && c == 11) ZARR16(comp::kKettleWeir) = 1;
     }
     ZARR18(c + 4) = Stand::required[0];

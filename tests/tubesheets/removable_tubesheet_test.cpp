@@ -258,14 +258,9 @@ void floating_stand(const float& code, float& thickness, std::int64_t& flag) {
     thickness = 1.0f;
     flag = 0;
 }
-void utube_stand(float&, const float&, const float&, float&, float&, const float&, const float&, const float&,
-                 const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-                 const float&, float&, const float&, const float&, const float&, const float&, const float&,
-                 const float&, const float&, const float&, const float&, float&, const std::int64_t&,
-                 const std::int64_t&, const std::int64_t&, const std::int64_t&, const std::int64_t&,
-                 float& thickness, const std::int64_t&, const float&, const float&, const float&, float&, float&) {
+void utube_stand(const UtubeCall& call) {
     ++Stand::utube_calls;
-    thickness = 1.2f;
+    call.thickness = 1.2f;
     UTUBE_DATA(utd::kP) = Stand::p;
     UTUBE_DATA(utd::kAllowableHotCorroded) = Stand::mawp;
     UTUBE_DATA(utd::kAllowableColdNew) = Stand::map;

@@ -39,14 +39,7 @@ void fixed_stand(const float&, const float&, const float&, const float&, float& 
     code_f = code_r = Stand::code;
 }
 // The ASME analysis left out: its result tables hold what a test puts there.
-void analysis_stand(const float&, const float&, const float&, const float&, float&, const float&, const float&,
-                    const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-                    const float&, const float&, const float&, const float*, const float&, const float&, const float&,
-                    const float&, const float&, float&, const float&, const float&, const float&, const float&,
-                    const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-                    const float&, const float&, const float&, const float&, const float&, const float&, const float&,
-                    float&, const float&, const float&, const std::int64_t&, void*&, const float&, const float&,
-                    const float&) {}
+void analysis_stand(const UhxFixedCall&) {}
 void german_stand(const float&, const float&, const float&, const float&, const float&, const float&, float& code_f,
                   float& code_r) {
     code_f = code_r = Stand::german;

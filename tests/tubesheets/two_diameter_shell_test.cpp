@@ -66,9 +66,14 @@ protected:
         Out o;
         o.allowance1 = allowance;
         o.allowance2 = 0.0625f;
-        const float nu = 0.3f, unused = 0.0f;
-        B_UHXKSK(alpha_e, alpha_t, nu, shell_modulus, h, o.ks, condition, tt, ta, ts_metal, lt, o.gamma, unused,
-                 unused, unused, unused, unused, unused, o.ds, o.ts, o.es, o.nu, o.allowance1, o.allowance2);
+        const float nu = 0.3f;
+        B_UHXKSK({.end_expansion = alpha_e, .tube_expansion = alpha_t, .shell_poisson = nu,
+                  .shell_modulus = shell_modulus, .tubesheet_thickness = h, .shell_stiffness = o.ks,
+                  .condition = condition, .tube_temperature = tt, .reference_temperature = ta,
+                  .shell_temperature = ts_metal, .tube_length = lt, .differential_expansion = o.gamma,
+                  .end_inside_diameter = o.ds, .end_thickness = o.ts, .end_modulus = o.es,
+                  .effective_poisson = o.nu, .tubesheet_allowance = o.allowance1,
+                  .second_allowance = o.allowance2});
         return o;
     }
 

@@ -66,12 +66,16 @@ protected:
     }
     static void call(UhxFixedArgs& a) {
         void* handle = &a;
-        const float zero = 0.0f;
-        B_UHXFIX(a.ds, a.shell_thk, a.shell_mat, a.dc, a.channel_thk, a.channel_mat, a.gc, a.layout, a.dt, a.tt,
-                 zero, zero, a.pitch, a.ntubes, a.tube_mat, a.ts_mat, a.flange_load, a.bolt_circle, a.config,
-                 a.ts_temp, a.shell_temp, a.tube_temp, a.passes, a.lane_code, zero, a.user_thk, zero, zero, zero,
-                 zero, zero, a.do_, zero, a.r1w14, a.kj, a.tube_len, a.alpha_s, a.alpha_t, a.temp_a, a.temp_b, zero,
-                 a.thk_factor, a.out, a.r1w46, a.comp_no, a.extra_run, handle, a.tube_temp_user, zero, zero);
+        B_UHXFIX({.ds = a.ds, .shell_thk = a.shell_thk, .shell_mat = a.shell_mat, .dc = a.dc,
+                  .channel_thk = a.channel_thk, .channel_mat = a.channel_mat, .gc = a.gc, .layout = a.layout,
+                  .dt = a.dt, .tt = a.tt, .pitch = a.pitch, .ntubes = a.ntubes, .tube_mat = a.tube_mat,
+                  .ts_mat = a.ts_mat, .flange_load = a.flange_load, .bolt_circle = a.bolt_circle,
+                  .config = a.config, .ts_temp = a.ts_temp, .shell_temp = a.shell_temp, .tube_temp = a.tube_temp,
+                  .passes = a.passes, .lane_code = a.lane_code, .user_thk = a.user_thk, .do_limit = a.do_,
+                  .r1w14 = a.r1w14, .kj = a.kj, .tube_len = a.tube_len, .alpha_s = a.alpha_s,
+                  .alpha_t = a.alpha_t, .temp_a = a.temp_a, .temp_b = a.temp_b, .thk_factor = a.thk_factor,
+                  .out = a.out, .r1w46 = a.r1w46, .comp_no = a.comp_no, .extra_run = a.extra_run,
+                  .handle = handle, .tube_temp_user = a.tube_temp_user});
         EXPECT_EQ(handle, nullptr);
     }
     // The value of the last results line `key`; NaN when there is none.

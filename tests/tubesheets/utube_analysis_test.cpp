@@ -126,12 +126,16 @@ protected:
         run(c);
     }
     static void run(Call& c) {
-        const std::int64_t caller = 0;
-        const float layout = 0;
-        B_UTSHT(c.ds, c.ts, c.shell_material, c.dc, c.tc, c.channel_material, c.larger_gasket, c.pattern, c.dt,
-                c.tt, c.pt, c.ps, c.pitch, c.tubes, c.tube_material, c.tubesheet_material, c.w, c.bolt_circle,
-                c.configuration, c.t, c.ts_temp, c.tc_temp, c.tt_temp, layout, layout, c.return_flag, c.given,
-                caller, caller, caller, caller, caller, c.thickness, c.store, c.tema, c.gs, c.gc, c.n, c.o);
+        B_UTSHT({.ds = c.ds, .shell_thickness = c.ts, .shell_material = c.shell_material, .dc = c.dc,
+                 .channel_thickness = c.tc, .channel_material = c.channel_material,
+                 .larger_gasket = c.larger_gasket, .pattern = c.pattern, .dt = c.dt, .tt = c.tt,
+                 .pt_design = c.pt, .ps_design = c.ps, .pitch = c.pitch, .tube_count = c.tubes,
+                 .tube_material = c.tube_material, .tubesheet_material = c.tubesheet_material,
+                 .flange_load = c.w, .bolt_circle = c.bolt_circle, .configuration = c.configuration,
+                 .tubesheet_temp = c.t, .shell_temp = c.ts_temp, .channel_temp = c.tc_temp,
+                 .tube_metal_temp = c.tt_temp, .return_flag = c.return_flag, .given_thickness = c.given,
+                 .thickness = c.thickness, .store_section = c.store, .tema_thickness = c.tema, .gs = c.gs,
+                 .gc = c.gc, .n_load = c.n, .o_load = c.o});
     }
     static float u(int w) { return UTUBE_DATA(w); }
     static float at(int first, int c, int k) { return UTUBE_CASE(first, c, 1, k); }

@@ -120,12 +120,18 @@ protected:
         RUN_CONTROL(rc::kRound1) = 1.0f;
     }
     static void run(Call& c) {
-        const std::int64_t caller = 0, store = 0;
-        const float layout = 0, return_flag = 0;
-        B_UTSHT(c.ds, c.ts, c.shell_material, c.dc, c.tc, c.channel_material, c.larger_gasket, c.pattern, c.dt,
-                c.tt, c.pt, c.ps, c.pitch, c.tubes, c.tube_material, c.tubesheet_material, c.w, c.bolt_circle,
-                c.configuration, c.t, c.ts_temp, c.tc_temp, c.tt_temp, layout, layout, return_flag, c.given, caller,
-                caller, caller, caller, caller, c.thickness, store, c.tema, c.gs, c.gc, c.n, c.o);
+        const std::int64_t store = 0;
+        const float return_flag = 0;
+        B_UTSHT({.ds = c.ds, .shell_thickness = c.ts, .shell_material = c.shell_material, .dc = c.dc,
+                 .channel_thickness = c.tc, .channel_material = c.channel_material,
+                 .larger_gasket = c.larger_gasket, .pattern = c.pattern, .dt = c.dt, .tt = c.tt,
+                 .pt_design = c.pt, .ps_design = c.ps, .pitch = c.pitch, .tube_count = c.tubes,
+                 .tube_material = c.tube_material, .tubesheet_material = c.tubesheet_material,
+                 .flange_load = c.w, .bolt_circle = c.bolt_circle, .configuration = c.configuration,
+                 .tubesheet_temp = c.t, .shell_temp = c.ts_temp, .channel_temp = c.tc_temp,
+                 .tube_metal_temp = c.tt_temp, .return_flag = return_flag, .given_thickness = c.given,
+                 .thickness = c.thickness, .store_section = store, .tema_thickness = c.tema, .gs = c.gs,
+                 .gc = c.gc, .n_load = c.n, .o_load = c.o});
     }
     static float u(int w) { return UTUBE_DATA(w); }
     // An empty results-transfer file and no message sent yet.

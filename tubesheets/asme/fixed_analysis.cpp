@@ -277,61 +277,51 @@ void analyse(UhxFixedArgs& a) {
 
 }  // namespace
 
-void B_UHXFIX(const float& ds, const float& shell_thk, const float& shell_mat, const float& dc, float& channel_thk,
-              const float& channel_mat, const float& gc, const float& layout, const float& dt, const float& tt,
-              const float&, const float&, const float& pitch, const float& ntubes, const float& tube_mat,
-              const float& ts_mat, const float& flange_load, const float* bolt_circle, const float& config,
-              const float& ts_temp, const float& shell_temp, const float& tube_temp, const float& passes,
-              float& lane_code, const float&, const float& user_thk, const float&, const float&, const float&,
-              const float&, const float&, const float& do_limit, const float&, const float& r1w14, const float& kj,
-              const float& tube_len, const float& alpha_s, const float& alpha_t, const float& temp_a,
-              const float& temp_b, const float&, const float& thk_factor, float& out, const float& r1w46,
-              const float& comp_no, const std::int64_t& extra_run, void*& handle, const float& tube_temp_user,
-              const float&, const float&) {
+void B_UHXFIX(const UhxFixedCall& call) {
     UhxFixedArgs a;
-    a.ds = ds;
-    a.shell_thk = shell_thk;
-    a.shell_mat = shell_mat;
-    a.dc = dc;
-    a.channel_thk = channel_thk;
-    a.channel_mat = channel_mat;
-    a.gc = gc;
-    a.layout = layout;
-    a.dt = dt;
-    a.tt = tt;
-    a.pitch = pitch;
-    a.ntubes = ntubes;
-    a.tube_mat = tube_mat;
-    a.ts_mat = ts_mat;
-    a.flange_load = flange_load;
-    if (bolt_circle != nullptr)
-        for (int i = 0; i < 3; ++i) a.bolt_circle[i] = bolt_circle[i];
-    a.config = config;
-    a.ts_temp = ts_temp;
-    a.shell_temp = shell_temp;
-    a.tube_temp = tube_temp;
-    a.passes = passes;
-    a.lane_code = lane_code;
-    a.user_thk = user_thk;
-    a.do_ = do_limit;
-    a.r1w14 = r1w14;
-    a.kj = kj;
-    a.tube_len = tube_len;
-    a.alpha_s = alpha_s;
-    a.alpha_t = alpha_t;
-    a.temp_a = temp_a;
-    a.temp_b = temp_b;
-    a.thk_factor = thk_factor;
-    a.out = out;
-    a.r1w46 = r1w46;
-    a.comp_no = comp_no;
-    a.extra_run = extra_run;
-    a.tube_temp_user = tube_temp_user;
-    handle = nullptr;
+    a.ds = call.ds;
+    a.shell_thk = call.shell_thk;
+    a.shell_mat = call.shell_mat;
+    a.dc = call.dc;
+    a.channel_thk = call.channel_thk;
+    a.channel_mat = call.channel_mat;
+    a.gc = call.gc;
+    a.layout = call.layout;
+    a.dt = call.dt;
+    a.tt = call.tt;
+    a.pitch = call.pitch;
+    a.ntubes = call.ntubes;
+    a.tube_mat = call.tube_mat;
+    a.ts_mat = call.ts_mat;
+    a.flange_load = call.flange_load;
+    if (call.bolt_circle != nullptr)
+        for (int i = 0; i < 3; ++i) a.bolt_circle[i] = call.bolt_circle[i];
+    a.config = call.config;
+    a.ts_temp = call.ts_temp;
+    a.shell_temp = call.shell_temp;
+    a.tube_temp = call.tube_temp;
+    a.passes = call.passes;
+    a.lane_code = call.lane_code;
+    a.user_thk = call.user_thk;
+    a.do_ = call.do_limit;
+    a.r1w14 = call.r1w14;
+    a.kj = call.kj;
+    a.tube_len = call.tube_len;
+    a.alpha_s = call.alpha_s;
+    a.alpha_t = call.alpha_t;
+    a.temp_a = call.temp_a;
+    a.temp_b = call.temp_b;
+    a.thk_factor = call.thk_factor;
+    a.out = call.out;
+    a.r1w46 = call.r1w46;
+    a.comp_no = call.comp_no;
+    a.extra_run = call.extra_run;
+    a.tube_temp_user = call.tube_temp_user;
+    call.handle = nullptr;
 
     analyse(a);
 
-    channel_thk = a.channel_thk;
-    lane_code = a.lane_code;
-    out = a.out;
+    call.channel_thk = a.channel_thk;
+    call.lane_code = a.lane_code;
+    call.out = a.out;
 }

@@ -55,14 +55,18 @@ std::int64_t whole(float value) {
 
 }  // namespace
 
-void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const float& shell_poisson,
-              const float& shell_modulus, const float& tubesheet_thickness, std::int64_t& shell_stiffness,
-              const std::int64_t& condition, const float& tube_temperature, const float& reference_temperature,
-              const float& shell_temperature, const float& tube_length, float& differential_expansion,
-              const float& /*unused13*/, const float& /*unused14*/, const float& /*unused15*/,
-              const float& /*unused16*/, const float& /*unused17*/, const float& /*unused18*/,
-              float& end_inside_diameter, float& end_thickness, float& end_modulus, float& effective_poisson,
-              float& tubesheet_allowance, float& second_allowance) {
+void B_UHXKSK(const TwoDiameterShellCall& call) {
+    const float &end_expansion = call.end_expansion, &tube_expansion = call.tube_expansion,
+                &shell_poisson = call.shell_poisson, &shell_modulus = call.shell_modulus,
+                &tubesheet_thickness = call.tubesheet_thickness, &tube_temperature = call.tube_temperature,
+                &reference_temperature = call.reference_temperature, &shell_temperature = call.shell_temperature,
+                &tube_length = call.tube_length;
+    std::int64_t& shell_stiffness = call.shell_stiffness;
+    const std::int64_t& condition = call.condition;
+    float &differential_expansion = call.differential_expansion, &end_inside_diameter = call.end_inside_diameter,
+          &end_thickness = call.end_thickness, &end_modulus = call.end_modulus,
+          &effective_poisson = call.effective_poisson, &tubesheet_allowance = call.tubesheet_allowance,
+          &second_allowance = call.second_allowance;
     // 1. The uncorroded condition takes no allowance at all. Without an
     // allowance of its own the shell of two diameters takes the shell side's.
     float c = ZARR16(kCorrosionSlot) > 0.0f ? ZARR16(kCorrosionSlot) : tubesheet_allowance;

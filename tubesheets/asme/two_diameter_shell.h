@@ -13,26 +13,33 @@
 // slots 1, 126, 127 and 130; moduli, Poisson's ratios and allowable stresses
 // of the cone (126) and large cylinder (127) from their material records.
 //
-// In: the end cylinders' expansion coefficient (per degree), the tubes'
-// coefficient, the shell's Poisson's ratio and modulus, the tubesheet
-// thickness, the condition, the tube, reference and shell metal temperatures,
-// the tube length between the inner tubesheet faces; six words not read.
-// Out: `shell_stiffness` Ks in force per length as a whole number (the
-// fraction cut off), `differential_expansion` gamma of tubes against shell
-// (1e-6 in place of 0), the end cylinders' inside diameter and thickness less
-// the allowance, the modulus copied, the effective Poisson's ratio nu*s.
-// `tubesheet_allowance` (in) shortens a missing large-cylinder length; both
-// allowances are set to 0 for condition 2.
-//
 // Fills TWO_DIAMETER_SHELL (words 1 to 40) and the condition's pairs, and
-// KETTLE_GEOMETRY for the rings of the running condition.
-void B_UHXKSK(const float& end_expansion, const float& tube_expansion, const float& shell_poisson,
-              const float& shell_modulus, const float& tubesheet_thickness, std::int64_t& shell_stiffness,
-              const std::int64_t& condition, const float& tube_temperature, const float& reference_temperature,
-              const float& shell_temperature, const float& tube_length, float& differential_expansion,
-              const float& unused13, const float& unused14, const float& unused15, const float& unused16,
-              const float& unused17, const float& unused18, float& end_inside_diameter, float& end_thickness,
-              float& end_modulus, float& effective_poisson, float& tubesheet_allowance, float& second_allowance);
+// KETTLE_GEOMETRY for the rings of the running condition. The words of one
+// call follow, in the order of its arguments; the references that are not
+// const are written back. The six words the routine accepted and never read
+// are not carried.
+struct TwoDiameterShellCall {
+    const float& end_expansion;          // the end cylinders' expansion coefficient (per degree)
+    const float& tube_expansion;         // the tubes' coefficient
+    const float& shell_poisson;          // the shell's Poisson's ratio
+    const float& shell_modulus;
+    const float& tubesheet_thickness;
+    std::int64_t& shell_stiffness;       // out: Ks in force per length as a whole number
+                                         // (the fraction cut off)
+    const std::int64_t& condition;       // 1 with the allowance of slot 120, 2 without
+    const float& tube_temperature;       // tube, reference and shell metal temperatures
+    const float& reference_temperature;
+    const float& shell_temperature;
+    const float& tube_length;            // between the inner tubesheet faces
+    float& differential_expansion;       // out: gamma of tubes against shell (1e-6 in place of 0)
+    float& end_inside_diameter;          // out: the end cylinders' inside diameter and
+    float& end_thickness;                // thickness less the allowance
+    float& end_modulus;                  // out: the modulus copied
+    float& effective_poisson;            // out: nu*s
+    float& tubesheet_allowance;          // in: shortens a missing large-cylinder length;
+    float& second_allowance;             // both set to 0 for condition 2
+};
+void B_UHXKSK(const TwoDiameterShellCall& call);
 
 // B_UHXLIM: the proportions of the shell against the limits of the method
 // (cone angle, cone length to small diameter, large to small diameter), with

@@ -78,10 +78,13 @@ void two_diameter_call(const UhxFixedArgs&, float& ks, float& gamma) {
     const std::int64_t cond = w.cond;
     float shell_ca = rec(uxr::kShellSideCa), tube_ca = rec(uxr::kTubeSideCa);
     w.ksk_poisson = rec(uxr::kNuS);
-    B_UHXKSK(rec(uxr::kAlphaS), rec(uxr::kAlphaT), rec(uxr::kNuS), rec(uxr::kEs), w.h, stiffness, cond,
-             w.tube_temp_case, rec(uxr::kAmbient), w.shell_temp_case, rec(uxr::kShellLength), gamma, rec(uxr::kAo),
-             rec(uxr::kAs), rec(uxr::kPe), rec(uxr::kRhoS), w.ps, w.pt, w.ksk_d1, w.ksk_t1, w.ksk_third,
-             w.ksk_poisson, shell_ca, tube_ca);
+    B_UHXKSK({.end_expansion = rec(uxr::kAlphaS), .tube_expansion = rec(uxr::kAlphaT),
+              .shell_poisson = rec(uxr::kNuS), .shell_modulus = rec(uxr::kEs), .tubesheet_thickness = w.h,
+              .shell_stiffness = stiffness, .condition = cond, .tube_temperature = w.tube_temp_case,
+              .reference_temperature = rec(uxr::kAmbient), .shell_temperature = w.shell_temp_case,
+              .tube_length = rec(uxr::kShellLength), .differential_expansion = gamma,
+              .end_inside_diameter = w.ksk_d1, .end_thickness = w.ksk_t1, .end_modulus = w.ksk_third,
+              .effective_poisson = w.ksk_poisson, .tubesheet_allowance = shell_ca, .second_allowance = tube_ca});
     ks = static_cast<float>(stiffness);
 }
 

@@ -391,17 +391,20 @@ float uhx12_effective_groove_depth(float hgt, float hgs, float cladding, float c
     return std::max(hgt - std::max(cladding, ct), 0.0f) + std::max(hgs - cs, 0.0f);
 }
 
-void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc, float& tc,
-             const float& channel_material, const float& larger_gasket, const float& pattern, const float& dt,
-             const float& tt, const float& pt_design, const float& ps_design, const float& pitch,
-             const float& tube_count, const float& tube_material, const float& tubesheet_material,
-             float& flange_load, const float& bolt_circle, const float& configuration, const float& t,
-             const float& ts_temp, const float& tc_temp, const float& tt_temp, const float& /*layout1*/,
-             const float& /*layout2*/, const float& return_flag, float& given_thickness,
-             const std::int64_t& /*caller1*/, const std::int64_t& /*caller2*/, const std::int64_t& /*caller3*/,
-             const std::int64_t& /*caller4*/, const std::int64_t& /*caller5*/, float& thickness,
-             const std::int64_t& store_section, const float& tema_thickness, const float& gs, const float& gc,
-             float& n_load, float& o_load) {
+void B_UTSHT(const UtubeCall& call) {
+    const float &ts = call.shell_thickness, &shell_material = call.shell_material,
+                &channel_material = call.channel_material, &larger_gasket = call.larger_gasket,
+                &pattern = call.pattern, &dt = call.dt, &tt = call.tt, &pt_design = call.pt_design,
+                &ps_design = call.ps_design, &pitch = call.pitch, &tube_count = call.tube_count,
+                &tube_material = call.tube_material, &tubesheet_material = call.tubesheet_material,
+                &bolt_circle = call.bolt_circle, &configuration = call.configuration, &t = call.tubesheet_temp,
+                &ts_temp = call.shell_temp, &tc_temp = call.channel_temp, &tt_temp = call.tube_metal_temp,
+                &return_flag = call.return_flag, &tema_thickness = call.tema_thickness, &gs = call.gs,
+                &gc = call.gc;
+    float &ds = call.ds, &dc = call.dc, &tc = call.channel_thickness, &flange_load = call.flange_load,
+          &given_thickness = call.given_thickness, &thickness = call.thickness, &n_load = call.n_load,
+          &o_load = call.o_load;
+    const std::int64_t& store_section = call.store_section;
     send_trace(1, " B_UTSHT - Calculating ASME tubesheets");
     start_call(given_thickness);
 

@@ -83,39 +83,51 @@ namespace utmsg {
 constexpr std::int64_t kRaiseLimit = 200;
 }  // namespace utmsg
 
-// B_UTSHT: analyses the front tubesheet of a U-tube bundle. Lengths in the
-// run's length unit, pressures and stresses in its stress unit, temperatures
-// in its degrees.
-//   ds, ts, shell_material       shell inside diameter and thickness (corroded)
-//                                and material; `ds` is overwritten with the
-//                                diameter of each evaluated condition
-//   dc, tc, channel_material     the same of the channel; `tc` receives the
-//                                thickened channel under design option 3
-//   larger_gasket                larger of Gs and Gc (for the reports)
-//   pattern                      tube layout pattern (1, 2 triangular; 3, 4 square)
-//   dt, tt                       tube outside diameter and wall
-//   pt_design, ps_design         tube-side and shell-side design pressures
-//   pitch, tube_count            tube pitch; number of tubes (for the reports)
-//   tube_material, tubesheet_material
-//   flange_load                  W; on return the W of the last evaluated case
-//   bolt_circle                  C
-//   configuration                0 gasketed both sides, 1 integral with the
-//                                shell only, 2 with the channel only, 3 both
-//   t, ts_temp, tc_temp, tt_temp design temperatures of tubesheet, shell and
-//                                channel; tube metal temperature
-//   layout1, layout2             layout values of the caller; not used
-//   return_flag                  0: the thickness is returned in `thickness`
-//   given_thickness              above 0 selects rating (check of the
-//                                thickness in ZDIMH of slot 15); set to 0
-//                                when slot 15 holds none
-//   caller1..caller5             words of the caller; not used
-//   thickness                    tubesheet thickness found (corroded basis)
-//   store_section                1: store section 15 at the results step
-//   tema_thickness               TEMA thickness of the caller
-//   gs, gc                       gasket diameters, shell and channel side
-//   n_load, o_load               flange loads of the channel-side and the
-//                                shell-side flange; on return as used
-// Sets up, in this order, then designs or checks the thickness by
+// The words of one B_UTSHT call, in the order of its arguments; the
+// references that are not const are written back. Lengths in the run's
+// length unit, pressures and stresses in its stress unit, temperatures in its
+// degrees. The seven words the analysis accepted and never read (two layout
+// values and five words of the caller) are not carried.
+struct UtubeCall {
+    float& ds;                          // shell inside diameter (corroded); overwritten with the
+                                        // diameter of each evaluated condition
+    const float& shell_thickness;       // ts (corroded)
+    const float& shell_material;
+    float& dc;                          // channel inside diameter (corroded), as ds
+    float& channel_thickness;           // tc; the thickened channel under design option 3 (out)
+    const float& channel_material;
+    const float& larger_gasket;         // larger of Gs and Gc (for the reports)
+    const float& pattern;               // tube layout pattern (1, 2 triangular; 3, 4 square)
+    const float& dt;                    // tube outside diameter
+    const float& tt;                    // tube wall
+    const float& pt_design;             // tube-side design pressure
+    const float& ps_design;             // shell-side design pressure
+    const float& pitch;                 // tube pitch
+    const float& tube_count;            // number of tubes (for the reports)
+    const float& tube_material;
+    const float& tubesheet_material;
+    float& flange_load;                 // W; on return the W of the last evaluated case
+    const float& bolt_circle;           // C
+    const float& configuration;         // 0 gasketed both sides, 1 integral with the shell
+                                        // only, 2 with the channel only, 3 both
+    const float& tubesheet_temp;        // design temperatures of tubesheet, shell, channel
+    const float& shell_temp;
+    const float& channel_temp;
+    const float& tube_metal_temp;       // tube metal temperature
+    const float& return_flag;           // 0: the thickness is returned in `thickness`
+    float& given_thickness;             // above 0 selects rating (check of the thickness in
+                                        // ZDIMH of slot 15); set to 0 when slot 15 holds none
+    float& thickness;                   // tubesheet thickness found (corroded basis, out)
+    const std::int64_t& store_section;  // 1: store section 15 at the results step
+    const float& tema_thickness;        // TEMA thickness of the caller
+    const float& gs;                    // gasket diameters, shell and channel side
+    const float& gc;
+    float& n_load;                      // flange loads of the channel-side and the shell-side
+    float& o_load;                      // flange; on return as used
+};
+
+// B_UTSHT: analyses the front tubesheet of a U-tube bundle (the words of
+// UtubeCall). Sets up, in this order, then designs or checks the thickness by
 // utube_design_loop:
 //   start_call                   fresh values and results; rating or design
 //   (values of the call)
@@ -134,16 +146,7 @@ constexpr std::int64_t kRaiseLimit = 200;
 //   tubesheet_allowables         S, 2S, 3S, shear limit, S cold
 //   shell_and_channel            S_y, S, 1.5 S, S_PS, nu of shell and channel
 //   plate_terms                  h'_g, mu, D_o, lanes, the start thickness
-void B_UTSHT(float& ds, const float& ts, const float& shell_material, float& dc, float& tc,
-             const float& channel_material, const float& larger_gasket, const float& pattern, const float& dt,
-             const float& tt, const float& pt_design, const float& ps_design, const float& pitch,
-             const float& tube_count, const float& tube_material, const float& tubesheet_material,
-             float& flange_load, const float& bolt_circle, const float& configuration, const float& t,
-             const float& ts_temp, const float& tc_temp, const float& tt_temp, const float& layout1,
-             const float& layout2, const float& return_flag, float& given_thickness, const std::int64_t& caller1,
-             const std::int64_t& caller2, const std::int64_t& caller3, const std::int64_t& caller4,
-             const std::int64_t& caller5, float& thickness, const std::int64_t& store_section,
-             const float& tema_thickness, const float& gs, const float& gc, float& n_load, float& o_load);
+void B_UTSHT(const UtubeCall& call);
 
 // One evaluation of the corroded thickness `h` (UHX-12.5), in these steps
 // (the numbers are those of the step comments in utube_evaluation.cpp):

@@ -79,20 +79,17 @@ struct Flange {
     float partition_value = 0;          // tfl::kFrontPartition or kRearPartition, before the pass test
 };
 
-// The arguments of one call of B_UHXFIX, in their order.
+// The values of one call of B_UHXFIX, in its order (UhxFixedCall).
 struct UhxArguments {
     float ds = 0, shell_thk = 0, shell_mat = 0, dc = 0, channel_thk = 0, channel_mat = 0, gc = 0, layout_code = 0,
-          dt = 0, tt = 0, tube_dp = 0, shell_dp = 0, pitch = 0, ntubes = 0, tube_mat = 0, ts_mat = 0,
-          flange_load = 0;
+          dt = 0, tt = 0, pitch = 0, ntubes = 0, tube_mat = 0, ts_mat = 0, flange_load = 0;
     float bolt_circle[3] = {0, 0, 0};
-    float config = 0, ts_temp = 0, shell_temp = 0, tube_temp = 0, passes = 0, lane_code = 0, one = 1,
-          user_thk = 0;
-    float tema[5] = {0, 0, 0, 0, 0};
-    float do_limit = 0, support_thk = 0, r1w14 = 0, kj = 0, tube_len = 0, alpha_s = 0, alpha_t = 0, temp_a = 0,
-          temp_b = 0, w68 = 0, thk_factor = 0;
+    float config = 0, ts_temp = 0, shell_temp = 0, tube_temp = 0, passes = 0, lane_code = 0, user_thk = 0;
+    float do_limit = 0, r1w14 = 0, kj = 0, tube_len = 0, alpha_s = 0, alpha_t = 0, temp_a = 0, temp_b = 0,
+          thk_factor = 0;
     float r1w46 = 0, comp_no = 0;
     std::int64_t extra_run = 0;
-    float tube_temp_user = 0, load_a = 0, load_b = 0;
+    float tube_temp_user = 0;
 };
 
 // The values the TEMA calculation leaves for the analysis.
@@ -140,12 +137,17 @@ int double_type() { return whole_int(ZDIMI(comp::kKettleReducer)); }
 bool analysis_runs() { return (S.code < 2 || S.code == 4) && double_type() <= 1; }
 
 void call_analysis(UhxArguments& a) {
-    routines.analysis(a.ds, a.shell_thk, a.shell_mat, a.dc, a.channel_thk, a.channel_mat, a.gc, a.layout_code, a.dt,
-                      a.tt, a.tube_dp, a.shell_dp, a.pitch, a.ntubes, a.tube_mat, a.ts_mat, a.flange_load,
-                      a.bolt_circle, a.config, a.ts_temp, a.shell_temp, a.tube_temp, a.passes, a.lane_code, a.one,
-                      a.user_thk, a.tema[0], a.tema[1], a.tema[2], a.tema[3], a.tema[4], a.do_limit, a.support_thk,
-                      a.r1w14, a.kj, a.tube_len, a.alpha_s, a.alpha_t, a.temp_a, a.temp_b, a.w68, a.thk_factor,
-                      S.out, a.r1w46, a.comp_no, a.extra_run, S.handle, a.tube_temp_user, a.load_a, a.load_b);
+    routines.analysis({.ds = a.ds, .shell_thk = a.shell_thk, .shell_mat = a.shell_mat, .dc = a.dc,
+                       .channel_thk = a.channel_thk, .channel_mat = a.channel_mat, .gc = a.gc,
+                       .layout = a.layout_code, .dt = a.dt, .tt = a.tt, .pitch = a.pitch, .ntubes = a.ntubes,
+                       .tube_mat = a.tube_mat, .ts_mat = a.ts_mat, .flange_load = a.flange_load,
+                       .bolt_circle = a.bolt_circle, .config = a.config, .ts_temp = a.ts_temp,
+                       .shell_temp = a.shell_temp, .tube_temp = a.tube_temp, .passes = a.passes,
+                       .lane_code = a.lane_code, .user_thk = a.user_thk, .do_limit = a.do_limit, .r1w14 = a.r1w14,
+                       .kj = a.kj, .tube_len = a.tube_len, .alpha_s = a.alpha_s, .alpha_t = a.alpha_t,
+                       .temp_a = a.temp_a, .temp_b = a.temp_b, .thk_factor = a.thk_factor, .out = S.out,
+                       .r1w46 = a.r1w46, .comp_no = a.comp_no, .extra_run = a.extra_run, .handle = S.handle,
+                       .tube_temp_user = a.tube_temp_user});
 }
 
 // Body-flange values of a side (front: head 2, flanges 17 or 19, gasket 31,
@@ -472,8 +474,6 @@ UhxArguments main_arguments(int side) {
     a.layout_code = ZDIMC(comp::kTubes);
     a.dt = ZOD(comp::kTubes);
     a.tt = layout(tfl::kTubeWall);
-    a.tube_dp = tube_side_dp();
-    a.shell_dp = shell_side_dp();
     a.pitch = ZDIMA(comp::kTubes);
     a.ntubes = ZNO(comp::kTubes);
     a.tube_mat = ZMAT(comp::kTubes);
@@ -487,9 +487,7 @@ UhxArguments main_arguments(int side) {
     a.passes = ZDIMC(slot::kTubeSide);
     a.lane_code = ZMAT(slot::kExchanger);
     a.user_thk = positive_or(S.given[side - 1], 0.0f);
-    std::copy(S.tv.five, S.tv.five + 5, a.tema);
     a.do_limit = ZDIMI(comp::kTubes);
-    a.support_thk = positive_or(ZTKS(comp::kFrontPassPartition), 0.5f * LENGTH_PER_INCH());
     a.r1w14 = positive_or(ZDIMA(front ? 44 : 45), 1.0f);
     a.kj = ZDIMF(kJoint);
     a.tube_len = ZDIMB(comp::kTubes);
@@ -497,14 +495,11 @@ UhxArguments main_arguments(int side) {
     a.alpha_t = S.tv.alpha_t;
     a.temp_a = S.tv.temp_a;
     a.temp_b = S.tv.temp_b;
-    a.w68 = S.tv.w68;
     a.thk_factor = S.tv.factor[side - 1];
     a.r1w46 = S.tv.r1w46;
     a.comp_no = static_cast<float>(front ? kFront : kRear);
     a.extra_run = 0;
     a.tube_temp_user = ZDIMG(comp::kTubes);
-    a.load_a = S.flange[0].load_bolt;  // both sides pass the front's two loads
-    a.load_b = S.flange[0].load_seating;
     return a;
 }
 

@@ -107,7 +107,6 @@ struct DriverState {
     float shell_flag = 0, channel_flag = 0;
     // B_UTSHT words that keep their values from call to call.
     float given = 0, load17 = 0, load21 = 0;
-    std::int64_t caller[5] = {0, 0, 0, 0, 0};
     // The floating-head analyses of the last call: whether each ran, the
     // thickness it found (corroded) and its allowances ct + cs'.
     bool floating_ran[2] = {false, false};
@@ -242,12 +241,17 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     S.load21 = (ZMAT(comp::kFrontShellFlange) > 0.0f && ZARR18(comp::kFrontShellFlange) > 0.0f) ? ZARR18(comp::kFrontShellFlange) : front.load;
     float thickness = 0.0f;
     const std::int64_t store_section = 1;
-    routines.utube(ds, ts, shell_material, dc, tc, channel_material, gasket, pattern, dt, tt, pt, ps, ZDIMA(comp::kTubes),
-                   ZNO(comp::kTubes), ZMAT(comp::kTubes), ZMAT(kFront), flange_load, bolt_circle, configuration,
-                   ZTYP(slot::kTubesheetShellSide), ZNO(slot::kShellSide), ZNO(slot::kTubeSide), tt_temp,
-                   ZDIMC(slot::kTubeSide), ZMAT(slot::kExchanger), marker, S.given, S.caller[0], S.caller[1],
-                   S.caller[2], S.caller[3], S.caller[4], thickness, store_section, tema_front, ZDIMD(comp::kFrontShellGasket),
-                   ZDIMD(comp::kFrontTubesheetGasket), S.load17, S.load21);
+    routines.utube({.ds = ds, .shell_thickness = ts, .shell_material = shell_material, .dc = dc,
+                    .channel_thickness = tc, .channel_material = channel_material, .larger_gasket = gasket,
+                    .pattern = pattern, .dt = dt, .tt = tt, .pt_design = pt, .ps_design = ps,
+                    .pitch = ZDIMA(comp::kTubes), .tube_count = ZNO(comp::kTubes),
+                    .tube_material = ZMAT(comp::kTubes), .tubesheet_material = ZMAT(kFront),
+                    .flange_load = flange_load, .bolt_circle = bolt_circle, .configuration = configuration,
+                    .tubesheet_temp = ZTYP(slot::kTubesheetShellSide), .shell_temp = ZNO(slot::kShellSide),
+                    .channel_temp = ZNO(slot::kTubeSide), .tube_metal_temp = tt_temp, .return_flag = marker,
+                    .given_thickness = S.given, .thickness = thickness, .store_section = store_section,
+                    .tema_thickness = tema_front, .gs = ZDIMD(comp::kFrontShellGasket),
+                    .gc = ZDIMD(comp::kFrontTubesheetGasket), .n_load = S.load17, .o_load = S.load21});
 
     asme_extension(code, 1);
     code_front = thickness;
