@@ -97,8 +97,7 @@ struct TemaValues {
     float factor[2] = {0, 0};       // thickness factors of front and rear
     float alpha_s = 0, alpha_t = 0; // expansion coefficients of shell and tubes
     float temp_a = 0, temp_b = 0;   // temperature differences of shell and tubes
-    float w68 = 0, r1w46 = 0;
-    float five[5] = {0, 0, 0, 0, 0};
+    float r1w46 = 0;
 };
 
 // FX_CASE of a side: pressure and allowable stress of pass p (1 shell side,
@@ -394,9 +393,6 @@ void tema_calculation() {
     S.tema[1] = ZDIMG(comp::kRearCladding) = rec(tfs::kRearRequired);
 }
 
-// max of the two words, or their min when the first is negative.
-float signed_pair(float first, float second) { return first < 0.0f ? std::min(first, second) : std::max(first, second); }
-
 void tema_values() {
     TemaValues& t = S.tv;
     t.factor[0] = rec(tfs::kFrontThickness);
@@ -405,13 +401,7 @@ void tema_values() {
     t.alpha_t = rec(tfs::kAlphaTube);
     t.temp_a = rec(tfs::kShellDeltaT);
     t.temp_b = rec(tfs::kTubeDeltaT);
-    t.w68 = rec(tfs::kJointInside + 1);
     t.r1w46 = S.code == 4 ? ZDIMI(comp::kJointShape) : rec(tfs::word(tfs::kFirstLoads, 10));
-    t.five[0] = std::max(rec(tfs::word(tfs::kCs, 1)), rec(tfs::word(tfs::kCs, 3)));
-    t.five[1] = std::max(rec(tfs::word(tfs::kCt, 1)), rec(tfs::word(tfs::kCt, 3)));
-    t.five[2] = signed_pair(rec(tfs::word(tfs::kPd, 1)), rec(tfs::word(tfs::kPd, 3)));
-    t.five[3] = std::max(rec(tfs::kPbs), rec(tfs::kPbs + 1));
-    t.five[4] = std::max(rec(tfs::kPbt), rec(tfs::kPbt + 1));
 }
 
 // The shell expansion joint after the TEMA calculation.
@@ -434,9 +424,6 @@ void complete_joint() {
         if (!joint_sized) return;
     }
     read_section(118);
-    S.tv.five[0] = std::max(rec(tfs::word(tfs::kCs, 2)), rec(tfs::word(tfs::kCs, 4)));
-    S.tv.five[1] = std::max(rec(tfs::word(tfs::kCt, 2)), rec(tfs::word(tfs::kCt, 4)));
-    S.tv.five[2] = signed_pair(rec(tfs::word(tfs::kPd, 2)), rec(tfs::word(tfs::kPd, 4)));
     if (ZTYP(kJoint) > 190.0f) ZTYP(kJoint) = layout(tfl::kJointKind) + 90.0f;
     if (ZTYP(kJoint) == 94.0f) ZTYP(kJoint) = 93;
 
