@@ -267,9 +267,43 @@ void B_NZBELL(const float& nozzle_diameter, const float& nozzle_wall) {
     a(19) = 4.0f;
     if (given >= 3.0f && given <= 5.0f) a(19) = given == 5.0f ? 6.0f : given;
 
-    B_BELLEJ(a(1), a(2), a(3), a(4), a(5), a(6), a(7), a(8), a(9), a(10), a(11), a(12), a(13), a(14), a(15),
-             a(16), a(17), a(18), a(19), a(20), a(21), a(22), a(23), a(24), a(25), a(26), a(27), a(28), a(29),
-             a(30), a(31), a(32), a(33), a(34), a(35), a(36), a(37));
+    B_BELLEJ({.temperature = a(1),
+              .material = a(2),
+              .member_material = a(3),
+              .diameter = a(4),
+              .wall = a(5),
+              .given_thickness = a(6),
+              .pressure = a(7),
+              .height = a(8),
+              .pitch = a(9),
+              .mean_radius = a(10),
+              .member_radius = a(11),
+              .movement = a(12),
+              .plies = a(13),
+              .rate1 = a(14),
+              .rate2 = a(15),
+              .given_rate1 = a(16),
+              .given_rate2 = a(17),
+              .convolutions = a(18),
+              .joint_type = a(19),
+              .joint_diameter = a(20),
+              .height_out = a(21),
+              .outside_diameter = a(22),
+              .given_allowable = a(23),
+              .crest_radius = a(24),
+              .root_radius = a(25),
+              .tangent_length = a(26),
+              .collar_thickness = a(27),
+              .collar_length = a(28),
+              .form = a(29),
+              .collar_material = a(30),
+              .toroidal_radius = a(31),
+              .collar_span = a(32),
+              .mean_diameter = a(33),
+              .inside_diameter = a(34),
+              .inner_radius = a(35),
+              .corrosion = a(36),
+              .stress_length = a(37)});
     ZDIME(comp::kExpansionJoint) = COMPONENT_WORKAREA(bellows_word::kSpringRate1);
     ZDIMF(comp::kExpansionJoint) = COMPONENT_WORKAREA(bellows_word::kSpringRate2);
 }

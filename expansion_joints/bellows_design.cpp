@@ -81,28 +81,9 @@ struct BellowsDesign {
     }
 };
 
-// The arguments of one call, by reference as the caller passes them.
-struct BellowsArgs {
-    const float &temperature, &material;
-    float& member_material;
-    const float &diameter, &wall, &given_thickness, &pressure;
-    float& height;
-    const float &pitch, &mean_radius, &member_radius, &movement;
-    float &plies, &rate1, &rate2;
-    const float &given_rate1, &given_rate2, &convolutions;
-    float &joint_type, &joint_diameter, &height_out;
-    const float &outside_diameter, &given_allowable, &crest_radius, &root_radius, &tangent_length;
-    float& collar_thickness;
-    const float &collar_length, &form;
-    float& collar_material;
-    const float &toroidal_radius, &collar_span, &mean_diameter, &inside_diameter;
-    float& inner_radius;
-    const float &corrosion, &stress_length;
-};
-
 // Steps 1-7: the shell words, the plies, the cleared words, the unit
 // constants, Lt and the specified cycles.
-void start_words(const BellowsArgs& a, BellowsDesign& d) {
+void start_words(const BellowsCall& a, BellowsDesign& d) {
     d.type = a.joint_type;
     // 1.
     word(bw::kInnerRadius) = a.inner_radius;
@@ -135,7 +116,7 @@ void start_words(const BellowsArgs& a, BellowsDesign& d) {
 
 // Steps 8-14: the values of the bellows material at T and at room
 // temperature, and of the reinforcing member and collar.
-void material_values(const BellowsArgs& a, BellowsDesign& d) {
+void material_values(const BellowsCall& a, BellowsDesign& d) {
     // 8-9.
     const float s = a.given_allowable > 0.0f ? a.given_allowable : look_up(prop::kAllowable, d.mat, d.T);
     word(bw::kAllowable) = s;
@@ -184,7 +165,7 @@ void material_values(const BellowsArgs& a, BellowsDesign& d) {
 
 // Step 18: the given ply, else the ply of a total thickness fixed by the
 // caller (a joint designed before), else the start ply.
-float start_ply(const BellowsArgs& a, const BellowsDesign& d) {
+float start_ply(const BellowsCall& a, const BellowsDesign& d) {
     float t = ZDIMC(kJoint);
     if (!(t > 0.0f) && a.given_thickness > 0.0f) t = a.given_thickness / d.n;
     if (!(t > 0.0f)) t = d.metric ? 0.1f : 0.005f;
@@ -192,7 +173,7 @@ float start_ply(const BellowsArgs& a, const BellowsDesign& d) {
 }
 
 // Steps 19-27: the geometry after every thickness step.
-void bellows_geometry(const BellowsArgs& a, BellowsDesign& d) {
+void bellows_geometry(const BellowsCall& a, BellowsDesign& d) {
     // 19.
     d.db = a.inside_diameter > 0.0f ? a.inside_diameter : d.D - 2.0f * d.ts;
     word(bw::kInsideDiameterCopy) = d.db;
@@ -240,7 +221,7 @@ void bellows_geometry(const BellowsArgs& a, BellowsDesign& d) {
 
 // Steps 28-30: the member radius and collar of the pass, the driver's words,
 // and the analysis pass itself.
-BellowsPassResult run_pass(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_entry) {
+BellowsPassResult run_pass(const BellowsCall& a, BellowsDesign& d, bool collar_given_on_entry) {
     // 28.
     const float rr = a.member_radius > 0.0f ? a.member_radius : (a.pitch > 0.0f ? (d.q - 2.0f * d.t) / 4.0f : d.r);
     // 29.
@@ -285,7 +266,7 @@ BellowsPassResult run_pass(const BellowsArgs& a, BellowsDesign& d, bool collar_g
 
 // Steps 19-31 from one thickness start: geometry, passes, thicker plies and
 // added convolutions until the joint passes, is fixed, or fails at tmax.
-void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_entry, int& passes) {
+void design_plies(const BellowsCall& a, BellowsDesign& d, bool collar_given_on_entry, int& passes) {
     bool geometry = true;
     for (;;) {
         if (geometry) {
@@ -338,7 +319,7 @@ void design_plies(const BellowsArgs& a, BellowsDesign& d, bool collar_given_on_e
 // Step 32: unreinforced to reinforced to toroidal, unless the input fixes the
 // type. The readers take ZTYP(comp::kExpansionJoint) = 93 with the bellows type in ZDIMJ(comp::kJointPartB);
 // 96 is the toroidal bellows. True when the type switched.
-bool switch_type(const BellowsArgs& a, const BellowsDesign& d) {
+bool switch_type(const BellowsCall& a, const BellowsDesign& d) {
     if (d.fixed || !d.failed || INPUT_SPECIFIED(in::kExpansionJointKind) != 0.0f) return false;
     // The next type of a failed one: its joint type, joint record type,
     // bellows type word and input kind.
@@ -361,7 +342,7 @@ bool switch_type(const BellowsArgs& a, const BellowsDesign& d) {
 }
 
 // Step 33: the results on component 117 and in the section's words.
-void record_results(const BellowsArgs& a, BellowsDesign& d) {
+void record_results(const BellowsCall& a, BellowsDesign& d) {
     a.height_out = d.w;
     const float rate = d.governing_rate();
     a.rate1 = a.given_rate1 > 0.0f ? a.given_rate1 : rate;
@@ -438,47 +419,30 @@ void store_section(const BellowsDesign& d) {
 
 }  // namespace
 
-void B_BELLEJ(const float& temperature, const float& material, float& member_material, const float& diameter,
-              const float& wall, const float& given_thickness, const float& pressure, float& height,
-              const float& pitch, const float& mean_radius, const float& member_radius, const float& movement,
-              float& plies, float& rate1, float& rate2, const float& given_rate1, const float& given_rate2,
-              const float& convolutions, float& joint_type, float& joint_diameter, float& height_out,
-              const float& outside_diameter, const float& given_allowable, const float& crest_radius,
-              const float& root_radius, const float& tangent_length, float& collar_thickness,
-              const float& collar_length, const float& form, float& collar_material, const float& toroidal_radius,
-              const float& collar_span, const float& mean_diameter, const float& inside_diameter,
-              float& inner_radius, const float& corrosion, const float& stress_length) {
+void B_BELLEJ(const BellowsCall& a) {
     {
         char line[80];
         std::snprintf(line, sizeof line, " B_BELLEJ - Bellows expansion - component: %d",
                       whole_int(CURRENT_COMPONENT()));
         send_trace(1, line);
     }
-    const BellowsArgs a{temperature,  material,       member_material, diameter,         wall,
-                        given_thickness, pressure,    height,          pitch,            mean_radius,
-                        member_radius, movement,      plies,           rate1,            rate2,
-                        given_rate1,  given_rate2,    convolutions,    joint_type,       joint_diameter,
-                        height_out,   outside_diameter, given_allowable, crest_radius,   root_radius,
-                        tangent_length, collar_thickness, collar_length, form,            collar_material,
-                        toroidal_radius, collar_span,  mean_diameter,   inside_diameter, inner_radius,
-                        corrosion,    stress_length};
     BellowsDesign d;
-    d.T = temperature;
-    d.mat = material;
-    d.D = diameter;
-    d.ts = wall;
-    d.c = corrosion;
-    const bool collar_given_on_entry = collar_thickness > 0.0f;
+    d.T = a.temperature;
+    d.mat = a.material;
+    d.D = a.diameter;
+    d.ts = a.wall;
+    d.c = a.corrosion;
+    const bool collar_given_on_entry = a.collar_thickness > 0.0f;
     int collar_steps = 0;
     int passes = 0;
 
     for (;;) {  // start; re-entered after a type switch
         start_words(a, d);                                          // 1-7
         material_values(a, d);                                      // 8-14
-        d.w = height > 0.0f ? height : 1.0f * d.inch;               // 15
-        d.rt = toroidal_radius > 0.0f ? toroidal_radius : (d.metric ? 35.0f : 1.375f);  // 16
-        word(bw::kStoredPly) = given_thickness;                                  // 17
-        d.fixed = given_thickness > 0.0f || ZDIMC(kJoint) > 0.0f;
+        d.w = a.height > 0.0f ? a.height : 1.0f * d.inch;           // 15
+        d.rt = a.toroidal_radius > 0.0f ? a.toroidal_radius : (d.metric ? 35.0f : 1.375f);  // 16
+        word(bw::kStoredPly) = a.given_thickness;                   // 17
+        d.fixed = a.given_thickness > 0.0f || ZDIMC(kJoint) > 0.0f;
 
         for (;;) {  // thickness start: once, and again after each collar growth
             d.t = start_ply(a, d);                                  // 18
@@ -492,7 +456,7 @@ void B_BELLEJ(const float& temperature, const float& material, float& member_mat
             if (d.type == bellows_type::kToroidal && !collar_given_on_entry && d.n * d.t > d.tmax && !d.fixed) {
                 if (collar_steps < kToroidalCollarSteps) {
                     ++collar_steps;
-                    collar_thickness += RUN_CONTROL(rc::kRound1);
+                    a.collar_thickness += RUN_CONTROL(rc::kRound1);
                     continue;
                 }
                 B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kToroidalCollar),

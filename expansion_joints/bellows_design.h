@@ -18,40 +18,8 @@ constexpr int kBellowsPassLimit = 5000;
 // stores its working values as section 118. Lengths in the run's unit,
 // stresses in the run's stress unit, the temperature in F or C.
 //
-//  1 temperature             T
-//  2 material                bellows material
-//  3 member_material         reinforcing member (types 4, 6); 1176 when not positive
-//  4 diameter                shell or nozzle outside diameter D
-//  5 wall                    wall thickness ts of D
-//  6 given_thickness         positive: the thickness is fixed
-//  7 pressure                design pressure; not positive: the shell-side one
-//  8 height                  convolution height w (in/out; not positive: default)
-//  9 pitch                   q (not positive: default)
-// 10 mean_radius             r (not positive: 3 t)
-// 11 member_radius           rr of the reinforcing member
-// 12 movement                total axial movement
-// 13 plies                   n (in/out; 1 when not positive)
-// 14, 15 rate1, rate2        spring rates returned
-// 16, 17 given_rate1, 2      spring rates given by the user (when the first is positive)
-// 18 convolutions            N (not positive: 2)
-// 19 joint_type              3, 4 or 6 (in/out: the type switch)
-// 20 joint_diameter          Dj returned
-// 21 height_out              final convolution height
-// 22 outside_diameter        OD (not positive: ZOD(comp::kExpansionJoint))
-// 23 given_allowable         S (not positive: from the material)
-// 24, 25 crest/root_radius   ric, rir (not positive: r)
-// 26 tangent_length          Lt, used when input item 195 is specified
-// 27 collar_thickness        tc (in/out: defaulted and grown)
-// 28 collar_length           Lc
-// 29 form                    2 annealed, else as formed
-// 30 collar_material         (in/out; 1176 when not positive for type 6)
-// 31 toroidal_radius         rt (not positive: 1.375 in, 35 mm)
-// 32 collar_span             Ltc of type 6
-// 33 mean_diameter           Dm (not positive: computed)
-// 34 inside_diameter         Db (not positive: D - 2 ts)
-// 35 inner_radius            returns q/4
-// 36 corrosion               corrosion allowance of ts
-// 37 stress_length           Ld of types 4 and 6 (not positive: Lt + q/2)
+// The call holds the caller's words by reference (the in/out ones are
+// written back), in the engine's order.
 //
 // The steps, in order (the numbers are those of the step comments in
 // bellows_design.cpp):
@@ -69,13 +37,43 @@ constexpr int kBellowsPassLimit = 5000;
 //   33     record_results     component 117 and the section's words
 //   34     (B_BELLEJ)         toroidal collar growth: again from step 18
 //   35-36  store_section      section 118; the material's temperature limit
-void B_BELLEJ(const float& temperature, const float& material, float& member_material, const float& diameter,
-              const float& wall, const float& given_thickness, const float& pressure, float& height,
-              const float& pitch, const float& mean_radius, const float& member_radius, const float& movement,
-              float& plies, float& rate1, float& rate2, const float& given_rate1, const float& given_rate2,
-              const float& convolutions, float& joint_type, float& joint_diameter, float& height_out,
-              const float& outside_diameter, const float& given_allowable, const float& crest_radius,
-              const float& root_radius, const float& tangent_length, float& collar_thickness,
-              const float& collar_length, const float& form, float& collar_material, const float& toroidal_radius,
-              const float& collar_span, const float& mean_diameter, const float& inside_diameter,
-              float& inner_radius, const float& corrosion, const float& stress_length);
+struct BellowsCall {
+    const float& temperature;               // T
+    const float& material;                  // bellows material
+    float& member_material;                 // reinforcing member (types 4, 6); 1176 when not positive
+    const float& diameter;                  // shell or nozzle outside diameter D
+    const float& wall;                      // wall thickness ts of D
+    const float& given_thickness;           // positive: the thickness is fixed
+    const float& pressure;                  // design pressure; not positive: the shell-side one
+    float& height;                          // convolution height w (in/out; not positive: default)
+    const float& pitch;                     // q (not positive: default)
+    const float& mean_radius;               // r (not positive: 3 t)
+    const float& member_radius;             // rr of the reinforcing member
+    const float& movement;                  // total axial movement
+    float& plies;                           // n (in/out; 1 when not positive)
+    float& rate1;                           // spring rates returned
+    float& rate2;
+    const float& given_rate1;               // spring rates given by the user (when the first is positive)
+    const float& given_rate2;
+    const float& convolutions;              // N (not positive: 2)
+    float& joint_type;                      // 3, 4 or 6 (in/out: the type switch)
+    float& joint_diameter;                  // Dj returned
+    float& height_out;                      // final convolution height
+    const float& outside_diameter;          // OD (not positive: ZOD(comp::kExpansionJoint))
+    const float& given_allowable;           // S (not positive: from the material)
+    const float& crest_radius;              // ric (not positive: r)
+    const float& root_radius;               // rir (not positive: r)
+    const float& tangent_length;            // Lt, used when input item 195 is specified
+    float& collar_thickness;                // tc (in/out: defaulted and grown)
+    const float& collar_length;             // Lc
+    const float& form;                      // 2 annealed, else as formed
+    float& collar_material;                 // (in/out; 1176 when not positive for type 6)
+    const float& toroidal_radius;           // rt (not positive: 1.375 in, 35 mm)
+    const float& collar_span;               // Ltc of type 6
+    const float& mean_diameter;             // Dm (not positive: computed)
+    const float& inside_diameter;           // Db (not positive: D - 2 ts)
+    float& inner_radius;                    // returns q/4
+    const float& corrosion;                 // corrosion allowance of ts
+    const float& stress_length;             // Ld of types 4 and 6 (not positive: Lt + q/2)
+};
+void B_BELLEJ(const BellowsCall& a);

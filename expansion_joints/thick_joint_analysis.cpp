@@ -666,19 +666,17 @@ void cylinder_case(int i, float p, const PlateCase& plate, const JointInputs& in
 // geometry; 4 beam functions; 5 edge rigidity factors; 6 plate influence
 // coefficients; 7 spring-rate terms; 8 spring rate; 9 the load cases (plate,
 // then cylinders). A degenerate geometry ends it after step 3 or 6.
-void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj, const float& tj,
-              const float& Ej, const float& to, const float& ri, const float& ro, const float& li,
-              const float& lo, const float& Ls, const float& lx, const float& Eo, const std::int64_t& n,
-              const float& P, const float& Wt1, const float& Wtp, const float& Wsp, const float& Wt2, float& Kc,
-              const float& case_selector) {
-    trace_analysis(tj, Dj);
-    const JointInputs in{Ds, ts, Es, Dj, tj, Ej, to, ri, ro, li, lo, Ls, lx, Eo, P, Wt1, Wtp, Wsp, Wt2, case_selector};
-    const float joints = n > 0 ? static_cast<float>(n) : 1.0f;
+void B_EXJANA(const ThickJointAnalysisCall& call) {
+    trace_analysis(call.tj, call.Dj);
+    const JointInputs in{call.Ds, call.ts,  call.Es,  call.Dj,  call.tj,  call.Ej, call.to,
+                         call.ri, call.ro,  call.li,  call.lo,  call.Ls,  call.lx, call.Eo,
+                         call.P,  call.Wt1, call.Wtp, call.Wsp, call.Wt2, call.case_selector};
+    const float joints = call.n > 0 ? static_cast<float>(call.n) : 1.0f;
     const LoadCases cases = load_cases(in, joints);
     Elements e{};
     if (const int reason = element_geometry(in, e)) {
-        report_degenerate(reason, case_selector);
-        Kc = 1.0f;
+        report_degenerate(reason, call.case_selector);
+        call.Kc = 1.0f;
         return;
     }
     const BeamFunctions b = beam_functions(e);
@@ -686,15 +684,15 @@ void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj
     edge_rigidity(in, e, chi);
     const PlateInfluence a = plate_influence(e, b, chi);
     if (a.delta == 0.0f || !std::isfinite(a.delta)) {
-        report_degenerate(3, case_selector);
-        Kc = 1.0f;
+        report_degenerate(3, call.case_selector);
+        call.Kc = 1.0f;
         return;
     }
     const SpringTerms s = spring_terms(e, a);
-    spring_rate(e, s, joints, Kc);
+    spring_rate(e, s, joints, call.Kc);
     const Stations st = stations(e, b);
     for (int i = 1; i <= kCases; ++i) {
-        const PlateCase plate = plate_case(i, cases.P[i], cases.W[i], tj, e, b, a, s);
+        const PlateCase plate = plate_case(i, cases.P[i], cases.W[i], call.tj, e, b, a, s);
         cylinder_case(i, cases.P[i], plate, in, e, b, st, chi);
     }
 }

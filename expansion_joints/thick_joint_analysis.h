@@ -116,12 +116,32 @@ constexpr std::int64_t kThickJointDegenerate = msg::kThickJointDegenerate;
 // (0 none); knuckle radii ri, ro (0 none); straight flanges li, lo; shell
 // length Ls beyond the joint; outer element extension lx and modulus Eo (0
 // none); number of joints n; pressure P and the load pressures Wt1, Wtp,
-// Wsp, Wt2.
-void B_EXJANA(const float& Ds, const float& ts, const float& Es, const float& Dj, const float& tj,
-              const float& Ej, const float& to, const float& ri, const float& ro, const float& li,
-              const float& lo, const float& Ls, const float& lx, const float& Eo, const std::int64_t& n,
-              const float& P, const float& Wt1, const float& Wtp, const float& Wsp, const float& Wt2, float& Kc,
-              const float& case_selector);
+// Wsp, Wt2. The call holds the caller's words by reference.
+struct ThickJointAnalysisCall {
+    const float& Ds;                        // shell outside diameter
+    const float& ts;                        // shell thickness
+    const float& Es;                        // shell modulus
+    const float& Dj;                        // joint outside diameter
+    const float& tj;                        // joint thickness
+    const float& Ej;                        // joint modulus
+    const float& to;                        // outer element thickness (0 none)
+    const float& ri;                        // knuckle radius in (0 none)
+    const float& ro;                        // knuckle radius out (0 none)
+    const float& li;                        // straight flange in
+    const float& lo;                        // straight flange out
+    const float& Ls;                        // shell length beyond the joint
+    const float& lx;                        // outer element extension
+    const float& Eo;                        // outer element modulus (0 none)
+    const std::int64_t& n;                  // number of joints
+    const float& P;                         // shell-side pressure
+    const float& Wt1;                       // load pressures
+    const float& Wtp;
+    const float& Wsp;
+    const float& Wt2;
+    float& Kc;                              // knuckle correction of the spring rate (out)
+    const float& case_selector;             // 2 uncorroded, 4 corroded
+};
+void B_EXJANA(const ThickJointAnalysisCall& call);
 
 // B_EXJCRV: the knuckle correction of the spring rate from the geometry the
 // analysis left in the work area.

@@ -286,8 +286,28 @@ float thick_joint_allowable_factor(float group) {
 float thick_joint_analysis_pass(const ThickJointPass& p, const ThickJointGeometry& g, float to, bool corroded,
                                 float& Kc) {
     if (!corroded) {
-        B_EXJANA(p.Ds, p.ts, p.Es, g.Dj, g.tj, p.Ej, to, g.ri, g.ro, g.li, g.lo, p.Ls, p.lx, p.Eo, p.n, p.P, p.Wt1,
-                 p.Wtp, p.Wsp, p.Wt2, Kc, 2.0f);
+        B_EXJANA({.Ds = p.Ds,
+                  .ts = p.ts,
+                  .Es = p.Es,
+                  .Dj = g.Dj,
+                  .tj = g.tj,
+                  .Ej = p.Ej,
+                  .to = to,
+                  .ri = g.ri,
+                  .ro = g.ro,
+                  .li = g.li,
+                  .lo = g.lo,
+                  .Ls = p.Ls,
+                  .lx = p.lx,
+                  .Eo = p.Eo,
+                  .n = p.n,
+                  .P = p.P,
+                  .Wt1 = p.Wt1,
+                  .Wtp = p.Wtp,
+                  .Wsp = p.Wsp,
+                  .Wt2 = p.Wt2,
+                  .Kc = Kc,
+                  .case_selector = 2.0f});
         const float rate = word(tjw::kSpringRate);
         ZARR17(kJoint) = Kc;
         word(tjw::kShellThickness) = p.ts;
@@ -304,8 +324,28 @@ float thick_joint_analysis_pass(const ThickJointPass& p, const ThickJointGeometr
     word(tjw::kWtp) = p.Wtp;
     word(tjw::kWsp) = p.Wsp;
     word(tjw::kWt2) = p.Wt2;
-    B_EXJANA(p.Ds, tsc, p.Es, g.Dj, tjc, p.Ej, toc, g.ri, roc, g.li, g.lo, p.Ls, p.lx, p.Eo, p.n, p.P, p.Wt1, p.Wtp,
-             p.Wsp, p.Wt2, Kc, 4.0f);
+    B_EXJANA({.Ds = p.Ds,
+              .ts = tsc,
+              .Es = p.Es,
+              .Dj = g.Dj,
+              .tj = tjc,
+              .Ej = p.Ej,
+              .to = toc,
+              .ri = g.ri,
+              .ro = roc,
+              .li = g.li,
+              .lo = g.lo,
+              .Ls = p.Ls,
+              .lx = p.lx,
+              .Eo = p.Eo,
+              .n = p.n,
+              .P = p.P,
+              .Wt1 = p.Wt1,
+              .Wtp = p.Wtp,
+              .Wsp = p.Wsp,
+              .Wt2 = p.Wt2,
+              .Kc = Kc,
+              .case_selector = 4.0f});
     ZARR18(slot::kTubesheetTubeSide) = tjc;
     ZARR19(slot::kTubesheetTubeSide) = toc;
     kept = {tjc, toc, tsc};

@@ -279,10 +279,36 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
         float method = 0.0f, work20 = 0.0f, work21 = 0.0f, work22 = 0.0f, work23 = 0.0f, work24 = 0.0f,
               work25 = 0.0f;
         const std::int64_t none = 0;
-        B_NZREIN(host_record, opening_record, zero, work4, inside_projection, work6, work7, pad_thickness,
-                 pad_diameter, ZMAT(p), ZNO(side_slot), work12, work13, zones.ellipsoidal, zones.crown, work16,
-                 ZMAT(slot::kExchanger), method, P, work20, work21, work22, work23, work24, work25,
-                 COMPONENT_RECORD_BLOCK.record(1), ZDIMI(o), limit, opening, none);
+        B_NZREIN({.host_record = host_record,
+                  .nozzle_record = opening_record,
+                  .pad_strength_given = zero,
+                  .cleared_4 = work4,
+                  .inside_projection = inside_projection,
+                  .cleared_6 = work6,
+                  .cleared_7 = work7,
+                  .given_pad_thickness = pad_thickness,
+                  .given_pad_diameter = pad_diameter,
+                  .pad_material = ZMAT(p),
+                  .design_temperature = ZNO(side_slot),
+                  .cleared_12 = work12,
+                  .cleared_13 = work13,
+                  .ellipsoidal_zone = zones.ellipsoidal,
+                  .crown_zone = zones.crown,
+                  .cleared_16 = work16,
+                  .unused_17 = ZMAT(slot::kExchanger),
+                  .code_family = method,
+                  .pressure = P,
+                  .cleared_20 = work20,
+                  .cleared_21 = work21,
+                  .cleared_22 = work22,
+                  .cleared_23 = work23,
+                  .cleared_24 = work24,
+                  .cleared_25 = work25,
+                  .result = COMPONENT_RECORD_BLOCK.record(1),
+                  .unused_27 = ZDIMI(o),
+                  .unused_28 = limit,
+                  .nozzle = opening,
+                  .unused_30 = none});
         MATERIAL_REPLACEMENT(p) = rec(nzr::kPadMaterial);
     }
 

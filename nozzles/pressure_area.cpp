@@ -96,89 +96,77 @@ float opening_required_wall(float diameter, float pressure, float factor, float 
     return diameter * pressure / (factor * ratio * weakening + pressure);
 }
 
-void B_FCWIDTH(const std::int64_t& sphere, const float& strength_host, const float& strength_nozzle,
-               const float& nozzle_thickness, const float& host_thickness, const float& host_inside_diameter,
-               const float& nozzle_inside_diameter, const float& host_length, const float& host_tolerance,
-               const float& corrosion, const float& nozzle_tolerance, const float& /*unused_12*/, float& weakening,
-               float& area_p0, float& area_p1, float& area_p, float& area_s0, float& area_s1,
-               float& nozzle_length, float& inside_projection, float& arc_length, const std::int64_t& nozzle) {
-    const bool spherical = sphere == 1;
-    const float di = nozzle_inside_diameter, big_di = host_inside_diameter, b = host_length;
-    const float ss = nozzle_thickness - nozzle_tolerance - corrosion;  // sS'
-    const float sa = host_thickness - host_tolerance - corrosion;      // sA'
+void B_FCWIDTH(const OpeningAreasCall& call) {
+    const bool spherical = call.sphere == 1;
+    const float di = call.nozzle_inside_diameter, big_di = call.host_inside_diameter, b = call.host_length;
+    const float ss = call.nozzle_thickness - call.nozzle_tolerance - call.corrosion;  // sS'
+    const float sa = call.host_thickness - call.host_tolerance - call.corrosion;      // sA'
 
     // Effective nozzle length, B9: lS = 1.25 sqrt((di + sS') sS') on a
     // cylinder, the factor 1 on a sphere; a shorter nozzle limits it.
     float ls = (spherical ? 1.0f : 1.25f) * std::sqrt(std::max(0.0f, (di + ss) * ss));
-    nozzle_length = ls;
-    if (ZDIMG(nozzle) > 0.0f) ls = std::min(ls, ZDIMG(nozzle));
-    if (inside_projection > ls / 2.0f) inside_projection = ls / 2.0f;
+    call.nozzle_length = ls;
+    if (ZDIMG(call.nozzle) > 0.0f) ls = std::min(ls, ZDIMG(call.nozzle));
+    if (call.inside_projection > ls / 2.0f) call.inside_projection = ls / 2.0f;
 
     // Pressure-loaded areas of host and nozzle.
-    arc_length = 0.0f;
+    call.arc_length = 0.0f;
     if (spherical) {
-        arc_length = 2.0f * b + di + 2.0f * ss;
-        area_p0 = area_up(0.25f * big_di * arc_length);
+        call.arc_length = 2.0f * b + di + 2.0f * ss;
+        call.area_p0 = area_up(0.25f * big_di * call.arc_length);
     } else {
-        area_p0 = area_up((big_di / 2.0f + host_tolerance + corrosion) * (b + di / 2.0f + nozzle_thickness));
+        call.area_p0 =
+            area_up((big_di / 2.0f + call.host_tolerance + call.corrosion) * (b + di / 2.0f + call.nozzle_thickness));
     }
-    area_p1 = area_up((di / 2.0f + nozzle_tolerance + corrosion) * (ls + sa));
-    area_p = area_p0 + area_p1;
+    call.area_p1 = area_up((di / 2.0f + call.nozzle_tolerance + call.corrosion) * (ls + sa));
+    call.area_p = call.area_p0 + call.area_p1;
 
     // Stressed areas; an inside projection adds its own length of nozzle wall.
-    area_s0 = (b + ss) * sa;
-    area_s1 = ss * ls;
-    if (inside_projection > 0.0f) area_s1 += (inside_projection + sa) * ss;
+    call.area_s0 = (b + ss) * sa;
+    call.area_s1 = ss * ls;
+    if (call.inside_projection > 0.0f) call.area_s1 += (call.inside_projection + sa) * ss;
 
     // Weakening factor v. A host without strength, wall or diameter gives no
     // credit; a nozzle so much stronger than the host that the general form's
     // denominator vanishes takes the upper bound 1.
-    if (!(strength_host > 0.0f) || !(sa > 0.0f) || !(big_di > 0.0f)) {
-        weakening = 0.0f;
-    } else if (std::fabs(strength_host - strength_nozzle) >= 0.001f) {
-        const float ratio = strength_nozzle / strength_host;
-        const float denominator = sa * (2.0f * area_p + area_s1 - ratio * area_s1);
-        weakening = denominator > 0.0f ? big_di * (area_s0 + ratio * area_s1) / denominator : 1.0f;
+    if (!(call.strength_host > 0.0f) || !(sa > 0.0f) || !(big_di > 0.0f)) {
+        call.weakening = 0.0f;
+    } else if (std::fabs(call.strength_host - call.strength_nozzle) >= 0.001f) {
+        const float ratio = call.strength_nozzle / call.strength_host;
+        const float denominator = sa * (2.0f * call.area_p + call.area_s1 - ratio * call.area_s1);
+        call.weakening = denominator > 0.0f ? big_di * (call.area_s0 + ratio * call.area_s1) / denominator : 1.0f;
     } else {
-        weakening = (b + ls * ss / sa + ss) / (b + ss + (di / big_di) * (ls + sa) + di / 2.0f);
+        call.weakening = (b + ls * ss / sa + ss) / (b + ss + (di / big_di) * (ls + sa) + di / 2.0f);
     }
 }
 
-void B_FCCALC(const float& pad_width, const float& pad_thickness, const float& area_p0, const float& area_p1,
-              const float& surcharge_factor, const float& area_s0_in, const float& area_s1_in, float& area_s0,
-              float& area_s1, float& area_s2, float& area_total, float& load_term, float& strength_ratio_out,
-              float& capacity_host, float& capacity_nozzle, float& capacity_pad, float& capacity_sum,
-              float& pressure_load, const std::int64_t& no_pad, const float& strength_nozzle,
-              const float& strength_host, const float& strength_pad, const float& pressure, const float& safety,
-              const std::int64_t& /*unused_25*/, const float& pad_width_override, const float& given_pad_thickness,
-              const float& strength_nozzle_20, const float& strength_host_20, const float& strength_pad_20,
-              const float& test_pressure, const float& test_safety, std::int64_t& result_flag,
-              float& area_p_surcharged, float* nozzle_record) {
-    const NozzleResult nozzle_result{nozzle_record};
-    const bool pad_forbidden = no_pad == 1;
-    const float width = pad_width_override > 0.0f ? pad_width_override : pad_width;
-    const float thickness = given_pad_thickness > 0.0f ? given_pad_thickness : pad_thickness;
-    area_s2 = (pad_forbidden || !(width * thickness > 0.0f)) ? 0.0f : area_up(width * thickness);
+void B_FCCALC(const PadCheckCall& call) {
+    const NozzleResult nozzle_result{call.nozzle_record};
+    const bool pad_forbidden = call.no_pad == 1;
+    const float width = call.pad_width_override > 0.0f ? call.pad_width_override : call.pad_width;
+    const float thickness = call.given_pad_thickness > 0.0f ? call.given_pad_thickness : call.pad_thickness;
+    call.area_s2 = (pad_forbidden || !(width * thickness > 0.0f)) ? 0.0f : area_up(width * thickness);
 
-    const float ap0 = area_up(area_p0), ap1 = area_up(area_p1);
-    area_p_surcharged = area_up((ap0 + ap1) * surcharge_factor);
-    area_s0 = area_up(area_s0_in);
-    area_s1 = area_up(area_s1_in);
-    area_total = area_s0 + area_s1 + area_s2;
+    const float ap0 = area_up(call.area_p0), ap1 = area_up(call.area_p1);
+    call.area_p_surcharged = area_up((ap0 + ap1) * call.surcharge_factor);
+    call.area_s0 = area_up(call.area_s0_in);
+    call.area_s1 = area_up(call.area_s1_in);
+    call.area_total = call.area_s0 + call.area_s1 + call.area_s2;
 
-    const ConditionFigures design = check_condition(strength_host, strength_nozzle, strength_pad, pressure, safety,
-                                                    area_p_surcharged, area_s0, area_s1, area_s2, pad_forbidden);
-    load_term = design.load_term;
-    strength_ratio_out = design.ratio;
-    capacity_host = design.capacity_host;
-    capacity_nozzle = design.capacity_nozzle;
-    capacity_pad = design.capacity_pad;
-    capacity_sum = design.capacity_sum;
-    pressure_load = design.pressure_load;
+    const ConditionFigures design =
+        check_condition(call.strength_host, call.strength_nozzle, call.strength_pad, call.pressure, call.safety,
+                        call.area_p_surcharged, call.area_s0, call.area_s1, call.area_s2, pad_forbidden);
+    call.load_term = design.load_term;
+    call.strength_ratio = design.ratio;
+    call.capacity_host = design.capacity_host;
+    call.capacity_nozzle = design.capacity_nozzle;
+    call.capacity_pad = design.capacity_pad;
+    call.capacity_sum = design.capacity_sum;
+    call.pressure_load = design.pressure_load;
 
-    const ConditionFigures test =
-        check_condition(strength_host_20, strength_nozzle_20, strength_pad_20, test_pressure, test_safety,
-                        area_p_surcharged, area_s0, area_s1, area_s2, pad_forbidden);
+    const ConditionFigures test = check_condition(call.strength_host_20, call.strength_nozzle_20, call.strength_pad_20,
+                                                  call.test_pressure, call.test_safety, call.area_p_surcharged,
+                                                  call.area_s0, call.area_s1, call.area_s2, pad_forbidden);
     nozzle_result(nzr::kHostCapacityTest) = test.capacity_host;
     nozzle_result(nzr::kNozzleCapacityTest) = test.capacity_nozzle;
     nozzle_result(nzr::kPadCapacityTest) = test.capacity_pad;
@@ -189,7 +177,7 @@ void B_FCCALC(const float& pad_width, const float& pad_thickness, const float& a
     nozzle_result(nzr::kApHost2) = ap0;
     nozzle_result(nzr::kApNozzle2) = ap1;
 
-    result_flag = design.holds && test.holds ? 0 : -1;
+    call.result_flag = design.holds && test.holds ? 0 : -1;
 }
 
 namespace {
@@ -273,10 +261,10 @@ OpeningShape opening_shape(const OpeningFigures& f) {
 }
 
 // 4. Reach of the reinforcement zone beyond the nozzle.
-float zone_reach(float host_od, float nozzle_od, float zone_07, float zone_08) {
+float zone_reach(float host_od, float nozzle_od, float ellipsoidal_zone, float crown_zone) {
     float zone_diameter = host_od;
-    if (zone_08 == 1.0f) zone_diameter *= 0.8f;
-    else if (zone_07 == 1.0f) zone_diameter *= 0.7f;
+    if (crown_zone == 1.0f) zone_diameter *= 0.8f;
+    else if (ellipsoidal_zone == 1.0f) zone_diameter *= 0.7f;
     zone_diameter = length_up(zone_diameter);
     return (zone_diameter - nozzle_od) / 2.0f;
 }
@@ -334,9 +322,28 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
     w.s = f.host_wall;
     for (std::int64_t evaluation = 1;; ++evaluation) {
         w.length = b(w.s);
-        B_FCWIDTH(sphere_flag, f.strength, f.strength_nozzle, f.nozzle_wall, w.s, o.host_id, f.nozzle_id, w.length,
-                  f.host_tolerance, f.corrosion, f.nozzle_tolerance, none, w.weakening, w.ap0, w.ap1, w.ap, w.as0,
-                  w.as1, w.ls, inside_projection, w.arc, nozzle);
+        B_FCWIDTH({.sphere = sphere_flag,
+                   .strength_host = f.strength,
+                   .strength_nozzle = f.strength_nozzle,
+                   .nozzle_thickness = f.nozzle_wall,
+                   .host_thickness = w.s,
+                   .host_inside_diameter = o.host_id,
+                   .nozzle_inside_diameter = f.nozzle_id,
+                   .host_length = w.length,
+                   .host_tolerance = f.host_tolerance,
+                   .corrosion = f.corrosion,
+                   .nozzle_tolerance = f.nozzle_tolerance,
+                   .unused_12 = none,
+                   .weakening = w.weakening,
+                   .area_p0 = w.ap0,
+                   .area_p1 = w.ap1,
+                   .area_p = w.ap,
+                   .area_s0 = w.as0,
+                   .area_s1 = w.as1,
+                   .nozzle_length = w.ls,
+                   .inside_projection = inside_projection,
+                   .arc_length = w.arc,
+                   .nozzle = nozzle});
         w.weakening = std::min(w.weakening, 1.0f);
         w.t_design = opening_required_wall(o.formula_diameter, f.p, o.formula_factor, ratio_design, w.weakening);
         w.t_test = opening_required_wall(o.formula_diameter, f.p_test, o.formula_factor, ratio_test, w.weakening);
@@ -371,9 +378,28 @@ BuiltWallAreas wall_areas(const OpeningFigures& f, const OpeningShape& o, const 
     a.length_raw = b.raw(s);
     a.length = b(s);
     float projection = 0.0f, v = 0.0f, ls = 0.0f;
-    B_FCWIDTH(sphere_flag, f.strength, f.strength_nozzle, f.nozzle_wall, s, o.host_id, f.nozzle_id, a.length,
-              f.host_tolerance, f.corrosion, f.nozzle_tolerance, none, v, a.ap0, a.ap1, a.ap, a.as0, a.as1, ls,
-              projection, a.arc, nozzle);
+    B_FCWIDTH({.sphere = sphere_flag,
+               .strength_host = f.strength,
+               .strength_nozzle = f.strength_nozzle,
+               .nozzle_thickness = f.nozzle_wall,
+               .host_thickness = s,
+               .host_inside_diameter = o.host_id,
+               .nozzle_inside_diameter = f.nozzle_id,
+               .host_length = a.length,
+               .host_tolerance = f.host_tolerance,
+               .corrosion = f.corrosion,
+               .nozzle_tolerance = f.nozzle_tolerance,
+               .unused_12 = none,
+               .weakening = v,
+               .area_p0 = a.ap0,
+               .area_p1 = a.ap1,
+               .area_p = a.ap,
+               .area_s0 = a.as0,
+               .area_s1 = a.as1,
+               .nozzle_length = ls,
+               .inside_projection = projection,
+               .arc_length = a.arc,
+               .nozzle = nozzle});
     a.width = b.limit_width(length_up(a.length), s);
     return a;
 }
@@ -385,10 +411,41 @@ std::int64_t check_pad(const OpeningFigures& f, const ReinforcementOptions& opt,
     const std::int64_t no_pad_flag = opt.no_pad ? 1 : 0, unused = 0;
     const float none = 0.0f;
     std::int64_t flag = 0;
-    B_FCCALC(width, thickness, a.ap0, a.ap1, opt.surcharge, a.as0, a.as1, r.as0, r.as1, r.as2, r.total, r.load,
-             r.ratio, r.cap0, r.cap1, r.cap2, r.cap_sum, r.pressure_load, no_pad_flag, f.strength_nozzle, f.strength,
-             f.strength_pad, f.p, f.safety, unused, none, none, f.strength_nozzle_20, f.strength_20,
-             f.strength_pad_20, f.p_test, f.test_safety, flag, r.ap_surcharged, nozzle_record);
+    B_FCCALC({.pad_width = width,
+              .pad_thickness = thickness,
+              .area_p0 = a.ap0,
+              .area_p1 = a.ap1,
+              .surcharge_factor = opt.surcharge,
+              .area_s0_in = a.as0,
+              .area_s1_in = a.as1,
+              .area_s0 = r.as0,
+              .area_s1 = r.as1,
+              .area_s2 = r.as2,
+              .area_total = r.total,
+              .load_term = r.load,
+              .strength_ratio = r.ratio,
+              .capacity_host = r.cap0,
+              .capacity_nozzle = r.cap1,
+              .capacity_pad = r.cap2,
+              .capacity_sum = r.cap_sum,
+              .pressure_load = r.pressure_load,
+              .no_pad = no_pad_flag,
+              .strength_nozzle = f.strength_nozzle,
+              .strength_host = f.strength,
+              .strength_pad = f.strength_pad,
+              .pressure = f.p,
+              .safety = f.safety,
+              .unused_25 = unused,
+              .pad_width_override = none,
+              .given_pad_thickness = none,
+              .strength_nozzle_20 = f.strength_nozzle_20,
+              .strength_host_20 = f.strength_20,
+              .strength_pad_20 = f.strength_pad_20,
+              .test_pressure = f.p_test,
+              .test_safety = f.test_safety,
+              .result_flag = flag,
+              .area_p_surcharged = r.ap_surcharged,
+              .nozzle_record = nozzle_record});
     return flag;
 }
 
@@ -665,44 +722,40 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
 
 }  // namespace
 
-void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_strength_given, float& cleared_4,
-              float& inside_projection, float& cleared_6, float& cleared_7, const float& given_pad_thickness,
-              const float& given_pad_diameter, const float& pad_material, const float& design_temperature,
-              float& cleared_12, float& cleared_13, const float& zone_07, const float& zone_08, float& cleared_16,
-              const float& /*unused_17*/, float& code_family, const float& pressure, float& cleared_20,
-              float& cleared_21, float& cleared_22, float& cleared_23, float& cleared_24, float& cleared_25,
-              float* result, const float& /*unused_27*/, const float& /*unused_28*/, const std::int64_t& nozzle,
-              const std::int64_t& /*unused_30*/) {
+void B_NZREIN(const OpeningCall& call) {
     // 1. Cleared arguments, the code family of the method, the figures.
-    for (float* cleared : {&cleared_4, &cleared_6, &cleared_7, &cleared_12, &cleared_13, &cleared_16, &cleared_20,
-                           &cleared_21, &cleared_22, &cleared_23, &cleared_24, &cleared_25})
+    for (float* cleared :
+         {&call.cleared_4, &call.cleared_6, &call.cleared_7, &call.cleared_12, &call.cleared_13, &call.cleared_16,
+          &call.cleared_20, &call.cleared_21, &call.cleared_22, &call.cleared_23, &call.cleared_24, &call.cleared_25})
         *cleared = 0.0f;
-    code_family = 3.0f;
-    const OpeningFigures f = read_opening_figures(host_record, nozzle_record, pressure, pad_strength_given,
-                                                  pad_material, design_temperature);
+    call.code_family = 3.0f;
+    const OpeningFigures f = read_opening_figures(call.host_record, call.nozzle_record, call.pressure,
+                                                  call.pad_strength_given, call.pad_material, call.design_temperature);
 
     // 2.
-    const float host_word44 = host_record[hend::kOpening - 1];
+    const float host_word44 = call.host_record[hend::kOpening - 1];
     if (host_word44 > 0.0f) B_MESSAG(msg::kNozzleInEndOpeningTaken, msg::kWarning, 1, 0, 0, host_word44, 0, 0, 0);
 
     OpeningResults r;
     r.shape = opening_shape(f);
-    r.b = {r.shape.host_id, f.host_tolerance + f.corrosion, zone_reach(f.host_od, f.nozzle_od, zone_07, zone_08)};
+    r.b = {r.shape.host_id, f.host_tolerance + f.corrosion,
+           zone_reach(f.host_od, f.nozzle_od, call.ellipsoidal_zone, call.crown_zone)};
     r.options = reinforcement_options();
-    r.wall = wall_remedy(f, r.shape, r.b, inside_projection, nozzle);
-    store_wall_remedy(nozzle_record, result, r.wall, r.b.allowance);
-    r.pad = pad_remedy(f, r.shape, r.b, r.options, nozzle_record, nozzle);
-    store_pad_remedy(nozzle_record, r.pad);
+    r.wall = wall_remedy(f, r.shape, r.b, call.inside_projection, call.nozzle);
+    store_wall_remedy(call.nozzle_record, call.result, r.wall, r.b.allowance);
+    r.pad = pad_remedy(f, r.shape, r.b, r.options, call.nozzle_record, call.nozzle);
+    store_pad_remedy(call.nozzle_record, r.pad);
 
     // 8.
     if (r.options.no_pad) B_MESSAG(msg::kNozzlePadNotAllowed, msg::kWarning, 1, 4, 0, r.pad.pad, r.pad.width, 0, 0);
 
     r.remedy_needed = r.wall.needed || r.pad.needed;
-    r.chosen = choose_pad(f, r.wall, r.pad, r.options, given_pad_thickness, given_pad_diameter);
-    const BuiltOpening built = built_opening_check(f, r.options, r.pad, r.chosen, nozzle_record);
+    r.chosen = choose_pad(f, r.wall, r.pad, r.options, call.given_pad_thickness, call.given_pad_diameter);
+    const BuiltOpening built = built_opening_check(f, r.options, r.pad, r.chosen, call.nozzle_record);
     r.built = built.figures;
     r.holds = opening_verdict(f, built.holds);
     r.areas = remedy_areas(r.wall, r.pad, r.chosen, r.remedy_needed);
     r.welds = attachment_welds(f, r.chosen.thickness, r.remedy_needed);
-    store_opening_results(result, nozzle_record, host_record, f, r, pad_material, inside_projection, pressure);
+    store_opening_results(call.result, call.nozzle_record, call.host_record, f, r, call.pad_material,
+                          call.inside_projection, call.pressure);
 }

@@ -148,14 +148,41 @@ constexpr float kNoPad = 4.0f;          // no pad allowed: 0
 //   10  remedy_areas            the three areas, messages 332 and 333
 //   11  attachment_welds        fillet leg a = t_req/0.707, pad weld leg
 //   12  store_opening_results   result words 1..80, nozzle words 51..80
-void B_NZREIN(const float* host_record, float* nozzle_record, const float& pad_strength_given,
-              float& cleared_4, float& inside_projection, float& cleared_6, float& cleared_7,
-              const float& given_pad_thickness, const float& given_pad_diameter, const float& pad_material,
-              const float& design_temperature, float& cleared_12, float& cleared_13, const float& zone_07,
-              const float& zone_08, float& cleared_16, const float& unused_17, float& code_family,
-              const float& pressure, float& cleared_20, float& cleared_21, float& cleared_22, float& cleared_23,
-              float& cleared_24, float& cleared_25, float* result, const float& unused_27, const float& unused_28,
-              const std::int64_t& nozzle, const std::int64_t& unused_30);
+// The arguments of one B_NZREIN call, in the engine's order; a word the routine
+// writes is held by reference to the caller's own.
+struct OpeningCall {
+    const float* host_record;           // design-condition block of the host
+    float* nozzle_record;               // design-condition block of the nozzle
+    const float& pad_strength_given;    // the pad's strength
+    float& cleared_4;                   // set to 0 (so are all cleared_ words)
+    float& inside_projection;
+    float& cleared_6;
+    float& cleared_7;
+    const float& given_pad_thickness;
+    const float& given_pad_diameter;
+    const float& pad_material;
+    const float& design_temperature;
+    float& cleared_12;
+    float& cleared_13;
+    const float& ellipsoidal_zone;      // 1: the zone reaches 0.7 of the host diameter
+    const float& crown_zone;            // 1: the zone reaches 0.8 of it (wins over the 0.7)
+    float& cleared_16;
+    const float& unused_17;             // not read
+    float& code_family;                 // set to 3
+    const float& pressure;
+    float& cleared_20;
+    float& cleared_21;
+    float& cleared_22;
+    float& cleared_23;
+    float& cleared_24;
+    float& cleared_25;
+    float* result;                      // words 1..80 of the nozzle's pad section (out)
+    const float& unused_27;             // not read
+    const float& unused_28;             // not read
+    const std::int64_t& nozzle;
+    const std::int64_t& unused_30;      // not read
+};
+void B_NZREIN(const OpeningCall& call);
 
 // The host wall for pressure p on the formula diameter D' with the formula
 // factor k (20 for a cylinder, 40 for a sphere), the strength ratio K/S and
@@ -170,12 +197,32 @@ float opening_required_wall(float diameter, float pressure, float factor, float 
 // (B9). `sphere` 1 treats the host as a sphere (Di its crown radius, Arcl the
 // arc length). `inside_projection` (l's) is cut to lS/2. Lengths in the
 // run's unit, areas rounded up to 1 mm2 (1/645.16 in2 in inch runs).
-void B_FCWIDTH(const std::int64_t& sphere, const float& strength_host, const float& strength_nozzle,
-               const float& nozzle_thickness, const float& host_thickness, const float& host_inside_diameter,
-               const float& nozzle_inside_diameter, const float& host_length, const float& host_tolerance,
-               const float& corrosion, const float& nozzle_tolerance, const float& unused_12, float& weakening,
-               float& area_p0, float& area_p1, float& area_p, float& area_s0, float& area_s1,
-               float& nozzle_length, float& inside_projection, float& arc_length, const std::int64_t& nozzle);
+// The arguments of one B_FCWIDTH call, in the engine's order (written words by reference).
+struct OpeningAreasCall {
+    const std::int64_t& sphere;         // 1: the host is a sphere
+    const float& strength_host;
+    const float& strength_nozzle;
+    const float& nozzle_thickness;
+    const float& host_thickness;
+    const float& host_inside_diameter;
+    const float& nozzle_inside_diameter;
+    const float& host_length;
+    const float& host_tolerance;
+    const float& corrosion;
+    const float& nozzle_tolerance;
+    const float& unused_12;             // not read
+    float& weakening;
+    float& area_p0;
+    float& area_p1;
+    float& area_p;
+    float& area_s0;
+    float& area_s1;
+    float& nozzle_length;
+    float& inside_projection;
+    float& arc_length;
+    const std::int64_t& nozzle;
+};
+void B_FCWIDTH(const OpeningAreasCall& call);
 
 // B_FCCALC: the pressure-area condition with a pad of `pad_width` x
 // `pad_thickness` (or the override / given values when positive), for the
@@ -184,13 +231,42 @@ void B_FCWIDTH(const std::int64_t& sphere, const float& strength_host, const flo
 // strengths in N/mm2 (ten times the pressure in the strengths' unit).
 // `result_flag` 0 when every applicable check holds, -1 when one fails.
 // Writes words 56..62, 64, 65 of `nozzle_record`.
-void B_FCCALC(const float& pad_width, const float& pad_thickness, const float& area_p0, const float& area_p1,
-              const float& surcharge_factor, const float& area_s0_in, const float& area_s1_in, float& area_s0,
-              float& area_s1, float& area_s2, float& area_total, float& load_term, float& strength_ratio,
-              float& capacity_host, float& capacity_nozzle, float& capacity_pad, float& capacity_sum,
-              float& pressure_load, const std::int64_t& no_pad, const float& strength_nozzle,
-              const float& strength_host, const float& strength_pad, const float& pressure, const float& safety,
-              const std::int64_t& unused_25, const float& pad_width_override, const float& given_pad_thickness,
-              const float& strength_nozzle_20, const float& strength_host_20, const float& strength_pad_20,
-              const float& test_pressure, const float& test_safety, std::int64_t& result_flag,
-              float& area_p_surcharged, float* nozzle_record);
+// The arguments of one B_FCCALC call, in the engine's order (written words by reference).
+struct PadCheckCall {
+    const float& pad_width;
+    const float& pad_thickness;
+    const float& area_p0;
+    const float& area_p1;
+    const float& surcharge_factor;
+    const float& area_s0_in;
+    const float& area_s1_in;
+    float& area_s0;
+    float& area_s1;
+    float& area_s2;
+    float& area_total;
+    float& load_term;
+    float& strength_ratio;
+    float& capacity_host;
+    float& capacity_nozzle;
+    float& capacity_pad;
+    float& capacity_sum;
+    float& pressure_load;
+    const std::int64_t& no_pad;         // 1: no pad allowed
+    const float& strength_nozzle;
+    const float& strength_host;
+    const float& strength_pad;
+    const float& pressure;
+    const float& safety;
+    const std::int64_t& unused_25;      // not read
+    const float& pad_width_override;
+    const float& given_pad_thickness;
+    const float& strength_nozzle_20;
+    const float& strength_host_20;
+    const float& strength_pad_20;
+    const float& test_pressure;
+    const float& test_safety;
+    std::int64_t& result_flag;          // 0 every check holds, -1 one fails (out)
+    float& area_p_surcharged;
+    float* nozzle_record;               // design-condition block of the nozzle
+};
+void B_FCCALC(const PadCheckCall& call);

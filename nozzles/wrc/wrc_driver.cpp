@@ -48,12 +48,37 @@ void B_WRCRUN(const std::int64_t& N) {
     const float lookup_component = 0.0f;
     auto w = [](int word) -> float& { return WRC_INPUT(word); };
     using namespace wrcin;
-    B_WRCCAL(w(kShellKind), w(kAttachmentType), w(kShellInside), w(kShellOutside), w(kShellThickness), w(kCorrosion),
-             w(kPadOutside), w(kPadThickness), w(kNozzleInside), w(kNozzleOutside), w(kAttachmentC1),
-             w(kAttachmentC2), w(kNozzleWall), w(kDesignPressure), w(kExternalPressure), w(kTemperature),
-             w(kJointEfficiency), w(kAllowableGiven), w(kShellMaterial), w(kRadialLoad), w(kCircumferentialShear),
-             w(kLongitudinalShear), w(kCircumferentialMoment), w(kLongitudinalMoment), w(kTorsion), w(kKn), w(kKb),
-             w(kMode), N, status, lookup_component);
+    B_WRCCAL({.shell_kind = w(kShellKind),
+              .attachment_type = w(kAttachmentType),
+              .shell_inside = w(kShellInside),
+              .shell_outside = w(kShellOutside),
+              .shell_thickness = w(kShellThickness),
+              .corrosion = w(kCorrosion),
+              .pad_outside = w(kPadOutside),
+              .pad_thickness = w(kPadThickness),
+              .nozzle_inside = w(kNozzleInside),
+              .nozzle_outside = w(kNozzleOutside),
+              .c1 = w(kAttachmentC1),
+              .c2 = w(kAttachmentC2),
+              .nozzle_wall = w(kNozzleWall),
+              .design_pressure = w(kDesignPressure),
+              .external_pressure = w(kExternalPressure),
+              .temperature = w(kTemperature),
+              .joint_efficiency = w(kJointEfficiency),
+              .allowable_given = w(kAllowableGiven),
+              .shell_material = w(kShellMaterial),
+              .P = w(kRadialLoad),
+              .Vc = w(kCircumferentialShear),
+              .VL = w(kLongitudinalShear),
+              .Mc = w(kCircumferentialMoment),
+              .ML = w(kLongitudinalMoment),
+              .Mt = w(kTorsion),
+              .Kn = w(kKn),
+              .Kb = w(kKb),
+              .mode = w(kMode),
+              .nozzle = N,
+              .status = status,
+              .lookup_component = lookup_component});
     if (status == 1) {
         const std::int64_t number = WRC_FIT_SWITCH() == 1.0f ? kIncompleteFits : kIncompleteCharts;
         B_MESSAG(number, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);

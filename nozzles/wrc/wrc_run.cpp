@@ -543,35 +543,29 @@ WrcPeak wrc_point_stresses(const WrcLoads& loads) {
     return peak;
 }
 
-void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float& shell_inside,
-              const float& shell_outside, const float& shell_thickness, const float& corrosion,
-              const float& pad_outside, float& pad_thickness, const float& nozzle_inside,
-              const float& nozzle_outside, const float& c1, const float& c2, const float& nozzle_wall,
-              const float& design_pressure, const float& external_pressure, const float& temperature,
-              const float& joint_efficiency, const float& allowable_given, const float& shell_material,
-              const float& P, const float& Vc, const float& VL, const float& Mc, const float& ML, const float& Mt,
-              const float& Kn, const float& Kb, const float& mode, const std::int64_t& nozzle, std::int64_t& status,
-              const float& lookup_component) {
-    const WrcCall a{shell_kind == 2.0f, shell_kind,      attachment_type, shell_inside,    shell_outside,
-                    shell_thickness,    corrosion,       pad_outside,     nozzle_inside,   nozzle_outside,
-                    c1,                 c2,              nozzle_wall,     design_pressure, external_pressure,
-                    temperature,        joint_efficiency, allowable_given, shell_material, lookup_component,
-                    {P, Vc, VL, Mc, ML, Mt}, Kn, Kb, whole_int(mode), nozzle};
-    wrc_record_inputs(a, pad_thickness);
+void B_WRCCAL(const WrcRunCall& call) {
+    const WrcCall a{call.shell_kind == 2.0f, call.shell_kind, call.attachment_type, call.shell_inside,
+                    call.shell_outside, call.shell_thickness, call.corrosion, call.pad_outside, call.nozzle_inside,
+                    call.nozzle_outside, call.c1, call.c2, call.nozzle_wall, call.design_pressure,
+                    call.external_pressure, call.temperature, call.joint_efficiency, call.allowable_given,
+                    call.shell_material, call.lookup_component, {call.P, call.Vc, call.VL, call.Mc, call.ML, call.Mt},
+                    call.Kn, call.Kb, whole_int(call.mode), call.nozzle};
+    wrc_record_inputs(a, call.pad_thickness);
     const float allowable = wrc_allowable(a);
     // 3. Working loads; the allowable-load search scales them, also for case 2.
     WrcLoads loads = a.loads;
     wrc_chart_labels(a.sphere);
     // 5. Stress concentration factors and the fillet they stand for.
-    const WrcConcentration k = wrc_concentration(Kn, Kb);
+    const WrcConcentration k = wrc_concentration(call.Kn, call.Kb);
     rec(wrcres::kKn) = k.kn;
     rec(wrcres::kKb) = k.kb;
-    const float head_radius = a.sphere ? wrc_head_radius(nozzle) : 0.0f;
+    const float head_radius = a.sphere ? wrc_head_radius(call.nozzle) : 0.0f;
 
     for (std::int64_t load_case = 1; load_case <= 2; ++load_case) {
-        const float p = load_case == 1 ? design_pressure : external_pressure;
+        const float p = load_case == 1 ? call.design_pressure : call.external_pressure;
         if (load_case == 2 && p == 0.0f) break;
-        if (!wrc_pressure_case(a, load_case, p, pad_thickness, loads, head_radius, k.fillet, allowable, status))
+        if (!wrc_pressure_case(a, load_case, p, call.pad_thickness, loads, head_radius, k.fillet, allowable,
+                               call.status))
             return;
     }
 }

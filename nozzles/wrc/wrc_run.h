@@ -48,15 +48,42 @@
 //   13  wrc_check_peak         the largest intensity against the allowable
 //   14  wrc_scale_loads (mode 3) or wrc_pad_must_grow (pad increase)
 //   15  wrc_end_of_case        captions; case 1 stored as the section
-void B_WRCCAL(const float& shell_kind, const float& attachment_type, const float& shell_inside,
-              const float& shell_outside, const float& shell_thickness, const float& corrosion,
-              const float& pad_outside, float& pad_thickness, const float& nozzle_inside,
-              const float& nozzle_outside, const float& c1, const float& c2, const float& nozzle_wall,
-              const float& design_pressure, const float& external_pressure, const float& temperature,
-              const float& joint_efficiency, const float& allowable_given, const float& shell_material,
-              const float& P, const float& Vc, const float& VL, const float& Mc, const float& ML, const float& Mt,
-              const float& Kn, const float& Kb, const float& mode, const std::int64_t& nozzle, std::int64_t& status,
-              const float& lookup_component);
+// The arguments of one B_WRCCAL call, in the engine's order; a word the routine
+// writes is held by reference to the caller's own.
+struct WrcRunCall {
+    const float& shell_kind;                // 1 cylinder, 2 sphere
+    const float& attachment_type;           // 2 or 4 hollow (1, 3 solid)
+    const float& shell_inside;              // shell diameters (the inside wins for Rm)
+    const float& shell_outside;
+    const float& shell_thickness;           // t
+    const float& corrosion;                 // c of the nozzle's side
+    const float& pad_outside;
+    float& pad_thickness;                   // grows in the pad-increase mode (in/out)
+    const float& nozzle_inside;
+    const float& nozzle_outside;
+    const float& c1;                        // stored only
+    const float& c2;
+    const float& nozzle_wall;
+    const float& design_pressure;           // case 1
+    const float& external_pressure;         // case 2 (exactly 0: skipped)
+    const float& temperature;
+    const float& joint_efficiency;
+    const float& allowable_given;           // 0: factor x S of the shell material
+    const float& shell_material;
+    const float& P;                         // radial load
+    const float& Vc;                        // circumferential shear
+    const float& VL;                        // longitudinal shear
+    const float& Mc;                        // circumferential moment
+    const float& ML;                        // longitudinal moment
+    const float& Mt;                        // torsional moment
+    const float& Kn;                        // stress concentration factors (0: 1.51, 1.24)
+    const float& Kb;
+    const float& mode;                      // 1 or less check, 3 allowable-load search, else pad increase
+    const std::int64_t& nozzle;             // 61..70
+    std::int64_t& status;                   // 1: chart values incomplete, nothing stored (out)
+    const float& lookup_component;          // in force during the allowable look-up
+};
+void B_WRCCAL(const WrcRunCall& call);
 
 constexpr int kWrcPadPasses = 1000;
 constexpr int kWrcLoadSearchPasses = 1000;

@@ -65,9 +65,43 @@ protected:
         SS_DESIGN_PRESSURE() = 1.0342f;  // 150 psi
     }
     void design(Call& a) {
-        B_BELLEJ(a.T, a.mat, a.matr, a.D, a.ts, a.tgiven, a.p, a.w, a.q, a.r, a.rr, a.movement, a.n, a.k1, a.k2,
-                 a.k1given, a.k2given, a.N, a.type, a.dj, a.wout, a.od, a.s, a.ric, a.rir, a.lt, a.tc, a.lc, a.form,
-                 a.matc, a.rt, a.ltc, a.dm, a.db, a.ri, a.c, a.ld);
+        B_BELLEJ({.temperature = a.T,
+                  .material = a.mat,
+                  .member_material = a.matr,
+                  .diameter = a.D,
+                  .wall = a.ts,
+                  .given_thickness = a.tgiven,
+                  .pressure = a.p,
+                  .height = a.w,
+                  .pitch = a.q,
+                  .mean_radius = a.r,
+                  .member_radius = a.rr,
+                  .movement = a.movement,
+                  .plies = a.n,
+                  .rate1 = a.k1,
+                  .rate2 = a.k2,
+                  .given_rate1 = a.k1given,
+                  .given_rate2 = a.k2given,
+                  .convolutions = a.N,
+                  .joint_type = a.type,
+                  .joint_diameter = a.dj,
+                  .height_out = a.wout,
+                  .outside_diameter = a.od,
+                  .given_allowable = a.s,
+                  .crest_radius = a.ric,
+                  .root_radius = a.rir,
+                  .tangent_length = a.lt,
+                  .collar_thickness = a.tc,
+                  .collar_length = a.lc,
+                  .form = a.form,
+                  .collar_material = a.matc,
+                  .toroidal_radius = a.rt,
+                  .collar_span = a.ltc,
+                  .mean_diameter = a.dm,
+                  .inside_diameter = a.db,
+                  .inner_radius = a.ri,
+                  .corrosion = a.c,
+                  .stress_length = a.ld});
     }
     // Word w of stored section 118, read back as the report reads it.
     static float stored(int w, std::int64_t section = 118) {

@@ -99,7 +99,28 @@ struct Joint {
     }
     float run() const {
         float Kc = 0;
-        B_EXJANA(Ds, ts, Es, Dj, tj, Ej, to, ri, ro, li, lo, Ls, lx, Eo, n, P, Wt1, Wtp, Wsp, Wt2, Kc, selector);
+        B_EXJANA({.Ds = Ds,
+                  .ts = ts,
+                  .Es = Es,
+                  .Dj = Dj,
+                  .tj = tj,
+                  .Ej = Ej,
+                  .to = to,
+                  .ri = ri,
+                  .ro = ro,
+                  .li = li,
+                  .lo = lo,
+                  .Ls = Ls,
+                  .lx = lx,
+                  .Eo = Eo,
+                  .n = n,
+                  .P = P,
+                  .Wt1 = Wt1,
+                  .Wtp = Wtp,
+                  .Wsp = Wsp,
+                  .Wt2 = Wt2,
+                  .Kc = Kc,
+                  .case_selector = selector});
         return Kc;
     }
 };

@@ -64,10 +64,36 @@ void evaluate(Opening& o) {
     auto& c = o.cleared;
     const float unused = 0;
     const std::int64_t unused_int = 0;
-    B_NZREIN(o.host.data(), o.nozzle.data(), o.pad_strength, c[0], o.projection, c[1], c[2], o.pad_thickness,
-             o.pad_diameter, o.pad_material, o.temperature, c[3], c[4], o.zone07, o.zone08, c[5], unused,
-             o.code_family, o.pressure, c[6], c[7], c[8], c[9], c[10], c[11], o.result.data(), unused, unused,
-             kNozzle, unused_int);
+    B_NZREIN({.host_record = o.host.data(),
+              .nozzle_record = o.nozzle.data(),
+              .pad_strength_given = o.pad_strength,
+              .cleared_4 = c[0],
+              .inside_projection = o.projection,
+              .cleared_6 = c[1],
+              .cleared_7 = c[2],
+              .given_pad_thickness = o.pad_thickness,
+              .given_pad_diameter = o.pad_diameter,
+              .pad_material = o.pad_material,
+              .design_temperature = o.temperature,
+              .cleared_12 = c[3],
+              .cleared_13 = c[4],
+              .ellipsoidal_zone = o.zone07,
+              .crown_zone = o.zone08,
+              .cleared_16 = c[5],
+              .unused_17 = unused,
+              .code_family = o.code_family,
+              .pressure = o.pressure,
+              .cleared_20 = c[6],
+              .cleared_21 = c[7],
+              .cleared_22 = c[8],
+              .cleared_23 = c[9],
+              .cleared_24 = c[10],
+              .cleared_25 = c[11],
+              .result = o.result.data(),
+              .unused_27 = unused,
+              .unused_28 = unused,
+              .nozzle = kNozzle,
+              .unused_30 = unused_int});
 }
 
 class PressureArea : public CylinderRun {
@@ -291,8 +317,28 @@ TEST_F(PressureArea, EffectiveLengthsAreasAndWeakeningFactor) {
         ZDIMG(kNozzle) = row.nozzle_length;
         float v = 0, ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0, ls = 0, arc = -1, projection = row.projection;
         const float unused = 0;
-        B_FCWIDTH(row.sphere, 220.0f, row.k1, 8.18f, 10.0f, 980.0f, 202.74f, 99.5f, 0.5f, 1.0f, 0.4f, unused, v, ap0,
-                  ap1, ap, as0, as1, ls, projection, arc, kNozzle);
+        B_FCWIDTH({.sphere = row.sphere,
+                   .strength_host = 220.0f,
+                   .strength_nozzle = row.k1,
+                   .nozzle_thickness = 8.18f,
+                   .host_thickness = 10.0f,
+                   .host_inside_diameter = 980.0f,
+                   .nozzle_inside_diameter = 202.74f,
+                   .host_length = 99.5f,
+                   .host_tolerance = 0.5f,
+                   .corrosion = 1.0f,
+                   .nozzle_tolerance = 0.4f,
+                   .unused_12 = unused,
+                   .weakening = v,
+                   .area_p0 = ap0,
+                   .area_p1 = ap1,
+                   .area_p = ap,
+                   .area_s0 = as0,
+                   .area_s1 = as1,
+                   .nozzle_length = ls,
+                   .inside_projection = projection,
+                   .arc_length = arc,
+                   .nozzle = kNozzle});
         EXPECT_NEAR(v, row.v, 1e-4f) << row.what;
         EXPECT_FLOAT_EQ(ap0, row.ap0) << row.what;
         EXPECT_FLOAT_EQ(ap1, row.ap1) << row.what;
@@ -341,9 +387,41 @@ TEST_F(PressureArea, PressureAreaConditionWithAPad) {
         std::int64_t flag = 7;
         const std::int64_t unused = 0;
         const float none = 0, k = 150, s = 1.5f, s_test = 1.05f;
-        B_FCCALC(10, 5, 9999.2f, 1000, row.surcharge, 200, 50, as0, as1, as2, total, load, ratio, c0, c1, c2, sum, pl,
-                 row.no_pad, k, k, row.k_pad, row.p, s, unused, row.width_override, none, k, k, row.k_pad, row.p_test,
-                 s_test, flag, ap, nozzle.data());
+        B_FCCALC({.pad_width = 10,
+                  .pad_thickness = 5,
+                  .area_p0 = 9999.2f,
+                  .area_p1 = 1000,
+                  .surcharge_factor = row.surcharge,
+                  .area_s0_in = 200,
+                  .area_s1_in = 50,
+                  .area_s0 = as0,
+                  .area_s1 = as1,
+                  .area_s2 = as2,
+                  .area_total = total,
+                  .load_term = load,
+                  .strength_ratio = ratio,
+                  .capacity_host = c0,
+                  .capacity_nozzle = c1,
+                  .capacity_pad = c2,
+                  .capacity_sum = sum,
+                  .pressure_load = pl,
+                  .no_pad = row.no_pad,
+                  .strength_nozzle = k,
+                  .strength_host = k,
+                  .strength_pad = row.k_pad,
+                  .pressure = row.p,
+                  .safety = s,
+                  .unused_25 = unused,
+                  .pad_width_override = row.width_override,
+                  .given_pad_thickness = none,
+                  .strength_nozzle_20 = k,
+                  .strength_host_20 = k,
+                  .strength_pad_20 = row.k_pad,
+                  .test_pressure = row.p_test,
+                  .test_safety = s_test,
+                  .result_flag = flag,
+                  .area_p_surcharged = ap,
+                  .nozzle_record = nozzle.data()});
         EXPECT_EQ(flag, row.flag) << row.what;
         EXPECT_FLOAT_EQ(as2, row.area_s2) << row.what;
         EXPECT_FLOAT_EQ(total, 250 + row.area_s2) << row.what;

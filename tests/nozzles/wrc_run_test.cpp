@@ -311,8 +311,37 @@ TEST_F(WrcRun, AllowableLoadSearchWithAZeroFactorKeepsTheLoads) {
     std::int64_t status = 0;
     const float kind = 2, type = 2, none = 0, od = 243000, t = 1125, c = 125, nozzle_od = 44000, wall = 4125;
     const float temperature = 300, e = 1, allowable = 3.0e38f, material = 1109, P = 0.2f, kn = 1, mode = 3;
-    B_WRCCAL(kind, type, none, od, t, c, none, pad, none, nozzle_od, none, none, wall, none, none, temperature, e,
-             allowable, material, P, none, none, none, none, none, kn, kn, mode, kNozzle, status, none);
+    B_WRCCAL({.shell_kind = kind,
+              .attachment_type = type,
+              .shell_inside = none,
+              .shell_outside = od,
+              .shell_thickness = t,
+              .corrosion = c,
+              .pad_outside = none,
+              .pad_thickness = pad,
+              .nozzle_inside = none,
+              .nozzle_outside = nozzle_od,
+              .c1 = none,
+              .c2 = none,
+              .nozzle_wall = wall,
+              .design_pressure = none,
+              .external_pressure = none,
+              .temperature = temperature,
+              .joint_efficiency = e,
+              .allowable_given = allowable,
+              .shell_material = material,
+              .P = P,
+              .Vc = none,
+              .VL = none,
+              .Mc = none,
+              .ML = none,
+              .Mt = none,
+              .Kn = kn,
+              .Kb = kn,
+              .mode = mode,
+              .nozzle = kNozzle,
+              .status = status,
+              .lookup_component = none});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(has(347, kNozzle));
     EXPECT_FLOAT_EQ(COMPONENT_RECORD(wrcres::kP), 0.2f);

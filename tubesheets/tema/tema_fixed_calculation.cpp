@@ -737,10 +737,43 @@ bool Calculation::design_joint(std::int64_t j) {
         const float wall = kind == 6.0f ? L(tfl::kInnerRadius) : std::max(L(tfl::kInnerRadius), L(tfl::kOuterRadius));
         L(tfl::kBellowsType) = kind;
         float work = 0, Db = 0;
-        B_BELLEJ(L(tfl::kShellDesignTemperature), L(tfl::kJointMaterial), L(tfl::kMemberMaterial), L(tfl::kShellOutside), L(tfl::kShellThickness), L(tfl::kJointThickness), L(tfl::kShellPressure), RAW_INPUT(in::kJointDiameter), L(tfl::kBellowsPitch), wall, work,
-                 W(tfs::kDeltaL), L(tfl::kPlies), g_spring_new, g_spring_corroded, L(tfl::kGivenSpringRateNew), L(tfl::kGivenSpringRateCorroded), L(tfl::kConvolutions), L(tfl::kBellowsType), Db,
-                 W(tfs::kExpansionJointValue), L(tfl::kJointOutside), L(tfl::kJointAllowableGiven), L(tfl::kCrestRadius), L(tfl::kRootRadius), L(tfl::kTangentLength), L(tfl::kCollarThickness), L(tfl::kCollarLength), L(tfl::kForming),
-                 L(tfl::kCollarMaterial), L(tfl::kToroidalRadius), L(tfl::kCollarSpan), L(tfl::kBellowsMeanDiameter), L(tfl::kBellowsInsideDiameter), L(tfl::kBellowsInnerRadius), L(tfl::kShellAllowance), L(tfl::kStressLength));
+        B_BELLEJ({.temperature = L(tfl::kShellDesignTemperature),
+                  .material = L(tfl::kJointMaterial),
+                  .member_material = L(tfl::kMemberMaterial),
+                  .diameter = L(tfl::kShellOutside),
+                  .wall = L(tfl::kShellThickness),
+                  .given_thickness = L(tfl::kJointThickness),
+                  .pressure = L(tfl::kShellPressure),
+                  .height = RAW_INPUT(in::kJointDiameter),
+                  .pitch = L(tfl::kBellowsPitch),
+                  .mean_radius = wall,
+                  .member_radius = work,
+                  .movement = W(tfs::kDeltaL),
+                  .plies = L(tfl::kPlies),
+                  .rate1 = g_spring_new,
+                  .rate2 = g_spring_corroded,
+                  .given_rate1 = L(tfl::kGivenSpringRateNew),
+                  .given_rate2 = L(tfl::kGivenSpringRateCorroded),
+                  .convolutions = L(tfl::kConvolutions),
+                  .joint_type = L(tfl::kBellowsType),
+                  .joint_diameter = Db,
+                  .height_out = W(tfs::kExpansionJointValue),
+                  .outside_diameter = L(tfl::kJointOutside),
+                  .given_allowable = L(tfl::kJointAllowableGiven),
+                  .crest_radius = L(tfl::kCrestRadius),
+                  .root_radius = L(tfl::kRootRadius),
+                  .tangent_length = L(tfl::kTangentLength),
+                  .collar_thickness = L(tfl::kCollarThickness),
+                  .collar_length = L(tfl::kCollarLength),
+                  .form = L(tfl::kForming),
+                  .collar_material = L(tfl::kCollarMaterial),
+                  .toroidal_radius = L(tfl::kToroidalRadius),
+                  .collar_span = L(tfl::kCollarSpan),
+                  .mean_diameter = L(tfl::kBellowsMeanDiameter),
+                  .inside_diameter = L(tfl::kBellowsInsideDiameter),
+                  .inner_radius = L(tfl::kBellowsInnerRadius),
+                  .corrosion = L(tfl::kShellAllowance),
+                  .stress_length = L(tfl::kStressLength)});
         TS_DIFFEXP_BLOCK.joint_inside_diameter = TS_DIFFEXP_BLOCK.corroded_joint_inside_diameter = Db;
         W(tfs::kJointInside) = W(tfs::kJointInside + 1) = Db;
         if (pair_ == 0) L(tfl::kJointKind) = L(tfl::kBellowsType);
