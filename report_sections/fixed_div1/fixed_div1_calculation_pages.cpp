@@ -338,6 +338,8 @@ void tube_stress_page(FramePage& page) {
     page.bind("sigma_t,2").value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");
     page.bind("paragraph").value("E00L1100", digit);
     page.bind("sigma_t").value_unit("E00A0200", w(uxr::kSigmaTAbsMax), "D00L48");
+    // UHX-13.5.10(d): St in the design cases, 2 St in the operating ones.
+    page.bind("St-symbol").text("W00L04", w(uxr::kTubeTensionFactor) > 1.0f ? "2 St" : "St");
     page.bind("St").value_unit("E00A0200", w(uxr::kTubeTensionAllowable), "D00L48");
     page.bind("exceeded");
     if (w(uxr::kSigmaTAbsMax) > w(uxr::kTubeTensionAllowable)) page.text("W00L80", bvos_at(kTubeStressExceeded, 80));

@@ -83,6 +83,11 @@ const PageField kFields[] = {
     // The floating tubesheet's step page of Division 2 (AEW_DIV2).
     {"AEW_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
      " E*s = Es fact_s (fact_s: shell factor of the elastic-plastic page; 1: Es)"},
+    // The tube stress allowable says what it is: BEM_CS governs in an
+    // operating case, where UHX-13.5.10 allows 2 St = 2 x 13,400 = 26,800
+    // psi; AKT_CS (SI) in a design case, St itself.
+    {"BEM_CS", " TUBE STRESSES", " Allowable tube stress ........................ 2 St          26800 psi"},
+    {"AKT_CS", " TUBE STRESSES", " Allowable tube stress ........................ St            92.39 N/mm2"},
 };
 
 TEST(TubesheetPages, EachMendedFieldStandsOnItsPage) {

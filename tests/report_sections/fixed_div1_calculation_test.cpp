@@ -196,7 +196,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
            {"-0.5321", "0.5321", "", "1812 psi", "1812 psi", "20000 psi", "35000 psi", "16000 psi", "",
             "1812 psi", "16000 psi", ""}},
           {"B_MA0134",
-           {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "13400 psi", "", ""}}}},
+           {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "St", "13400 psi", "", ""}}}},
         {2,
          {{"B_MA0008",
            {"565.15 mm", "0.2", "17.46 mm", "53832.1 mm2", "8064.5 mm2", "24.17 mm", "0.2774", "MAX[(hg-ct),(0)]",
@@ -221,8 +221,8 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
            {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "241.3 N/mm2", "110.32 N/mm2", "",
             "12.5 N/mm2", "110.32 N/mm2", ""}},
           {"B_MA0134",
-           {"3", "3", "3", "-1.25", "3.5", "3", "-9.69 N/mm2", "4.5 N/mm2", "3", "9.69 N/mm2", "92.39 N/mm2",
-            "", ""}}}},
+           {"3", "3", "3", "-1.25", "3.5", "3", "-9.69 N/mm2", "4.5 N/mm2", "3", "9.69 N/mm2", "St",
+            "92.39 N/mm2", "", ""}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units == 1 ? "US" : "SI");
@@ -461,12 +461,12 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
         const Strings tube_page = f.fields("B_MA0134");
         ASSERT_EQ(bending_page.size(), 17u);  // the last, the pass note
         ASSERT_EQ(shear_page.size(), 12u);
-        ASSERT_EQ(tube_page.size(), 13u);
+        ASSERT_EQ(tube_page.size(), 14u);
         EXPECT_EQ(bending_page[3], c.bending_marked ? bending : "") << c.sigma;
         EXPECT_EQ(bending_page[13], c.diameter) << c.item89;
         EXPECT_EQ(shear_page[2], c.item89 == 2 ? dl_note : "") << c.item89;
         EXPECT_EQ(shear_page[8], c.shear_marked ? shear : "") << c.tau;
-        EXPECT_EQ(tube_page[11], c.tube_marked ? tube : "") << c.tube_max;
+        EXPECT_EQ(tube_page[12], c.tube_marked ? tube : "") << c.tube_max;
     }
 }
 
