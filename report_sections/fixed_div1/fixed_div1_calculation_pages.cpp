@@ -86,8 +86,10 @@ void two_diameter_stiffness_page(FramePage& page) {
                                                  {"Kb", tdp::kLargeStiffness},
                                                  {"Ke", tdp::kEndStiffness},
                                                  {"Ks", tdp::kShellStiffness}};
-    for (const auto& [name, value] : parts) page.bind(name).value_unit("E00A0100", shell_pair(value), "D00L37");
-    page.bind("Ks,t").value_unit("E00A4400", w(uxr::kKst), "D00L37");
+    // Kind G: a stiffness above 1E8 lbf/in in digits, as its neighbours.
+    for (const auto& [name, value] : parts) page.bind(name).value_unit("G00A0100", shell_pair(value), "D00L37");
+    // Ks / (Nt Kt): a ratio of two stiffnesses, no unit.
+    page.bind("Ks,t").value("E00L4400", w(uxr::kKst));
     page.show(W.destination.view(), "B_TE0010");
 }
 

@@ -88,6 +88,13 @@ const PageField kFields[] = {
     // psi; AKT_CS (SI) in a design case, St itself.
     {"BEM_CS", " TUBE STRESSES", " Allowable tube stress ........................ 2 St          26800 psi"},
     {"AKT_CS", " TUBE STRESSES", " Allowable tube stress ........................ St            92.39 N/mm2"},
+    // BKM_2D: Ks,t = Ks / (Nt Kt), lbf/in over lbf/in, a ratio without a unit;
+    // the shell cylinder's Ke above 1E8 lbf/in in digits as Kc, Kb and Ks
+    // (not "0.1313E+09 lbf/i", cut at the field's end).
+    {"BKM_2D", " UHX-13.5.2  AXIAL STIFFNESS OF THE SHELL OF TWO DIAMETERS",
+     " Ks,t = Ks / (Nt Kt) .......................... Ks,t          0.4322"},
+    {"BKM_2D", " UHX-13.5.2  AXIAL STIFFNESS OF THE SHELL OF TWO DIAMETERS",
+     " Shell cylinder at a tubesheet ................ Ke            131276856 lbf/in"},
 };
 
 TEST(TubesheetPages, EachMendedFieldStandsOnItsPage) {

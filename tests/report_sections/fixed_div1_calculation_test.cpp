@@ -300,12 +300,13 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           {"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
                         "EQUATION00157", "-1.188 N/mm2", ""}}}},
         // The pairs of result set 2 (set 1 holds other values): Kc, Kb, Ke, Ks at
-        // one decimal, Ks,t at four; Ds (Ds + ts), Db (Db + tb) at three, Dl - Dc,
+        // one decimal, Ks,t (a ratio, no unit, as B_MA0016 prints it) at four;
+        // Ds (Ds + ts), Db (Db + tb) at three, Dl - Dc,
         // nu*s at four.
         {"two diameters", true, false, 1, 0,
          {"B_MA0008", "PB", "B_TE0010", "B_MA0016", "B_MA0154", "PB", "B_MA0020", "B_MA0021", "PB", "B_MA0026",
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
-         {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062 N/mm"}},
+         {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062"}},
           {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
                         "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N", ""}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
