@@ -95,6 +95,10 @@ const PageField kFields[] = {
      " Ks,t = Ks / (Nt Kt) .......................... Ks,t          0.4322"},
     {"BKM_2D", " UHX-13.5.2  AXIAL STIFFNESS OF THE SHELL OF TWO DIAMETERS",
      " Shell cylinder at a tubesheet ................ Ke            131276856 lbf/in"},
+    // BEM_DIV2: Ct to two decimals on both pages, 156.94 (not 156.9381 on the
+    // Johnson-form substitution).
+    {"BEM_DIV2", " FIXED TUBESHEET - TUBE BUCKLING, ALLOWABLE, Ct > Ft",
+     "         x (1 - 98.655     / (2 x 156.94     )), 13400      ]"},
 };
 
 TEST(TubesheetPages, EachMendedFieldStandsOnItsPage) {
