@@ -308,7 +308,9 @@ void shear_page(FramePage& page) {
     page.bind("tau").value_unit("E00A0200", w(uxr::kTau1), "D00L48");
     page.bind("tau-compared").value_unit("E00A0200", tau, "D00L48");
     page.bind("S").value_unit("E00A0200", w(uxr::kTubesheetAllowable), "D00L48");
-    // The yield the analysis used: it keeps twice the tubesheet's.
+    // The yield the analysis used: it keeps twice the tubesheet's, taken at
+    // the tubesheet temperature of the governing case.
+    page.bind("Sy-at").value_unit("E00A1100", W.property_temperature(fxtemp::kTubesheet), "D00L11");
     page.bind("Sy").value_unit("E00A0200", w(uxr::kSps) / 2.0f, "D00L48");
     page.bind("tau_all").value_unit("E00A0200", allowable, "D00L48");
     page.bind("exceeded");

@@ -99,6 +99,14 @@ const PageField kFields[] = {
     // Johnson-form substitution).
     {"BEM_DIV2", " FIXED TUBESHEET - TUBE BUCKLING, ALLOWABLE, Ct > Ft",
      "         x (1 - 98.655     / (2 x 156.94     )), 13400      ]"},
+    // The tubesheet yield says its temperature: BEM_CS governs in operating
+    // case 6, whose tubesheet metal temperature is 350 F (the operating load
+    // case table); the joint page takes its 30,800 psi at the joint's 400 F.
+    {"BEM_CS", " UHX-13.5.9  TUBESHEET SHEAR STRESS",
+     " Yield strength of the tubesheet at 350 F     Sy            31300 psi"},
+    // SI (kg/mm2): BEM_MTJ at 200 C.
+    {"BEM_MTJ", " UHX-13.5.9  TUBESHEET SHEAR STRESS",
+     " Yield strength of the tubesheet at 200 C     Sy            21.71 kg/mm2"},
 };
 
 TEST(TubesheetPages, EachMendedFieldStandsOnItsPage) {
