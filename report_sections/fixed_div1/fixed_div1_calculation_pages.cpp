@@ -86,8 +86,10 @@ void two_diameter_stiffness_page(FramePage& page) {
                                                  {"Kb", tdp::kLargeStiffness},
                                                  {"Ke", tdp::kEndStiffness},
                                                  {"Ks", tdp::kShellStiffness}};
-    for (const auto& [name, value] : parts) page.bind(name).value_unit("E00A0100", shell_pair(value), "D00L37");
-    page.bind("Ks,t").value_unit("E00A4400", w(uxr::kKst), "D00L37");
+    // Kind G: a stiffness above 1E8 lbf/in in digits, as its neighbours.
+    for (const auto& [name, value] : parts) page.bind(name).value_unit("G00A0100", shell_pair(value), "D00L37");
+    // Ks / (Nt Kt): a ratio of two stiffnesses, no unit.
+    page.bind("Ks,t").value("E00L4400", w(uxr::kKst));
     page.show(W.destination.view(), "B_TE0010");
 }
 
@@ -306,7 +308,9 @@ void shear_page(FramePage& page) {
     page.bind("tau").value_unit("E00A0200", w(uxr::kTau1), "D00L48");
     page.bind("tau-compared").value_unit("E00A0200", tau, "D00L48");
     page.bind("S").value_unit("E00A0200", w(uxr::kTubesheetAllowable), "D00L48");
-    // The yield the analysis used: it keeps twice the tubesheet's.
+    // The yield the analysis used: it keeps twice the tubesheet's, taken at
+    // the tubesheet temperature of the governing case.
+    page.bind("Sy-at").value_unit("E00A1100", W.property_temperature(fxtemp::kTubesheet), "D00L11");
     page.bind("Sy").value_unit("E00A0200", w(uxr::kSps) / 2.0f, "D00L48");
     page.bind("tau_all").value_unit("E00A0200", allowable, "D00L48");
     page.bind("exceeded");
@@ -338,6 +342,8 @@ void tube_stress_page(FramePage& page) {
     page.bind("sigma_t,2").value_unit("E00A0200", w(uxr::kSigmaT2), "D00L48");
     page.bind("paragraph").value("E00L1100", digit);
     page.bind("sigma_t").value_unit("E00A0200", w(uxr::kSigmaTAbsMax), "D00L48");
+    // UHX-13.5.10(d): St in the design cases, 2 St in the operating ones.
+    page.bind("St-symbol").text("W00L04", w(uxr::kTubeTensionFactor) > 1.0f ? "2 St" : "St");
     page.bind("St").value_unit("E00A0200", w(uxr::kTubeTensionAllowable), "D00L48");
     page.bind("exceeded");
     if (w(uxr::kSigmaTAbsMax) > w(uxr::kTubeTensionAllowable)) page.text("W00L80", bvos_at(kTubeStressExceeded, 80));

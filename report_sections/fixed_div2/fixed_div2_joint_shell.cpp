@@ -217,7 +217,7 @@ void buckling_allowable_page(FramePage& page) {
     page.bind("Sy,t").value("E00L0200", w(uxr::kTubeYield));
     safety_factor_or_dash(page.bind("Fs"), w(uxr::kFs));
     ratio(page.bind("Ft"), ft);
-    ratio(page.bind("Ct"), ct);
+    page.bind("Ct").value("E00L2200", ct);  // two decimals, as the slenderness page
     page.bind("St").value("E00L0200", w(uxr::kTubeAllowable));
     stress_or_dash(page.bind("Stb"), w(uxr::kStbJohnson));
     show(page, "B_RL0043");

@@ -283,6 +283,8 @@ void tube_stress_page(PageRun& run) {
     stress(p.bind("sigma_t,1"), w(fts::kTubeStress1));
     stress(p.bind("sigma_t,2"), w(fts::kTubeStress2));
     stress(p.bind("sigma_t"), w(fts::kLargestTubeStress));
+    // St in the design cases, 2 St in the operating ones.
+    p.bind("St-symbol").text("W00L04", w(fts::kTubeStressFactor) > 1.0f ? "2 St" : "St");
     stress(p.bind("St"), w(fts::kTubeAllowable));
     check_or_blank(p.bind("exceeded"), w(fts::kLargestTubeStress) > w(fts::kTubeAllowable), kTubeExceeded, "W00L80");
     p.bind("pass").text("W00L01", " ");  // the pass note of the fixed-tubesheet report: one pass here

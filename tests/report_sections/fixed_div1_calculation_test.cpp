@@ -191,12 +191,13 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           {"B_MA0031",
            {"-0.0712", "0.0712", "-9753 psi", "", "1.5*S", "9753 psi", "30000 psi", "390 in2", "70.0 in", "22.0 in",
             "172.25 psi", "22.25 in", "1250.75 psi", "22.25 in", "0.2", "1.5", ""}},
-          // Sy = 70000 / 2.
+          // Sy = 70000 / 2, at the tubesheet temperature of the display words
+          // (0: this fixture sets none).
           {"B_MA0032",
-           {"-0.5321", "0.5321", "", "1812 psi", "1812 psi", "20000 psi", "35000 psi", "16000 psi", "",
+           {"-0.5321", "0.5321", "", "1812 psi", "1812 psi", "20000 psi", "0 F", "35000 psi", "16000 psi", "",
             "1812 psi", "16000 psi", ""}},
           {"B_MA0134",
-           {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "13400 psi", "", ""}}}},
+           {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "St", "13400 psi", "", ""}}}},
         {2,
          {{"B_MA0008",
            {"565.15 mm", "0.2", "17.46 mm", "53832.1 mm2", "8064.5 mm2", "24.17 mm", "0.2774", "MAX[(hg-ct),(0)]",
@@ -218,11 +219,11 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
            {"-0.0712", "0.0712", "-67.25 N/mm2", "", "1.5*S", "67.25 N/mm2", "206.84 N/mm2", "251612.5 mm2",
             "1778 mm", "558.8 mm", "1.188 N/mm2", "565.15 mm", "8.625 N/mm2", "565.15 mm", "0.2", "1.5", ""}},
           {"B_MA0032",
-           {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "241.3 N/mm2", "110.32 N/mm2", "",
+           {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "0 C", "241.3 N/mm2", "110.32 N/mm2", "",
             "12.5 N/mm2", "110.32 N/mm2", ""}},
           {"B_MA0134",
-           {"3", "3", "3", "-1.25", "3.5", "3", "-9.69 N/mm2", "4.5 N/mm2", "3", "9.69 N/mm2", "92.39 N/mm2",
-            "", ""}}}},
+           {"3", "3", "3", "-1.25", "3.5", "3", "-9.69 N/mm2", "4.5 N/mm2", "3", "9.69 N/mm2", "St",
+            "92.39 N/mm2", "", ""}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units == 1 ? "US" : "SI");
@@ -300,12 +301,13 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           {"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
                         "EQUATION00157", "-1.188 N/mm2", ""}}}},
         // The pairs of result set 2 (set 1 holds other values): Kc, Kb, Ke, Ks at
-        // one decimal, Ks,t at four; Ds (Ds + ts), Db (Db + tb) at three, Dl - Dc,
+        // one decimal, Ks,t (a ratio, no unit, as B_MA0016 prints it) at four;
+        // Ds (Ds + ts), Db (Db + tb) at three, Dl - Dc,
         // nu*s at four.
         {"two diameters", true, false, 1, 0,
          {"B_MA0008", "PB", "B_TE0010", "B_MA0016", "B_MA0154", "PB", "B_MA0020", "B_MA0021", "PB", "B_MA0026",
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
-         {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062 N/mm"}},
+         {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062"}},
           {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
                         "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N", ""}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
@@ -460,13 +462,13 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
         const Strings bending_page = f.fields("B_MA0031"), shear_page = f.fields("B_MA0032");
         const Strings tube_page = f.fields("B_MA0134");
         ASSERT_EQ(bending_page.size(), 17u);  // the last, the pass note
-        ASSERT_EQ(shear_page.size(), 12u);
-        ASSERT_EQ(tube_page.size(), 13u);
+        ASSERT_EQ(shear_page.size(), 13u);
+        ASSERT_EQ(tube_page.size(), 14u);
         EXPECT_EQ(bending_page[3], c.bending_marked ? bending : "") << c.sigma;
         EXPECT_EQ(bending_page[13], c.diameter) << c.item89;
         EXPECT_EQ(shear_page[2], c.item89 == 2 ? dl_note : "") << c.item89;
-        EXPECT_EQ(shear_page[8], c.shear_marked ? shear : "") << c.tau;
-        EXPECT_EQ(tube_page[11], c.tube_marked ? tube : "") << c.tube_max;
+        EXPECT_EQ(shear_page[9], c.shear_marked ? shear : "") << c.tau;
+        EXPECT_EQ(tube_page[12], c.tube_marked ? tube : "") << c.tube_max;
     }
 }
 

@@ -228,9 +228,10 @@ TEST(FixedDiv2JointShell, BucklingFields) {
         EXPECT_EQ(f.stretch_keys(), (Strings{"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0043", "B_RL0044", "B_RL0045",
                                              "B_RL0046", "B_RL0050"}))
             << units;
+        // Ct 145.5393 to two decimals, 145.54, as B_RL0039 prints it.
         EXPECT_EQ(f.named_fields("B_RL0043", {{"Sy,t", 1}, {"Fs", 1}, {"Ft", 1}, {"Ct", 1}, {"St", 1}, {"Stb", 1}}),
-                  us ? (Strings{"26000", "2.0", "131.54", "145.5393", "13400", "7125 psi"})
-                     : (Strings{"179.26", "2.0", "131.54", "145.5393", "92.39", "49.13 N/mm2"}))
+                  us ? (Strings{"26000", "2.0", "131.54", "145.54", "13400", "7125 psi"})
+                     : (Strings{"179.26", "2.0", "131.54", "145.54", "92.39", "49.13 N/mm2"}))
             << units;
         EXPECT_EQ(f.named("B_RL0044", "Stb"), us ? "7125 psi" : "49.13 N/mm2") << units;
         f.expect_templates_match();
