@@ -285,29 +285,14 @@ float thick_joint_allowable_factor(float group) {
 
 float thick_joint_analysis_pass(const ThickJointPass& p, const ThickJointGeometry& g, float to, bool corroded,
                                 float& Kc) {
+    // One analysis of the joint: the uncorroded (2) or corroded (4) walls.
+    const auto analyse = [&](float ts, float tj, float outer, float ro, float selector) {
+        B_EXJANA({.Ds = p.Ds, .ts = ts, .Es = p.Es, .Dj = g.Dj, .tj = tj, .Ej = p.Ej, .to = outer, .ri = g.ri,
+                  .ro = ro, .li = g.li, .lo = g.lo, .Ls = p.Ls, .lx = p.lx, .Eo = p.Eo, .n = p.n, .P = p.P,
+                  .Wt1 = p.Wt1, .Wtp = p.Wtp, .Wsp = p.Wsp, .Wt2 = p.Wt2, .Kc = Kc, .case_selector = selector});
+    };
     if (!corroded) {
-        B_EXJANA({.Ds = p.Ds,
-                  .ts = p.ts,
-                  .Es = p.Es,
-                  .Dj = g.Dj,
-                  .tj = g.tj,
-                  .Ej = p.Ej,
-                  .to = to,
-                  .ri = g.ri,
-                  .ro = g.ro,
-                  .li = g.li,
-                  .lo = g.lo,
-                  .Ls = p.Ls,
-                  .lx = p.lx,
-                  .Eo = p.Eo,
-                  .n = p.n,
-                  .P = p.P,
-                  .Wt1 = p.Wt1,
-                  .Wtp = p.Wtp,
-                  .Wsp = p.Wsp,
-                  .Wt2 = p.Wt2,
-                  .Kc = Kc,
-                  .case_selector = 2.0f});
+        analyse(p.ts, g.tj, to, g.ro, 2.0f);
         const float rate = word(tjw::kSpringRate);
         ZARR17(kJoint) = Kc;
         word(tjw::kShellThickness) = p.ts;
@@ -324,28 +309,7 @@ float thick_joint_analysis_pass(const ThickJointPass& p, const ThickJointGeometr
     word(tjw::kWtp) = p.Wtp;
     word(tjw::kWsp) = p.Wsp;
     word(tjw::kWt2) = p.Wt2;
-    B_EXJANA({.Ds = p.Ds,
-              .ts = tsc,
-              .Es = p.Es,
-              .Dj = g.Dj,
-              .tj = tjc,
-              .Ej = p.Ej,
-              .to = toc,
-              .ri = g.ri,
-              .ro = roc,
-              .li = g.li,
-              .lo = g.lo,
-              .Ls = p.Ls,
-              .lx = p.lx,
-              .Eo = p.Eo,
-              .n = p.n,
-              .P = p.P,
-              .Wt1 = p.Wt1,
-              .Wtp = p.Wtp,
-              .Wsp = p.Wsp,
-              .Wt2 = p.Wt2,
-              .Kc = Kc,
-              .case_selector = 4.0f});
+    analyse(tsc, tjc, toc, roc, 4.0f);
     ZARR18(slot::kTubesheetTubeSide) = tjc;
     ZARR19(slot::kTubesheetTubeSide) = toc;
     kept = {tjc, toc, tsc};

@@ -473,7 +473,7 @@ TEST(TubesheetClosingPages, StressStars) {
 // The joint-column rows: "*" when the governing load exceeds the allowable
 // load, " " when it equals it, "-" in both columns of every row under the
 // AD 2000 rules. Field 2 is the title's code reference (Appendix A of
-// Division 1, or part 4.18 in a Division 2 run). Row n: factors at 4 + 6
+// Division 1, or ASME VIII-2 4.18 in a Division 2 run). Row n: factors at 4 + 6
 // (n - 1) and 7 + 6 (n - 1), loads at 5 + 6 (n - 1) and 8 + 6 (n - 1), marks
 // at 6 + 6 (n - 1) and 9 + 6 (n - 1).
 TEST(TubesheetClosingPages, JointColumnMarks) {
