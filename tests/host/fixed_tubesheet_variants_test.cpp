@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/report_lines.h"
 #include "test_support.h"
 
 namespace {
@@ -37,18 +38,7 @@ std::vector<std::string> variant_report(const std::string& name, const std::vect
     write_file(folder.file(as + ".ZTT"), text);
     const HostOutcome run = run_qel("\"" + folder.file(as + ".ZTT") + "\"");
     EXPECT_TRUE(run_completed(run.status)) << as << ": " << run.output;
-    std::vector<std::string> lines;
-    const std::string report = read_file(folder.file(as + ".ZTO"));
-    for (std::size_t start = 0; start < report.size();) {
-        std::size_t end = report.find('\n', start);
-        if (end == std::string::npos) end = report.size();
-        std::string line = report.substr(start, end - start);
-        line = line.substr(0, line.find('\t'));
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
+    return report_lines(folder.file(as + ".ZTO"));
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& line) {

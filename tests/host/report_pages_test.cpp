@@ -12,39 +12,10 @@
 #include <vector>
 
 #include "host_run.h"
+#include "report_lines.h"
 #include "test_support.h"
 
 namespace {
-
-// The text lines of a report (each line's text before its attribute layer,
-// trailing blanks dropped).
-std::vector<std::string> report_lines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::string text = read_file(path);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        line = line.substr(0, line.find('\t'));
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The reports of the examples, each run once.
-const std::vector<std::string>& report_of(const std::string& name) {
-    static std::map<std::string, std::vector<std::string>> reports;
-    static TempFolder folder;
-    auto found = reports.find(name);
-    if (found != reports.end()) return found->second;
-    const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
-    const HostOutcome run = run_qel("\"" + input + "\"");
-    EXPECT_TRUE(run_completed(run.status)) << name << ": " << run.output;
-    return reports[name] = report_lines(folder.file(name + ".ZTO"));
-}
 
 struct Field {
     const char* example;
@@ -57,7 +28,7 @@ struct Field {
 // title, before the next page of another title (at most a page and a half).
 void expect_field(const Field& f) {
     constexpr std::size_t kPageLines = 100;
-    const std::vector<std::string>& lines = report_of(f.example);
+    const std::vector<std::string>& lines = example_report_lines(f.example);
     std::size_t at = 0;
     for (int seen = 0; at < lines.size(); ++at)
         if (lines[at].rfind(f.page, 0) == 0 && ++seen == f.occurrence) break;
@@ -870,7 +841,7 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
                           "Word 120", "input item", "Value 5", "Pressure 3", "Pressure 4",
                           "facts=", "factc="};
     for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2", "BEM_BELLOWS"})
-        for (const std::string& line : report_of(example))
+        for (const std::string& line : example_report_lines(example))
             for (const char* text : gone) EXPECT_EQ(line.find(text), std::string::npos) << example << ": " << line;
 }
 
@@ -878,7 +849,7 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
 // no shell-cover cylinder (once a page of zeros, as no rule designs it).
 TEST(ReportPages, OutsidePackedHeadsListNoShellCoverCylinder) {
     for (const char* example : {"AEP_CS", "AEP_QUAD", "NEP_DIV2", "NEP_UHX"})
-        for (const std::string& line : report_of(example))
+        for (const std::string& line : example_report_lines(example))
             EXPECT_NE(line.rfind(" Shell cover cylinder", 0), 0u) << example << ": " << line;
 }
 
@@ -926,7 +897,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
           " ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A"}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string>& lines = report_of(c.example);
+        const std::vector<std::string>& lines = example_report_lines(c.example);
         ASSERT_GT(lines.size(), c.first_lines.size()) << c.example;
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.first_lines.size())),
                   c.first_lines)

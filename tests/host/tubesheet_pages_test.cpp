@@ -11,39 +11,10 @@
 #include <vector>
 
 #include "host_run.h"
+#include "report_lines.h"
 #include "test_support.h"
 
 namespace tubesheet_pages {
-
-// The text lines of a report (each line's text before its attribute layer,
-// trailing blanks dropped).
-std::vector<std::string> lines_of(const std::string& path) {
-    std::vector<std::string> lines;
-    const std::string text = read_file(path);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        line = line.substr(0, line.find('\t'));
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The reports of the examples, each run once.
-const std::vector<std::string>& report(const std::string& name) {
-    static std::map<std::string, std::vector<std::string>> reports;
-    static TempFolder folder;
-    auto found = reports.find(name);
-    if (found != reports.end()) return found->second;
-    const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
-    const HostOutcome run = run_qel("\"" + input + "\"");
-    EXPECT_TRUE(run_completed(run.status)) << name << ": " << run.output;
-    return reports[name] = lines_of(folder.file(name + ".ZTO"));
-}
 
 struct PageField {
     const char* example;
@@ -54,7 +25,7 @@ struct PageField {
 // The line stands, whole, within a page and a half after the page's title.
 bool on_page(const PageField& f) {
     constexpr std::size_t kPageLines = 100;
-    const std::vector<std::string>& lines = report(f.example);
+    const std::vector<std::string>& lines = example_report_lines(f.example);
     for (std::size_t at = 0; at < lines.size(); ++at) {
         if (lines[at].rfind(f.page, 0) != 0) continue;
         const std::size_t end = std::min(lines.size(), at + kPageLines);
@@ -118,7 +89,7 @@ TEST(TubesheetPages, EachMendedFieldStandsOnItsPage) {
 // factors, in US or SI reports.
 TEST(TubesheetPages, NoInternalWordForTheElasticPlasticFactors) {
     for (const char* example : {"BEM_BELLOWS", "AES_DIV2", "BEM_MTJ", "AEW_DIV2", "NEN_RING"})
-        for (const std::string& line : report(example))
+        for (const std::string& line : example_report_lines(example))
             for (const char* word : {" facts ", " factc ", " facts(", " factc("})
                 EXPECT_EQ((line + " ").find(word), std::string::npos) << example << ": " << line;
 }
