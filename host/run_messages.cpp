@@ -9,6 +9,7 @@
 
 #include "common/component_master.h"
 #include "common/input_items.h"
+#include "services/loop_codes.h"
 #include "services/message_numbers.h"
 
 namespace {
@@ -282,6 +283,14 @@ std::string material_item_hint(const RunMessage& m) {
     return "";
 }
 
+// " The search: ..." for a search stopped at its limit: the loop in words,
+// so the line says which search of the part the input drove that far.
+std::string loop_hint(const RunMessage& m) {
+    if (m.number != msg::kLoopLimit) return "";
+    const char* what = loop::loop_name(static_cast<std::int64_t>(std::lround(m.value1)));
+    return what == nullptr ? "" : std::string(" The search: ") + what + ".";
+}
+
 }  // namespace
 
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
@@ -303,7 +312,8 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
                                             : "values " + value_text(m.value1) + ", " + value_text(m.value2);
-            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m));
+            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m) +
+                            loop_hint(m));
         }
     return lines;
 }

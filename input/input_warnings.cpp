@@ -1,10 +1,12 @@
 #include "input/input_warnings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
+#include "common/input_items.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
@@ -103,6 +105,30 @@ void check_absolute_zero() {
                      0.0f, 0.0f);
 }
 
+// A principal dimension beyond any exchanger (a value typed in the wrong
+// unit or with a slipped exponent) is named by its item: the searches sized
+// from it would otherwise stop at their step limits (message 2002) with
+// nothing on the console saying which input drove them.
+void check_dimension_scale() {
+    constexpr float kLargestDimensionInches = 10000.0f;  // 254 m
+    constexpr std::int64_t kDimensions[] = {
+        in::kShellOutsideDiameter,         in::kShellInsideDiameter,        in::kShellThickness,
+        in::kShellLength,                  in::kShellDesignLength,          in::kRearCylinderOutsideDiameter,
+        in::kRearCylinderInsideDiameter,   in::kKettleOutsideDiameter,      in::kKettleInsideDiameter,
+        in::kKettleLength,                 in::kFrontTubesheetOutsideDiameter, in::kRearTubesheetOutsideDiameter,
+        in::kTubeOutsideDiameter,          in::kTubeLength,                 in::kTubePitch,
+        in::kTubeFieldDiameter,            in::kBaffleOutsideDiameter,      in::kWindDiameter,
+    };
+    float length_per_inch = LENGTH_PER_INCH();
+    if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
+    at(0);
+    for (std::int64_t item : kDimensions) {
+        const float value = RAW_INPUT(item);
+        if (std::fabs(value) / length_per_inch > kLargestDimensionInches || !std::isfinite(value))
+            B_MESSAG(msg::kDimensionBeyondScale, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
+    }
+}
+
 // 4. Packed floating heads: the pressure, temperature and diameter limits of
 // the externally sealed floating tubesheet (W, rear codes 81..89) and of the
 // outside-packed floating head (P, 41..49), in psi, F and inches.
@@ -157,6 +183,7 @@ void B_WARN() {
     check_nozzles();
     check_scope();
     check_absolute_zero();
+    check_dimension_scale();
 
     // 3. General checks.
     const float tema = TEMA_CLASS();

@@ -136,4 +136,80 @@ constexpr std::int64_t kClosureStuds = 101;
 // The diagonal snapping of a 45-degree baffle cut (100,000 pitch steps, or at
 // once when a pitch no longer changes the position), for the tubes.
 constexpr std::int64_t kDiagonalCutSnap = 102;
+
+// What each loop searches, in words, for the console line of message 2002.
+struct LoopName {
+    std::int64_t code;
+    const char* what;
+};
+inline constexpr LoopName kLoopNames[] = {
+    {kGeometry, "the geometry loop of the calculation driver (tubesheet-driven dimensions)"},
+    {kVerticalSupports, "the vertical supports of the calculation driver"},
+    {kSaddleWidth, "the saddle design for a changed saddle width (calculation driver)"},
+    {kWearPlate, "the saddle design for the wear-plate width (calculation driver)"},
+    {kCylinderWallSearch, "the wall search of a cylinder given by its inside diameter (2000 steps of 1 mm)"},
+    {kMillToleranceRecheck, "the mill-tolerance re-check of the cylinder or end rule (100 passes)"},
+    {kStiffeningRings, "the stiffening rings of the external-pressure check (1000 rings)"},
+    {kFormedEndDiameter, "the outside diameter a formed end derives from its inside one (200 increments)"},
+    {kConeAllowablePressure, "the allowable-pressure iteration of the cone rule (2000 steps)"},
+    {kKettleCylinderReturns, "the design-code-2 returns of the kettle rings to a thicker cylinder (20 per call)"},
+    {kFlangeThickness, "the ring or hub thickness check of the flange engine"},
+    {kFlangeSection, "the flange engine's section B-B check"},
+    {kFlangeRotation, "the flange engine's rotation check"},
+    {kFlangeCoverTolerance, "the flange engine's bolted-cover tolerance repeat (100)"},
+    {kFlangeReturns, "the flange engine's returns to an earlier step within one call (1000)"},
+    {kCoverBuckling, "the buckling check of the floating-head cover (2000 increments)"},
+    {kCoverTolerance, "the floating-head cover's mill-tolerance repeat (100)"},
+    {kFloatingRingGrowth, "the ring-thickness growth of the floating-head flange (5000 increments)"},
+    {kCoverEdge, "the floating-head cover's edge rule (2000 increments per side)"},
+    {kNozzlePadRemedy, "the pad remedy of a nozzle opening's pressure-area reinforcement (1000 pad increments)"},
+    {kTubeJointWeld, "the weld-size enlargement of a tube-to-tubesheet joint (2000 steps of 0.05 t)"},
+    {kNozzleLoadSearch, "the load search of the parametric nozzle-load method (1,000,000 unit load steps)"},
+    {kPartitionPlateDrop, "the pass-partition plate's design drop derived from the nominal plate (limit 1)"},
+    {kLayoutRowWidth, "a tube-layout row with more tubes than the position grid's 400 positions"},
+    {kLayoutColumnTable, "the position grid's column table full at 400 columns"},
+    {kWrcPad, "the pad increase of the WRC local-load run (1000 pad increments)"},
+    {kWrcLoadSearch, "the allowable-load search of the WRC local-load run (1000 passes)"},
+    {kBaffleWindowColumns, "the distinct column positions of one baffle window beyond 400"},
+    {kLayoutRowWalk, "the row walk of one tube-layout candidate (1000 steps)"},
+    {kPassBalanceRemoval, "the pass balancing's position removal when a group has no position left"},
+    {kUBendRadii, "the bend radii of the U-bend schedule across the vertical lane (200 per family)"},
+    {kExpansionSearch, "the search for the allowable differential expansion of the fixed-tubesheet analysis (2000 steps per direction)"},
+    {kTubesheetDriverPasses, "the passes of the tubesheet design driver in one call (100)"},
+    {kToroidalCollar, "the collar growth of a toroidal bellows (50 rounds)"},
+    {kLaneStretch, "the lane-pitch stretching of the 45-degree tube layout (10000 pitch steps)"},
+    {kUBendRows, "the U-bend rows of the tube surface area (10,000 rows)"},
+    {kUhxExpansionSearch, "one direction of the allowable-expansion search of the ASME fixed-tubesheet analysis (2000 steps)"},
+    {kSaddleBaseWidth, "the width search of the saddle base plate for a 100-degree contact angle (100,000 steps)"},
+    {kTemaCasePasses, "the thickness passes of one TEMA fixed-tubesheet load case (100)"},
+    {kUTubeRaises, "the raises and bending-thickness steps of the U-tube tubesheet analysis (200)"},
+    {kThickJointGeometry, "the geometry loop of the thick expansion joint (100 passes)"},
+    {kFloatingThickening, "the shell-band or channel thickening of the floating-head tubesheet analysis (200 increments)"},
+    {kGermanTubesheetMaterials, "the material passes of the German-code tubesheet calculation (50 materials)"},
+    {kLugPadThickening, "the pad thickening of a vertical vessel's lugs while the moment plate fails (100 increments)"},
+    {kSaddleDesignPasses, "the design passes of the saddle design (50 per call)"},
+    {kTemaJointResize, "the expansion-joint resizing of the TEMA fixed-tubesheet calculation (1000 restarts)"},
+    {kTemaMaterialRestarts, "the TEMA fixed-tubesheet restarts on a material changed by plate thickness (10)"},
+    {kLiftingLugThickening, "the lifting-lug thickening (2000 steps of 1/16 in)"},
+    {kDoubleTubesheetRing, "the ring growth of a double tubesheet's connecting ring, types 2 and 3 (100 increments)"},
+    {kFlangeBoltsAdded, "the bolts the flange engine adds while the pitch exceeds 5 bolt-hole diameters (1000 passes)"},
+    {kFlangeIncrementSteps, "the steps of one increment of the flange engine's thickness loops and hub height (20,000)"},
+    {kZickNozzleClearance, "the half-inch steps that move a Zick saddle clear of a nozzle (10,000 per nozzle)"},
+    {kTieRodGap, "the quarter-pitch steps of the tie-rod sweep through a gap beside the tube rows (2000)"},
+    {kUhxRadialScan, "the radial scan of the ASME fixed-tubesheet stresses beyond 1000 points"},
+    {kBellowsPasses, "the analysis passes of one bellows design call (5000)"},
+    {kFloatingRaises, "the thickness raises of one floating-head tubesheet analysis call (1000)"},
+    {kTemaCallPasses, "the load-case passes of one TEMA fixed-tubesheet calculation call (20,000)"},
+    {kRingBarTrim, "the bar-height trim of a cone-junction ring (100,000 basic increments, or at once when the increment no longer changes the height)"},
+    {kFlangeBoltSizes, "the bolt-size search of the flange engine (36 sizes, or at once when the bolt table gives back a size already tried)"},
+    {kClosureStuds, "the studs of the high-pressure closure, four at a time (100,000 steps, or at once when four more no longer change the count)"},
+    {kDiagonalCutSnap, "the diagonal snapping of a 45-degree baffle cut (100,000 pitch steps, or at once when a pitch no longer changes the position)"},
+};
+
+// The words of loop `code`; nullptr for a code the table does not hold.
+constexpr const char* loop_name(std::int64_t code) {
+    for (const LoopName& l : kLoopNames)
+        if (l.code == code) return l.what;
+    return nullptr;
+}
 }  // namespace loop

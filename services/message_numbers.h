@@ -934,6 +934,11 @@ constexpr std::int64_t kInputItemRepeated = 2162;
 // tube side) is below zero; set-up stops the run. A vacuum is given as the
 // external design pressure (items 9 and 10). Values: the item and its value.
 constexpr std::int64_t kNegativeDesignPressure = 2163;
+// Error (component 0): a principal dimension of the input (a diameter, length,
+// thickness or pitch) is above 10000 in (254 m), the size of no exchanger.
+// The run goes on; its searches may stop at their limits (2002). Values: the
+// item and its value in the input file's length unit.
+constexpr std::int64_t kDimensionBeyondScale = 2180;
 // Warning (the nozzle's pad part): the host wall at the opening has nothing
 // left after its allowances (sA - c1 - c2 <= 0), so the opening check of AD
 // 2000 B9 fails whatever a pad adds. Values: sA - c1 - c2 and sA.

@@ -202,7 +202,8 @@ struct Runaway {
 // fault" line (nor records message 2170).
 // - BKM_2D, kettle cylinder 1E17 in: the bar of the cone-junction ring is
 //   about 2.2E8 in high, where a basic increment no longer changes a float,
-//   so its trim stops at once (loop 99).
+//   so its trim stops at once (loop 99); set-up names item 554 and its
+//   value as no exchanger's dimension (2180).
 // - AES_DIV2, flange outside diameter 1E-30, bolt circle 1E-8, bolt size 3
 //   requested: the requested size holds the bolt table on its row while the
 //   pitch stays below its least, so the size search stops (loop 100) and no
@@ -229,7 +230,8 @@ struct Runaway {
 //   thickness, item 456 (2175, for each tubesheet).
 TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
     const Runaway cases[] = {
-        {"BKM_2D", {{"", 554, "1E17"}}, "kettle cylinder 1E17 in", {"Message,Error;2002;[ 0-9]*;99\\.0"}},
+        {"BKM_2D", {{"", 554, "1E17"}}, "kettle cylinder 1E17 in",
+         {"Message,Error;2002;[ 0-9]*;99\\.0", "Message,Error;2180; *0;554\\.0"}},
         {"AES_DIV2",
          {{"", 3177, "1e-30"}, {"", 3207, "1E-08"}, {"", 3257, "3"}},
          "flange of 1E-30 on a bolt circle of 1E-8 with a requested bolt size",

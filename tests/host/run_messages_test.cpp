@@ -325,6 +325,21 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
     }
 }
 
+// A search stopped at its limit says in words which search it was, from the
+// loop code it carries; a code no table holds adds nothing.
+TEST(RunMessages, ALoopLimitNamesItsSearch) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<RunMessage> m = messages_of("Message,Error;2002;126;99.000000; 0;100000.000000; 0,0\n"
+                                                  "Message,Error;2002;9;78.000000; 0;2000.000000; 0,0\n"
+                                                  "Message,Error;2002;0;9999.000000; 0;1.000000; 0,0\n");
+    const std::vector<std::string> lines = message_lines(m, texts, kInstall, kUs);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("(loop 99). The search: the bar-height trim of a cone-junction ring"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("(loop 78). The search: the lifting-lug thickening"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2].find("The search:"), std::string::npos) << lines[2];
+}
+
 // A message recorded without values names what it is about in its text
 // instead of printing a 0 in a value's place (the packed floating head's
 // temperature warning, recorded with no value).

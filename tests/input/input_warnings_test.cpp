@@ -213,3 +213,40 @@ TEST_F(InputWarnings, DesignTemperatureBelowAbsoluteZeroIsRefused) {
         EXPECT_EQ(found, c.refused == 0 ? 0 : 1) << c.units << " " << c.shell << " " << c.tube;
     }
 }
+
+// A principal dimension above 10000 in (254 m) is named by its item as an
+// Error: the kettle cylinder at 1E17 in, a shell of 300000 mm (300000 / 25.4
+// = 11811 in); 9999 in and 250000 mm (9843 in) pass unnamed, and so does an
+// item not given (0).
+TEST_F(InputWarnings, ADimensionBeyondAnyExchangerIsNamed) {
+    struct Case {
+        int units;
+        std::int64_t item;
+        float value;
+        bool named;
+    };
+    const Case cases[] = {
+        {1, in::kKettleOutsideDiameter, 1e17f, true},  {1, in::kShellOutsideDiameter, 9999.0f, false},
+        {2, in::kShellOutsideDiameter, 300000.0f, true}, {2, in::kTubeLength, 250000.0f, false},
+        {1, in::kTubePitch, -2e4f, true},
+    };
+    for (const Case& c : cases) {
+        clear_message_table();
+        if (c.units == 1) us_run();
+        else si_run();
+        RAW_INPUT(c.item) = c.value;
+        const std::size_t before = messages().size();
+        B_WARN();
+        RAW_INPUT(c.item) = 0.0f;
+        const std::vector<Message> all = messages();
+        int found = 0;
+        for (std::size_t k = before; k < all.size(); ++k) {
+            if (all[k].number != msg::kDimensionBeyondScale) continue;
+            ++found;
+            EXPECT_EQ(all[k].kind, "Error");
+            EXPECT_EQ(static_cast<std::int64_t>(all[k].value1), c.item);
+            EXPECT_FLOAT_EQ(static_cast<float>(all[k].value2), c.value);
+        }
+        EXPECT_EQ(found, c.named ? 1 : 0) << c.item << " " << c.value;
+    }
+}
