@@ -209,27 +209,15 @@ void side_page(const SidePage& p) {
         show(page, p.letter_only_key);
         return;
     }
-    ShellChannelTerms terms;
-    terms.nu = w(p.side.poisson);
-    terms.diameter = w(p.side.diameter);
-    terms.thickness = w(p.side.thickness);
-    terms.beta = w(p.side.beta);
-    terms.modulus = w(p.side.modulus);
+    auto words = [](std::int64_t word) { return w(word); };
+    ShellChannelTerms terms = side_terms(p.side, w(p.side.poisson), w(fts::kThickness), words, words);
     terms.reduced = true;
     terms.factor = w(p.side.factor);
     terms.reduced_modulus = w(p.side.reduced_modulus);
-    terms.k = w(p.side.k);
-    terms.h = w(fts::kThickness);
-    terms.lambda = w(p.side.lambda);
-    terms.delta = w(p.side.delta);
     terms.nu_code = "E00L2200";
     terms.delta_code = "E00L7700";
-    if (p.channel) {
-        terms.channel = true;
-        terms.head_factor = W.front_head_33_factor;
-        W.equation_number.assign(W.front_head_33 == 1.0f ? "167" : "166");
-        terms.head_equation = W.equation_number.view();
-    }
+    if (p.channel)
+        channel_head(terms, W.front_head_33_factor, W.front_head_33 == 1.0f, "167", "166", W.equation_number);
     shell_channel_terms(page, terms);
     show(page, p.key);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 class FramePage;
 
@@ -33,6 +34,35 @@ struct ShellChannelTerms {
     float head_factor = 0.0f;
     std::string_view head_equation;
 };
+
+// The values of one side's words: D, t and beta through `geometry` (the
+// side's dimensions), E, k, lambda and delta through `at_case` (the case
+// the page prints); nu and the tubesheet thickness h as read by the caller.
+template <class Words, class Geometry, class AtCase>
+ShellChannelTerms side_terms(const Words& side, float nu, float h, Geometry geometry, AtCase at_case) {
+    ShellChannelTerms t;
+    t.nu = nu;
+    t.h = h;
+    for (auto [to, word] : {std::pair{&t.diameter, side.diameter}, std::pair{&t.thickness, side.thickness},
+                            std::pair{&t.beta, side.beta}})
+        *to = geometry(word);
+    for (auto [to, word] : {std::pair{&t.modulus, side.modulus}, std::pair{&t.k, side.k},
+                            std::pair{&t.lambda, side.lambda}, std::pair{&t.delta, side.delta}})
+        *to = at_case(word);
+    return t;
+}
+
+// A channel's head factor and the equation its delta takes: `flagged` for a
+// hemispherical front head. The number's text is kept in `number`, which
+// outlives the page.
+template <class Text>
+void channel_head(ShellChannelTerms& t, float factor, bool flagged, const char* flagged_equation,
+                  const char* plain_equation, Text& number) {
+    t.channel = true;
+    t.head_factor = factor;
+    number.assign(flagged ? flagged_equation : plain_equation);
+    t.head_equation = number.view();
+}
 
 // beta, k, lambda and delta of one side, under the field names nu D t beta
 // E k h lambda f equation delta.

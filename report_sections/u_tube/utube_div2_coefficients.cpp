@@ -155,24 +155,11 @@ void integral_page(const IntegralPage& p) {
         ut2_page_step();
         return;
     }
-    ShellChannelTerms terms;
-    terms.nu = u(p.side.nu);
-    terms.diameter = printed(p.side.diameter);
-    terms.thickness = printed(p.side.thickness);
-    terms.beta = printed(p.side.beta);
-    terms.modulus = ut2_at(p.side.modulus);
-    terms.k = ut2_at(p.side.k);
-    terms.h = printed(utd::kThicknessUsed);
-    terms.lambda = ut2_at(p.side.lambda);
-    terms.delta = ut2_at(p.side.delta);
+    ShellChannelTerms terms = side_terms(p.side, u(p.side.nu), printed(utd::kThicknessUsed),
+                                         [](auto word) { return printed(word); }, [](auto word) { return ut2_at(word); });
     terms.nu_code = "E00L2300";
     terms.delta_code = "E00L5400";
-    if (p.channel) {
-        terms.channel = true;
-        terms.head_factor = W.front_head_factor;
-        W.equation_number.assign(W.front_head_flag == 1.0f ? "28)" : "27)");
-        terms.head_equation = W.equation_number.view();
-    }
+    if (p.channel) channel_head(terms, W.front_head_factor, W.front_head_flag == 1.0f, "28)", "27)", W.equation_number);
     FramePage page;
     shell_channel_terms(page, terms);
     omega(page, p.side);
