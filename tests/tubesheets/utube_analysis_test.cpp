@@ -372,6 +372,18 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
     }
 }
 
+// A given tubesheet is rated, not thickened: the same overstressed shell
+// (191,400 psi against 60,000) under a given 2 in plate with no option chosen
+// keeps the option 0, reports 769 and raises nothing (no 247).
+TEST_F(UtubeAnalysis, RatedShellFailureRaisesNothing) {
+    Call c = shell_pressure_only(0.03f, 1000);
+    rate(c, 2.0f);
+    EXPECT_EQ(count("Message,Warning; 769;"), 1) << message_lines();
+    EXPECT_EQ(count("Message,Limit; 247;"), 0) << message_lines();
+    EXPECT_EQ(UTUBE_ANALYSIS.option_current, 0);
+    EXPECT_EQ(UTUBE_ANALYSIS.shell_failed, 1);
+}
+
 // Simplified elastic-plastic treatment of an integral shell (UHX-12.5.10,
 // configuration 'b', rating of 4 in, Ps 400 psi on a 0.3 in shell): a case
 // whose shell stress lies between 1.5 Ss = 30,000 and SPS,s = 60,000 psi
