@@ -41,7 +41,7 @@ void expect_field(const Field& f) {
 }
 
 // The mended fields, page by page; US customary (BEM_CS, BEM_VLUG) and SI
-// (AKT_CS, BEU_CS) where the page serves both.
+// (AKT_CS, BEU_CS, BEM_AD) where the page serves both.
 const Field kFields[] = {
     // MAWP: in the stress unit, as the component pages give pressures (an SI
     // report showed bar here); "none" and the pads' rows explained on the
@@ -368,18 +368,29 @@ const Field kFields[] = {
     // mm): 130.15 klbf. (di x p = 23.6125 x 240 = 5667 lbf/in, under the
     // welded type's 5710.)
     {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 130.15 klbf"},
-    // p = 4 N/mm2: pi/4 x 593^2 x 4 = 1104.74, pi/4 (627^2 - 593^2) 4 =
-    // 130.31, 4 pi 627 x 1.2 x 19.5 = 184.37: 1419.43 kN (float sum).
-    {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 1419.43 kN"},
-    // 4 pi E h I / ((da + di) aD^2) = 4 pi x 192805 x 71.5 x 42602 / ((737 +
-    // 593) x 27^2) = 7611774 N/mm (printed I and E; 7611792 in floats),
-    // shown to four significant digits as its operands carry: 7612000.
-    {"BEU_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
-     " Stiffness .............................. 7612000 N/mm"},
+    // SI: BEM_AD's welded ring flanges at p = 1.6 N/mm2 (BEU_CS, which
+    // showed them, takes welding-neck flanges at its 4 N/mm2): pi/4 x
+    // 596.6^2 x 1.6 = 447.28, pi/4 (621^2 - 596.6^2) 1.6 = 37.33, 1.6 pi 621
+    // x 1.2 x 19.5 = 73.04: 557.66 kN (float sum of 447.277 + 37.334 +
+    // 73.045).
+    {"BEM_AD", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 557.66 kN"},
+    // 4 pi E h I / ((da + di) aD^2) = 4 pi x 192000 x 50.7 x 18422 / ((719 +
+    // 596.6) x 25^2) = 2740638 N/mm (printed I and E), shown to four
+    // significant digits as its operands carry: 2741000.
+    {"BEM_AD", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
+     " Stiffness .............................. 2741000 N/mm"},
+    // The hub flange's page in SI (BEU_CS, p = 4 N/mm2, di 618 - 2 x 12.4 =
+    // 593.2 mm, dD 646 mm): pi/4 x 593.2^2 x 4 = 1105.49, pi/4 (646^2 -
+    // 593.2^2) 4 = 205.55, 4 pi 646 x 1.2 x 19.5 = 189.96: 1501.00 kN, shown
+    // as 1501; 4 pi x 192805 x 95 x 52071 / ((756 + 593.2) x 27^2) =
+    // 12185500 N/mm, to four significant digits 12190000.
+    {"BEU_CS", " BODY FLANGE - STIFFNESS", " Bolt force FSB ..... 1501 kN"},
+    {"BEU_CS", " BODY FLANGE - STIFFNESS", " Stiffness .............................. 12190000 N/mm"},
     {"BEM_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
      " Limit of di x p .... 5710 lbf/in       di x p ................. 5667 lbf/in"},
-    {"BEU_CS", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
-     " Limit of di x p .... 1000 N/mm         di x p ................. 2372 N/mm"},
+    // 596.6 x 1.6 = 954.6 N/mm, under the welded type's 1000.
+    {"BEM_AD", " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL",
+     " Limit of di x p .... 1000 N/mm         di x p ................. 955 N/mm"},
     {"AKT_CS", " FLOATING HEAD FLANGE - RING STRESSES AND ROTATION",
      " Ring stresses in N/mm2                   stress           limit"},
     // Nozzles: 6.625 in as the neck's page gives it; "D = Da", no shape
@@ -410,16 +421,18 @@ const Field kFields[] = {
     // q = Q/Le = 5520/23.9375 = 230.6 lbf/in, p = q/(tt + o/2) = 230.62/(1.5
     // + 1.375) = 80.22 psi, m = 80.22 x 2.75^2/6 = 101 lbf in/in.
     {"BEM_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 101 lbf*in/in"},
-    // q = 31474/835 = 37.69 N/mm, p = 37.69/(52 + 31.5) = 0.4514 N/mm2,
-    // m = 0.4514 x 63^2/6 = 299 N mm/mm.
-    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 299 N*mm/mm"},
-    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 37.69 N/mm"},
+    // q = 32018/835 = 38.34 N/mm, p = 38.345/(52 + 31.5) = 0.4592 N/mm2,
+    // m = 0.4592 x 63^2/6 = 304 N mm/mm (Q 32018 N with the 16 mm bonnet
+    // barrel and its welding-neck flange).
+    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 304 N*mm/mm"},
+    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 38.34 N/mm"},
     {"BEM_CS", " SADDLE DESIGN - WEAR PLATE, ANCHOR BOLTS",
      " Yield stress, bolt     Syb . 105000 psi  Factor .............. 0.4"},
     // Wind and seismic moments with their unit on the value line.
-    // 694 lbf x 1.828 ft = 1268.6 lbf ft; 3670 N x 0.509 m = 1868 N m.
+    // 694 lbf x 1.828 ft = 1268.6 lbf ft; F = qz G Cf Af = 1041.49 x 0.85 x
+    // 0.63 x (0.915 x 7.214) = 3681 N, 3681 N x 0.513 m = 1888 N m.
     {"BEM_CS", " WIND LOAD", " Wind moment M = F h ................. M         1268 lbf*ft"},
-    {"BEU_CS", " WIND LOAD", " Wind moment M = F h ................. M         1868 N*m"},
+    {"BEU_CS", " WIND LOAD", " Wind moment M = F h ................. M         1888 N*m"},
     // Fp = 0.3 SDS W = 0.3 x 0.3333 x 10743 = 1074.3 lbf (the lower limit
     // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
@@ -453,19 +466,18 @@ const Field kFields[] = {
     // Failed checks marked from the decision that records their message:
     // T1's allowed 1.172 N/mm2 below its 1.2 N/mm2 design pressure (967;
     // at test temperature the tube side's lowest is now nozzle T1's 1.704),
-    // the kettle's 14 mm wall below 15.18 mm and BEU_CS's front head
-    // cylinder's 12 mm below 13.73 mm (203).
+    // and the kettle's 14 mm wall below 15.18 mm (203).
     // (The tube side's lowest is now the front tubesheet flange's 1.115
     // N/mm2, so T1 carries the failure mark "*" alone.)
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle flange T1         T     260   135.14   1.172*      20    137.9   1.965"},
-    // A wall whose own MAWP is below its side's design pressure is marked
-    // "*" as well (message 717): BEU_CS's front head cylinder holds 2 x 137.9 x 0.85 x
-    // 8.5 / (610 - 8.5) = 3.313 N/mm2 against the tube side's 4 N/mm2 (the
-    // side's lowest is the front tubesheet flange's 1.686 N/mm2, its p di
-    // limit).
+    // A wall whose own MAWP is above its side's design pressure is not
+    // marked: BEU_CS's 618 x 16 mm front head cylinder holds 2 x 137.9 x
+    // 0.85 x 12.4 / (618 - 12.4) = 4.8 N/mm2 against the tube side's 4 N/mm2
+    // (corroded, s = 16 - 0.6 - 3 = 12.4 mm), new and cold 2 x 137.9 x 0.85
+    // x 15.4 / (618 - 15.4) = 5.991 N/mm2.
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front head cylinder      T     180    137.9   3.313*      20    137.9   4.504"},
+     " Front head cylinder      T     180    137.9     4.8       20    137.9   5.991"},
     {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     // AES_THIN_DIV2's given 0.5 in front tubesheet, clamped between two
     // flanges: the recesses take 0.1875 + (2 x 0.4375 - 0.1875) = 0.875 in,
@@ -488,7 +500,8 @@ const Field kFields[] = {
     // AES_CS's 9/16 in rear partition plate against the TEMA least 1/2 in of
     // a carbon-steel plate in a 24 to 60 in channel.
     {"AES_CS", " GIVEN PARTITION PLATES", " Rear pass partition plate .. TEMA least 0.5 in      <=  t     0.5625 in"},
-    {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     12 mm               *"},
+    // BEU_CS's 16 mm bonnet barrel above its required 13.97 mm: no mark.
+    {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     16 mm"},
     // Joint loads against allowables no table gives: not checked, not failed.
     {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS",
      " Load over allowable *       -      -      -      -      -      -      -      -"},
@@ -628,15 +641,21 @@ const Field kFields[] = {
      " Reduced diameter  (1 - p/100) Ds ............. Ds'           395.33 mm"},
     {"NEU_UHX", " REDUCED SHELL DIAMETER",
      " The shell membrane stress takes it in its divisor: Ds**2 Ps / (4 ts (Ds'+ts))"},
-    // CEU_UHX: the factor of each reduced channel modulus and the stress of
-    // the pass it came from, SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84
-    // N/mm2: case 1 SQRT(206.84 / 410.59) = 0.7098, case 2 SQRT(206.84 /
-    // 210.6) = 0.991 (its own 137.51 N/mm2 is that of the repeat), case 3
-    // SQRT(206.84 / 271.17) = 0.8734; case 4 at the modulus received.
+    // CEU_UHX (its 16 mm channel, 13 mm corroded): the factor of each
+    // reduced channel modulus and the stress of the pass it came from,
+    // SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84 N/mm2. Corroded: case 1
+    // SQRT(206.84 / 412.69) = 0.708 (0.70795), case 2 SQRT(206.84 / 218.23)
+    // = 0.9736; cases 3 and 4 at or under 1.5 Sc keep Ec. Uncorroded (the
+    // second page): case 1 SQRT(206.84 / 295) = 0.8373, case 2 SQRT(206.84 /
+    // 206.94) = 0.9998 (its own 179.6 N/mm2 is that of the repeat).
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " Factor E*c / Ec ......     0.7098        0.991       0.8734            -"},
+     " Factor E*c / Ec ......      0.708       0.9736            -            -"},
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " from sigma-c ..........    410.59        210.6       271.17            -"},
+     " from sigma-c ..........    412.69       218.23            -            -"},
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
+     " Factor E*c / Ec ......     0.8373       0.9998            -            -", 2},
+    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
+     " from sigma-c ..........       295       206.94            -            -", 2},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 240, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
@@ -712,17 +731,18 @@ const Field kTubesheetFields[] = {
      " Yield strength  Sy ............................ Sy          29300 psi"},
     {"AES_CS", " FLOATING TUBESHEET - BENDING AND SHEAR STRESS",
      " Allowable shear min(0.8 S, 0.533 Sy) .......... tau_max     15617 psi"},
-    // F with the operands the page prints: (1 - 0.3162) / 87900 x 191316 x
-    // ln(737 / 578.89) = 0.6838 x 2.17652 x 0.241457 = 0.3594 (the F of the
-    // other condition, 0.3595, stood here).
+    // F with the operands the page prints: (1 - 0.3162) / 87908 x 191316 x
+    // ln(756 / 578.89) = 0.6838 x 2.17632 x 0.266929 = 0.3972 (A 756 mm,
+    // the welding-neck channel flange's outside diameter; the F of the other
+    // condition once stood here).
     {"BEU_DIV2", " U-TUBE TUBESHEET, DIAMETER RATIO K AND COEFFICIENT F",
-     "                                                                F = 0.3594"},
-    // Each result set its own plate constants: h 74.5 mm (corroded) and 79 mm
-    // (new) on a 25.4 mm pitch, h/p 2.9331 and 3.1102.
+     "                                                                F = 0.3972"},
+    // Each result set its own plate constants: h 58.5 mm (corroded) and 63 mm
+    // (new) on a 25.4 mm pitch, h/p 2.3031 and 2.4803.
     {"CEU_UHX", " U-TUBE TUBESHEET, STEPS 1-3: CONSTANTS AND MOMENTS",
-     " From figure UHX-11.4   h/p  2.9331       E*/E  0.4597       nu*  0.3162"},
+     " From figure UHX-11.4   h/p  2.3031       E*/E  0.459        nu*  0.3162"},
     {"CEU_UHX", " U-TUBE TUBESHEET, STEPS 1-3: CONSTANTS AND MOMENTS",
-     " From figure UHX-11.4   h/p  3.1102       E*/E  0.4599       nu*  0.3162", 2},
+     " From figure UHX-11.4   h/p  2.4803       E*/E  0.4593       nu*  0.3162", 2},
     // alpha stored per degree, shown in millionths with its unit.
     {"BEM_CS", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
      " Allowable stress S ........... 20000 psi       alpha at T ...... 7.1 x1E-6/F"},
@@ -821,9 +841,11 @@ const Field kTubesheetFields[] = {
     {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        7845           0.7        9984"},
     {"AKT_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
      " Unit of the expansion coefficients ............ 1E-6 mm/mm/C"},
-    // d* = MAX[19.05 - 2 x 2.11 x ..., 19.05 - 2 x 2.11 = 14.83], closed.
+    // d* = MAX[19.05 - 2 x 2.11 x (92.39 / 137.895) x (66.5 / 68) = 16.28,
+    // 19.05 - 2 x 2.11 = 14.83], closed (the 68 mm tubesheet expanded over
+    // 66.5 mm).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
-     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm  , 14.83 mm  ]"},
+     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.28 mm  , 14.83 mm  ]"},
 };
 
 TEST(ReportPages, TubesheetJointAndSaddleFieldsWithTheirUnits) {

@@ -40,9 +40,9 @@ protected:
 // set-up: the front 2 x 6.625 + 2 x 2 = 17.25 in (two NPS 6 nozzles), which
 // the front head keeps as given; the rear 0.4 x 24 = 9.625 in plus the
 // cover's 0.9375 + 0.333 (7.1875 - 0.9375) = 3.0188 in, 12.644 in, in every
-// pass alike. BEU: the bonnet of 12 mm (40 bar at 180 C on 610 mm: 4 x 592 /
-// (2 x 137.9 - 0.8) = 8.61 mm + c 3 mm + mill tolerance), flange 36 mm, depth
-// 0.255 x 610 - 0.635 x 12 = 147.93 -> 148 + 12 + 36 = 196 mm. AES's
+// pass alike. BEU: the bonnet's 12 mm head on its 618 mm barrel (40 bar at
+// 180 C: 11.85 mm required at the knuckle, its page), flange 36 mm, depth
+// 0.255 x 618 - 0.635 x 12 = 149.97 -> 150 + 12 + 36 = 198 mm. AES's
 // front end has no head cover (closure type 1): its cylinder only; the
 // bolted flat cover's section is the body flanges' (form code 4).
 TEST_F(HeadExamples, HeadsOfTheExamples) {
@@ -64,7 +64,7 @@ TEST_F(HeadExamples, HeadsOfTheExamples) {
         run(f, "BEU_CS");
         EXPECT_FLOAT_EQ(section(5, 4), 12.0f);
         EXPECT_FLOAT_EQ(ZNO(comp::kFrontHeadCover), 36.0f);
-        EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), 196.0f);
+        EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), 198.0f);
     }
     {
         RunFolders f;

@@ -57,17 +57,43 @@ TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
     EXPECT_NEAR(side_minima().tube_design, 241.8f, 0.1f);
 }
 
-// BEU_CS (N/mm2 on the pages, bar for the host). Front head cylinder, Da
-// 610 mm, s 12 - 3.5 = 8.5 mm, K 137.9, v 0.85 (the page's required 13.73 mm
+// BEU_CS (N/mm2 on the pages, bar for the host) as it shipped before its
+// bonnet took a 16 mm barrel and a welding-neck flange: the 610 x 12 mm
+// barrel and the default welded ring flange, so that a failing wall and a
+// flange held to its p di limit both show. Front head cylinder, Da 610 mm,
+// s 12 - 3.5 = 8.5 mm, K 137.9, v 0.85 (the page's required 13.73 mm
 // against 12 mm fails): 2 x 137.9 x 0.85 x 8.5 / 601.5 = 3.313 N/mm2, below
 // the 4 N/mm2 design pressure and the tubesheet's 4.138. The tube side's
 // lowest is lower still: the front tubesheet flange's welded type allows p di
 // up to 1000 N/mm, 1000 / 593 = 1.686 N/mm2 (its page's di x p 2372 N/mm).
 TEST_F(WallMawpExamples, BeuFailingHeadCylinderSetsTheTubeSide) {
-    run("BEU_CS");
+    std::string text = example_text("BEU_CS");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("\"Front head cylinder\",\"outside diameter, mm\",\"\",\"1\",479,618",
+            "\"Front head cylinder\",\"outside diameter, mm\",\"\",\"1\",479,610");
+    replace("\"Front head cylinder\",\"thickness, mm\",\"\",\"1\",481,16",
+            "\"Front head cylinder\",\"thickness, mm\",\"\",\"1\",481,12");
+    replace("\"Body flanges\",\"head flange series 4: welding-neck (hub) flanges\",\"\",\"1\",592,4\n", "");
+    stage_design_tables(f);
+    write_file(f.work + "BEU_CS.ZTT", text);
+    run_design(f, "BEU_CS");
     EXPECT_NEAR(MAWP_TABLE(2, kDesignMawp), 3.313f, 0.002f);
     EXPECT_NEAR(MAWP_TABLE(comp::kFrontTubesheetFlange, kDesignMawp), 1.686f, 0.001f);
     EXPECT_NEAR(side_minima().tube_design, 1.686f, 0.001f);
+}
+
+// The shipped BEU_CS: the 618 x 16 mm barrel, s 16 - 0.6 - 3 = 12.4 mm, holds
+// 2 x 137.9 x 0.85 x 12.4 / (618 - 12.4) = 4.800 N/mm2, above the tube side's
+// 4 N/mm2; with its welding-neck flange no part of the tube side is below
+// the design pressure.
+TEST_F(WallMawpExamples, BeuHeadCylinderAboveTheTubeSide) {
+    run("BEU_CS");
+    EXPECT_NEAR(MAWP_TABLE(2, kDesignMawp), 4.800f, 0.002f);
+    EXPECT_GE(side_minima().tube_design, 4.0f);
 }
 
 // AKT_CS: the kettle shell, Da 1524 mm, s 14 - 3.5 = 10.5 mm, K 137.9, v

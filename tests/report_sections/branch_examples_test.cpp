@@ -55,12 +55,17 @@ struct Case {
 // NEU_UHX (configuration a): beta_s = [12 x 0.91]^1/4 / sqrt((593 + 8.5) 8.5)
 //   = 0.0254 /mm on the integral-shell page, after the attachment page.
 // BEU_WELD_DIV2 (configuration b, both conditions): the flange load W* is
-//   the seating load the channel flange is designed for, max(F_DV, 1.1 F_S)
-//   = max(1477338, 1.1 x 1419427 = 1561370) = 1561370 N; M* = -15131.37 -
-//   1744.87 x 0 - (681 - 627)/(2 pi 578.89) x 1561370 = -15131.37 - 23180.5
-//   = -38312 N*mm/mm in each; in its loading-case table W* = Wc, 0, Wc, Wc,
-//   case 3 = case 1 + case 2 (-38312 - 715 = -39027), and case 4 (no
-//   pressure, Mts 0) M* = -(681 - 627)/(2 pi 578.89) x 1561370 = -23181.
+//   the seating load the welding-neck channel flange is designed for,
+//   max(F_DV, 1.1 F_S) = max(1522110, 1.1 x 1501000 = 1651100) = 1651100 N;
+//   M* = -21807.87 - 1794.8 x 0 - (700 - 646)/(2 pi 578.89) x 1651100 =
+//   -21807.87 - 24512.8 = -46321 N*mm/mm in each; in its corroded
+//   loading-case table W* = Wc, 0, Wc, Wc, case 2 (Ps' 1 alone) Mts -
+//   omegas = 1046.2 - 1794.8 = -748.6 (-748 from the unrounded Do; omegas =
+//   rhos ks betas deltas (1 + h betas) = 1.02437 x 25138.9 x 0.025423 x
+//   (1 + 68.5 x 0.025423) = 1794.8 at the 68.5 mm tubesheet the shell's
+//   stress asks for), case 3 = case 1 + case 2 (-46321 - 748 = -47069),
+//   and case 4 (no pressure, Mts 0) M* = -(700 - 646)/(2 pi 578.89) x
+//   1651100 = -24513.
 // NEN_RAD_DIV2 (configuration a, radial terms, tubesheets rated at 3 in,
 //   governed by operating position 6: Ps 150 psi, Pt 0): tube supports
 //   2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in,
@@ -117,10 +122,12 @@ struct Case {
 // BEM_DIV2_RING (Division 2 saddles with rings): Rm = (24 - 0.25)/2 =
 //   11.875 in, t = 0.25 in; effective width 1.56 sqrt(11.875 x 0.25) +
 //   0.1875 = 2.8754 in; A = 6.0 x 0.1875 + 2.8754 x 0.25 = 1.8439 in2.
-// BEU_LOOSE (a loose ring channel flange, with its gasket load): a = (736
-//   - 703)/2 = 16.5 mm; W = 1661780 x 16.5 / 137.895 = 198842 mm3 (K the
-//   20000 psi of SA-516 70, 137.9 N/mm2 as printed; shown whole); hF = sqrt(1.27 x 198835 / 152) = 40.8 -> 41 mm; the contact
-//   pressure on the collar 1.27 x 1661780 / (703^2 - 613^2) = 17.8 N/mm2.
+// BEU_LOOSE (a loose ring channel flange, with its gasket load, on the
+//   618 x 16 mm barrel): a = (763 - 727)/2 = 18 mm; W = 1773490 x 18 /
+//   137.895 = 231501 mm3 (K the 20000 psi of SA-516 70, 137.9 N/mm2 as
+//   printed; shown whole); hF = sqrt(1.27 x 231501 / 172) = 41.3 -> 42 mm;
+//   the contact pressure on the collar 1.27 x 1773490 / (727^2 - 621^2) =
+//   15.8 N/mm2.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
 //   cone wall 0.3125 - 0.125 = 0.1875 in, Dcone = 32 - 2 x 0.1875 = 31.625 in,
@@ -170,9 +177,9 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Results of the uncorroded condition", 1},
           {" U-TUBE TUBESHEET, CHANNEL COEFFICIENTS (CHANNEL GASKETED)", 2},
           {" U-TUBE TUBESHEET, MOMENT ON THE UNPERFORATED RIM (CONFIG. b)", 2},
-          {"                                        M* =          -38312   N*mm/mm", 2},
-          {" Flange bolt load ..... W*  N         1561370          0    1561370    1561370", 2},
-          {" Rim moment .......... M*     N*mm/mm  -38312       -715     -39027     -23181", 1},
+          {"                                        M* =          -46321   N*mm/mm", 2},
+          {" Flange bolt load ..... W*  N         1651100          0    1651100    1651100", 2},
+          {" Rim moment .......... M*     N*mm/mm  -46321       -748     -47069     -24513", 1},
           {" U-TUBE TUBESHEET, LOADING CASES: SHELL STRESSES", 2},
           {" TUBESHEET EXTENSION AS A FLANGE", 2}}},
         {"NEN_RAD_DIV2",
@@ -249,11 +256,11 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Area of the ring section .............. A            1.84 in2", 1},
           {" At the outer edge of the ring (1.25 Sring) ", 1}}},
         {"BEU_LOOSE",
-         {{" Bolt circle dt ..... 736 mm            Lever arm a ............ 16.5 mm", 1},
-          {" Bolt force, operation .......... 1661.78 ", 1},
-          {"   operation .................... 198842 mm3 ", 1},
-          {" Ring thickness hF .............. 41 mm ", 1},
-          {" Ring stress, operation ......... 17.8 ", 1}}},
+         {{" Bolt circle dt ..... 763 mm            Lever arm a ............ 18 mm", 1},
+          {" Bolt force, operation .......... 1773.49 ", 1},
+          {"   operation .................... 231501 mm3 ", 1},
+          {" Ring thickness hF .............. 42 mm ", 1},
+          {" Ring stress, operation ......... 15.8 ", 1}}},
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},

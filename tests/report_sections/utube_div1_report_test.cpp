@@ -582,12 +582,12 @@ int count_of(const Strings& lines, const std::string& line) {
 // The shipped U-tube example (SI, configuration d: bonnet and shell both
 // gasketed) writes its report in "DetTubesheets" with the analysis's values:
 // design pressures 10 and 40 bar held as 1 and 4 N/mm2; corroded shell
-// 610 - 2 x 10 + 2 x 1.5 = 593 mm, channel 12 - 3 = 9 mm; d* terms
-// 19.05 - 2 x 2.11 x (92.39 / 137.895) x 0.977 = 16.29 mm and
+// 610 - 2 x 10 + 2 x 1.5 = 593 mm, channel 16 - 3 = 13 mm; d* terms
+// 19.05 - 2 x 2.11 x (92.39 / 137.895) x (66.5 / 68) = 16.28 mm and
 // 19.05 - 2 x 2.11 = 14.83 mm; the case pressures of cases 1-4; the gasket
-// diameter of the channel flange designed with its gasket load, 627 mm:
-// rho = 627 / 578.89 = 1.0831; the 67 mm tubesheet: h/p = 67 / 25.4 =
-// 2.6378.
+// diameter of the welding-neck channel flange designed with its gasket
+// load, 646 mm: rho = 646 / 578.89 = 1.1159; the 68 mm tubesheet: h/p =
+// 68 / 25.4 = 2.6772.
 TEST(UtubeDiv1Report, ShippedExample) {
     const ExampleRun run = run_example("BEU_CS");
     EXPECT_EQ(run.console.find("is not installed"), std::string::npos) << run.console;
@@ -603,18 +603,19 @@ TEST(UtubeDiv1Report, ShippedExample) {
                              "shell side ...... Ps 1 tube side ...... Pt 4",
                              "Design temperatures, in C shell side Ts 200 tube side Tc 180",
                              "Shell inside diameter ...................... Ds 593 mm",
-                             "Channel thickness .......................... tc 9 mm",
+                             "Channel thickness .......................... tc 13 mm",
                              "Tube outside diameter .... dt 19.05 mm Tube wall ...... tt 2.11 mm",
-                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm , 14.83 mm ]",
-                             "rho-s = Gs / Do rho-s 1.0831", "rho-c = Gc / Do rho-c 1.0831",
+                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.28 mm , 14.83 mm ]",
+                             "rho-s = Gs / Do rho-s 1.1159", "rho-c = Gc / Do rho-c 1.1159",
                              "Shell side ..... Ps, N/mm2 0 1 1 0", "Tube side ...... Pt, N/mm2 4 0 4 0",
-                             "From figure UHX-11.4 h/p 2.6378 E*/E 0.4595 nu* 0.3162"})
+                             "From figure UHX-11.4 h/p 2.6772 E*/E 0.4595 nu* 0.3162"})
         EXPECT_EQ(count_of(text, line), 1) << line;
 }
 
 // The C-channel copy (configuration e) with both result sets: two reports,
 // the dimensions page of each titled by its condition, the channel band
-// length 1.8 sqrt(586 x 12) = 150.94, rounded up to 151 mm.
+// length 1.8 sqrt(586 x 16) = 174.29, rounded up to 175 mm (the 16 mm
+// channel, 13 mm corroded).
 TEST(UtubeDiv1Report, ChannelIntegralExample) {
     const ExampleRun run = run_example("CEU_UHX");
     EXPECT_EQ(run.console.find("is not installed"), std::string::npos) << run.console;
@@ -622,9 +623,9 @@ TEST(UtubeDiv1Report, ChannelIntegralExample) {
     for (const char* line : {"Results of the corroded condition", "Results of the uncorroded condition"})
         EXPECT_EQ(count_of(text, line), 1) << line;
     for (const char* line : {"Front tubesheet Configuration ........ (e)",
-                             "Channel thickness ................ tc 9 mm 12 mm",
+                             "Channel thickness ................ tc 13 mm 16 mm",
                              "Shell band thickness ............. ts,1 - -",
-                             "Minimum length of channel band ... lc,min 151 mm",
+                             "Minimum length of channel band ... lc,min 175 mm",
                              "Minimum length of shell band ..... ls,min -"})
         EXPECT_EQ(count_of(text, line), 2) << line;
     // rho-s = Gs / Do = 626 / 578.89 (the shell flange's gasket diameter);

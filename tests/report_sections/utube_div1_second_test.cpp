@@ -603,50 +603,61 @@ void expect_lines(const ExampleRun& run, std::initializer_list<const char*> line
 }  // namespace
 
 // The shipped U-tube example (SI, configuration d): the analysis's F, W*,
-// moments, stresses and shear values. By hand: K = A / Do = 737 / 578.89 =
-// 1.2731 (A, the tubesheet's outside diameter, that of the channel flange
-// designed with its gasket load); W* the seating load the channel flange is
-// designed for, max(F_DV, 1.1 F_S) = max(1477338, 1.1 x 1419427 = 1561370)
-// = 1561370 N, which leaves M* alone (Gc = Gs in configuration d);
+// moments, stresses and shear values. By hand: K = A / Do = 756 / 578.89 =
+// 1.30595, shown as 1.306 (A, the tubesheet's outside diameter, that of the
+// welding-neck channel flange designed with its gasket load); F = (1 -
+// 0.3162) / 0.4595 x ln 1.30595 = 1.48814 x 0.266929 = 0.3972; W* the
+// seating load the channel flange is designed for, max(F_DV, 1.1 F_S) =
+// max(1522110, 1.1 x 1501000 = 1651100) = 1651100 N, which leaves M* = Mts
+// (Gc = Gs = 646 mm in configuration d): case 1 Do^2/16 x -(rho - 1)(rho^2
+// + 1) Pt = 20944.6 x -(0.115929 x 2.245298 x 4) = -21807 (-21808 from the
+// unrounded operands), case 2 20944.6 x 0.260296 x 1 = 5452, case 3 the
+// sum -16356; case 1 Mp = (-21808 + 578.89^2/32 x 0.3972 x 4) / 1.3972 =
+// -3700, Mo = -3700 - 578.89^2/64 x 3.3162 x 4 = -73155 = -M; sigma =
+// 6 x 73155 / (0.4005 x 68^2) = 237.02 (237.01 unrounded), treq =
+// sqrt(6 x 73155 / (0.4005 x 275.79)) = 63.04 mm; cases 2 and 3 a quarter
+// and three quarters of case 1 (M* and Ps - Pt in proportion);
 // tau of case 1 = (1 / (4 mu)) (Do / h) |Ps - Pt| with |Ps - Pt| = 4 N/mm2;
 // 2S = 2 x 137.9 = 275.79 N/mm2; 0.8 S = 110.32 N/mm2 (no yield strength).
 TEST(UtubeDiv1Second, ShippedExample) {
     const ExampleRun run = run_example("BEU_CS");
     expect_lines(run,
-                 {"K = A / Do ........................................................ 1.2731",
-                  "F of the governing load case ...................................... 0.3594",
-                  "W*, N 1561370 1561370 1561370 0", "M*, N*mm /mm -15131 3783 -11349 0",
-                  "M, N*mm /mm 69513 17378 52134 0", "sigma, N/mm2 232 58 174 0",
-                  "2S, N/mm2 275.79 275.79 275.79 275.79", "treq, mm 61.45 30.73 53.22 0",
+                 {"K = A / Do ........................................................ 1.306",
+                  "F of the governing load case ...................................... 0.3972",
+                  "W*, N 1651100 1651100 1651100 0", "M*, N*mm /mm -21808 5452 -16356 0",
+                  "M, N*mm /mm 73155 18289 54866 0", "sigma, N/mm2 237.01 59.25 177.76 0",
+                  "2S, N/mm2 275.79 275.79 275.79 275.79", "treq, mm 63.04 31.52 54.59 0",
                   "|Ps - Pt|, N/mm2 4 1 3 0", "tau,all, N/mm2 110.32 110.32 110.32 110.32",
                   "hshear, mm 20.99 5.25 15.74 0"},
                  "BEU_CS");
     EXPECT_EQ(run.results.find("; 971;"), std::string::npos);
 }
 
-// The N-channel copy (configuration a) with a vapour belt, a 100 mm channel
-// and baffles of type 5: the channel and shell coefficients, the reduced
+// The N-channel copy (configuration a) with a vapour belt, a channel of
+// 105 mm barrel (200 mm given, less the 95 mm hub of its welding-neck cover
+// flange) and baffles of type 5: the channel and shell coefficients, the reduced
 // shell diameter of the corroded condition the pages print, (1 -
 // 33.333336/100) x 593 = 395.33 mm (it showed the new condition's 590 mm
 // one, 393.33 mm, beside the corroded stresses it does not give), the band lengths
 // 1.8 sqrt(593 x 8.5) = 127.79, 1.8 sqrt(590 x 10) = 138.26, channel
-// 1.8 sqrt(592 x 9) = 131.39 and 1.8 sqrt(586 x 12) = 150.94 mm, the
-// membrane stresses 593**2 / (4 x 8.5 x (395.33 + 8.5)) x 1 = 25.61 and
-// 592**2 / (4 x 9 x 601) x 4 = 64.79 N/mm2, the untubed segment
-// t = 155.3 sqrt(2.5 x 0.33 x 4 / 137.895) = 24.02 mm, and warning 971 for
-// the 100 mm channel against its corroded band.
+// 1.8 sqrt(592 x 13) = 157.91 and 1.8 sqrt(586 x 16) = 174.29 mm (the
+// 16 mm channel, 13 mm corroded), the membrane stresses 593**2 / (4 x 8.5 x
+// (395.33 + 8.5)) x 1 = 25.61 and 592**2 / (4 x 13 x 605) x 4 = 44.56
+// N/mm2, the untubed segment t = 155.3 sqrt(2.5 x 0.33 x 4 / 137.895) =
+// 24.02 mm, and warning 971 for the 105 mm barrel against its corroded
+// band.
 TEST(UtubeDiv1Second, ChannelAndShellExample) {
     const ExampleRun run = run_example("NEU_UHX");
     expect_lines(run,
                  {"Front tubesheet Configuration ........ (a)",
                   "Reduced diameter (1 - p/100) Ds ............. Ds' 395.33 mm",
                   "Shell band 1.8 SQRT(Ds ts), mm corroded 127.79 new 138.26",
-                  "Channel band 1.8 SQRT(Dc tc), mm corroded 131.39 new 150.94",
-                  "sigma-s,m, N/mm2 0 25.61 25.61 0", "sigma-c,m, N/mm2 64.79 0 64.79 0",
+                  "Channel band 1.8 SQRT(Dc tc), mm corroded 157.91 new 174.29",
+                  "sigma-s,m, N/mm2 0 25.61 25.61 0", "sigma-c,m, N/mm2 44.56 0 44.56 0",
                   "M* = Mts + omegac*Pt - omegas*Ps", "F = ((1-v*)/E*)*(lambdas+lambdac+E*Ln(K))",
                   "t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) .... 24.02 mm"},
                  "NEU_UHX");
     EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "U-TUBE TUBESHEET, STEP 4: INTEGRAL CHANNEL ASME VIII-1 UHX-12.5.4"), 1);
-    EXPECT_NE(run.results.find("Message,Warning; 971; 2;100.000000; 0;131.387665; 0,0\n"), std::string::npos)
+    EXPECT_NE(run.results.find("Message,Warning; 971; 2;105.000000; 0;157.908325; 0,0\n"), std::string::npos)
         << run.results;
 }

@@ -321,25 +321,28 @@ TEST(UtubeDiv2Report, ShippedExamples) {
         {"BEU_DIV2",
          {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
           "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"},
-         // The gaskets carry their given factors (k0*KD 750 N/mm, k1 19.5 mm), so the body
-         // flanges' bolting and gasket grow: Gs = Gc = 627 mm. M* = Mts = -578.89**2/16 x
-         // (627/578.89 - 1) x ((627/578.89)**2 + 1) x 4 N/mm2 = -20944.6 x 0.083107 x 2.173121
-         // x 4 = -15130.6 N*mm/mm (the page's -15131.37 from G unrounded)
-         "M* =          -15131   N*mm/mm",
-         // Case 1 (Ps' 0, Pt' 4): Mo = Mp + 578.89**2/64 x 3.3162 x (0 - 4) = -57 - 69456 = -69513
-         {"Mo =      -69513   N*mm/mm",
-          // sigma = 6 x 69513 / (0.4005 x 67**2) = 232.0; 2S = 2 x 137.9
-          "|sigma| = 232 N/mm2            <=   2S = 275.79 N/mm2",
-          // tau = 1/(4 x 0.25) x 578.89/67 x 4 = 34.56
-          "tau = 34.56 N/mm2",
+         // The gaskets carry their given factors (k0*KD 750 N/mm, k1 19.5 mm) and the channel
+         // flange is a welding neck on the 618 x 16 mm barrel: Gs = Gc = 646 mm. M* = Mts =
+         // -578.89**2/16 x (646/578.89 - 1) x ((646/578.89)**2 + 1) x 4 N/mm2 = -20944.6 x
+         // 0.115929 x 2.245298 x 4 = -21807.2 N*mm/mm (the page's -21807.87 from G unrounded)
+         "M* =          -21808   N*mm/mm",
+         // Case 1 (Ps' 0, Pt' 4), F = 0.3972: Mp = (-21808 + 578.89**2/32 x 0.3972 x 4) /
+         // 1.3972 = -3700; Mo = Mp + 578.89**2/64 x 3.3162 x (0 - 4) = -3700 - 69456 = -73155
+         {"Mo =      -73155   N*mm/mm",
+          // sigma = 6 x 73155 / (0.4005 x 68**2) = 237.02 (237.01 unrounded); 2S = 2 x 137.9
+          "|sigma| = 237.01 N/mm2         <=   2S = 275.79 N/mm2",
+          // tau = 1/(4 x 0.25) x 578.89/68 x 4 = 34.05
+          "tau = 34.05 N/mm2",
           // the four loading cases: Pt' 4, 0, 4, 0 N/mm2
           "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
         {"CEU_DIV2", ceu_pages,
-         // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1961.34 x 4 = 3963.1
-         "M* =            3963   N*mm/mm",
-         // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
-         // sigma_c = 64.79 + 345.8 = 410.59
-         {"sigma_c,m = 64.79 N/mm2", "sigma_c = 410.59 N/mm2",
+         // The 16 mm channel (tc 13 mm corroded, betac = 1.81783 / sqrt(605 x 13) = 0.0205 /mm)
+         // and the 58.5 mm tubesheet: case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 +
+         // 2178.14 x 4 = 4830.3
+         "M* =            4830   N*mm/mm",
+         // sigma_c,m = 592**2 / (4 x 13 x 605) x 4 = 44.56
+         // sigma_c = 44.56 + 368.13 = 412.69
+         {"sigma_c,m = 44.56 N/mm2", "sigma_c = 412.69 N/mm2",
           // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
           "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
           // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e, the
@@ -347,27 +350,31 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // (the page's 1474982 from dD unrounded; above 1.1 W1 = 1.1 x 353801 = 389181 N, so
           // max(F_DV, 1.1 F_S) is F_DV). M* of case 2 = Mts + W* (C - Gs) / (2 pi Do)
           // = 578.89**2/16 x (626/578.89 - 1) x ((626/578.89)**2 + 1) x 1 + 1474982 x (680 - 626)
-          // / (2 pi x 578.89) = 3697.6 + 21898.0 = 25596; case 3 adds case 1's 3963: 29559
+          // / (2 pi x 578.89) = 3697.6 + 21898.0 = 25596; case 3 adds case 1's 4830: 30426
           " Shell-side pressure .. Ps' N/mm2           0          1          1          0",
           " Flange bolt load ..... W*  N               0    1474982    1474982          0",
-          " Rim moment .......... M*     N*mm/mm    3963      25596      29559          0",
-          // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85: 60.47, 43.31, 49.14, 42.92
-          " Modulus of the case ... Ec N/mm2      136847     191077     168390     192805",
-          " Coefficient ....... deltac x 10**-3    60.47      43.31      49.14      42.92",
-          // tau = 1/(4 x 0.25) x 578.89/74.5 x |Ps' - Pt'| = 31.08, 7.77, 23.31;
+          " Rim moment .......... M*     N*mm/mm    4830      25596      30426          0",
+          // Ec* = 192805 sqrt(206.84 / sigma_c): case 1 sqrt(206.84 / 412.69) = 0.70796, 136498;
+          // case 2 sqrt(206.84 / 218.23) = 0.97356, 187708; cases 3 and 4 (188.53 and 0, under
+          // 1.5 Sc) keep 192805. 1000 deltac = 1000 x 592**2 / (4 Ec x 13) x 0.85: 41.97,
+          // 30.52, 29.71, 29.71
+          " Modulus of the case ... Ec N/mm2      136498     187708     192805     192805",
+          " Coefficient ....... deltac x 10**-3    41.97      30.52      29.71      29.71",
+          // tau = 1/(4 x 0.25) x 578.89/58.5 x |Ps' - Pt'| = 39.58, 9.9, 29.69;
           // h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
-          " Shear stress ........ tau  N/mm2       31.08       7.77      23.31          0",
+          " Shear stress ........ tau  N/mm2       39.58        9.9      29.69          0",
           " Required h, shear          mm          20.99       5.25      15.74          0",
-          // cases 1-3 took the reduced modulus (Ec below 192805): SPS,c; case 4 1.5 Sc = 206.84
-          " Elastic allowable . 1.5 Sc N/mm2           -          -          -     206.84",
-          " Elastic-plastic .... SPS,c            413.69     413.69     413.69          -",
+          // cases 1 and 2 took the reduced modulus (Ec below 192805): SPS,c; cases 3 and 4
+          // 1.5 Sc = 206.84
+          " Elastic allowable . 1.5 Sc N/mm2           -          -     206.84     206.84",
+          " Elastic-plastic .... SPS,c            413.69     413.69          -          -",
           // W1 = pi/4 x 626**2 x 1 + pi x 626 x 19.5 x 1.2 x 1 = 307779 + 46019 = 353798 N;
           // hG = (680 - 626)/2 = 27: t1 = sqrt(1.9 x 353801 x 27 / (137.9 x 626)) = 14.50 mm
           " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          14.5 mm",
           // t2 = sqrt(1.9 x 1474982 x 27 / (137.9 x 626)) = 29.61 mm
           " Thickness for W2   sqrt(1.9 W2 hG / (S2 G))  t2          29.61 mm"}},
         {"CEU_NTIW_DIV2", ceu_ntiw_pages,
-         "M* =            3963   N*mm/mm",
+         "M* =            4830   N*mm/mm",
          // The untubed segment: height 155.3 mm in the shell of 590 mm: chord 2 sqrt(155.3 x 434.7)
          // = 519.65 mm; Z0 = 3.4 - 2.4 x 155.3 / 519.65 = 2.683, Z 2.5; P = 40 bar = 4 N/mm2;
          // the shell flange's operating bolt load W1 353801 N (above) on the bolt circle 680 mm
@@ -383,17 +390,19 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
           "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",
           "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"},
-         // shell and channel integral, Ps' 0: M* = -3882.27 + 2012.52 x 4 - 1944.6 x 0 = 4167.8
-         "M* =            4168   N*mm/mm",
+         // shell and channel integral (the 16 mm channel, the 58.5 mm tubesheet), Ps' 0:
+         // M* = -3882.27 + 2178.14 x 4 - 1628.36 x 0 = 4830.3
+         "M* =            4830   N*mm/mm",
          // Ps' 0: the shell's membrane stress is 0, its bending stress all of sigma_s
-         {"sigma_s,m = 0 N/mm2", "sigma_s = 144.03 N/mm2", "sigma_c = 410.33 N/mm2",
-          "Shell stress at the tubesheet ........ sigma_s   144.03 N/mm2",
-          // 1000 deltas of case 2 = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
+         {"sigma_s,m = 0 N/mm2", "sigma_s = 217.67 N/mm2", "sigma_c = 408.1 N/mm2",
+          "Shell stress at the tubesheet ........ sigma_s   217.67 N/mm2",
+          // Case 1's shell above 1.5 Ss: Es* = 191316 sqrt(206.84 / 217.67) = 186497; 1000
+          // deltas = 1000 x 593**2 / (4 Es x 8.5) x 0.85: case 1 47.14, case 2 45.95
           " Front tubesheet          configuration a    governing loading case 1",
-          " Modulus of the case ... Es N/mm2      190489     191316     191316     191316",
-          " Coefficient ....... deltas x 10**-3    46.15      45.95      45.95      45.95",
+          " Modulus of the case ... Es N/mm2      186497     191316     191316     191316",
+          " Coefficient ....... deltas x 10**-3    47.14      45.95      45.95      45.95",
           " Flange bolt load ..... W*  N               0          0          0          0",
-          " Total ............ sigma_s N/mm2      144.03     105.62      71.19          0",
+          " Total ............ sigma_s N/mm2      217.67     123.14     119.29          0",
           " Elastic allowable . 1.5 Ss N/mm2           -     206.84     206.84     206.84",
           " Elastic-plastic .... SPS,s            413.69          -          -          -"}},
     };

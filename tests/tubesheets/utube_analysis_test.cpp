@@ -336,8 +336,11 @@ TEST_F(UtubeAnalysis, SelectionTwoWritesNoFindings) {
 // (Ps 1000 psi on a 0.03 in shell: 23^2/(4 x 0.03 x 23.03) x 1000 = 191,400 psi
 // against SPS,s = 3 Ss = 60,000 psi): the tubesheet grows
 // until it passes twice h_control, message 247 ends the call, and the caller
-// gets the thickness reached. Option 2 with a band given (item 86) is not
-// restarted without end: the shell failure is reported and the call ends.
+// gets the thickness reached. With no option chosen (item 147 empty) the
+// design does the same, as it does for a failing channel: a designed
+// tubesheet does not leave its shell above SPS,s with only message 769.
+// Option 2 with a band given (item 86) is not restarted without end: the
+// shell failure is reported and the call ends.
 TEST_F(UtubeAnalysis, ShellFailureOptions) {
     const struct {
         const char* name;
@@ -345,6 +348,7 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
         const char* message;
     } rows[] = {
         {"option 1", 1, 0, "Message,Limit; 247;"},
+        {"no option chosen", 0, 0, "Message,Limit; 247;"},
         {"option 2, band given", 2, 0.03f, "Message,Warning; 769;"},
     };
     for (const auto& k : rows) {
@@ -355,7 +359,8 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
         run(c);
         EXPECT_EQ(count(k.message), 1) << message_lines();
         EXPECT_EQ(UTUBE_ANALYSIS.shell_failed, 1);
-        if (k.option == 1.0f) {
+        if (k.option != 2.0f) {
+            EXPECT_EQ(UTUBE_ANALYSIS.option_current, 1);
             EXPECT_GT(c.thickness, 2.0f * UTUBE_ANALYSIS.h_control);
             EXPECT_LE(c.thickness, 2.0f * UTUBE_ANALYSIS.h_control + RUN_CONTROL(rc::kRound1) + 1e-5f);
             EXPECT_EQ(lines("TubSh_thk"), 0);  // no results step
@@ -365,6 +370,18 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
         }
         fresh();
     }
+}
+
+// A given tubesheet is rated, not thickened: the same overstressed shell
+// (191,400 psi against 60,000) under a given 2 in plate with no option chosen
+// keeps the option 0, reports 769 and raises nothing (no 247).
+TEST_F(UtubeAnalysis, RatedShellFailureRaisesNothing) {
+    Call c = shell_pressure_only(0.03f, 1000);
+    rate(c, 2.0f);
+    EXPECT_EQ(count("Message,Warning; 769;"), 1) << message_lines();
+    EXPECT_EQ(count("Message,Limit; 247;"), 0) << message_lines();
+    EXPECT_EQ(UTUBE_ANALYSIS.option_current, 0);
+    EXPECT_EQ(UTUBE_ANALYSIS.shell_failed, 1);
 }
 
 // Simplified elastic-plastic treatment of an integral shell (UHX-12.5.10,

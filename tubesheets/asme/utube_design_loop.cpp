@@ -89,6 +89,10 @@ void reduce_modulus(int case_word, int modulus_word, int allowable_word, int fro
 // Shell check (integral shell): stresses above SPS,s fail; a stress between
 // 1.5 Ss and SPS,s reduces the case's shell modulus (Es* = Es sqrt(1.5 Ss /
 // sigma_s)) unless the shell is time-dependent or the option forbids it.
+// With no design option chosen, a shell above SPS,s thickens a designed
+// tubesheet (UHX-12.5.10: the design is reconsidered), as a failing channel
+// does; otherwise the design would leave its shell overstressed. A given
+// thickness is only rated.
 Next check_shell() {
     UtubeAnalysisState& s = st();
     s.shell_failed = 0;
@@ -97,6 +101,7 @@ Next check_shell() {
         if (sigma > word(utd::kSpsS)) {
             s.shell_stress_max = std::max(s.shell_stress_max, sigma);
             s.shell_failed = 1;
+            if (s.option_given == 0 && s.rating == 0) s.option_current = 1;
             if (s.option_current == 2) return thicken_shell(c);
         } else if (s.shell_done == 0 && s.shell_plastic == 0) {
             if (s.shell_time_dependent == 1 || s.e2 == 2) {
