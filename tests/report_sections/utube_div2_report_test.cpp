@@ -338,8 +338,9 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1961.34 x 4 = 3963.1
          "M* =            3963   N*mm/mm",
          // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
-         // sigma_c = 64.79 + 345.8 = 410.59
-         {"sigma_c,m = 64.79 N/mm2", "sigma_c = 410.59 N/mm2",
+         // sigma_c = 64.79 + 344.66 = 409.45 (case 1's elastic stress at the
+         // 74.5 mm plate built, from which its modulus is reduced)
+         {"sigma_c,m = 64.79 N/mm2", "sigma_c = 409.45 N/mm2",
           // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
           "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
           // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e, the
@@ -351,16 +352,21 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           " Shell-side pressure .. Ps' N/mm2           0          1          1          0",
           " Flange bolt load ..... W*  N               0    1474982    1474982          0",
           " Rim moment .......... M*     N*mm/mm    3963      25596      29559          0",
-          // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85: 60.47, 43.31, 49.14, 42.92
-          " Modulus of the case ... Ec N/mm2      136847     191077     168390     192805",
-          " Coefficient ....... deltac x 10**-3    60.47      43.31      49.14      42.92",
+          // Each plate starts from the full modulus 192805: cases 1 and 3 above
+          // 1.5 Sc take Ec sqrt(206.84 / sigma_c) = 192805 x sqrt(206.84 / 409.45)
+          // = 137037 and 192805 x sqrt(206.84 / 271.87) = 168173; case 2's 137.58
+          // is below 1.5 Sc and keeps 192805.
+          // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85 = 8274.84 / Ec x 1000:
+          // 60.38, 42.92, 49.2, 42.92
+          " Modulus of the case ... Ec N/mm2      137037     192805     168173     192805",
+          " Coefficient ....... deltac x 10**-3    60.38      42.92       49.2      42.92",
           // tau = 1/(4 x 0.25) x 578.89/74.5 x |Ps' - Pt'| = 31.08, 7.77, 23.31;
           // h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
           " Shear stress ........ tau  N/mm2       31.08       7.77      23.31          0",
           " Required h, shear          mm          20.99       5.25      15.74          0",
-          // cases 1-3 took the reduced modulus (Ec below 192805): SPS,c; case 4 1.5 Sc = 206.84
-          " Elastic allowable . 1.5 Sc N/mm2           -          -          -     206.84",
-          " Elastic-plastic .... SPS,c            413.69     413.69     413.69          -",
+          // cases 1 and 3 took the reduced modulus: SPS,c; cases 2 and 4 1.5 Sc = 206.84
+          " Elastic allowable . 1.5 Sc N/mm2           -     206.84          -     206.84",
+          " Elastic-plastic .... SPS,c            413.69          -     413.69          -",
           // W1 = pi/4 x 626**2 x 1 + pi x 626 x 19.5 x 1.2 x 1 = 307779 + 46019 = 353798 N;
           // hG = (680 - 626)/2 = 27: t1 = sqrt(1.9 x 353801 x 27 / (137.9 x 626)) = 14.50 mm
           " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          14.5 mm",
@@ -385,17 +391,28 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"},
          // shell and channel integral, Ps' 0: M* = -3882.27 + 2012.52 x 4 - 1944.6 x 0 = 4167.8
          "M* =            4168   N*mm/mm",
-         // Ps' 0: the shell's membrane stress is 0, its bending stress all of sigma_s
-         {"sigma_s,m = 0 N/mm2", "sigma_s = 144.03 N/mm2", "sigma_c = 410.33 N/mm2",
-          "Shell stress at the tubesheet ........ sigma_s   144.03 N/mm2",
-          // 1000 deltas of case 2 = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
+         // Ps' 0: the shell's membrane stress is 0, its bending stress all of
+         // sigma_s, from the page's own operands (case 1, h 77.5, Mp 14260, ks
+         // 547070, ts 8.5, betas = 1.81774 / sqrt(601.5 x 8.5) = 0.025422,
+         // E* = 0.4598 x 191316 = 87967, nu* 0.3162, Do 578.89):
+         // 6 x 547070 / 8.5**2 x 6 x 0.6838 / 87967 x 578.89 / 77.5**3
+         // x (1 + 77.5 x 0.025422 / 2) x (14260 - 578.89**2 / 32 x 4)
+         // = 45431.4 x 5.8004e-8 x 1.985105 x (-27629.2) = -144.53.
+         // sigma_c = 64.79 + 342.49 = 407.28 (case 1's elastic stress at the
+         // plate built, from which its modulus is reduced)
+         {"sigma_s,m = 0 N/mm2", "sigma_s = 144.53 N/mm2", "sigma_c = 407.28 N/mm2",
+          "Shell stress at the tubesheet ........ sigma_s   144.53 N/mm2",
+          // No case of the shell is above 1.5 Ss, so every case keeps Es 191316
+          // (a thinner plate's reduced modulus is not carried over):
+          // 1000 deltas = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
           " Front tubesheet          configuration a    governing loading case 1",
-          " Modulus of the case ... Es N/mm2      190489     191316     191316     191316",
-          " Coefficient ....... deltas x 10**-3    46.15      45.95      45.95      45.95",
+          " Modulus of the case ... Es N/mm2      191316     191316     191316     191316",
+          " Coefficient ....... deltas x 10**-3    45.95      45.95      45.95      45.95",
           " Flange bolt load ..... W*  N               0          0          0          0",
-          " Total ............ sigma_s N/mm2      144.03     105.62      71.19          0",
-          " Elastic allowable . 1.5 Ss N/mm2           -     206.84     206.84     206.84",
-          " Elastic-plastic .... SPS,s            413.69          -          -          -"}},
+          // 144.53; 17.19 + 88.42; 17.19 + 54.29 (the page sums unrounded values)
+          " Total ............ sigma_s N/mm2      144.53     105.62      71.49          0",
+          " Elastic allowable . 1.5 Ss N/mm2      206.84     206.84     206.84     206.84",
+          " Elastic-plastic .... SPS,s                 -          -          -          -"}},
     };
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
