@@ -412,7 +412,17 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // 144.53; 17.19 + 88.42; 17.19 + 54.29 (the page sums unrounded values)
           " Total ............ sigma_s N/mm2      144.53     105.62      71.49          0",
           " Elastic allowable . 1.5 Ss N/mm2      206.84     206.84     206.84     206.84",
-          " Elastic-plastic .... SPS,s                 -          -          -          -"}},
+          " Elastic-plastic .... SPS,s                 -          -          -          -",
+          // Case 2's channel bending stress from the page's operands (Ps' 1,
+          // Pt' 0; kc 636283, tc 9, betac = 1.81774 / sqrt(601 x 9) = 0.024717,
+          // E* 87974 (0.4598 x 191316 = 87967 from the ratio shown), nu* 0.3162,
+          // h 77.5, Do 578.89, Mp -3715):
+          // 6 x 636283 / 9**2 x [0 - 6 x 0.6838 / 87967 x 578.89 / 77.5**3
+          // x (1 + 77.5 x 0.024717 / 2) x (-3715 + 578.89**2 / 32 x 1)]
+          // = 47132.07 x (-5.8003e-8 x 1.957787 x 6757.30) = -36.17 (it was
+          // -36.92, from an earlier pass's Mp); cases 1 and 3 are the elastic
+          // stresses their reduced moduli come from.
+          " Bending ........ sigma_c,b N/mm2      342.49     -36.17     306.32          0"}},
     };
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
