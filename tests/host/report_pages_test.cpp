@@ -26,9 +26,8 @@ struct Field {
 
 // The line stands, whole, on the page: among the lines after the page's
 // title, before the next page of another title (at most a page and a half).
-void expect_field(const Field& f) {
+void expect_field_in(const std::vector<std::string>& lines, const Field& f) {
     constexpr std::size_t kPageLines = 100;
-    const std::vector<std::string>& lines = example_report_lines(f.example);
     std::size_t at = 0;
     for (int seen = 0; at < lines.size(); ++at)
         if (lines[at].rfind(f.page, 0) == 0 && ++seen == f.occurrence) break;
@@ -39,6 +38,7 @@ void expect_field(const Field& f) {
                        lines.begin() + static_cast<std::ptrdiff_t>(end);
     EXPECT_TRUE(found) << f.example << " " << f.page << ": no line\n\"" << f.line << "\"";
 }
+void expect_field(const Field& f) { expect_field_in(example_report_lines(f.example), f); }
 
 // The mended fields, page by page; US customary (BEM_CS, BEM_VLUG) and SI
 // (AKT_CS, BEU_CS, BEM_AD) where the page serves both.
@@ -512,24 +512,6 @@ const Field kFields[] = {
     // Division 2 saddles: E = 1 when not given, so S E = 17100 psi, not 0.
     {"BEM_DIV2", " HORIZONTAL VESSEL ON TWO SADDLES - DATA", " Weld joint efficiency of the shell .... E            1"},
     {"BEM_DIV2", " LONGITUDINAL STRESSES", " Mid-span, top ......... sigma1          1756       2400      17100      37237"},
-    // The U-tube data page of a design that stops growing the tubesheet for
-    // the channel's stress (247) shows the data it was analysed with, as
-    // every other U-tube page does: the materials, the design temperatures
-    // (200 C shell, 180 C tube side), the tubes (19.05 x 2.11 mm, 352) and
-    // the configuration (a) of a tubesheet welded to shell and channel.
-    {"DEU_HP", " U-TUBE TUBESHEET, DESIGN DATA",
-     " Front tubesheet                              Configuration ........  (a)"},
-    {"DEU_HP", " U-TUBE TUBESHEET, DESIGN DATA",
-     " Tubesheet material ... SA-266 Cl. 2 forgings, carbon steel, K03506"},
-    {"DEU_HP", " U-TUBE TUBESHEET, DESIGN DATA",
-     " Design temperatures, in C    shell side Ts  200  tube side Tc  180"},
-    {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
-     " Tube outside diameter .... dt  19.05 mm     Tube wall ...... tt  2.11 mm"},
-    {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
-     " Number of tubes .......... Nt  352          Tube pitch ..... p   25.4 mm"},
-    // ro = (578.89 - 19.05) / 2 = 279.92 mm.
-    {"DEU_HP", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
-     " Outer tube limit diameter  Do  578.89 mm    ro = (Do-dt)/2 ....  279.92 mm"},
     // A design case the elastic-plastic recheck repeated with a reduced
     // modulus: each per-case page says which pass its values are from.
     // NEN_RING: the channel of cases 1 and 3 (factc 0.7627, 0.7052); the
@@ -641,21 +623,16 @@ const Field kFields[] = {
      " Reduced diameter  (1 - p/100) Ds ............. Ds'           395.33 mm"},
     {"NEU_UHX", " REDUCED SHELL DIAMETER",
      " The shell membrane stress takes it in its divisor: Ds**2 Ps / (4 ts (Ds'+ts))"},
-    // CEU_UHX (its 16 mm channel, 13 mm corroded): the factor of each
-    // reduced channel modulus and the stress of the pass it came from,
-    // SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84 N/mm2. Corroded: case 1
-    // SQRT(206.84 / 412.69) = 0.708 (0.70795), case 2 SQRT(206.84 / 218.23)
-    // = 0.9736; cases 3 and 4 at or under 1.5 Sc keep Ec. Uncorroded (the
-    // second page): case 1 SQRT(206.84 / 295) = 0.8373, case 2 SQRT(206.84 /
-    // 206.94) = 0.9998 (its own 179.6 N/mm2 is that of the repeat).
+    // CEU_UHX: the factor of each reduced channel modulus and the stress of
+    // the pass it came from, the elastic pass of the plate built (74.5 mm),
+    // SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84 N/mm2: case 1 SQRT(206.84
+    // / 409.45) = 0.7108, case 3 SQRT(206.84 / 271.87) = 0.8722; case 2's
+    // 137.58 N/mm2 is below 1.5 Sc, so it keeps its modulus (no reduction
+    // left over from a thinner plate), as does case 4.
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " Factor E*c / Ec ......      0.708       0.9736            -            -"},
+     " Factor E*c / Ec ......     0.7108            -       0.8722            -"},
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " from sigma-c ..........    412.69       218.23            -            -"},
-    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " Factor E*c / Ec ......     0.8373       0.9998            -            -", 2},
-    {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " from sigma-c ..........       295       206.94            -            -", 2},
+     " from sigma-c ..........    409.45            -       271.87            -"},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 240, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
@@ -713,6 +690,40 @@ const Field kFields[] = {
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
     for (const Field& f : kFields) expect_field(f);
+}
+
+// The U-tube data page of a design that stops growing the tubesheet for the
+// channel's stress (247: DEU_HP with its old 12 mm barrel at 150 bar, a test
+// input) shows the data it was analysed with, as every other U-tube page
+// does: the materials, the design temperatures (200 C shell, 180 C tube
+// side), the tubes (19.05 x 2.11 mm, 352) and the configuration (a) of a
+// tubesheet welded to shell and channel.
+const Field kStoppedDesignFields[] = {
+    {"DEU_HP_THIN", " U-TUBE TUBESHEET, DESIGN DATA",
+     " Front tubesheet                              Configuration ........  (a)"},
+    {"DEU_HP_THIN", " U-TUBE TUBESHEET, DESIGN DATA",
+     " Tubesheet material ... SA-266 Cl. 2 forgings, carbon steel, K03506"},
+    {"DEU_HP_THIN", " U-TUBE TUBESHEET, DESIGN DATA",
+     " Design temperatures, in C    shell side Ts  200  tube side Tc  180"},
+    {"DEU_HP_THIN", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " Tube outside diameter .... dt  19.05 mm     Tube wall ...... tt  2.11 mm"},
+    {"DEU_HP_THIN", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " Number of tubes .......... Nt  352          Tube pitch ..... p   25.4 mm"},
+    // ro = (578.89 - 19.05) / 2 = 279.92 mm.
+    {"DEU_HP_THIN", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
+     " Outer tube limit diameter  Do  578.89 mm    ro = (Do-dt)/2 ....  279.92 mm"},
+};
+
+TEST(ReportPages, AUtubeDesignThatStopsShowsItsData) {
+    TempFolder folder;
+    const std::string name = "DEU_HP_THIN";
+    const std::string input = folder.file(name + ".ZTT");
+    write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + name + ".ZTT"));
+    const HostOutcome run = run_qel("\"" + input + "\"");
+    ASSERT_TRUE(run_completed(run.status)) << run.output;
+    EXPECT_NE(run.output.find("Limit 247, Front tubesheet"), std::string::npos) << run.output;
+    const std::vector<std::string> lines = report_lines(folder.file(name + ".ZTO"));
+    for (const Field& f : kStoppedDesignFields) expect_field_in(lines, f);
 }
 
 // The tubesheet, joint and saddle pages of the shipped examples, each field

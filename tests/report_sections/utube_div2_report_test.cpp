@@ -336,13 +336,12 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // the four loading cases: Pt' 4, 0, 4, 0 N/mm2
           "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
         {"CEU_DIV2", ceu_pages,
-         // The 16 mm channel (tc 13 mm corroded, betac = 1.81783 / sqrt(605 x 13) = 0.0205 /mm)
-         // and the 58.5 mm tubesheet: case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 +
-         // 2178.14 x 4 = 4830.3
-         "M* =            4830   N*mm/mm",
-         // sigma_c,m = 592**2 / (4 x 13 x 605) x 4 = 44.56
-         // sigma_c = 44.56 + 368.13 = 412.69
-         {"sigma_c,m = 44.56 N/mm2", "sigma_c = 412.69 N/mm2",
+         // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1961.34 x 4 = 3963.1
+         "M* =            3963   N*mm/mm",
+         // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
+         // sigma_c = 64.79 + 344.66 = 409.45 (case 1's elastic stress at the
+         // 74.5 mm plate built, from which its modulus is reduced)
+         {"sigma_c,m = 64.79 N/mm2", "sigma_c = 409.45 N/mm2",
           // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
           "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
           // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e, the
@@ -353,21 +352,22 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // / (2 pi x 578.89) = 3697.6 + 21898.0 = 25596; case 3 adds case 1's 4830: 30426
           " Shell-side pressure .. Ps' N/mm2           0          1          1          0",
           " Flange bolt load ..... W*  N               0    1474982    1474982          0",
-          " Rim moment .......... M*     N*mm/mm    4830      25596      30426          0",
-          // Ec* = 192805 sqrt(206.84 / sigma_c): case 1 sqrt(206.84 / 412.69) = 0.70796, 136498;
-          // case 2 sqrt(206.84 / 218.23) = 0.97356, 187708; cases 3 and 4 (188.53 and 0, under
-          // 1.5 Sc) keep 192805. 1000 deltac = 1000 x 592**2 / (4 Ec x 13) x 0.85: 41.97,
-          // 30.52, 29.71, 29.71
-          " Modulus of the case ... Ec N/mm2      136498     187708     192805     192805",
-          " Coefficient ....... deltac x 10**-3    41.97      30.52      29.71      29.71",
-          // tau = 1/(4 x 0.25) x 578.89/58.5 x |Ps' - Pt'| = 39.58, 9.9, 29.69;
+          " Rim moment .......... M*     N*mm/mm    3963      25596      29559          0",
+          // Each plate starts from the full modulus 192805: cases 1 and 3 above
+          // 1.5 Sc take Ec sqrt(206.84 / sigma_c) = 192805 x sqrt(206.84 / 409.45)
+          // = 137037 and 192805 x sqrt(206.84 / 271.87) = 168173; case 2's 137.58
+          // is below 1.5 Sc and keeps 192805.
+          // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85 = 8274.84 / Ec x 1000:
+          // 60.38, 42.92, 49.2, 42.92
+          " Modulus of the case ... Ec N/mm2      137037     192805     168173     192805",
+          " Coefficient ....... deltac x 10**-3    60.38      42.92       49.2      42.92",
+          // tau = 1/(4 x 0.25) x 578.89/74.5 x |Ps' - Pt'| = 31.08, 7.77, 23.31;
           // h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
           " Shear stress ........ tau  N/mm2       39.58        9.9      29.69          0",
           " Required h, shear          mm          20.99       5.25      15.74          0",
-          // cases 1 and 2 took the reduced modulus (Ec below 192805): SPS,c; cases 3 and 4
-          // 1.5 Sc = 206.84
-          " Elastic allowable . 1.5 Sc N/mm2           -          -     206.84     206.84",
-          " Elastic-plastic .... SPS,c            413.69     413.69          -          -",
+          // cases 1 and 3 took the reduced modulus: SPS,c; cases 2 and 4 1.5 Sc = 206.84
+          " Elastic allowable . 1.5 Sc N/mm2           -     206.84          -     206.84",
+          " Elastic-plastic .... SPS,c            413.69          -     413.69          -",
           // W1 = pi/4 x 626**2 x 1 + pi x 626 x 19.5 x 1.2 x 1 = 307779 + 46019 = 353798 N;
           // hG = (680 - 626)/2 = 27: t1 = sqrt(1.9 x 353801 x 27 / (137.9 x 626)) = 14.50 mm
           " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          14.5 mm",
@@ -390,21 +390,40 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
           "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",
           "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"},
-         // shell and channel integral (the 16 mm channel, the 58.5 mm tubesheet), Ps' 0:
-         // M* = -3882.27 + 2178.14 x 4 - 1628.36 x 0 = 4830.3
-         "M* =            4830   N*mm/mm",
-         // Ps' 0: the shell's membrane stress is 0, its bending stress all of sigma_s
-         {"sigma_s,m = 0 N/mm2", "sigma_s = 217.67 N/mm2", "sigma_c = 408.1 N/mm2",
-          "Shell stress at the tubesheet ........ sigma_s   217.67 N/mm2",
-          // Case 1's shell above 1.5 Ss: Es* = 191316 sqrt(206.84 / 217.67) = 186497; 1000
-          // deltas = 1000 x 593**2 / (4 Es x 8.5) x 0.85: case 1 47.14, case 2 45.95
+         // shell and channel integral, Ps' 0: M* = -3882.27 + 2012.52 x 4 - 1944.6 x 0 = 4167.8
+         "M* =            4168   N*mm/mm",
+         // Ps' 0: the shell's membrane stress is 0, its bending stress all of
+         // sigma_s, from the page's own operands (case 1, h 77.5, Mp 14260, ks
+         // 547070, ts 8.5, betas = 1.81774 / sqrt(601.5 x 8.5) = 0.025422,
+         // E* = 0.4598 x 191316 = 87967, nu* 0.3162, Do 578.89):
+         // 6 x 547070 / 8.5**2 x 6 x 0.6838 / 87967 x 578.89 / 77.5**3
+         // x (1 + 77.5 x 0.025422 / 2) x (14260 - 578.89**2 / 32 x 4)
+         // = 45431.4 x 5.8004e-8 x 1.985105 x (-27629.2) = -144.53.
+         // sigma_c = 64.79 + 342.49 = 407.28 (case 1's elastic stress at the
+         // plate built, from which its modulus is reduced)
+         {"sigma_s,m = 0 N/mm2", "sigma_s = 144.53 N/mm2", "sigma_c = 407.28 N/mm2",
+          "Shell stress at the tubesheet ........ sigma_s   144.53 N/mm2",
+          // No case of the shell is above 1.5 Ss, so every case keeps Es 191316
+          // (a thinner plate's reduced modulus is not carried over):
+          // 1000 deltas = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
           " Front tubesheet          configuration a    governing loading case 1",
-          " Modulus of the case ... Es N/mm2      186497     191316     191316     191316",
-          " Coefficient ....... deltas x 10**-3    47.14      45.95      45.95      45.95",
+          " Modulus of the case ... Es N/mm2      191316     191316     191316     191316",
+          " Coefficient ....... deltas x 10**-3    45.95      45.95      45.95      45.95",
           " Flange bolt load ..... W*  N               0          0          0          0",
-          " Total ............ sigma_s N/mm2      217.67     123.14     119.29          0",
-          " Elastic allowable . 1.5 Ss N/mm2           -     206.84     206.84     206.84",
-          " Elastic-plastic .... SPS,s            413.69          -          -          -"}},
+          // 144.53; 17.19 + 88.42; 17.19 + 54.29 (the page sums unrounded values)
+          " Total ............ sigma_s N/mm2      144.53     105.62      71.49          0",
+          " Elastic allowable . 1.5 Ss N/mm2      206.84     206.84     206.84     206.84",
+          " Elastic-plastic .... SPS,s                 -          -          -          -",
+          // Case 2's channel bending stress from the page's operands (Ps' 1,
+          // Pt' 0; kc 636283, tc 9, betac = 1.81774 / sqrt(601 x 9) = 0.024717,
+          // E* 87974 (0.4598 x 191316 = 87967 from the ratio shown), nu* 0.3162,
+          // h 77.5, Do 578.89, Mp -3715):
+          // 6 x 636283 / 9**2 x [0 - 6 x 0.6838 / 87967 x 578.89 / 77.5**3
+          // x (1 + 77.5 x 0.024717 / 2) x (-3715 + 578.89**2 / 32 x 1)]
+          // = 47132.07 x (-5.8003e-8 x 1.957787 x 6757.30) = -36.17 (it was
+          // -36.92, from an earlier pass's Mp); cases 1 and 3 are the elastic
+          // stresses their reduced moduli come from.
+          " Bending ........ sigma_c,b N/mm2      342.49     -36.17     306.32          0"}},
     };
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",

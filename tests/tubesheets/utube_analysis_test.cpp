@@ -432,6 +432,79 @@ TEST_F(UtubeAnalysis, ChannelThickeningIsBounded) {
     EXPECT_FLOAT_EQ(u(utd::kTcPair + 1), c.tc);  // ct of the channel is 0 here
 }
 
+// A tubesheet designed in configuration 'a' (shell and channel integral,
+// Ps 50 psi, Pt 150 psi, a 1/4 in channel, tubesheet allowances 1/8 in a
+// side) whose channel goes elastic-plastic in cases 1 and 3. The plate built
+// is the one analysed, elastic pass first:
+//  - its thickness is a whole increment with the allowances (1.0625 + 0.25 =
+//    1.3125 in = 21/16; SI 26.65 + 6.35 = 33 mm);
+//  - its allowable pressure is P 2S / sigma of its own largest bending
+//    stress, case 1 corroded: 150 x 40000 / 38272.4 = 156.77 psi, at least
+//    the 150 psi it was designed for (SI 1.03421 x 275.79 / 269.271 = 1.0593
+//    N/mm2);
+//  - a reduced case's modulus comes from its stress at this plate, Ec sqrt(1.5
+//    Sc / sigma_c): 28.3e6 x sqrt(30000 / 48982.3) = 22.148e6 psi;
+//  - the channel stresses of a case with no reduction come from the pass
+//    whose Mp is kept. Case 2 (Ps 50, Pt 0), corroded: betac = (12 x 0.91)^(1/4)
+//    / sqrt(23.25 x 0.25) = 0.754005, kc = 0.754005 x 28.3e6 x 0.25^3 / (6 x
+//    0.91) = 61064.4, E* = 0.248188 x 28.3e6 = 7023720, nu* 0.356433 (the
+//    chart's at h/p 1.0625), Mp -474.237: sigma_c,b = 6 kc / tc^2 x [0 - 6 (1
+//    - nu*) / E* x Do / h^3 x (1 + h betac / 2) x (Mp + Do^2 / 32 x 50)] =
+//    5862181 x (-9.16687e-6 x 1.400565 x 150.763) = -11346.9 psi. SI (the
+//    same unit in mm and N/mm2, Ps 0.344738): betac 0.0296852, kc 271627.9,
+//    E* 48514.06, nu* 0.355866, h 26.65, Mp -2123.41: 40418.31 x (-2.138119e-6
+//    x 1.395556 x 656.7296) = -79.203 N/mm2.
+TEST_F(UtubeAnalysis, DesignedPlateIsTheOneItsResultsAreOf) {
+    const struct {
+        const char* name;
+        bool si;
+        double mawp, sigma_cb;
+    } rows[] = {{"US", false, 156.771, -11346.9}, {"SI", true, 1.05925, -79.203}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.si) si();
+        ZDIMA(slot::kTubesheetShellSide) = ZDIMA(slot::kTubesheetTubeSide) = 0.125f * f_;
+        Call c = scaled(r.si ? kLbfToN : 1.0f);
+        c.configuration = 3;
+        c.ps = 50 * s_;
+        c.tc = 0.25f * f_;
+        run(c);
+        EXPECT_EQ(count("Message,"), 0) << message_lines();
+        const float inc = RUN_CONTROL(rc::kRound1), with_allowances = c.thickness + 0.25f * f_;
+        EXPECT_NEAR(with_allowances / inc, std::round(with_allowances / inc), 1e-3f);
+        EXPECT_FLOAT_EQ(u(utd::kThicknessUsed), c.thickness);
+        EXPECT_NEAR(u(utd::kAllowableHotCorroded), r.mawp, 2e-5 * r.mawp);
+        EXPECT_GE(u(utd::kAllowableHotCorroded), u(utd::kP));
+        // Cases 1 and 3 reduced from their own stresses; case 2 not.
+        for (int k : {1, 3}) {
+            const float sigma = at(utd::kSigmaC, 1, k);
+            EXPECT_GT(sigma, 1.5f * u(utd::kSc));
+            EXPECT_FLOAT_EQ(at(utd::kSigmaCReducedFrom, 1, k), sigma);
+            EXPECT_NEAR(at(utd::kEcCase, 1, k), u(utd::kEc) * std::sqrt(1.5f * u(utd::kSc) / sigma),
+                        1e-5f * u(utd::kEc));
+        }
+        if (!r.si) {
+            EXPECT_NEAR(at(utd::kEcCase, 1, 1), 22.148e6f, 0.001e6f);
+        }
+        EXPECT_FLOAT_EQ(at(utd::kEcCase, 1, 2), u(utd::kEc));
+        EXPECT_EQ(at(utd::kSigmaCReducedFrom, 1, 2), 0.0f);
+        // Case 2's channel bending stress from the kept operands (above), and
+        // the hand value.
+        const float h = u(utd::kThicknessUsed), tc = u(utd::kTcPair), d_o = u(utd::kDo);
+        const float beta = u(utd::kBetaCPair), kc = at(utd::kKc, 1, 2);
+        const float e_star = u(utd::kE) * at(utd::kEStarRatioCase, 1, 2), nu_star = at(utd::kNuStarCase, 1, 2);
+        const float ps = at(utd::kPsCase, 1, 2), pt = at(utd::kPtCase, 1, 2);
+        const float from_operands =
+            6.0f / (tc * tc) * kc *
+            (beta * at(utd::kDeltaC, 1, 2) * pt - 6.0f * (1.0f - nu_star) / e_star * d_o / (h * h * h) *
+                                                      (1.0f + h * beta / 2.0f) *
+                                                      (at(utd::kMp, 1, 2) + d_o * d_o / 32.0f * (ps - pt)));
+        EXPECT_NEAR(at(utd::kSigmaCb, 1, 2), from_operands, 1e-4f * std::fabs(from_operands));
+        EXPECT_NEAR(at(utd::kSigmaCb, 1, 2), r.sigma_cb, 2e-4 * std::fabs(r.sigma_cb));
+        fresh();
+    }
+}
+
 // B_UTWELD (configuration 'a'): weld dimensions of the new condition.
 //   sketch 2, ts(2) 0.625, tc(2) 0.5, item 1526 0: tm 0.625, c = 0.3125,
 //     a = tm + c = 0.9375, b = 2 tm - a = 0.3125, r = min(0.5, 0.625, 0.25) + 1.125 = 1.375

@@ -77,4 +77,44 @@ TEST(UtubeRules, EffectiveGrooveDepth) {
     expect_rel(3.5, uhx12_effective_groove_depth(5.0f, 3.0f, 2.0f, 3.0f, 1.5f), "SI");
 }
 
+// Allowable pressures of the plate built, P 2S / sigma with sigma the
+// largest 6 M / (mu* (h - h'g)^2) of the two conditions' moments, each on
+// its own mu* and plate (corroded h, new h + allowances); cold and new both
+// moments on the new plate. US: P 150 psi, 2S = 2S,cold = 40000 psi,
+// h 2 in, allowances 0.25 in:
+//   M 3000 / 3100, mu* 0.25 / 0.26: hot 6 x 3000 / (0.25 x 2**2) = 18000
+//     against 6 x 3100 / (0.26 x 2.25**2) = 14131.05: 150 x 40000 / 18000 =
+//     333.333; cold 6 x 3000 / (0.25 x 2.25**2) = 14222.22: 421.875
+//   M 3000 / 4000, mu* 0.25 both: the new condition governs, 6 x 4000 /
+//     (0.25 x 2.25**2) = 18962.96 above 18000: 150 x 40000 / 18962.96 =
+//     316.406, cold alike
+//   the first with h'g 3/16 in: 6 x 3000 / (0.25 x 1.8125**2) = 21916.77:
+//     273.763; cold 6 x 3000 / (0.25 x 2.0625**2) = 16925.62: 354.492
+// SI (BEU_CONE's plate built: 52.5 mm corroded, 4.5 mm allowances): P 4,
+// 2S 275.79 N/mm2, M 49024.2 / 44000 N mm/mm, mu* 0.3999 / 0.401:
+//   6 x 49024.2 / (0.3999 x 52.5**2) = 266.865: 4 x 275.79 / 266.865 =
+//   4.1338; cold 6 x 49024.2 / (0.3999 x 57**2) = 226.392: 4.8728. The old
+//   rule, the largest moment of any pass (49078.7 at 51.5 mm) on the
+//   governing mu*, gave 4 x 275.79 / 277.66 = 3.973, below the 4 N/mm2 the
+//   plate was designed for.
+TEST(UtubeRules, AllowablePressuresOfThePlateBuilt) {
+    const struct {
+        const char* what;
+        float P, two_s, m1, m2, mu1, mu2, h, allowances, hg;
+        double hot, cold;
+    } rows[] = {
+        {"US, corroded governs", 150, 40000, 3000, 3100, 0.25f, 0.26f, 2.0f, 0.25f, 0, 333.33333, 421.875},
+        {"US, new governs", 150, 40000, 3000, 4000, 0.25f, 0.25f, 2.0f, 0.25f, 0, 316.40625, 316.40625},
+        {"US, groove", 150, 40000, 3000, 3100, 0.25f, 0.26f, 2.0f, 0.25f, 0.1875f, 273.76302, 354.49219},
+        {"SI", 4, 275.79f, 49024.2f, 44000, 0.3999f, 0.401f, 52.5f, 4.5f, 0, 4.1337742, 4.8727918},
+    };
+    for (const auto& r : rows) {
+        Array1<float, 2> m, mu;
+        m(1) = r.m1, m(2) = r.m2, mu(1) = r.mu1, mu(2) = r.mu2;
+        const Uhx12Allowables a = uhx12_allowable_pressures(r.P, r.two_s, r.two_s, m, mu, r.h, r.allowances, r.hg);
+        expect_rel(r.hot, a.hot_corroded, r.what);
+        expect_rel(r.cold, a.cold_new, r.what);
+    }
+}
+
 }  // namespace

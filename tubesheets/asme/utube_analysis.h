@@ -62,7 +62,9 @@ struct UtubeAnalysisState {
     float channel_stress_td = 0.0f;    // channel stress of a time-dependent channel failure
     std::int64_t raises = 0;           // raises of options 1-3 in this call
     std::int64_t control_steps = 0;    // steps to h_control since the last (re)start
-    float largest_moment = 0.0f;
+    // Largest governing moment of each condition in the last evaluation, the
+    // plate the allowable pressures are worked from.
+    Array1<float, kUtubeConditions> largest_moment;
     float last_ps = 0.0f;              // last case pressures above 0
     float last_pt = 0.0f;
     // Values of the call that the evaluation and the results step read.
@@ -189,6 +191,18 @@ Uhx12Moments uhx12_moments(float m_star, float F, float d_o, float nu_star, floa
 // thickness it requires at 2S: sqrt(6 M / (2 S mu*)) + h'_g.
 float uhx12_bending_stress(float m, float mu_star, float h, float hg_prime);
 float uhx12_bending_thickness(float m, float S, float mu_star, float hg_prime);
+// Allowable pressures of the plate built: the pressure P the moments were
+// formed at, times the allowable bending stress over the largest bending
+// stress of UHX-12.5.8, each condition's governing moment M(c) taken on its
+// own mu*(c) and plate. Hot: the corroded plate h (condition 1) and the new
+// one h + allowances (condition 2) against 2S; cold and new: both moments on
+// h + allowances against 2S at the cold temperature. 0 where no moment.
+struct Uhx12Allowables {
+    float hot_corroded = 0, cold_new = 0;
+};
+Uhx12Allowables uhx12_allowable_pressures(float P, float two_s, float two_s_cold, const Array1<float, 2>& m,
+                                          const Array1<float, 2>& mu_star, float h, float allowances,
+                                          float hg_prime);
 
 // Tubesheet shear allowable of the shear check (UHX-12.5.9): 0.8 S, not above 0.533 S_y when
 // the yield strength is known (positive).

@@ -149,6 +149,21 @@ Next check_channel(float& tc_argument) {
     });
 }
 
+// A new thickness is analysed elastically first (UHX-12.5.10): every case
+// takes the full shell and channel moduli again, so that a reduction is
+// always that of the plate in hand and the joint stresses the pages print
+// are that plate's; the elastic-plastic passes start afresh.
+void start_elastic() {
+    UtubeAnalysisState& s = st();
+    s.shell_done = s.channel_done = 0;
+    s.shell_elastic_plastic = s.channel_elastic_plastic = 0;
+    for (int w = 0; w < kUtubeCaseWords; ++w) {
+        word(utd::kEsCase + w) = word(utd::kEs);
+        word(utd::kEcCase + w) = word(utd::kEc);
+        word(utd::kSigmaSReducedFrom + w) = word(utd::kSigmaCReducedFrom + w) = 0.0f;
+    }
+}
+
 // After an evaluation: what the loop does next.
 Next after_evaluation(float& tc_argument, float& thickness, float return_flag) {
     UtubeAnalysisState& s = st();
@@ -193,12 +208,14 @@ Next after_evaluation(float& tc_argument, float& thickness, float return_flag) {
             return Next::kEnd;
         }
     } else {
-        if (!may_raise(s.option_current == 1 ? s.raises : s.control_steps)) return Next::kResults;
-        h = s.option_current == 1 ? h + increment() : s.h_control;
+        // Once rounded, a plate that fails grows by the increment, so that the
+        // plate built is a whole increment and the one last checked.
+        const bool by_increment = s.option_current == 1 || s.restart_marker == 1;
+        if (!may_raise(by_increment ? s.raises : s.control_steps)) return Next::kResults;
+        h = by_increment ? h + increment() : s.h_control;
     }
     std::fill(s.tubesheet_fails.begin(), s.tubesheet_fails.end(), 0);
-    s.shell_done = s.channel_done = 0;
-    s.shell_elastic_plastic = s.channel_elastic_plastic = 0;
+    start_elastic();
     return Next::kEvaluate;
 }
 
@@ -307,14 +324,17 @@ Next results(CallArgs& a) {
     if (!(s.last_ps > 0.0f) || !(s.last_pt > 0.0f)) word(utd::kP) = std::fabs(s.last_ps) + std::fabs(s.last_pt);
 
     // Allowable pressures: P scaled by 2S over the bending stress of the
-    // governing moment, hot and corroded, and cold and new.
+    // moments of the last evaluation (the plate built), each condition's on
+    // its own mu* and thickness, as the bending check takes them.
     const int governing = word(utd::kGoverningCondition) == 2.0f ? 2 : 1;
     const float mu_star = word(utd::kMuStar + governing - 1);
-    const float sigma_hot = 6.0f * s.largest_moment / (mu_star * h_act * h_act);
-    const float h_new = h_act + allowances;
-    const float sigma_new = 6.0f * s.largest_moment / (mu_star * h_new * h_new);
-    if (sigma_hot > 0.0f) word(utd::kAllowableHotCorroded) = word(utd::kP) * word(utd::kTwoS) / sigma_hot;
-    if (sigma_new > 0.0f) word(utd::kAllowableColdNew) = word(utd::kP) * 2.0f * word(utd::kSCold) / sigma_new;
+    Array1<float, kUtubeConditions> mu_each;
+    for (int c = 1; c <= kUtubeConditions; ++c) mu_each(c) = word(utd::kMuStar + c - 1);
+    const Uhx12Allowables allowable =
+        uhx12_allowable_pressures(word(utd::kP), word(utd::kTwoS), 2.0f * word(utd::kSCold), s.largest_moment,
+                                  mu_each, h_act, allowances, word(utd::kHgPrime));
+    if (allowable.hot_corroded > 0.0f) word(utd::kAllowableHotCorroded) = allowable.hot_corroded;
+    if (allowable.cold_new > 0.0f) word(utd::kAllowableColdNew) = allowable.cold_new;
 
     if (a.return_flag == 0.0f)
         a.thickness = s.option_current == 1 ? word(utd::kThicknessUsed + governing - 1) : h;
@@ -392,6 +412,7 @@ Next results(CallArgs& a) {
     const float base = s.option_current == 1 ? h : word(utd::kLargestBend);
     h = B_ROUND(base + allowances, 1.0f, increment()) - allowances;
     s.restart_marker = 1;
+    start_elastic();
     return Next::kEvaluate;
 }
 

@@ -270,14 +270,15 @@ void tubesheet_bending(int c, int k, float m, float mu_star, float h, bool count
             word(utd::kGoverningCondition) = static_cast<float>(c);
             word(utd::kGoverningCombination) = 1.0f;
         }
-        float& largest = word(utd::kLargestBend + c - 1);
-        largest = std::max(largest, h_bend);
+        float& largest_bend = word(utd::kLargestBend + c - 1);
+        largest_bend = std::max(largest_bend, h_bend);
         s.h_control = std::max(word(utd::kLargestBend), word(utd::kLargestBend + 1));
     }
+    float& largest = s.largest_moment(c);
     if (s.differential == 1) {
-        if (k == 3) s.largest_moment = m;
+        if (k == 3) largest = m;
     } else {
-        s.largest_moment = std::max(s.largest_moment, m);
+        largest = std::max(largest, m);
     }
 }
 
@@ -447,9 +448,28 @@ float uhx12_bending_thickness(float m, float S, float mu_star, float hg_prime) {
     return std::sqrt(6.0f * m / (2.0f * S * mu_star)) + hg_prime;
 }
 
+Uhx12Allowables uhx12_allowable_pressures(float P, float two_s, float two_s_cold, const Array1<float, 2>& m,
+                                          const Array1<float, 2>& mu_star, float h, float allowances,
+                                          float hg_prime) {
+    const float h_new = h + allowances;
+    float sigma_hot = 0.0f, sigma_new = 0.0f;
+    for (int c = 1; c <= 2; ++c) {
+        if (!(mu_star(c) > 0.0f)) continue;
+        sigma_hot = std::max(sigma_hot, uhx12_bending_stress(m(c), mu_star(c), c == 1 ? h : h_new, hg_prime));
+        sigma_new = std::max(sigma_new, uhx12_bending_stress(m(c), mu_star(c), h_new, hg_prime));
+    }
+    Uhx12Allowables a;
+    if (sigma_hot > 0.0f) a.hot_corroded = P * two_s / sigma_hot;
+    if (sigma_new > 0.0f) a.cold_new = P * two_s_cold / sigma_new;
+    return a;
+}
+
 void utube_evaluate(float& h, float& ds, float& dc, float& flange_load) {
     const float allowances = word(utd::kCtTubesheet) + word(utd::kCsTubesheet);
     const int last_case = RAW_INPUT(in::kTestConditionDesign) == 2.0f ? 2 : 4;
+    // The allowable pressures are those of the plate of this evaluation, not
+    // of a thinner one or of moduli an earlier pass left.
+    std::fill(UTUBE_ANALYSIS.largest_moment.begin(), UTUBE_ANALYSIS.largest_moment.end(), 0.0f);
     for (int c = 1; c <= kUtubeConditions; ++c) {
         if (c == 2) h += allowances;  // 1
         effective_ligament(c, h);     // 2, 4
