@@ -79,8 +79,10 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     }
 }
 
-// BEM_FACE with design temperatures 240 F / 490 F and pressures 230 / 310
-// psi: each tubesheet's buckling page shows the span, factor and k l of its
+// BEM_FACE with its former 1.5 in front tubesheet under a 1/2 in face recess
+// (1032, 1039; the example now takes 3.25 in under 3/4 in), design
+// temperatures 240 F / 490 F and pressures 230 / 310 psi: each tubesheet's
+// buckling page shows the span, factor and k l of its
 // own analysis, which give its slenderness with rt = sqrt(0.75**2 + 0.62**2)
 // / 4 = 0.243272 in: front 0.8 x 16.375 = 13.1 in, 13.1 / 0.243272 =
 // 53.8492; rear 1 x 12.0 = 12.0 in, 12.0 / 0.243272 = 49.3275 (the rear page
@@ -88,7 +90,8 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
 TEST(FixedTubesheetVariants, BucklingPageOfEachTubesheet) {
     TempFolder folder;
     const std::vector<std::string> lines =
-        variant_report("BEM_FACE", {{5, "240"}, {6, "490"}, {7, "230"}, {8, "310"}}, folder, "FACE");
+        variant_report("BEM_FACE", {{1032, "1.5"}, {1039, "0.5"}, {5, "240"}, {6, "490"}, {7, "230"}, {8, "310"}},
+                       folder, "FACE");
     const std::vector<std::vector<std::string>> pages = {
         {" End-condition factor of the governing span ... k             0.8",
          " Governing unsupported tube span .............. l             16.375 in",
@@ -110,14 +113,16 @@ TEST(FixedTubesheetVariants, BucklingPageOfEachTubesheet) {
     }
 }
 
-// BEM_FACE with 220 F / 390 F and 100 / 470 psi: the analysis repeats design
+// BEM_FACE with its former 1.5 in front tubesheet under a 1/2 in face recess
+// (1032, 1039), 220 F / 390 F and 100 / 470 psi: the analysis repeats design
 // case 4 with a reduced modulus ("Case 4: repeat with the reduced moduli")
 // while the controlling case is an operating one; the pages that note points
 // to stand in the report (they were left out: only cases 1-3 printed them).
 TEST(FixedTubesheetVariants, RepeatedCaseFourHasItsPages) {
     TempFolder folder;
     const std::vector<std::string> lines =
-        variant_report("BEM_FACE", {{5, "220"}, {6, "390"}, {7, "100"}, {8, "470"}}, folder, "FACE4");
+        variant_report("BEM_FACE", {{1032, "1.5"}, {1039, "0.5"}, {5, "220"}, {6, "390"}, {7, "100"}, {8, "470"}},
+                       folder, "FACE4");
     ASSERT_TRUE(has(lines, " Case 4: repeat with the reduced moduli (elastic-plastic)"));
     EXPECT_FALSE(starting(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK").empty());
     EXPECT_FALSE(starting(lines, " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES").empty());
