@@ -751,6 +751,8 @@ bool Calculation::design_joint(std::int64_t j) {
                   .wall = L(tfl::kShellThickness),
                   .given_thickness = L(tfl::kJointThickness),
                   .pressure = L(tfl::kShellPressure),
+                  // Item 1399 is the bellows' given convolution height (the
+                  // German-code joint reads the same item as its diameter).
                   .height = RAW_INPUT(in::kJointDiameter),
                   .pitch = L(tfl::kBellowsPitch),
                   .mean_radius = wall,
