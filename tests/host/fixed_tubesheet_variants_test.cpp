@@ -58,8 +58,12 @@ std::vector<std::string> starting(const std::vector<std::string>& lines, const s
 // ct 0 in): 3.375 in, where the corroded pass's own design search had stopped
 // at 2.5625 in. Every result of the designed plate is then that of the same
 // plate given (items 1032 = 1082 = 3.5 in): the tubesheets' MAWP rows agree,
-// the shell side's 222.5 psi (it showed 235.5 psi, the MAWP of the thicker
-// corroded plate 3.5 in that the allowable-pressure runs analysed).
+// the shell side's 217.1 psi (it showed 235.5 psi, the MAWP of the thicker
+// corroded plate 3.5 in that the allowable-pressure runs analysed). Q = P (X
+// / t + 1), t 3.5 in, X the excess of the plate analysed over the required
+// (the allowances counted once; they were counted twice, 222.5 and 215.7):
+// corroded 150 (1 + (3.375 - 1.809)/3.5) = 217.1 psi (1.809 in the largest
+// h bending, case 6), new 150 (1 + (3.375 + 0.125 - 2.0924)/3.5) = 210.3 psi.
 TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     TempFolder folder;
     const std::vector<std::string> designed = variant_report("BEM_CLAD", {}, folder, "DESIGNED");
@@ -69,7 +73,7 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
         EXPECT_TRUE(has(*report, " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"));
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   222.5#      70    20000   215.7#");
+    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   217.1#      70    20000   210.3#");
     for (const char* prefix : {" Front tubesheet          S", " Front tubesheet          T", " Rear tubesheet           S",
                                " Rear tubesheet           T"}) {
         const std::vector<std::string> d = starting(designed, prefix), g = starting(given, prefix);
