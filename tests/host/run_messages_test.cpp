@@ -82,6 +82,15 @@ TEST(RunMessages, TheFailuresAreNamedByNumber) {
          "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
          "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n",
          "Errors 2140; failed checks 967, 717, 344"},
+        // The TEMA stress over its allowable without a joint is a Note when
+        // the joint pass follows; the given thick joint's own failures
+        // (plate bending 41, cycles 42) and the failure where no joint may
+        // be added (616) are failed checks.
+        {"Message,Note; 535;38;-12785.000000; 0;9344.000000; 0,0\n", ""},
+        {"Message,Warning;  41;117;0.000000; 0;0.000000; 0,0\n"
+         "Message,Warning;  42;117;0.000000; 0;0.000000; 0,0\n"
+         "Message,Warning; 616;38;-12785.000000; 0;9344.000000; 0,0\n",
+         "failed checks 41, 42, 616"},
     };
     for (const Case& c : cases) EXPECT_EQ(failure_summary(messages_of(c.results), texts), c.summary) << c.results;
 }
