@@ -169,7 +169,9 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
     record(anx::kBoltSpacing) = circumference / bolts;
     record(anx::kBoltCount) = (!high && bolts <= record(anx::kRowBoltCount)) ? record(anx::kRowBoltCount) : bolts;
 
-    // Component 28, the ring whose diameter the others take.
+    // Component 28, the ring whose diameter the others take: the packing
+    // rings round the nozzle (ring width, ring count), of the packing grade
+    // 1326 that the packed rear ends' packings take.
     ZOD(comp::kAxialNozzlePipe) = d3 + 2.0f * record(anx::kPipeWall);
     ZTKS(comp::kAxialNozzlePipe) = record(anx::kPipeWall);
     ZNO(comp::kAxialNozzlePipe) = record(anx::kPipeCount);

@@ -36,6 +36,9 @@ constexpr std::int64_t kChannelOverDesignAllowable = 13;
 constexpr std::int64_t kShellOverLimit = 34;     // S_PS,s, or the membrane allowable
 constexpr std::int64_t kChannelOverLimit = 35;   // S_PS,c
 constexpr std::int64_t kTubeOverAllowable = 70;  // also the buckling marker
+// Load cases 1-4 are the design cases: the joint strength unfactored, as the
+// tables' load multiplier is 1 there; the operating cases take it factored.
+constexpr std::int64_t kLastDesignCase = 4;
 // The legends of the marks of the check lines.
 constexpr const char* kMembraneLegend = "* |sigma s,m| above its allowable";
 constexpr const char* kShellLegend = "* |sigma s| above its allowable";
@@ -107,9 +110,11 @@ void joint_load_page(FramePage& page) {
     const float weld_load = ZARR28(kWeldLoadSlot);
     float strength_load = 0.0f;
     if (option == 1.0f)
-        strength_load = JOINT_LOAD_LIMITS(load_case <= 3 ? jll::kFullStrength : jll::kFactoredFullStrength);
+        strength_load =
+            JOINT_LOAD_LIMITS(load_case <= kLastDesignCase ? jll::kFullStrength : jll::kFactoredFullStrength);
     else if (option == 2.0f)
-        strength_load = JOINT_LOAD_LIMITS(load_case <= 3 ? jll::kPartialStrength : jll::kFactoredPartialStrength);
+        strength_load =
+            JOINT_LOAD_LIMITS(load_case <= kLastDesignCase ? jll::kPartialStrength : jll::kFactoredPartialStrength);
     const float first_table = tabled ? TJD_FIRST_LIMITED(load_case, column) : 0.0f;
     const float second_table = tabled ? TJD_SECOND_LIMITED(load_case, column) : 0.0f;
 

@@ -48,10 +48,11 @@ constexpr int kWeldLoadSlot = 39;
 // 80-character text 70 of B_BVOS.
 constexpr std::int64_t kTubeOverAllowable = 70;
 constexpr const char* kTotalStressLegend = "* total stress above its allowable";
-// Load-case positions 1-3 take the joint strength of the design cases, the
-// later ones the factored one; positions 1-4 are the design cases of the
-// shell allowable and of the page keys.
-constexpr std::int64_t kJointDesignPositions = 3;
+// Load-case positions 1-4 are the design cases: they take the joint strength
+// unfactored (the tables' load multiplier is 1 there), the operating ones
+// the factored strength; positions 1-4 are also the design cases of the page
+// keys.
+constexpr std::int64_t kJointDesignPositions = 4;
 constexpr float kShellDesignPositions = 3.0f;
 constexpr std::int64_t kFirstKeyPositions = 4;
 

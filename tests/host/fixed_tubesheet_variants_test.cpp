@@ -58,8 +58,12 @@ std::vector<std::string> starting(const std::vector<std::string>& lines, const s
 // ct 0 in): 3.375 in, where the corroded pass's own design search had stopped
 // at 2.5625 in. Every result of the designed plate is then that of the same
 // plate given (items 1032 = 1082 = 3.5 in): the tubesheets' MAWP rows agree,
-// the shell side's 222.5 psi (it showed 235.5 psi, the MAWP of the thicker
-// corroded plate 3.5 in that the allowable-pressure runs analysed).
+// the shell side's 217.1 psi (it showed 235.5 psi, the MAWP of the thicker
+// corroded plate 3.5 in that the allowable-pressure runs analysed). Q = P (X
+// / t + 1), t 3.5 in, X the excess of the plate analysed over the required
+// (the allowances counted once; they were counted twice, 222.5 and 215.7):
+// corroded 150 (1 + (3.375 - 1.809)/3.5) = 217.1 psi (1.809 in the largest
+// h bending, case 6), new 150 (1 + (3.375 + 0.125 - 2.0924)/3.5) = 210.3 psi.
 TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     TempFolder folder;
     const std::vector<std::string> designed = variant_report("BEM_CLAD", {}, folder, "DESIGNED");
@@ -69,7 +73,7 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
         EXPECT_TRUE(has(*report, " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"));
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   222.5#      70    20000   215.7#");
+    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   217.1#      70    20000   210.3#");
     for (const char* prefix : {" Front tubesheet          S", " Front tubesheet          T", " Rear tubesheet           S",
                                " Rear tubesheet           T"}) {
         const std::vector<std::string> d = starting(designed, prefix), g = starting(given, prefix);
@@ -79,8 +83,10 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     }
 }
 
-// BEM_FACE with design temperatures 240 F / 490 F and pressures 230 / 310
-// psi: each tubesheet's buckling page shows the span, factor and k l of its
+// BEM_FACE with its former 1.5 in front tubesheet under a 1/2 in face recess
+// (1032, 1039; the example now takes 3.25 in under 3/4 in), design
+// temperatures 240 F / 490 F and pressures 230 / 310 psi: each tubesheet's
+// buckling page shows the span, factor and k l of its
 // own analysis, which give its slenderness with rt = sqrt(0.75**2 + 0.62**2)
 // / 4 = 0.243272 in: front 0.8 x 16.375 = 13.1 in, 13.1 / 0.243272 =
 // 53.8492; rear 1 x 12.0 = 12.0 in, 12.0 / 0.243272 = 49.3275 (the rear page
@@ -88,7 +94,8 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
 TEST(FixedTubesheetVariants, BucklingPageOfEachTubesheet) {
     TempFolder folder;
     const std::vector<std::string> lines =
-        variant_report("BEM_FACE", {{5, "240"}, {6, "490"}, {7, "230"}, {8, "310"}}, folder, "FACE");
+        variant_report("BEM_FACE", {{1032, "1.5"}, {1039, "0.5"}, {5, "240"}, {6, "490"}, {7, "230"}, {8, "310"}},
+                       folder, "FACE");
     const std::vector<std::vector<std::string>> pages = {
         {" End-condition factor of the governing span ... k             0.8",
          " Governing unsupported tube span .............. l             16.375 in",
@@ -110,14 +117,16 @@ TEST(FixedTubesheetVariants, BucklingPageOfEachTubesheet) {
     }
 }
 
-// BEM_FACE with 220 F / 390 F and 100 / 470 psi: the analysis repeats design
+// BEM_FACE with its former 1.5 in front tubesheet under a 1/2 in face recess
+// (1032, 1039), 220 F / 390 F and 100 / 470 psi: the analysis repeats design
 // case 4 with a reduced modulus ("Case 4: repeat with the reduced moduli")
 // while the controlling case is an operating one; the pages that note points
 // to stand in the report (they were left out: only cases 1-3 printed them).
 TEST(FixedTubesheetVariants, RepeatedCaseFourHasItsPages) {
     TempFolder folder;
     const std::vector<std::string> lines =
-        variant_report("BEM_FACE", {{5, "220"}, {6, "390"}, {7, "100"}, {8, "470"}}, folder, "FACE4");
+        variant_report("BEM_FACE", {{1032, "1.5"}, {1039, "0.5"}, {5, "220"}, {6, "390"}, {7, "100"}, {8, "470"}},
+                       folder, "FACE4");
     ASSERT_TRUE(has(lines, " Case 4: repeat with the reduced moduli (elastic-plastic)"));
     EXPECT_FALSE(starting(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK").empty());
     EXPECT_FALSE(starting(lines, " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES").empty());

@@ -215,36 +215,46 @@ const Field kFields[] = {
     {"AKT_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
      " Shell cover          SA-516 Gr. 70 plate             14    241.7   4.34   40"},
     // The TEMA fixed-tubesheet pages name each value by its formula (they
-    // read "Shell-side value 1", "Combination 1", "Moment 1"). BEM_VLUG,
-    // case 1: Ps' 65.5, Pd -601.1, Pt 250, Pt' 145, ft 0.6487, Fq 3.2418.
-    // (Ps' - Pd)/2 = (65.5 + 601.1)/2 = 333.3 psi.
+    // read "Shell-side value 1", "Combination 1", "Moment 1"). BEM_VLUG
+    // (tube side 240 psi), case 1: Ps' 65.5, Pd -601.1, Pt 240, Pt' 139.2
+    // (Pt' is linear in Pt: 145 at 250 psi, 145 x 240/250 = 139.2), ft
+    // 0.6487, Fq 3.2418; case 2 (with the joint): Ps' -113.9, Pd -120.
+    // (Ps' - Pd)/2 = (65.5 + 601.1)/2 = 333.3 psi; case 2 (-113.9 + 120)/2 = 3.
     {"BEM_VLUG", " Tubesheet                 SHELL SIDE PRESSURE",
-     " (Ps' - Pd)/2                  333.3       252.5          59        21.4"},
-    // Pt' + Pbt = 145 + 92.2 = 237.2 psi.
+     " (Ps' - Pd)/2                  333.3       252.5           3       -24.2"},
+    // Pt' + Pbt = 139.2 + 88.5 = 227.7 psi (Pbt with Mbt below: 92.2 x
+    // 240/250 = 88.5).
     {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE   TEMA",
-     " Pt' + Pbt                     237.2       237.3       311.1       316.5"},
-    // Pt - Pt' - Pd = 250 - 145 + 601.1 = 706.1 psi.
+     " Pt' + Pbt                     227.7       227.9       310.2       313.2"},
+    // Pt - Pt' - Pd = 240 - 139.2 + 601.1 = 701.9 psi.
     {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
-     " Pt - Pt' - Pd                 706.1       542.2       220.8       145.6"},
-    // a = 145 - 0.6487 / 3.2418 x 250 = 95.0 psi.
+     " Pt - Pt' - Pd                 701.9       538.1       138.3        85.2"},
+    // a = 139.2 - 0.6487 / 3.2418 x 240 = 139.2 - 48.03 = 91.2 psi.
     {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " a = Pt' - (ft/Fq) Pt             95       106.6       166.5       178.1"},
-    // a + Pd = 95 - 601.1 = -506.1 psi.
+     " a = Pt' - (ft/Fq) Pt           91.2       102.3       170.3       179.2"},
+    // a + Pd = 91.2 - 601.1 = -509.9 psi.
     {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE, TUBE BUCKLING",
-     " a + Pd                       -506.1      -333.7       -23.2        55.4"},
+     " a + Pd                       -509.9        -338        50.3       106.5"},
+    // The bonnet flange's operating moment is linear in the pressure:
+    // 186870 lbf*in at 250 psi, 186870 x 240/250 = 179395 lbf*in at 240 psi.
     {"BEM_VLUG", " Tubesheet                 BOLTING PRESSURES AND MOMENTS",
-     " Tube-side flange moment               Mbt       186870 lbf*in"},
+     " Tube-side flange moment               Mbt       179395 lbf*in"},
     // The expansion coefficients in millionths under their unit (it read
     // "shel0.0000069"): SA-106 B 6.9, tubes 7.1 x 1E-6 in/in/F.
     {"BEM_VLUG", " Tubesheet                 DESIGN DATA, TEMA FIXED TUBESHEET",
      " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
     // Stb where a tube stress is compressive, "-" where none is (it read 0):
-    // BEM_VLUG case 2, sigma t,1 87 and sigma t,2 2043 psi, both tensile;
-    // BEM_MTJ (kg/mm2) case 2, 0.02 and 1.5.
+    // BEM_VLUG case 2, sigma t,1 3 and sigma t,2 2605 psi, both tensile;
+    // BEM_MTJ (kg/mm2) case 2, 0.02 and 1.5. BEM_VLUG's Stb = Sy,t / Fs (1 -
+    // (lt/rt) / (2 Ct)) = 22200 (1 - 98.655 / 313.88) / Fs = 15222 / Fs:
+    // case 1 Fs 1.6206: 9393; case 3 1.7457: 8720; cases 4, 8 Fs 2: 7611;
+    // cases 5, 6 Fs 1.25: 12178; case 7 1.3229: 11506 psi. The tube-force
+    // page gives the elastic pass's, where case 2's tube stress at the
+    // centre is compressive: 15222 / 7959 = Fs 1.9126 of that pass.
     {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES",
-     " Stb            10260       -    9571    7611   12178    7611   12178    7611"},
+     " Stb             9393       -    8720    7611   12178   12178   11506    7611"},
     {"BEM_VLUG", " TUBE FORCES AND AXIAL TUBE STRESSES",
-     " Buckling limit Stb  10260      -   9571   7611  12178   7611  12178   7611"},
+     " Buckling limit Stb   9393   7959   8720   7611  12178  12178  11506   7611"},
     {"BEM_MTJ", " TUBE, SHELL AND CHANNEL STRESSES",
      " Stb             6.73       -    6.32    5.36    8.58    8.58       8    5.36"},
     // The recheck page names the run's stress unit, not all three.
@@ -446,19 +456,22 @@ const Field kFields[] = {
     {"BEM_CS", " LIFTING LUG", " Lug material ........... SA-516 Gr. 70 plate, carbon steel, K02700"},
     // Vertical lugs: the load to the whole force unit, no "(not used)"
     // fields, the equation numbers clear of the values.
-    // Nf = 1.1 W / n = 1.1 x 10884 / 4 = 2993 lbf; the lug of the table for
-    // it has a 400 mm attachment side (15.748 in) and 12 mm plates (0.4724 in).
-    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Load per lug Nf .... 2993 lbf      Gusset angle (deg) .. 57.2"},
+    // Nf = 1.1 W / n = 1.1 x 11002 / 4 = 3026 lbf (W full of water; the
+    // designed thick joint is 42 in, it was 40 in at 250 psi); the lug of the
+    // table for it has a 400 mm attachment side (15.748 in) and 12 mm plates
+    // (0.4724 in).
+    {"BEM_VLUG", " LUG SUPPORTS - DATA", " Load per lug Nf .... 3026 lbf      Gusset angle (deg) .. 57.2"},
     {"BEM_VLUG", " LUG SUPPORTS - DATA", "                                   Attachment side b ... 15.748 in (400 mm)"},
     {"BEM_VLUG", " LUG SUPPORTS - DATA", " Design temperature . 300 F         Base plate thickness  0.4724 in (12 mm)"},
     // The right-hand values whole, within the 80 columns (the closing
     // parenthesis was cut at column 79): 315 mm / 25.4 = 12.4016 in.
     {"BEM_VLUG", " LUG SUPPORTS - DATA", " Design pressure .... 150 psi       Base plate width .... 12.4016 in (315 mm)"},
     {"BEM_VLUG", " LUG SUPPORTS - DATA", " K of the shell ..... 17100 psi     Base plate length ta  10.4331 in (265 mm)"},
-    // tb = 0.72 sqrt(Nf ab S/((ta - ev - dt) K)) = 0.72 sqrt(2993 x 8.8976 x
-    // 2/((10.4331 - 0.375 - 1.1811) x 20000)) = 0.3944 in (dt the 30 mm hole).
+    // tb = 0.72 sqrt(Nf ab S/((ta - ev - dt) K)) = 0.72 sqrt(3026 x 8.8976 x
+    // 2/((10.4331 - 0.375 - 1.1811) x 20000)) = 0.72 sqrt(53848/177540) =
+    // 0.3965 in (dt the 30 mm hole).
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
-     " Required base plate thickness ....... tb        0.3944 in      eq. 8"},
+     " Required base plate thickness ....... tb        0.3965 in      eq. 8"},
     // sk = K/S es (1 - r/r0 (1 - S/Sk)) = 10000 psi x 0.4724 in (1 - 24.48/118.18
     // x (1 - 2/3)) = 4398 lbf/in, a force per length of the gusset's edge.
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
@@ -490,13 +503,13 @@ const Field kFields[] = {
      " Front tubesheet given ..... joint least 1.0 in       >  t     0.5 in        *"},
     {"AES_THIN_DIV2", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
      " * given tubesheet below the least thickness of its tube joint (message 810)"},
-    // A given tubesheet that holds, its rows unmarked: BEM_FACE's 1.5 in
-    // leaves 0.8125 in under its recesses and stands above the 1 in of its
-    // tube joint.
+    // A given tubesheet that holds, its rows unmarked: BEM_FACE's 3.25 in
+    // leaves 3.25 - 0.75 - 0.1875 = 2.3125 in under its recesses and stands
+    // above the 1 in of its tube joint.
     {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
-     " Front tubesheet under the recesses .. E 0.0 in      <=  R     0.8125 in"},
+     " Front tubesheet under the recesses .. E 0.0 in      <=  R     2.3125 in"},
     {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
-     " Front tubesheet given ..... joint least 1.0 in      <=  t     1.5 in"},
+     " Front tubesheet given ..... joint least 1.0 in      <=  t     3.25 in"},
     // AES_CS's 9/16 in rear partition plate against the TEMA least 1/2 in of
     // a carbon-steel plate in a 24 to 60 in channel.
     {"AES_CS", " GIVEN PARTITION PLATES", " Rear pass partition plate .. TEMA least 0.5 in      <=  t     0.5625 in"},
@@ -538,20 +551,23 @@ const Field kFields[] = {
     // repeat keeps their shell stresses, so the shell page is elastic.
     {"BEM_VLUG", " SHELL AND CHANNEL STRESSES", " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
     {"BEM_VLUG", " TUBESHEET BENDING AND SHEAR", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
-    // FQ of the pass of tau beside it. BEM_FACE case 3 (repeated):
-    // |Pe| 30.2 below 3.2 S mu h / Do, so D = Do: tau_1 = (1/(4 x 0.2))
-    // (22.75 / 1.5)(-30.2) = -572.5 psi; FQ = tau / tau_1 = -1182 / -572.5 =
-    // 2.064 (2.0633 printed; the elastic pass's 1.9695 gives -1127.6).
+    // FQ of the pass of tau beside it. BEM_FACE's front tubesheet (3.25 in),
+    // case 4: |Pe| 12.6 below 3.2 S mu h / Do = 1828.57 psi, so D = Do: tau_1
+    // = (1/(4 x 0.2)) (22.75 / 3.25) x 12.6 = 110.25 psi; tau = FQ tau_1 =
+    // 1.5864 x 110.25 = 174.9 psi, 175 printed.
     {"BEM_FACE", " TUBESHEET BENDING AND SHEAR",
-     "   3     -1939.5  0.9325  0.4899   -16442    30000  2.0633    -1182    16000"},
+     "   4       -1375 -1.7354  0.8677     2560    30000  1.5864      175    16000"},
     // "Prim" only the radial-expansion term. BKM_2D rear, case 5: Pe =
     // f (P's - P't + Pgamma + Pomega + PW + Prim) with cases 5 and 8 gives
     // f = (-225.9 - 22.2) / (-38475.2 + 23.3) = 0.0064522 and Prim =
     // 22.2 / 0.0064522 - 3483 = -42 (+-8 from Pe's rounding): -38.1 (table
     // 60), not the -80.2 of the rim term U (...) it showed. (Re-derived from
-    // the page's operands after the default materials were shipped.)
+    // the page's operands after the default materials were shipped.) At the
+    // tube side's 240 psi P't and Pomega of case 5 (Ps 0) scale with Pt:
+    // 38475.2 x 240/250 = 36936.2, 23.3 x 0.96 = 22.4; Pe = 0.0064522 x (0 -
+    // 36936.2 + 3483 + 22.4 + 0 - 38.1) = 0.0064522 x (-33468.9) = -216.
     {"BKM_2D", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
-     "   5             0  38475.2     3483     23.3        0    -38.1   -225.9", 2},
+     "   5             0  36936.2     3483     22.4        0    -38.1     -216", 2},
     // Division 2: the rim-moment term -U (omega*s Ps - omega*c Pt) / ao**2
     // under "Pomega" (NEN_DIV2 case 1: -13.4978 x (0 - (-1.5720) x 250) /
     // 11.4063**2 = -40.8), 0 under "Prim". P't = [0.6351 + 2 (1 - 0.6351)
@@ -592,26 +608,33 @@ const Field kFields[] = {
     // The controlling case's own pressures: BEM_CONE's front tubesheet is
     // controlled by case 6 (operating, shell side only: Ps 150, Pt 0 psi);
     // it printed Ps 0 / Pt 250 psi, those of the case (5) that controlled
-    // the rear tubesheet analysed last. At the exchanger's own expansion
-    // the rear is controlled by case 6 as well.
+    // the rear tubesheet analysed last. With its tubes at 340 F the rear is
+    // controlled by design case 1 (Ps 0, Pt 240 psi).
     {"BEM_CONE", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
      " Front tubesheet            Configuration b     Controlling load case .. 6"},
     {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
      " Controlling case Ps .... 150 psi              Pt .............. 0 psi"},
     // BEM_CONE searches the allowable differential expansion (item 281 = 2)
-    // and is analysed at its own: gamma = (7.1E-6 (400 - 70) - 6.9E-6 (300 -
-    // 70)) x 187.75 = (0.002343 - 0.001587) x 187.75 = 0.1419 in in every
-    // operating case (it was analysed at 0.114 in in front and -0.069 in at
-    // the rear, the searched limits, and printed -0.064 / 0.068 as its
-    // operating gamma). The rear's searched range stands on its own page.
+    // and is analysed at its own, its tubes at their mean metal temperature
+    // of 340 F (item 1007; alpha 6.98E-6 between TE-1's 6.9 at 300 F and 7.1
+    // at 400 F): gamma = (6.98E-6 (340 - 70) - 6.9E-6 (300 - 70)) x 187.75 =
+    // (0.0018846 - 0.001587) x 187.75 = 0.0559 in in every operating case
+    // (it was analysed at 0.114 in in front and -0.069 in at the rear, the
+    // searched limits, and printed -0.064 / 0.068 as its operating gamma).
+    // Each tubesheet's searched range stands on its own page; 0.0559 in lies
+    // within both.
     {"BEM_CONE", " TUBESHEET RESULTS OF THE LOAD CASES",
-     " gamma            0.0     0.0     0.0     0.0  0.1419  0.1419  0.1419  0.1419"},
+     " gamma            0.0     0.0     0.0     0.0  0.0559  0.0559  0.0559  0.0559"},
     {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
-     "                        300        400        400        400         0 / 0.1419"},
+     "                        300        340        340        340         0 / 0.0559"},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Largest gamma passing every check .........0.131         0.114"},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Least gamma passing every check ..........-0.003        -0.031"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
      " Largest gamma passing every check .........0.068         0.076", 2},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ..........-0.064        -0.069", 2},
+     " Least gamma passing every check ..........-0.065         -0.07", 2},
     // U-tube tubesheets with a shell expansion joint take the shell's
     // membrane stress over the reduced diameter (UHX-12.5.10 as the analysis
     // applies it), and the page says so with the Ds' of the condition it
@@ -677,15 +700,19 @@ const Field kFields[] = {
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal saddle load, seismic ... Ql,s      155 lbf"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal saddle load, wind ...... Ql,w      12 lbf"},
     // BEM_VLUG's tubesheet analysis printed its corroded set, with the
-    // corroded thick joint: KJ 502995 lbf/in, Dio 37.625 + 2 x 0.125 =
-    // 37.875 in, to 1.1875 - 0.125 = 1.0625 in (the first page showed the
-    // as-designed joint's 817618 lbf/in).
+    // corroded thick joint: KJ 260639 lbf/in, Dio 39.625 + 2 x 0.125 =
+    // 39.875 in, to 1.1875 - 0.125 = 1.0625 in (not the as-designed joint's
+    // Kj = K / (2 n) = |2 pi Ra Dp Kc / (U1 W1 + U2 W2 + W3)| / 4 = |2 pi x
+    // 11.9688 x 842364 x 2.2806 / (-3.7382 x 223.3247 + 2.6279 x (-332.4451)
+    // + 1789.9203)| / 4 = 144469000 / 81.45 / 4 = 443429 lbf/in). The
+    // corroded rate gives case 4's J on the TEMA factor page: 260639 /
+    // (260639 + 10 pi x 89319) = 0.0850.
     {"BEM_VLUG", " TUBESHEET SUMMARY", " Condition the tubesheet analysis took ...... corroded"},
-    {"BEM_VLUG", " TUBESHEET SUMMARY", " Inside diameter of the outer cylinder ...... Dio    37.875 in"},
+    {"BEM_VLUG", " TUBESHEET SUMMARY", " Inside diameter of the outer cylinder ...... Dio    39.875 in"},
     {"BEM_VLUG", " TUBESHEET SUMMARY", " Thickness of the outer cylinder ............ to     1.0625 in"},
-    {"BEM_VLUG", " TUBESHEET SUMMARY", " Spring rate of the joint ................... Kj     502995 lbf/in"},
+    {"BEM_VLUG", " TUBESHEET SUMMARY", " Spring rate of the joint ................... Kj     260639 lbf/in"},
     {"BEM_VLUG", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
-     " Joint rigidity KJ ...... 502995 lbf/in        Joint diam. Dj .. 37.875 in"},
+     " Joint rigidity KJ ...... 260639 lbf/in        Joint diam. Dj .. 39.875 in"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
@@ -788,28 +815,36 @@ const Field kTubesheetFields[] = {
     {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
      " Load case          1       2       3       4       5       6       7       8"},
     // The elastic-plastic factors of the moduli under the ratios they are;
-    // BEM_VLUG's shell is reduced in cases 1 and 3.
+    // BEM_VLUG's shell is reduced in cases 1 and 3: E*s / Es = 23659256 /
+    // 28300000 = 0.836 and 22730490 / 28300000 = 0.8032 (fact_s = 1.4 - 0.4
+    // |sigma s,b| / S*s, S*s = min(31000, 51300 / 2) = 25650 psi).
     {"BEM_CS", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*s/Es     1.0     1.0     1.0     1.0"},
     {"BEM_CS", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*c/Ec     1.0     1.0     1.0     1.0"},
-    {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*s/Es  0.7701     1.0   0.784     1.0"},
+    {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES", " Ratio E*s/Es   0.836     1.0  0.8032     1.0"},
     // TEMA pages: the shear pressures of both sides (case 1 of the shell
-    // side equals its Psb, 333.3 psi), the diameters G, the tube length
-    // between the inner tubesheet faces and the shell term of J = Sj/(Sj +
-    // Ss), Ss = pi x 10 x 133273: J = 817618/(817618 + 4186900) = 0.1634.
+    // side equals its Psb, 333.3 psi; case 2 |Ps'| = 113.9 psi; the tube
+    // side's case 1 |Pt' + Pd| / 2 = |139.2 - 601.1| / 2 = 230.9 psi, case 2
+    // Pt' - Ps' = 221.7 + 113.9 = 335.6, 335.5 from the unrounded operands),
+    // the diameters G, the tube length between the inner tubesheet faces
+    // (case 2: 192 - 2 x 2.0 = 188.0 in) and the shell term of J = Sj/(Sj +
+    // Ss): (Do - ts) ts Es / (10 L) = 23.625 x 0.375 x 28300000 / (10 x 188.0)
+    // = 133362, Ss = pi x 10 x 133362 = 4189690, J = 443429/(443429 +
+    // 4189690) = 0.0957 (case 4, corroded: 23.75 x 0.25 x 28300000 / (10 x
+    // 188.13) = 89319, J = 260639/(260639 + 2806020) = 0.085).
     {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Shear pressure, shell side    333.3       252.5        94.9          80"},
+     " Shear pressure, shell side    333.3       252.5       113.9       121.1"},
     {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Shear pressure, tube side       228       148.1       290.7       307.1"},
+     " Shear pressure, tube side     230.9       149.1       335.5       348.5"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Diameter G, shell side        23.25        23.5       23.25        23.5"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Diameter G, tube side         23.25        23.5       23.25        23.5"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Tube length L                 188.4         189       188.1       188.3"},
+     " Tube length L                 188.4         189         188       188.1"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " (Do - ts) ts Es / (10 L)          0           0      133273       89260"},
+     " (Do - ts) ts Es / (10 L)          0           0      133362       89319"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Factor J                        1.0         1.0      0.1634      0.1521"},
+     " Factor J                        1.0         1.0      0.0957       0.085"},
     {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
      " Ptb of the J = 0 rule             0           0           0           0"},
     // The length corrections of the thick joint are factors, without a unit.

@@ -82,6 +82,15 @@ TEST(RunMessages, TheFailuresAreNamedByNumber) {
          "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
          "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n",
          "Errors 2140; failed checks 967, 717, 344"},
+        // The TEMA stress over its allowable without a joint is a Note when
+        // the joint pass follows; the given thick joint's own failures
+        // (plate bending 41, cycles 42) and the failure where no joint may
+        // be added (616) are failed checks.
+        {"Message,Note; 535;38;-12785.000000; 0;9344.000000; 0,0\n", ""},
+        {"Message,Warning;  41;117;0.000000; 0;0.000000; 0,0\n"
+         "Message,Warning;  42;117;0.000000; 0;0.000000; 0,0\n"
+         "Message,Warning; 616;38;-12785.000000; 0;9344.000000; 0,0\n",
+         "failed checks 41, 42, 616"},
     };
     for (const Case& c : cases) EXPECT_EQ(failure_summary(messages_of(c.results), texts), c.summary) << c.results;
 }
@@ -171,14 +180,19 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
          "  Warning 785, the run: The tubesheet thickness built, 3.5 in, is well above the largest thickness the "
          "analysis requires, 2.092 in.\n",
          ""},
-        // The TEMA tube compressive stress over its limit is a failed check
-        // told as a Warning, never a Note, with the page's values: case 1's
-        // -12785 psi (marked "*" on the longitudinal-stress page) against its
-        // allowable compressive Sc of 9344 psi.
-        {"BEM_VLUG", 4,
-         "  Warning 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
-         "exceeds its limit in size, 9344 psi.\n",
-         "failed checks 344, 535, 717"},
+        // The TEMA tube compressive stress over its limit without a joint is
+        // what makes the exchanger take one: a Note, no failed check, when the
+        // joint pass follows and the cases with the joint pass (a clean
+        // design, status 0). The page's values: case 1's (-b + Pd) Fq G^2 /
+        // (4 N tt (do - tt)) = (-40.8 - 601.1) x 3.2418 x 23.25^2 / (4 x 494 x
+        // 0.065 x 0.685) = -641.9 x 19.918 = -12785 psi (b = 65.5 - 0.486 /
+        // 3.2418 x 165 = 40.8 psi) against Sc = 22200 (1 - 98.66 / (2 x
+        // 156.94)) / (3.25 - 0.5 x 3.2418) = 15222 / 1.6291 = 9344 psi.
+        {"BEM_VLUG", 0,
+         "  Note 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
+         "exceeds its limit in size, 9344 psi, without an expansion joint: the exchanger takes a shell expansion "
+         "joint, and the cases with the joint are checked.\n",
+         ""},
         // A failed check that is a message of its own: the bolt of class R.
         {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n",
          nullptr},

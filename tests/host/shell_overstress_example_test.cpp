@@ -1,4 +1,7 @@
-// BEM_CONE, as the host runs it: the shell-overstress message of the
+// BEM_CONE as it was before its tubes took a mean metal temperature of 340 F
+// (1007) and its tube side 240 psi: the tubes at their design temperature,
+// 400 F, and the tube side at 250 psi, as the host runs it. The
+// shell-overstress message of the
 // corroded condition stands on the shell pages of both tubesheets, although
 // the report prints the uncorroded condition. Both tubesheets are analysed at
 // the exchanger's own differential expansion, (7.1E-6 x 330 - 6.9E-6 x 230) x
@@ -11,7 +14,9 @@
 // with its largest stress (58731 and 87389 psi).
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host_run.h"
@@ -21,7 +26,15 @@ namespace {
 
 TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     TempFolder folder;
-    const std::string input = copy_example("BEM_CONE", folder.dir(), "BEM_CONE.ZTT");
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CONE.ZTT");
+    for (const auto& [item, value] : {std::pair<const char*, const char*>{"1007", "400"}, {"8", "250"}}) {
+        const std::regex line(std::string("(\"1\",") + item + ",)[^\r\n]*");
+        const std::string changed = std::regex_replace(text, line, std::string("$01") + value);
+        ASSERT_NE(changed, text) << item;
+        text = changed;
+    }
+    const std::string input = folder.file("BEM_CONE.ZTT");
+    write_file(input, text);
     const HostOutcome run = run_qel("\"" + input + "\"");
     ASSERT_TRUE(run_completed(run.status)) << run.output;
     EXPECT_EQ(run.status, kRunDoneDesignFailed);

@@ -45,12 +45,14 @@ struct Case {
     std::vector<std::pair<std::string, int>> lines;  // a report line and how often it shows
 };
 
-// BEM_FACE: 1.5 - 0.5 - 0.1875 = 0.8125 in left under the recesses, below
-//   min(0.75 x 1.5, 1.5 - 0.375) = 1.125 in: A = gasket OD 24.499 + 0.5906 =
+// BEM_FACE: 3.25 - 0.75 - 0.1875 = 2.3125 in left under the recesses, below
+//   min(0.75 x 3.25, 3.25 - 0.375) = 2.4375 in: A = gasket OD 24.499 + 0.5906 =
 //   25.0896 in (the gasket diameter of the flange designed with its gasket
-//   load); nozzle 2 NPS 8 at 6 in: bore 8.625 - 2 x 0.322 = 7.981 in,
+//   load), on the front tubesheet's report only (the rear, designed 3 in
+//   with no recess given, keeps its own diameter); nozzle 2 NPS 8 at 6 in: bore 8.625 - 2 x 0.322 = 7.981 in,
 //   clear distance 6 - 4.3125 = 1.6875 in; untubed segment d 4.1298 in:
-//   t = 4.1298 sqrt(2.5 x 0.33 x 250/20000) = 0.4194 in. Each tubesheet's
+//   t = 4.1298 sqrt(2.5 x 0.33 x 240/20000) = 4.1298 x 0.099499 = 0.4109 in
+//   (the tube side at 240 psi). Each tubesheet's
 //   report shows them (two DetTubesheets reports).
 // NEU_UHX (configuration a): beta_s = [12 x 0.91]^1/4 / sqrt((593 + 8.5) 8.5)
 //   = 0.0254 /mm on the integral-shell page, after the attachment page.
@@ -90,11 +92,12 @@ struct Case {
 //   (420 + 346.9)/2 = 383.4 F, no channel mean temperature ("-") and the
 //   channel page of letter b.
 // BEM_DBL4 (double tubesheets with no connecting element): plate 1 at
-//   T1 400 F, plate 2 at T2 200 F, coefficients from 70 F 7.1e-6 and 6.7e-6
-//   /F; delta = 22.8125/2 x |6.7e-6 x 130 - 7.1e-6 x 330| = 11.40625 x
-//   0.001472 = 0.01679 in; Lmin = sqrt(0.75 x 0.01679 x 27700000/(0.27 x
-//   22200)) = sqrt(58.1935) = 7.6285 in; the gap b rounds up to 1/16 in,
-//   7.6875 in.
+//   T1 400 F (the tubes' mean metal temperature), plate 2 at T2 = (300 +
+//   400)/2 = 350 F (the mean of the shell's and the tubes' mean metal
+//   temperatures), coefficients from 70 F 7.1e-6 and 7.0e-6 /F; delta =
+//   22.8125/2 x |7.0e-6 x 280 - 7.1e-6 x 330| = 11.40625 x 0.000383 =
+//   0.004369 in; Lmin = sqrt(0.75 x 0.004369 x 27700000/(0.27 x 22200)) =
+//   sqrt(15.1415) = 3.8912 in; the gap b rounds up to 1/16 in, 3.9375 in.
 // AES_DISHED (the floating-head cover ordered as a torispherical head): the
 //   cover's three pages, against the shell-side 200 psi on its convex side
 //   and tested at 1.3 x 100 = 130 psi (the allowable is the same at 500 F
@@ -161,14 +164,14 @@ struct Case {
 TEST(BranchExamples, PagesWithTheirHandValues) {
     const std::vector<Case> cases = {
         {"BEM_FACE",
-         {{" Tubesheet outside diameter used by the analysis A .. 25.0896 in", 2},
+         {{" Tubesheet outside diameter used by the analysis A .. 25.0896 in", 1},
           {" NOZZLES CLOSE TO A TUBESHEET JUNCTION", 2},
           {" Opening of the nozzle ...         0.0        7.981          0.0          0.0", 2},
           // The limit over the distance of the nozzle within it, marked.
           {"                                               >                                \t", 2},
           {" Clear distance ..........         0.0       1.6875 *        0.0          0.0", 2},
           {" * nozzle within the limit 1.8 sqrt(D t) of the junction (message 966)", 2},
-          {" t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  0.4194 in", 2}}},
+          {" t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  0.4109 in", 2}}},
         {"NEU_UHX",
          {{" TUBESHEET ATTACHMENT TO THE SHELL", 1},
           {" beta-s = [12 (1 - nus**2)]**0.25 / SQRT((Ds + ts) ts) ..............  0.0254", 1}}},
@@ -209,10 +212,10 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
         {"BEM_DBL4",
          {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},
           {" Expansion coefficient of plate 1, per degree  a1        0.0000071", 1},
-          {" Expansion coefficient of plate 2, per degree  a2        0.0000067", 1},
-          {"   delta = |OTL/2 (a2 dT2 - a1 dT1)| ..................  0.01679 in", 1},
-          {" Least gap  Lmin = sqrt(do delta Et / (0.27 Sy-t)) ....  7.6285 in", 1},
-          {" Distance between the tubesheets ........... b           7.6875 in", 1}}},
+          {" Expansion coefficient of plate 2, per degree  a2        0.000007", 1},
+          {"   delta = |OTL/2 (a2 dT2 - a1 dT1)| ..................  0.004369 in", 1},
+          {" Least gap  Lmin = sqrt(do delta Et / (0.27 Sy-t)) ....  3.8912 in", 1},
+          {" Distance between the tubesheets ........... b           3.9375 in", 1}}},
         {"AES_DISHED",
          {{" Component ............ Rear head cover          Head form ..... Klopper", 3},
           // The dished floating-head cover under its own rule: y = se/L

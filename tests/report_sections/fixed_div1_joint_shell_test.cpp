@@ -245,7 +245,7 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
         TJD_FIRST_LIMITED(2, 2) = 2500.0f;
         TJD_FIRST_LIMITED(2, 10) = 1.0f;  // column of joint type 1: not read
         JOINT_LOAD_LIMITS(jll::kFullStrength) = 4510.4f;
-        JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = 999.0f;  // load cases above 3 only
+        JOINT_LOAD_LIMITS(jll::kFactoredFullStrength) = 999.0f;  // load cases above 4 only
         ZARR28(comp::kBaffles) = 3000.0f;
         // The component master's span (the last one worked out) is not read.
         ZARR25(comp::kTubes) = 0.5f;
@@ -320,7 +320,11 @@ TEST(FixedDiv1JointShell, AllowableJointLoad) {
         {"weld 3000, first table 2500", 0, 2, 4, 3000, 2500, 0, {"3000 lbf", "-", "2500 lbf", "-", "2500 lbf"}},
         {"option 1, case 3: full strength", 1, 3, 4, 0, 0, 0, {"-", "4000 lbf", "-", "-", "4000 lbf"}},
         {"option 2, case 3: partial strength", 2, 3, 4, 5000, 0, 0, {"5000 lbf", "3500 lbf", "-", "-", "3500 lbf"}},
-        {"option 1, case 4: factored full", 1, 4, 4, 0, 0, 0, {"-", "6000 lbf", "-", "-", "6000 lbf"}},
+        // Case 4 is the last design case: the unfactored strength (it took
+        // the factored 6000 lbf).
+        {"option 1, case 4: full strength", 1, 4, 4, 0, 0, 0, {"-", "4000 lbf", "-", "-", "4000 lbf"}},
+        {"option 2, case 4: partial strength", 2, 4, 4, 0, 0, 0, {"-", "3500 lbf", "-", "-", "3500 lbf"}},
+        {"option 1, case 5: factored full", 1, 5, 4, 0, 0, 0, {"-", "6000 lbf", "-", "-", "6000 lbf"}},
         {"option 2, case 7: factored partial", 2, 7, 4, 0, 0, 0, {"-", "5200 lbf", "-", "-", "5200 lbf"}},
         {"option 3: no joint strength", 3, 2, 4, 0, 0, 0, {"-", "-", "-", "-", "-"}},
         {"the second table the least", 1, 2, 4, 0, 4500, 1800, {"-", "4000 lbf", "4500 lbf", "1800 lbf", "1800 lbf"}},

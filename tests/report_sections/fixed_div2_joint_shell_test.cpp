@@ -123,8 +123,8 @@ TEST(FixedDiv2JointShell, JointLoadFields) {
 
 // The candidates of the allowable joint load and the least positive of them
 // (items 6-10 and 12). L1 the weld's load (array 27 of 39), L2 the joint
-// strength of option 1054 (design pair for positions 1-3, factored pair
-// above), L3 and L4 the expanded-joint tables of the joint type's column at
+// strength of option 1054 (design pair for the design positions 1-4, where
+// the tables' load multiplier is 1; factored pair above), L3 and L4 the expanded-joint tables of the joint type's column at
 // the governing position. A candidate that is not positive does not apply.
 TEST(FixedDiv2JointShell, AllowableJointLoad) {
     struct Case {
@@ -142,8 +142,12 @@ TEST(FixedDiv2JointShell, AllowableJointLoad) {
          {"-", "-", "1800 lbf", "-", "1800 lbf", "1800 lbf"}},
         {"option 1, position 3", 0, 1, 3, 1, 0, 0, {"-", "1100 lbf", "-", "-", "1100 lbf", "1100 lbf"}},
         {"option 2, position 3", 0, 2, 3, 1, 0, 0, {"-", "900 lbf", "-", "-", "900 lbf", "900 lbf"}},
-        {"option 1, position 4", 0, 1, 4, 1, 0, 0, {"-", "2200 lbf", "-", "-", "2200 lbf", "2200 lbf"}},
-        {"option 2, position 4", 5000, 2, 4, 1, 0, 0,
+        // Position 4 is the last design case: the unfactored strength (it
+        // took the factored 2200 and 1800 lbf, twice the design values).
+        {"option 1, position 4", 0, 1, 4, 1, 0, 0, {"-", "1100 lbf", "-", "-", "1100 lbf", "1100 lbf"}},
+        {"option 2, position 4", 5000, 2, 4, 1, 0, 0, {"5000 lbf", "900 lbf", "-", "-", "900 lbf", "900 lbf"}},
+        {"option 1, position 5", 0, 1, 5, 1, 0, 0, {"-", "2200 lbf", "-", "-", "2200 lbf", "2200 lbf"}},
+        {"option 2, position 5", 5000, 2, 5, 1, 0, 0,
          {"5000 lbf", "1800 lbf", "-", "-", "1800 lbf", "1800 lbf"}},
         {"option 3", 0, 3, 1, 1, 0, 0, {"-", "-", "-", "-", "-", "-"}},
         {"joint type 0 reads type 1", 0, 0, 2, 0, 700, 750, {"-", "-", "700 lbf", "750 lbf", "700 lbf", "700 lbf"}},

@@ -124,6 +124,38 @@ TEST_F(DoubleTubesheet, MinimumGapWithoutRing) {
     }
 }
 
+// The inner plate's temperature not given (item 1053 = 0): the mean of the
+// shell's and the tubes' mean metal temperatures. The shell's is item 1008
+// when given, else the run's shell mean metal temperature (ZDIMD of the shell
+// side), never 0:
+// US: shell 300 F, tubes 225 F: (300 + 225)/2 = 262.5 F; item 1008 = 200 F:
+//     (200 + 225)/2 = 212.5 F (a shell at 0 would have given 112.5 F);
+// SI: shell 148.89 C, tubes 106.11 C: (148.89 + 106.11)/2 = 127.5 C; item
+//     1008 = 93.33 C: (93.33 + 106.11)/2 = 99.72 C.
+// The ring takes the mean of outer (300 F, 147.78 C) and inner plate.
+TEST_F(DoubleTubesheet, InnerPlateTemperatureFromTheShellMetalTemperature) {
+    struct Case {
+        bool si;
+        float shell_mean, given, inner, ring;
+    } cases[] = {
+        {false, 300.0f, 0.0f, 262.5f, 281.25f},
+        {false, 300.0f, 200.0f, 212.5f, 256.25f},
+        {true, 148.89f, 0.0f, 127.5f, 137.64f},
+        {true, 148.89f, 93.33f, 99.72f, 123.75f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        exchanger(4, c.si);
+        RAW_INPUT(1053) = 0.0f;
+        ZDIMD(slot::kShellSide) = c.shell_mean;
+        RAW_INPUT(1008) = c.given;
+        B_TSTHRM();
+        EXPECT_NEAR(D(dt::kInnerTemp), c.inner, 0.01f) << c.si << " " << c.given;
+        EXPECT_NEAR(D(dt::kRingTemp), c.ring, 0.01f) << c.si << " " << c.given;
+        TearDown();
+    }
+}
+
 // A small radial difference leaves the gap at 1 in (25 mm): outer plate
 // 160 F, inner 150 F: dR = 11 x 6.5e-6 x 10 = 7.15e-4 in,
 // g = sqrt(0.75 x 7.15e-4 x 27e6 / 7020) = 1.4361 in -> 1.4375 in; at 152 F:

@@ -192,22 +192,24 @@ TEST_F(TemaFixedCalculation, JointSizingBounds) {
 }
 
 // The expansion-joint decision with a shell stress above a small S_s (case 1:
-// 174.22 psi x 23.625 / 1.5 = 2744 psi > 100 psi): joint code -1 records the
-// shell message (127, or 614 with item 1376 = 1) and runs no joint pass;
-// selection 1 makes no check and no message.
+// 174.22 psi x 23.625 / 1.5 = 2744 psi > 100 psi): joint code -1 allows no
+// joint, so the stress is the design's failed check, Warning 614 ("no
+// expansion joint may be added"), with item 1376 = 1 as without it, and no
+// joint pass runs; selection 1 makes no check and no message.
 TEST_F(TemaFixedCalculation, JointDecisionWithoutJointPass) {
     const struct {
         float selection, alternative;
         int expected127, expected614;
     } rows[] = {
-        {0, 0, 1, 0},
+        {0, 0, 0, 1},
         {0, 1, 0, 1},
         {1, 0, 0, 0},
     };
     for (const auto& r : rows) {
         prime(1);
         clear_message_table();
-        const int before127 = messages(127, 1), before614 = messages(614, 1);
+        const int before127 = messages(127, 1), before614 = messages(614, 1),
+                  warnings614 = count("Message,Warning; 614; 1;");
         ZDIMI(slot::kExchanger) = r.selection;
         RAW_INPUT(1376) = r.alternative;
         FLANGE_INPUT(tfl::kShellAllowableGiven) = 100;
@@ -215,6 +217,7 @@ TEST_F(TemaFixedCalculation, JointDecisionWithoutJointPass) {
         B_TSFIX();
         EXPECT_EQ(messages(127, 1) - before127, r.expected127);
         EXPECT_EQ(messages(614, 1) - before614, r.expected614);
+        EXPECT_EQ(count("Message,Warning; 614; 1;") - warnings614, r.expected614);
         EXPECT_EQ(word(tfs::word(tfs::kFq, 2)), 0.0f);  // case 2 never worked
         EXPECT_EQ(word(tfs::word(tfs::kFq, 4)), 0.0f);
         EXPECT_GT(word(tfs::word(tfs::kFq, 1)), 0.0f);
@@ -242,6 +245,43 @@ TEST_F(TemaFixedCalculation, JointCodeNinetyThreeRunsTheJointPass) {
         const float J = 50000 * L / (50000 * L + 3.1416f * ring * 28.3e6f);
         EXPECT_NEAR(word(tfs::word(tfs::kJ, j)), J, 1e-6f) << j;
     }
+}
+
+// The same shell stress over S_s (2744 psi > 100 psi in case 1) with a joint
+// the design may take (bellows code 93): the stress is what makes the
+// exchanger need the joint (TEMA RCB-7.161), so it is told as Note 127, no
+// failed check, and the joint pass works cases 2 and 4, which carry the
+// design and their own checks. With item 1376 = 1 no joint may be added: the
+// same stress is Warning 614.
+TEST_F(TemaFixedCalculation, StressWithoutJointIsANoteWhenTheJointPassFollows) {
+    const struct {
+        float alternative;
+        int note127, warning614;
+    } rows[] = {
+        {0, 1, 0},
+        {1, 0, 1},
+    };
+    for (const auto& r : rows) {
+        prime(1);
+        clear_message_table();
+        ZDIMI(slot::kExchanger) = 0;
+        RAW_INPUT(1376) = r.alternative;
+        FLANGE_INPUT(tfl::kShellAllowableGiven) = 100;
+        FLANGE_INPUT(tfl::kJointCode) = 93;
+        FLANGE_INPUT(tfl::kJointKind) = 3;  // bellows
+        FLANGE_INPUT(tfl::kJointOutside) = 27;
+        FLANGE_INPUT(tfl::kJointThickness) = 0.05f;
+        FLANGE_INPUT(tfl::kGivenSpringRateNew) = 50000;
+        const int notes = count("Message,Note; 127; 1;"), warnings127 = count("Message,Warning; 127;"),
+                  warnings614 = count("Message,Warning; 614; 1;");
+        B_TSFIX();
+        EXPECT_EQ(count("Message,Note; 127; 1;") - notes, r.note127) << message_lines();
+        EXPECT_EQ(count("Message,Warning; 127;") - warnings127, 0) << message_lines();
+        EXPECT_EQ(count("Message,Warning; 614; 1;") - warnings614, r.warning614) << message_lines();
+        EXPECT_GT(word(tfs::word(tfs::kFq, 2)), 0.0f);  // the joint pass ran
+        EXPECT_GT(word(tfs::word(tfs::kFq, 4)), 0.0f);
+    }
+    RAW_INPUT(1376) = 0;
 }
 
 // Item 586 = 2: the load-case component is asked for once per call (no

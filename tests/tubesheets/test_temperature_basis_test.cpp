@@ -78,4 +78,42 @@ TEST(TestTemperatureBasis, FixedTubesheetNewAndCold) {
     EXPECT_FLOAT_EQ(new_and_cold_pressure(150.0f, 20000.0f, 20000.0f), 150.0f);
 }
 
+// A fixed tubesheet's allowable pressure from its excess over the required
+// thickness, Q = P (X / t + 1), X = h + c - R: h the plate the runs analysed
+// (the one built less its allowances), c the allowances for the new
+// condition (0 corroded), R the condition's requirement; t the governing
+// thickness. The allowances count once, whether t holds them or not.
+// US (BEM_CS, shell side 150 psi, t 3.5 in as built, h 3.25 in, c 0.25 in):
+//   corroded: X = 3.25 - 1.7732 = 1.4768, Q = 150 (1.4768/3.5 + 1) = 213.29
+//   psi (with t for h: 3.5 - 1.7732, 224.0 psi); new: X = 3.25 + 0.25 -
+//   2.0924 = 1.4076, Q = 150 (1.4076/3.5 + 1) = 210.33 psi (3.5 + 0.25 -
+//   2.0924 gave 221.0 psi).
+// A governing thickness that is the corroded plate (BEM_MTJ_IN, kgf/mm2):
+//   t = h = 42 mm, c 6 mm, P 0.1: corroded X = 42 - 39.576 = 2.424, Q = 0.1
+//   (2.424/42 + 1) = 0.105771; new X = 42 + 6 - 37.9972 = 10.0028, Q = 0.1
+//   (10.0028/42 + 1) = 0.123816, as before.
+// SI: t 89 mm, h 83 mm, c 6 mm, P 1.0 N/mm2: corroded R 45: X = 38, Q =
+//   38/89 + 1 = 1.42697; new R 53: X = 83 + 6 - 53 = 36, Q = 1.40449 N/mm2.
+// A plate that fits its requirement exactly takes P; no governing thickness
+// gives none (0).
+TEST(TestTemperatureBasis, FixedTubesheetExcessCountsTheAllowancesOnce) {
+    const struct {
+        const char* what;
+        float p, t, h, c, required, expected;
+    } rows[] = {
+        {"US corroded", 150.0f, 3.5f, 3.25f, 0.0f, 1.7732f, 213.29f},
+        {"US new", 150.0f, 3.5f, 3.25f, 0.25f, 2.0924f, 210.33f},
+        {"corroded plate governs, corroded", 0.1f, 42.0f, 42.0f, 0.0f, 39.576f, 0.105771f},
+        {"corroded plate governs, new", 0.1f, 42.0f, 42.0f, 6.0f, 37.9972f, 0.123816f},
+        {"SI corroded", 1.0f, 89.0f, 83.0f, 0.0f, 45.0f, 1.42697f},
+        {"SI new", 1.0f, 89.0f, 83.0f, 6.0f, 53.0f, 1.40449f},
+        {"exact fit", 150.0f, 3.5f, 3.25f, 0.0f, 3.25f, 150.0f},
+        {"no governing thickness", 150.0f, 0.0f, 3.25f, 0.25f, 2.0f, 0.0f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_NEAR(excess_allowable_pressure(r.p, r.t, r.h, r.c, r.required), r.expected, 1e-4f * r.expected + 1e-6f);
+    }
+}
+
 }  // namespace

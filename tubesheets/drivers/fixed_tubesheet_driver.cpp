@@ -575,6 +575,13 @@ float new_and_cold_pressure(float new_at_design, float design_stress, float test
     return new_at_design * test_stress / design_stress;
 }
 
+float excess_allowable_pressure(float pressure, float governing, float analysed, float allowance_sum,
+                                float required) {
+    if (governing <= 0.0f) return 0.0f;
+    const float excess = analysed + allowance_sum - required;
+    return excess != 0.0f ? pressure * (excess / governing + 1.0f) : pressure;
+}
+
 namespace {
 
 // The four allowable-pressure runs of a side into S.cases: at the design
@@ -606,23 +613,32 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             if (analysis_runs()) call_analysis(a);
             const float reference = k == 1 ? ZARR18(ts + 4) : ZARR19(ts + 4);
 
-            // Excess of the chosen thickness over the one the pressure needs.
-            const float given = ZTKS(ts);
-            float excess = 0;  // a given thickness not above the TEMA one has none
-            if (given > 0.0f) {
-                if (tema_based) {
-                    if (given > tema) excess = given + allowance_sum - tema;
-                } else {
-                    excess = governing + allowance_sum - reference;
-                }
-            } else {
-                excess = governing + allowance_sum - (tema_based ? tema : reference);
-            }
             // Q = P (X / t + 1); without a governing thickness there is no
             // allowable pressure, and 0 leaves the MAWP entry as it was.
             float q = pressure;
-            if (governing <= 0.0f) q = 0.0f;
-            else if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
+            if (governing <= 0.0f) {
+                q = 0.0f;
+            } else if (tema_based) {
+                // Excess over the TEMA thickness, a corroded one: the new
+                // plate has the allowances more.
+                const float given = ZTKS(ts);
+                float excess = 0;  // a given thickness not above the TEMA one has none
+                if (given > 0.0f) {
+                    if (given > tema) excess = given + allowance_sum - tema;
+                } else {
+                    excess = governing + allowance_sum - tema;
+                }
+                if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
+            } else {
+                // The plate the runs analysed, the one built less its
+                // allowances (the new condition adds them back). The
+                // governing thickness is that plate only when the corroded
+                // pass set it; where the new pass or a rule of the plate as
+                // built set it, it holds the allowances already, and adding
+                // them counted them twice.
+                const float analysed = analysis_runs() && rec(uxr::kH) > 0.0f ? rec(uxr::kH) : governing;
+                q = excess_allowable_pressure(pressure, governing, analysed, allowance_sum, reference);
+            }
             S.cases.s[p][k] = rec(k == 1 ? uxr::kSd : uxr::kSAmbient);
             S.cases.q[p][k] = k == 1 ? q : new_and_cold_pressure(q, S.cases.s[p][1], S.cases.s[p][2]);
         }

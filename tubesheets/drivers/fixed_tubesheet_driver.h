@@ -31,6 +31,15 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
 // of the test temperature (`test_stress` over `design_stress`).
 float new_and_cold_pressure(float new_at_design, float design_stress, float test_stress);
 
+// A tubesheet side's allowable pressure from the excess of its plate over
+// the thickness the analysis of one condition requires: Q = P (X / t + 1),
+// t the governing thickness, X = `analysed` + `allowance_sum` - `required`,
+// `analysed` the plate the analysis ran on (the one built less its
+// allowances) and `allowance_sum` the allowances for the new condition, 0
+// for the corroded one. 0 without a governing thickness.
+float excess_allowable_pressure(float pressure, float governing, float analysed, float allowance_sum,
+                                float required);
+
 // The calculations B_TSFXDR runs: the routines named here, unless a test
 // stands in for one.
 struct FixedTubesheetRoutines {
@@ -39,4 +48,3 @@ struct FixedTubesheetRoutines {
     decltype(&B_UHXFIX) analysis = B_UHXFIX;
 };
 FixedTubesheetRoutines& fixed_tubesheet_routines();
-

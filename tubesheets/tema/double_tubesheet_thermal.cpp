@@ -111,6 +111,10 @@ float temperatures() {
 
     float ts = RAW_INPUT(in::kShellMetalTemperature);
     if (RAW_INPUT(in::kShellMetalTemperatureSecond) > 0.0f && RAW_INPUT(in::kShellMetalTemperatureThird) > 0.0f) ts = RAW_INPUT(in::kShellMetalTemperatureSecond);
+    // Not given: the run's shell mean metal temperature, as the tubes take
+    // theirs below. A shell at 0 would put the inner tubesheet at half the
+    // tube temperature, colder than either fluid it stands between.
+    if (ts == 0.0f) ts = ZDIMD(slot::kShellSide);
     float tt = TSR_TUBE_TMEAN();
     if (tt == 0.0f) {
         tt = ZDIMD(slot::kTubeSide);

@@ -693,10 +693,16 @@ bool Calculation::pass() {
 
 // Stress checks of the cases without a joint (TEMA RCB-7.163, 7.164, 7.24):
 // the first that fails records its message. True when a joint pass follows.
+// A stress over its allowable without a joint is what makes the exchanger need
+// one (RCB-7.161): when the joint pass follows, the cases with the joint carry
+// the design and their own checks (messages 134, 135), so the finding is a Note
+// of the joint the design takes. When no joint may follow (item 1376 = 1, or a
+// joint code that allows none) the same stress is the design's failed check.
 bool Calculation::decide_joint() {
     bool failed = false;
+    const float code = L(tfl::kJointCode);
     if (selection_ != 1) {
-        const bool alternative = RAW_INPUT(in::kExpansionJoint) == 1.0f;
+        const bool joint_follows = RAW_INPUT(in::kExpansionJoint) != 1.0f && code >= 0.0f;
         for (std::int64_t j = 1; j <= 3 && !failed; j += 2) {
             struct Check {
                 float value, limit, component;
@@ -714,16 +720,17 @@ bool Calculation::decide_joint() {
                 if (std::fabs(c.value) <= c.limit) continue;
                 const float saved = CURRENT_COMPONENT();
                 CURRENT_COMPONENT() = c.component;
-                // A stress over its allowable is a failed check, told as a
-                // Warning in both forms, never as a Note.
-                B_MESSAG(alternative ? c.second : c.number, msg::kWarning, 0, 0, 0, c.value, c.limit, 0, 0);
+                if (joint_follows) {
+                    B_MESSAG(c.number, msg::kNote, 0, 0, 0, c.value, c.limit, 0, 0);
+                } else {
+                    B_MESSAG(c.second, msg::kWarning, 0, 0, 0, c.value, c.limit, 0, 0);
+                }
                 CURRENT_COMPONENT() = saved;
                 failed = true;
                 break;
             }
         }
     }
-    const float code = L(tfl::kJointCode);
     const bool needed = failed || (code > 90.0f && code < 100.0f);
     return needed && code >= 0.0f;
 }
@@ -744,6 +751,8 @@ bool Calculation::design_joint(std::int64_t j) {
                   .wall = L(tfl::kShellThickness),
                   .given_thickness = L(tfl::kJointThickness),
                   .pressure = L(tfl::kShellPressure),
+                  // Item 1399 is the bellows' given convolution height (the
+                  // German-code joint reads the same item as its diameter).
                   .height = RAW_INPUT(in::kJointDiameter),
                   .pitch = L(tfl::kBellowsPitch),
                   .mean_radius = wall,
