@@ -100,7 +100,8 @@ TEST(DesignedJointMawp, NothingWhereTheRecordGivesNoCheck) {
 
 
 // Bolted flat cover, t = C dD sqrt(p S / f) + c1 + c2 solved for p. US
-// customary, NEN_RING's front head cover: C 0.497, dD 24.5 in (C dD =
+// customary, NEN_RING's front head cover on its former welded ring flange
+// (type 11): C 0.497, dD 24.5 in (C dD =
 // 12.1765 in), a 1.625 in cover less c1 0.0315 and c2 0.125 in: net 1.4685
 // in, f 20000 psi, S 1: (1.4685 / 12.1765)^2 x 20000 = 290.89 psi; new
 // (c2 back) 1.5935 in: 342.52 psi. SI: C 0.5, dD 600 mm, net 35 mm, f 137.9

@@ -152,10 +152,8 @@ std::vector<std::string> example_names() {
 // Reports whose sheets show every line whole (looked at) while pdftotext
 // -layout still gives some of their lines in two: the lug data page of
 // BEM_VLUG (the values below their leaders), one equation line whose last
-// term it moves to a line of its own, and the column heading of NEN_RAD_DIV2's
-// bending and shear table, which it splits in two where the rows below carry
-// the marks of failed checks (the sheet shows the heading on one line), and
-// the floating tubesheets' coefficient lines of the Division 2 reports, whose
+// term it moves to a line of its own, and the floating tubesheets'
+// coefficient lines of the Division 2 reports, whose
 // closing "**2))" or "x0)" it puts on a line of its own once the short
 // pages share sheets (AES_DIV2 sheet 17 shows them whole), and the six tube
 // and shell rows of BEM_UC6_DIV2's stress summary, whose last column it sets
@@ -166,7 +164,7 @@ std::size_t pdf_lines_known_apart(const std::string& name) {
     static const struct {
         const char* name;
         std::size_t lines;
-    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 3}, {"NEP_DIV2", 3}, {"NEN_RAD_DIV2", 1},
+    } kKnown[] = {{"BEM_VLUG", 150}, {"AEW_DIV2", 3}, {"NEP_DIV2", 3},
                       {"AES_DIV2", 3},  {"AES_THIN_DIV2", 2}, {"BEM_UC6_DIV2", 6}};
     for (const auto& known : kKnown)
         if (name == known.name) return known.lines;

@@ -539,8 +539,9 @@ TEST(FixedDiv2JointShell, HeadingsAndBreak) {
 // BEM_DIV2: configuration b governed by an operating case, the tube
 // buckling allowable of the Johnson form; NEN_DIV2: configuration a with
 // the channel stresses and the design-case check of shell and channel;
-// NEN_RAD_DIV2: configuration a governed by an operating case (the radial
-// terms), slender tubes with the buckling allowable of the Euler form.
+// NEN_RAD_DIV2: configuration a with the radial terms and a shell joint,
+// governed by design case 3 (the design-case check of shell and channel),
+// slender tubes with the buckling allowable of the Euler form.
 TEST(FixedDiv2JointShell, ShippedExamples) {
     struct Shown {
         const char* label;   // the start of the page line
@@ -568,14 +569,14 @@ TEST(FixedDiv2JointShell, ShippedExamples) {
           {"sigma-c ", "ChannelTotalStress"}}},
         {"NEN_RAD_DIV2",
          {"B_RL0038", "B_RL0039", "B_RL0040", "B_RL0042", "B_RL0044", "PB", "B_RL0045", "B_RL0046", "B_RL0047",
-          "B_RL0049", "CB"},
+          "B_RL0048", "CB"},
          {{"sigma-s,m", "TubSh_Sigma_sm"},
           {"sigma-s,b", "TubSh_Sigma_sb"},
           {"sigma-s ", "ShellTotalStress"},
           {"sigma-c,b", "TubSh_Sigma_cb"},
           {"sigma-c ", "ChannelTotalStress"},
-          {"Shell total stress", "ShellTotalStress_Max"},
-          {"Channel total stress", "ChannelTotalStress_Max"},
+          // Governed by a design case, as NEN_DIV2: the check page prints
+          // SPS (51300 psi) while "ShellTotalStress_Max" holds 1.5 S.
           {"Stb", "TubSh_Sigma_to_Max_Comp"}}},
     };
     auto lines_of_file = [](const std::string& text, const std::string& end) {

@@ -68,8 +68,8 @@ TEST(TestTemperatureBasis, BodyFlangeAtTheTestTemperatureStress) {
 
 // Fixed tubesheet: the new plate's allowable pressure found at the design
 // temperature goes with the allowable stress at the test temperature.
-// US (NEN_RAD_DIV2's shell side): 106.268 psi at 13800 psi, 20000 psi cold:
-// 106.268 x 20000 / 13800 = 154.01 psi. SI: 0.7327 N/mm2 at 95.1, 137.9
+// US (NEN_RAD_DIV2's shell side when its tubesheets were solid SA-240 304):
+// 106.268 psi at 13800 psi, 20000 psi cold: 106.268 x 20000 / 13800 = 154.01 psi. SI: 0.7327 N/mm2 at 95.1, 137.9
 // cold: 0.7327 x 137.9 / 95.1 = 1.0625 N/mm2. No stress: the value stands.
 TEST(TestTemperatureBasis, FixedTubesheetNewAndCold) {
     EXPECT_NEAR(new_and_cold_pressure(106.268f, 13800.0f, 20000.0f), 154.01f, 0.01f);
