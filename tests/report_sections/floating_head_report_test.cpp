@@ -747,11 +747,15 @@ TEST(FloatingHeadReport, ShippedExamples) {
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
         // the mean temperatures of b, the shell's radial page and the
-        // channel's letter page; both tube stresses tensile (no buckling
-        // pages), the shell page of b; the rear (D) ends after its bending.
+        // channel's letter page; the shell page of b; the rear (D) ends
+        // after its bending. The front joint is designed for the shell
+        // side's 200 psi, which its shell flange holds (bolt load W* 186748
+        // lbf): the controlling case compresses the tubes a little (sigma
+        // t,1 -18 psi), so the buckling pages follow, |-18| <= Stb =
+        // (21200/1.25)(1 - 75.7452/(2 x 159.43)) = 12931 psi.
         {"AEW_DIV2",
          joined({div2_first("B_RL0062", "B_RL0064", "B_RL0070", "B_RL0073"),
-                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, {"PB", "B_RL0097"},
+                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, buckling, {"PB", "B_RL0097"},
                  // The front analysed as built (1.25 in, not the 0.6875 in its
                  // analysis found) takes no elastic-plastic reduction.
                  {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0016",
@@ -912,13 +916,15 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         // + 0.0055803) = 0.9292 in.
         {"AES_DIV2",
          {" W     186748 lbf", "....  1.03 in", " W     155228 lbf", "....  0.9292 in"}},
-        // Front W 93375 lbf: 6 x 93375 x 1.063 / 1.415104e8 = 0.0042085,
-        // 8.125 sqrt(0.0076531 + 0.0042085) = 0.8849 in; the W rear joint's
+        // Front W 186748 lbf, as AES_DIV2's: the front joint is designed for
+        // the shell side's 200 psi, which its shell flange holds, on the same
+        // 34.8125 in bolt circle (hG 1.063 in), so 8.125 sqrt(0.0076531 +
+        // 0.0084169) = 1.0300 in; the W rear joint's
         // flange, whose packings carry no gasket load, 164964 lbf on its bolt
         // circle 34.375 in (L 107.9922 in), hG 0.9843 in: 8.125 sqrt(0.0076531
         // + 6 x 164964 x 0.9843 / (19600 x 107.9922 x 66.0156)) = 0.9826 in.
         {"AEW_DIV2",
-         {" W     93375 lbf", "....  0.8849 in", " W     164964 lbf", "....  0.9826 in"}},
+         {" W     186748 lbf", "....  1.03 in", " W     164964 lbf", "....  0.9826 in"}},
     };
     for (const auto& c : cases) {
         const ExampleRun run = run_example(c.name);
