@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -595,9 +596,13 @@ struct ExampleRun {
     Strings tubesheet_lines;
     std::string results;
 };
+// The run of the shipped example `name`, or of the host tests' fixture of
+// that name when no example has it.
 ExampleRun run_example(const std::string& name) {
     TempFolder work;
-    write_file(work.file(name + ".ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+    const std::string example = std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT";
+    const std::string fixture = std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + name + ".ZTT";
+    write_file(work.file(name + ".ZTT"), read_file(std::filesystem::exists(example) ? example : fixture));
     const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file(name + ".ZTT") + " >/dev/null 2>&1";
     EXPECT_TRUE(host_run_completed(std::system(command.c_str()))) << name;
     const std::string zto = read_file(work.file(name + ".ZTO"));
@@ -945,14 +950,16 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
     }
 }
 
-// AKT_CS's tubes (SI): Stb 6.89 N/mm2 in cases 1-3, the tubes compressed
+// The tubes of the kettle AKT_CS as first shipped (the host tests' fixture
+// AKT_FAILING_SI, SI: 5956 mm between the tubesheets, no support plates):
+// Stb 6.89 N/mm2 in cases 1-3, the tubes compressed
 // beyond it in case 1 (sigma t,1 -15.91), case 2 (sigma t,2 -39.5) and case
 // 3 (sigma t,2 -14.52): those three values carry "*", the tensile ones and
 // case 4 (0 against Stb 7.92) none, and the legend follows the table; the
 // buckling check of the controlling case reads 39.5 > 6.89 with its mark.
 // The same checks record the run's warning 363.
 TEST(FloatingHeadReport, AktCsTubeStressesMarked) {
-    const ExampleRun run = run_example("AKT_CS");
+    const ExampleRun run = run_example("AKT_FAILING_SI");
     auto text_of = [](const std::string& line) {
         std::string text = line.substr(0, line.find('\t'));
         text.erase(text.find_last_not_of(' ') + 1);
