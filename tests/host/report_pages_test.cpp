@@ -475,6 +475,15 @@ const Field kFields[] = {
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front head cylinder      T     180    137.9   3.313*      20    137.9   4.504"},
     {"AKT_FAILING_SI", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
+    // The shipped kettle's 16 mm wall passes unmarked: 1524 x 1.81 / (2 x
+    // 137.9 x 0.85 + 1.81) + c1 0.6 (a 16 mm plate's) + c2 3 = 15.28 mm; in
+    // the test 1524 x 2.35 / (2 x 262/1.11 x 0.85 + 2.35) + 0.6 + 3 = 12.5 mm.
+    {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE",
+     " Required wall thickness ......... s      15.28 mm            12.5 mm", 2},
+    {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     16 mm", 2},
+    // Its four support plates split the 6096 mm tubes into five spans of
+    // 6096 / 5 = 1219.2 mm, within TEMA's 74 in (1879.6 mm) for a 1 in tube.
+    {"AKT_CS", " UNSUPPORTED TUBE SPAN", " l ................. 1219.2 mm             <=  lmax .. 1879.6 mm"},
     // AES_THIN_DIV2's given 0.5 in front tubesheet, clamped between two
     // flanges: the recesses take 0.1875 + (2 x 0.4375 - 0.1875) = 0.875 in,
     // R = -0.375 in below E = 0 (806); the type 3 tube joint needs 1 in (810).
