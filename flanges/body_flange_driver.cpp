@@ -200,6 +200,12 @@ void given_dimensions(const FlangeLocationRow& r) {
     }
 }
 
+// A pair of the German code family is designed flange by flange and then
+// compared; every other pair in one call on flange 1.
+bool pair_designed_apart(const FlangeLocationRow& r) {
+    return r.mate > 0 && CODE_FAMILY() == 3.0f && flange_in(fin::kJointCase) != 1.0f;
+}
+
 // The pressures and temperatures of the joint's two flanges by side (the
 // tubesheet's own temperatures where given), and the cover side's
 // radiography and corrosion.
@@ -227,6 +233,19 @@ void side_conditions(Joint& j) {
     if (ZDIMG(slot::kTubesheetShellSide) != 0.0f) flange_in(fin::kFlange2Temperature) = ZDIMG(slot::kTubesheetShellSide);
     if (ZDIMG(slot::kTubesheetTubeSide) != 0.0f) flange_in(fin::kFlange1Temperature) = ZDIMG(slot::kTubesheetTubeSide);
     if (r.kind == 1) flange_in(fin::kFlange2Pressure) = flange_in(fin::kFlange2Temperature) = 0.0f;
+    // A pair designed in one call on flange 1 (outside the German code
+    // family; location 7 designs on flange 2) gives its mate the same
+    // flange. When the mate's side holds the higher pressure, flange 1 is
+    // designed for that pressure at the higher temperature of the two sides,
+    // so that the mate holds its own side too (a channel flange designed at
+    // the tube side's 12 bar left its shell flange at 18 bar with an MAWP
+    // below its side's design pressure).
+    if (r.kind == 3 && r.mate > 0 && j.location != 7 && !pair_designed_apart(r) &&
+        flange_in(fin::kFlange2Pressure) > flange_in(fin::kFlange1Pressure)) {
+        flange_in(fin::kFlange1Pressure) = flange_in(fin::kFlange2Pressure);
+        flange_in(fin::kFlange1Temperature) =
+            std::max(flange_in(fin::kFlange1Temperature), flange_in(fin::kFlange2Temperature));
+    }
 }
 
 // The settings lengths of facing and face, and areas A, B and D cleared;
@@ -501,7 +520,7 @@ void design(Joint& j) {
     if (j.location == 7) flange_in(fin::kCallMode) = 4, flange_in(fin::kGoverningFlange) = 2;
     if (j.location == 3 || j.location == 4) flange_in(fin::kCallMode) = 4, flange_in(fin::kGoverningFlange) = 1;
 
-    const bool pair = r.mate > 0 && CODE_FAMILY() == 3.0f && flange_in(fin::kJointCase) != 1.0f;
+    const bool pair = pair_designed_apart(r);
     PAIR_DESIGN_TEMP() = pair ? std::max(flange_in(fin::kFlange2Temperature), flange_in(fin::kFlange1Temperature)) : 0.0f;
 
     // Each joint starts from its own bolting.

@@ -363,8 +363,9 @@ void internal_ring(Junction& j, float a_short, bool external, float root_s, floa
 void record_internal_check(const Junction& j, const JunctionLoad& load, float x, float dlt, const InternalAreas& a,
                            float ring_od, float* junction) {
     const bool large = j.large;
-    rr(large ? ring::kStiffnessRatioLarge : ring::kStiffnessRatioSmall) =
-        j.s_s * j.e_s / (j.s_r * j.e_r > 0.0f ? j.s_r * j.e_r : 1.0f);
+    // The k the areas took (at least 1); an end that needs no ring has no
+    // ring strength, and its k stays 1, not S_s E_s.
+    rr(large ? ring::kStiffnessRatioLarge : ring::kStiffnessRatioSmall) = j.k;
     rr(large ? ring::kShellNetLarge : ring::kShellNetSmall) = j.t_sc;
     rr(ring::kShellWall) = j.t_s;
     rr(large ? ring::kConeWallLarge : ring::kConeWallSmall) = j.t_c;

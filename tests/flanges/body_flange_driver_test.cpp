@@ -281,6 +281,41 @@ TEST_F(BodyFlanges, EngineCallsByLocation) {
     }
 }
 
+// Location 5 outside the German code family: one call on flange 1 (the
+// channel's, tube side 1 N/mm2 at 100 C) gives the shell flange 21 the same
+// flange. When the shell side holds the higher pressure, flange 1 is designed
+// for it at the higher of the two temperatures, so that the shell flange's
+// MAWP is not below its side's pressure (designed at the tube side's 1 N/mm2
+// its MAWP was 1.30 N/mm2 against a shell side of 3 N/mm2 at 150 C); with
+// the tube side the higher, flange 1 keeps its own side.
+TEST_F(BodyFlanges, OneCallPairTakesTheHigherSide) {
+    const struct {
+        float shell_p, shell_t, p1, t1;
+    } cases[] = {
+        {3.0f, 150, 3.0f, 150},  // the shell side higher and hotter
+        {3.0f, 80, 3.0f, 100},   // higher but cooler: the tube side's 100 C
+        {0.5f, 150, 1.0f, 100},  // the tube side higher: as its own side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shell_p + c.shell_t);
+        COMPONENT_MASTER = {};
+        si_joint(3);
+        // Welding-neck flanges: no P di limit caps their MAWP.
+        ZTYP(comp::kFrontTubesheetFlange) = ZTYP(comp::kFrontShellFlange) = 41;
+        SS_DESIGN_PRESSURE() = c.shell_p;
+        ZNO(slot::kShellSide) = c.shell_t;
+        ZMAT(comp::kFrontShellGasket) = kGasket;
+        design(5, 17);
+        EXPECT_EQ(in(fin::kCallMode), 1.0f);
+        EXPECT_FLOAT_EQ(in(fin::kFlange1Pressure), c.p1);
+        EXPECT_FLOAT_EQ(in(fin::kFlange1Temperature), c.t1);
+        EXPECT_FLOAT_EQ(in(fin::kFlange2Pressure), c.shell_p);
+        EXPECT_FLOAT_EQ(section(17, 2, 48), c.p1);  // the record's design pressure
+        EXPECT_GE(MAWP_TABLE(comp::kFrontShellFlange, mawp::kDesignMawp), c.shell_p);
+        EXPECT_GE(MAWP_TABLE(comp::kFrontTubesheetFlange, mawp::kDesignMawp), 1.0f);
+    }
+}
+
 // Hub types: a type 41 without a height takes settings word 4 in the run's
 // length (3.5 in = 88.9 mm, rounded up to 89 mm in SI) and the largest hub
 // slope of settings word 5; ZDIME stays 0 for types 41 and 42.

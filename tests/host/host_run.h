@@ -27,11 +27,14 @@ inline HostOutcome run_qel_env(const std::string& env, const std::string& args) 
 
 inline HostOutcome run_qel(const std::string& args) { return run_qel_env("", args); }
 
-// Copies the shipped example `name`.ZTT into `folder` (ending in "/") as
-// `as`; returns the copy's path.
+// Copies the shipped example `name`.ZTT (or, when no example has the name,
+// the fixture of tests/host/fixtures) into `folder` (ending in "/") as `as`;
+// returns the copy's path.
 inline std::string copy_example(const std::string& name, const std::string& folder, const std::string& as) {
     const std::string copy = folder + as;
-    std::filesystem::copy_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT", copy,
+    const std::string example = std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT";
+    const std::string fixture = std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + name + ".ZTT";
+    std::filesystem::copy_file(std::filesystem::exists(example) ? example : fixture, copy,
                                std::filesystem::copy_options::overwrite_existing);
     return copy;
 }

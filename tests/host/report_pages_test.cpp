@@ -59,7 +59,8 @@ const Field kFields[] = {
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  C    N/mm2   N/mm2        C    N/mm2   N/mm2"},
     // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2), of the
-    // plate built (61 mm less allowances, the plate analysed): the design
+    // kettle AKT_CS as first shipped (the fixture AKT_FAILING_SI: 14 mm
+    // kettle, type 11 ring flanges, no tube supports), the plate built (61 mm less allowances, the plate analysed): the design
     // cases' stresses scaled with the design pressures Ps,d 1.8105 (shown
     // 1.81) and Pt,d 1.2 N/mm2 until one reaches its allowable. Front: case
     // 2, sigma 198.34 against 1.5 x 135.14 = 202.71: lambda = 1.02203, MAWP
@@ -68,9 +69,9 @@ const Field kFields[] = {
     // 135.14) x ((59 + 6)/59)^2 = 1.26581: 2.291 (tube side 1.519; the old
     // inversion rounded to 2.292). The shell side's lowest is the kettle
     // shell's 1.626 N/mm2, not these.
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+    {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet          S     260   135.14    1.85       20    137.9   2.291"},
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+    {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet          T     260   135.14   1.226       20    137.9   1.519"},
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
@@ -78,16 +79,19 @@ const Field kFields[] = {
     // design pressure (no "*" failure mark, no message 717; at the test
     // temperature too), and the tube side's lowest ("+", the nozzles'
     // 276.6 psi no longer); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
-    // with the unrounded diameters (the required diameter follows sqrt p). AKT_CS (SI): 1000 N/mm / 897 mm = 1.115
-    // N/mm2 below 1.2. A pad shows its opening's MAWP, its nozzle's row.
+    // with the unrounded diameters (the required diameter follows sqrt p).
+    // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
+    // side's 1.81 N/mm2, the pressure its joint is designed for since its
+    // mate, the shell flange, holds that side: the shell side's lowest ("#").
+    // A pad shows its opening's MAWP, its nozzle's row.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   T     400    20000   241.8+      70    20000   241.8+"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle pad S1            S     300    17100   276.6       70    17100   276.6"},
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   T     260    137.9   1.115*+     20    137.9   1.115*"},
+    {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front tubesheet flange   S     260    137.9   1.115*#     20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
     // their bolting and the standard rear tubesheet flange at 20 C, as the
     // cylinders and tubesheets, not at 70 F converted, 21.1 C.
@@ -109,9 +113,9 @@ const Field kFields[] = {
     // 3.202 cold; the shell side the same lambda times Ps,d 1.8105: 3.925,
     // and cold 2.6685 x 1.8105 = 4.831. Above the front in both columns, so
     // no star on either side.
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+    {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Rear tubesheet           T     260   135.14   2.601       20    137.9   3.202"},
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+    {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Rear tubesheet           S     260   135.14   3.925       20    137.9   4.831"},
     // The floating data page gives W* of the controlling case, the load its
     // Q2 takes. AKT_CS rear, case 1: the joint's operating load, 988129 N
@@ -355,10 +359,12 @@ const Field kFields[] = {
     {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.134 in"},
     {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.2776 in   Adopted thickness ..... 1.375 in"},
     // SI: 262 N/mm2 = 0.9 x yield at 20 C; 0.481 x 931 x sqrt(1.56 x 1.1111 /
-    // 262) + 1 + 3 = 40.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 4 = 45.8 mm.
+    // 262) + 1 + 3 = 40.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 4 = 45.8 mm
+    // (the cover of the type 11 ring flange of AKT_FAILING_SI, the kettle as
+    // first shipped).
     {"AKT_CS", " BOLTED FLAT COVER", " K at design temp. ..... 137.9 N/mm2       K at test temp. ........ 262 N/mm2"},
-    {"AKT_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 40.4 mm"},
-    {"AKT_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 45.79 mm    Adopted thickness ..... 48 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required thickness, test ..................... 40.4 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required with c1, c2 .. 45.79 mm    Adopted thickness ..... 48 mm"},
     {"BEM_CS", " BODY FLANGE - FORCES OF THE RING CALCULATION",
      " Forces in klbf                                     design              test"},
     {"BEM_CS", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS", " Bolt diameter, method 1, operation ..... -"},
@@ -476,13 +482,15 @@ const Field kFields[] = {
     // x (1 - 2/3)) = 4398 lbf/in, a force per length of the gusset's edge.
     {"BEM_VLUG", " LUG SUPPORTS - BASE PLATE AND GUSSET PLATES",
      " Buckling limit of the gusset plates . sk        4398 lbf/in    eq. 14"},
-    // Failed checks marked from the decision that records their message:
+    // Failed checks marked from the decision that records their message
+    // (AKT_FAILING_SI: the kettle AKT_CS as first shipped, with class 150
+    // tube-nozzle flanges and a 14 mm kettle wall):
     // T1's allowed 1.172 N/mm2 below its 1.2 N/mm2 design pressure (967;
     // at test temperature the tube side's lowest is now nozzle T1's 1.704),
     // and the kettle's 14 mm wall below 15.18 mm (203).
     // (The tube side's lowest is now the front tubesheet flange's 1.115
     // N/mm2, so T1 carries the failure mark "*" alone.)
-    {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+    {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle flange T1         T     260   135.14   1.172*      20    137.9   1.965"},
     // A wall whose own MAWP is above its side's design pressure is not
     // marked: BEU_CS's 618 x 16 mm front head cylinder holds 2 x 137.9 x
@@ -491,7 +499,16 @@ const Field kFields[] = {
     // x 15.4 / (618 - 15.4) = 5.991 N/mm2.
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front head cylinder      T     180    137.9     4.8       20    137.9   5.991"},
-    {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
+    {"AKT_FAILING_SI", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
+    // The shipped kettle's 16 mm wall passes unmarked: 1524 x 1.81 / (2 x
+    // 137.9 x 0.85 + 1.81) + c1 0.6 (a 16 mm plate's) + c2 3 = 15.28 mm; in
+    // the test 1524 x 2.35 / (2 x 262/1.11 x 0.85 + 2.35) + 0.6 + 3 = 12.5 mm.
+    {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE",
+     " Required wall thickness ......... s      15.28 mm            12.5 mm", 2},
+    {"AKT_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     16 mm", 2},
+    // Its four support plates split the 6096 mm tubes into five spans of
+    // 6096 / 5 = 1219.2 mm, within TEMA's 74 in (1879.6 mm) for a 1 in tube.
+    {"AKT_CS", " UNSUPPORTED TUBE SPAN", " l ................. 1219.2 mm             <=  lmax .. 1879.6 mm"},
     // AES_THIN_DIV2's given 0.5 in front tubesheet, clamped between two
     // flanges: the recesses take 0.1875 + (2 x 0.4375 - 0.1875) = 0.875 in,
     // R = -0.375 in below E = 0 (806); the type 3 tube joint needs 1 in (810).
@@ -879,8 +896,9 @@ const Field kTubesheetFields[] = {
     // No allowable joint load at all: Lmax "-", not 0 lbf; 1282 = 0.55 x 2331.
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        1282           0.7        1631"},
-    // SI: 39.5 N/mm2 beyond Stb 6.89 N/mm2 reads ">", not "<=", and the row carries "*".
-    {"AKT_CS", " TUBE BUCKLING - CHECK",
+    // SI: 39.5 N/mm2 beyond Stb 6.89 N/mm2 reads ">", not "<=", and the row
+    // carries "*" (AKT_FAILING_SI's tubes, 5956 mm between the tubesheets).
+    {"AKT_FAILING_SI", " TUBE BUCKLING - CHECK",
      " |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"},
     {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
     // 7845 = 0.55 x 14264 N, 9984 = 0.70 x 14264 N.

@@ -167,11 +167,16 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
     const Case cases[] = {
         // A clean design: no message, status 0.
         {"NOBUNDLE", 0, "The run recorded no messages.\n", ""},
-        {"AKT_CS", 4, "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
+        // The kettle AKT_CS as first shipped (a fixture): its 14 mm kettle
+        // wall below 1524 x 1.81/(2 x 137.9 x 0.85 + 1.81) + 0.5 + 3 = 15.18
+        // mm, and its other failures in the order the run recorded them.
+        {"AKT_FAILING_SI", 4,
+         "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
          "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
-        // The pass lane's part, not "Component 44".
+        // The pass lane's part, not "Component 44": the shipped kettle's only
+        // failed check, the lane of 19.05 mm below the partition's needs.
         {"AKT_CS", 4, "  Warning 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed",
-         "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
+         "failed checks 906"},
         {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked", ""},
         // Values with their units, US customary; the shipped example designs
         // cleanly (its tube side 240 psi, within the welded flanges' p di

@@ -269,7 +269,9 @@ class KettleExample : public DesignRunTest {};
 // AKT (SI): 18 bar at 95 C with the 700 kg/m3 static head over the 1524 mm
 // kettle: 1.8 + 700 x 9.80665 x 1.524 / 1e6 = 1.81046 N/mm2. Reducer 1524 to
 // 914 mm at the general 30 degrees: (1524 - 914) / tan 30 = 1056.57 -> 1057
-// mm. Kettle cylinder 14 mm as given, its design length 1.1 x 6096 + 42 +
+// mm. Kettle cylinder 16 mm as given (1524 x 1.81046 / (2 x 137.9 x 0.85 +
+// 1.81046) + 0.6 + 3 = 15.28 mm required, c1 0.6 mm of a 16 mm plate), its
+// design length 1.1 x 6096 + 42 +
 // 0.333 x (436 - 42) = 6878.80 -> 6879 mm (welded 14 mm KORBBOGEN cover: flange
 // 3 x 14 = 42 mm, depth 0.255 x 1524 - 0.635 x 14 = 379.73 -> 380 + 14 + 42).
 TEST_F(KettleExample, AktKettleShell) {
@@ -281,8 +283,8 @@ TEST_F(KettleExample, AktKettleShell) {
     EXPECT_FLOAT_EQ(ZDIMG(comp::kKettleReducer), 30.0f);
     EXPECT_FLOAT_EQ(ZDIMA(comp::kKettleReducer), 1057.0f);
     EXPECT_FLOAT_EQ(stored(126, 57), 1057.0f);
-    EXPECT_FLOAT_EQ(stored(127, 4), 14.0f);
-    EXPECT_FLOAT_EQ(ZTKS(comp::kKettleShell), 14.0f);
+    EXPECT_FLOAT_EQ(stored(127, 4), 16.0f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kKettleShell), 16.0f);
     EXPECT_FLOAT_EQ(ZDIMG(comp::kKettleShell), 6879.0f);
     EXPECT_NEAR(stored(183, jr::kPressure), 1.81046f, 1e-4f);
     EXPECT_FLOAT_EQ(stored(183, jr::kLargeEndGroup + jr::kHalfAngle), 30.0f);
@@ -292,8 +294,9 @@ TEST_F(KettleExample, AktKettleShell) {
 }
 
 // B_KLRING for load cases 1 to 4 after the AKT design: each row's Q is P R /
-// 2 at each end (corroded inside radii 751 mm and 448 mm), the rings' k is 1
-// for one material, and the caller's buffers are as they were.
+// 2 at each end (corroded inside radii 1524/2 - 16 + 3 = 749 mm and 914/2 -
+// 12 + 3 = 448 mm), the rings' k is 1 for one material (and stays 1 where an
+// end needs no ring), and the caller's buffers are as they were.
 TEST_F(KettleExample, RingCasesLeaveTheCallersBuffers) {
     RunFolders f;
     stage_design_tables(f);
@@ -306,7 +309,7 @@ TEST_F(KettleExample, RingCasesLeaveTheCallersBuffers) {
     for (std::int64_t k = 1; k <= 4; ++k) {
         float p = 0.5f * static_cast<float>(k);
         B_KLRING(p, k);
-        EXPECT_NEAR(RING_CASE_TABLE(12, k), p * 375.5f, 1e-3f * p * 375.5f) << k;
+        EXPECT_NEAR(RING_CASE_TABLE(12, k), p * 374.5f, 1e-3f * p * 374.5f) << k;
         EXPECT_NEAR(RING_CASE_TABLE(11, k), p * 224.0f, 1e-3f * p * 224.0f) << k;
         EXPECT_FLOAT_EQ(RING_CASE_TABLE(15, k), 1.0f) << k;
         EXPECT_FLOAT_EQ(RING_CASE_TABLE(16, k), 1.0f) << k;
@@ -321,7 +324,7 @@ TEST_F(KettleExample, RingCasesLeaveTheCallersBuffers) {
 
 // AKT under Division 2 (division code 1998 = 2, ASME division 1109 = 2): the kettle design runs the
 // junction analysis, here with the reducer's ends on the cylinders' inside
-// diameters (1524 - 2 x 14 = 1496 mm, 914 - 2 x 12 = 890 mm) and the design
+// diameters (1524 - 2 x 16 = 1492 mm, 914 - 2 x 12 = 890 mm) and the design
 // pressure of 1.81046 N/mm2.
 TEST_F(KettleExample, DivisionTwoRunsTheJunctionAnalysis) {
     RunFolders f;
@@ -334,7 +337,7 @@ TEST_F(KettleExample, DivisionTwoRunsTheJunctionAnalysis) {
     run_design(f, "AKT_CS");
     EXPECT_EQ(RAW_INPUT(1109), 2.0f);
     KettleJunctionState& s = KETTLE_JUNCTION_STATE;
-    EXPECT_FLOAT_EQ(s.R_L, 748.0f + ZDIME(comp::kKettleReducer));
+    EXPECT_FLOAT_EQ(s.R_L, 746.0f + ZDIME(comp::kKettleReducer));
     EXPECT_FLOAT_EQ(s.R_s, 445.0f + ZDIME(comp::kKettleReducer));
     EXPECT_FLOAT_EQ(s.alpha, 30.0f);
     EXPECT_NEAR(s.P(1), 1.81046f, 1e-4f);

@@ -96,18 +96,21 @@ TEST_F(WallMawpExamples, BeuHeadCylinderAboveTheTubeSide) {
     EXPECT_GE(side_minima().tube_design, 4.0f);
 }
 
-// AKT_CS: the kettle shell, Da 1524 mm, s 14 - 3.5 = 10.5 mm, K 137.9, v
-// 0.85 (required 15.18 mm, fails): 2 x 137.9 x 0.85 x 10.5 / 1513.5 = 1.626
-// N/mm2 below the 1.81 N/mm2 it is designed for. The shell side's lowest is
-// lower still: the front shell flange, designed in one call with the front
-// tubesheet flange, is that flange (same ring, same material, 137.9 N/mm2 at
-// both temperatures), held to the welded type's p di of 1000 N/mm: 1000 /
-// 897 = 1.1148 N/mm2, against the shell side's 1.81 N/mm2.
-TEST_F(WallMawpExamples, AktShellSideGovernedByTheFrontShellFlange) {
+// AKT_CS: the kettle shell, Da 1524 mm, s 16 - 0.6 - 3 = 12.4 mm (c1 0.6
+// mm of a 16 mm plate), K 137.9, v 0.85 (required 11.68 + 3.6 = 15.28 mm):
+// 2 x 137.9 x 0.85 x 12.4 / (1524 - 12.4) = 1.923 N/mm2, above the 1.81046
+// N/mm2 it is designed for. The front shell flange, designed in one call with
+// the front tubesheet flange at the shell side's 1.81046 N/mm2 (its mate's
+// side holds the higher pressure), is that welding-neck flange (137.9 N/mm2
+// at both temperatures): 1.81046 x 137.9 / 128.3 (the hub's operating
+// stress) = 1.945 N/mm2. No part of the shell side falls below its design
+// pressure, and the side's lowest is at most the kettle's.
+TEST_F(WallMawpExamples, AktShellSideHoldsItsDesignPressure) {
     run("AKT_CS");
-    EXPECT_NEAR(MAWP_TABLE(127, kDesignMawp), 1.626f, 0.002f);
-    EXPECT_NEAR(MAWP_TABLE(comp::kFrontShellFlange, kDesignMawp), 1.1148f, 0.001f);
-    EXPECT_NEAR(side_minima().shell_design, 1.1148f, 0.001f);
+    EXPECT_NEAR(MAWP_TABLE(127, kDesignMawp), 1.923f, 0.002f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontShellFlange, kDesignMawp), 1.945f, 0.002f);
+    EXPECT_GE(side_minima().shell_design, 1.81046f);
+    EXPECT_LE(side_minima().shell_design, MAWP_TABLE(127, kDesignMawp));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -595,9 +596,13 @@ struct ExampleRun {
     Strings tubesheet_lines;
     std::string results;
 };
+// The run of the shipped example `name`, or of the host tests' fixture of
+// that name when no example has it.
 ExampleRun run_example(const std::string& name) {
     TempFolder work;
-    write_file(work.file(name + ".ZTT"), read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
+    const std::string example = std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT";
+    const std::string fixture = std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + name + ".ZTT";
+    write_file(work.file(name + ".ZTT"), read_file(std::filesystem::exists(example) ? example : fixture));
     const std::string command = std::string(QEL_HOST_BINARY) + " " + work.file(name + ".ZTT") + " >/dev/null 2>&1";
     EXPECT_TRUE(host_run_completed(std::system(command.c_str()))) << name;
     const std::string zto = read_file(work.file(name + ".ZTO"));
@@ -747,11 +752,15 @@ TEST(FloatingHeadReport, ShippedExamples) {
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
         // the mean temperatures of b, the shell's radial page and the
-        // channel's letter page; both tube stresses tensile (no buckling
-        // pages), the shell page of b; the rear (D) ends after its bending.
+        // channel's letter page; the shell page of b; the rear (D) ends
+        // after its bending. The front joint is designed for the shell
+        // side's 200 psi, which its shell flange holds (bolt load W* 186748
+        // lbf): the controlling case compresses the tubes a little (sigma
+        // t,1 -18 psi), so the buckling pages follow, |-18| <= Stb =
+        // (21200/1.25)(1 - 75.7452/(2 x 159.43)) = 12931 psi.
         {"AEW_DIV2",
          joined({div2_first("B_RL0062", "B_RL0064", "B_RL0070", "B_RL0073"),
-                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, {"PB", "B_RL0097"},
+                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, buckling, {"PB", "B_RL0097"},
                  // The front analysed as built (1.25 in, not the 0.6875 in its
                  // analysis found) takes no elastic-plastic reduction.
                  {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0016",
@@ -912,13 +921,15 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         // + 0.0055803) = 0.9292 in.
         {"AES_DIV2",
          {" W     186748 lbf", "....  1.03 in", " W     155228 lbf", "....  0.9292 in"}},
-        // Front W 93375 lbf: 6 x 93375 x 1.063 / 1.415104e8 = 0.0042085,
-        // 8.125 sqrt(0.0076531 + 0.0042085) = 0.8849 in; the W rear joint's
+        // Front W 186748 lbf, as AES_DIV2's: the front joint is designed for
+        // the shell side's 200 psi, which its shell flange holds, on the same
+        // 34.8125 in bolt circle (hG 1.063 in), so 8.125 sqrt(0.0076531 +
+        // 0.0084169) = 1.0300 in; the W rear joint's
         // flange, whose packings carry no gasket load, 164964 lbf on its bolt
         // circle 34.375 in (L 107.9922 in), hG 0.9843 in: 8.125 sqrt(0.0076531
         // + 6 x 164964 x 0.9843 / (19600 x 107.9922 x 66.0156)) = 0.9826 in.
         {"AEW_DIV2",
-         {" W     93375 lbf", "....  0.8849 in", " W     164964 lbf", "....  0.9826 in"}},
+         {" W     186748 lbf", "....  1.03 in", " W     164964 lbf", "....  0.9826 in"}},
     };
     for (const auto& c : cases) {
         const ExampleRun run = run_example(c.name);
@@ -939,14 +950,16 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
     }
 }
 
-// AKT_CS's tubes (SI): Stb 6.89 N/mm2 in cases 1-3, the tubes compressed
+// The tubes of the kettle AKT_CS as first shipped (the host tests' fixture
+// AKT_FAILING_SI, SI: 5956 mm between the tubesheets, no support plates):
+// Stb 6.89 N/mm2 in cases 1-3, the tubes compressed
 // beyond it in case 1 (sigma t,1 -15.91), case 2 (sigma t,2 -39.5) and case
 // 3 (sigma t,2 -14.52): those three values carry "*", the tensile ones and
 // case 4 (0 against Stb 7.92) none, and the legend follows the table; the
 // buckling check of the controlling case reads 39.5 > 6.89 with its mark.
 // The same checks record the run's warning 363.
 TEST(FloatingHeadReport, AktCsTubeStressesMarked) {
-    const ExampleRun run = run_example("AKT_CS");
+    const ExampleRun run = run_example("AKT_FAILING_SI");
     auto text_of = [](const std::string& line) {
         std::string text = line.substr(0, line.find('\t'));
         text.erase(text.find_last_not_of(' ') + 1);
