@@ -179,8 +179,10 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
          "  Warning 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
          "exceeds its limit in size, 9344 psi.\n",
          "failed checks 344, 535, 717"},
-        // A failed check that is a message of its own: the bolt of class R.
-        {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n",
+        // A failed check that is a message of its own: a given tubesheet
+        // below the least thickness of its tube joint.
+        {"AES_THIN_DIV2", 4,
+         "  Warning 810, the run: The given tubesheet thickness is below the least thickness of the tube joint, 1 in.\n",
          nullptr},
     };
     for (const Case& c : cases) {
