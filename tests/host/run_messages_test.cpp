@@ -454,3 +454,37 @@ TEST(RunMessages, NoMessageAboutAJointTheDesignDoesNotHave) {
         EXPECT_EQ(o.output.find("  Warning 2017, ") != std::string::npos, c.joint) << o.output;
     }
 }
+
+// The tube-joint check of the floating-head analysis (ASME VIII-1 App. A,
+// A-2) is a finding of the plate built. The shear-based interface pressure
+// A1 = (do t - t^2) Sy,t / (do l g) of 3/4 in x 0.083 in tubes with g 0.5
+// is (0.75 x 0.083 - 0.083^2) x Sy,t / (0.75 x l x 0.5) = 0.055361 Sy,t /
+// (0.375 l). AEW_CS (Sy,t 22600 psi; the shear limit 0.58 x 22600 = 13108
+// psi): its design passes try a 0.25 in plate, whose 0.25 in expanded
+// length gives 1251.16 / 0.09375 = 13346 psi, above the limit; the plate
+// built (1.5 in, analysed as 1.25 in without its allowances, expanded length
+// 1.25 in) gives 1251.16 / 0.46875 = 2669 psi, and
+// the yield-based Po of its page, 3620 psi, is below the limit: no 669, no
+// 933. AES_THIN_DIV2 gives its stationary tubesheet (0.5 in, expanded length
+// 0.25 in under its recesses; Sy,t 21200 psi): 0.055361 x 21200 / 0.09375 =
+// 12519 psi above 0.58 x 21200 = 12296 psi, the check of the plate it
+// builds: 669 stands.
+TEST(RunMessages, TheTubeJointCheckIsThatOfThePlateBuilt) {
+    struct Case {
+        const char* example;
+        bool above;
+    } const cases[] = {{"AEW_CS", false}, {"AES_THIN_DIV2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempFolder work;
+        ScopedTmpdir temp;
+        const HostOutcome o = run_qel(copy_example(c.example, work.dir(), std::string(c.example) + ".ZTT"));
+        EXPECT_EQ(o.output.find("  Warning 669, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
+        EXPECT_EQ(o.output.find("  Warning 933, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
+        if (c.above)
+            EXPECT_NE(o.output.find("The total interface pressure of the tube joint, 12519 psi, is above its shear "
+                                    "limit, 12296 psi."),
+                      std::string::npos)
+                << o.output;
+    }
+}
