@@ -177,6 +177,12 @@ void lay_out(BundleSetupWords& b, float u_bend_diameter, float cut, float passes
     if (RAW_INPUT(in::kSealingStripPairs) > 0.0f) ZNO(kStrips) = 2.0f * RAW_INPUT(in::kSealingStripPairs);
     if (ZDIMC(kTubes) == 4.0f && RAW_INPUT(in::kPitchLanes) != 2.0f) message(kTubes, kFortyFivePattern, msg::kNote, 0.0f, 0.0f);
     const float reduction = lane_reduction();
+    // The front pass-partition plate sits in the pass lane: the plate of the
+    // lane check (input item 1146) or the plate the input gives (1257); a
+    // plate the run sizes later is not known yet.
+    const float partition_plate = RAW_INPUT(in::kPartitionPlateThickness) > 0.0f
+                                      ? RAW_INPUT(in::kPartitionPlateThickness)
+                                      : positive_or_zero(ZTKS(comp::kFrontPassPartition));
     b.u_bend_maximum = std::max(b.u_bend_maximum, u_bend_diameter);
     l.outer_tube_limit_diameter = b.tema(kOuterTubeLimit);
 
@@ -229,7 +235,8 @@ void lay_out(BundleSetupWords& b, float u_bend_diameter, float cut, float passes
               .plate_width = RAW_INPUT(in::kImpingementPlateWidth),
               .plate_thickness = RAW_INPUT(in::kImpingementPlateThickness),
               .plate_distance = RAW_INPUT(in::kImpingementPlateDistance),
-              .lane_reduction_in = reduction});
+              .lane_reduction_in = reduction,
+              .partition_plate = partition_plate});
 
     if (!(u_bend_diameter > 0.0f)) return;
     std::int32_t n = 0;

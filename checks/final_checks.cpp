@@ -270,11 +270,8 @@ void welded_pipe() {
 // R 3/4 in, B 5/8 in, C 1/2 in).
 void bolt_sizes() {
     const float tema_class = TEMA_CLASS();
-    float minimum_inch = 0.0f;
-    if (tema_class == 1.0f) minimum_inch = 0.625f;
-    else if (tema_class == 2.0f) minimum_inch = 0.5f;
-    else if (tema_class == 3.0f) minimum_inch = 0.75f;
-    else return;
+    const float minimum_inch = tema_least_bolt_inch(tema_class);
+    if (!(minimum_inch > 0.0f)) return;
     const float minimum = minimum_inch * LENGTH_PER_INCH();
     const bool rear_exempt =
         tema_class == 3.0f && (EXCHANGER_TYPE() == 3.0f || RAW_INPUT(in::kRearEndCode) == 5.0f || RAW_INPUT(in::kRearEndCode) == 6.0f);

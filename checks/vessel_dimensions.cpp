@@ -240,6 +240,23 @@ void pass_partition_plates(float passes) {
     Array1<float, 3> allowable_drop{};
     float required = 0.0f;
     const std::int64_t component = r;
+    // A rear plate the input does not give takes the front's thickness as
+    // its least: it is sized for its own drop (TEMA RCB-9.132) and keeps the
+    // front's thickness only where that is enough, never checked as a given
+    // plate below its own requirement.
+    if (!(RAW_INPUT(in::kRearPartitionThickness) > 0.0f)) {
+        float sized = 0.0f, drop_sized = rear_drop;
+        B_PPTHK(a, b, rear.allowable, rear.group, diameter, ZMAT(rear_base), lpi, sized, allowable_drop, family,
+                tema_class, component, corrosion, drop_sized, required, unit_factor);
+        if (sized > thickness) {
+            ZDIMF(kRearPlateResults) = allowable_drop(1);
+            ZDIMG(kRearPlateResults) = allowable_drop(2);
+            ZDIMH(kRearPlateResults) = allowable_drop(3);
+            ZTKS(r) = sized;
+            ZDIMF(r) = required;
+            return;
+        }
+    }
     B_PPTHK(a, b, rear.allowable, rear.group, diameter, ZMAT(rear_base), lpi, thickness, allowable_drop, family,
             tema_class, component, corrosion, rear_drop, required, unit_factor);
     ZDIMF(kRearPlateResults) = allowable_drop(1);

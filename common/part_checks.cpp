@@ -57,6 +57,13 @@ CheckOutcome bolt_size_check(float diameter, float least) {
     return least_value_check(diameter, least, 0.0f);
 }
 
+float tema_least_bolt_inch(float tema_class) {
+    if (tema_class == 1.0f) return 0.625f;
+    if (tema_class == 2.0f) return 0.5f;
+    if (tema_class == 3.0f) return 0.75f;
+    return 0.0f;
+}
+
 CheckOutcome untubed_thickness_check(float given, float required) { return least_value_check(given, required, 0.0f); }
 
 CheckOutcome bellows_temperature_check(float temperature, float limit) {

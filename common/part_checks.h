@@ -54,6 +54,11 @@ extern BoltSizeCheckBlock BOLT_SIZE_CHECK;
 // smaller; met without a least size (no TEMA class).
 CheckOutcome bolt_size_check(float diameter, float least);
 
+// The least bolt of the TEMA class word (1 B, 2 C, 3 R), in inches, as TEMA's
+// bolting rules give it: class R 3/4 in, class B 5/8 in, class C 1/2 in; 0
+// for no class.
+float tema_least_bolt_inch(float tema_class);
+
 // The front tubesheet, given, against the thickness of its untubed region.
 extern GivenThicknessCheck UNTUBED_THICKNESS_CHECK;
 // Failed when the given tubesheet is thinner than the region needs.

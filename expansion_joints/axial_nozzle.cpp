@@ -8,6 +8,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -152,6 +153,12 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
                       anx::kFlangeWidth, anx::kFlangeThickness, anx::kFlangeArray19, anx::kHighEndFlangeThickness,
                       anx::kHighEndFlangeInside, anx::kPipeWall})
             record(k) = B_ROUND(record(k), 1.0f, 1.0f);
+
+    // The ring's bolts are no smaller than the least bolt of the TEMA class,
+    // which the finished design checks them against (message 875): the
+    // table's 5/8 in bolts become 3/4 in under class R.
+    const float least_bolt = tema_least_bolt_inch(TEMA_CLASS()) * inch;
+    for (int k : {anx::kBoltSize, anx::kHighBoltSize}) record(k) = std::max(record(k), least_bolt);
 
     const bool high = p > kHighPressure;
     // Bolt circle and the bolt count: the first multiple of 4 whose spacing

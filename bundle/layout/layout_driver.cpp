@@ -137,17 +137,20 @@ float default_baffle_clearance(float dn) {
     return clearance * LAYOUT_WORK.F;
 }
 
-// Pass-lane width: the width by DN less the reduction, or the longitudinal
-// baffle with its allowance when that is wider.
-float default_lane(float dn, bool class_r, float reduction_in) {
+// Pass-lane width: the width by DN less the reduction (TEMA RCB-9.131's
+// least partition plate with the clearance), or the longitudinal baffle or
+// a given front pass-partition plate with the clearance when that is wider:
+// a given plate may be thicker than TEMA's least, and the lane must take it
+// (the finished design checks the same, message 906).
+float default_lane(float dn, bool class_r, float reduction_in, float partition_plate) {
     const LayoutWorkBlock& w = LAYOUT_WORK;
     float width = class_r ? 0.625f : 0.5f;
     if (dn > 23.0f) width = class_r ? 0.75f : 0.625f;
     if (dn > 60.0f) width = class_r ? 0.875f : 0.75f;
     const float allowance = (class_r ? 0.25f : 0.125f) * w.F;
     float lane = (width - reduction_in) * w.F;
-    const float plate = ZTKS(kLongitudinalBaffle);
-    if (plate > 0.0f && plate + allowance > lane) lane = plate + allowance;
+    for (const float plate : {ZTKS(kLongitudinalBaffle), partition_plate})
+        if (plate > 0.0f && plate + allowance > lane) lane = plate + allowance;
     return lane;
 }
 
@@ -515,7 +518,7 @@ void B_TUBLAY(const LayoutCall& a) {
     if (a.tie_rod_switch >= 0.0f)
         default_tie_rods(dn, class_r, a.tie_rod_diameter, a.tie_rod_count, a.spacer_diameter);
     const float clearance = a.baffle_clearance > 0.0f ? a.baffle_clearance : default_baffle_clearance(dn);
-    w.LANE = a.lane_width > 0.0f ? a.lane_width : default_lane(dn, class_r, a.lane_reduction_in);
+    w.LANE = a.lane_width > 0.0f ? a.lane_width : default_lane(dn, class_r, a.lane_reduction_in, a.partition_plate);
     w.DEV = a.deviation_percent > 0.0f ? a.deviation_percent / 100.0f + 0.001f : 0.051f;
     w.BF = 2.0f * w.DEV + 1.0f;
     const float baffle_diameter = a.baffle_od > 0.0f ? a.baffle_od : a.shell_inside_diameter - clearance;

@@ -78,6 +78,8 @@ struct LayoutCall {
     const float& plate_thickness;
     const float& plate_distance;
     const float& lane_reduction_in;            // taken off the default lane width, in inches
+    const float& partition_plate;              // the front pass-partition plate; the default lane
+                                               // clears it (0: none)
 };
 
 void B_TUBLAY(const LayoutCall& call);

@@ -62,8 +62,10 @@ struct Call {
     float tie_rod_count = 0.0f;
     float strips = 0.0f;
     float lane_reduction_in = 0.0f;
+    float partition_plate = 0.0f;
 
     void run(float f) {
+        const float partition_plate_in = partition_plate * f;
         const float unit_system = f == 1.0f ? 1.0f : 2.0f;
         const float side_free[3] = {side * f, 0.0f, 0.0f};
         const float zero = 0.0f;
@@ -86,7 +88,7 @@ struct Call {
                   .nozzle_size = zero, .impingement_word = no_word, .nozzle_override = zero,
                   .protection_type = zero, .impingement_clearance = zero, .plate_diameter = zero,
                   .plate_length = zero, .plate_width = zero, .plate_thickness = zero, .plate_distance = zero,
-                  .lane_reduction_in = lane_reduction_in});
+                  .lane_reduction_in = lane_reduction_in, .partition_plate = partition_plate_in});
     }
     float u_bend_out = 0.0f;
 };
@@ -222,6 +224,39 @@ TEST_F(LayoutDriver, DefaultsByShellSize) {
             if (l.tie_rod_x(1) != 0.0f) {
                 EXPECT_EQ(l.tie_rod_x(2), -l.tie_rod_x(1));
             }
+        }
+    }
+}
+
+// A given front pass-partition plate (input item 1146 or 1257) sits in the
+// pass lane: the default lane widens to the plate with the class's clearance
+// when that is wider. DN 35, class R: default 3/4 in; a 5/8 in plate needs
+// 5/8 + 1/4 = 7/8 in. Class B: default 5/8 in; 5/8 + 1/8 = 3/4 in. A 3/8 in
+// plate needs 3/8 + 1/4 = 5/8 in under class R: the 3/4 in default stands.
+// A given lane of 0.3 in stands against the plate.
+TEST_F(LayoutDriver, DefaultLaneTakesTheGivenPartitionPlate) {
+    const struct {
+        const char* name;
+        float tema_class, lane, partition, lane_width;
+    } cases[] = {
+        {"class R, 5/8 in plate", 3, 0, 0.625f, 0.875f},
+        {"class B, 5/8 in plate", 1, 0, 0.625f, 0.75f},
+        {"class R, 3/8 in plate", 3, 0, 0.375f, 0.75f},
+        {"class R, given lane", 3, 0.3f, 0.625f, 0.3f},
+    };
+    for (const auto& c : cases) {
+        for (float f : kUnits) {
+            SCOPED_TRACE(testing::Message() << c.name << ", F " << f);
+            fresh();
+            Call call;
+            call.shell_id = 35.0f;
+            call.otl = 34.5f;
+            call.pitch = 2.0f;
+            call.tema_class = c.tema_class;
+            call.lane = c.lane;
+            call.partition_plate = c.partition;
+            call.run(f);
+            EXPECT_NEAR(LAYOUT_RESULT.pass_lane_width, c.lane_width * f, 1e-6f * f);
         }
     }
 }

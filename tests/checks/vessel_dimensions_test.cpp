@@ -292,6 +292,58 @@ TEST_F(VesselDimensions, FrontPlateDropOverHalfThePasses) {
     EXPECT_GT(ZDIMF(comp::kFrontPassPartition), reference + 1e-4f);
 }
 
+// A rear plate the input does not give takes the front's thickness as its
+// least and is sized for its own drop (TEMA RCB-9.132), not checked as a
+// given plate. The plates of PassPartitionPlateCounts, four passes: the
+// front (23 x 36 in, edges of case 1, no drop) keeps its nominal 3/8 in; the
+// rear (a = 36, b = 23 in, case 1 of the front) carries the rear drop of
+// item 1664, 20 psi. B of case 1 at a/b = 36/23 = 1.5652: 0.539 + (1.5652 -
+// 1.5)/0.5 x (0.657 - 0.539) = 0.55439; S 20000 psi: t = 23 sqrt(20 x
+// 0.55439 / (1.5 x 20000)) = 23 x 0.019225 = 0.4422 in, above the front's
+// 0.375 in: the plate is raised to the next 1/16 in, 0.5 in, and no 356.
+// SI: 20 psi = 1.37895 bar (0.137895 N/mm2), S 137.9 N/mm2, b = 584.2 mm:
+// 584.2 sqrt(0.137895 x 0.55439 / 206.85) = 11.23 mm above 9.525 mm, raised
+// to 12 mm. With 10 psi the rear needs 23 x sqrt(10 x 0.55439 / 30000) =
+// 0.3127 in (7.94 mm): the front's 3/8 in stands, as a given plate.
+TEST_F(VesselDimensions, RearPlateSizedForItsOwnDrop) {
+    struct Row {
+        float l, drop, rear, required;
+    };
+    const Row rows[] = {
+        {1.0f, 20.0f, 0.5f, 0.4422f},
+        {25.4f, 1.37895f, 12.0f, 11.231f},
+        {1.0f, 10.0f, 0.375f, 0.3127f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "l " << r.l << ", drop " << r.drop);
+        COMPONENT_MASTER = {};
+        RAW_INPUT_BLOCK = {};
+        clear_message_table();
+        mark();
+        units(r.l);
+        RAW_INPUT(1) = r.l == 1.0f ? 1.0f : 2.0f;  // drops in psi, or in bar
+        ZNO(slot::kTubeSide) = r.l == 1.0f ? 100.0f : 38.0f;
+        ZDIMC(slot::kTubeSide) = 4;
+        RAW_INPUT(1152) = 4;
+        RAW_INPUT(1639) = 1;
+        RAW_INPUT(1664) = r.drop;
+        ZTYP(comp::kFrontPassPartition) = 1;
+        for (int c : {2, 3}) {
+            ZMAT(c) = 1109;
+            ZOD(c) = 24.0f * r.l;
+            ZTKS(c) = 0.5f * r.l;
+            ZDIMH(c) = 23.0f * r.l;
+            ZDIMA(c) = 30.0f * r.l;
+        }
+        ZDIMB(comp::kFrontHeadCover) = ZDIMB(comp::kRearHeadCover) = 6.0f * r.l;
+        B_MSCDIM();
+        EXPECT_NEAR(ZTKS(comp::kFrontPassPartition), 0.375f * r.l, 1e-4f * r.l);
+        EXPECT_NEAR(ZTKS(comp::kRearPassPartition), r.rear, 1e-4f * r.l);
+        EXPECT_NEAR(ZDIMF(comp::kRearPassPartition), r.required, 2e-4f * r.l);
+        EXPECT_FALSE(warned(356, comp::kRearPassPartition));
+    }
+}
+
 TEST_F(VesselDimensions, OnePassLeavesThePlatesAlone) {
     ZDIMC(slot::kTubeSide) = 1;
     ZTYP(comp::kFrontPassPartition) = 1;

@@ -115,6 +115,29 @@ TEST_F(BellowsRun, RingArrangementSi) {
     EXPECT_NEAR(ZTKS(comp::kRearEndRing), 12.7f, 1e-4f);
 }
 
+// The ring's bolts against the least bolt of the TEMA class, which the
+// final checks hold them to (message 875): the table's 5/8 in (word 8 up to
+// 300 psi, word 18 above) becomes 3/4 in under class R; class B (least 5/8
+// in), class C (1/2 in) and no class keep 5/8 in. The bolting (component 105)
+// takes the flange's size. SI: 0.625 x 25.4 = 15.875 mm, 0.75 x 25.4 = 19.05
+// mm, on the same nozzle (273.05 mm).
+TEST_F(BellowsRun, RingBoltsNoSmallerThanTheTemaLeast) {
+    struct Case {
+        float tema_class, p, bolt_inch;
+    } cases[] = {{3, 40, 0.75f}, {3, 300.1f, 0.75f}, {1, 40, 0.625f}, {2, 40, 0.625f}, {4, 40, 0.625f}};
+    for (const bool metric : {false, true}) {
+        if (metric) si();
+        const float inch = metric ? 25.4f : 1.0f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "class " << c.tema_class << ", " << c.p << " psi, SI " << metric);
+            TEMA_CLASS() = c.tema_class;
+            B_NEXJT1(10.75f, c.p, 10.75f * inch);
+            EXPECT_NEAR(ZDIMA(comp::kAxialNozzleFlange), c.bolt_inch * inch, 1e-4f * inch);
+            EXPECT_NEAR(ZOD(comp::kFrontShellBolting), c.bolt_inch * inch, 1e-4f * inch);
+        }
+    }
+}
+
 // Bolt count against the row's count: D1 = 22 in (row 5, 12 bolts) around
 // 7 in: Dbc = 2 x 1.125 + 7 = 9.25 in, C = 29.0598 in. At 40 psi (spacing 6
 // in) 8 bolts (3.63 in), raised to the row's 12; at 300.1 psi (spacing 4 in)

@@ -122,13 +122,15 @@ const Field kFields[] = {
     // (Q2 -7040.4 above takes it). AES_CS rear (configuration C), case 2,
     // shell side alone: no flange load in that case, so "-", and its Q2 has
     // no flange term: omega_s* Ps / (1 + Phi Zm) = 0.1742 x 200 / (1 +
-    // 0.0972 x 0.3471) = 33.70 (printed 33.7).
+    // 0.0965 x 0.3591) = 34.84 / 1.03465 = 33.67 (Phi and Zm of the 7/8 in
+    // pass lane the 5/8 in partition plate asks for; with the former 3/4 in
+    // lane 0.0972 and 0.3471 gave 33.70).
     {"AKT_CS", " FLOATING TUBESHEET - DATA (CONTINUED)",
      " Bolt circle  C ............. 842 mm      Flange load  W* ...... 988129 N", 2},
     {"AES_CS", " FLOATING TUBESHEET - DATA (CONTINUED)",
      " Bolt circle  C ............. 31.8125 in  Flange load  W* ...... -", 2},
     {"AES_CS", " FLOATING TUBESHEET - MOMENT TERMS",
-     " Moment term ................................... Q2                33.7", 2},
+     " Moment term ................................... Q2               33.67", 2},
     // Division 2 step 5: the governing case 6's own gamma, the one P-gamma
     // takes: (7.1E-6 x (400 - 70) - 6.9E-6 x (300 - 70)) x 184.75 =
     // (0.002343 - 0.001587) x 184.75 = 0.1397 in.
@@ -351,13 +353,16 @@ const Field kFields[] = {
      " Stress check h ..... 2.51 in           Required thickness ..... 2.51 in"},
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS", " Adopted thickness .. 2.56 in"},
     // The bolted flat cover's test thickness with the strength it takes at
-    // test temperature, 0.9 x yield = 38000 / (1/0.9): 0.485 x 32.69 x
-    // sqrt(130 x 1.1111 / 38000) + 0.0315 + 0.125 = 1.134 in; the design
-    // thickness 0.485 x 32.69 x sqrt(100 / 20000) + 0.1565 = 1.2776 in
+    // test temperature, 0.9 x yield = 38000 / (1/0.9), on the welding-neck
+    // cover flange's gasket diameter dD 33.31 in (bolt circle 35.44 in:
+    // ratios 35.44/33.31 = 1.064 and 1 + 4 x 0.7677 x 1.2 / 33.31 = 1.111
+    // give C 0.4844): 0.4844 x 33.31 x sqrt(130 x 1.1111 / 38000) + 0.0315 +
+    // 0.125 = 16.1354 x 0.061653 + 0.1565 = 1.1513 in; the design thickness
+    // 16.1354 x sqrt(100 / 20000) + 0.1565 = 1.14095 + 0.1565 = 1.2974 in
     // governs, adopted 1.375 in.
     {"AES_CS", " BOLTED FLAT COVER", " K at design temp. ..... 20000 psi         K at test temp. ........ 38000 psi"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.134 in"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.2776 in   Adopted thickness ..... 1.375 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.1513 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.2974 in   Adopted thickness ..... 1.375 in"},
     // SI: 262 N/mm2 = 0.9 x yield at 20 C; 0.481 x 931 x sqrt(1.56 x 1.1111 /
     // 262) + 1 + 3 = 40.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 4 = 45.8 mm
     // (the cover of the type 11 ring flange of AKT_FAILING_SI, the kettle as
@@ -527,9 +532,11 @@ const Field kFields[] = {
      " Front tubesheet under the recesses .. E 0.0 in      <=  R     2.3125 in"},
     {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
      " Front tubesheet given ..... joint least 1.0 in      <=  t     3.25 in"},
-    // AES_CS's 9/16 in rear partition plate against the TEMA least 1/2 in of
-    // a carbon-steel plate in a 24 to 60 in channel.
-    {"AES_CS", " GIVEN PARTITION PLATES", " Rear pass partition plate .. TEMA least 0.5 in      <=  t     0.5625 in"},
+    // AES_CS's 5/8 in partition plates (the front given, item 1257; the rear
+    // takes the front's) against the TEMA least 1/2 in of a carbon-steel
+    // plate in a 24 to 60 in channel.
+    {"AES_CS", " GIVEN PARTITION PLATES", " Front pass partition plate . TEMA least 0.5 in      <=  t     0.625 in"},
+    {"AES_CS", " GIVEN PARTITION PLATES", " Rear pass partition plate .. TEMA least 0.5 in      <=  t     0.625 in"},
     // BEU_CS's 16 mm bonnet barrel above its required 13.97 mm: no mark.
     {"BEU_CS", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     16 mm"},
     // Joint loads against allowables no table gives: not checked, not failed.

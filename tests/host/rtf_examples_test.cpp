@@ -20,9 +20,10 @@ TEST(RtfExamples, EveryFormulaOfTheExamplesReportsIsShown) {
     const Case cases[] = {
         // "n*(G-tw)" (8) and 17 blanks take the key's 13 columns and its 12 blanks.
         {"BEM_CS", "Rib-length term n*(G-tw)" + std::string(17, ' ') + "Term value"},
-        // AES_CS: the welded flanges' ring formula (its shell front flange is
+        // AES_CS: the hub flanges' ring formula in section A-A (its welding-
+        // neck body flanges, 580 = 592 = 4; its shell front flange is
         // designed with the channel flange and has no pages of its own).
-        {"AES_CS", "hF = SQRT((1.42 * W - Z) / b)"},
+        {"AES_CS", "hF(A-A) = SQRT((1.27 * W - Z) / b)"},
         {"AKT_CS", "2*(G-tw)+2*G"},
         {"BEU_CS", "(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)"},
         {"NOBUNDLE", "Ap0 = (Di/2+c1+c2)*(b+di/2+ss)"},

@@ -198,8 +198,10 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
          "exceeds its limit in size, 9344 psi, without an expansion joint: the exchanger takes a shell expansion "
          "joint, and the cases with the joint are checked.\n",
          ""},
-        // A failed check that is a message of its own: the bolt of class R.
-        {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n",
+        // A failed check that is a message of its own: a given tubesheet
+        // below the least thickness of its tube joint.
+        {"AES_THIN_DIV2", 4,
+         "  Warning 810, the run: The given tubesheet thickness is below the least thickness of the tube joint, 1 in.\n",
          nullptr},
     };
     for (const Case& c : cases) {
@@ -484,5 +486,40 @@ TEST(RunMessages, NoMessageAboutAJointTheDesignDoesNotHave) {
         const HostOutcome o = run_qel(copy_example(c.example, work.dir(), std::string(c.example) + ".ZTT"));
         EXPECT_EQ(o.output.find("  Warning 49, Front tubesheet (11)") != std::string::npos, c.joint) << o.output;
         EXPECT_EQ(o.output.find("  Warning 2017, ") != std::string::npos, c.joint) << o.output;
+    }
+}
+
+// The tube-joint check of the floating-head analysis (ASME VIII-1 App. A,
+// A-2) is a finding of the plate built. The shear-based interface pressure
+// A1 = (do t - t^2) Sy,t / (do l g) of 3/4 in x 0.083 in tubes with g 0.5
+// is (0.75 x 0.083 - 0.083^2) x Sy,t / (0.75 x l x 0.5) = 0.055361 Sy,t /
+// (0.375 l). AEW_CS (Sy,t 22600 psi; the shear limit 0.58 x 22600 = 13108
+// psi): its design passes try a 0.25 in plate, whose 0.25 in expanded
+// length gives 1251.16 / 0.09375 = 13346 psi, above the limit; the plate
+// built (1.5 in, analysed as 1.25 in without its allowances, expanded length
+// 1.25 in) gives 1251.16 / 0.46875 = 2669 psi, and
+// the yield-based Po of its page, 3620 psi, is below the limit: no 669, no
+// 933. AES_THIN_DIV2 gives its stationary tubesheet (0.5 in, expanded length
+// 0.25 in under its recesses; Sy,t 21200 psi): 0.055361 x 21200 / 0.09375 =
+// 12519 psi above 0.58 x 21200 = 12296 psi, the check of the plate it
+// builds: 669 stands.
+TEST(RunMessages, TheTubeJointCheckIsThatOfThePlateBuilt) {
+    struct Case {
+        const char* example;
+        bool above;
+    } const cases[] = {{"AEW_CS", false}, {"AES_THIN_DIV2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempFolder work;
+        ScopedTmpdir temp;
+        const HostOutcome o = run_qel(copy_example(c.example, work.dir(), std::string(c.example) + ".ZTT"));
+        EXPECT_EQ(o.output.find("  Warning 669, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
+        EXPECT_EQ(o.output.find("  Warning 933, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
+        if (c.above) {
+            EXPECT_NE(o.output.find("The total interface pressure of the tube joint, 12519 psi, is above its shear "
+                                    "limit, 12296 psi."),
+                      std::string::npos)
+                << o.output;
+        }
     }
 }

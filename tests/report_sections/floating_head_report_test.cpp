@@ -901,35 +901,36 @@ TEST(FloatingHeadReport, Div2ShearToBucklingValues) {
 }
 
 // The untubed segment of the floating-head examples takes the bolt load Wm1
-// of the side's flange (C = 0.3 since the front has one). Both: d 8.125 in,
-// Z 2.5, P 200 psi. The front flange of the A channel carries its gasket
-// load: bolt circle 34.8125 in (L = pi x 34.8125 = 109.3668 in), hG 1.063 in,
-// S L d**2 = 19600 x 109.3668 x 66.0156 = 1.415104e8; Z C P / S = 2.5 x 0.3
-// x 200 / 19600 = 0.0076531.
+// of the side's flange (C = 0.3 since the front has one). Both: d 8.0 in
+// (the 7/8 in pass lane of their 5/8 in partition plates), D 27.1293 in, Z =
+// 3.4 - 2.4 x 8/27.1293 = 2.692 held to 2.5, P 200 psi, d**2 = 64. The front
+// flange, a welding neck (592 = 4), carries its gasket load: bolt circle
+// 35.4375 in (L = pi x 35.4375 = 111.3302 in), hG 1.063 in, S L d**2 =
+// 19600 x 111.3302 x 64 = 1.396526e8; Z C P / S = 2.5 x 0.3 x 200 / 19600 =
+// 0.0076531.
 TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
     const struct {
         std::string name;
         Strings pages;  // the bolt-load and thickness rows, front then rear
     } cases[] = {
-        // Front W 186748 lbf: 6 x 186748 x 1.063 / 1.415104e8 = 0.0084169,
-        // 8.125 sqrt(0.0076531 + 0.0084169) = 1.0300 in; the floating rear
-        // takes the floating-head joint's operating bolt force FSB = FRP +
-        // FFP + FDB = 137.28 + 6.28 + 11.67 = 155.23 klbf (155228 lbf) on its
-        // bolt circle 31.8125 in (L = 99.9419 in), hG 0.7906 in, S 20000 psi:
-        // 6 x 155228 x 0.7906 / (20000 x 99.9419 x 66.0156) = 0.0055803,
-        // 8.125 sqrt(2.5 x 0.3 x 200 / 20000 + 0.0055803) = 8.125 sqrt(0.0075
-        // + 0.0055803) = 0.9292 in.
+        // Front W 193589 lbf: 6 x 193589 x 1.063 / 1.396526e8 = 0.0088412,
+        // 8 sqrt(0.0076531 + 0.0088412) = 8 x 0.128430 = 1.0274 in; the
+        // floating rear takes the floating-head joint's operating bolt force
+        // FSB = FRP + FFP + FDB = 137.28 + 6.28 + 11.67 = 155.23 klbf (155228
+        // lbf) on its bolt circle 31.8125 in (L = 99.9419 in), hG 0.7906 in,
+        // S 20000 psi: 6 x 155228 x 0.7906 / (20000 x 99.9419 x 64) =
+        // 0.0057560, 8 sqrt(2.5 x 0.3 x 200 / 20000 + 0.0057560) = 8
+        // sqrt(0.0075 + 0.0057560) = 0.9211 in.
         {"AES_DIV2",
-         {" W     186748 lbf", "....  1.03 in", " W     155228 lbf", "....  0.9292 in"}},
-        // Front W 186748 lbf, as AES_DIV2's: the front joint is designed for
-        // the shell side's 200 psi, which its shell flange holds, on the same
-        // 34.8125 in bolt circle (hG 1.063 in), so 8.125 sqrt(0.0076531 +
-        // 0.0084169) = 1.0300 in; the W rear joint's
-        // flange, whose packings carry no gasket load, 164964 lbf on its bolt
-        // circle 34.375 in (L 107.9922 in), hG 0.9843 in: 8.125 sqrt(0.0076531
-        // + 6 x 164964 x 0.9843 / (19600 x 107.9922 x 66.0156)) = 0.9826 in.
+         {" W     193589 lbf", "....  1.0274 in", " W     155228 lbf", "....  0.9211 in"}},
+        // Front W 96795 lbf: 6 x 96795 x 1.063 / 1.396526e8 = 0.0044207,
+        // 8 sqrt(0.0076531 + 0.0044207) = 0.8790 in (printed 0.879); the W
+        // rear joint's welding-neck flange, whose packings carry no gasket
+        // load, 168803 lbf on its bolt circle 34.75 in (L 109.1703 in), hG
+        // 0.9843 in: 8 sqrt(0.0076531 + 6 x 168803 x 0.9843 / (19600 x
+        // 109.1703 x 64)) = 8 sqrt(0.0076531 + 0.0072798) = 0.9776 in.
         {"AEW_DIV2",
-         {" W     186748 lbf", "....  1.03 in", " W     164964 lbf", "....  0.9826 in"}},
+         {" W     96795 lbf", "....  0.879 in", " W     168803 lbf", "....  0.9776 in"}},
     };
     for (const auto& c : cases) {
         const ExampleRun run = run_example(c.name);

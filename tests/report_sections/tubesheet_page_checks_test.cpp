@@ -133,11 +133,12 @@ TEST(KelvinSeries, MatchesPublishedValues) {
 
 // AES_CS, front floating tubesheet (UHX-14, configuration d): at the x of the
 // largest |Fm(x)| the page names Qm and Qv as their formulas give them. With
-// the page's Xa 4.288, nu* 0.3076 and Q3 0.117: psi1(Xa) 1.4692, psi2(Xa)
-// -3.3148, Za = 9.5131. The maximum itself lies at x 3.4427 (a dense hand
-// scan of the formula puts it at 3.443, |Fm| 0.100908; the best of the 50
-// stations, x 3.4302, gives 0.100902): Qm = 0.82981 (printed 0.8299),
-// Qv = 0.10473 (0.1047), Fm = (0.10473 + 0.117 x 0.82981)/2 = 0.1009.
+// the page's Xa 4.156, nu* 0.3083 and Q3 0.1383 (the tubesheet of the 7/8 in
+// pass lane and the welding-neck flanges): psi1(Xa) 1.6254, psi2(Xa)
+// -2.9199, Za = 8.1009. The maximum lies at x 3.3469 (a dense hand scan of
+// the formula puts it at 3.3463, |Fm| 0.111404): Qm = 0.84381 (printed
+// 0.8436 from the page's four-digit operands), Qv = 0.10611 (0.1061),
+// Fm = (0.10611 + 0.1383 x 0.84381)/2 = 0.1114.
 TEST(TubesheetPages, FloatingFmPageNamesQmAndQvByTheirFormulas) {
     const std::vector<std::string> lines = report_of("AES_CS");
     const double nu_star = number_after(lines, "Effective Poisson's ratio ................... nu*");
@@ -161,9 +162,9 @@ TEST(TubesheetPages, FloatingFmPageNamesQmAndQvByTheirFormulas) {
     EXPECT_NEAR(qm, hand.qm, 2e-3);
     EXPECT_NEAR(qv, hand.qv, 2e-3);
     EXPECT_NEAR(fm, (hand.qv + q3 * hand.qm) / 2.0, 1e-3);
-    EXPECT_NEAR(qm, 0.8299, 1e-4);
-    EXPECT_NEAR(qv, 0.1047, 1e-4);
-    EXPECT_NEAR(fm, 0.1009, 1e-4);
+    EXPECT_NEAR(qm, 0.8436, 1e-4);
+    EXPECT_NEAR(qv, 0.1061, 1e-4);
+    EXPECT_NEAR(fm, 0.1114, 1e-4);
 }
 
 // BEM_DIV2 (4.18, governing case 6): the expansion page's gamma is what its

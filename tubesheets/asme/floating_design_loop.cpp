@@ -391,7 +391,10 @@ Next decisions(float& thickness) {
 void final_step() {
     FloatingAnalysisWork& w = work();
     const std::int64_t s = w.side;
-    if (s == 1) {
+    // The tube-joint check is a finding of the plate built: a design pass
+    // on a trial plate leaves it, as its case findings, to the analysis of
+    // the plate built (its expanded length is that plate's, not the trial's).
+    if (s == 1 && !(g_defer_findings && !rating())) {
         float largest = 0.0f;
         for (std::int64_t q = 1; q <= kFloatingSlots; ++q)
             for (std::int64_t k = 1; k <= 7; ++k) largest = std::max(largest, FTR(ftr::kTubeLoad, q, s, k));
