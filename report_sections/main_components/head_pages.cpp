@@ -189,7 +189,7 @@ void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form)
     page.bind("S'").value("E00L2200", l.safety);
     page.bind("v").value("E00L2200", l.efficiency);
     page.bind("beta").value("E00L4400", l.shape_factor);
-    page.bind("E").value_unit("E00A0000", l.modulus, "D00L34");
+    page.bind("E").value_unit("E00A0000", printed_modulus(l.modulus), "D00L34");
     page.bind("S-crown").value("E00L4400", l.external_safety);
     page.bind("SK").value("E00L4400", l.buckling_safety);
     page.bind("p-allow").value_unit("E00A2200", l.allowable_pressure, l.pressure_label);

@@ -406,7 +406,7 @@ TEST(UtubeDiv1Report, CaseRows) {
             UTUBE_CASE(utd::kPsCase, 1, 1, k) = ps[k - 1];
             UTUBE_CASE(utd::kPtCase, 1, 1, k) = 100.0f * k;
             UTUBE_CASE(utd::kMts, 1, 1, k) = 1234.0f * k;
-            UTUBE_CASE(utd::kEsCase, 1, 1, k) = 27000000.0f + 1000.0f * k;
+            UTUBE_CASE(utd::kEsCase, 1, 1, k) = 27000000.0f + 100000.0f * k;  // four digits, as printed
             UTUBE_CASE(utd::kDeltaS, 1, 1, k) = 1.25e-5f * k;  // x 1000: 0.0125 k
         }
         B_UTSR1("DO ", 11);
@@ -415,7 +415,7 @@ TEST(UtubeDiv1Report, CaseRows) {
             const bool shown = c.differential != 2 || k == 3;
             EXPECT_EQ(f.field("B_MB0125", 13 + k), shown ? std::to_string(100 * k) : "-") << k;
             EXPECT_EQ(f.field("B_MB0125", 19 + k), shown ? std::to_string(1234 * k) : "-") << k;
-            EXPECT_EQ(f.field("B_MB0130", 2 + k), std::to_string(27000000 + 1000 * k)) << k;
+            EXPECT_EQ(f.field("B_MB0130", 2 + k), std::to_string(27000000 + 100000 * k)) << k;
         }
         EXPECT_EQ(f.field("B_MB0130", 2), "psi");
         EXPECT_EQ(f.field("B_MB0130", 15), "0.0125");

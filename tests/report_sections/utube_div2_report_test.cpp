@@ -352,7 +352,8 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           " Flange bolt load ..... W*  N               0    1474982    1474982          0",
           " Rim moment .......... M*     N*mm/mm    3963      25596      29559          0",
           // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85: 60.47, 43.31, 49.14, 42.92
-          " Modulus of the case ... Ec N/mm2      136847     191077     168390     192805",
+          // the moduli printed to four significant digits (136847 -> 136800, ...)
+          " Modulus of the case ... Ec N/mm2      136800     191100     168400     192800",
           " Coefficient ....... deltac x 10**-3    60.47      43.31      49.14      42.92",
           // tau = 1/(4 x 0.25) x 578.89/74.5 x |Ps' - Pt'| = 31.08, 7.77, 23.31;
           // h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
@@ -390,7 +391,8 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           "Shell stress at the tubesheet ........ sigma_s   144.03 N/mm2",
           // 1000 deltas of case 2 = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
           " Front tubesheet          configuration a    governing loading case 1",
-          " Modulus of the case ... Es N/mm2      190489     191316     191316     191316",
+          // the moduli printed to four significant digits: 190489 -> 190500, 191316 -> 191300
+          " Modulus of the case ... Es N/mm2      190500     191300     191300     191300",
           " Coefficient ....... deltas x 10**-3    46.15      45.95      45.95      45.95",
           " Flange bolt load ..... W*  N               0          0          0          0",
           " Total ............ sigma_s N/mm2      144.03     105.62      71.19          0",
