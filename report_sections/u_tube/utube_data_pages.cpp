@@ -144,8 +144,9 @@ void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields) {
     length(page.bind("ltx"), pair(utd::kExpandedLengthPair, fields.condition));
     length(page.bind("Gs"), u(utd::kGs));
     length(page.bind("Gc"), u(utd::kGc));
-    // The analysis keeps the lane area AL, not the lane width nor its length.
-    page.bind("UL").dash();
+    // UL, the pass-lane width AL is built on; "-" with one pass. The
+    // analysis keeps no lane length.
+    length_or_dash(page.bind("UL"), u(utd::kLaneWidth));
     if (fields.division_2)
         page.bind("LL").dash();
     else

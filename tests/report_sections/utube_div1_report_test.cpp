@@ -327,6 +327,7 @@ TEST(UtubeDiv1Report, EffectiveHoleDiameter) {
         UTUBE_DATA(utd::kEtAtT) = UTUBE_DATA(utd::kE) = 29000000.0f;
         UTUBE_DATA(utd::kDStar) = std::max(dt - 2.0f * tt * 0.67f * 0.8f, dt - 2.0f * tt);
         UTUBE_DATA(utd::kLaneLimit) = 4.0f * d_o * p;
+        UTUBE_DATA(utd::kLaneWidth) = 1.5f * c.scale;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.field("B_MB0124", 38), c.first) << c.units;
         EXPECT_EQ(f.field("B_MB0124", 39), c.bore) << c.units;
@@ -334,7 +335,7 @@ TEST(UtubeDiv1Report, EffectiveHoleDiameter) {
         EXPECT_EQ(f.field("B_MB0124", 41), c.limit) << c.units;
         EXPECT_EQ(f.field("B_MB0124", 7), "0.8") << c.units;
         EXPECT_EQ(f.field("B_MB0124", 6), c.ro) << c.units;  // (Do - dt) / 2 = 11 in
-        EXPECT_EQ(f.field("B_MB0124", 11), "-");              // the lane width is not kept
+        EXPECT_EQ(f.field("B_MB0124", 11), c.units == 1 ? "1.5 in" : "38.1 mm");  // UL
     }
 }
 
