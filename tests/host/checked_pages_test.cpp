@@ -1,0 +1,101 @@
+// Fields an engineer re-derives from the operands their own pages print, in
+// the shipped examples' reports: each line stands whole on its page, with
+// the arithmetic beside it; US customary and SI where the page serves both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "report_lines.h"
+
+namespace {
+
+struct Field {
+    const char* example;
+    const char* page;    // the page's title line begins with it
+    const char* line;    // the field's line, whole
+    int occurrence = 1;  // the n-th page of that title
+};
+
+// The line stands on the page: among the lines after the n-th title of the
+// page, before a page and a half has passed.
+void expect_field(const Field& f) {
+    constexpr std::size_t kPageLines = 100;
+    const std::vector<std::string>& lines = example_report_lines(f.example);
+    std::size_t at = 0;
+    for (int seen = 0; at < lines.size(); ++at)
+        if (lines[at].rfind(f.page, 0) == 0 && ++seen == f.occurrence) break;
+    ASSERT_LT(at, lines.size()) << f.example << ": no page " << f.page;
+    const auto first = lines.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto last = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), at + kPageLines));
+    EXPECT_NE(std::find(first, last, f.line), last) << f.example << " " << f.page << ": no line\n\"" << f.line << "\"";
+}
+
+const char* const kUtubeStep1 = " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET";
+const char* const kOpening = " OPENING REINFORCEMENT, PRESSURE-AREA METHOD";
+const char* const kCoverExternal = " FORMED HEAD UNDER EXTERNAL PRESSURE";
+
+TEST(CheckedPages, UtubeLaneWidthIsTheOneTheLaneAreaTakes) {
+    const Field fields[] = {
+        // BEU_CS (SI): the layout's pass lane 38.1 mm between tube rows of
+        // 19.05 mm tubes: UL = 38.1 + 19.05 = 57.15 mm centre to centre, the
+        // width the lane area is built on: AL = Do UL = 578.89 x 57.15 =
+        // 33083.6 mm2 (printed 33083.42 from the unrounded Do).
+        {"BEU_CS", kUtubeStep1, " Untubed lane width ....... UL  57.15 mm     Larger of Gs, Gc ..  627 mm"},
+        {"BEU_CS", kUtubeStep1, " Untubed lane area ........................................ AL    33083.42 mm2"},
+        // Division 2, the same layout rule (UHX-11.5.1 by 4.18.6).
+        {"BEU_DIV2", " U-TUBE TUBESHEET", " Pass lane width .......... UL  57.15 mm     Lane length .... LL  -"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
+TEST(CheckedPages, EachOpeningPassNamesTheRangeItSearched) {
+    const Field fields[] = {
+        // BEM_CS nozzle S1 (US): the first pass raises the 0.375 in shell to
+        // the 0.4375 in the rule asks for (the rounded required wall on the
+        // same page), so its pad is 0.4375 - 0.375 = 0.0625 in, printed to
+        // four decimals; the pad used is the settings' least, 0.25 in.
+        {"BEM_CS", kOpening, " Host wall searched from sA 0.375 in to 0.4375 in, rounded up by 0.0625 in"},
+        {"BEM_CS", kOpening, " Pad thickness ........ this pass  0.0625   used  0.25 in"},
+        {"BEM_CS", kOpening, " Used thickness: the settings' least pad thickness"},
+        // The second pass: the pad grows from 0 by 1/16 in until the check
+        // holds at the first step, 0.0625 in.
+        {"BEM_CS", kOpening, " Pad thickness searched from 0 to 0.0625 in, in steps of 0.0625 in", 2},
+        // AKT_CS nozzle S1 (SI): 15 mm to 17 mm (2 mm added, below the least
+        // pad of 6 mm); the pad search steps 1 mm: 0, 1, 2 mm.
+        {"AKT_CS", kOpening, " Host wall searched from sA 15 mm to 17 mm, rounded up by 1 mm"},
+        {"AKT_CS", kOpening, " Pad thickness ........ this pass       2   used  6 mm"},
+        {"AKT_CS", kOpening, " Pad thickness searched from 0 to 2 mm, in steps of 1 mm", 2},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
+// AES_DISHED's dished floating-head cover, convex side (shell side, 200 psi),
+// AD 2000-Merkblatt B3 in the form the cover's rule takes it (M = 4 in US
+// units), with the operands of its pages: L = 23.65 in, B = 29.5625 in,
+// K = 20000 psi, v = 1, c1 + c2 = 0.0197 + 0.25 = 0.2697 in, cover 0.5 in:
+//   crown  200 x 2 (23.65 + 0.5) x 1.8 / (4 x 20000) + 0.2697 = 0.21735 + 0.2697 = 0.4870 in (S2 1.8);
+//   beta   se = 0.5 - 0.2697 = 0.2303 in = 5.850 mm, y = 5.850/600.71 x sqrt(750.89 x 5.850)
+//          = 0.6454, x = log y = -0.1902: 2.18 + 0.1128 + 0.0138 + 0.0008 + 0.0005 = 2.3079;
+//   knuckle 200 x 1.2 x 23.65 x 2.3079 / (4 x 20000 / 1) + 0.2697 = 0.16375 + 0.2697 = 0.4334 in:
+//          the edge rule divides by the inside case's S = 1 (with the 1.8 the
+//          page showed it would be 0.5645 in);
+//   SK     3 + 0.002 x 23.65 / 0.2303 = 3.2054;
+//   pe     3.66 x 27300000 / 3.2054 x (0.2303/23.65)^2 = 2955.9, the rule's
+//          p in bar against E in N/mm2, i.e. 295.6 psi (295.63 with c1 = 0.5 mm
+//          = 0.019685 in unrounded).
+TEST(CheckedPages, DishedCoverExternalPressureFromItsPrintedOperands) {
+    const Field fields[] = {
+        {"AES_DISHED", kCoverExternal, " Safety factor S' ............................. 1"},
+        {"AES_DISHED", kCoverExternal, " Shape factor beta ............................ 2.3079"},
+        {"AES_DISHED", kCoverExternal, " Safety factor of the crown ................... 1.8"},
+        {"AES_DISHED", kCoverExternal, " Buckling safety factor SK .................... 3.2054"},
+        {"AES_DISHED", kCoverExternal, " Allowable external pressure (buckling) ....... 295.63 psi"},
+        {"AES_DISHED", kCoverExternal, " Required thickness, crown .................... 0.4870 in"},
+        {"AES_DISHED", kCoverExternal, " Required thickness, knuckle .................. 0.4334 in"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
+}  // namespace
