@@ -1,9 +1,13 @@
 // Fields an engineer re-derives from the operands their own pages print, in
 // the shipped examples' reports: each line stands whole on its page, with
 // the arithmetic beside it; US customary and SI where the page serves both.
+// And the report's list of the run's failures against the host's closing
+// line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,3 +103,68 @@ TEST(CheckedPages, DishedCoverExternalPressureFromItsPrintedOperands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers the host's closing line names ("Errors 2008, 786; failed
+// checks 203, 344"), each list in its order; none for a clean run.
+std::vector<std::string> closing_numbers(const std::string& output) {
+    const std::string lead = "*** The design has Errors or failed checks (see the messages above): ";
+    const std::size_t at = output.find(lead);
+    std::vector<std::string> numbers;
+    if (at == std::string::npos) return numbers;
+    const std::string line = output.substr(at + lead.size(), output.find('\n', at) - at - lead.size());
+    std::string number;
+    for (char c : line + " ") {
+        if (std::isdigit(static_cast<unsigned char>(c))) number += c;
+        else if (!number.empty()) numbers.push_back(number), number.clear();
+    }
+    return numbers;
+}
+
+// The numbers of the report's last page(s), Errors first, each once in the
+// order of its lines.
+std::vector<std::string> report_failure_numbers(const std::vector<std::string>& lines, bool& none) {
+    std::vector<std::string> errors, checks;
+    none = false;
+    bool on_page = false;
+    for (const std::string& line : lines) {
+        if (line.rfind(" FAILED CHECKS AND ERRORS OF THE RUN", 0) == 0) on_page = true;
+        if (!on_page) continue;
+        if (line == " Errors and failed checks ..... none recorded") none = true;
+        for (const char* kind : {"Error ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
+            const std::string lead = std::string(" ") + kind;
+            if (line.rfind(lead, 0) != 0) continue;
+            const std::string number = line.substr(lead.size(), line.find(',') - lead.size());
+            std::vector<std::string>& list = std::string(kind) == "Error " ? errors : checks;
+            if (std::find(list.begin(), list.end(), number) == list.end()) list.push_back(number);
+        }
+    }
+    errors.insert(errors.end(), checks.begin(), checks.end());
+    return errors;
+}
+
+}  // namespace
+
+// The report's last page lists the failures the host's closing line names,
+// the same numbers in the same order, in every shipped example: a clean
+// design says none is recorded. One run of each example gives both.
+TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
+    TempFolder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/")) {
+        if (entry.path().extension() != ".ZTT") continue;
+        const std::string name = entry.path().stem().string();
+        const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
+        // A load-case file an example names stands beside it.
+        const std::string cases = std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".load-cases.txt";
+        if (std::filesystem::exists(cases))
+            std::filesystem::copy_file(cases, folder.dir() + name + ".load-cases.txt",
+                                       std::filesystem::copy_options::overwrite_existing);
+        const HostOutcome run = run_qel("\"" + input + "\"");
+        bool none = false;
+        const std::vector<std::string> listed = report_failure_numbers(report_lines(folder.file(name + ".ZTO")), none);
+        const std::vector<std::string> named = closing_numbers(run.output);
+        EXPECT_EQ(listed, named) << name;
+        EXPECT_EQ(none, named.empty()) << name;
+    }
+}
