@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report_lines.h"
@@ -167,4 +169,37 @@ TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
         EXPECT_EQ(listed, named) << name;
         EXPECT_EQ(none, named.empty()) << name;
     }
+}
+
+// A failing design (BEM_CS with the front head cylinder at 0.25 in, item
+// 481, and a tube-side corrosion allowance of 0.25 in, item 14: the nozzles
+// T1 and T2 sit in a wall with nothing left after its allowances, sA - c1 -
+// c2 = 0.25 - 0.0375 - 0.25 = -0.0375 in) lists its failures on the report's
+// last page in the .ZTO, in the RTF document and on the printed PDF alike.
+TEST(CheckedPages, TheFailuresOfAFailingDesignStandInEveryOutput) {
+    TempFolder folder;
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"1\",14,0.125", "\"1\",14,0.25"},
+                                   {"\"1\",481,0.375", "\"1\",481,0.25"}}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    const std::string input = folder.file("THIN.ZTT");
+    write_file(input, text);
+    const char* const kLine = " Warning 2100, Nozzle pad T1 (93): The vessel wall at the opening has nothing";
+    const HostOutcome plain = run_qel("\"" + input + "\"");
+    ASSERT_NE(plain.output.find("failed checks"), std::string::npos) << plain.output;
+    const std::vector<std::string> lines = report_lines(folder.file("THIN.ZTO"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kLine), lines.end());
+    // Printed: pdftotext keeps the line's words.
+    const HostOutcome printed = run_qel("--print \"" + folder.file("THIN.ZTO") + "\"");
+    ASSERT_TRUE(std::filesystem::exists(folder.file("THIN.pdf"))) << printed.output;
+    const std::string pdf_text = folder.file("THIN.txt");
+    ASSERT_EQ(std::system(("pdftotext -layout \"" + folder.file("THIN.pdf") + "\" \"" + pdf_text + "\"").c_str()), 0);
+    EXPECT_NE(read_file(pdf_text).find(std::string(kLine).substr(1)), std::string::npos);
+    // The RTF document: the same line as a paragraph.
+    const HostOutcome rtf = run_qel("--rtf \"" + input + "\"");
+    EXPECT_NE(read_file(folder.file("THIN.rtf")).find(std::string(kLine).substr(1) + "\\par"), std::string::npos)
+        << rtf.output;
 }
