@@ -69,7 +69,6 @@ int kind_order(const std::string& kind) {
 
 }  // namespace
 
-
 namespace {
 
 // The value of input item `item` of input file `input`, after the value of
@@ -130,8 +129,6 @@ std::vector<RunMessage> read_run_messages(const std::string& results) {
     }
     return messages;
 }
-
-
 
 std::vector<std::string> read_component_names(const std::string& results) {
     std::vector<std::string> names;

@@ -22,7 +22,6 @@ struct RunMessage {
 // none when it cannot be read.
 std::vector<RunMessage> read_run_messages(const std::string& results);
 
-
 // The unit system of the run of input file `input`: the value of its
 // application record (1 US customary, 2 SI, 3 metric), or of input item 1
 // where the file gives it; 1 when neither can be read.
@@ -31,7 +30,6 @@ int input_unit_system(const std::string& input);
 // The design code of the run of input file `input` (input item 2: 1 ASME,
 // 3 AD 2000, ...); 1 when the file does not give it.
 int input_design_code(const std::string& input);
-
 
 // The report's names of the run's components, from the results-transfer
 // file's "ArCompName" (element n the name of component n, trailing blanks
