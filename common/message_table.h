@@ -24,5 +24,12 @@ struct MessageTableBlock {
         std::int64_t component, message, error;
     };
     std::vector<Overflow> overflow;
+    // Every message line sent to the host, in the run's order, as it carries
+    // it: the report's list of failures reads the same lines as the host.
+    struct Sent {
+        std::int64_t number, kind, component;
+        float value1, value2;
+    };
+    std::vector<Sent> sent;
 };
 extern MessageTableBlock MESSAGE_TABLE;

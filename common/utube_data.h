@@ -17,7 +17,7 @@
 
 #include "common/fixed_array.h"
 
-constexpr int kUtubeDataWords = 2554;
+constexpr int kUtubeDataWords = 2555;
 constexpr int kUtubeConditions = 2;
 constexpr int kUtubeCombinations = 4;
 constexpr int kUtubeCases = 7;
@@ -133,6 +133,7 @@ constexpr int kShearAllowable = 1714;    // 0.8 S, or the smaller of 0.8 S and 0
 constexpr int kLaneLimit = 1715;         // 4 Do p
 constexpr int kLaneArea = 1716;          // AL
 constexpr int kLaneAreaUsed = 1717;      // smaller of AL and 4 Do p
+constexpr int kLaneWidth = 2555;         // UL, the pass-lane width AL is built on, at most 4 p
 constexpr int kStAtT = 2054;             // tube allowable at T
 constexpr int kEtAtT = 2055;             // tube modulus at T
 constexpr int kTubeTemperature = 2056;   // Tt

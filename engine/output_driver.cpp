@@ -36,6 +36,7 @@
 #include "report/output_markers.h"
 #include "report_sections/main_components/allowable_stresses_page.h"
 #include "report_sections/main_components/code_basis_page.h"
+#include "report_sections/main_components/failed_checks_page.h"
 #include "report_sections/main_components/flange_section.h"
 #include "report_sections/main_components/forming_table.h"
 #include "report_sections/main_components/hydrotest_pages.h"
@@ -271,8 +272,10 @@ void B_bmain2() {
     run_module("B_RFITS", B_RFITS);
     run_module("B_RLENS", B_RLENS);
 
-    // The report sections.
+    // The report sections, then the run's failures as the host's closing
+    // line names them, the pages' own findings included.
     report_sections(code_family);
+    write_failed_checks_page(kDestination);
 
     // After the last report section the change codes apply once more,
     // over what the calculation left in the same items.

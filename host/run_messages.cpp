@@ -10,15 +10,17 @@
 #include "common/component_master.h"
 #include "common/input_items.h"
 #include "services/loop_codes.h"
+#include "services/failed_checks.h"
+#include "services/message_texts.h"
 #include "services/message_numbers.h"
 
 namespace {
 
-constexpr int kLargestMessage = 9999;  // the numbers of our own run to 9999
 // The component names of B_BVOS: component n (1 to 200) at line 425 + n.
 constexpr int kNameLineBeforeFirst = 425;
 constexpr int kLastNamedComponent = 200;
 constexpr std::size_t kNameWidth = 24;
+constexpr int kUnitSystems = 3;  // 1 US customary, 2 SI, 3 metric
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \r\n");
@@ -33,35 +35,8 @@ std::string value_text(double v) {
     return buffer;
 }
 
-// The unit of each kind in unit systems 1 (US customary), 2 (SI) and 3
-// (metric), as the report's unit labels name them. Pressures reach the rules
-// in the stress unit; a side pressure stays in the input's pressure unit
-// under the AD 2000 rules (design code 3).
-struct UnitKind {
-    const char* kind;
-    const char* unit[3];
-};
-constexpr UnitKind kUnitKinds[] = {
-    {"length", {"in", "mm", "mm"}},
-    {"stress", {"psi", "N/mm2", "kgf/mm2"}},
-    {"pressure", {"psi", "N/mm2", "kgf/mm2"}},
-    {"side-pressure", {"psi", "N/mm2", "kgf/mm2"}},
-    {"temperature", {"F", "C", "C"}},
-    {"force", {"lbf", "N", "kgf"}},
-    {"moment", {"lbf*in", "N*mm", "kgf*mm"}},
-    {"area", {"in2", "mm2", "mm2"}},
-};
-constexpr const char* kSidePressureCode3[] = {"psi", "bar", "kgf/cm2"};
-constexpr int kUnitSystems = 3;
-constexpr int kAdDesignCode = 3;
-
-std::string with_values(std::string text, const RunMessage& m, const MessageText& t, int units, int design_code) {
-    const std::string value1 = value_with_unit(m.value1, t.kind1, units, design_code);
-    const std::string value2 = value_with_unit(m.value2, t.kind2, units, design_code);
-    for (const auto& [mark, value] : {std::pair{"%1", &value1}, std::pair{"%2", &value2}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value->size()))
-            text.replace(at, 2, *value);
-    return text;
+std::string with_values(const std::string& text, const RunMessage& m, const MessageText& t, int units, int design_code) {
+    return text_with_values(text, t, m.value1, m.value2, units, design_code);
 }
 
 // The fields of a line of the input file, split at commas outside quotes,
@@ -94,28 +69,6 @@ int kind_order(const std::string& kind) {
 }
 
 }  // namespace
-
-std::string value_with_unit(double value, const std::string& kind, int units, int design_code) {
-    // "<kind>/<n>": the message carries n times the value.
-    std::string name = kind;
-    const std::size_t slash = kind.find('/');
-    if (slash != std::string::npos) {
-        name = kind.substr(0, slash);
-        const double divisor = std::atof(kind.c_str() + slash + 1);
-        if (divisor != 0.0) value /= divisor;
-    }
-    const UnitKind* found = nullptr;
-    for (const UnitKind& k : kUnitKinds)
-        if (!name.empty() && name == k.kind) found = &k;
-    if (found == nullptr) return value_text(value);
-    char buffer[48];
-    // Halves away from zero, as the report's pages round (51776.5 is 51777).
-    if (std::fabs(value) >= 1000.0) std::snprintf(buffer, sizeof buffer, "%.0f", std::round(value));
-    else std::snprintf(buffer, sizeof buffer, "%.4g", value);
-    const int system = units >= 1 && units <= kUnitSystems ? units : 1;
-    const bool input_pressure = name == "side-pressure" && design_code == kAdDesignCode;
-    return std::string(buffer) + " " + (input_pressure ? kSidePressureCode3 : found->unit)[system - 1];
-}
 
 namespace {
 
@@ -176,55 +129,6 @@ std::vector<RunMessage> read_run_messages(const std::string& results) {
         messages.push_back(m);
     }
     return messages;
-}
-
-const std::string& MessageText::text_for(int component) const {
-    for (const ForComponents& own : for_components)
-        if (std::find(own.components.begin(), own.components.end(), component) != own.components.end())
-            return own.text;
-    return text;
-}
-
-std::vector<MessageText> load_message_texts(const std::string& install) {
-    std::vector<MessageText> texts(kLargestMessage + 1);
-    std::ifstream file(install + "DAT/LAN/MESSAGES.ENG");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        char* end = nullptr;
-        const long number = std::strtol(line.c_str(), &end, 10);
-        if (end == line.c_str() || number < 0 || number > kLargestMessage) continue;
-        const std::size_t after_number = static_cast<std::size_t>(end - line.c_str());
-        if (after_number > colon) continue;
-        // Before the colon: "check" and "units=<kind>,<kind>", in any order.
-        MessageText t{trimmed(line.substr(colon + 1)), false, "", "", {}};
-        std::istringstream flags(line.substr(after_number, colon - after_number));
-        const std::string units = "units=";
-        const std::string components = "components=";
-        std::vector<int> senders;
-        for (std::string word; flags >> word;) {
-            if (word == "check") t.failed_check = true;
-            if (word.compare(0, components.size(), components) == 0) {
-                std::istringstream list(word.substr(components.size()));
-                for (std::string c; std::getline(list, c, ',');)
-                    if (!c.empty()) senders.push_back(std::atoi(c.c_str()));
-            }
-            if (word.compare(0, units.size(), units) != 0) continue;
-            const std::string kinds = word.substr(units.size());
-            const std::size_t comma = kinds.find(',');
-            t.kind1 = kinds.substr(0, comma);
-            if (comma != std::string::npos) t.kind2 = kinds.substr(comma + 1);
-        }
-        if (!senders.empty()) {
-            texts[number].for_components.push_back({senders, t.text});
-            continue;
-        }
-        t.for_components = std::move(texts[number].for_components);
-        texts[number] = t;
-    }
-    return texts;
 }
 
 std::vector<std::string> read_component_names(const std::string& results) {

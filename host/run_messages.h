@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "services/message_texts.h"
+
 // One message line of a results-transfer file:
 // "Message,<kind>;<number>;<component>;<value1>;<n>;<value2>;<n>,0".
 struct RunMessage {
@@ -20,31 +22,6 @@ struct RunMessage {
 // none when it cannot be read.
 std::vector<RunMessage> read_run_messages(const std::string& results);
 
-// The text of a message from the vocabulary: `text` with its "%1" and "%2"
-// placeholders; `failed_check` when the message reports a failed check;
-// the unit kind of each value (value_with_unit), empty for a value without
-// a unit.
-struct MessageText {
-    std::string text;
-    bool failed_check = false;
-    std::string kind1, kind2;
-    // Texts for the message as the parts in `components` send it, where one
-    // number means other things to them (line "NNN components=11,12: ...").
-    struct ForComponents {
-        std::vector<int> components;
-        std::string text;
-    };
-    std::vector<ForComponents> for_components;
-    // The text of the message as `component` sends it.
-    const std::string& text_for(int component) const;
-};
-
-// The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
-// (an empty text for a number it does not give). A line naming components
-// gives the text for those components only; the number's line without them
-// gives the flags and units and the text for every other component.
-std::vector<MessageText> load_message_texts(const std::string& install);
-
 // The unit system of the run of input file `input`: the value of its
 // application record (1 US customary, 2 SI, 3 metric), or of input item 1
 // where the file gives it; 1 when neither can be read.
@@ -53,17 +30,6 @@ int input_unit_system(const std::string& input);
 // The design code of the run of input file `input` (input item 2: 1 ASME,
 // 3 AD 2000, ...); 1 when the file does not give it.
 int input_design_code(const std::string& input);
-
-// A value of unit kind `kind` as the report prints it in unit system
-// `units`: four significant digits (whole numbers from 1000 on) and the
-// unit ("0.6124 in", "15.88 mm", "5903 psi", "300 F"); a value without a
-// kind keeps six significant digits and no unit. The kinds: length, stress,
-// pressure (a pressure in the stress unit), side-pressure (a side's
-// pressure: in the input's pressure unit, bar or kgf/cm2, under design code
-// 3, else in the stress unit), temperature, force, moment (force times
-// length) and area; "<kind>/<n>" names a value the message carries n times
-// over ("side-pressure/100").
-std::string value_with_unit(double value, const std::string& kind, int units, int design_code = 1);
 
 // The report's names of the run's components, from the results-transfer
 // file's "ArCompName" (element n the name of component n, trailing blanks

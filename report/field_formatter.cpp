@@ -46,6 +46,13 @@ std::int32_t code_number(std::string_view code, std::int64_t pos) {
     return is_digit(second) ? digit_value(first) * 10 + digit_value(second) : digit_value(first);
 }
 
+double printed_modulus(double modulus) {
+    if (modulus == 0.0 || !std::isfinite(modulus)) return modulus;
+    constexpr int kModulusDigits = 4;
+    const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(modulus))) - (kModulusDigits - 1));
+    return std::round(modulus / scale) * scale;
+}
+
 std::string exponent_form(double value) {
     // "d.dddE+xx" of the magnitude, rounded to nearest, read as 0.dddd E(xx+1).
     char scientific[40];

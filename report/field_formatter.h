@@ -42,6 +42,15 @@ std::string code_with_significant_digits(std::string_view code, double value, st
 // ("-51.078"). Decimals 8 and 9 (up to four) count as four. A code of
 // another kind, or a value that does not fit without decimals, keeps it.
 std::string code_within_width(std::string_view code, double value, std::int32_t unit_mode, std::int32_t width);
+// A modulus of elasticity as every page prints it: rounded to four
+// significant digits, to be written whole ("29030000 psi" for an interpolated
+// 29033332 psi, "191300 N/mm2" for 191316), as the material tables give
+// moduli; a value that is zero or not finite is returned as it is.
+double printed_modulus(double modulus);
+inline float printed_modulus(float modulus) {
+    return static_cast<float>(printed_modulus(static_cast<double>(modulus)));
+}
+
 // " 0.dddd" exponent form: blank or "-", "0.", four significant digits, "E",
 // the sign and two digits of the exponent.
 std::string exponent_form(double value);

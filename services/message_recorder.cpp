@@ -66,6 +66,7 @@ void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t /*int1*/, std
     if (number <= 0 || repeat) return;
     // The writer names the kind by its code 1..5 and sends nothing for others.
     write_result_message(number, kind + 1, value1, 0, value2, 0, component);
+    if (kind >= msg::kWarning && kind <= msg::kNote) MESSAGE_TABLE.sent.push_back({number, kind, component, value1, value2});
 }
 
 void clear_message_table() { MESSAGE_TABLE = {}; }

@@ -145,7 +145,7 @@ void elastic_constants_page(FramePage& page) {
     const std::pair<const char*, int> ratios[] = {{"E*/E", uxr::kEStarRatio}, {"nu*", uxr::kNuStar}, {"h/p", uxr::kHOverP}};
     for (const auto& [name, word] : ratios) page.bind(name).value("E00L8800", w(word));
     page.bind("mu*").value("E00L8200", w(uxr::kMuStar));
-    page.bind("E*").value_unit("E00A0000", w(uxr::kEStar), "D00L48");
+    page.bind("E*").value_unit("E00A0000", printed_modulus(w(uxr::kEStar)), "D00L48");
     const std::pair<const char*, int> plate[] = {{"Xa", uxr::kXa}, {"K", uxr::kKRatio}, {"F", uxr::kF}};
     for (const auto& [name, word] : plate) page.bind(name).value("F00L3300", w(word));
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));

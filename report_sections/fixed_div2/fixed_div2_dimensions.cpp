@@ -67,7 +67,8 @@ void ligament_page(FramePage& page) {
     // mu = (p - dt) / p
     bind_values(page, {p, dt, p, {"mu", kRatio, w(uxr::kMu)}});
     // d* = MAX[dt - 2 tt (Et,T/E) (St,T/S) rho, dt - 2 tt], then the lane's area AL
-    bind_values(page, {dt, tt, {"Ett", "E00L0000", w(uxr::kTubeModulusAtTs)}, {"E", "E00L0000", w(uxr::kTubesheetModulus)},
+    bind_values(page, {dt, tt, {"Ett", "E00L0000", printed_modulus(w(uxr::kTubeModulusAtTs))},
+                       {"E", "E00L0000", printed_modulus(w(uxr::kTubesheetModulus))},
                        {"St,T", kStress, w(uxr::kTubeAllowableAtTs)}, {"S", kStress, w(uxr::kTubesheetAllowable)},
                        {"rho", "E00L3300", w(uxr::kRho)}, dt, tt, {"d*", kResult, w(uxr::kDStar), kUnit},
                        {"AL", "E00A2200", w(uxr::kLaneArea), "D00L03"}});
@@ -138,10 +139,10 @@ void stiffness_page(FramePage& page) {
     const BoundValue l{"L", kLength, w(uxr::kShellLengthCopy)};
     const BoundValue ks{"Ks", kStiffness, w(uxr::kKsMain)}, kt{"Kt", kStiffness, w(uxr::kKt)};
     // Ks = pi ts (Ds + ts) Es / L
-    bind_values(page, {ts, {"Ds", kLength, w(uxr::kDs)}, ts, {"Es", kWhole, w(uxr::kEsMain)}, l,
+    bind_values(page, {ts, {"Ds", kLength, w(uxr::kDs)}, ts, {"Es", kWhole, printed_modulus(w(uxr::kEsMain))}, l,
                        {"Ks", kStiffnessResult, w(uxr::kKsMain), kUnit}});
     // Kt = pi tt (dt - tt) Et / L
-    bind_values(page, {tt, {"dt", kLength, w(uxr::kTubeOd)}, tt, {"Et", kWhole, w(uxr::kEtCase)}, l,
+    bind_values(page, {tt, {"dt", kLength, w(uxr::kTubeOd)}, tt, {"Et", kWhole, printed_modulus(w(uxr::kEtCase))}, l,
                        {"Kt", kStiffnessResult, w(uxr::kKt), kUnit}});
     // Ks,t = Ks / (Nt Kt)
     bind_values(page, {ks, {"Nt", kWhole, w(uxr::kNt)}, kt, {"Ks,t", "E00L44000", w(uxr::kKst)}});
@@ -178,7 +179,7 @@ void cylinder_coefficients(FramePage& page, const CylinderNames& n, float nu, fl
     length(page.bind(n.t), thickness);
     per_length(page.bind(n.beta), beta);
     page.bind(n.beta).value("E00L4400", beta);
-    page.bind(n.e).value("E00L0000", modulus);
+    page.bind(n.e).value("E00L0000", printed_modulus(modulus));
     length(page.bind(n.t), thickness);
     page.bind(n.nu).value("E00L2200", nu);
     // k is a moment per length per radian, a force; lambda a stress.
@@ -206,7 +207,7 @@ void shell_page(FramePage& page) {
     cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), w(uxr::kShellThkMain), w(uxr::kBetaS),
                           w(uxr::kEsMain), w(uxr::kKsSmall), w(uxr::kLambdaS));
     length(page.bind(n.d), w(uxr::kDs));
-    page.bind(n.e).value("E00L0000", w(uxr::kEsMain));
+    page.bind(n.e).value("E00L0000", printed_modulus(w(uxr::kEsMain)));
     length(page.bind(n.t), w(uxr::kShellThkMain));
     page.bind(n.nu).value("E00L2200", w(uxr::kNuS));
     page.bind("delta-s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
@@ -229,7 +230,7 @@ void channel_page(FramePage& page) {
     page.bind("f").value("E00L8200", W.front_head_factor);
     equation_number(page.bind("eq"), W.front_head_flag == 1.0f ? "75)" : "74)");
     length(page.bind(n.d), w(uxr::kDc));
-    page.bind(n.e).value("E00L0000", w(uxr::kEc));
+    page.bind(n.e).value("E00L0000", printed_modulus(w(uxr::kEc)));
     length(page.bind(n.t), w(uxr::kChannelThk));
     page.bind("f").value("E00L8200", W.front_head_factor);
     page.bind(n.nu).value("E00L2200", w(uxr::kNuC));

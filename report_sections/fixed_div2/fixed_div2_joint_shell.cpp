@@ -168,7 +168,7 @@ void slenderness_page(FramePage& page) {
     length(page.bind("k-lt"), buckling_length);
     length(page.bind("rt"), w(uxr::kRt));
     ratio(page.bind("Ft"), w(uxr::kFtSl));
-    page.bind("Et").value("E00L0000", w(uxr::kEtCase));
+    page.bind("Et").value("E00L0000", printed_modulus(w(uxr::kEtCase)));
     page.bind("Sy,t").value("E00L0200", w(uxr::kTubeYield));
     page.bind("Ct").value("E00L2200", w(uxr::kCtBuck));  // Ct to two decimals
     show(page, "B_RL0039");
@@ -207,7 +207,7 @@ void buckling_allowable_page(FramePage& page) {
     count_page();
     const float ct = w(uxr::kCtBuck), ft = w(uxr::kFtSl);
     if (ct <= ft) {
-        page.bind("Et").value("E00L0000", w(uxr::kEtCase));
+        page.bind("Et").value("E00L0000", printed_modulus(w(uxr::kEtCase)));
         safety_factor_or_dash(page.bind("Fs"), w(uxr::kFs));
         ratio(page.bind("Ft"), ft);
         page.bind("St").value("E00L0200", w(uxr::kTubeAllowable));
@@ -312,7 +312,7 @@ void bending_terms(FramePage& page, const std::string& side, std::string_view pr
     page.bind("delta-" + side).value("E00L7700", delta);
     pressure(page.bind(pressure_name), side_pressure);
     ratio(page.bind("nu*"), w(uxr::kNuStar));
-    page.bind("E*").value("E00L0000", w(uxr::kEStar));
+    page.bind("E*").value("E00L0000", printed_modulus(w(uxr::kEStar)));
     length(page.bind("ao"), w(uxr::kAo));
     length(page.bind("h"), w(uxr::kH));
     length(page.bind("h"), w(uxr::kH));

@@ -235,11 +235,11 @@ void elastic_constants_page() {
     page.bind("mu*").value("E00L8200", w(fts::kMuStar));
     equation(page.bind("equation"), layout.substr(0, 4) == "Tria" ? "1" : "2");
     bind_values(page, {{"E*/E", "E00L8800", w(fts::kElasticRatio)}, nu_star});
-    stress(page.bind("E*"), "E00A0000", w(fts::kEStar));
+    stress(page.bind("E*"), "E00A0000", printed_modulus(w(fts::kEStar)));
     // Xa = [24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3)]^0.25
-    bind_values(page, {nu_star, {"Nt", "E00L0000", w(fts::kTubeCount)}, {"Et", "E00L0000", w(fts::kTubeModulusCase)},
+    bind_values(page, {nu_star, {"Nt", "E00L0000", w(fts::kTubeCount)}, {"Et", "E00L0000", printed_modulus(w(fts::kTubeModulusCase))},
                        tt, {"dt", "E00L8200", w(fts::kTubeDiameter)}, tt, {"ao", "E00L8200", w(fts::kAo)},
-                       {"E*", "E00L0000", w(fts::kEStar)}, {"L", "E00L8200", w(fts::kLCopy)}, {"h", "E00L8200", h},
+                       {"E*", "E00L0000", printed_modulus(w(fts::kEStar))}, {"L", "E00L8200", w(fts::kLCopy)}, {"h", "E00L8200", h},
                        {"Xa", "F00L3300", w(fts::kXa)}});
     show(page, "B_RL0065");
 }
@@ -262,8 +262,8 @@ void rim_page() {
     // K = A / Do
     bind_values(page, {{"A", "E00L8200", w(fts::kOutsideDiameter)}, {"Do", "E00L8200", w(fts::kOuterTubeLimit)}, k});
     // F = (1 - nu*) / E* (lambda_s + lambda_c + E ln K)
-    bind_values(page, {nu_star, {"E*", "E00L0000", w(fts::kEStar)}, {"lambda_s", "E00L0000", w(fts::kLambdaS)},
-                       {"lambda_c", "E00L0000", w(fts::kLambdaC)}, {"E", "E00L0000", w(fts::kTubesheetModulus)}, k, f});
+    bind_values(page, {nu_star, {"E*", "E00L0000", printed_modulus(w(fts::kEStar))}, {"lambda_s", "E00L0000", w(fts::kLambdaS)},
+                       {"lambda_c", "E00L0000", w(fts::kLambdaC)}, {"E", "E00L0000", printed_modulus(w(fts::kTubesheetModulus))}, k, f});
     // Phi = (1 + nu*) F
     bind_values(page, {nu_star, f, phi});
     // Q1 = (rho_s - 1 - Phi Zv) / (1 + Phi Zm)

@@ -123,7 +123,7 @@ void radial_pressure_page(const RadialWords& r, std::string_view key) {
     const float p_star = a > 0.0f ? e * t / a * (alpha * (tm - reference) - alpha_m * (t_r - reference)) : 0.0f;
     const float loading_case = w(fts::kGoverningCase);
     FramePage page;
-    page.bind("E").value("E00L0000", e);
+    page.bind("E").value("E00L0000", printed_modulus(e));
     page.bind("t").value("E00L8200", t);
     page.bind("a").value("E00L8200", a);
     page.bind("alpha'").value("E00L8200", alpha * kPerMillion);

@@ -228,7 +228,7 @@ void buckling_pages() {
     slender.bind("kl").value("E00L8200", kl);
     slender.bind("rt").value("E00L8200", rt);
     slender.bind("Ft").value("E00L8800", ft);
-    slender.bind("Et").value("E00L0000", et);
+    slender.bind("Et").value("E00L0000", printed_modulus(et));
     slender.bind("Sy,t").value("E00L0200", yield);
     slender.bind("Ct").value("E00L2200", ct);  // Ct to two decimals
     show(slender, "B_RL0091");
@@ -255,7 +255,7 @@ void buckling_pages() {
     // Equal is the elastic form.
     const bool elastic = !(ct > ft);
     if (elastic) {
-        form.bind("Et").value("E00L0000", et);
+        form.bind("Et").value("E00L0000", printed_modulus(et));
     } else {
         form.bind("Sy,t").value("E00L0200", yield);
     }
@@ -281,7 +281,7 @@ void buckling_pages() {
 // edge-moment term shared by both pages, after the side's coefficients.
 void edge_moment_terms(FramePage& page, float beta) {
     page.bind("nu*").value("E00L8800", w(fts::kPoissonStar));
-    page.bind("E*").value("E00L0000", w(fts::kEStar));
+    page.bind("E*").value("E00L0000", printed_modulus(w(fts::kEStar)));
     bind_marks(page, "ao", 2, "E00L8200", w(fts::kAo));
     bind_marks(page, "h", 2, "E00L8200", w(fts::kThickness));
     page.bind("beta").value("E00L4400", beta);

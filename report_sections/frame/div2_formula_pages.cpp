@@ -7,12 +7,12 @@
 void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     constexpr std::string_view kLength = "E00L8200", kBeta = "E00L4400", kWhole = "E00L0000";
     const BoundValue nu{"nu", t.nu_code, t.nu}, d{"D", kLength, t.diameter}, th{"t", kLength, t.thickness};
-    const BoundValue beta{"beta", kBeta, t.beta}, e{"E", kWhole, t.modulus}, k{"k", kWhole, t.k};
+    const BoundValue beta{"beta", kBeta, t.beta}, e{"E", kWhole, printed_modulus(t.modulus)}, k{"k", kWhole, t.k};
     const BoundValue h{"h", kLength, t.h}, lambda{"lambda", kWhole, t.lambda}, f{"f", kLength, t.head_factor};
     // beta = [12 (1 - nu**2)]**0.25 / SQRT[(D + t) t]
     bind_values(page, {nu, d, th, th, beta});
     // E* = E fact, the modulus k and delta were taken with
-    const BoundValue e_used = t.reduced ? BoundValue{"E*", kWhole, t.reduced_modulus} : e;
+    const BoundValue e_used = t.reduced ? BoundValue{"E*", kWhole, printed_modulus(t.reduced_modulus)} : e;
     if (t.reduced) bind_values(page, {e, {"fact", "E00L4400", t.factor}, e_used});
     // k = beta E t**3 / (6 (1 - nu**2))
     bind_values(page, {beta, e_used, th, nu, k});
@@ -40,7 +40,8 @@ void ligament_terms(FramePage& page, const LigamentTerms& t) {
     // mu = (p - dt) / p
     bind_values(page, {p, dt, p, {"mu", kRatio, t.mu}});
     // d* = MAX[dt - 2 tt (Et,T/E) (St,T/S) rho, dt - 2 tt]
-    bind_values(page, {dt, tt, {"EtT", kWhole, t.et_t}, {"E", kWhole, t.e}, {"StT", t.stress_code, t.st_t},
+    bind_values(page, {dt, tt, {"EtT", kWhole, printed_modulus(t.et_t)},
+                       {"E", kWhole, printed_modulus(t.e)}, {"StT", t.stress_code, t.st_t},
                        {"S", t.stress_code, t.s}, {"rho", "E00L3300", t.rho}, dt, tt,
                        {"d*", kResult, t.d_star, kUnit}, {"AL", "E00A2200", t.lane_area, "D00L03"}});
     // p* = p / SQRT(1 - 4 MIN(AL, 4 Do p) / (pi Do**2))

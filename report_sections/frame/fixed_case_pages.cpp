@@ -280,7 +280,11 @@ void elastic_plastic_iteration_page(std::string_view destination, const CaseTabl
     page.bind("unit");
     for (int k = 0; k < 4; ++k) page.label("D00L28");
     for (std::int64_t r = 1; r <= kDesignRows; ++r)
-        for (const Column& c : columns) page.bind(c.name).value(c.code, data.at(c.table, r));
+        for (const Column& c : columns) {
+            const bool modulus = c.table == uxt::kEsStar || c.table == uxt::kEcStar;
+            const float v = data.at(c.table, r);
+            page.bind(c.name).value(c.code, modulus ? printed_modulus(v) : v);
+        }
     page.show(destination, "B_MA0045");
 }
 
@@ -304,8 +308,8 @@ void elastic_plastic_moduli_page(std::string_view destination, const ElasticPlas
     page.bind("facts-taken").value("E00L8800", std::min(v.fact_s, 1.0f));
     page.bind("factc").value("E00L8800", v.fact_c);
     page.bind("factc-taken").value("E00L8800", std::min(v.fact_c, 1.0f));
-    page.bind("E*s").value_unit("E00A0000", v.shell_modulus, "D00L48");
-    page.bind("E*c").value_unit("E00A0000", v.channel_modulus, "D00L48");
+    page.bind("E*s").value_unit("E00A0000", printed_modulus(v.shell_modulus), "D00L48");
+    page.bind("E*c").value_unit("E00A0000", printed_modulus(v.channel_modulus), "D00L48");
     page.show(destination, "B_MB0092");
 }
 
@@ -341,8 +345,8 @@ void shell_band_page(std::string_view destination, std::string_view band, std::s
     with_unit("Tsm", "E00A1100", w(uxr::kShellMetal), "D00L11");
     with_unit("Ttm", "E00A1100", w(uxr::kTubeMetal), "D00L11");
     with_unit("Ta", "E00A1100", w(uxr::kAmbient), "D00L11");
-    with_unit("Es1", "E00A0000", w(uxr::kBandModulus), "D00L48");
-    with_unit("Es", "E00A0000", w(uxr::kEsMain), "D00L48");
+    with_unit("Es1", "E00A0000", printed_modulus(w(uxr::kBandModulus)), "D00L48");
+    with_unit("Es", "E00A0000", printed_modulus(w(uxr::kEsMain)), "D00L48");
     page.bind("alpha-s1").value("E00L2200", w(uxr::kBandAlpha) * kPerDegree);
     page.bind("alpha-s").value("E00L2200", w(uxr::kAlphaS) * kPerDegree);
     page.bind("alpha-t").value("E00L2200", w(uxr::kAlphaT) * kPerDegree);

@@ -17,6 +17,7 @@
 #include "common/check_outcome.h"
 #include "common/fixed_text.h"
 #include "common/vocabulary_layouts.h"
+#include "report/field_formatter.h"
 #include "report/form_binding.h"
 #include "report/line_composer.h"
 

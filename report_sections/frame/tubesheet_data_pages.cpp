@@ -95,7 +95,7 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
     row("p-unit", "D00L28", {{"Ps", w(tfs::kShellPressure)}, {"Pt", w(tfs::kTubePressure)}}, "E00L2300");
     row("t-unit", "D00L11", {{"t-shell", w(tfs::kShellDesignTemperature)}, {"t-tube", w(tfs::kTubeDesignTemperature)}},
         "E00L1100");
-    const float es = w(tfs::kEs) * 1000000.0f, et = w(tfs::kEt) * 1000000.0f;
+    const float es = printed_modulus(w(tfs::kEs) * 1000000.0f), et = printed_modulus(w(tfs::kEt) * 1000000.0f);
     if (double_welded) {
         row("S-unit", "D00L28", {{"Ss", w(tfs::kShellAllowable)}, {"St", w(tfs::kTubeAllowable)}}, "E00L0200");
         row("T12-unit", "D00L11", {{"T1", TSR_DT_TEMP_A()}, {"T2", TSR_DT_TEMP_B()}}, "E00L0200");
@@ -112,7 +112,7 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
             {{"Tm-shell", w(tfs::kShellMeanTemperature)}, {"Tm-tubesheet", w(tfs::kTubesheetGivenTemperature)},
              {"Tm-tube", TSR_TUBE_TMEAN()}},
             "E00L1100");
-        row("E-unit", "D00L28", {{"Es", es}, {"E", w(tfs::kEts) * 1000000.0f}, {"Et", et}}, "E00L0000");
+        row("E-unit", "D00L28", {{"Es", es}, {"E", printed_modulus(w(tfs::kEts) * 1000000.0f)}, {"Et", et}}, "E00L0000");
     }
     page.bind("alpha-unit");
     page.label("D00L01");
@@ -128,7 +128,7 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
 }
 
 void two_diameter_page(FramePage& page, std::string_view destination, std::int64_t side) {
-    page.bind("E").value_unit("E00A0000", TSR_ES(side), "D00L28");
+    page.bind("E").value_unit("E00A0000", printed_modulus(TSR_ES(side)), "D00L28");
     page.bind("Tm").value_unit("E00A1100", w(tfs::kShellMeanTemperature), "D00L11");
     for (const auto& [name, v] : {std::pair{"L", TSR_L(side)}, std::pair{"L1", TSR_LA(side)}, std::pair{"t1", TSR_T1(side)},
                                   std::pair{"D1", TSR_D1(side)}, std::pair{"L2", TSR_LB(side)}, std::pair{"t2", TSR_T2(side)},
@@ -360,7 +360,7 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     page.bind("p").value_unit("E00A8200", ZDIMA(kTubes), "D00L01");
     page.bind("Lt").value_unit("E00A8200", ZDIMB(kTubes), "D00L01");
     for (const auto& [name, word] : {std::pair{"E", tfs::kEts}, std::pair{"Es", tfs::kEs}, std::pair{"Et", tfs::kEt}})
-        page.bind(name).value_unit("E00A0000", w(word) * 1000000.0f, "D00L28");
+        page.bind(name).value_unit("E00A0000", printed_modulus(w(word) * 1000000.0f), "D00L28");
     page.show(destination, "B_MB0021");
 
     name_item(page, heading, {{"unit", "D00L28"}, {"L-unit", "D00L01"}});
@@ -527,8 +527,8 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     // The moduli and expansion coefficients of tube and tubesheet, with the
     // unit of the coefficients: length per length per degree.
     auto moduli_and_expansion = [&]() {
-        with_unit("E-t", "E00A0000", joint(tjd::kTubeModulus), "D00L48");
-        with_unit("E-ts", "E00A0000", joint(tjd::kTubesheetModulus), "D00L48");
+        with_unit("E-t", "E00A0000", printed_modulus(joint(tjd::kTubeModulus)), "D00L48");
+        with_unit("E-ts", "E00A0000", printed_modulus(joint(tjd::kTubesheetModulus)), "D00L48");
         page.bind("alpha-t").value("E00L5500", tube_expansion);
         page.bind("alpha-ts").value("E00L5500", tubesheet_expansion);
     };

@@ -148,7 +148,7 @@ void uhx_tubes_joint_rows(FramePage& page, std::string_view rho_code, bool rigid
 namespace uhx_fields {
 void temperature(FramePage& page, float v) { page.value_unit("E00A1100", v, "D00L11"); }
 void stress(FramePage& page, std::string_view code, float v) { page.value_unit(code, v, "D00L48"); }
-void modulus(FramePage& page, float v) { page.value_unit("E00A0000", v, "D00L48"); }
+void modulus(FramePage& page, float v) { page.value_unit("E00A0000", printed_modulus(v), "D00L48"); }
 void expansion(FramePage& page, float v) { expansion_coefficient(page, v); }
 void poisson(FramePage& page, float v) { page.value("E00L2200", v); }
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }

@@ -422,7 +422,7 @@ char welded_stress_page(std::string_view destination) {
                            Named{"sigma", frec::kRingMethodOperatingRatio}, Named{"limit", frec::kRingAllowableOperating},
                            Named{"sigma", frec::kTestStressRatio}, Named{"limit", frec::kAllowableTest}})
         page.bind(n.name).value("E00L0100", w(n.word));
-    page.bind("E").value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
+    page.bind("E").value_unit("E00A0000", printed_modulus(w(frec::kFlangeModulus)), "D00L34");
     length(page, "h", "E00A2200", w(frec::kStiffnessHeight));
     length(page, "aD", "E00A2200", w(frec::kLeverAD));
     kilo_force_value(page, frec::kSetBoltLoad);
@@ -466,7 +466,7 @@ char ring_stress_page(std::string_view destination) {
 char stiffness_page(std::string_view destination) {
     SectionPage page;
     page.bind("flange").text("W00L24", state.title.view());
-    page.bind("E").value_unit("E00A0000", w(frec::kFlangeModulus), "D00L34");
+    page.bind("E").value_unit("E00A0000", printed_modulus(w(frec::kFlangeModulus)), "D00L34");
     length(page, "H", "E00A2200", w(frec::kHeight));
     length(page, "aD", "E00A2200", w(frec::kLeverAD));
     kilo_force_value(page, frec::kSetBoltLoad);

@@ -97,7 +97,7 @@ char cover_buckling_page(std::string_view destination) {
     page.bind("p").value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
     length(page, "L", "E00A4100", w(fhcov::kDishRadius));
     length(page, "s", "E00A4100", w(fhcov::kCoverThickness));
-    page.bind("E").value_unit("E00A4000", w(fhcov::kModulus), "D00L34");
+    page.bind("E").value_unit("E00A4000", printed_modulus(w(fhcov::kModulus)), "D00L34");
     length(page, "c2", "E00A4100", w(fhcov::kAllowanceC2));
     length(page, "c1", "E00A4100", w(fhcov::kAllowanceC1));
     page.bind("SK").value("E00L4200", w(fhcov::kBucklingSafety));

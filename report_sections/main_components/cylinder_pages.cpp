@@ -277,7 +277,7 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.bind("l").value_unit("E00A8100", w(words.length), "D00L01");
     p.bind("se").significant_unit(words.wall_code, w(words.wall), "D00L01");
     p.bind("SK").value("E00L2200", w(dcb::kBucklingSafety));
-    p.bind("E").value_unit("E00A0000", w(dcb::kExtModulus), "D00L34");
+    p.bind("E").value_unit("E00A0000", printed_modulus(w(dcb::kExtModulus)), "D00L34");
     p.bind("nu").value("E00L2200", w(dcb::kExtPoisson));
     p.bind("Z").value("E00L4400", w(dcb::kLobeFactor));
     p.bind("n-calc").value("E00L2200", w(dcb::kLobesUnrounded));

@@ -204,7 +204,7 @@ char stress_page(std::string_view destination) {
                            Named{"sigma", fhf::kRingStressTest}, Named{"limit", fhf::kTestStressLimit}})
         page.bind(n.name).value("E00L0100", w(n.word));
     page.bind("cover-parameter").value("E00L2200", w(fhf::kCoverParameter));
-    page.bind("E").value_unit("E00A0000", w(fhf::kRingModulus), "D00L34");
+    page.bind("E").value_unit("E00A0000", printed_modulus(w(fhf::kRingModulus)), "D00L34");
     page.bind("rotation").value("E00L4400", w(fhf::kRotation));
     return page.show(destination, "B_DN0051");
 }

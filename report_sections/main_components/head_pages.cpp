@@ -189,7 +189,7 @@ void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form)
     page.bind("S'").value("E00L2200", l.safety);
     page.bind("v").value("E00L2200", l.efficiency);
     page.bind("beta").value("E00L4400", l.shape_factor);
-    page.bind("E").value_unit("E00A0000", l.modulus, "D00L34");
+    page.bind("E").value_unit("E00A0000", printed_modulus(l.modulus), "D00L34");
     page.bind("S-crown").value("E00L4400", l.external_safety);
     page.bind("SK").value("E00L4400", l.buckling_safety);
     page.bind("p-allow").value_unit("E00A2200", l.allowable_pressure, l.pressure_label);
@@ -413,9 +413,13 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     if (print) advance_printed_page(page_number, page_total);
 
     if (w(fhcov::kConvexPressure) > 0.0f) {
+        // Each safety factor as its rule takes it: the cover's knuckle (edge)
+        // rule divides by the inside case's S on both sides, its crown by the
+        // convex side's S2 (the knuckle 0.4334 in of AES_DISHED follows from
+        // S = 1, not from the 1.8 the page showed beside it).
         const ExternalLines external = {
             w(fhcov::kDishRadius), cover_pressure(fhcov::kConvexPressure), "D00L43",
-            w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSecondSafety),
+            w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSafety),
             w(fhcov::kEfficiency), w(fhcov::kShapeFactor2), w(fhcov::kModulus), w(fhcov::kSecondSafety),
             w(fhcov::kBucklingSafety), cover_pressure(fhcov::kBucklingPressure), w(fhcov::kMembrane2),
             w(fhcov::kEdgeThickness2)};

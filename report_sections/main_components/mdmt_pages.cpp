@@ -280,8 +280,15 @@ void B_OMDMT(std::string_view destination) {
     // An empty list gives one page that says so, not two tables of headings
     // with no row.
     if (entries == 0) {
+        // The side MDMTs the input gives are what goes to the host: the page
+        // shows them, or "-" where a side has none.
         SectionPage page;
         page.bind("figure").text("W00L08", "UCS-66.1");
+        for (const auto& [name, item] : {std::pair{"shell", in::kShellMdmt}, std::pair{"tube", in::kTubeSideMdmt}}) {
+            page.bind(name);
+            if (RAW_INPUT(item) != 0.0f) page.value_unit("E00A1100", RAW_INPUT(item), "D00L11");
+            else page.text("W00L01", "-");
+        }
         page.show(destination, "B_MA0103");
     } else {
         if (FORM_REPLY.view()[0] == '4' || destination.substr(0, 2) == "DO") list_pages(destination, entries, overall);

@@ -163,7 +163,7 @@ void data_page(FramePage& page, std::string_view destination) {
         {"K5", sadw::kK5}, {"K6", sadw::kK6Raw},   {"K8", sadw::kKa}, {"K9", sadw::kKb}, {"K10", sadw::kKc}};
     for (const auto& [name, word] : coefficients) coefficient(page, name, word);
     coefficient(page, "K", sadw::kCompressiveFactor);
-    page.bind("Ey").value_unit("E00A0000", w(sadw::kModulus), "D00L28");
+    page.bind("Ey").value_unit("E00A0000", printed_modulus(w(sadw::kModulus)), "D00L28");
     page.bind("k").value("E00L2200", w(sadw::kBottomFactor));
     length("b1", w(sadw::kWearPlateSpan));
     page.bind("theta").value("E00L2200", w(sadw::kContactAngle));

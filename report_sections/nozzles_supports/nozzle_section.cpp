@@ -13,8 +13,12 @@
 #include "common/fixed_text.h"
 #include "common/nozzle_load_runs.h"
 #include "common/raw_input.h"
+#include "common/run_control.h"
 #include "common/run_reset.h"
+#include "report/field_formatter.h"
 #include "report/line_output.h"
+#include "report/line_composer.h"
+#include "report/unit_labels.h"
 #include "report/page_start.h"
 #include "report/output_markers.h"
 #include "nozzles/pressure_area.h"
@@ -219,15 +223,45 @@ std::string pad_basis_text(const char* dimension, float used, float pass, float 
     return std::string(dimension) + ": " + why;
 }
 
+// A length as the pad lines print it, with its unit: "0.0625 in", "1.5 mm".
+std::string pad_length_text(float v) {
+    constexpr std::int64_t kLengthLabel = 1;
+    std::string text = format_report_real("E00A4200", v, report_unit_mode(), 0);
+    text.erase(0, text.find_first_not_of(' '));
+    return text + " " + std::string(unit_label_text(kLengthLabel, report_unit_mode()));
+}
+
+// The range the first pass searched: the host wall from its nominal sA up
+// to the wall the rule asks for with the opening's weakening, rounded up by
+// the first rounding increment; the pass's pad thickness is what it added.
+std::string wall_search_text() {
+    const float host = word(nzr::kHostWall), added = word(nzr::kWallRemedyAdded);
+    if (!(added > 0.0f)) return "Host wall searched from sA " + pad_length_text(host) + ": it holds as it is";
+    return "Host wall searched from sA " + pad_length_text(host) + " to " + pad_length_text(host + added) +
+           ", rounded up by " + pad_length_text(RUN_CONTROL(rc::kRound1));
+}
+
+// The range the second pass searched: the pad thickness from 0 in steps of
+// the first rounding increment until the check holds (where no pad is
+// allowed, the host wall's added thickness in the same steps).
+std::string pad_search_text() {
+    const float pad = word(nzr::kPadRemedyThickness);
+    const bool no_pad = word(nzr::kPadWidthBasis) == pad_basis::kNoPad;
+    const std::string what = no_pad ? "Added wall (no pad allowed) searched from 0" : "Pad thickness searched from 0";
+    if (!(pad > 0.0f)) return what + ": the opening holds without a pad";
+    return what + " to " + pad_length_text(pad) + ", in steps of " + pad_length_text(RUN_CONTROL(rc::kRound1));
+}
+
 // The pad lines of a pass: its width and thickness beside the pad's used,
 // with the reason where the pad used is not the pass's result, then the
 // pad's lengths and areas with their unit labels attached (one form field
 // each), so no number stands on the page without its unit.
 void pad_lines(FramePage& page, const PassPadWords& pass) {
-    page.bind("width-pass").value("E00L2200", word(pass.width));
-    page.bind("width").value_unit("E00A2200", word(nzr::kPadWidth), "D00L01");
-    page.bind("thickness-pass").value("E00L2200", word(pass.thickness));
-    page.bind("thickness").value_unit("E00A2200", word(nzr::kPadThickness), "D00L01");
+    // Four decimals in inches, as the walls: a pad of 0.0625 in, not 0.06.
+    page.bind("width-pass").value("E00L4200", word(pass.width));
+    page.bind("width").value_unit("E00A4200", word(nzr::kPadWidth), "D00L01");
+    page.bind("thickness-pass").value("E00L4200", word(pass.thickness));
+    page.bind("thickness").value_unit("E00A4200", word(nzr::kPadThickness), "D00L01");
     const std::string width_basis =
         pad_basis_text("width", word(nzr::kPadWidth), word(pass.width), word(nzr::kPadWidthBasis));
     const std::string thickness_basis = pad_basis_text("thickness", word(nzr::kPadThickness), word(pass.thickness),
@@ -255,6 +289,7 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     length_of("s-rounded", word(nzr::kRequiredRounded));
     length_of("b-sA", word(nzr::kNominalLength));
     length_of("b", word(nzr::kWallRemedyLength));
+    page.bind("searched").text("W00L79", wall_search_text());
     pad_lines(page, {nzr::kWallRemedyWidth, nzr::kWallRemedyAdded, nzr::kThreeWall1, nzr::kPadAreaRequired});
     arc_length(page, word(nzr::kArcLength));
     page.show(destination, "B_DN0070");
@@ -267,6 +302,7 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     page.bind("wall").text("W00L12", t.host_shape);
     page.bind("s").value_unit("E00A4200", word(nzr::kPadRemedyHostWall), "D00L01");
     page.bind("b").value_unit("E00A2200", word(nzr::kLength2), "D00L01");
+    page.bind("searched").text("W00L79", pad_search_text());
     pad_lines(page, {nzr::kPadRemedyWidth, nzr::kPadRemedyThickness, nzr::kThreeWall2, nzr::kPadArea2});
     pressure_areas(page, t, word(nzr::kApNozzle2), word(nzr::kApHost2), word(nzr::kAp));
     arc_length(page, word(nzr::kArcLength2));

@@ -75,7 +75,7 @@ char ring_data_page(FramePage& page, std::string_view destination, const RingRec
     length("D1", r(srr::kOuterDiameter));
     page.bind("K").value_unit("E00A0100", r(srr::kStrength), "D00L28");
     length("d", r(srr::kWeb));
-    page.bind("E").value_unit("E00A0000", r(srr::kModulus), "D00L28");
+    page.bind("E").value_unit("E00A0000", printed_modulus(r(srr::kModulus)), "D00L28");
     page.bind("weight").value_unit("E00A0000", r(srr::kWeight), "D00L33");
     page.bind("M").value_unit("E00A0000", r(srr::kMoment), "D00L39");
     page.bind("S").value("F00L1100", r(srr::kSafetyFactor));

@@ -83,7 +83,7 @@ char stage_page(FramePage& page, std::string_view destination, int first, int co
 }
 
 char data_page(FramePage& page, std::string_view destination) {
-    page.bind("E").value_unit("E00A0000", w(ej::kModulus), "D00L34");
+    page.bind("E").value_unit("E00A0000", printed_modulus(w(ej::kModulus)), "D00L34");
     page.bind("half-movement").value_unit("E00A4400", w(ej::kHalfMovement), "D00L01");
     page.bind("K").value_unit("E00A2200", w(ej::kStrength), "D00L34");
     page.bind("p").value_unit("E00A2200", w(ej::kPressure), "D00L43");

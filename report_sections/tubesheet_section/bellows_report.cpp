@@ -108,6 +108,7 @@ void stress(FramePage& page, std::string_view code, int word) { page.value_unit(
 void length(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L01"); }
 void area(FramePage& page, std::string_view code, int word) { page.value_unit(code, w(word), "D00L03"); }
 void factor(FramePage& page, std::string_view code, int word) { page.value(code, w(word)); }
+void modulus(FramePage& page, int word) { page.value_unit("E00A0000", printed_modulus(w(word)), "D00L28"); }
 
 // A check line of two words: the value by `show` (stress, length or
 // factor) under `value`, the relation, the limit under `limit` and the row's
@@ -188,7 +189,7 @@ void temperature_rows(FramePage& page) {
     page.bind("T").value_unit("E00A1100", w(bellows_word::kTemperature), "D00L11");
     stress(page.bind("S"), "E00A0100", bellows_word::kAllowable);
     page.bind("T-Eo").value_unit("E00A1100", w(bellows_word::kRoomTemperature), "D00L11");
-    stress(page.bind("Eb"), "E00A0000", bellows_word::kModulus);
+    modulus(page.bind("Eb"), bellows_word::kModulus);
 }
 
 // --- U-shaped bellows, first pages -------------------------------------
@@ -212,9 +213,9 @@ void design_data_page(FramePage& page, std::string_view destination, const Bello
     stress(page.bind("Sy"), "E00A0100", bellows_word::kYield);
     value_or_dash(page.bind("tc"), "E00A8200", w(bellows_word::kCollarThickness), "D00L01");
     temperature_rows(page);
-    stress(page.bind("Eo"), "E00A0000", bellows_word::kRoomModulus);
+    modulus(page.bind("Eo"), bellows_word::kRoomModulus);
     // No collar, no collar modulus: "-" as its length and wall (it read 0).
-    value_or_dash(page.bind("Ec"), "E00A0000", w(bellows_word::kCollarModulus), "D00L28");
+    value_or_dash(page.bind("Ec"), "E00A0000", printed_modulus(w(bellows_word::kCollarModulus)), "D00L28");
     factor(page.bind("factor"), "E00L8800", bellows_word::kFatigueFactor);
     factor(page.bind("nu"), "E00L8800", bellows_word::kPoisson);
     value_or_dash(page.bind("Sc"), "E00A0000", w(bellows_word::kCollarAllowable), "D00L28");
@@ -436,9 +437,9 @@ void toroidal_data_page(FramePage& page, std::string_view destination, const Bel
     shown(page, factor, "E00L8800", {{"factor", bellows_word::kFatigueFactor}, {"nu", bellows_word::kPoisson}});
     stress(page.bind("Sc"), "E00A0000", bellows_word::kCollarAllowable);
     length(page.bind("Dc"), "E00A8200", bellows_word::kCollarDiameter);
-    stress(page.bind("Eo"), "E00A0000", bellows_word::kRoomModulus);
+    modulus(page.bind("Eo"), bellows_word::kRoomModulus);
     // No collar, no collar modulus: "-" as its length and wall (it read 0).
-    value_or_dash(page.bind("Ec"), "E00A0000", w(bellows_word::kCollarModulus), "D00L28");
+    value_or_dash(page.bind("Ec"), "E00A0000", printed_modulus(w(bellows_word::kCollarModulus)), "D00L28");
     length(page.bind("Lrt"), "E00A8200", bellows_word::kRingLength);
     area(page.bind("Art"), "E00A8200", bellows_word::kRingArea);
     shown(page, length, "E00A8200", {{"Dm", bellows_word::kMeanDiameter}, {"tp", bellows_word::kThinnedPly}});

@@ -135,7 +135,7 @@ void gap_data(FramePage& page, const Names& n, std::string_view yield_code) {
     page.bind("OTL").value_unit("E00A8100", D(kDo), "D00L01");
     page.bind("do").value_unit("E00A8100", D(kTubeOd), "D00L01");
     page.bind("Sy-t").value_unit(yield_code, D(kTubeYield), "D00L48");
-    page.bind("Et").value_unit("E00A0000", D(kTubeEm), "D00L28");
+    page.bind("Et").value_unit("E00A0000", printed_modulus(D(kTubeEm)), "D00L28");
     temperatures(page, {{"T1", D(kOuterTemp)}, {"T2", D(kInnerTemp)}, {"dT1", D(kOuterDt)}, {"dT2", D(kInnerDt)}});
 }
 
@@ -157,8 +157,8 @@ void shell_ring_pages(std::string_view destination, const Names& n) {
     page.bind("tw").value_unit("E00A8100", ZTKS(kTubes), "D00L01");
     temperatures(page,
                  {{"Tm", ZDIMD(kMeanMetalSlot)}, {"T3", D(kRingTemp)}, {"dTm", D(kTubeDtm)}, {"dT3", D(kRingDt)}});
-    page.bind("Et").value_unit("E00A0000", D(kTubeEm), "D00L28");
-    page.bind("E3").value_unit("E00A0000", D(kRingE), "D00L28");
+    page.bind("Et").value_unit("E00A0000", printed_modulus(D(kTubeEm)), "D00L28");
+    page.bind("E3").value_unit("E00A0000", printed_modulus(D(kRingE)), "D00L28");
     expansion_labels(page, "at-unit");
     page.bind("at").value("E00L7700", D(kTubeAlpha));
     expansion_labels(page, "a3-unit");

@@ -33,7 +33,7 @@ void joint_data_page(FramePage& page, std::string_view destination, const std::s
     page.bind("P").value_unit("E00A0200", j.design_pressure, "D00L48");
     page.bind("S").value_unit("E00A0200", j.allowable, "D00L48");
     page.bind("S_PS").value_unit("E00A0200", j.secondary_limit, "D00L48");
-    page.bind("Es").value_unit("E00A0000", j.shell_modulus, "D00L48");
+    page.bind("Es").value_unit("E00A0000", printed_modulus(j.shell_modulus), "D00L48");
     page.bind("value").value("E00L2200", j.joint_material_value);
     // The corrosion allowance stands twice: once under the joint's data and
     // once beside the set it applies to.

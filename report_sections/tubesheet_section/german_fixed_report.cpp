@@ -85,9 +85,9 @@ void design_data_page(FramePage& page, std::string_view destination, const std::
     page.value("E00L2200", w(tsp::kSafetyFactor));
     page.value("E00L2200", w(tsp::kSafetyFactorTest));
     // Moduli are stored in millions of the unit.
-    page.bind("E-shell").value("E00L0000", w(tsp::kShellModulus) * 1000000.0f);
+    page.bind("E-shell").value("E00L0000", printed_modulus(w(tsp::kShellModulus) * 1000000.0f));
     page.bind("E-shell-unit").label("D00L34");
-    page.bind("E-tubes").value("E00L0000", w(tsp::kTubeModulus) * 1000000.0f);
+    page.bind("E-tubes").value("E00L0000", printed_modulus(w(tsp::kTubeModulus) * 1000000.0f));
     page.bind("E-tubes-unit").label("D00L34");
     struct Length {
         const char* name;

@@ -129,8 +129,8 @@ char tube_page(std::string_view destination, const Report& r) {
                    {w(tsp::kTubeTemperature), w(tsp::kTubeStrength), w(tsp::kTubeStrengthRoom),
                     w(tsp::kTubeSafetyFactor), w(tsp::kTubeSafetyFactorTest)});
     // The moduli are kept in millions of the stress unit.
-    page.bind("Et").value_unit("E00A0000", w(tsp::kTubeModulus) * 1000000.0f, "D00L34");
-    page.bind("Et20").value_unit("E00A0000", w(tsp::kTubeModulusRoom) * 1000000.0f, "D00L34");
+    page.bind("Et").value_unit("E00A0000", printed_modulus(w(tsp::kTubeModulus) * 1000000.0f), "D00L34");
+    page.bind("Et20").value_unit("E00A0000", printed_modulus(w(tsp::kTubeModulusRoom) * 1000000.0f), "D00L34");
     page.bind("J").value_unit("E00A1100", w(tsp::kTubeInertia), "D00L56");
     page.bind("lK");
     length(page, "E00A4100", w(tsp::kBucklingLength));

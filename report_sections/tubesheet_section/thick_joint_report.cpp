@@ -88,7 +88,8 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
                  {"lo", L, w(tjw::kOuterFlange)}, {"tb", L, w(tjw::kT2)}, {"ai", L, w(tjw::kA1)},
                  {"ts", L, w(tjw::kShellThickness)}, {"Dsi", "F00L8100", w(tjw::kShellInside)},
                  {"lx", L, w(tjw::kExtension)}, {"Ls", L, w(tjw::kShellLength)}, {"Ra", L, w(tjw::kR1)},
-                 {"ao", L, w(tjw::kA2)}, {"Ei", "F00L0000", w(tjw::elem_e(1))}, {"Eo", "F00L0000", w(tjw::elem_e(2))},
+                 {"ao", L, w(tjw::kA2)}, {"Ei", "F00L0000", printed_modulus(w(tjw::elem_e(1)))},
+                 {"Eo", "F00L0000", printed_modulus(w(tjw::elem_e(2)))},
                  {"la", L, w(tjw::kL1)}, {"lb", L, w(tjw::kL2)}});
     items(page, {{"beta-i", L, w(tjw::kBeta1)}, {"Kf-i", L, w(tjw::rigidity(1))}, {"lam-i", L, w(tjw::lambda(1))},
                  {"t/ta", L, w(tjw::tau(1))}, {"E/Ea", L, w(tjw::epsilon(1))},
@@ -284,7 +285,8 @@ void fatigue_page(FramePage& page, std::string_view destination) {
     for (int word : {tjw::kPlateStressMax, tjw::kInnerStressMax, tjw::kOuterStressMax}) page.value("F00L0200", w(word));
     page.bind("E-unit").label("D00L28");
     page.bind("E");
-    for (int word : {tjw::kJointModulus, tjw::kShellModulus, tjw::kOuterModulus}) page.value("F00L0000", w(word));
+    for (int word : {tjw::kJointModulus, tjw::kShellModulus, tjw::kOuterModulus})
+        page.value("F00L0000", printed_modulus(w(word)));
     page.bind("Kf");
     for (int i = 0; i < 3; ++i) page.value("F00L1100", w(tjw::kFatigueFactor));
     page.bind("cycles").value("F00L0000", w(tjw::kPlateCycles));

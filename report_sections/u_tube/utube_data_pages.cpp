@@ -85,7 +85,8 @@ void utube_design_data_page(std::string_view destination, const UtubeDesignDataP
                                {"E", utd::kE, false},     {"Et", utd::kEt, false},     {"StT", utd::kStAtT, true},
                                {"EtT", utd::kEtAtT, false}, {"Es", utd::kEs, false},   {"Ec", utd::kEc, false}};
     for (const Item& item : kItems)
-        page.bind(item.name).value_unit(item.stress ? stress_code : "E00A0000", u(item.word), "D00L48");
+        page.bind(item.name).value_unit(item.stress ? stress_code : "E00A0000",
+                                         item.stress ? u(item.word) : printed_modulus(u(item.word)), "D00L48");
     page.bind("nus").value("E00L2300", u(utd::kNuS));
     page.bind("nuc").value("E00L2300", u(utd::kNuC));
     page.show(destination, data.division_2 ? "B_RL0099" : "B_MB0122");
@@ -143,8 +144,9 @@ void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields) {
     length(page.bind("ltx"), pair(utd::kExpandedLengthPair, fields.condition));
     length(page.bind("Gs"), u(utd::kGs));
     length(page.bind("Gc"), u(utd::kGc));
-    // The analysis keeps the lane area AL, not the lane width nor its length.
-    page.bind("UL").dash();
+    // UL, the pass-lane width AL is built on; "-" with one pass. The
+    // analysis keeps no lane length.
+    length_or_dash(page.bind("UL"), u(utd::kLaneWidth));
     if (fields.division_2)
         page.bind("LL").dash();
     else

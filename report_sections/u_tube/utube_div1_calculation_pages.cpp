@@ -216,7 +216,7 @@ void shell_coefficients_page() {
     page.bind("beta_s").value("E00L4400", pair(utd::kBetaSPair, W.condition));
     page.bind("unit").label("D00L48");
     page.bind("Es");
-    for (int k = 1; k <= kCases; ++k) page.value("E00L0000", at(utd::kEsCase, k));
+    for (int k = 1; k <= kCases; ++k) page.value("E00L0000", printed_modulus(at(utd::kEsCase, k)));
     page.bind("ks");
     for (int k = 1; k <= kCases; ++k) page.value("E00L0000", at(utd::kKs, k));
     page.bind("lambda_s");

@@ -89,7 +89,8 @@ void channel_coefficients_page() {
     page.bind("beta_c").value("E00L4400", pair(utd::kBetaCPair, W.condition));
     if (W.closure == 0) page.bind("delta_c-formula").text("W00L27", W.channel_delta_text.view());
     page.bind("unit").label("D00L28");
-    all_cases(page.bind("Ec"), "E00L0000", utd::kEcCase);
+    page.bind("Ec");
+    for (int k = 1; k <= kCases; ++k) page.value("E00L0000", printed_modulus(at(utd::kEcCase, k)));
     all_cases(page.bind("kc"), "E00L0000", utd::kKc);
     all_cases(page.bind("lambda_c"), "E00L0000", utd::kLambdaC);
     all_cases(page.bind("delta_c"), "E00L5200", utd::kDeltaC, 1000.0f);

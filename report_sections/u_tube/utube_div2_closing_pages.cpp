@@ -120,7 +120,7 @@ constexpr Side kChannel{"B_RL0130",        "B_RL0133",     utd::kEcCase, utd::kB
 void coefficients_page(const Side& s) {
     FramePage page;
     labels(page, {"D00L28"});
-    case_columns(page.bind("E"), "E00L0000", s.modulus_case, s.follows_rule);
+    columns(page.bind("E"), "E00L0000", [&s](int i) { return printed_modulus(case_value(s.modulus_case, i)); }, s.follows_rule);
     same_columns(page.bind("beta"), "E00L4400", printed(s.beta_pair), false);
     case_columns(page.bind("k"), "E00L0000", s.k, s.follows_rule);
     case_columns(page.bind("lambda"), "E00L0000", s.lambda, s.follows_rule);

@@ -111,7 +111,7 @@ void elastic_constants_page() {
     equation(page.bind("equation"), name.substr(0, 4) == "Tria" ? "1" : "2");
     page.bind("E*/E").value("E00L4400", ut2_at(utd::kEStarRatioCase));
     page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.bind("E*").value_unit("E00A0000", W.e_star, "D00L48");
+    page.bind("E*").value_unit("E00A0000", printed_modulus(W.e_star), "D00L48");
     show(page, "B_RL0106");
     ut2_page_step();
 }
@@ -190,10 +190,10 @@ void flexibility_page() {
     page.bind("K").value("E00L4400", k_ratio);
     page.bind("equation").text("W00L03", W.equation_number.view());
     page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.bind("E*").value("E00L0000", W.e_star);
+    page.bind("E*").value("E00L0000", printed_modulus(W.e_star));
     page.bind("lambda_s").value("E00L0000", ut2_at(utd::kLambdaS));
     page.bind("lambda_c").value("E00L0000", ut2_at(utd::kLambdaC));
-    page.bind("E").value("E00L0000", u(utd::kE));
+    page.bind("E").value("E00L0000", printed_modulus(u(utd::kE)));
     page.bind("K").value("E00L4400", k_ratio);
     page.bind("F").value("E00L4400", UTUBE_CASE(utd::kF, std::clamp<std::int64_t>(W.f_condition, 1, kUtubeConditions),
                                       std::clamp<std::int64_t>(W.f_combination, 1, kUtubeCombinations),

@@ -191,7 +191,7 @@ void side_stress_page(const SideStress& s, std::string_view key) {
     page.bind("delta").value("E00L5400", s.delta);
     page.bind("P").value("E00L1300", s.pressure);
     page.bind("nu*").value("E00L4400", ut2_at(utd::kNuStarCase));
-    page.bind("E*").value("E00L0000", W.e_star);
+    page.bind("E*").value("E00L0000", printed_modulus(W.e_star));
     page.bind("Do").value("E00L8200", d_o);
     page.bind("h").value("E00L8200", h);
     page.bind("h").value("E00L8200", h);

@@ -528,7 +528,13 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         // only: its two lug pages under one heading, then one component break.
         const auto lugs = std::find(got.begin(), got.end(), "[Section Start] DetLiftLugs");
         ASSERT_NE(lugs, got.end()) << e.name;
-        const Lines lug_lines(lugs + 1, got.end());
+        const auto lugs_end = std::find(lugs, got.end(), "[Section End]");
+        ASSERT_NE(lugs_end, got.end()) << e.name;
+        const Lines lug_lines(lugs + 1, lugs_end + 1);
+        // After the last section, on a sheet of its own, the run's failures.
+        ASSERT_GE(got.end() - lugs_end, 3) << e.name;
+        EXPECT_EQ(*(lugs_end + 1), kPage) << e.name;
+        EXPECT_EQ((lugs_end + 2)->rfind(" FAILED CHECKS AND ERRORS OF THE RUN", 0), 0u) << e.name;
         ASSERT_GE(lug_lines.size(), 4u) << e.name;
         EXPECT_EQ(lug_lines.front(), kPage) << e.name;
         EXPECT_EQ(lug_lines[lug_lines.size() - 2], kComponent) << e.name;

@@ -990,12 +990,15 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
           " ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A"}},
     };
     for (const Case& c : cases) {
+        // Then, in every report, where the run's failures are listed.
+        std::vector<std::string> first_lines = c.first_lines;
+        first_lines.push_back(" The run's Errors and failed checks: listed on the report's last page.");
         const std::vector<std::string>& lines = example_report_lines(c.example);
-        ASSERT_GT(lines.size(), c.first_lines.size()) << c.example;
-        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(c.first_lines.size())),
-                  c.first_lines)
+        ASSERT_GT(lines.size(), first_lines.size()) << c.example;
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first_lines.size())),
+                  first_lines)
             << c.example;
-        EXPECT_EQ(lines[c.first_lines.size()].rfind("-----", 0), 0u) << c.example;
+        EXPECT_EQ(lines[first_lines.size()].rfind("-----", 0), 0u) << c.example;
     }
 }
 

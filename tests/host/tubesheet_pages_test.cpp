@@ -38,19 +38,21 @@ bool on_page(const PageField& f) {
 const PageField kFields[] = {
     // The elastic-plastic factors under their symbols fact_s, fact_c (not the
     // words "facts", "factc"), with what they are. BEM_BELLOWS case 1:
-    // E*s = Es fact_s = 28,300,000 x 0.8501 = 24,058,588 psi.
+    // E*s = Es fact_s = 28,300,000 x 0.8501 = 24,058,588 psi (the factor
+    // unrounded), printed as a modulus to four significant digits: 24,060,000.
     {"BEM_BELLOWS", " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES",
      " fact_s, fact_c: shell and channel elastic-plastic factors, E*s = Es fact_s"},
     {"BEM_BELLOWS", " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES",
      " Case   fact_s   fact_c         E*s         E*c          ks        kc  lambda s"},
     {"BEM_BELLOWS", " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES",
-     "  1       0.85        1    24058588    27700000       51363         0   3475179"},
+     "  1       0.85        1    24060000    27700000       51363         0   3475179"},
     // SI (kg/mm2): BEM_MTJ's shell factor 0.8407 on Es 19,888 kg/mm2 gives
-    // E*s = 19,888 x 0.8407 = 16,720, 16,719 kg/mm2 with the factor unrounded.
+    // E*s = 19,888 x 0.8407 = 16,720 (16,719 with the factor unrounded; four
+    // significant digits as every modulus prints: 16,720 kg/mm2).
     {"BEM_MTJ", " ELASTIC-PLASTIC SHELL AND CHANNEL",
      " Shell factor  1.4 - 0.4 |sigma_s,b|/S*s ..... fact_s          0.8407"},
     {"BEM_MTJ", " ELASTIC-PLASTIC SHELL AND CHANNEL",
-     " Reduced shell modulus  Es fact_s ............ E*s         16719 kg/mm2"},
+     " Reduced shell modulus  Es fact_s ............ E*s         16720 kg/mm2"},
     // The floating tubesheet's step page of Division 2 (AEW_DIV2).
     {"AEW_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
      " E*s = Es fact_s (fact_s: shell factor of the elastic-plastic page; 1: Es)"},

@@ -374,4 +374,22 @@ TEST_F(FieldFormatter, AnAttachedNumberAndItsLabelMakeOneFormField) {
     EXPECT_EQ(first_field(stream), "0.75 in");
 }
 
+TEST(PrintedModulus, FourSignificantDigitsAsTheTablesGiveThem) {
+    struct Case {
+        double modulus, printed;
+    } const cases[] = {
+        {29033332.0, 29030000.0},  // interpolated at 29.033 x 10^6 psi: 2903.3 -> 2903 of 10^4
+        {13378557.0, 13380000.0},  // E* = 27.3e6 x 0.4901; 1337.86 -> 1338 of 10^4
+        {27300000.0, 27300000.0},  // a table value keeps its digits
+        {8383516.0, 8384000.0},    // 8383.5 -> 8384 of 10^3
+        {191316.0, 191300.0},      // N/mm2: 1913.16 -> 1913 of 10^2
+        {192805.0, 192800.0},      // 1928.05 -> 1928 of 10^2
+        {19512.4, 19510.0},        // kgf/mm2: 1951.24 -> 1951 of 10
+        {-29033332.0, -29030000.0},
+        {0.0, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(printed_modulus(c.modulus), c.printed) << c.modulus;
+    EXPECT_EQ(printed_modulus(29033332.0f), 29030000.0f);  // held exactly by a float
+}
+
 }  // namespace

@@ -329,7 +329,8 @@ TEST(BellowsReport, DesignDataLabels) {
     EXPECT_EQ(si.field("B_MA0074", 16), "-");
     EXPECT_EQ(si.field("B_MA0074", 20), "148.9 C");
     EXPECT_EQ(si.field("B_MA0074", 22), "20 C");
-    EXPECT_EQ(si.field("B_MA0074", 23), "195122 N/mm2");
+    // Eo 195122 N/mm2 printed to four significant digits: 1951.22 -> 1951 x 100.
+    EXPECT_EQ(si.field("B_MA0074", 23), "195100 N/mm2");
     EXPECT_EQ(si.field("B_MA0074", 30), "Db + w + n*t");
     EXPECT_EQ(si.field("B_MA0074", 31), "280.3 mm");
 }

@@ -515,7 +515,9 @@ TEST(FixedDiv1ClosingThird, TwoDiameterAndElasticPlasticValues) {
             return texts;
         };
         EXPECT_EQ(iteration_row(2, {"facts", "factc", "E*s"}),
-                  (units == 1 ? Strings{"0.88", "0", "175000"} : Strings{"0.88", "0", "175000.3"}));
+                  // E*s 175000.25 printed as a modulus, four significant digits: 175000 in
+        // both unit systems (the SI code's decimal no longer shows a 0.3).
+                  (Strings{"0.88", "0", "175000"}));
         EXPECT_EQ(f.named("B_MA0045", "lambda-c", 4), "123457");
         EXPECT_EQ(iteration_row(4, {"PW", "Prim", "Pe", "Q2", "Q3"}),
                   (units == 1 ? Strings{"0", "0.1", "-1.4", "0", "0.012"} : Strings{"0", "0.13", "-1.38", "0", "0.012"}));

@@ -223,7 +223,7 @@ TEST(FixedDiv2JointShell, BucklingFields) {
             f.named_fields("B_RL0039",
                            {{"k", 1}, {"lt", 1}, {"k-lt", 1}, {"rt", 1}, {"Ft", 1}, {"Et", 1}, {"Sy,t", 1}, {"Ct", 1}}),
             us ? (Strings{"0.8", "40.0 in", "32.0 in", "0.2433 in", "131.54", "27900000", "26000", "145.54"})
-               : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192363", "179.26", "145.54"}))
+               : (Strings{"0.8", "1016 mm", "812.8 mm", "6.18 mm", "131.54", "192400", "179.26", "145.54"}))
             << units;
         // B_RL0040: Zd, Q3, Zw, Xa (three decimals), 3.25 - 0.25 (...) Xa**4, Fs.
         EXPECT_EQ(f.named_fields("B_RL0040", {{"Zd", 1}, {"Q3", 1}, {"Zw", 1}, {"Xa", 1}, {"Fs-term", 1}, {"Fs", 1}}),

@@ -178,9 +178,24 @@ TEST_F(Section, NoEntryOnePageAndNoSideMdmt) {
     for (const std::string& line : f.run.zto_lines())
         said += line.rfind(" No component MDMT: the run does not work out the exemption of its parts", 0) == 0;
     EXPECT_EQ(said, 1);
+    // No side MDMT given: "-" for each side.
+    EXPECT_EQ(f.named("B_MA0103", "shell"), "-");
+    EXPECT_EQ(f.named("B_MA0103", "tube"), "-");
     EXPECT_EQ(results_text().find("MDMTSS"), std::string::npos);
     EXPECT_EQ(results_text().find("MDMTTS"), std::string::npos);
     EXPECT_TRUE(result_lines("ArMDMTCompName").empty());
+}
+
+// Nothing stored, the user's side MDMTs given (items 1716, 1717): the page
+// shows them as the values handed to the host, in the run's units.
+TEST_F(Section, NoEntryPageShowsTheGivenSideMdmts) {
+    RAW_INPUT(1716) = -20.0f;
+    RAW_INPUT(1717) = 10.0f;
+    B_OMDMT("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0103"}));
+    EXPECT_EQ(f.named("B_MA0103", "shell"), "-20 F");
+    EXPECT_EQ(f.named("B_MA0103", "tube"), "10 F");
+    EXPECT_NE(results_text().find("MDMTSS"), std::string::npos);
 }
 
 // B_NIFORM: "10028" gives 5; listed UNS numbers 15 or 10; others unchanged.

@@ -433,6 +433,48 @@ TEST(NozzleSection, AllowancesAndWallsKeepThreeSignificantDigits) {
     }
 }
 
+// Each pass names the range it searched, so a pad used outside it stands
+// explained: the first pass raises the host wall from sA to the wall the
+// rule asks for, rounded up by the first increment (sA 0.375 + 0.1875 added
+// = 0.5625 in; 10 + 5 = 15 mm); the second grows the pad from 0 in those
+// steps until the check holds (0.1875 in, 3 of 0.0625; 5 mm, 5 of 1 mm). A
+// pass that needed nothing says so; where no pad is allowed the second
+// pass thickens the host wall. The pass's pad figures keep four decimals
+// in inches (0.1875, not 0.19).
+TEST(NozzleSection, EachPassNamesTheRangeItSearched) {
+    struct Case {
+        int units;
+        float increment, host, added, pad, no_pad;
+        const char *wall, *padded, *thickness;
+    };
+    const Case cases[] = {
+        {1, 0.0625f, 0.375f, 0.1875f, 0.1875f, 0.0f,
+         "Host wall searched from sA 0.375 in to 0.5625 in, rounded up by 0.0625 in",
+         "Pad thickness searched from 0 to 0.1875 in, in steps of 0.0625 in", "0.1875"},
+        {2, 1.0f, 10.0f, 5.0f, 5.0f, 0.0f, "Host wall searched from sA 10 mm to 15 mm, rounded up by 1 mm",
+         "Pad thickness searched from 0 to 5 mm, in steps of 1 mm", "5"},
+        {1, 0.0625f, 0.5f, 0.0f, 0.0f, 0.0f, "Host wall searched from sA 0.5 in: it holds as it is",
+         "Pad thickness searched from 0: the opening holds without a pad", "0"},
+        {1, 0.0625f, 0.375f, 0.125f, 0.125f, 4.0f,
+         "Host wall searched from sA 0.375 in to 0.5 in, rounded up by 0.0625 in",
+         "Added wall (no pad allowed) searched from 0 to 0.125 in, in steps of 0.0625 in", "0.125"},
+    };
+    for (const Case& c : cases) {
+        PageFixture f({"B_DN"});
+        B_LINEM(c.units);
+        UNIT_SYSTEM() = UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+        RUN_CONTROL(rc::kRound1) = c.increment;
+        ZMAT(comp::kNozzleFirst) = 1.0f;
+        // Words 49 sA, 61 the first pass's added wall, 54 and 62 the second
+        // pass's pad thickness and the first's width, 16 the width basis.
+        store_reinforcement(91, {{49, c.host}, {61, c.added}, {54, c.pad}, {16, c.no_pad}});
+        B_ONOZ("DO ", 1);
+        EXPECT_EQ(f.named("B_DN0070", "searched"), c.wall) << c.units;
+        EXPECT_EQ(f.named("B_DN0066", "searched"), c.padded) << c.units;
+        EXPECT_EQ(f.named("B_DN0066", "thickness-pass"), c.thickness) << c.units;
+    }
+}
+
 // The design and test pressures of pages 1 and 2: the reinforcement and the
 // neck's wall rule keep them as the side holds them, and the pages show them
 // as stored under that unit's label: 150 psi, 1.5 N/mm2, and under design

@@ -327,6 +327,7 @@ TEST(UtubeDiv1Report, EffectiveHoleDiameter) {
         UTUBE_DATA(utd::kEtAtT) = UTUBE_DATA(utd::kE) = 29000000.0f;
         UTUBE_DATA(utd::kDStar) = std::max(dt - 2.0f * tt * 0.67f * 0.8f, dt - 2.0f * tt);
         UTUBE_DATA(utd::kLaneLimit) = 4.0f * d_o * p;
+        UTUBE_DATA(utd::kLaneWidth) = 1.5f * c.scale;
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.field("B_MB0124", 38), c.first) << c.units;
         EXPECT_EQ(f.field("B_MB0124", 39), c.bore) << c.units;
@@ -334,7 +335,7 @@ TEST(UtubeDiv1Report, EffectiveHoleDiameter) {
         EXPECT_EQ(f.field("B_MB0124", 41), c.limit) << c.units;
         EXPECT_EQ(f.field("B_MB0124", 7), "0.8") << c.units;
         EXPECT_EQ(f.field("B_MB0124", 6), c.ro) << c.units;  // (Do - dt) / 2 = 11 in
-        EXPECT_EQ(f.field("B_MB0124", 11), "-");              // the lane width is not kept
+        EXPECT_EQ(f.field("B_MB0124", 11), c.units == 1 ? "1.5 in" : "38.1 mm");  // UL
     }
 }
 
@@ -406,7 +407,7 @@ TEST(UtubeDiv1Report, CaseRows) {
             UTUBE_CASE(utd::kPsCase, 1, 1, k) = ps[k - 1];
             UTUBE_CASE(utd::kPtCase, 1, 1, k) = 100.0f * k;
             UTUBE_CASE(utd::kMts, 1, 1, k) = 1234.0f * k;
-            UTUBE_CASE(utd::kEsCase, 1, 1, k) = 27000000.0f + 1000.0f * k;
+            UTUBE_CASE(utd::kEsCase, 1, 1, k) = 27000000.0f + 100000.0f * k;  // four digits, as printed
             UTUBE_CASE(utd::kDeltaS, 1, 1, k) = 1.25e-5f * k;  // x 1000: 0.0125 k
         }
         B_UTSR1("DO ", 11);
@@ -415,7 +416,7 @@ TEST(UtubeDiv1Report, CaseRows) {
             const bool shown = c.differential != 2 || k == 3;
             EXPECT_EQ(f.field("B_MB0125", 13 + k), shown ? std::to_string(100 * k) : "-") << k;
             EXPECT_EQ(f.field("B_MB0125", 19 + k), shown ? std::to_string(1234 * k) : "-") << k;
-            EXPECT_EQ(f.field("B_MB0130", 2 + k), std::to_string(27000000 + 1000 * k)) << k;
+            EXPECT_EQ(f.field("B_MB0130", 2 + k), std::to_string(27000000 + 100000 * k)) << k;
         }
         EXPECT_EQ(f.field("B_MB0130", 2), "psi");
         EXPECT_EQ(f.field("B_MB0130", 15), "0.0125");

@@ -359,7 +359,8 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // is below 1.5 Sc and keeps 192805.
           // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85 = 8274.84 / Ec x 1000:
           // 60.38, 42.92, 49.2, 42.92
-          " Modulus of the case ... Ec N/mm2      137037     192805     168173     192805",
+          // the moduli printed to four significant digits
+          " Modulus of the case ... Ec N/mm2      137000     192800     168200     192800",
           " Coefficient ....... deltac x 10**-3    60.38      42.92       49.2      42.92",
           // tau = 1/(4 x 0.25) x 578.89/74.5 x |Ps' - Pt'| = 31.08, 7.77, 23.31;
           // h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
@@ -407,7 +408,8 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // (a thinner plate's reduced modulus is not carried over):
           // 1000 deltas = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
           " Front tubesheet          configuration a    governing loading case 1",
-          " Modulus of the case ... Es N/mm2      191316     191316     191316     191316",
+          // the moduli printed to four significant digits
+          " Modulus of the case ... Es N/mm2      191300     191300     191300     191300",
           " Coefficient ....... deltas x 10**-3    45.95      45.95      45.95      45.95",
           " Flange bolt load ..... W*  N               0          0          0          0",
           // 144.53; 17.19 + 88.42; 17.19 + 54.29 (the page sums unrounded values)

@@ -137,6 +137,30 @@ Lanes lanes_of(const Layout& l, float scale) {
 
 }  // namespace
 
+// UL, the pass-lane width the lane area is built on, as the U-tube pages
+// print it: the layout's distance between the tube centres across a pass
+// lane, at most 4 p (UHX-11.5.1), none with one pass. US (in) and SI (mm).
+TEST(UntubedLanes, LaneWidthTheAreaIsBuiltOn) {
+    struct Row {
+        float passes, pitch, lane, width;
+        const char* why;
+    } const rows[] = {
+        {2, 1.25f, 1.25f, 1.25f, "two passes: AL = Do UL"},
+        {2, 1.0f, 2.25f, 2.25f, "a lane of 1.25 in plus a 1 in tube"},
+        {4, 0.5f, 2.25f, 2.0f, "limited to 4 p = 2"},
+        {1, 1.25f, 1.25f, 0.0f, "one pass, no lane"},
+    };
+    for (const float scale : {1.0f, 25.4f})
+        for (const Row& r : rows) {
+            Layout l;
+            l.passes = r.passes;
+            l.pitch = r.pitch;
+            l.lane = r.lane;
+            lanes_of(l, scale);
+            EXPECT_FLOAT_EQ(lane_area_width(), r.width * scale) << r.why << " x " << scale;
+        }
+}
+
 // Do 20, p 1.25, UL 1.25 unless a row says otherwise; limit 4 Do p = 100.
 // Chord of the outer tube limit at an offset of 5: 2 sqrt(10^2 - 5^2) = 17.320508,
 // times UL = 21.650635.

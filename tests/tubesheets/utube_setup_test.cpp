@@ -477,6 +477,8 @@ TEST_F(UtubeSetup, GeometryOfBothConditions) {
         EXPECT_FLOAT_EQ(u(utd::kLaneLimit), 80 * f * f);
         EXPECT_FLOAT_EQ(u(utd::kLaneArea), 30 * f * f);
         EXPECT_FLOAT_EQ(u(utd::kLaneAreaUsed), 30 * f * f);
+        // UL, the lane width AL = Do UL is built on: 1.5 in, 38.1 mm
+        EXPECT_FLOAT_EQ(u(utd::kLaneWidth), 1.5f * f);
         // design mode: word 18 = dt; start 0.75 - 0.125 - 0.125 = 0.5
         EXPECT_EQ(UTUBE_ANALYSIS.rating, 0);
         EXPECT_FLOAT_EQ(u(utd::kGivenLessAllowances), 0.75f * f);

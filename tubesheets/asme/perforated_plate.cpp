@@ -93,6 +93,11 @@ void B_TSRATHP(const float& effective_ligament, const float& thickness, const fl
     first_call = 1;
 }
 
+float lane_area_width() {
+    if (whole_int(LAYOUT_RESULT.tube_passes) <= 1) return 0.0f;
+    return std::min(LAYOUT_RESULT.lane_pitch, 4.0f * LAYOUT_RESULT.tube_pitch);
+}
+
 void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
     const std::int64_t passes = whole_int(LAYOUT_RESULT.tube_passes);
     const float do_limit = LAYOUT_RESULT.outer_tube_limit_diameter;

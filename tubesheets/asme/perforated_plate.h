@@ -26,3 +26,7 @@ void B_TSRATHP(const float& effective_ligament, const float& thickness, const fl
 // given total lane area). Outputs: the limit 4 Do p, AL, and the smaller of
 // the two, which the analyses use.
 void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used);
+// The pass-lane width UL that B_TSLIGA builds AL on: the layout's distance
+// between the tube centres on either side of a pass lane (the given lane
+// width or its default), at most 4 p; 0 with one pass, which has no lane.
+float lane_area_width();

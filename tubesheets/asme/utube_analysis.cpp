@@ -378,6 +378,7 @@ void plate_terms(const Grooves& g, float pitch) {
     word(utd::kMu) = (pitch - s.dt) / pitch;
     word(utd::kDo) = ZDIMI(comp::kTubes);
     B_TSLIGA(word(utd::kLaneLimit), word(utd::kLaneArea), word(utd::kLaneAreaUsed));
+    word(utd::kLaneWidth) = lane_area_width();
     s.start_thickness = (s.rating == 1 ? ZDIMH(kCladding) : s.dt) - g.ct - g.cs;
 }
 

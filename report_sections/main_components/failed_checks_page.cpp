@@ -1,0 +1,117 @@
+#include "report_sections/main_components/failed_checks_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <tuple>
+
+#include "report/output_markers.h"
+#include "report_sections/frame/section_pattern.h"
+#include "services/failed_checks.h"
+#include "services/host_interface.h"
+#include "services/message_recorder.h"
+#include "services/message_texts.h"
+#include "common/component_master.h"
+#include "common/run_control.h"
+#include "common/whole_number.h"
+
+namespace {
+
+constexpr int kRowsPerPage = 16;
+constexpr std::int64_t kRowWidth = 78;
+
+const char* kind_word(std::int64_t kind) {
+    switch (kind) {
+        case msg::kWarning: return "Warning";
+        case msg::kLimit: return "Limit";
+        case msg::kError: return "Error";
+        case msg::kSuggestion: return "Suggestion";
+        default: return "Note";
+    }
+}
+
+// The host lists Errors first, then Limits, Warnings, Suggestions, Notes.
+int kind_order(std::int64_t kind) {
+    constexpr std::int64_t kOrder[] = {msg::kError, msg::kLimit, msg::kWarning, msg::kSuggestion, msg::kNote};
+    for (int i = 0; i < 5; ++i)
+        if (kind == kOrder[i]) return i;
+    return 5;
+}
+
+std::string part_name(std::int64_t component) {
+    if (component <= 0) return "the run";
+    std::string name(frame_component_name(component));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name.empty()) name = "Component";
+    return name + " (" + std::to_string(component) + ")";
+}
+
+}  // namespace
+
+// `text` broken at blanks into lines of at most kRowWidth characters, the
+// later ones indented by three blanks.
+void wrapped(const std::string& text, std::vector<std::string>& lines) {
+    constexpr std::size_t kIndent = 3;
+    std::string line;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > static_cast<std::size_t>(kRowWidth)) {
+            lines.push_back(line);
+            line.assign(kIndent, ' ');
+        } else if (!line.empty() && line.find_first_not_of(' ') != std::string::npos) {
+            line += ' ';
+        }
+        line += word;
+    }
+    if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line.substr(0, kRowWidth));
+}
+
+std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
+                                      const std::vector<MessageText>& texts, int units, int design_code) {
+    std::set<std::int64_t> failed_checks;
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        if (texts[n].failed_check) failed_checks.insert(static_cast<std::int64_t>(n));
+    std::vector<std::string> rows;
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> listed;
+    for (int order = 0; order <= 5; ++order)
+        for (const MessageTableBlock::Sent& m : sent) {
+            if (kind_order(m.kind) != order) continue;
+            if (!message_is_failure(m.kind == msg::kError, m.number, failed_checks)) continue;
+            const auto key = std::tuple{m.kind, m.number, m.component};
+            if (std::find(listed.begin(), listed.end(), key) != listed.end()) continue;
+            listed.push_back(key);
+            const bool worded = m.number >= 0 && m.number < static_cast<std::int64_t>(texts.size()) &&
+                                !texts[static_cast<std::size_t>(m.number)].text.empty();
+            const int component = static_cast<int>(m.component);
+            const std::string text =
+                worded ? text_with_values(texts[static_cast<std::size_t>(m.number)].text_for(component),
+                                          texts[static_cast<std::size_t>(m.number)], m.value1, m.value2, units,
+                                          design_code)
+                       : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
+            wrapped(std::string(kind_word(m.kind)) + " " + std::to_string(m.number) + ", " + part_name(m.component) +
+                        ": " + text,
+                    rows);
+        }
+    return rows;
+}
+
+void write_failed_checks_page(std::string_view destination) {
+    const std::vector<std::string> rows =
+        failure_rows(MESSAGE_TABLE.sent, load_message_texts(get_install_folder()), whole_number(UNIT_SYSTEM()),
+                     whole_number(DESIGN_CODE()));
+    const std::int64_t failures = std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r[0] != ' '; });
+    const std::size_t pages = std::max<std::size_t>(1, (rows.size() + kRowsPerPage - 1) / kRowsPerPage);
+    for (std::size_t p = 0; p < pages; ++p) {
+        write_page_break();
+        SectionPage page;
+        page.bind("count").text("W00L40", failures == 0 ? std::string("none recorded")
+                                                        : std::to_string(failures) + " recorded");
+        page.bind("row");
+        for (int r = 0; r < kRowsPerPage; ++r) {
+            const std::size_t at = p * kRowsPerPage + static_cast<std::size_t>(r);
+            page.text("W00L78", at < rows.size() ? rows[at] : std::string());
+        }
+        page.show(destination, "B_DN0086");
+    }
+}

@@ -1,0 +1,31 @@
+// The report's list of the run's failures, its last page: every Error and
+// every failed check the run recorded, with the part and the two values of
+// its message line, so the signed report names what the host's closing line
+// names. The lines are the message lines the host reads, judged by the same
+// flags (services/failed_checks.h).
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/message_table.h"
+#include "services/message_texts.h"
+
+// The lines of the list: "<kind> <number>, <part> (<component>): <text>",
+// the message's text with its values in their units of unit system `units`
+// (as the host words it), broken at blanks into lines of at most 78
+// characters, the later ones indented; Errors first, then the other kinds
+// in the order the host lists them (Limit, Warning, Suggestion, Note), each
+// kind in the run's order; a line sent twice (an Error of the run, sent each
+// time) is listed once. `texts` indexed by message number; the failed-check
+// flags are theirs.
+std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
+                                      const std::vector<MessageText>& texts, int units, int design_code);
+
+// Writes the list (form "B_DN0086", 16 lines a page; one page that says no
+// failure was recorded when there is none) from the messages the run has
+// sent so far, judged and worded by the install folder's message texts.
+void write_failed_checks_page(std::string_view destination);

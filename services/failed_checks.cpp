@@ -1,0 +1,35 @@
+#include "services/failed_checks.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+std::string message_texts_file(const std::string& install_folder) {
+    return install_folder + "DAT/LAN/MESSAGES.ENG";
+}
+
+bool flags_failed_check(std::string_view line) {
+    if (line.empty() || line[0] == '#') return false;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::size_t at = 0;
+    while (at < colon && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+    if (at == 0) return false;
+    std::istringstream words{std::string(line.substr(at, colon - at))};
+    for (std::string word; words >> word;)
+        if (word == "check") return true;
+    return false;
+}
+
+std::set<std::int64_t> failed_check_numbers(const std::string& path) {
+    std::set<std::int64_t> numbers;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (flags_failed_check(line)) numbers.insert(std::strtoll(line.c_str(), nullptr, 10));
+    return numbers;
+}
+
+bool message_is_failure(bool error, std::int64_t number, const std::set<std::int64_t>& failed_checks) {
+    return error || failed_checks.count(number) != 0;
+}

@@ -1,0 +1,63 @@
+// The report's list of the run's failures: Errors and failed checks only,
+// Errors first, each kind in the run's order, a line sent twice listed
+// once, worded as the host words it (the message texts of the install
+// folder, the values in their units, US customary and SI), long texts
+// carried on indented lines within the page's 78 columns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/message_table.h"
+#include "report_sections/main_components/failed_checks_page.h"
+#include "services/message_recorder.h"
+#include "services/message_texts.h"
+#include "report_sections/page_fixture.h"
+#include "test_paths.h"
+
+namespace {
+
+using Sent = MessageTableBlock::Sent;
+
+// The staged install's texts: 203 "check units=length,length", 717 "check",
+// 952 a plain warning, 2008 an Error's text.
+const std::vector<MessageText>& texts() {
+    static const std::vector<MessageText> t = load_message_texts(QEL_STAGED_INSTALL);
+    return t;
+}
+
+TEST(FailedChecksPage, ErrorsThenFailedChecksWordedAsTheHostWordsThem) {
+    PageFixture f;  // the report's component names
+    ASSERT_TRUE(texts()[203].failed_check);
+    ASSERT_FALSE(texts()[952].failed_check);
+    const std::vector<Sent> sent = {
+        {203, msg::kWarning, 2, 0.4547f, 0.25f},  // a failed check: required, built wall in inches
+        {952, msg::kWarning, 17, 0.0f, 0.0f},     // not a failure: left out
+        {2008, msg::kError, 0, 1.0f, 0.0f},       // an Error of the run, listed first
+        {2008, msg::kError, 0, 1.0f, 0.0f},       // sent again: listed once
+        {717, msg::kWarning, 3, 98.25f, 240.0f},
+    };
+    const std::vector<std::string> us = failure_rows(sent, texts(), 1, 1);
+    const std::vector<std::string> expected = {
+        "Error 2008, the run: A result that is not a finite number was left out of the",
+        "   results (element 1).",
+        "Warning 203, Front head cylinder (2): The wall thickness, 0.25 in, is below",
+        "   the required thickness, 0.4547 in.",
+        "Warning 717, Rear head cylinder (3): The part's MAWP, 98.25 psi, is below the",
+        "   design pressure of its side, 240 psi.",
+    };
+    ASSERT_EQ(us.size(), expected.size());
+    for (std::size_t i = 0; i < us.size(); ++i) {
+        EXPECT_EQ(us[i], expected[i]) << i;
+        EXPECT_LE(us[i].size(), 78u) << us[i];
+    }
+    // SI: the same wall in mm (0.25 in = 6.35 mm, 0.4547 in = 11.55 mm).
+    const std::vector<std::string> si = failure_rows({{203, msg::kWarning, 2, 11.55f, 6.35f}}, texts(), 2, 1);
+    ASSERT_EQ(si.size(), 2u);
+    EXPECT_EQ(si[0], "Warning 203, Front head cylinder (2): The wall thickness, 6.35 mm, is below");
+    EXPECT_EQ(si[1], "   the required thickness, 11.55 mm.");
+    // Nothing failed: no line.
+    EXPECT_TRUE(failure_rows({{952, msg::kWarning, 17, 0.0f, 0.0f}}, texts(), 1, 1).empty());
+}
+
+}  // namespace
