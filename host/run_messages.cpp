@@ -57,7 +57,11 @@ constexpr int kAdDesignCode = 3;
 std::string with_values(std::string text, const RunMessage& m, const MessageText& t, int units, int design_code) {
     const std::string value1 = value_with_unit(m.value1, t.kind1, units, design_code);
     const std::string value2 = value_with_unit(m.value2, t.kind2, units, design_code);
-    for (const auto& [mark, value] : {std::pair{"%1", &value1}, std::pair{"%2", &value2}})
+    static const char* const kConditions[] = {"", ", corroded", ", uncorroded"};
+    const std::string load_case = "load case " + std::to_string(m.load_case) +
+                                  (m.condition >= 1 && m.condition <= 2 ? kConditions[m.condition] : "");
+    for (const auto& [mark, value] :
+         {std::pair{"%1", &value1}, std::pair{"%2", &value2}, std::pair{"%3", &load_case}})
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value->size()))
             text.replace(at, 2, *value);
     return text;
@@ -163,11 +167,14 @@ std::vector<RunMessage> read_run_messages(const std::string& results) {
         if (line.compare(0, lead.size(), lead) != 0) continue;
         std::istringstream fields(line.substr(lead.size()));
         RunMessage m;
-        std::string number, component, value1, skip, value2;
+        std::string number, component, value1, integer1, value2, integer2;
         if (!std::getline(fields, m.kind, ';') || !std::getline(fields, number, ';') ||
             !std::getline(fields, component, ';') || !std::getline(fields, value1, ';') ||
-            !std::getline(fields, skip, ';') || !std::getline(fields, value2, ';'))
+            !std::getline(fields, integer1, ';') || !std::getline(fields, value2, ';'))
             continue;
+        std::getline(fields, integer2, ',');
+        m.load_case = std::atoi(integer1.c_str());
+        m.condition = std::atoi(integer2.c_str());
         m.number = std::atoi(number.c_str());
         m.component = std::atoi(component.c_str());
         m.value1 = std::atof(value1.c_str());

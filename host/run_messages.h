@@ -14,6 +14,10 @@ struct RunMessage {
     int component = 0;
     double value1 = 0.0;
     double value2 = 0.0;
+    // The line's two integers: the load case a load-case check is told by
+    // and its condition (1 corroded, 2 uncorroded, 0 none); 0 for others.
+    int load_case = 0;
+    int condition = 0;
 };
 
 // The message lines of the results-transfer file `results`, in file order;
@@ -21,7 +25,8 @@ struct RunMessage {
 std::vector<RunMessage> read_run_messages(const std::string& results);
 
 // The text of a message from the vocabulary: `text` with its "%1" and "%2"
-// placeholders; `failed_check` when the message reports a failed check;
+// placeholders (the two values) and "%3" (the load case: "load case 3",
+// "load case 3, corroded"); `failed_check` when the message reports a failed check;
 // the unit kind of each value (value_with_unit), empty for a value without
 // a unit.
 struct MessageText {

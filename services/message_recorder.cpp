@@ -1,5 +1,7 @@
 #include "services/message_recorder.h"
 
+#include <cmath>
+
 #include "common/fixed_array.h"
 
 #include "common/message_table.h"
@@ -66,6 +68,25 @@ void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t /*int1*/, std
     if (number <= 0 || repeat) return;
     // The writer names the kind by its code 1..5 and sends nothing for others.
     write_result_message(number, kind + 1, value1, 0, value2, 0, component);
+}
+
+bool WorstCase::offer(float stress, float limit, std::int64_t at_case, std::int64_t at_condition) {
+    if (!(limit > 0.0f)) return false;
+    const float ratio = std::fabs(stress) / limit;
+    if (found() && !(ratio > std::fabs(value) / allowable)) return false;
+    value = stress;
+    allowable = limit;
+    load_case = at_case;
+    condition = at_condition;
+    return true;
+}
+
+void record_case_message(std::int64_t number, std::int64_t kind, const WorstCase& worst) {
+    if (!worst.found()) return;
+    const auto component = whole_number(CURRENT_COMPONENT());
+    const bool repeat = already_sent(component, number, kind == msg::kError);
+    if (number <= 0 || repeat) return;
+    write_result_message(number, kind + 1, worst.value, worst.load_case, worst.allowable, worst.condition, component);
 }
 
 void clear_message_table() { MESSAGE_TABLE = {}; }

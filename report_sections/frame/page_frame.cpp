@@ -94,6 +94,13 @@ void frame_message(std::int64_t component, std::int64_t number, std::int64_t kin
     CURRENT_COMPONENT() = previous;
 }
 
+void frame_case_message(std::int64_t component, std::int64_t number, std::int64_t kind, const WorstCase& worst) {
+    const float previous = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(component);
+    record_case_message(number, kind, worst);
+    CURRENT_COMPONENT() = previous;
+}
+
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width) {
     std::string text(RTF_FLAG >= 1 ? equation_key : formula);
     text.resize(static_cast<std::size_t>(std::max<std::int64_t>(width, 0)), ' ');

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/message_recorder.h"
 #include "common/check_outcome.h"
 #include "common/fixed_text.h"
 #include "common/vocabulary_layouts.h"
@@ -77,6 +78,9 @@ float frame_ambient_temperature();
 // back as it was, so a page's finding does not move the component of the
 // findings that follow.
 void frame_message(std::int64_t component, std::int64_t number, std::int64_t kind, float value1, float value2);
+// The same for a load-case check: the worst case's stress, allowable and case
+// (record_case_message); nothing when no case failed.
+void frame_case_message(std::int64_t component, std::int64_t number, std::int64_t kind, const WorstCase& worst);
 
 // A formula text of `width` characters: the formula as printed, or, with RTF
 // output on, its equation key ("EQUATION00481"), blank-padded to the width.

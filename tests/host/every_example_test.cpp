@@ -169,6 +169,64 @@ std::vector<bool> shell_overstress_blocks(const std::string& report) {
     return blocks;
 }
 
+// The marked lines of each block of shell_overstress_blocks: (condition 1
+// corroded or 2 uncorroded, case, stress) of every line ending in the
+// failure mark.
+struct MarkedCase {
+    int condition, load_case;
+    double stress;
+};
+std::vector<std::vector<MarkedCase>> shell_overstress_cases(const std::string& report) {
+    std::vector<std::vector<MarkedCase>> blocks;
+    const std::string title = "Every load case of both conditions against SPS,s";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 600));
+        std::string line;
+        std::getline(lines, line);
+        std::vector<MarkedCase> marked;
+        for (int k = 0; k < 2 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            line.erase(line.find_last_not_of(' ') + 1);
+            const std::size_t c = line.find(" case ");
+            // "sigma-s    89235 psi" (Division 2) or "|sigma s| 56065 psi".
+            const std::size_t sigma = line.find("sigma");
+            if (line.empty() || line.back() != '*' || c == std::string::npos || sigma == std::string::npos) continue;
+            const std::size_t digits = line.find_first_of("0123456789", sigma);
+            marked.push_back({line.find("uncorroded") != std::string::npos ? 2 : 1, std::atoi(line.c_str() + c + 6),
+                              std::atof(line.c_str() + digits)});
+        }
+        blocks.push_back(marked);
+    }
+    return blocks;
+}
+
+// The message lines of `number`: (component, value 1, case, condition).
+struct CaseMessage {
+    int component;
+    double value;
+    int load_case, condition;
+};
+std::vector<CaseMessage> case_messages(const std::string& results, int number) {
+    std::vector<CaseMessage> found;
+    std::istringstream lines(results);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Message,", 0) != 0) continue;
+        std::vector<std::string> f;
+        std::istringstream fields(line.substr(line.find(';') + 1));
+        for (std::string x; std::getline(fields, x, ';');) f.push_back(x);
+        if (f.size() < 6 || std::atoi(f[0].c_str()) != number) continue;
+        found.push_back({std::atoi(f[1].c_str()), std::atof(f[2].c_str()), std::atoi(f[3].c_str()),
+                         std::atoi(f[5].c_str())});
+    }
+    return found;
+}
+
+// The failed checks of the tubesheet analyses told by a load case: TEMA
+// 127, 128, 134, 135, 535, 537, 614-616, 619; ASME 361-363, 528, 769, 770,
+// 776, 777, 780-784, 787, 788, 793, 850, 876, 2120.
+constexpr int kLoadCaseChecks[] = {127, 128, 134, 135, 535, 537, 614, 615, 616, 619, 361, 362, 363, 528, 769,
+                                   770, 776, 777, 780, 781, 782, 783, 784, 787, 788, 793, 850, 876, 2120};
+
 // The parts with message `number`.
 std::set<int> parts_with(const std::string& results, int number) {
     std::set<int> parts;
@@ -300,6 +358,34 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
             EXPECT_EQ(listed(marked), listed(overstressed));
         } else if (blocks.size() == 1) {
             EXPECT_EQ(blocks[0], !overstressed.empty());
+        }
+        // Each load-case check names the case it is told by, on its line
+        // and on the console, once per part.
+        for (int number : kLoadCaseChecks) {
+            std::set<int> parts;
+            for (const CaseMessage& m : case_messages(results, number)) {
+                SCOPED_TRACE(number);
+                EXPECT_TRUE(parts.insert(m.component).second);
+                EXPECT_GE(m.load_case, 1);
+                EXPECT_NE(plain.output.find(" " + std::to_string(number) + ", "), std::string::npos);
+                EXPECT_NE(plain.output.find(" in load case " + std::to_string(m.load_case)), std::string::npos)
+                    << plain.output;
+            }
+        }
+        // The shell overstress is told by the marked line of the largest
+        // stress (one limit for every case): its case, condition and stress.
+        const std::vector<std::vector<MarkedCase>> marked_cases = shell_overstress_cases(report);
+        for (const CaseMessage& m : case_messages(results, 769)) {
+            const std::size_t block = marked_cases.size() == 2 ? static_cast<std::size_t>(m.component - 11) : 0;
+            if (block >= marked_cases.size()) continue;
+            const std::vector<MarkedCase>& lines = marked_cases[block];
+            ASSERT_FALSE(lines.empty());
+            const MarkedCase* largest = &lines[0];
+            for (const MarkedCase& line : lines)
+                if (line.stress > largest->stress) largest = &line;
+            EXPECT_EQ(m.load_case, largest->load_case);
+            EXPECT_EQ(m.condition, largest->condition);
+            EXPECT_NEAR(m.value, largest->stress, 0.51);
         }
         // Each result once, with the value of the last design pass.
         EXPECT_EQ(repeated_keys(results), "");

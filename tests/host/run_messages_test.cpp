@@ -174,10 +174,11 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         // The TEMA tube compressive stress over its limit is a failed check
         // told as a Warning, never a Note, with the page's values: case 1's
         // -12785 psi (marked "*" on the longitudinal-stress page) against its
-        // allowable compressive Sc of 9344 psi.
+        // allowable compressive Sc of 9344 psi, told by its case (the larger
+        // ratio of the two marked cases: 12785/9344 = 1.37 in case 1).
         {"BEM_VLUG", 4,
-         "  Warning 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
-         "exceeds its limit in size, 9344 psi.\n",
+         "  Warning 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check in load case 1, "
+         "-12785 psi, exceeds its limit in size, 9344 psi.\n",
          "failed checks 344, 535, 717"},
         // A failed check that is a message of its own: the bolt of class R.
         {"AEP_CS", 4, "  Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.\n",
@@ -306,17 +307,17 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
     } const cases[] = {
         {kUs,
          "Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n"
-         "Message,Warning; 769;1;51300.000000; 0;17100.000000; 0,0\n",
+         "Message,Warning; 769;1;51300.000000; 6;17100.000000; 2,0\n",
          {
              "Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
-             "Warning 769, Shell (1): The shell stress, 51300 psi, is above its allowable, 17100 psi.",
+             "Warning 769, Shell (1): The shell stress in load case 6, uncorroded, 51300 psi, is above its allowable, 17100 psi.",
          }},
         {kSi,
          "Message,Warning; 875;105;16.000000; 0;19.050000; 0,0\n"
-         "Message,Warning; 769;1;353.700000; 0;117.900000; 0,0\n",
+         "Message,Warning; 769;1;353.700000; 3;117.900000; 1,0\n",
          {
              "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
-             "Warning 769, Shell (1): The shell stress, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
+             "Warning 769, Shell (1): The shell stress in load case 3, corroded, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
          }},
     };
     for (const Case& c : cases) {

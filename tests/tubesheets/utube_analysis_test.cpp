@@ -253,7 +253,9 @@ TEST_F(UtubeAnalysis, ShearThicknessRaisesH) {
     rate(c, 1.0f);
     EXPECT_NEAR(at(utd::kHShear, 1, 1), 3.5625f, 1e-5f);
     EXPECT_EQ(UTUBE_ANALYSIS.shear_failed, 1);
-    EXPECT_GE(count("Message,Warning; 361;"), 1) << message_lines();
+    // Told with the case and condition of the thickness furthest above h:
+    // h_shear 3.5625 in against h 1 in, case 1 corroded.
+    EXPECT_EQ(count("Message,Warning;2120;11;3.562500; 1;1.000000; 1,0"), 1) << message_lines();
     // Rating keeps h; the same evaluation in design takes h_shear.
     EXPECT_FLOAT_EQ(u(utd::kThicknessUsed), 1.0f);
     UTUBE_ANALYSIS.rating = 0;
