@@ -43,7 +43,9 @@ struct FindingTable {
 
     // Offers case (`load_case`, `condition`) to slot `n`: the slot keeps the
     // case whose value is furthest above its own allowable, so the message
-    // tells one case's value against that case's allowable.
+    // tells one case's value against that case's allowable, under the
+    // message number of that case (the second tube stress: 782 corroded, 876
+    // uncorroded).
     void merge(int n, float component, std::int64_t message, float value, float limit, std::int64_t load_case,
                std::int64_t condition) {
         Finding& f = slot[n];
@@ -102,7 +104,7 @@ void tubesheet_stresses(FindingTable& t) {
                     if (failed(compressive_check(tube1, buckling_allowable)))
                         t.merge(5, 38.0f, msg::kTubeBucklingAbove, std::fabs(tube1), buckling_allowable, c, k);
                     if (failed(compressive_check(tube2, buckling_allowable)))
-                        t.merge(k == 2 ? 6 : 5, 38.0f, k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, std::fabs(tube2),
+                        t.merge(6, 38.0f, k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, std::fabs(tube2),
                                 buckling_allowable, c, k);
                     if (failed(allowable_check(std::fabs(tube1), tube_allowable)))
                         t.merge(7, 38.0f, msg::kTubeStressAbove, std::fabs(tube1), tube_allowable, c, k);

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "services/message_recorder.h"
 #include "common/check_outcome.h"
 #include "common/fixed_text.h"
 #include "common/vocabulary_layouts.h"
+#include "services/message_recorder.h"
 #include "report/form_binding.h"
 #include "report/line_composer.h"
 
@@ -153,15 +153,34 @@ public:
         return *this;
     }
     // Hands the page to the form-page service with `key`; the next item
-    // starts a new stream. Returns the reply character.
+    // starts a new stream. Returns the reply character. A printed page that
+    // names its part (names_part) is followed, the first time, by the lines
+    // of the run's Errors that concern the part (show_part_errors).
     char show(std::string_view destination, std::string_view key);
+    // The part (component) the page belongs to.
+    void names_part(std::int64_t component) { part_ = component; }
     bool started() const { return started_; }
 
 private:
     const char* control();
     bool started_ = false;
+    std::int64_t part_ = 0;
     StreamBindings bindings_;
 };
+
+// The numbers of the messages the run recorded as Errors for `component`,
+// in the run's order.
+std::vector<std::int64_t> part_errors(std::int64_t component);
+
+// "<Part>: Error 922 of the run concerns this part" for `component`, or ""
+// when no Error of the run concerns it.
+std::string part_error_line(std::int64_t component);
+
+// The lines of the run's Errors that concern the part `component` and the
+// parts without pages of their own that it carries (a nozzle: its flange,
+// bolting, lap ring and gasket), as form "B_MA0083", once a report for each
+// part, in print mode (a destination beginning "D") only.
+void show_part_errors(std::string_view destination, std::int64_t component);
 
 // A value a page binds under its field's name: the field's code and the
 // value, and for a number shown with its unit the unit label (value_unit).

@@ -65,22 +65,28 @@ TEST_F(FinalChecks, FixedTubesheetFindingsTellTheCaseOfTheLargestRatio) {
 
 TEST_F(FinalChecks, TubeAndTubesheetFindings) {
     // Second tube stress -8500 psi of case 1, pass 2 (uncorroded), against a
-    // buckling allowable of 8000: 876. A second tube stress of -9000 psi in
-    // case 2, pass 1 (corroded), is a finding of its own: 782, each told by
-    // its case.
-    for (const bool pass1_too : {false, true}) {
-        SCOPED_TRACE(pass1_too);
+    // buckling allowable of 8000 (ratio 1.0625): 876. A second tube stress in
+    // case 2, pass 1 (corroded), later in loop order, is the same check: the
+    // case of the larger ratio tells it, under its pass's number: -9000
+    // (1.125) gives 782 with case 2; -8200 (1.025) leaves 876 with case 1.
+    const struct {
+        float pass1;
+        std::int64_t number;
+        float value;
+        int load_case, condition;
+    } tube2_cases[] = {{0.0f, 876, 8500, 1, 2}, {-9000.0f, 782, 9000, 2, 1}, {-8200.0f, 876, 8500, 1, 2}};
+    for (const auto& c : tube2_cases) {
+        SCOPED_TRACE(c.pass1);
         fresh();
         table(92, 1, 1, 1, 2) = -8500.0f;  // case 1, pass 2
         table(23, 1, 1, 1, 2) = 8000.0f;
-        if (pass1_too) {  // case 2, pass 1
-            table(92, 1, 1, 2, 1) = -9000.0f;
+        if (c.pass1 != 0.0f) {  // case 2, pass 1
+            table(92, 1, 1, 2, 1) = c.pass1;
             table(23, 1, 1, 2, 1) = 8000.0f;
         }
         B_FINCHK();
-        EXPECT_EQ(case_messages(876, 38, 8500, 1, 8000, 2), 1) << lines();
-        EXPECT_EQ(case_messages(782, 38, 9000, 2, 8000, 1), pass1_too ? 1 : 0) << lines();
-        EXPECT_EQ(message_count(), pass1_too ? 2 : 1) << lines();
+        EXPECT_EQ(case_messages(c.number, 38, c.value, c.load_case, 8000, c.condition), 1) << lines();
+        EXPECT_EQ(message_count(), 1) << lines();
     }
 
     // First tube stress 21000 over the tube allowable 20000 (781, case 3);

@@ -906,4 +906,42 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
     }
 }
 
+// An Error about a part stands on the part's own calculation page as well as
+// under the MAWP list: a nozzle flange whose material (item 2316, nozzle 1)
+// is a naval brass with no allowable stress shipped records 922 for the
+// flange (81); the flange, a standard one, has no page of its own, so the
+// page of its nozzle, S1, carries the line, once, right after the nozzle's
+// first page. US (AES_CS) and SI (AKT_CS).
+TEST(ReportPages, AnErrorAboutAPartStandsOnItsOwnPage) {
+    for (const char* example : {"AES_CS", "AKT_CS"}) {
+        SCOPED_TRACE(example);
+        TempFolder work;
+        ScopedTmpdir temp;
+        std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + example + ".ZTT");
+        const std::size_t flange = text.find(",1802,");
+        ASSERT_NE(flange, std::string::npos);
+        text.insert(text.find('\n', flange) + 1,
+                    "\"Shell nozzles\",\"flange material of nozzle 1: 1410 SB-171 C46400\",\"\",\"1\",2316,1410\n");
+        const std::string input = work.file("PARTERR.ZTT");
+        write_file(input, text);
+        const HostOutcome run = run_qel("\"" + input + "\"");
+        const std::string results = read_file(work.file("PARTERR.ZTR"));
+        ASSERT_NE(results.find("Message,Error; 922;81;1410.000000;"), std::string::npos) << run.output;
+        const std::string report = read_file(work.file("PARTERR.ZTO"));
+        const std::string line = " Nozzle flange S1: Error 922 of the run concerns this part";
+        // Under the MAWP list and on the nozzle's page: twice in the report.
+        EXPECT_EQ(occurrences(report, line), 2) << report;
+        // The nozzle's first page: its design page in the nozzle section,
+        // the line after its last row and before the nozzle's next page.
+        const std::size_t nozzles = report.find("[Section Start] DetNozzles");
+        ASSERT_NE(nozzles, std::string::npos);
+        const std::size_t page = report.find(" Nozzle S1 ", nozzles);
+        ASSERT_NE(page, std::string::npos);
+        const std::size_t wall = report.find(" Actual wall thickness ........... se", page);
+        const std::size_t at = report.find(line, page);
+        EXPECT_LT(wall, at);
+        EXPECT_LT(at, report.find("Page Break", page));
+    }
+}
+
 }  // namespace
