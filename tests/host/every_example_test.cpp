@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -221,6 +222,37 @@ std::vector<CaseMessage> case_messages(const std::string& results, int number) {
     return found;
 }
 
+// The marked cells of the TEMA longitudinal-stress pages ("Case 1 Case 3
+// Case 2 Case 4" over the rows), by row label: (case, |stress|) of every
+// value carrying the failure mark, over every such page of the report.
+std::map<std::string, std::vector<std::pair<int, double>>> tema_marked_cells(const std::string& report) {
+    std::map<std::string, std::vector<std::pair<int, double>>> cells;
+    const std::string title = "LONGITUDINAL STRESSES   TEMA RCB-7.2";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 2000));
+        std::string line;
+        std::vector<int> cases;
+        for (int k = 0; k < 12 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            if (cases.empty() && line.find("Case ") != std::string::npos) {
+                for (std::size_t c = line.find("Case "); c != std::string::npos; c = line.find("Case ", c + 1))
+                    cases.push_back(std::atoi(line.c_str() + c + 5));
+                continue;
+            }
+            for (const char* label : {"Shell, most tensile", "Shell, most compressive", "Tubes, most tensile",
+                                      "Tubes, most compressive"}) {
+                const std::size_t l = line.find(label);
+                if (l == std::string::npos) continue;
+                std::istringstream values(line.substr(l + std::string(label).size()));
+                std::string word;
+                for (std::size_t n = 0; values >> word && n < cases.size(); ++n)
+                    if (word.back() == '*') cells[label].push_back({cases[n], std::fabs(std::atof(word.c_str()))});
+            }
+        }
+    }
+    return cells;
+}
+
 // The failed checks of the tubesheet analyses told by a load case: TEMA
 // 127, 128, 134, 135, 535, 537, 614-616, 619; ASME 361-363, 528, 769, 770,
 // 776, 777, 780-784, 787, 788, 793, 850, 876, 2120.
@@ -386,6 +418,34 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
             EXPECT_EQ(m.load_case, largest->load_case);
             EXPECT_EQ(m.condition, largest->condition);
             EXPECT_NEAR(m.value, largest->stress, 0.51);
+        }
+        // The TEMA stresses of the cases without a joint (1, 3): each marked
+        // row has its message, told by a marked case with that case's
+        // stress, and each message its marked row.
+        const auto cells = tema_marked_cells(report);
+        const struct {
+            const char* row;
+            int number, without_joint_alternative, component;
+        } tema_rows[] = {{"Shell, most tensile", 127, 614, 1},
+                         {"Shell, most compressive", 128, 619, 1},
+                         {"Tubes, most tensile", 537, 615, 38},
+                         {"Tubes, most compressive", 535, 616, 38}};
+        for (const auto& r : tema_rows) {
+            SCOPED_TRACE(r.row);
+            std::vector<std::pair<int, double>> marked;
+            if (cells.count(r.row) != 0)
+                for (const auto& cell : cells.at(r.row))
+                    if (cell.first == 1 || cell.first == 3) marked.push_back(cell);
+            std::vector<CaseMessage> told = case_messages(results, r.number);
+            for (const CaseMessage& m : case_messages(results, r.without_joint_alternative)) told.push_back(m);
+            EXPECT_EQ(told.empty(), marked.empty());
+            for (const CaseMessage& m : told) {
+                EXPECT_EQ(m.component, r.component);
+                bool found = false;
+                for (const auto& cell : marked)
+                    found = found || (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
+                EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+            }
         }
         // Each result once, with the value of the last design pass.
         EXPECT_EQ(repeated_keys(results), "");
