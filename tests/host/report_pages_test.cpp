@@ -79,13 +79,17 @@ const Field kFields[] = {
     // temperature too), and the tube side's lowest ("+", the nozzles'
     // 276.6 psi no longer); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
     // with the unrounded diameters (the required diameter follows sqrt p). AKT_CS (SI): 1000 N/mm / 897 mm = 1.115
-    // N/mm2 below 1.2. A pad shows its opening's MAWP, its nozzle's row.
+    // N/mm2 below 1.2. A pad shows its opening's MAWP, its nozzle's row: new
+    // and cold the opening's pressure-area check on its new areas at the
+    // 70 F allowables, 17100 / (76.4586/1.96075 + 1/2) = 432.97 psi (worked
+    // in tests/nozzles/nozzle_design_test.cpp), not the 276.6 psi of its
+    // corroded areas at design.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   T     400    20000   241.8+      70    20000   241.8+"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle pad S1            S     300    17100   276.6       70    17100   276.6"},
+     " Nozzle pad S1            S     300    17100   276.6       70    17100     433"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   T     260    137.9   1.115*+     20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
