@@ -253,6 +253,37 @@ std::map<std::string, std::vector<std::pair<int, double>>> tema_marked_cells(con
     return cells;
 }
 
+// The marked cells of the fixed tubesheets' "TUBE, SHELL AND CHANNEL
+// STRESSES" tables (ASME UHX-13, VIII-2 4.18), by row ("sigma t,1", "sigma
+// t,2", "sigma s", "sigma c"): (load case, |stress|) of every value with the
+// failure mark, over every such table; none when the report has no table.
+std::map<std::string, std::vector<std::pair<int, double>>> fixed_marked_cells(const std::string& report) {
+    std::map<std::string, std::vector<std::pair<int, double>>> cells;
+    const std::string title = "TUBE, SHELL AND CHANNEL STRESSES";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 3000));
+        std::string line;
+        std::vector<int> cases;
+        for (int k = 0; k < 20 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            if (line.rfind(" Load case", 0) == 0) {
+                std::istringstream numbers(line.substr(10));
+                for (int n; numbers >> n;) cases.push_back(n);
+                continue;
+            }
+            for (const char* row : {"sigma t,1", "sigma t,2", "sigma s", "sigma c"}) {
+                const std::string lead = std::string(" ") + row + " ";
+                if (line.rfind(lead, 0) != 0) continue;
+                std::istringstream values(line.substr(lead.size()));
+                std::string word;
+                for (std::size_t n = 0; values >> word && n < cases.size(); ++n)
+                    if (word.back() == '*') cells[row].push_back({cases[n], std::fabs(std::atof(word.c_str()))});
+            }
+        }
+    }
+    return cells;
+}
+
 // The failed checks of the tubesheet analyses told by a load case: TEMA
 // 127, 128, 134, 135, 535, 537, 614-616, 619; ASME 361-363, 528, 769, 770,
 // 776, 777, 780-784, 787, 788, 793, 850, 876, 2120.
@@ -445,6 +476,41 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
                 for (const auto& cell : marked)
                     found = found || (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
                 EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+            }
+        }
+        // The fixed tubesheets' stress tables: each row with a marked case
+        // has its message (the tubes 781, 782 or 876; the shell 793, or 769
+        // where the tubesheet driver told the overstress; the channel 780),
+        // and each such message is told by a marked case of its rows with
+        // that case's stress.
+        if (report.find("TUBE, SHELL AND CHANNEL STRESSES") != std::string::npos) {
+            const auto fixed = fixed_marked_cells(report);
+            const struct {
+                std::vector<const char*> rows;
+                std::vector<int> numbers;
+                int component;
+            } fixed_checks[] = {{{"sigma t,1", "sigma t,2"}, {781, 782, 876}, 38},
+                                {{"sigma s"}, {793}, 1},
+                                {{"sigma c"}, {780}, 2}};
+            for (const auto& check : fixed_checks) {
+                SCOPED_TRACE(check.rows.front());
+                std::vector<std::pair<int, double>> marked;
+                for (const char* row : check.rows)
+                    if (fixed.count(row) != 0) marked.insert(marked.end(), fixed.at(row).begin(), fixed.at(row).end());
+                std::vector<CaseMessage> told;
+                for (int number : check.numbers)
+                    for (const CaseMessage& m : case_messages(results, number))
+                        if (m.component == check.component) told.push_back(m);
+                const bool shell_told_by_driver = check.component == 1 && !case_messages(results, 769).empty();
+                if (!shell_told_by_driver) {
+                    EXPECT_EQ(told.empty(), marked.empty());
+                }
+                for (const CaseMessage& m : told) {
+                    bool found = false;
+                    for (const auto& cell : marked)
+                        found = found || (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
+                    EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+                }
             }
         }
         // Each result once, with the value of the last design pass.
