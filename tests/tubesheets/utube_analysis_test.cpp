@@ -3,6 +3,8 @@
 // and results, and the attachment welds of configuration 'a'.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -364,6 +366,22 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
         } else {
             EXPECT_FLOAT_EQ(u(utd::kShellBand), 0.03f);
             EXPECT_GE(lines("TubSh_thk"), 1);
+            // Told by the case of its largest shell stress, one of the cases
+            // 2 and 3 that carry Ps, against SPS,s = 60,000 psi; the line
+            // carries the stress of that very case.
+            const std::string text = message_lines();
+            const std::size_t found = text.find(k.message);
+            ASSERT_NE(found, std::string::npos);
+            float stress = 0, limit = 0;
+            int load_case = 0, condition = 0, component = 0;
+            ASSERT_EQ(std::sscanf(text.c_str() + found + std::strlen(k.message), "%d;%f;%d;%f;%d", &component, &stress,
+                                  &load_case, &limit, &condition),
+                      5);
+            EXPECT_TRUE(load_case == 2 || load_case == 3) << load_case;
+            EXPECT_TRUE(condition == 1 || condition == 2) << condition;
+            EXPECT_FLOAT_EQ(limit, 60000.0f);
+            EXPECT_FLOAT_EQ(stress, at(utd::kSigmaS, condition, load_case));
+            EXPECT_GT(stress, 60000.0f);
         }
         fresh();
     }

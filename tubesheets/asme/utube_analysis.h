@@ -66,6 +66,7 @@ struct UtubeAnalysisState {
     std::int64_t channel_case = 0, channel_condition = 0;
     std::int64_t channel_td_case = 0, channel_td_condition = 0;
     WorstCase shear_worst;             // the case whose shear thickness is furthest above h
+    WorstCase shell_within;            // a shell stress within SPS,s over its allowable that still fails
     std::int64_t raises = 0;           // raises of options 1-3 in this call
     std::int64_t control_steps = 0;    // steps to h_control since the last (re)start
     float largest_moment = 0.0f;

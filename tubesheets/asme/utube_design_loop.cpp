@@ -93,6 +93,7 @@ Next check_shell() {
     UtubeAnalysisState& s = st();
     s.shell_failed = 0;
     s.shell_stress_max = 0.0f;
+    s.shell_within = WorstCase{};
     return each_failed_case(s.shell_fails, utd::kSigmaS, [&s](int c, int j, int k, float sigma) {
         if (sigma > word(utd::kSpsS)) {
             // One limit for every case: the largest stress has the largest ratio.
@@ -106,6 +107,7 @@ Next check_shell() {
         } else if (s.shell_done == 0 && s.shell_plastic == 0) {
             if (s.shell_time_dependent == 1 || s.e2 == 2) {
                 s.shell_failed = 1;
+                s.shell_within.offer(sigma, word(utd::kShellAllowable), k, c);
                 if (s.option_given == 0) s.option_current = 1;
                 if (s.option_current == 2) return thicken_shell(c);
             } else {
@@ -228,7 +230,7 @@ void messages() {
             record_case_message(msg::kShellStressAboveAllowable, msg::kWarning,
                                 told(s.shell_stress_max, word(utd::kSpsS), s.shell_case, s.shell_condition));
         else
-            B_MESSAG(msg::kUhxShellAboveAllowable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            record_case_message(msg::kUhxShellAboveAllowable, msg::kWarning, s.shell_within);
     }
     if (s.channel_failed == 1) {
         if (s.channel_time_dependent == 1 && s.channel_stress_td > word(utd::kChannelAllowable))
