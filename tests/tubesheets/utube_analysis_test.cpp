@@ -3,11 +3,10 @@
 // and results, and the attachment welds of configuration 'a'.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
