@@ -915,7 +915,8 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
 // is a naval brass with no allowable stress shipped records 922 for the
 // flange (81); the flange, a standard one, has no page of its own, so the
 // page of its nozzle, S1, carries the line, once, right after the nozzle's
-// first page. US (AES_CS) and SI (AKT_CS).
+// first page. US (AES_CS) and SI (AKT_CS). A tubesheet's Error closes its
+// report.
 TEST(ReportPages, AnErrorAboutAPartStandsOnItsOwnPage) {
     for (const char* example : {"AES_CS", "AKT_CS"}) {
         SCOPED_TRACE(example);
@@ -946,6 +947,29 @@ TEST(ReportPages, AnErrorAboutAPartStandsOnItsOwnPage) {
         EXPECT_LT(wall, at);
         EXPECT_LT(at, report.find("Page Break", page));
     }
+    // A fixed tubesheet of naval brass (SB-171 C46400, 1410: no allowable
+    // shipped at 400 F) records 922 for the front tubesheet (11): the line
+    // closes the tubesheet's report in the tubesheet section as well.
+    TempFolder work;
+    ScopedTmpdir temp;
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const std::string item = "\"front tubesheet material: default code 1\",\"\",\"1\",1002,1";
+    const std::size_t material = text.find(item);
+    ASSERT_NE(material, std::string::npos);
+    text.replace(material, item.size(), "\"front tubesheet material 1410\",\"\",\"1\",1002,1410");
+    const std::string input = work.file("TSERR.ZTT");
+    write_file(input, text);
+    const HostOutcome run = run_qel("\"" + input + "\"");
+    ASSERT_NE(read_file(work.file("TSERR.ZTR")).find("Message,Error; 922;11;1410.000000;"), std::string::npos)
+        << run.output;
+    const std::string report = read_file(work.file("TSERR.ZTO"));
+    const std::string line = " Front tubesheet: Error 922 of the run concerns this part";
+    EXPECT_EQ(occurrences(report, line), 2) << report;
+    const std::size_t tubesheets = report.find("[Section Start] DetTubesheets");
+    ASSERT_NE(tubesheets, std::string::npos);
+    const std::size_t at = report.find(line, tubesheets);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_LT(at, report.find("[Section End]", tubesheets));
 }
 
 }  // namespace
