@@ -187,6 +187,7 @@ void fixed_tubesheets(std::string_view destination) {
             }
         }
     }
+    show_part_errors(destination, comp::kExpansionJoint);
 }
 
 // The floating-head report of one tubesheet, by division.
@@ -256,7 +257,10 @@ void removable_tubesheets(std::string_view destination) {
         routines.summary(destination, tubesheet);
         write_component_break();
     }
-    if (joint_present()) routines.bellows(destination);
+    if (joint_present()) {
+        routines.bellows(destination);
+        show_part_errors(destination, comp::kExpansionJoint);
+    }
 }
 
 }  // namespace
