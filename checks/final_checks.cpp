@@ -35,27 +35,22 @@ constexpr int kSlots = 14;
 struct Finding {
     float component = 0.0f;
     std::int64_t message = 0;
-    float value = 0.0f;
-    float limit = 0.0f;
+    WorstCase worst;  // the case of the largest ratio, with its stress and allowable
 };
 
 struct FindingTable {
     Finding slot[kSlots + 1];  // 1-based
 
-    // Fills `n` with an entry's (value, limit): replaced while either kept
-    // number is not positive, else each raised to its own maximum, so the
-    // kept value and limit may come from different entries.
-    void merge(int n, float component, std::int64_t message, float value, float limit) {
+    // Offers case (`load_case`, `condition`) to slot `n`: the slot keeps the
+    // case whose value is furthest above its own allowable, so the message
+    // tells one case's value against that case's allowable, under the
+    // message number of that case (the second tube stress: 782 corroded, 876
+    // uncorroded).
+    void merge(int n, float component, std::int64_t message, float value, float limit, std::int64_t load_case,
+               std::int64_t condition) {
         Finding& f = slot[n];
         f.component = component;
-        f.message = message;
-        if (f.value <= 0.0f || f.limit <= 0.0f) {
-            f.value = value;
-            f.limit = limit;
-        } else {
-            f.value = std::max(f.value, value);
-            f.limit = std::max(f.limit, limit);
-        }
+        if (f.worst.offer(value, limit, load_case, condition)) f.message = message;
     }
 };
 
@@ -99,26 +94,26 @@ void tubesheet_stresses(FindingTable& t) {
                     // the same checks.
                     const auto failed = [](CheckOutcome outcome) { return outcome == CheckOutcome::kFailed; };
                     if (failed(allowable_check(std::fabs(membrane), membrane_allowable)))
-                        t.merge(1, 1.0f, msg::kShellMembraneAbove, std::fabs(membrane), membrane_allowable);
+                        t.merge(1, 1.0f, msg::kShellMembraneAbove, std::fabs(membrane), membrane_allowable, c, k);
                     if (failed(compressive_check(membrane, compressive_allowable)))
-                        t.merge(2, 1.0f, msg::kShellCompressionAbove, std::fabs(membrane), compressive_allowable);
+                        t.merge(2, 1.0f, msg::kShellCompressionAbove, std::fabs(membrane), compressive_allowable, c, k);
                     if (failed(allowable_check(channel, channel_allowable)))
-                        t.merge(3, 2.0f, msg::kChannelTotalStressAbove, channel, channel_allowable);
+                        t.merge(3, 2.0f, msg::kChannelTotalStressAbove, channel, channel_allowable, c, k);
                     if (failed(allowable_check(shell, shell_allowable)))
-                        t.merge(4, 1.0f, msg::kShellTotalStressAbove, shell, shell_allowable);
+                        t.merge(4, 1.0f, msg::kShellTotalStressAbove, shell, shell_allowable, c, k);
                     if (failed(compressive_check(tube1, buckling_allowable)))
-                        t.merge(5, 38.0f, msg::kTubeBucklingAbove, std::fabs(tube1), buckling_allowable);
+                        t.merge(5, 38.0f, msg::kTubeBucklingAbove, std::fabs(tube1), buckling_allowable, c, k);
                     if (failed(compressive_check(tube2, buckling_allowable)))
                         t.merge(6, 38.0f, k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, std::fabs(tube2),
-                                buckling_allowable);
+                                buckling_allowable, c, k);
                     if (failed(allowable_check(std::fabs(tube1), tube_allowable)))
-                        t.merge(7, 38.0f, msg::kTubeStressAbove, std::fabs(tube1), tube_allowable);
+                        t.merge(7, 38.0f, msg::kTubeStressAbove, std::fabs(tube1), tube_allowable, c, k);
                     if (failed(allowable_check(std::fabs(tube2), tube_allowable)))
-                        t.merge(8, 38.0f, msg::kTubeStressAbove, std::fabs(tube2), tube_allowable);
+                        t.merge(7, 38.0f, msg::kTubeStressAbove, std::fabs(tube2), tube_allowable, c, k);
                     if (failed(allowable_check(std::fabs(bending), bending_allowable)))
-                        t.merge(8 + j, tubesheet, msg::kTubesheetBendingAbove, std::fabs(bending), bending_allowable);
+                        t.merge(8 + j, tubesheet, msg::kTubesheetBendingAbove, std::fabs(bending), bending_allowable, c, k);
                     if (failed(allowable_check(std::fabs(shear), shear_allowable)))
-                        t.merge(10 + j, tubesheet, msg::kTubesheetShearStressAbove, std::fabs(shear), shear_allowable);
+                        t.merge(10 + j, tubesheet, msg::kTubesheetShearStressAbove, std::fabs(shear), shear_allowable, c, k);
                 }
 }
 
@@ -139,9 +134,9 @@ void joint_loads(FindingTable& t) {
                     const float second = TJD_SECOND_LIMITED(c, row);
                     // The joint-load pages mark each case from the same decision.
                     if (allowable_check(load, first) == CheckOutcome::kFailed)
-                        t.merge(13, 38.0f, msg::kTubeJointLoadAboveFirstAllowable, load, first);
+                        t.merge(13, 38.0f, msg::kTubeJointLoadAboveFirstAllowable, load, first, c, k);
                     if (allowable_check(load, second) == CheckOutcome::kFailed)
-                        t.merge(14, 38.0f, msg::kTubeJointLoadAboveSecondAllowable, load, second);
+                        t.merge(14, 38.0f, msg::kTubeJointLoadAboveSecondAllowable, load, second, c, k);
                 }
 }
 
@@ -152,7 +147,7 @@ void report(const FindingTable& t) {
         const Finding& f = t.slot[n];
         at(f.component);
         if (n == 4 && SHELL_OVERSTRESS_FLAG() == 1) continue;
-        if (f.message > 0 && f.value > 0.0f && f.limit > 0.0f) warn(f.message, f.value, f.limit);
+        if (f.message > 0 && f.worst.value > 0.0f) record_case_message(f.message, msg::kWarning, f.worst);
     }
 }
 

@@ -185,7 +185,8 @@ void floor_ratios() {
 
 // Side s's (0 shell, 1 tube) test pressure: the larger of two candidates
 // (UG-99(b), UG-99(c)), A = R (P + E) with the opposite side's external
-// pressure, and B = F R P.
+// pressure, and B = F R P; from the lowest MAWP at test temperature M (method
+// 2) A = M + R E and B = F M.
 float side_test_pressure(int s, double factor, float u, float method) {
     const float ratio = word(s198::kRatioShell + s);
     const int own_slot = slot::kShellSide + s;
@@ -201,8 +202,15 @@ float side_test_pressure(int s, double factor, float u, float method) {
         const float opposite_external =
             RUN_CONTROL(s == 0 ? rc::kTsExternalPressure : rc::kSsExternalPressure) *
             side_pressure_to_stress_unit();
-        a = ratio * (lowest_mawp + opposite_external) * u;
-        b = static_cast<float>(factor) * ratio * lowest_mawp * u;
+        // The lowest MAWP at test temperature (method 2) is worked out with
+        // the allowable stresses of the test temperature already: UG-99(c)
+        // and Appendix 3-2 take 1.3 times it, with no stress ratio; only the
+        // opposite side's external pressure, a design-temperature value,
+        // takes the ratio. The MAWP at design temperature (method 3) takes it
+        // whole, as UG-99(b).
+        const float mawp_ratio = method == 2.0f ? 1.0f : ratio;
+        a = (mawp_ratio * lowest_mawp + ratio * opposite_external) * u;
+        b = static_cast<float>(factor) * mawp_ratio * lowest_mawp * u;
     } else {
         // From the design pressure (any other method, or a side without
         // an MAWP), less its static head.

@@ -29,6 +29,7 @@ struct MessageTableBlock {
     struct Sent {
         std::int64_t number, kind, component;
         float value1, value2;
+        std::int64_t load_case = 0, condition = 0;  // of a load-case check's line
     };
     std::vector<Sent> sent;
 };

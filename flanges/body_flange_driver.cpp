@@ -150,7 +150,7 @@ int flange_side_slot(int flange) {
 
 // The flange's section as designed, with the MAWP it and the joint's bolting
 // hold.
-void store_designed_flange(int flange, int bolting) {
+JointMawp store_designed_flange(int flange, int bolting) {
     store_section(flange);
     // A flange between the two sides is designed by the pressure of the side
     // its call took (the record's design pressure): its MAWP row stands on
@@ -159,7 +159,7 @@ void store_designed_flange(int flange, int bolting) {
     MAWP_RATING.designing_side(flange) = EXCHANGER_TYPE() != exch::kNoBundle ? side : 0;
     MAWP_RATING.rated_with(flange) = 0;
     const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
-    store_designed_joint_mawp(flange, bolting, side_slot);
+    return store_designed_joint_mawp(flange, bolting, side_slot);
 }
 
 // Exchanger type 5: a head without its own cylinder is welded to a copy
@@ -526,7 +526,7 @@ void design(Joint& j) {
     // Each joint starts from its own bolting.
     flange_engine_new_joint();
     B_FLGDES();
-    store_designed_flange(r.flange, r.bolting);
+    const JointMawp joint = store_designed_flange(r.flange, r.bolting);
     copy_flange1(j);
 
     if (!pair) {
@@ -536,7 +536,7 @@ void design(Joint& j) {
         if (r.mate > 0) {
             const int side = flange_side_slot(r.mate);
             store_mate_mawp(r.mate, r.flange, side, look(prop::kAllowable, ZMAT(r.mate), ZNO(side)),
-                            look(prop::kAllowable, ZMAT(r.mate), side_test_temperature(side)));
+                            look(prop::kAllowable, ZMAT(r.mate), side_test_temperature(side)), joint);
             // The mate has no calculation of its own: its row says whose
             // rating it takes.
             if (MAWP_TABLE(r.mate, mawp::kDesignMawp) > 0.0f) MAWP_RATING.rated_with(r.mate) = r.flange;

@@ -18,10 +18,12 @@ JointMawp designed_joint_mawp(const DesignedJointWords& w) {
         m.flange_cold = m.flange;
         if (w.flange_allowable > 0.0f && w.flange_allowable_ambient > 0.0f)
             m.flange_cold = m.flange * w.flange_allowable_ambient / w.flange_allowable;
+        m.flange_stress = m.flange;
+        m.flange_stress_cold = m.flange_cold;
         if (w.pressure_diameter_limit > 0.0f) {
-            const float cap = w.pressure_diameter_limit / w.inside_diameter;
-            m.flange = std::min(m.flange, cap);
-            m.flange_cold = std::min(m.flange_cold, cap);
+            m.cap = w.pressure_diameter_limit / w.inside_diameter;
+            m.flange = std::min(m.flange, m.cap);
+            m.flange_cold = std::min(m.flange_cold, m.cap);
         }
     }
     const float allowance = std::max(0.0f, w.bolt_with_allowance - w.bolt_required);
@@ -43,7 +45,7 @@ bool standard_flange(int flange) { return ZTYP(flange) >= 50.0f && ZTYP(flange) 
 
 }  // namespace
 
-void store_designed_joint_mawp(int flange, int bolting, int side_slot) {
+JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
     DesignedJointWords w;
     w.pressure_diameter = rec(frec::kPressureDiameter);
     w.inside_diameter = rec(frec::kInsideDiameter);
@@ -69,6 +71,7 @@ void store_designed_joint_mawp(int flange, int bolting, int side_slot) {
     if (m.bolting > 0.0f && bolting > 0 && ZMAT(bolting) > 0.0f)
         MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), w.bolt_allowable, m.bolting,
              cold_temperature, w.bolt_allowable_ambient, m.bolting_cold);
+    return m;
 }
 
 float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowable, float safety) {
@@ -91,14 +94,23 @@ void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wal
          cold);
 }
 
-void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold) {
+void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold,
+                     const JointMawp& joint) {
     if (mate <= 0 || standard_flange(mate) || !(ZMAT(mate) > 0.0f)) return;
-    const float design = MAWP_TABLE(flange, mawp::kDesignMawp), cold = MAWP_TABLE(flange, mawp::kAmbientMawp);
+    float design = MAWP_TABLE(flange, mawp::kDesignMawp), cold = MAWP_TABLE(flange, mawp::kAmbientMawp);
     const float f = MAWP_TABLE(flange, mawp::kDesignStress), f20 = MAWP_TABLE(flange, mawp::kAmbientStress);
     if (!(design > 0.0f) || !(f > 0.0f) || !(allowable > 0.0f)) return;
-    const float mate_cold = cold > 0.0f && f20 > 0.0f && allowable_cold > 0.0f ? cold * allowable_cold / f20 : 0.0f;
-    MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, design * allowable / f, side_test_temperature(side_slot),
-         allowable_cold, mate_cold);
+    // The ring stress scales with the allowable; the cap on p di does not.
+    const bool stress_based = joint.flange_stress > 0.0f && !standard_flange(flange);
+    if (stress_based) {
+        design = joint.flange_stress;
+        cold = joint.flange_stress_cold;
+    }
+    auto capped = [&](float p) { return stress_based && joint.cap > 0.0f ? std::min(p, joint.cap) : p; };
+    const float mate_cold =
+        cold > 0.0f && f20 > 0.0f && allowable_cold > 0.0f ? capped(cold * allowable_cold / f20) : 0.0f;
+    MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, capped(design * allowable / f),
+         side_test_temperature(side_slot), allowable_cold, mate_cold);
 }
 
 int designing_side(float design_pressure, float shell_pressure, float tube_pressure) {

@@ -21,6 +21,10 @@ struct DesignedJointWords {
 struct JointMawp {
     float flange = 0, flange_cold = 0;    // at the design temperature; new and cold
     float bolting = 0, bolting_cold = 0;
+    // The flange's MAWPs from its ring stress alone, before the welded
+    // types' cap on p di, and that cap as a pressure (0: none).
+    float flange_stress = 0, flange_stress_cold = 0;
+    float cap = 0;
 };
 
 // In operation every bolt force grows with the pressure (F_SB = F_RB + F_FB
@@ -37,7 +41,8 @@ JointMawp designed_joint_mawp(const DesignedJointWords& w);
 // (its rating is its MAWP), and of `bolting` (0: none) in the MAWP table, at
 // the design temperatures of the record and the test temperature of
 // `side_slot`.
-void store_designed_joint_mawp(int flange, int bolting, int side_slot);
+// Returns the joint's MAWPs.
+JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot);
 
 // A bolted flat cover, t = C dD sqrt(p S / f) + c1 + c2 (the cover rule of the
 // flange pages) solved for p at the net wall t - c1 - c2:
@@ -57,8 +62,14 @@ void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wal
 // (already in the table) held by the mate's own material at its own side's
 // temperatures, p f_mate / f, new and cold p20 f20_mate / f20. `allowable`
 // and `allowable_cold` are the mate's at the design and the test temperature
-// of `side_slot`. Nothing when the flange has no MAWP.
-void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold);
+// of `side_slot`. The allowables scale the ring-stress MAWPs of `joint`
+// (store_designed_joint_mawp) where it gives them; the welded types' cap on
+// p di, which no allowable changes, then holds the mate as it holds the
+// flange (a capped flange scaled by f_mate / f would read lower cold than
+// hot wherever f20 / f of the flange is above that of the mate). Nothing
+// when the flange has no MAWP.
+void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float allowable_cold,
+                     const JointMawp& joint = {});
 
 // The side whose pressure a flange's call designed it by: 1 the shell
 // side, 2 the tube side, when `design_pressure` is that side's pressure and

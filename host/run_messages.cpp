@@ -36,7 +36,7 @@ std::string value_text(double v) {
 }
 
 std::string with_values(const std::string& text, const RunMessage& m, const MessageText& t, int units, int design_code) {
-    return text_with_values(text, t, m.value1, m.value2, units, design_code);
+    return text_with_values(text, t, m.value1, m.value2, units, design_code, m.load_case, m.condition);
 }
 
 // The fields of a line of the input file, split at commas outside quotes,
@@ -117,11 +117,14 @@ std::vector<RunMessage> read_run_messages(const std::string& results) {
         if (line.compare(0, lead.size(), lead) != 0) continue;
         std::istringstream fields(line.substr(lead.size()));
         RunMessage m;
-        std::string number, component, value1, skip, value2;
+        std::string number, component, value1, integer1, value2, integer2;
         if (!std::getline(fields, m.kind, ';') || !std::getline(fields, number, ';') ||
             !std::getline(fields, component, ';') || !std::getline(fields, value1, ';') ||
-            !std::getline(fields, skip, ';') || !std::getline(fields, value2, ';'))
+            !std::getline(fields, integer1, ';') || !std::getline(fields, value2, ';'))
             continue;
+        std::getline(fields, integer2, ',');
+        m.load_case = std::atoi(integer1.c_str());
+        m.condition = std::atoi(integer2.c_str());
         m.number = std::atoi(number.c_str());
         m.component = std::atoi(component.c_str());
         m.value1 = std::atof(value1.c_str());

@@ -16,6 +16,10 @@ struct RunMessage {
     int component = 0;
     double value1 = 0.0;
     double value2 = 0.0;
+    // The line's two integers: the load case a load-case check is told by
+    // and its condition (1 corroded, 2 uncorroded, 0 none); 0 for others.
+    int load_case = 0;
+    int condition = 0;
 };
 
 // The message lines of the results-transfer file `results`, in file order;

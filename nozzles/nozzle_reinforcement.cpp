@@ -55,6 +55,22 @@ float pressure_area_limit(float p) {
 }
 
 
+// The pressure the opening's pressure-area check allows new and cold (stress
+// unit): the areas of the opening as built new (result words 21-24) with the
+// allowable stresses at the test temperature of host, nozzle and pad, by the
+// condition of AD 2000-Merkblatt B9 solved for p: where the host is the
+// weakest part p = K/S / (Ap/As + 1/2), otherwise p = sum K_i/S As_i /
+// (Ap + As/2), As = As0 + As1 + As2. 0 when the record holds no new areas.
+float new_cold_pressure_area_limit(float host_cold, float nozzle_cold, float pad_cold) {
+    const float safety = rec(nzr::kSafety);
+    const float as0 = rec(nzr::kAs0New), as1 = rec(nzr::kAs1New), as2 = rec(nzr::kAs2New), ap = rec(nzr::kApNew);
+    const float total = as0 + as1 + as2;
+    if (!(safety > 0.0f) || !(ap > 0.0f) || !(total > 0.0f)) return 0.0f;
+    const bool host_weakest = nozzle_cold >= host_cold && host_cold <= pad_cold;
+    if (host_weakest) return host_cold / safety / (ap / total + 0.5f);
+    return (host_cold * as0 + nozzle_cold * as1 + pad_cold * as2) / safety / (ap + total / 2.0f);
+}
+
 // Step 6: an opening in a dished head lies in the ellipsoid's central zone
 // (0.8 D, UG-37(a)) or the torisphere's crown.
 struct DishedHeadZones {
@@ -121,11 +137,16 @@ void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, fl
     const float limit = P > 0.0f ? pressure_area_limit(P * side_pressure_to_stress_unit()) : 0.0f;
     if (limit > 0.0f) {
         M1 = std::min(M1, limit);
-        // New and cold: the host's allowable stress at the test temperature
-        // in place of the one at design temperature.
-        const float host_strength = host(dcb::kStrength);
-        const float cold_ratio = host_strength > 0.0f && host_cold > 0.0f ? host_cold / host_strength : 1.0f;
-        M2 = std::min(M2, limit * cold_ratio);
+        // New and cold: the same check on the opening's new areas at the
+        // allowable stresses of the test temperature (a pad of no material
+        // of its own counts as the host).
+        const float pad_material = rec(nzr::kPadMaterial);
+        const float pad_cold =
+            pad_material > 0.0f
+                ? allowable_at_test_temperature(pad_material, test_temperature, rec(nzr::kPadStrengthTest))
+                : host_cold;
+        const float cold_limit = new_cold_pressure_area_limit(host_cold, own_cold, pad_cold);
+        if (cold_limit > 0.0f) M2 = std::min(M2, cold_limit);
     }
     MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
     CURRENT_COMPONENT() = kept;

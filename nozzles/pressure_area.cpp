@@ -720,6 +720,23 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
     nozzle_result(nzr::kPadAreaProvided) = r.areas.chosen;
 }
 
+// The areas of the final check of the opening as built new: host and nozzle
+// walls with no corrosion allowance taken off (the mill tolerance kept), the
+// chosen pad over the effective length of the new wall, so that the MAWP new
+// and cold caps the opening by its own new areas, not by the corroded ones.
+void store_new_areas(float* result, const OpeningFigures& f, const OpeningResults& r, std::int64_t nozzle) {
+    auto out = [result](int word) -> float& { return result[word - 1]; };
+    OpeningFigures fresh = f;
+    fresh.corrosion = 0.0f;
+    const EffectiveLength b_new{r.b.host_id, f.host_tolerance, r.b.reach};
+    const BuiltWallAreas a = wall_areas(fresh, r.shape, b_new, f.host_wall, nozzle);
+    const float width = std::min(r.chosen.width, a.width), thickness = r.chosen.thickness;
+    out(nzr::kAs0New) = area_up(a.as0);
+    out(nzr::kAs1New) = area_up(a.as1);
+    out(nzr::kAs2New) = (r.options.no_pad || !(width * thickness > 0.0f)) ? 0.0f : area_up(width * thickness);
+    out(nzr::kApNew) = area_up((area_up(a.ap0) + area_up(a.ap1)) * r.options.surcharge);
+}
+
 }  // namespace
 
 void B_NZREIN(const OpeningCall& call) {
@@ -758,4 +775,5 @@ void B_NZREIN(const OpeningCall& call) {
     r.welds = attachment_welds(f, r.chosen.thickness, r.remedy_needed);
     store_opening_results(call.result, call.nozzle_record, call.host_record, f, r, call.pad_material,
                           call.inside_projection, call.pressure);
+    store_new_areas(call.result, f, r, call.nozzle);
 }

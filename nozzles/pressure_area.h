@@ -25,6 +25,12 @@ constexpr int kChosenHostWall = 13;     // host thickness of the chosen remedy
 constexpr int kHostNetWall = 14;        // sA - c1 - c2, the host wall left after its allowances
 constexpr int kPadThicknessBasis = 15;  // why the pad thickness used is what it is (pad_basis below)
 constexpr int kPadWidthBasis = 16;      // why the pad width used is what it is (pad_basis below)
+// The opening as built new, no corrosion allowance taken off (c2 = 0, c1
+// kept): the areas of the final pad check, the basis of the MAWP new and cold.
+constexpr int kAs0New = 21;             // As0
+constexpr int kAs1New = 22;             // As1
+constexpr int kAs2New = 23;             // As2, the pad over the new wall's effective length
+constexpr int kApNew = 24;              // Ap, surcharged
 constexpr int kNozzleLength = 28;       // lS of the last wall-remedy evaluation
 constexpr int kPadMaterial = 31;
 constexpr int kPadStrength = 32;        // Kpad at design temperature

@@ -960,4 +960,9 @@ constexpr std::int64_t kDesignPressureAboveTestMawp = 2141;
 // the range the expansion search found to pass every check of the condition.
 // Values: that gamma and the limit of the range it passes.
 constexpr std::int64_t kExpansionOutsideRange = 2110;
+// Warning, a failed check (the U-tube tubesheet): the thickness the shear
+// stress of a load case requires lies above the tubesheet's thickness.
+// Values: that thickness and the tubesheet's; the line's integers the load
+// case and its condition.
+constexpr std::int64_t kUtubeShearThicknessAbove = 2120;
 }  // namespace msg

@@ -1,5 +1,7 @@
 #include "services/message_recorder.h"
 
+#include <cmath>
+
 #include "common/fixed_array.h"
 
 #include "common/message_table.h"
@@ -67,6 +69,28 @@ void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t /*int1*/, std
     // The writer names the kind by its code 1..5 and sends nothing for others.
     write_result_message(number, kind + 1, value1, 0, value2, 0, component);
     if (kind >= msg::kWarning && kind <= msg::kNote) MESSAGE_TABLE.sent.push_back({number, kind, component, value1, value2});
+}
+
+bool WorstCase::offer(float stress, float limit, std::int64_t at_case, std::int64_t at_condition) {
+    if (!(limit > 0.0f)) return false;
+    const float ratio = std::fabs(stress) / limit;
+    if (found() && !(ratio > std::fabs(value) / allowable)) return false;
+    value = stress;
+    allowable = limit;
+    load_case = at_case;
+    condition = at_condition;
+    return true;
+}
+
+void record_case_message(std::int64_t number, std::int64_t kind, const WorstCase& worst) {
+    if (!worst.found()) return;
+    const auto component = whole_number(CURRENT_COMPONENT());
+    const bool repeat = already_sent(component, number, kind == msg::kError);
+    if (number <= 0 || repeat) return;
+    write_result_message(number, kind + 1, worst.value, worst.load_case, worst.allowable, worst.condition, component);
+    if (kind >= msg::kWarning && kind <= msg::kNote)
+        MESSAGE_TABLE.sent.push_back(
+            {number, kind, component, worst.value, worst.allowable, worst.load_case, worst.condition});
 }
 
 void clear_message_table() { MESSAGE_TABLE = {}; }

@@ -30,5 +30,26 @@ constexpr std::int64_t kNote = 4;
 void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t int1, std::int64_t int2, std::int64_t int3,
               float value1, float value2, float value3, float value4);
 
+// The case a failed load-case check is told by: of every case whose stress
+// is over its own allowable, the one with the largest ratio of the two, with
+// that stress and that allowable (never a stress of one case against the
+// allowable of another). `load_case` is the case as the check's page numbers
+// it; `condition` 1 corroded, 2 uncorroded, 0 where the case alone names it.
+struct WorstCase {
+    float value = 0.0f, allowable = 0.0f;
+    std::int64_t load_case = 0, condition = 0;
+    // Takes case (`load_case`, `condition`) when its ratio |value| /
+    // allowable is above the kept one (true when taken); a case without an
+    // allowable is not taken.
+    bool offer(float stress, float limit, std::int64_t at_case, std::int64_t at_condition = 0);
+    bool found() const { return load_case > 0; }
+};
+
+// Records message `number` of `kind` as B_MESSAG does, for the worst case of
+// a load-case check: the line carries the stress and its allowable as its two
+// values and the case and condition as its two integers, so the message's
+// text names the case ("load case 3, corroded"). Nothing when no case failed.
+void record_case_message(std::int64_t number, std::int64_t kind, const WorstCase& worst);
+
 // Forgets every pair: the calculation driver calls it as it starts.
 void clear_message_table();

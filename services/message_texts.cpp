@@ -121,10 +121,13 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
 }
 
 std::string text_with_values(std::string text, const MessageText& t, double value1, double value2, int units,
-                             int design_code) {
+                             int design_code, std::int64_t load_case, std::int64_t condition) {
     const std::string first = value_with_unit(value1, t.kind1, units, design_code);
     const std::string second = value_with_unit(value2, t.kind2, units, design_code);
-    for (const auto& [mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
+    static const char* const kConditions[] = {"", ", corroded", ", uncorroded"};
+    const std::string the_case =
+        "load case " + std::to_string(load_case) + (condition >= 1 && condition <= 2 ? kConditions[condition] : "");
+    for (const auto& [mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}, std::pair{"%3", &the_case}})
         for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value->size()))
             text.replace(at, 2, *value);
     return text;

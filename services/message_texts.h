@@ -4,6 +4,7 @@
 // failures word each message by these.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ std::vector<MessageText> load_message_texts(const std::string& install);
 std::string value_with_unit(double value, const std::string& kind, int units, int design_code = 1);
 
 // `text` (a message's text, "%1" and "%2" its placeholders) with the values
-// in their units by the kinds of `t` (value_with_unit).
+// in their units by the kinds of `t` (value_with_unit), and "%3" the load
+// case of a load-case check: "load case 3", with its `condition` (1
+// corroded, 2 uncorroded) "load case 3, corroded".
 std::string text_with_values(std::string text, const MessageText& t, double value1, double value2, int units,
-                             int design_code);
+                             int design_code, std::int64_t load_case = 0, std::int64_t condition = 0);

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "common/report_data.h"
+#include "common/run_reset.h"
+#include "common/message_table.h"
+#include "common/component_master.h"
 #include "common/run_control.h"
 #include "common/vocabularies.h"
 #include "services/message_recorder.h"
@@ -91,6 +94,13 @@ void frame_message(std::int64_t component, std::int64_t number, std::int64_t kin
     const float previous = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = static_cast<float>(component);
     B_MESSAG(number, kind, 0, 0, 0, value1, value2, 0.0f, 0.0f);
+    CURRENT_COMPONENT() = previous;
+}
+
+void frame_case_message(std::int64_t component, std::int64_t number, std::int64_t kind, const WorstCase& worst) {
+    const float previous = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(component);
+    record_case_message(number, kind, worst);
     CURRENT_COMPONENT() = previous;
 }
 
@@ -185,7 +195,72 @@ FramePage& FramePage::bind(std::string_view name) {
 char FramePage::show(std::string_view destination, std::string_view key) {
     bindings_.show(destination, key, started_);
     started_ = false;
-    return FORM_REPLY.at(1);
+    const char reply = FORM_REPLY.at(1);
+    const std::int64_t part = part_;
+    part_ = 0;
+    if (part > 0) show_part_errors(destination, part);
+    return reply;
+}
+
+std::vector<std::int64_t> part_errors(std::int64_t component) {
+    std::vector<std::int64_t> numbers;
+    if (component <= 0) return numbers;
+    for (std::int64_t e = 1; e <= kMessageTableEntries; ++e)
+        if (MESSAGE_TABLE.component(e) == component && MESSAGE_TABLE.error(e) == 1)
+            numbers.push_back(MESSAGE_TABLE.message(e));
+    for (const MessageTableBlock::Overflow& o : MESSAGE_TABLE.overflow)
+        if (o.component == component && o.error == 1) numbers.push_back(o.message);
+    return numbers;
+}
+
+std::string part_error_line(std::int64_t component) {
+    const std::vector<std::int64_t> errors = part_errors(component);
+    if (errors.empty()) return "";
+    std::string numbers;
+    for (const std::int64_t n : errors) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
+    std::string name(frame_component_name(component));
+    name.erase(name.find_last_not_of(' ') + 1);
+    std::string line = name + ": Error " + numbers + " of the run concerns this part";
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    return line;
+}
+
+namespace {
+
+// The parts whose Error lines a page of this report has shown.
+std::vector<std::int64_t> g_parts_shown;
+const RunReset reset_parts_shown{[] { g_parts_shown.clear(); }};
+
+constexpr std::size_t kPartErrorLines = 4;
+
+}  // namespace
+
+void show_part_errors(std::string_view destination, std::int64_t component) {
+    if (destination.empty() || destination[0] != 'D') return;
+    // A nozzle's flange, bolting, lap ring and gasket have no pages of their
+    // own: the nozzle's page shows their Errors.
+    std::vector<std::int64_t> parts = {component};
+    if (component >= comp::kNozzleFirst && component <= comp::kNozzleLast) {
+        const std::int64_t n = component - (comp::kNozzleFirst - 1);
+        for (const int first : {comp::kNozzleFlange, comp::kNozzleBolting, comp::kNozzleLapRing, comp::kNozzleGasket})
+            parts.push_back(first + n);
+    }
+    std::vector<std::string> lines;
+    for (const std::int64_t part : parts) {
+        if (std::find(g_parts_shown.begin(), g_parts_shown.end(), part) != g_parts_shown.end()) continue;
+        const std::string line = part_error_line(part);
+        if (line.empty() || lines.size() >= kPartErrorLines) continue;
+        g_parts_shown.push_back(part);
+        lines.push_back(line);
+    }
+    if (lines.empty()) return;
+    FramePage page;
+    page.bind("errors");
+    for (std::size_t k = 0; k < kPartErrorLines; ++k) {
+        if (k < lines.size()) page.text("W00L79", lines[k]);
+        else page.literal("B01");
+    }
+    page.show(destination, "B_MA0083");
 }
 
 void expansion_coefficient(FramePage& page, float per_degree) {

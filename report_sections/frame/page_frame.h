@@ -18,6 +18,7 @@
 #include "common/fixed_text.h"
 #include "common/vocabulary_layouts.h"
 #include "report/field_formatter.h"
+#include "services/message_recorder.h"
 #include "report/form_binding.h"
 #include "report/line_composer.h"
 
@@ -78,6 +79,9 @@ float frame_ambient_temperature();
 // back as it was, so a page's finding does not move the component of the
 // findings that follow.
 void frame_message(std::int64_t component, std::int64_t number, std::int64_t kind, float value1, float value2);
+// The same for a load-case check: the worst case's stress, allowable and case
+// (record_case_message); nothing when no case failed.
+void frame_case_message(std::int64_t component, std::int64_t number, std::int64_t kind, const WorstCase& worst);
 
 // A formula text of `width` characters: the formula as printed, or, with RTF
 // output on, its equation key ("EQUATION00481"), blank-padded to the width.
@@ -150,15 +154,34 @@ public:
         return *this;
     }
     // Hands the page to the form-page service with `key`; the next item
-    // starts a new stream. Returns the reply character.
+    // starts a new stream. Returns the reply character. A printed page that
+    // names its part (names_part) is followed, the first time, by the lines
+    // of the run's Errors that concern the part (show_part_errors).
     char show(std::string_view destination, std::string_view key);
+    // The part (component) the page belongs to.
+    void names_part(std::int64_t component) { part_ = component; }
     bool started() const { return started_; }
 
 private:
     const char* control();
     bool started_ = false;
+    std::int64_t part_ = 0;
     StreamBindings bindings_;
 };
+
+// The numbers of the messages the run recorded as Errors for `component`,
+// in the run's order.
+std::vector<std::int64_t> part_errors(std::int64_t component);
+
+// "<Part>: Error 922 of the run concerns this part" for `component`, or ""
+// when no Error of the run concerns it.
+std::string part_error_line(std::int64_t component);
+
+// The lines of the run's Errors that concern the part `component` and the
+// parts without pages of their own that it carries (a nozzle: its flange,
+// bolting, lap ring and gasket), as form "B_MA0083", once a report for each
+// part, in print mode (a destination beginning "D") only.
+void show_part_errors(std::string_view destination, std::int64_t component);
 
 // A value a page binds under its field's name: the field's code and the
 // value, and for a number shown with its unit the unit label (value_unit).

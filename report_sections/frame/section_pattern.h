@@ -40,6 +40,13 @@ public:
     // The 24-character name of `component` as a "W00L24" field (trailing
     // blanks trimmed by the composer).
     void component_name(std::int64_t component) { text("W00L24", frame_component_name(component)); }
+    // The same on a page of the part's own calculation: the page belongs to
+    // that part (names_part), so its first printed page shows the run's
+    // Errors about it.
+    void part_name(std::int64_t component) {
+        component_name(component);
+        names_part(component);
+    }
 };
 
 // The line a flange page shows under its gasket values: the note of a

@@ -30,6 +30,7 @@ struct BodyFlangeState {
     FixedText<60> flange_material;
     FixedText<60> bolt_material;
     FixedText<24> title;
+    std::int64_t part = 0;  // the flange's component
     float bolting_option = 0.0f;
     std::int64_t heading_counter = 0;
     std::int64_t heading_mode = 0;
@@ -99,6 +100,7 @@ constexpr std::size_t kMaterialField = 58;
 char data_page(std::string_view destination) {
     state.flange_material = frame_material_name(w(frec::kFlangeMaterial));
     SectionPage page;
+    page.names_part(state.part);
     page.bind("flange").text("W00L24", state.title.view());
     page.bind("material").text("W00L60", fitted_material_name(section_material_name(w(frec::kFlangeMaterial)).view(), kMaterialField));
     page.bind("p").value_unit("E00A2200", w(frec::kDesignPressure), side_pressure_label());
@@ -602,7 +604,8 @@ void B_DFLANG(std::string_view destination, float position, std::int64_t& page_n
     state.heading_counter = 0;
     state.heading_mode = 0;
     state.page_count = page_count;
-    state.title.assign(frame_component_name(kFirstFlange + whole_int(position)));
+    state.part = kFirstFlange + whole_int(position);
+    state.title.assign(frame_component_name(state.part));
     if (print) page_start();
     int form = 1;
     if (!print && FORM_REPLY.at(1) == '7') {

@@ -67,7 +67,7 @@ char close_page(SectionPage& page, std::string_view destination, std::string_vie
 char cover_case_page(std::string_view destination, int side) {
     const int s = side - 1;
     SectionPage page;
-    page.bind("component").component_name(kFloatingHeadCover);
+    page.bind("component").part_name(kFloatingHeadCover);
     page.bind("title").text("W00L24", cover_title(side == 1 ? kFirstTitle : kSecondTitle));
     page.bind("p").value_unit("E00A4400", cover_pressure(fhcov::kConcavePressure + s), "D00L43");
     length(page, "L", "E00A4100", w(fhcov::kDishRadius));
@@ -92,7 +92,7 @@ char cover_case_page(std::string_view destination, int side) {
 // The buckling check of the cover under the convex pressure.
 char cover_buckling_page(std::string_view destination) {
     SectionPage page;
-    page.bind("component").component_name(kFloatingHeadCover);
+    page.bind("component").part_name(kFloatingHeadCover);
     page.bind("title").text("W00L24", cover_title(kSecondTitle));
     page.bind("p").value_unit("E00A4400", cover_pressure(fhcov::kConvexPressure), "D00L43");
     length(page, "L", "E00A4100", w(fhcov::kDishRadius));
@@ -109,7 +109,7 @@ char cover_buckling_page(std::string_view destination) {
 
 char end1_page(std::string_view destination, int component) {
     SectionPage page;
-    page.bind("component").component_name(component);
+    page.bind("component").part_name(component);
     page.bind("material").text("W00L60", section_material_name(w(cl1::kMaterial)).view());
     page.bind("p").value_unit("E00A4200", w(cl1::kPressure1), side_pressure_label());
     page.bind("p'").value_unit("E00A4200", w(cl1::kPressure2), side_pressure_label());
@@ -169,7 +169,7 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     if (print_destination(destination)) heading(state.flat_headings);
 
     SectionPage page;
-    page.bind("component").component_name(component);
+    page.bind("component").part_name(component);
     page.bind("material").text("W00L60", section_material_name(w(fend::kMaterial)).view());
     // The diameter and the allowances the thickness formula took.
     length(page, "d", "E00A2200", w(fend::kCalculationDiameter));

@@ -68,7 +68,7 @@ void lengths(SectionPage& page, std::string_view code, std::initializer_list<std
 // Page 1: design data and the wall by the pressure coefficient.
 char design_page(std::string_view destination, std::int64_t component, const ConeTexts& t) {
     SectionPage page;
-    page.bind("component").component_name(component);
+    page.bind("component").part_name(component);
     page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
     page.bind("material").text("W00L60", t.material.view());
     page.bind("p").value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
@@ -94,7 +94,7 @@ char design_page(std::string_view destination, std::int64_t component, const Con
 // Page 2: the edge zone's formula wall and the adopted wall.
 char edge_zone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
-    page.bind("component").component_name(component);
+    page.bind("component").part_name(component);
     page.bind("title").text("W00L40", bvos_at(kTitleText, kTitleWidth));
     page.bind("unit").label("D00L01");
     page.bind("s").value("E00L4100", w(cnr::kIterated));
@@ -117,7 +117,7 @@ char edge_zone_page(std::string_view destination, std::int64_t component) {
 // A flat cone: its one page.
 void flat_cone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
-    page.bind("component").component_name(component);
+    page.bind("component").part_name(component);
     page.bind("p").value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
     page.bind("S").value("E00L2200", w(cnr::kSafety));
     page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");

@@ -75,7 +75,7 @@ void print_heading() {
 char internal_pressure_page(std::string_view destination, const InternalPressurePage& shown) {
     const auto c = [&shown](int word) { return COMPONENT_WORKAREA(shown.record + word); };
     SectionPage page;
-    page.bind("component").component_name(shown.component);
+    page.bind("component").part_name(shown.component);
     page.bind("material").text("W00L60", shown.material);
     page.bind("t").value_unit("E00A2200", c(dcb::kDesignTemperature), "D00L11");
     page.value_unit("E00A2200", frame_ambient_temperature(), "D00L11");
@@ -269,7 +269,7 @@ void B_DMCOMP(std::string_view destination, std::int64_t& mode, std::int64_t& /*
 
 char external_pressure_page(std::string_view destination, std::int64_t component, std::string_view material, const ExternalPressureWords& words) {
     SectionPage p;
-    p.bind("component").component_name(component);
+    p.bind("component").part_name(component);
     p.bind("material").text("W00L60", material);
     p.bind("S").value("E00L2200", w(dcb::kCollapseSafety));
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
@@ -288,7 +288,7 @@ char external_pressure_page(std::string_view destination, std::int64_t component
 
 char external_check_page(std::string_view destination, std::int64_t component, std::string_view material) {
     SectionPage p;
-    p.bind("component").component_name(component);
+    p.bind("component").part_name(component);
     p.bind("material").text("W00L60", material);
     // No long-cylinder pressure (a large diameter): a dash.
     p.bind("pL");
@@ -323,7 +323,7 @@ char external_check_page(std::string_view destination, std::int64_t component, s
 // so in a line instead of showing twenty dashes.
 void no_ring_page(std::string_view destination, std::int64_t component) {
     SectionPage p;
-    p.bind("component").component_name(component);
+    p.bind("component").part_name(component);
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
     p.bind("L").value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
@@ -338,7 +338,7 @@ void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t
     const FixedText<60> ring_material = frame_material_name(w(dcb::kRingMaterial));
 
     SectionPage p;
-    p.bind("component").component_name(component);
+    p.bind("component").part_name(component);
     p.bind("material").text("W00L60", ring_material.view());
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");

@@ -87,7 +87,7 @@ std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>
             const std::string text =
                 worded ? text_with_values(texts[static_cast<std::size_t>(m.number)].text_for(component),
                                           texts[static_cast<std::size_t>(m.number)], m.value1, m.value2, units,
-                                          design_code)
+                                          design_code, m.load_case, m.condition)
                        : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
             wrapped(std::string(kind_word(m.kind)) + " " + std::to_string(m.number) + ", " + part_name(m.component) +
                         ": " + text,

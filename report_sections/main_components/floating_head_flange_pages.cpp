@@ -71,7 +71,7 @@ bool has_further_ring() { return w(fhf::kFurtherMaterial) > 0.0f; }
 // the gasket.
 char data_page(std::string_view destination) {
     SectionPage page;
-    page.bind("flange").component_name(kBackingRing);
+    page.bind("flange").part_name(kBackingRing);
     page.bind("t").value_unit("E00A1100", w(fhf::kDesignTemperature), "D00L11");
     page.bind("t-amb").value_unit("E00A1100", w(fhf::kAmbientTemperature), "D00L11");
     page.bind("p1").value_unit("E00A4100", tenfold_pressure(fhf::kPressure1), "D00L43");
@@ -107,7 +107,7 @@ char data_page(std::string_view destination) {
 // test, in thousands.
 char force_page(std::string_view destination) {
     SectionPage page;
-    page.bind("flange").component_name(kBackingRing);
+    page.bind("flange").part_name(kBackingRing);
     for (const Named& n : {Named{"hF", fhf::kRingThickness}, Named{"Da-ring", fhf::kRingOutside},
                            Named{"Di-ring", fhf::kRingInside}, Named{"dt", fhf::kBoltCircle}, Named{"dD", fhf::kGasketMean},
                            Named{"c1", fhf::kCoverAllowance}, Named{"c2", fhf::kCoverAllowance2},
@@ -137,7 +137,7 @@ char force_page(std::string_view destination) {
 // Form 3: bolting, pitches and the required bolt diameters.
 char bolting_page(std::string_view destination) {
     SectionPage page;
-    page.bind("flange").component_name(kBackingRing);
+    page.bind("flange").part_name(kBackingRing);
     page.bind("n").value("E00L0000", w(fhf::kBoltCount));
     page.bind("c5").value("E00L0000", w(fhf::kBoltAllowance));
     page.bind("factor").value("E00L4400", w(fhf::kBoltFactorOperating));
@@ -164,7 +164,7 @@ char attachment_page(std::string_view destination) {
     state.signs[2] = state.signs[0];
     const float divisor = kilo_moment_divisor();
     SectionPage page;
-    page.bind("flange").component_name(kBackingRing);
+    page.bind("flange").part_name(kBackingRing);
     page.bind("K-cover").value_unit("E00A4100", w(fhf::kCoverAllowable), "D00L34");
     page.bind("K-ring").value_unit("E00A4100", w(fhf::kRingAllowable), "D00L34");
     page.bind("ratio").value("E00L4100", w(fhf::kCoverRatio));
@@ -192,7 +192,7 @@ char attachment_page(std::string_view destination) {
 // Form 5: the ring stresses against their limits and the ring's rotation.
 char stress_page(std::string_view destination) {
     SectionPage page;
-    page.bind("flange").component_name(kBackingRing);
+    page.bind("flange").part_name(kBackingRing);
     length(page, "b", "E00A4100", w(fhf::kRingWidth));
     page.bind("W").significant_unit("E00A0000", w(fhf::kSectionModulus), "D00L06");
     // The test's combined stress against the test limit (w279), apart from

@@ -105,7 +105,7 @@ void required_length(SectionPage& page, std::string_view name, float v) { page.b
 // Every page of a head: the component name and the form's name first, the
 // closure page pair last.
 void open_page(SectionPage& page, int component, const HeadForm& form) {
-    page.bind("component").component_name(component);
+    page.bind("component").part_name(component);
     page.bind("form").text("W00L12", form.name());
 }
 
@@ -243,7 +243,7 @@ TestLines test_lines(const LoadedHead& h) {
 // Page 4: the dimensions; the name alone heads it.
 char dimension_page(std::string_view destination, const LoadedHead& h) {
     SectionPage page;
-    page.bind("component").component_name(h.component);
+    page.bind("component").part_name(h.component);
     length(page, "s-crown", w(hdr::kLargerCrown));
     length(page, "s-knuckle", w(hdr::kLargerKnuckle));
     length(page, "s", w(hdr::kThicknessCopy));

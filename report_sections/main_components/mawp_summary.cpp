@@ -164,17 +164,6 @@ std::string lower_first(std::string_view name) {
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
     return text;
 }
-// The numbers of the messages the run sent as Errors for `component`.
-std::vector<std::int64_t> errors_of(int component) {
-    std::vector<std::int64_t> numbers;
-    for (int e = 1; e <= kMessageTableEntries; ++e)
-        if (MESSAGE_TABLE.component(e) == component && MESSAGE_TABLE.error(e) == 1)
-            numbers.push_back(MESSAGE_TABLE.message(e));
-    for (const MessageTableBlock::Overflow& o : MESSAGE_TABLE.overflow)
-        if (o.component == component && o.error == 1) numbers.push_back(o.message);
-    return numbers;
-}
-
 std::string upper_first(std::string line) {
     if (!line.empty()) line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
     return line;
@@ -190,11 +179,8 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
                                         ", no page of its own"));
         // An Error of the run about a listed part stands with its row, so
         // that a part without a page of its own shows it too.
-        const std::vector<std::int64_t> errors = errors_of(row.name);
-        if (errors.empty()) continue;
-        std::string numbers;
-        for (const std::int64_t n : errors) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
-        lines.push_back(upper_first(name + ": Error " + numbers + " of the run concerns this part"));
+        const std::string error_line = part_error_line(row.name);
+        if (!error_line.empty()) lines.push_back(error_line);
     }
     if (static_cast<int>(lines.size()) > kRatedLines) {
         const std::size_t rest = lines.size() - (kRatedLines - 1);

@@ -108,6 +108,7 @@ void B_OLIFT(std::string_view destination) {
             // "7" shows the page before (the first page again on the first).
             page = reply == '7' ? 1 : page + 1;
         }
+        show_part_errors(destination, position);
         write_component_break();
     }
 }

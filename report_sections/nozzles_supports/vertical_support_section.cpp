@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/lug_record.h"
 #include "common/raw_input.h"
@@ -225,7 +226,7 @@ void B_OVSUP(std::string_view destination) {
         if (number == 3 && do_destination) B_PAGHDR(1, -2);
         const char reply = lug_page(page, destination, number, texts);
         if (do_destination) {
-            if (++number > kPageCount) return;
+            if (++number > kPageCount) break;
             continue;
         }
         if (reply == '7' && number > 1)
@@ -235,4 +236,6 @@ void B_OVSUP(std::string_view destination) {
         else
             return;
     }
+    // The run's Errors about the supports close their pages.
+    for (int support = comp::kSupportA; support <= comp::kSupportD; ++support) show_part_errors(destination, support);
 }

@@ -566,4 +566,6 @@ void B_OZICK(std::string_view destination) {
     if (w(sdr::kTotalLoad) > 0.0f && whole(division) != 2) zick_pages(page, destination, u, tw, rings);
 
     if (RUN_CONTROL(rc::kRunStateWord) != 2.0f && DESIGN_CODE() < 2.0f) saddle_design_pages(page, destination, formula);
+    // The run's Errors about the supports close their pages.
+    for (int support = comp::kSupportA; support <= comp::kSupportD; ++support) show_part_errors(destination, support);
 }

@@ -103,16 +103,27 @@ bool code_results_stored(std::int64_t parameters, std::int64_t analysis, std::in
     return read_section(analysis) || read_section(analysis_second);
 }
 
+// The run's Errors about the tubesheet whose report just ended (both
+// tubesheets where one report stands for them) close that report, as a
+// part's own pages show them.
+void tubesheet_errors(std::string_view destination, std::int64_t tubesheet, bool both = false) {
+    show_part_errors(destination, tubesheet);
+    if (both) show_part_errors(destination, comp::kRearTubesheet);
+}
+
 // The code-calculation report of one fixed tubesheet: once in the German-code
 // notation, else the ASME report of the division, twice (one per result set)
 // when two sets are kept.
 void fixed_code_report(std::string_view destination, std::int64_t tubesheet) {
+    const bool both = W.differs != 1;
     if (german_design_code()) {
         routines.german_fixed(destination, kUnread, tubesheet, W.differs);
+        tubesheet_errors(destination, tubesheet, both);
         return;
     }
     const auto report = division_2() ? routines.fixed_div2 : routines.fixed_div1;
     report(destination, tubesheet, W.differs);
+    tubesheet_errors(destination, tubesheet, both);
     if (two_result_sets()) {
         write_component_break();
         report(destination, tubesheet, W.differs);
@@ -176,12 +187,14 @@ void fixed_tubesheets(std::string_view destination) {
             }
         }
     }
+    show_part_errors(destination, comp::kExpansionJoint);
 }
 
 // The floating-head report of one tubesheet, by division.
 void floating_report(std::string_view destination, std::int64_t tubesheet) {
     const auto report = division_2() ? routines.floating_div2 : routines.floating_div1;
     report(destination, tubesheet, 1);
+    tubesheet_errors(destination, tubesheet);
 }
 
 void removable_tubesheets(std::string_view destination) {
@@ -198,21 +211,26 @@ void removable_tubesheets(std::string_view destination) {
                     const auto report = division_2() ? routines.utube_div2 : routines.utube_div1;
                     if (two_result_sets()) {
                         report(destination, 1);
+                        tubesheet_errors(destination, comp::kFrontTubesheet);
                         write_component_break();
                         report(destination, 2);
                     } else {
                         report(destination, 11);
+                        tubesheet_errors(destination, comp::kFrontTubesheet);
                     }
                 } else {
                     routines.german_removable(destination, comp::kFrontTubesheet);
+                    tubesheet_errors(destination, comp::kFrontTubesheet);
                 }
                 write_component_break();
             }
             if (either(type, 3.0f, 4.0f) && !utube_rear_end()) {
-                if (german_design_code())
+                if (german_design_code()) {
                     routines.german_removable(destination, comp::kFrontTubesheet);
-                else
+                    tubesheet_errors(destination, comp::kFrontTubesheet);
+                } else {
                     floating_report(destination, comp::kFrontTubesheet);
+                }
                 write_component_break();
                 write_page_break();
                 if (is(DESIGN_CODE(), 1.0f)) {
@@ -224,6 +242,7 @@ void removable_tubesheets(std::string_view destination) {
         // The rear tubesheet in the German-code notation.
         if (is(CODE_FAMILY(), 2.0f) && ZMAT(comp::kRearTubesheet) > 0.0f && read_section(kRearParameters)) {
             routines.german_removable(destination, comp::kRearTubesheet);
+            tubesheet_errors(destination, comp::kRearTubesheet);
             write_component_break();
         }
     }
@@ -238,7 +257,10 @@ void removable_tubesheets(std::string_view destination) {
         routines.summary(destination, tubesheet);
         write_component_break();
     }
-    if (joint_present()) routines.bellows(destination);
+    if (joint_present()) {
+        routines.bellows(destination);
+        show_part_errors(destination, comp::kExpansionJoint);
+    }
 }
 
 }  // namespace

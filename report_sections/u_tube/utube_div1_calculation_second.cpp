@@ -231,8 +231,9 @@ constexpr Side kChannel{"B_MB0133", kChannelComponent, msg::kChannelTotalStressA
 
 // One check row: a case belongs to the elastic row while its modulus is the
 // one received (and the rigidity is kept), else to the elastic-plastic row.
-// A case that belongs shows the limit, sets the row's flag above it and, while
-// the flag stands, records the side's warning with its stress and the limit.
+// A case that belongs shows the limit and sets the row's flag above it; the
+// side's warning is told once, by the failed case of the largest ratio of
+// either row (`worst`).
 // Designed for the pressure difference only case 3 is checked: the other
 // cases neither set the flag nor warn, also where the row shows their limit.
 bool as_received(const Side& side, int k) {
@@ -244,7 +245,7 @@ CheckOutcome case_check(const Side& side, int k) {
     if (!case_shown(k)) return CheckOutcome::kMet;
     return allowable_check(at(side.total, k), u(as_received(side, k) ? side.allowable : side.sps));
 }
-bool check_row(FramePage& page, const Side& side, bool elastic) {
+bool check_row(FramePage& page, const Side& side, bool elastic, WorstCase& worst) {
     const int limit_word = elastic ? side.allowable : side.sps;
     const bool dashed = elastic || side.plastic_row_dashed;
     bool flag = false;
@@ -258,8 +259,10 @@ bool check_row(FramePage& page, const Side& side, bool elastic) {
         else page.value("E00L0200", limit);
         if (!case_shown(k)) continue;
         // The total-stress row marks the case by the same check.
-        if (case_check(side, k) == CheckOutcome::kFailed) flag = true;
-        if (flag) frame_message(side.component, side.message, msg::kWarning, at(side.total, k), limit);
+        if (case_check(side, k) == CheckOutcome::kFailed) {
+            flag = true;
+            worst.offer(at(side.total, k), limit, k, static_cast<std::int64_t>(W.condition));
+        }
     }
     return flag;
 }
@@ -290,8 +293,10 @@ void side_stress_page(const Side& side) {
         page.bind("sigma-mark").text("W00L01", mark);
     }
     page.bind("unit").label("D00L28");
-    const bool elastic_above = check_row(page.bind("elastic"), side, true);
-    const bool plastic_above = check_row(page.bind("plastic"), side, false);
+    WorstCase worst_case;
+    const bool elastic_above = check_row(page.bind("elastic"), side, true, worst_case);
+    const bool plastic_above = check_row(page.bind("plastic"), side, false, worst_case);
+    frame_case_message(side.component, side.message, msg::kWarning, worst_case);
     page.bind("note");
     if (elastic_above || plastic_above) page.text("W00L80", bvos_row(side.note, 80));
     else page.text("W00L01", " ");

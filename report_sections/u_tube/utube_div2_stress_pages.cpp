@@ -230,13 +230,14 @@ struct Findings {
 // One side's two checks over the loading cases. A case whose modulus the
 // analysis kept (and without the primary-plus-secondary option) is checked
 // against the elastic allowable, any other against SPS; a check once failed
-// stays failed for the later cases of its loop, each of which records the
-// message again (the recorder keeps the first). Under a differential-pressure
-// design only loading case 3 counts.
+// stays failed for the later cases of its loop. The message is told once, by
+// the failed case of the largest ratio. Under a differential-pressure design
+// only loading case 3 counts.
 bool side_findings(int total, int modulus_case, float modulus, float elastic_allowable, float sps,
                    std::int64_t component, std::int64_t number) {
     const bool sps_option = W.elastic_plastic == 2;
     bool any = false;
+    WorstCase worst;
     for (const bool elastic : {true, false}) {
         bool flag = false;
         for (int i = 1; i <= kLoadingCases; ++i) {
@@ -245,10 +246,11 @@ bool side_findings(int total, int modulus_case, float modulus, float elastic_all
             const float s = case_value(total, i);
             const float allowable = elastic ? elastic_allowable : sps;
             flag = flag || s > allowable;
-            if (flag) frame_message(component, number, msg::kWarning, s, allowable);
+            if (s > allowable) worst.offer(s, allowable, i, static_cast<std::int64_t>(W.condition));
         }
         any = any || flag;
     }
+    frame_case_message(component, number, msg::kWarning, worst);
     return any;
 }
 

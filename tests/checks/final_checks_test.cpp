@@ -21,11 +21,13 @@ class FinalChecks : public final_test::FinalRun {};
 // Element (variant, side, case, condition) of result table n.
 float& table(int n, int v, int s, int c, int k) { return UHX_RESULT(n, v, s, c, k); }
 
-TEST_F(FinalChecks, FixedTubesheetFindingsKeepTheLargestValueAndLimitOfAllFailingEntries) {
-    // Shell membrane stress: entry A (30000 over 25000 psi) and entry B
-    // (-28000 over 27000) fail; the message carries 30000 (A) and 27000 (B).
-    // B is compressive above its compressive limit 26000: 777 (28000, 26000).
-    // Shell total 40000 over 37500 and channel total 41000 over 37500.
+TEST_F(FinalChecks, FixedTubesheetFindingsTellTheCaseOfTheLargestRatio) {
+    // Shell membrane stress: entry A (30000 over 25000 psi, ratio 1.2, case 1
+    // corroded) and entry B (-28000 over 27000, ratio 1.037, case 5
+    // uncorroded) fail; the message tells A with its own allowable, never
+    // A's stress against B's allowable. B is compressive above its
+    // compressive limit 26000: 777 (28000, case 5, 26000). Shell total 40000
+    // over 37500 and channel total 41000 over 37500, both case 1 corroded.
     auto fill = [] {
         table(97, 1, 1, 1, 1) = 30000.0f;
         table(98, 1, 1, 1, 1) = 25000.0f;
@@ -45,36 +47,52 @@ TEST_F(FinalChecks, FixedTubesheetFindingsKeepTheLargestValueAndLimitOfAllFailin
         SHELL_OVERSTRESS_FLAG() = flag ? 1 : 0;
         B_FINCHK();
         EXPECT_EQ(messages(776, 1), 1) << lines();
-        EXPECT_EQ(messages(776, 1, 30000, 27000), 1) << lines();
-        EXPECT_EQ(messages(777, 1, 28000, 26000), 1) << lines();
-        EXPECT_EQ(messages(780, 2, 41000, 37500), 1) << lines();
+        EXPECT_EQ(case_messages(776, 1, 30000, 1, 25000, 1), 1) << lines();
+        EXPECT_EQ(case_messages(777, 1, 28000, 5, 26000, 2), 1) << lines();
+        EXPECT_EQ(case_messages(780, 2, 41000, 1, 37500, 1), 1) << lines();
         // The tubesheet driver reported the shell overstress already.
-        EXPECT_EQ(messages(793, 1, 40000, 37500), flag ? 0 : 1) << lines();
+        EXPECT_EQ(case_messages(793, 1, 40000, 1, 37500, 1), flag ? 0 : 1) << lines();
     }
+    // The ratio decides, not the stress: 26000 over 20000 (1.3, case 3)
+    // beats 30000 over 25000 (1.2, case 1).
+    fresh();
+    fill();
+    table(97, 1, 1, 3, 2) = 26000.0f;
+    table(98, 1, 1, 3, 2) = 20000.0f;
+    B_FINCHK();
+    EXPECT_EQ(case_messages(776, 1, 26000, 3, 20000, 2), 1) << lines();
 }
 
 TEST_F(FinalChecks, TubeAndTubesheetFindings) {
-    // Second tube stress -8500 (-9000) psi against a buckling allowable of 8000: the
-    // last failing entry in loop order decides 782 (pass 1) or 876 (pass 2).
-    for (const bool later_pass1 : {false, true}) {
-        SCOPED_TRACE(later_pass1);
+    // Second tube stress -8500 psi of case 1, pass 2 (uncorroded), against a
+    // buckling allowable of 8000 (ratio 1.0625): 876. A second tube stress in
+    // case 2, pass 1 (corroded), later in loop order, is the same check: the
+    // case of the larger ratio tells it, under its pass's number: -9000
+    // (1.125) gives 782 with case 2; -8200 (1.025) leaves 876 with case 1.
+    const struct {
+        float pass1;
+        std::int64_t number;
+        float value;
+        int load_case, condition;
+    } tube2_cases[] = {{0.0f, 876, 8500, 1, 2}, {-9000.0f, 782, 9000, 2, 1}, {-8200.0f, 876, 8500, 1, 2}};
+    for (const auto& c : tube2_cases) {
+        SCOPED_TRACE(c.pass1);
         fresh();
         table(92, 1, 1, 1, 2) = -8500.0f;  // case 1, pass 2
         table(23, 1, 1, 1, 2) = 8000.0f;
-        if (later_pass1) {  // case 2, pass 1 comes later in loop order
-            table(92, 1, 1, 2, 1) = -9000.0f;
+        if (c.pass1 != 0.0f) {  // case 2, pass 1
+            table(92, 1, 1, 2, 1) = c.pass1;
             table(23, 1, 1, 2, 1) = 8000.0f;
         }
         B_FINCHK();
-        const int expected = later_pass1 ? 782 : 876;
-        EXPECT_EQ(messages(expected, 38, later_pass1 ? 9000 : 8500, 8000), 1) << lines();
-        EXPECT_EQ(messages(later_pass1 ? 876 : 782, 38), 0) << lines();
+        EXPECT_EQ(case_messages(c.number, 38, c.value, c.load_case, 8000, c.condition), 1) << lines();
+        EXPECT_EQ(message_count(), 1) << lines();
     }
 
-    // First tube stress 21000 over the tube allowable 20000 (781); bending of
-    // the rear tubesheet 30000 over 28000 (783 for 12); shear of the front
-    // tubesheet -11000 over 10000 (784 for 11). A tensile first tube stress
-    // is no buckling finding.
+    // First tube stress 21000 over the tube allowable 20000 (781, case 3);
+    // bending of the rear tubesheet 30000 over 28000 (783 for 12, case 4);
+    // shear of the front tubesheet -11000 over 10000 (784 for 11, case 6
+    // uncorroded). A tensile first tube stress is no buckling finding.
     fresh();
     table(83, 1, 1, 3, 1) = 21000.0f;
     table(22, 1, 1, 3, 1) = 20000.0f;
@@ -84,9 +102,9 @@ TEST_F(FinalChecks, TubeAndTubesheetFindings) {
     table(17, 1, 1, 6, 2) = -11000.0f;
     table(18, 1, 1, 6, 2) = 10000.0f;
     B_FINCHK();
-    EXPECT_EQ(messages(781, 38, 21000, 20000), 1) << lines();
-    EXPECT_EQ(messages(783, 12, 30000, 28000), 1) << lines();
-    EXPECT_EQ(messages(784, 11, 11000, 10000), 1) << lines();
+    EXPECT_EQ(case_messages(781, 38, 21000, 3, 20000, 1), 1) << lines();
+    EXPECT_EQ(case_messages(783, 12, 30000, 4, 28000, 1), 1) << lines();
+    EXPECT_EQ(case_messages(784, 11, 11000, 6, 10000, 2), 1) << lines();
     EXPECT_EQ(messages(782, 38), 0) << lines();
     EXPECT_EQ(message_count(), 3) << lines();
 }
@@ -112,10 +130,10 @@ TEST_F(FinalChecks, JointLoadsOfCases1To7AgainstTheRowOfTheJointType) {
         TJD_FIRST_LIMITED(c.load_case, c.row) = 4000.0f;
         TJD_SECOND_LIMITED(c.load_case, c.row) = 6000.0f;
         B_FINCHK();
-        EXPECT_EQ(messages(787, 38, 5000, 4000), c.first ? 1 : 0) << lines();
+        EXPECT_EQ(case_messages(787, 38, 5000, c.load_case, 4000, 2), c.first ? 1 : 0) << lines();
         EXPECT_EQ(messages(788, 38), 0) << lines();
     }
-    // Above both: both messages; an allowable of 0 compares nothing.
+    // Above both: both messages, case 2; an allowable of 0 compares nothing.
     fresh();
     TUBE_JOINT_DATA(tjd::kJointType) = 5;  // row 1
     table(84, 1, 1, 2, 1) = 7000.0f;
@@ -123,8 +141,8 @@ TEST_F(FinalChecks, JointLoadsOfCases1To7AgainstTheRowOfTheJointType) {
     TJD_SECOND_LIMITED(2, 1) = 6000.0f;
     table(84, 1, 1, 5, 1) = 9000.0f;  // case 5 has no allowables
     B_FINCHK();
-    EXPECT_EQ(messages(787, 38, 7000, 4000), 1) << lines();
-    EXPECT_EQ(messages(788, 38, 7000, 6000), 1) << lines();
+    EXPECT_EQ(case_messages(787, 38, 7000, 2, 4000, 1), 1) << lines();
+    EXPECT_EQ(case_messages(788, 38, 7000, 2, 6000, 1), 1) << lines();
 }
 
 TEST_F(FinalChecks, DesignCasesBelowTheOperatingCases) {

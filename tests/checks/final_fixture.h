@@ -66,6 +66,15 @@ protected:
         std::snprintf(text, sizeof text, "%s%f; 0;%f;", head(number, component).c_str(), value1, value2);
         return lines_with(text);
     }
+    // The same for a load-case check: the value, the case, the allowable and
+    // the condition (1 corroded, 2 uncorroded) the line carries.
+    int case_messages(std::int64_t number, int component, double value, int load_case, double allowable,
+                      int condition) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s%f;%2d;%f;%2d,0", head(number, component).c_str(), value, load_case,
+                      allowable, condition);
+        return lines_with(text);
+    }
     int message_count() { return lines_with("Message,"); }
 
 private:

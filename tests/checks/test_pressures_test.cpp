@@ -103,10 +103,11 @@ TEST_F(TestPressures, TestPressuresByMethodAndUnits) {
         {"1737 not flagged", false, [] { RAW_INPUT(1737) = 3.0f; }, 195.0f, 361.111f},
         // Method 7 (none of 0 to 3): the design-pressure method.
         {"method 7", false, [] { RAW_INPUT(1737) = 7.0f; INPUT_SPECIFIED(1737) = 1.0f; }, 195.0f, 361.111f},
-        // Method 2 from the run's default word.
-        {"default method 2", false, [] { RUN_CONTROL(rc::kCorrosionFreeDefault) = 2.0f; },
-         // shell 1.3 x 190 = 247; tube max(1.11111 x 300, 1.3 x 1.11111 x 300 = 433.33)
-         247.0f, 433.333f},
+        // Method 2 from the run's default word: the MAWPs at test temperature
+        // hold the 70 F allowables already, so no stress ratio (UG-99(c),
+        // Appendix 3-2): shell max(190, 1.3 x 190) = 247; tube max(300, 1.3 x
+        // 300) = 390 psi (not 1.3 x 1.11111 x 300 = 433.33, the ratio twice).
+        {"default method 2", false, [] { RUN_CONTROL(rc::kCorrosionFreeDefault) = 2.0f; }, 247.0f, 390.0f},
         // Overrides: the user's test pressures (items 11 and 12).
         {"user test pressures", false, [] { RAW_INPUT(11) = 400.0f; RAW_INPUT(12) = 500.0f; }, 400.0f, 500.0f},
         // Item 1105 = 2 wins over a user test pressure: the design pressures.
@@ -177,10 +178,12 @@ TEST_F(TestPressures, SummaryWordsOfTheShellAndChannel) {
 }
 
 TEST_F(TestPressures, MethodTwoAddsTheOppositeExternalPressureInTheStressUnit) {
-    // Lowest tube-side MAWP at test temperature 30 psi (word 10), shell
-    // external 15 psi: A = 1.11111 x (30 + 15) = 50 psi, B = 1.3 x 1.11111 x 30
-    // = 43.33 psi; SI: 0.206843 and 0.103421 N/mm2, A = 1.11111 x 0.310264 x
-    // 10 = 3.447 bar (not 1.11111 x (2.068 + 0.103) = 2.413).
+    // Lowest tube-side MAWP at test temperature 30 psi (word 10), already at
+    // the 70 F allowable; shell external 15 psi, a design value, with the
+    // ratio 20000/18000 = 1.11111: A = 30 + 1.11111 x 15 = 46.667 psi, B = 1.3
+    // x 30 = 39 psi; SI: 0.206843 and 0.103421 N/mm2, A = (0.206843 + 1.11111
+    // x 0.103421) x 10 = 3.2176 bar (not 0.206843 x 10 + 0.103421 = 2.172,
+    // the units mixed).
     for (bool si_run : {false, true}) {
         SCOPED_TRACE(si_run ? "SI" : "US");
         units(si_run);
@@ -191,7 +194,7 @@ TEST_F(TestPressures, MethodTwoAddsTheOppositeExternalPressureInTheStressUnit) {
         INPUT_SPECIFIED(1737) = 1.0f;
         B_MAWPTP();
         EXPECT_NEAR(summary(s198::kMawpTestTube), 30.0f * stress, 1e-5f);
-        EXPECT_NEAR(summary(s198::kTestPressureTube), si_run ? 3.4474f : 50.0f, si_run ? 1e-3f : 1e-3f);
+        EXPECT_NEAR(summary(s198::kTestPressureTube), si_run ? 3.21755f : 46.6667f, si_run ? 1e-3f : 1e-3f);
         // Shell: B = 1.3 x 190 = 247 psi, 17.030 bar.
         EXPECT_NEAR(summary(s198::kTestPressureShell), si_run ? 17.0301f : 247.0f, si_run ? 2e-3f : 1e-3f);
     }

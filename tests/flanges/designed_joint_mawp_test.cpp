@@ -4,6 +4,9 @@
 // values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "common/component_master.h"
 #include "common/mawp_table.h"
 #include "common/test_temperature.h"
@@ -125,6 +128,7 @@ TEST(DesignedJointMawp, BoltedFlatCoverByItsRule) {
 TEST(DesignedJointMawp, MateTakesTheJointsMawpAtItsOwnAllowable) {
     constexpr int kFlange = 17, kMate = 21;
     const float saved_type = ZTYP(kMate), saved_material = ZMAT(kMate), saved_temperature = ZNO(slot::kShellSide);
+    const float saved_flange_type = ZTYP(kFlange);
     for (int c : {kFlange, kMate})
         for (int k = 1; k <= 6; ++k) MAWP_TABLE(c, k) = 0.0f;
     ZMAT(kMate) = 1.0f;
@@ -150,8 +154,49 @@ TEST(DesignedJointMawp, MateTakesTheJointsMawpAtItsOwnAllowable) {
     store_mate_mawp(kMate, kFlange, slot::kShellSide, 18000.0f, 20000.0f);
     EXPECT_EQ(MAWP_TABLE(kMate, 3), 0.0f);
 
+    // A flange held by the welded types' cap on p di (BEU_EN's front
+    // tubesheet flange, SI): ring stress alone 1.75 N/mm2 at f 108.25, new
+    // and cold 1.75 x 133.33/108.25 = 2.1555 at f20 133.33, both capped at
+    // 1.687. The mate (f = f20 = 102.86) scales the ring-stress values, then
+    // takes the same cap: 1.75 x 102.86/108.25 = 1.6629 and 2.1555 x
+    // 102.86/133.33 = 1.6629, cold as hot (not 1.687 x 102.86/133.33 = 1.302
+    // cold against 1.687 x 102.86/108.25 = 1.603 hot). With a ring stress of
+    // 2.0 the cap holds both: 1.9004 and 1.9004 capped at 1.687.
+    ZTYP(kFlange) = 11.0f;
+    const float capped[6] = {180.0f, 108.25f, 1.687f, 20.0f, 133.33f, 1.687f};
+    for (int k = 1; k <= 6; ++k) MAWP_TABLE(kFlange, k) = capped[k - 1];
+    for (const auto& [ring, expected] : {std::pair{1.75f, 1.6629f}, std::pair{2.0f, 1.687f}}) {
+        JointMawp joint;
+        joint.flange_stress = ring;
+        joint.flange_stress_cold = ring * 133.33f / 108.25f;
+        joint.cap = 1.687f;
+        joint.flange = std::min(ring, joint.cap);
+        joint.flange_cold = std::min(joint.flange_stress_cold, joint.cap);
+        store_mate_mawp(kMate, kFlange, slot::kShellSide, 102.86f, 102.86f, joint);
+        EXPECT_NEAR(MAWP_TABLE(kMate, 3), expected, 1e-4f) << ring;
+        EXPECT_NEAR(MAWP_TABLE(kMate, 6), expected, 1e-4f) << ring;
+    }
+    // From the record's words: p di 1000 N/mm over di 500 mm = 2 N/mm2, the
+    // ring's stress 90 against f/S 100: 2.2222; f20/f 1.25: 2.7778; the cap
+    // 900/500 = 1.8 holds both.
+    DesignedJointWords w;
+    w.pressure_diameter = 1000.0f;
+    w.inside_diameter = 500.0f;
+    w.pressure_diameter_limit = 900.0f;
+    w.operating_stress = 90.0f;
+    w.operating_limit = 100.0f;
+    w.flange_allowable = 100.0f;
+    w.flange_allowable_ambient = 125.0f;
+    const JointMawp m = designed_joint_mawp(w);
+    EXPECT_NEAR(m.flange_stress, 2.2222f, 1e-4f);
+    EXPECT_NEAR(m.flange_stress_cold, 2.7778f, 1e-4f);
+    EXPECT_NEAR(m.cap, 1.8f, 1e-6f);
+    EXPECT_NEAR(m.flange, 1.8f, 1e-6f);
+    EXPECT_NEAR(m.flange_cold, 1.8f, 1e-6f);
+
     for (int c : {kFlange, kMate})
         for (int k = 1; k <= 6; ++k) MAWP_TABLE(c, k) = 0.0f;
+    ZTYP(kFlange) = saved_flange_type;
     ZTYP(kMate) = saved_type;
     ZMAT(kMate) = saved_material;
     ZNO(slot::kShellSide) = saved_temperature;

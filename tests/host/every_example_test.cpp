@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -169,6 +170,126 @@ std::vector<bool> shell_overstress_blocks(const std::string& report) {
     return blocks;
 }
 
+// The marked lines of each block of shell_overstress_blocks: (condition 1
+// corroded or 2 uncorroded, case, stress) of every line ending in the
+// failure mark.
+struct MarkedCase {
+    int condition, load_case;
+    double stress;
+};
+std::vector<std::vector<MarkedCase>> shell_overstress_cases(const std::string& report) {
+    std::vector<std::vector<MarkedCase>> blocks;
+    const std::string title = "Every load case of both conditions against SPS,s";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 600));
+        std::string line;
+        std::getline(lines, line);
+        std::vector<MarkedCase> marked;
+        for (int k = 0; k < 2 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            line.erase(line.find_last_not_of(' ') + 1);
+            const std::size_t c = line.find(" case ");
+            // "sigma-s    89235 psi" (Division 2) or "|sigma s| 56065 psi".
+            const std::size_t sigma = line.find("sigma");
+            if (line.empty() || line.back() != '*' || c == std::string::npos || sigma == std::string::npos) continue;
+            const std::size_t digits = line.find_first_of("0123456789", sigma);
+            marked.push_back({line.find("uncorroded") != std::string::npos ? 2 : 1, std::atoi(line.c_str() + c + 6),
+                              std::atof(line.c_str() + digits)});
+        }
+        blocks.push_back(marked);
+    }
+    return blocks;
+}
+
+// The message lines of `number`: (component, value 1, case, condition).
+struct CaseMessage {
+    int component;
+    double value;
+    int load_case, condition;
+};
+std::vector<CaseMessage> case_messages(const std::string& results, int number) {
+    std::vector<CaseMessage> found;
+    std::istringstream lines(results);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Message,", 0) != 0) continue;
+        std::vector<std::string> f;
+        std::istringstream fields(line.substr(line.find(';') + 1));
+        for (std::string x; std::getline(fields, x, ';');) f.push_back(x);
+        if (f.size() < 6 || std::atoi(f[0].c_str()) != number) continue;
+        found.push_back({std::atoi(f[1].c_str()), std::atof(f[2].c_str()), std::atoi(f[3].c_str()),
+                         std::atoi(f[5].c_str())});
+    }
+    return found;
+}
+
+// The marked cells of the TEMA longitudinal-stress pages ("Case 1 Case 3
+// Case 2 Case 4" over the rows), by row label: (case, |stress|) of every
+// value carrying the failure mark, over every such page of the report.
+std::map<std::string, std::vector<std::pair<int, double>>> tema_marked_cells(const std::string& report) {
+    std::map<std::string, std::vector<std::pair<int, double>>> cells;
+    const std::string title = "LONGITUDINAL STRESSES   TEMA RCB-7.2";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 2000));
+        std::string line;
+        std::vector<int> cases;
+        for (int k = 0; k < 12 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            if (cases.empty() && line.find("Case ") != std::string::npos) {
+                for (std::size_t c = line.find("Case "); c != std::string::npos; c = line.find("Case ", c + 1))
+                    cases.push_back(std::atoi(line.c_str() + c + 5));
+                continue;
+            }
+            for (const char* label : {"Shell, most tensile", "Shell, most compressive", "Tubes, most tensile",
+                                      "Tubes, most compressive"}) {
+                const std::size_t l = line.find(label);
+                if (l == std::string::npos) continue;
+                std::istringstream values(line.substr(l + std::string(label).size()));
+                std::string word;
+                for (std::size_t n = 0; values >> word && n < cases.size(); ++n)
+                    if (word.back() == '*') cells[label].push_back({cases[n], std::fabs(std::atof(word.c_str()))});
+            }
+        }
+    }
+    return cells;
+}
+
+// The marked cells of the fixed tubesheets' "TUBE, SHELL AND CHANNEL
+// STRESSES" tables (ASME UHX-13, VIII-2 4.18), by row ("sigma t,1", "sigma
+// t,2", "sigma s", "sigma c"): (load case, |stress|) of every value with the
+// failure mark, over every such table; none when the report has no table.
+std::map<std::string, std::vector<std::pair<int, double>>> fixed_marked_cells(const std::string& report) {
+    std::map<std::string, std::vector<std::pair<int, double>>> cells;
+    const std::string title = "TUBE, SHELL AND CHANNEL STRESSES";
+    for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
+        std::istringstream lines(report.substr(at, 3000));
+        std::string line;
+        std::vector<int> cases;
+        for (int k = 0; k < 20 && std::getline(lines, line); ++k) {
+            line = line.substr(0, line.find('\t'));
+            if (line.rfind(" Load case", 0) == 0) {
+                std::istringstream numbers(line.substr(10));
+                for (int n; numbers >> n;) cases.push_back(n);
+                continue;
+            }
+            for (const char* row : {"sigma t,1", "sigma t,2", "sigma s", "sigma c"}) {
+                const std::string lead = std::string(" ") + row + " ";
+                if (line.rfind(lead, 0) != 0) continue;
+                std::istringstream values(line.substr(lead.size()));
+                std::string word;
+                for (std::size_t n = 0; values >> word && n < cases.size(); ++n)
+                    if (word.back() == '*') cells[row].push_back({cases[n], std::fabs(std::atof(word.c_str()))});
+            }
+        }
+    }
+    return cells;
+}
+
+// The failed checks of the tubesheet analyses told by a load case: TEMA
+// 127, 128, 134, 135, 535, 537, 614-616, 619; ASME 361-363, 528, 769, 770,
+// 776, 777, 780-784, 787, 788, 793, 850, 876, 2120.
+constexpr int kLoadCaseChecks[] = {127, 128, 134, 135, 535, 537, 614, 615, 616, 619, 361, 362, 363, 528, 769,
+                                   770, 776, 777, 780, 781, 782, 783, 784, 787, 788, 793, 850, 876, 2120};
+
 // The parts with message `number`.
 std::set<int> parts_with(const std::string& results, int number) {
     std::set<int> parts;
@@ -300,6 +421,97 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
             EXPECT_EQ(listed(marked), listed(overstressed));
         } else if (blocks.size() == 1) {
             EXPECT_EQ(blocks[0], !overstressed.empty());
+        }
+        // Each load-case check names the case it is told by, on its line
+        // and on the console, once per part.
+        for (int number : kLoadCaseChecks) {
+            std::set<int> parts;
+            for (const CaseMessage& m : case_messages(results, number)) {
+                SCOPED_TRACE(number);
+                EXPECT_TRUE(parts.insert(m.component).second);
+                EXPECT_GE(m.load_case, 1);
+                EXPECT_NE(plain.output.find(" " + std::to_string(number) + ", "), std::string::npos);
+                EXPECT_NE(plain.output.find(" in load case " + std::to_string(m.load_case)), std::string::npos)
+                    << plain.output;
+            }
+        }
+        // The shell overstress is told by the marked line of the largest
+        // stress (one limit for every case): its case, condition and stress.
+        const std::vector<std::vector<MarkedCase>> marked_cases = shell_overstress_cases(report);
+        for (const CaseMessage& m : case_messages(results, 769)) {
+            const std::size_t block = marked_cases.size() == 2 ? static_cast<std::size_t>(m.component - 11) : 0;
+            if (block >= marked_cases.size()) continue;
+            const std::vector<MarkedCase>& lines = marked_cases[block];
+            ASSERT_FALSE(lines.empty());
+            const MarkedCase* largest = &lines[0];
+            for (const MarkedCase& line : lines)
+                if (line.stress > largest->stress) largest = &line;
+            EXPECT_EQ(m.load_case, largest->load_case);
+            EXPECT_EQ(m.condition, largest->condition);
+            EXPECT_NEAR(m.value, largest->stress, 0.51);
+        }
+        // The TEMA stresses of the cases without a joint (1, 3): each marked
+        // row has its message, told by a marked case with that case's
+        // stress, and each message its marked row.
+        const auto cells = tema_marked_cells(report);
+        const struct {
+            const char* row;
+            int number, without_joint_alternative, component;
+        } tema_rows[] = {{"Shell, most tensile", 127, 614, 1},
+                         {"Shell, most compressive", 128, 619, 1},
+                         {"Tubes, most tensile", 537, 615, 38},
+                         {"Tubes, most compressive", 535, 616, 38}};
+        for (const auto& r : tema_rows) {
+            SCOPED_TRACE(r.row);
+            std::vector<std::pair<int, double>> marked;
+            if (cells.count(r.row) != 0)
+                for (const auto& cell : cells.at(r.row))
+                    if (cell.first == 1 || cell.first == 3) marked.push_back(cell);
+            std::vector<CaseMessage> told = case_messages(results, r.number);
+            for (const CaseMessage& m : case_messages(results, r.without_joint_alternative)) told.push_back(m);
+            EXPECT_EQ(told.empty(), marked.empty());
+            for (const CaseMessage& m : told) {
+                EXPECT_EQ(m.component, r.component);
+                bool found = false;
+                for (const auto& cell : marked)
+                    found = found || (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
+                EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+            }
+        }
+        // The fixed tubesheets' stress tables: each row with a marked case
+        // has its message (the tubes 781, 782 or 876; the shell 793, or 769
+        // where the tubesheet driver told the overstress; the channel 780),
+        // and each such message is told by a marked case of its rows with
+        // that case's stress.
+        if (report.find("TUBE, SHELL AND CHANNEL STRESSES") != std::string::npos) {
+            const auto fixed = fixed_marked_cells(report);
+            const struct {
+                std::vector<const char*> rows;
+                std::vector<int> numbers;
+                int component;
+            } fixed_checks[] = {{{"sigma t,1", "sigma t,2"}, {781, 782, 876}, 38},
+                                {{"sigma s"}, {793}, 1},
+                                {{"sigma c"}, {780}, 2}};
+            for (const auto& check : fixed_checks) {
+                SCOPED_TRACE(check.rows.front());
+                std::vector<std::pair<int, double>> marked;
+                for (const char* row : check.rows)
+                    if (fixed.count(row) != 0) marked.insert(marked.end(), fixed.at(row).begin(), fixed.at(row).end());
+                std::vector<CaseMessage> told;
+                for (int number : check.numbers)
+                    for (const CaseMessage& m : case_messages(results, number))
+                        if (m.component == check.component) told.push_back(m);
+                const bool shell_told_by_driver = check.component == 1 && !case_messages(results, 769).empty();
+                if (!shell_told_by_driver) {
+                    EXPECT_EQ(told.empty(), marked.empty());
+                }
+                for (const CaseMessage& m : told) {
+                    bool found = false;
+                    for (const auto& cell : marked)
+                        found = found || (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
+                    EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+                }
+            }
         }
         // Each result once, with the value of the last design pass.
         EXPECT_EQ(repeated_keys(results), "");

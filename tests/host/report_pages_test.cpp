@@ -83,13 +83,17 @@ const Field kFields[] = {
     // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
     // side's 1.81 N/mm2, the pressure its joint is designed for since its
     // mate, the shell flange, holds that side: the shell side's lowest ("#").
-    // A pad shows its opening's MAWP, its nozzle's row.
+    // A pad shows its opening's MAWP, its nozzle's row: new
+    // and cold the opening's pressure-area check on its new areas at the
+    // 70 F allowables, 17100 / (76.4586/1.96075 + 1/2) = 432.97 psi (worked
+    // in tests/nozzles/nozzle_design_test.cpp), not the 276.6 psi of its
+    // corroded areas at design.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   T     400    20000   241.8+      70    20000   241.8+"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle pad S1            S     300    17100   276.6       70    17100   276.6"},
+     " Nozzle pad S1            S     300    17100   276.6       70    17100     433"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   S     260    137.9   1.115*#     20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
@@ -1000,6 +1004,68 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
             << c.example;
         EXPECT_EQ(lines[first_lines.size()].rfind("-----", 0), 0u) << c.example;
     }
+}
+
+// An Error about a part stands on the part's own calculation page as well as
+// under the MAWP list: a nozzle flange whose material (item 2316, nozzle 1)
+// is a naval brass with no allowable stress shipped records 922 for the
+// flange (81); the flange, a standard one, has no page of its own, so the
+// page of its nozzle, S1, carries the line, once, right after the nozzle's
+// first page. US (AES_CS) and SI (AKT_CS). A tubesheet's Error closes its
+// report.
+TEST(ReportPages, AnErrorAboutAPartStandsOnItsOwnPage) {
+    for (const char* example : {"AES_CS", "AKT_CS"}) {
+        SCOPED_TRACE(example);
+        TempFolder work;
+        ScopedTmpdir temp;
+        std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + example + ".ZTT");
+        const std::size_t flange = text.find(",1802,");
+        ASSERT_NE(flange, std::string::npos);
+        text.insert(text.find('\n', flange) + 1,
+                    "\"Shell nozzles\",\"flange material of nozzle 1: 1410 SB-171 C46400\",\"\",\"1\",2316,1410\n");
+        const std::string input = work.file("PARTERR.ZTT");
+        write_file(input, text);
+        const HostOutcome run = run_qel("\"" + input + "\"");
+        const std::string results = read_file(work.file("PARTERR.ZTR"));
+        ASSERT_NE(results.find("Message,Error; 922;81;1410.000000;"), std::string::npos) << run.output;
+        const std::string report = read_file(work.file("PARTERR.ZTO"));
+        const std::string line = " Nozzle flange S1: Error 922 of the run concerns this part";
+        // Under the MAWP list and on the nozzle's page: twice in the report.
+        EXPECT_EQ(occurrences(report, line), 2) << report;
+        // The nozzle's first page: its design page in the nozzle section,
+        // the line after its last row and before the nozzle's next page.
+        const std::size_t nozzles = report.find("[Section Start] DetNozzles");
+        ASSERT_NE(nozzles, std::string::npos);
+        const std::size_t page = report.find(" Nozzle S1 ", nozzles);
+        ASSERT_NE(page, std::string::npos);
+        const std::size_t wall = report.find(" Actual wall thickness ........... se", page);
+        const std::size_t at = report.find(line, page);
+        EXPECT_LT(wall, at);
+        EXPECT_LT(at, report.find("Page Break", page));
+    }
+    // A fixed tubesheet of naval brass (SB-171 C46400, 1410: no allowable
+    // shipped at 400 F) records 922 for the front tubesheet (11): the line
+    // closes the tubesheet's report in the tubesheet section as well.
+    TempFolder work;
+    ScopedTmpdir temp;
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const std::string item = "\"front tubesheet material: default code 1\",\"\",\"1\",1002,1";
+    const std::size_t material = text.find(item);
+    ASSERT_NE(material, std::string::npos);
+    text.replace(material, item.size(), "\"front tubesheet material 1410\",\"\",\"1\",1002,1410");
+    const std::string input = work.file("TSERR.ZTT");
+    write_file(input, text);
+    const HostOutcome run = run_qel("\"" + input + "\"");
+    ASSERT_NE(read_file(work.file("TSERR.ZTR")).find("Message,Error; 922;11;1410.000000;"), std::string::npos)
+        << run.output;
+    const std::string report = read_file(work.file("TSERR.ZTO"));
+    const std::string line = " Front tubesheet: Error 922 of the run concerns this part";
+    EXPECT_EQ(occurrences(report, line), 2) << report;
+    const std::size_t tubesheets = report.find("[Section Start] DetTubesheets");
+    ASSERT_NE(tubesheets, std::string::npos);
+    const std::size_t at = report.find(line, tubesheets);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_LT(at, report.find("[Section End]", tubesheets));
 }
 
 }  // namespace

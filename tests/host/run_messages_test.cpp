@@ -192,9 +192,11 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         // (4 N tt (do - tt)) = (-40.8 - 601.1) x 3.2418 x 23.25^2 / (4 x 494 x
         // 0.065 x 0.685) = -641.9 x 19.918 = -12785 psi (b = 65.5 - 0.486 /
         // 3.2418 x 165 = 40.8 psi) against Sc = 22200 (1 - 98.66 / (2 x
-        // 156.94)) / (3.25 - 0.5 x 3.2418) = 15222 / 1.6291 = 9344 psi.
+        // 156.94)) / (3.25 - 0.5 x 3.2418) = 15222 / 1.6291 = 9344 psi, told by
+        // its case (the larger ratio of the two cases: 12785/9344 = 1.37 in case 1).
         {"BEM_VLUG", 0,
-         "  Note 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check, -12785 psi, "
+         "  Note 535, Tubes (38): The compressive tube stress of the TEMA fixed-tubesheet check in load case 1, "
+         "-12785 psi, "
          "exceeds its limit in size, 9344 psi, without an expansion joint: the exchanger takes a shell expansion "
          "joint, and the cases with the joint are checked.\n",
          ""},
@@ -327,17 +329,17 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
     } const cases[] = {
         {kUs,
          "Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n"
-         "Message,Warning; 769;1;51300.000000; 0;17100.000000; 0,0\n",
+         "Message,Warning; 769;1;51300.000000; 6;17100.000000; 2,0\n",
          {
              "Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
-             "Warning 769, Shell (1): The shell stress, 51300 psi, is above its allowable, 17100 psi.",
+             "Warning 769, Shell (1): The shell stress in load case 6, uncorroded, 51300 psi, is above its allowable, 17100 psi.",
          }},
         {kSi,
          "Message,Warning; 875;105;16.000000; 0;19.050000; 0,0\n"
-         "Message,Warning; 769;1;353.700000; 0;117.900000; 0,0\n",
+         "Message,Warning; 769;1;353.700000; 3;117.900000; 1,0\n",
          {
              "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
-             "Warning 769, Shell (1): The shell stress, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
+             "Warning 769, Shell (1): The shell stress in load case 3, corroded, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
          }},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,8 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     // The messages' values as the pages print them: each tubesheet's marked
     // lines have one message, with the largest of them.
     for (const std::string message :
-         {"Warning 769, Front tubesheet (11): The shell stress, 58731 psi, is above its allowable, 51300 psi.",
-          "Warning 769, Rear tubesheet (12): The shell stress, 87389 psi, is above its allowable, 51300 psi."})
+         {"Warning 769, Front tubesheet (11): The shell stress in load case 6, uncorroded, 58731 psi, is above its allowable, 51300 psi.",
+          "Warning 769, Rear tubesheet (12): The shell stress in load case 6, corroded, 87389 psi, is above its allowable, 51300 psi."})
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
     // The exchanger's gamma of the corroded pass, (0.002343 - 0.001587) x
     // 188.0 = 0.1421 in (L = 187.75 in + 2 x 0.125 in of tubesheet

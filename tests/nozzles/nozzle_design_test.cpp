@@ -238,8 +238,8 @@ TEST_F(NozzleExamples, OpeningMawpAtTheTestTemperature) {
 // the host's cold allowable on the wall with its corrosion allowance added
 // back. With t the wall of the design MAWP M1 = S t / (Ro - 0.4 t) (UG-27
 // on the outside radius), M2 = S20 (t + c) / (Ro - 0.4 (t + c)) at most: the
-// opening's pressure-area check may hold both lower (BEM_CS S1: 17100 /
-// (72.3/0.947 + 0.5) = 222.5 psi).
+// opening's pressure-area check may hold both lower (at design on its
+// corroded areas, new and cold on its new ones: the next test).
 //   BEM_CS (US), nozzle S1 in the SA-106 B shell (24 in, c 0.125 in): S =
 //   S20 = 17,100 psi; the neck's SA-106 B at 70 F 17,100 psi (its yield
 //   35,000 psi would double M2).
@@ -291,6 +291,43 @@ TEST_F(NozzleExamples, OpeningMawpInAnEllipsoidalHead) {
     // M = (3 + sqrt(10))/4 = 1.5406.
     const float tori[21] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 24, 2.4f, 0, 0};
     EXPECT_NEAR(head_factors(tori).M, 1.54057f, 1e-5f);
+}
+
+// New and cold the opening's pressure-area check (AD 2000-Merkblatt B9) is
+// made on the opening as built new (c2 = 0, c1 kept) at the allowable
+// stresses of the test temperature, not on its corroded areas: areas rounded
+// up to whole mm2 (1 in2 = 645.16 mm2), b = sqrt((Di + sA - c1)(sA - c1)),
+// lS = 1.25 sqrt((di + sS')sS') with sS' = sS - c1n, Ap0 = (Di/2 + c1)(b +
+// di/2 + sS), Ap1 = (di/2 + c1n)(lS + sA'), As0 = (b + sS') sA', As1 = sS' lS,
+// As2 = the chosen pad over the new b (rounded up to the increment).
+//   BEM_CS (US), S1 in the 24 in SA-106 B shell: Di 23.25, sA 0.375, c1
+//   0.05625, di 6.065, sS 0.28, c1n 0.035 in; pad 2.5 x 0.25 in SA-516 70;
+//   S20 17,100 psi (host and neck), 20,000 psi (pad), S = 1. sA' = 0.31875,
+//   sS' = 0.245; b = sqrt(23.56875 x 0.31875) = 2.7409; lS = 1.25 sqrt(6.31
+//   x 0.245) = 1.5542; Ap0 = 11.68125 x 6.0534 = 70.7127, Ap1 = 3.0675 x
+//   1.87295 = 5.7459, Ap = 76.4586 in2; As0 = 2.98590 x 0.31875 = 0.95325,
+//   As1 = 0.38130, As2 = 2.5 x 0.25 = 0.62620 (404 mm2), As = 1.96075 in2.
+//   The host is the weakest part (17,100 <= 17,100 and 20,000): p = K/S /
+//   (Ap/As + 1/2) = 17100 / (38.9946 + 0.5) = 432.97 psi (the corroded areas
+//   at design gave 276.6 psi, which the column showed before).
+//   BEU_CS (SI), S1 in the 610 mm SA-516 70 shell: Di 590, sA 10, c1 0.5,
+//   di 202.74, sS 8.18, c1n 1.02 mm; no pad; S20 137.9 N/mm2 (host), 117.9
+//   (neck), S = 1. sA' = 9.5, sS' = 7.16; b = sqrt(599.5 x 9.5) = 75.467;
+//   lS = 1.25 sqrt(209.9 x 7.16) = 48.459; Ap0 = 295.5 x 183.017 -> 54673,
+//   Ap1 = 102.39 x 57.959 -> 5935, Ap = 60608 mm2; As0 = 82.627 x 9.5 -> 785,
+//   As1 = 346.96 -> 347, As = 1132 mm2. The neck is weaker than the host:
+//   p = (K As0 + K1 As1)/S / (Ap + As/2) = (137.9 x 785 + 117.9 x 347) /
+//   61174 = 149162.8 / 61174 = 2.4383 N/mm2 (1.892 corroded at design).
+TEST_F(NozzleExamples, OpeningMawpNewAndColdOnItsNewAreas) {
+    const struct {
+        const char* name;
+        float cold;
+    } cases[] = {{"BEM_CS", 432.97f}, {"BEU_CS", 2.4383f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c.name);
+        EXPECT_NEAR(MAWP_TABLE(61, mawp::kAmbientMawp), c.cold, c.cold * 2e-4f);
+    }
 }
 
 // The MAWP of an opening needs the host's required wall: without it the

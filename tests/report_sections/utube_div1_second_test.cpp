@@ -287,7 +287,8 @@ TEST(UtubeDiv1Second, ShearPage) {
 // its modulus is the one received (and item 1654 is not 2), else to the
 // elastic-plastic row; the row's flag sets at a stress above its limit and
 // warns 793 (shell, component 1) or 780 (channel, 2) with the stress and
-// the limit; the note follows the flags. Designed for the pressure
+// the limit, told once by the failed case of the largest ratio with its
+// load case and condition; the note follows the flags. Designed for the pressure
 // difference only case 3 is checked: a case 4 above the limit neither warns
 // nor sets the note. CURRENT_COMPONENT is put back after each warning.
 TEST(UtubeDiv1Second, CheckRows) {
@@ -300,25 +301,31 @@ TEST(UtubeDiv1Second, CheckRows) {
         std::string shell_note, channel_note;
         Strings lines, absent;
     };
-    const std::string m793 = "Message,Warning; 793; 1;31000.000000; 0;30000.000000; 0,0";
+    const std::string m793 = "Message,Warning; 793; 1;31000.000000; 1;30000.000000; 1,0";
     const std::vector<Case> cases = {
         {"shell case 1 above 1.5 Ss", 0, 0, {31000, 20000, 20000, 0}, {20000, 20000, 20000, 0}, 29e6f,
          {"30000", "30000", "30000", "30000"}, {"-", "-", "-", "-"}, {"30000", "30000", "30000", "30000"},
          {"-", "-", "-", "-"}, kShellNote, "", {m793}, {"; 780;"}},
+        // Told by the case of the largest ratio: case 3's 33000/30000 = 1.1
+        // over case 1's 31000/30000 = 1.033 (condition 1, corroded).
+        {"shell cases 1 and 3 above 1.5 Ss", 0, 0, {31000, 20000, 33000, 0}, {20000, 20000, 20000, 0}, 29e6f,
+         {"30000", "30000", "30000", "30000"}, {"-", "-", "-", "-"}, {"30000", "30000", "30000", "30000"},
+         {"-", "-", "-", "-"}, kShellNote, "", {"Message,Warning; 793; 1;33000.000000; 3;30000.000000; 1,0"},
+         {"; 780;", "31000.000000; 1;"}},
         {"case 2 with a reduced Es", 0, 0, {20000, 61000, 20000, 0}, {20000, 20000, 20000, 0}, 25e6f,
          {"30000", "-", "30000", "30000"}, {"-", "60000", "-", "-"}, {"30000", "30000", "30000", "30000"},
          {"-", "-", "-", "-"}, kShellNote, "",
-         {"Message,Warning; 793; 1;61000.000000; 0;60000.000000; 0,0"}, {"; 780;"}},
+         {"Message,Warning; 793; 1;61000.000000; 2;60000.000000; 1,0"}, {"; 780;"}},
         {"rigidity left out", 0, 2, {20000, 20000, 20000, 0}, {20000, 65000, 20000, 0}, 29e6f,
          {"-", "-", "-", "-"}, {"60000", "60000", "60000", "60000"}, {"-", "-", "-", "-"},
          {"64000", "64000", "64000", "64000"}, "", kChannelNote,
-         {"Message,Warning; 780; 2;65000.000000; 0;64000.000000; 0,0"}, {"; 793;"}},
+         {"Message,Warning; 780; 2;65000.000000; 2;64000.000000; 1,0"}, {"; 793;"}},
         {"differential, channel case 4 above", 2, 0, {20000, 20000, 20000, 0}, {20000, 20000, 20000, 31000}, 29e6f,
          {"-", "-", "30000", "-"}, {"-", "-", "-", "-"}, {"-", "-", "30000", "-"}, {"-", "-", "-", "-"}, "", "", {},
          {"; 780;", "; 793;"}},
         {"differential, channel case 3 above", 2, 0, {20000, 20000, 20000, 0}, {20000, 20000, 31000, 0}, 29e6f,
          {"-", "-", "30000", "-"}, {"-", "-", "-", "-"}, {"-", "-", "30000", "-"}, {"-", "-", "-", "-"}, "",
-         kChannelNote, {"Message,Warning; 780; 2;31000.000000; 0;30000.000000; 0,0"}, {"; 793;"}},
+         kChannelNote, {"Message,Warning; 780; 2;31000.000000; 3;30000.000000; 1,0"}, {"; 793;"}},
         // The shell's elastic-plastic row shows SPS,s in every case of a
         // differential design; case 2 above it is not checked.
         {"differential, shell case 2 reduced", 2, 0, {20000, 61000, 20000, 0}, {20000, 20000, 20000, 0}, 25e6f,

@@ -244,7 +244,8 @@ TEST(UtubeDiv2StressPages, BendingNotes) {
 // 2) stresses, 1.5 S = 30000 and SPS = 60000 psi: a case whose modulus the
 // analysis kept is checked against 1.5 S, a case with a reduced modulus (or
 // every case under item 1654 = 2) against SPS; under item 101 = 2 only
-// case 3 counts. The message carries the first stress that failed; the
+// case 3 counts. The message is told by the failed case of the largest
+// ratio (cases 1 and 2: 32000/30000 over 31000/30000), with its case; the
 // check page's note follows the findings; CURRENT_COMPONENT is put back.
 TEST(UtubeDiv2StressPages, Findings) {
     struct Case {
@@ -259,21 +260,21 @@ TEST(UtubeDiv2StressPages, Findings) {
     const std::vector<Case> cases = {
         {"none", 0, 0, {0, 0, 9575, 0}, {0, 0, 29000, 0}, {e, e, e, e}, "", "", false, false},
         {"channel, elastic case 1", 0, 0, {0, 0, 9575, 0}, {37052, 0, 29000, 0}, {e, e, e, e}, "",
-         "Message,Warning; 780; 2;37052.000000; 0;30000.000000; 0,0", false, true},
+         "Message,Warning; 780; 2;37052.000000; 1;30000.000000; 1,0", false, true},
         {"shell cases 1 and 2", 0, 0, {31000, 32000, 9575, 0}, {0, 0, 0, 0}, {e, e, e, e},
-         "Message,Warning; 793; 1;31000.000000; 0;30000.000000; 0,0", "", true, false},
+         "Message,Warning; 793; 1;32000.000000; 2;30000.000000; 1,0", "", true, false},
         {"reduced modulus below SPS", 0, 0, {0, 50000, 9575, 0}, {0, 0, 0, 0}, {e, reduced, e, e}, "", "", false,
          false},
         {"reduced modulus above SPS", 0, 0, {0, 65000, 9575, 0}, {0, 0, 0, 0}, {e, reduced, e, e},
-         "Message,Warning; 793; 1;65000.000000; 0;60000.000000; 0,0", "", true, false},
+         "Message,Warning; 793; 1;65000.000000; 2;60000.000000; 1,0", "", true, false},
         {"item 1654: SPS for every case", 0, 2, {50000, 0, 9575, 0}, {0, 0, 0, 0}, {e, e, e, e}, "", "", false,
          false},
         {"differential, case 4 only", 2, 0, {0, 0, 9575, 31000}, {0, 0, 0, 31000}, {e, e, e, e}, "", "", false,
          false},
         {"differential, case 3", 2, 0, {0, 0, 31000, 0}, {0, 0, 0, 0}, {e, e, e, e},
-         "Message,Warning; 793; 1;31000.000000; 0;30000.000000; 0,0", "", true, false},
+         "Message,Warning; 793; 1;31000.000000; 3;30000.000000; 1,0", "", true, false},
         {"differential, reduced case 3 then case 4", 2, 0, {0, 0, 61000, 0}, {0, 0, 0, 0}, {e, e, reduced, reduced},
-         "Message,Warning; 793; 1;61000.000000; 0;60000.000000; 0,0", "", true, false},
+         "Message,Warning; 793; 1;61000.000000; 3;60000.000000; 1,0", "", true, false},
     };
     for (const Case& c : cases) {
         FindingsFixture f;
@@ -377,7 +378,8 @@ TEST(UtubeDiv2StressPages, FindingOncePerRun) {
     B_UTSR2("DO ", 1);
     B_UTSR2("DO ", 2);
     const std::string text = f.results_text();
-    const std::string line = "Message,Warning; 793; 1;31000.000000; 0;30000.000000; 0,0";
+    // Case 3 of condition 1, the first call's.
+    const std::string line = "Message,Warning; 793; 1;31000.000000; 3;30000.000000; 1,0";
     EXPECT_NE(text.find(line), std::string::npos) << text;
     EXPECT_EQ(text.find(" 793;"), text.rfind(" 793;")) << text;
     EXPECT_EQ(f.field("B_RL0124", 1, 1), kShellNote);

@@ -233,3 +233,23 @@ TEST_F(MessageRecorder, AnIndexOutsideItsTableIsAnErrorNamingTheTableAndTheRouti
 }
 
 }  // namespace
+
+// A load-case check is told by the case of the largest ratio of stress to
+// its own allowable, with that case's stress and allowable, never the
+// largest stress of one case against the allowable of another: case 2's
+// 12000/8000 = 1.5 beats case 5's 15000/12000 = 1.25 though its stress is
+// smaller; case 7 (no allowable) is not taken. The line carries the case and
+// its condition as its integers; one line per part, as B_MESSAG.
+TEST_F(MessageRecorder, ALoadCaseCheckIsToldByItsCaseOfTheLargestRatio) {
+    WorstCase worst;
+    EXPECT_FALSE(worst.found());
+    EXPECT_TRUE(worst.offer(15000.0f, 12000.0f, 5, 1));
+    EXPECT_TRUE(worst.offer(-12000.0f, 8000.0f, 2, 2));
+    EXPECT_FALSE(worst.offer(11000.0f, 11000.0f, 4, 1));
+    EXPECT_FALSE(worst.offer(90000.0f, 0.0f, 7, 1));
+    CURRENT_COMPONENT() = 38.0f;
+    record_case_message(782, msg::kWarning, worst);
+    record_case_message(782, msg::kWarning, WorstCase{1.0f, 0.5f, 3, 1});
+    record_case_message(783, msg::kWarning, WorstCase{});
+    EXPECT_EQ(lines(), "Message,Warning; 782;38;-12000.000000; 2;8000.000000; 2,0\n");
+}

@@ -234,7 +234,8 @@ TEST_F(FloatingDesign, RearCodeChangesPeOnTheFrontTubesheet) {
     }
 }
 
-// Rating: no raising; the failures of the first arrival are reported.
+// Rating: no raising; the failures of the first arrival are reported, each
+// by its case of the largest ratio.
 // h 0.5 in, Pt 500 psi, DL 18 in (|Pe| 500 > 3.2 S mu h / Do = 400, so the
 // shear takes DL): tau = (1 / (4 x 0.25)) (18 / 0.5)(-500) = -18,000 psi
 // against tau max = 0.8 S = 16,000 psi (0.533 Sy = 20,254 for SA-516 70);
@@ -256,6 +257,11 @@ TEST_F(FloatingDesign, RatingReportsFailuresOnFirstArrival) {
         // One line per run (the results file holds both runs).
         EXPECT_EQ(count("Message,Warning" + message(151, 11)), units) << message_lines();
         EXPECT_EQ(count("Message,Warning" + message(361, 11)), units) << message_lines();
+        // Told by its case with |tau| and its allowable: case 1, 18,000
+        // against 16,000 psi.
+        if (units == 1) {
+            EXPECT_EQ(count("Message,Warning; 361;11;18000.000000; 1;16000.000000; 0,0"), 1) << message_lines();
+        }
         clear_message_table();
     }
 }

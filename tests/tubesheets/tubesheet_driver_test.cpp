@@ -610,13 +610,15 @@ TEST_F(TubesheetDriver, ShellOverstress) {
         if (given) give_front(0.5f);
         UHX_SHELL_SIG_COPY(1, 1, 5, 1) = 30000;
         UHX_SHELL_SIG_COPY(1, 2, 5, 1) = 31000;  // the rear tubesheet's analysis
+        UHX_SHELL_SIG_COPY(1, 1, 2, 2) = 27000;  // a smaller failure of the front: not the one told
         UHX_SHELL_ALLOW_DRV() = 25000;
         design();
         EXPECT_EQ(SHELL_OVERSTRESS_FLAG(), 1);
         // Each tubesheet's overstress under its own name (front 11, rear 12),
-        // as each one's pages mark it.
-        EXPECT_NE(count("Message,Warning; 769;11;30000.000000; 0;25000.000000;"), 0);
-        EXPECT_NE(count("Message,Warning; 769;12;31000.000000; 0;25000.000000;"), 0);
+        // as each one's pages mark it, told by its largest stress (one limit
+        // for every case): case 5 of condition 1 (corroded) on each side.
+        EXPECT_NE(count("Message,Warning; 769;11;30000.000000; 5;25000.000000; 1,0"), 0);
+        EXPECT_NE(count("Message,Warning; 769;12;31000.000000; 5;25000.000000; 1,0"), 0);
         EXPECT_EQ(count("Message,Warning; 769; 1;"), 0);
         EXPECT_EQ(Stand::fixed_calls, given ? 1 : 2);
         EXPECT_EQ(RAW_INPUT(147), given ? 2.0f : 1.0f);

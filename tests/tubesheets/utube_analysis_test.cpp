@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -253,7 +254,9 @@ TEST_F(UtubeAnalysis, ShearThicknessRaisesH) {
     rate(c, 1.0f);
     EXPECT_NEAR(at(utd::kHShear, 1, 1), 3.5625f, 1e-5f);
     EXPECT_EQ(UTUBE_ANALYSIS.shear_failed, 1);
-    EXPECT_GE(count("Message,Warning; 361;"), 1) << message_lines();
+    // Told with the case and condition of the thickness furthest above h:
+    // h_shear 3.5625 in against h 1 in, case 1 corroded.
+    EXPECT_EQ(count("Message,Warning;2120;11;3.562500; 1;1.000000; 1,0"), 1) << message_lines();
     // Rating keeps h; the same evaluation in design takes h_shear.
     EXPECT_FLOAT_EQ(u(utd::kThicknessUsed), 1.0f);
     UTUBE_ANALYSIS.rating = 0;
@@ -367,6 +370,22 @@ TEST_F(UtubeAnalysis, ShellFailureOptions) {
         } else {
             EXPECT_FLOAT_EQ(u(utd::kShellBand), 0.03f);
             EXPECT_GE(lines("TubSh_thk"), 1);
+            // Told by the case of its largest shell stress, one of the cases
+            // 2 and 3 that carry Ps, against SPS,s = 60,000 psi; the line
+            // carries the stress of that very case.
+            const std::string text = message_lines();
+            const std::size_t found = text.find(k.message);
+            ASSERT_NE(found, std::string::npos);
+            float stress = 0, limit = 0;
+            int load_case = 0, condition = 0, component = 0;
+            ASSERT_EQ(std::sscanf(text.c_str() + found + std::strlen(k.message), "%d;%f;%d;%f;%d", &component, &stress,
+                                  &load_case, &limit, &condition),
+                      5);
+            EXPECT_TRUE(load_case == 2 || load_case == 3) << load_case;
+            EXPECT_TRUE(condition == 1 || condition == 2) << condition;
+            EXPECT_FLOAT_EQ(limit, 60000.0f);
+            EXPECT_FLOAT_EQ(stress, at(utd::kSigmaS, condition, load_case));
+            EXPECT_GT(stress, 60000.0f);
         }
         fresh();
     }

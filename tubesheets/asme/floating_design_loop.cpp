@@ -287,30 +287,34 @@ void messages() {
     const std::int64_t s = w.side;
     const float code = w.code;
     const bool channel_checked = s == 1 || FLOATING_TUBESHEET_RESULTS.rear_letter == 'A';
+    // Each check over its allowable is told once, by its case of the largest
+    // ratio, with that case's stress and allowable.
+    WorstCase shell, shear, tube_stress, buckling;
     for (std::int64_t q = 1; q <= kFloatingSlots; ++q)
         for (std::int64_t k = 1; k <= w.case_count; ++k) {
             auto r = [&](int array) { return FTR(array, q, s, k); };
-            if (r(ftr::kShellStress) > r(ftr::kShellAllowable))
-                B_MESSAG(msg::kUhxShellAboveAllowable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            if (r(ftr::kShellStress) > r(ftr::kShellAllowable)) shell.offer(r(ftr::kShellStress), r(ftr::kShellAllowable), k);
             if (channel_checked && r(ftr::kChannelStress) > r(ftr::kChannelAllowable))
                 B_MESSAG(msg::kUhxChannelFlagged, msg::kWarning, 0, 0, 0, r(ftr::kChannelStress), r(ftr::kChannelAllowable),
                          0.0f, 0.0f);
             if (std::fabs(r(ftr::kBendingStress)) > r(ftr::kBendingAllowable) + w.stress_tolerance)
                 B_MESSAG(msg::kTubesheetFailureFlag, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
-                B_MESSAG(msg::kTubesheetShearAbove, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-            CURRENT_COMPONENT() = comp::kTubes;
+                shear.offer(std::fabs(r(ftr::kShearStress)), r(ftr::kShearAllowable), k);
             // The tube-stress tables mark their rows by the same checks.
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
                 if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
-                    B_MESSAG(msg::kTubeStressAboveAllowable, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-            }
-            for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
+                    tube_stress.offer(std::fabs(r(array)), r(ftr::kTubeAllowable), k);
                 if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
-                    B_MESSAG(msg::kTubeBucklingAboveLimit, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                    buckling.offer(std::fabs(r(array)), r(ftr::kFtMax), k);
             }
-            CURRENT_COMPONENT() = code;
         }
+    record_case_message(msg::kUhxShellAboveAllowable, msg::kWarning, shell);
+    record_case_message(msg::kTubesheetShearAbove, msg::kWarning, shear);
+    CURRENT_COMPONENT() = comp::kTubes;
+    record_case_message(msg::kTubeStressAboveAllowable, msg::kWarning, tube_stress);
+    record_case_message(msg::kTubeBucklingAboveLimit, msg::kWarning, buckling);
+    CURRENT_COMPONENT() = code;
 }
 
 // The results step: the governing case restored, stored and reported.

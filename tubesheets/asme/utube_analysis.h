@@ -10,6 +10,7 @@
 
 #include "common/fixed_array.h"
 #include "common/utube_data.h"
+#include "services/message_recorder.h"
 
 // pi as the analysis uses it.
 constexpr float kUtubePi = 3.1415927f;
@@ -60,6 +61,12 @@ struct UtubeAnalysisState {
     float shell_stress_max = 0.0f;     // largest shell stress above SPS,s
     float channel_stress_max = 0.0f;   // largest channel stress above SPS,c
     float channel_stress_td = 0.0f;    // channel stress of a time-dependent channel failure
+    // The load case (k) and condition (c) of each of the three stresses.
+    std::int64_t shell_case = 0, shell_condition = 0;
+    std::int64_t channel_case = 0, channel_condition = 0;
+    std::int64_t channel_td_case = 0, channel_td_condition = 0;
+    WorstCase shear_worst;             // the case whose shear thickness is furthest above h
+    WorstCase shell_within;            // a shell stress within SPS,s over its allowable that still fails
     std::int64_t raises = 0;           // raises of options 1-3 in this call
     std::int64_t control_steps = 0;    // steps to h_control since the last (re)start
     // Largest governing moment of each condition in the last evaluation, the

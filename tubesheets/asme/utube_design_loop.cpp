@@ -97,8 +97,14 @@ Next check_shell() {
     UtubeAnalysisState& s = st();
     s.shell_failed = 0;
     s.shell_stress_max = 0.0f;
+    s.shell_within = WorstCase{};
     return each_failed_case(s.shell_fails, utd::kSigmaS, [&s](int c, int j, int k, float sigma) {
         if (sigma > word(utd::kSpsS)) {
+            // One limit for every case: the largest stress has the largest ratio.
+            if (sigma > s.shell_stress_max) {
+                s.shell_case = k;
+                s.shell_condition = c;
+            }
             s.shell_stress_max = std::max(s.shell_stress_max, sigma);
             s.shell_failed = 1;
             if (s.option_given == 0 && s.rating == 0) s.option_current = 1;
@@ -106,6 +112,7 @@ Next check_shell() {
         } else if (s.shell_done == 0 && s.shell_plastic == 0) {
             if (s.shell_time_dependent == 1 || s.e2 == 2) {
                 s.shell_failed = 1;
+                s.shell_within.offer(sigma, word(utd::kShellAllowable), k, c);
                 if (s.option_given == 0) s.option_current = 1;
                 if (s.option_current == 2) return thicken_shell(c);
             } else {
@@ -125,6 +132,10 @@ Next check_channel(float& tc_argument) {
     s.channel_stress_td = 0.0f;
     return each_failed_case(s.channel_fails, utd::kSigmaC, [&s, &tc_argument](int c, int j, int k, float sigma) {
         if (sigma > word(utd::kSpsC)) {
+            if (sigma > s.channel_stress_max) {
+                s.channel_case = k;
+                s.channel_condition = c;
+            }
             s.channel_stress_max = std::max(s.channel_stress_max, sigma);
         } else {
             if (s.channel_done == 1 || s.channel_plastic == 1) return Next::kEvaluate;
@@ -134,6 +145,8 @@ Next check_channel(float& tc_argument) {
                 return Next::kEvaluate;
             }
             s.channel_stress_td = sigma;
+            s.channel_td_case = k;
+            s.channel_td_condition = c;
         }
         s.channel_failed = 1;
         if (s.option_given == 0) s.option_current = 1;
@@ -173,8 +186,15 @@ Next after_evaluation(float& tc_argument, float& thickness, float return_flag) {
 
     if (s.tubesheet_failed == 0 || s.rating == 1) {
         s.shear_failed = 0;
-        for (int w = utd::kHShear; w < utd::kHShear + kUtubeCaseWords; ++w)
-            if (word(w) > h) s.shear_failed = 1;
+        s.shear_worst = WorstCase{};
+        for (int c = 1; c <= kUtubeConditions; ++c)
+            for (int j = 1; j <= kUtubeCombinations; ++j)
+                for (int k = 1; k <= kUtubeCases; ++k) {
+                    const float required = word(static_cast<int>(utube_case_word(utd::kHShear, c, j, k)));
+                    if (required <= h) continue;
+                    s.shear_failed = 1;
+                    s.shear_worst.offer(required, h, k, c);
+                }
         if (code == 1 || code == 3) {
             const Next n = check_shell();
             if (n != Next::kEvaluate) return n;
@@ -221,25 +241,33 @@ Next after_evaluation(float& tc_argument, float& thickness, float return_flag) {
 
 void messages() {
     UtubeAnalysisState& s = st();
+    // A stress over its limit is told with its load case and condition.
+    auto told = [](float stress, float limit, std::int64_t k, std::int64_t c) {
+        WorstCase worst;
+        worst.offer(stress, limit, k, c);
+        return worst;
+    };
     if (s.shell_failed == 1) {
         if (s.shell_stress_max > word(utd::kSpsS))
-            B_MESSAG(msg::kShellStressAboveAllowable, msg::kWarning, 0, 0, 0, s.shell_stress_max, word(utd::kSpsS), 0.0f, 0.0f);
+            record_case_message(msg::kShellStressAboveAllowable, msg::kWarning,
+                                told(s.shell_stress_max, word(utd::kSpsS), s.shell_case, s.shell_condition));
         else
-            B_MESSAG(msg::kUhxShellAboveAllowable, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            record_case_message(msg::kUhxShellAboveAllowable, msg::kWarning, s.shell_within);
     }
     if (s.channel_failed == 1) {
         if (s.channel_time_dependent == 1 && s.channel_stress_td > word(utd::kChannelAllowable))
-            B_MESSAG(msg::kUhxChannelTimeDependentAbove, msg::kWarning, 0, 0, 0, s.channel_stress_td,
-                     word(utd::kChannelAllowable), 0.0f, 0.0f);
+            record_case_message(msg::kUhxChannelTimeDependentAbove, msg::kWarning,
+                                told(s.channel_stress_td, word(utd::kChannelAllowable), s.channel_td_case,
+                                     s.channel_td_condition));
         if (s.channel_stress_max > word(utd::kSpsC))
-            B_MESSAG(msg::kUhxChannelAboveSps, msg::kWarning, 0, 0, 0, s.channel_stress_max, word(utd::kSpsC), 0.0f,
-                     0.0f);
+            record_case_message(msg::kUhxChannelAboveSps, msg::kWarning,
+                                told(s.channel_stress_max, word(utd::kSpsC), s.channel_case, s.channel_condition));
         else if (s.channel_stress_max > 0.0f)
             B_MESSAG(msg::kUhxChannelFlagged, msg::kWarning, 0, 0, 0, s.channel_stress_max, word(utd::kSpsC), 0.0f,
                      0.0f);
     }
     if (s.tubesheet_failed == 1) B_MESSAG(msg::kTubesheetFailureFlag, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
-    if (s.shear_failed == 1) B_MESSAG(msg::kTubesheetShearAbove, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    if (s.shear_failed == 1) record_case_message(msg::kUtubeShearThicknessAbove, msg::kWarning, s.shear_worst);
 }
 
 struct CallArgs {

@@ -908,7 +908,7 @@ bool shell_stress_check() {
     const float limit = shell_overstress_limit();
     // The largest failing stress of each tubesheet, told once, as its page
     // prints it.
-    float worst[kUhxSides + 1] = {};
+    WorstCase worst[kUhxSides + 1], within[kUhxSides + 1];
     for (int v = 1; v <= kUhxVariants; ++v)
         for (int s = 1; s <= kUhxSides; ++s)
             for (int c = 1; c <= kUhxCases; ++c)
@@ -923,20 +923,18 @@ bool shell_stress_check() {
                             return false;
                         }
                         SHELL_OVERSTRESS_FLAG() = 1;
-                        if (outcome == CheckOutcome::kFailed) worst[s] = std::max(worst[s], x);
+                        // One limit for every case: the largest stress has the largest ratio.
+                        if (outcome == CheckOutcome::kFailed) worst[s].offer(x, limit, c, k);
                     } else if (!((s == 1 && S.raised_f == 1) || (s == 2 && S.raised_r == 1))) {
-                        if (x > UHX_SHELL_ALLOW(v, s, c, k)) {
-                            component(s == 1 ? kFront : kRear);
-                            message(msg::kUhxShellAboveAllowable, msg::kWarning);
-                        }
+                        if (x > UHX_SHELL_ALLOW(v, s, c, k)) within[s].offer(x, UHX_SHELL_ALLOW(v, s, c, k), c, k);
                     }
                 }
     // Told for the tubesheet whose pages mark it, so that each side's
     // overstress has its own message.
     for (int s = 1; s <= kUhxSides; ++s) {
-        if (worst[s] <= 0.0f) continue;
         component(s == 1 ? kFront : kRear);
-        message(msg::kShellStressAboveAllowable, msg::kWarning, worst[s], limit);
+        record_case_message(msg::kUhxShellAboveAllowable, msg::kWarning, within[s]);
+        record_case_message(msg::kShellStressAboveAllowable, msg::kWarning, worst[s]);
     }
     return true;
 }

@@ -691,45 +691,46 @@ bool Calculation::pass() {
     return true;
 }
 
-// Stress checks of the cases without a joint (TEMA RCB-7.163, 7.164, 7.24):
-// the first that fails records its message. True when a joint pass follows.
-// A stress over its allowable without a joint is what makes the exchanger need
-// one (RCB-7.161): when the joint pass follows, the cases with the joint carry
-// the design and their own checks (messages 134, 135), so the finding is a Note
-// of the joint the design takes. When no joint may follow (item 1376 = 1, or a
-// joint code that allows none) the same stress is the design's failed check.
+// Stress checks of the cases without a joint (TEMA RCB-7.163, 7.164, 7.24),
+// cases 1 (new) and 3 (corroded): each check over its allowable records its
+// message once, told by the case of the larger ratio. True when a joint pass
+// follows. A stress over its allowable without a joint is what makes the
+// exchanger need one (RCB-7.161): when the joint pass follows, the cases with
+// the joint carry the design and their own checks (messages 134, 135), so the
+// finding is a Note of the joint the design takes. When no joint may follow
+// (item 1376 = 1, or a joint code that allows none) the same stress is the
+// design's failed check.
 bool Calculation::decide_joint() {
     bool failed = false;
     const float code = L(tfl::kJointCode);
     if (selection_ != 1) {
         const bool joint_follows = RAW_INPUT(in::kExpansionJoint) != 1.0f && code >= 0.0f;
-        for (std::int64_t j = 1; j <= 3 && !failed; j += 2) {
-            struct Check {
-                float value, limit, component;
-                std::int64_t number, second;
-            };
-            const Check checks[4] = {
-                {W(tfs::word(tfs::kShellStress, j)), W(tfs::kShellAllowable), 1.0f, 127, 614},
-                {W(tfs::word(tfs::kTubeTensile, j)), W(tfs::kTubeAllowable), 38.0f, 537, 615},
-                {W(tfs::word(tfs::kTubeCompressive, j)), TUBESHEET_SIDE_RESULTS(tsr::kScCase + j - 1), 38.0f, 535,
-                 616},
-                {W(tfs::word(tfs::kShellCompressive, j)),
-                 W(j == 1 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded), 1.0f, 128, 619},
-            };
-            for (const Check& c : checks) {
-                if (std::fabs(c.value) <= c.limit) continue;
-                const float saved = CURRENT_COMPONENT();
-                CURRENT_COMPONENT() = c.component;
-                if (joint_follows) {
-                    B_MESSAG(c.number, msg::kNote, 0, 0, 0, c.value, c.limit, 0, 0);
-                } else {
-                    B_MESSAG(c.second, msg::kWarning, 0, 0, 0, c.value, c.limit, 0, 0);
-                }
-                CURRENT_COMPONENT() = saved;
+        struct Check {
+            float component;
+            std::int64_t number, second;
+            WorstCase worst;
+        };
+        Check checks[4] = {{1.0f, 127, 614, {}}, {38.0f, 537, 615, {}}, {38.0f, 535, 616, {}}, {1.0f, 128, 619, {}}};
+        for (std::int64_t j = 1; j <= 3; j += 2) {
+            const float values[4] = {W(tfs::word(tfs::kShellStress, j)), W(tfs::word(tfs::kTubeTensile, j)),
+                                     W(tfs::word(tfs::kTubeCompressive, j)), W(tfs::word(tfs::kShellCompressive, j))};
+            const float limits[4] = {W(tfs::kShellAllowable), W(tfs::kTubeAllowable),
+                                     TUBESHEET_SIDE_RESULTS(tsr::kScCase + j - 1),
+                                     W(j == 1 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded)};
+            for (int n = 0; n < 4; ++n) {
+                if (!(std::fabs(values[n]) > limits[n])) continue;
                 failed = true;
-                break;
+                checks[n].worst.offer(values[n], limits[n], j);
             }
         }
+        const float saved = CURRENT_COMPONENT();
+        for (const Check& c : checks) {
+            if (!c.worst.found()) continue;
+            CURRENT_COMPONENT() = c.component;
+            if (joint_follows) record_case_message(c.number, msg::kNote, c.worst);
+            else record_case_message(c.second, msg::kWarning, c.worst);
+        }
+        CURRENT_COMPONENT() = saved;
     }
     const bool needed = failed || (code > 90.0f && code < 100.0f);
     return needed && code >= 0.0f;
@@ -909,18 +910,30 @@ void Calculation::final_phase() {
         }
     }
 
-    if (q_ == 2) {
+    // The cases with a joint, 2 (new) and 4 (corroded): a compressive and a
+    // tensile finding, each told once by its case and part of the largest
+    // ratio.
+    if (q_ == 2 && !silent_) {
+        WorstCase compressive, tensile;
+        float compressive_part = 0.0f, tensile_part = 0.0f;
+        auto offer = [](WorstCase& worst, float& part, float on, float value, float limit, std::int64_t j) {
+            if (std::fabs(value) > limit && worst.offer(value, limit, j)) part = on;
+        };
         for (std::int64_t j = 2; j <= 4; j += 2) {
-            const float shell_limit = W(j == 2 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded);
-            if (!silent_ && (std::fabs(W(tfs::word(tfs::kShellCompressive, j))) > shell_limit ||
-                             std::fabs(W(tfs::word(tfs::kTubeCompressive, j))) >
-                                 TUBESHEET_SIDE_RESULTS(tsr::kScCase + j - 1)))
-                B_MESSAG(msg::kFixedCaseCompressionAboveLimit, 0, 1, 0, 0, L(tfl::kMessageValue), 0, 0, 0);
-            const bool tube = std::fabs(W(tfs::word(tfs::kTubeTensile, j))) > W(tfs::kTubeAllowable);
-            const bool shell = std::fabs(W(tfs::word(tfs::kShellStress, j))) > W(tfs::kShellAllowable);
-            if (tube) CURRENT_COMPONENT() = 38.0f;
-            if (shell) CURRENT_COMPONENT() = 1.0f;
-            if ((tube || shell) && !silent_) B_MESSAG(msg::kFixedCaseStressAboveAllowable, 0, 1, 0, 0, L(tfl::kMessageValue), 0, 0, 0);
+            offer(compressive, compressive_part, 1.0f, W(tfs::word(tfs::kShellCompressive, j)),
+                  W(j == 2 ? tfs::kShellCompressiveNew : tfs::kShellCompressiveCorroded), j);
+            offer(compressive, compressive_part, 38.0f, W(tfs::word(tfs::kTubeCompressive, j)),
+                  TUBESHEET_SIDE_RESULTS(tsr::kScCase + j - 1), j);
+            offer(tensile, tensile_part, 38.0f, W(tfs::word(tfs::kTubeTensile, j)), W(tfs::kTubeAllowable), j);
+            offer(tensile, tensile_part, 1.0f, W(tfs::word(tfs::kShellStress, j)), W(tfs::kShellAllowable), j);
+        }
+        if (compressive.found()) {
+            CURRENT_COMPONENT() = compressive_part;
+            record_case_message(msg::kFixedCaseCompressionAboveLimit, msg::kWarning, compressive);
+        }
+        if (tensile.found()) {
+            CURRENT_COMPONENT() = tensile_part;
+            record_case_message(msg::kFixedCaseStressAboveAllowable, msg::kWarning, tensile);
         }
         CURRENT_COMPONENT() = saved_component_;
     }
