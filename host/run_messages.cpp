@@ -22,18 +22,6 @@ constexpr int kLastNamedComponent = 200;
 constexpr std::size_t kNameWidth = 24;
 constexpr int kUnitSystems = 3;  // 1 US customary, 2 SI, 3 metric
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
-}
-
-// A value as the report would show it: up to six significant digits.
-std::string value_text(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", v);
-    return buffer;
-}
 
 std::string with_values(const std::string& text, const RunMessage& m, const MessageText& t, int units, int design_code) {
     return text_with_values(text, t, m.value1, m.value2, units, design_code, m.load_case, m.condition);
@@ -218,7 +206,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             const bool worded = m.number >= 0 && m.number <= kLargestMessage && !texts[m.number].text.empty();
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
-                                            : "values " + value_text(m.value1) + ", " + value_text(m.value2);
+                                            : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
             lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m) +
                             loop_hint(m));
         }

@@ -10,13 +10,13 @@
 
 #include "services/failed_checks.h"
 
-namespace {
-
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \r\n");
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
 }
+
+namespace {
 
 // A value as the report would show it: up to six significant digits.
 std::string value_text(double v) {

@@ -30,6 +30,9 @@ struct MessageText {
     const std::string& text_for(int component) const;
 };
 
+// `text` without the blanks and line ends at either end.
+std::string trimmed(const std::string& text);
+
 // The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
 // (an empty text for a number it does not give). A line naming components
 // gives the text for those components only; the number's line without them
