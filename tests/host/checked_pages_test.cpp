@@ -47,8 +47,10 @@ TEST(CheckedPages, UtubeLaneWidthIsTheOneTheLaneAreaTakes) {
         // BEU_CS (SI): the layout's pass lane 38.1 mm between tube rows of
         // 19.05 mm tubes: UL = 38.1 + 19.05 = 57.15 mm centre to centre, the
         // width the lane area is built on: AL = Do UL = 578.89 x 57.15 =
-        // 33083.6 mm2 (printed 33083.42 from the unrounded Do).
-        {"BEU_CS", kUtubeStep1, " Untubed lane width ....... UL  57.15 mm     Larger of Gs, Gc ..  627 mm"},
+        // 33083.6 mm2 (printed 33083.42 from the unrounded Do). The welding-
+        // neck channel flange gasketed like the shell flange: Gs = Gc = the
+        // gasket reaction diameter, bolt circle 700 - 2 x aD 27 = 646 mm.
+        {"BEU_CS", kUtubeStep1, " Untubed lane width ....... UL  57.15 mm     Larger of Gs, Gc ..  646 mm"},
         {"BEU_CS", kUtubeStep1, " Untubed lane area ........................................ AL    33083.42 mm2"},
         // Division 2, the same layout rule (UHX-11.5.1 by 4.18.6).
         {"BEU_DIV2", " U-TUBE TUBESHEET", " Pass lane width .......... UL  57.15 mm     Lane length .... LL  -"},

@@ -123,8 +123,9 @@ TEST(PrintedModuli, InterpolatedModuliPrintFourDigits) {
         // (US customary): 2903.3 x 10^4 -> 29030000.
         {"AES_CS", " Channel  Ec ................. 29030000 psi     Tubes  Et ........ 27300000 psi"},
         {"AES_CS", " Modulus of elasticity E ................ 29030000 psi"},
-        // E* = E (E*/E) = 27300000 x 0.4901 = 13379730 -> 13380000 psi.
-        {"AES_CS", " Effective elastic modulus  E* = E (E*/E) ...... E*          13380000 psi"},
+        // E* = E (E*/E) = 27300000 x 0.4934 = 13469820 -> 13470000 psi (the
+        // front tubesheet, h 1.625 in: E*/E 0.4934 at h/p 1.625, mu* 0.4187).
+        {"AES_CS", " Effective elastic modulus  E* = E (E*/E) ...... E*          13470000 psi"},
         // SI: 191316 and 192805 N/mm2 -> 191300 and 192800.
         {"BEU_CS", " Elastic modulus, shell ....... Es   191300 N/mm2   channel  Ec   192800 N/mm2"},
         {"BEU_CS", " Tube material at T: allowable  St,T 92.39 N/mm2    modulus  Et,T 191300 N/mm2"},

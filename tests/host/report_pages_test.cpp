@@ -675,15 +675,27 @@ const Field kFields[] = {
     {"NEU_UHX", " REDUCED SHELL DIAMETER",
      " The shell membrane stress takes it in its divisor: Ds**2 Ps / (4 ts (Ds'+ts))"},
     // CEU_UHX: the factor of each reduced channel modulus and the stress of
-    // the pass it came from, the elastic pass of the plate built (74.5 mm),
-    // SQRT(1.5 Sc / sigma-c) with 1.5 Sc = 206.84 N/mm2: case 1 SQRT(206.84
-    // / 409.45) = 0.7108, case 3 SQRT(206.84 / 271.87) = 0.8722; case 2's
-    // 137.58 N/mm2 is below 1.5 Sc, so it keeps its modulus (no reduction
-    // left over from a thinner plate), as does case 4.
+    // the pass it came from, the elastic pass of the plate built (58.5 mm,
+    // corroded: Dc 592, tc 13 mm), SQRT(1.5 Sc / sigma-c) with 1.5 Sc =
+    // 206.84 N/mm2: case 1 SQRT(206.84 / 408.28) = 0.7118, case 2
+    // SQRT(206.84 / 220.13) = 0.9693; case 3's 188.15 N/mm2 is below 1.5 Sc,
+    // so it keeps its modulus (no reduction left over from a thinner plate),
+    // as does case 4. The elastic pass from the page's full-modulus column
+    // (Ec 192805: kc 1590238, lambdac 82331, deltac 0.029712, betac
+    // 0.020498): F = (1 - 0.3162) / 87820 x (82331 + 191300 ln 1.2714) =
+    // 0.99872; case 1 M* = -3882.27 + 2178.14 x 4 = 4830.29, Mp = (4830.29 +
+    // 578.89**2/32 x 0.99872 x 4) / 1.99872 = 23347.9; sigma-c,b = 6 x
+    // 1590238 / 13**2 x [0.020498 x 0.029712 x 4 - 6 x 0.6838 / 87820 x
+    // 578.89 / 58.5**3 x (1 + 58.5 x 0.020498 / 2) x (23347.9 - 41889.2)] =
+    // 56458.2 x (0.0024361 + 2.16081e-7 x 18541.3) = 363.73, sigma-c =
+    // 592**2 / (4 x 13 x 605) x 4 + 363.73 = 44.56 + 363.73 = 408.29 (408.28
+    // unrounded); case 2 (Ps 1, Pt 0, M* 25596): Mp = (25596 - 10472.3 x
+    // 0.99872) / 1.99872 = 7573.4, sigma-c,b = -56458.2 x 2.16081e-7 x
+    // (7573.4 + 10472.3) = -220.15 (-220.13 unrounded).
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " Factor E*c / Ec ......     0.7108            -       0.8722            -"},
+     " Factor E*c / Ec ......     0.7118       0.9693            -            -"},
     {"CEU_UHX", " U-TUBE TUBESHEET, STEP 10: CHANNEL STRESSES",
-     " from sigma-c ..........    409.45            -       271.87            -"},
+     " from sigma-c ..........    408.28       220.13            -            -"},
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 240, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).

@@ -336,12 +336,20 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // the four loading cases: Pt' 4, 0, 4, 0 N/mm2
           "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
         {"CEU_DIV2", ceu_pages,
-         // case 1 (no bolt load): M* = Mts + omegac Pt' = -3882.27 + 1961.34 x 4 = 3963.1
-         "M* =            3963   N*mm/mm",
-         // sigma_c,m = 592**2 / (4 x 9 x 601) x 4 = 64.79
-         // sigma_c = 64.79 + 344.66 = 409.45 (case 1's elastic stress at the
-         // 74.5 mm plate built, from which its modulus is reduced)
-         {"sigma_c,m = 64.79 N/mm2", "sigma_c = 409.45 N/mm2",
+         // The 618 x 16 mm channel barrel, corroded Dc 592, tc 13 mm; the
+         // plate built 58.5 mm. Case 1 (no bolt load): M* = Mts + omegac Pt' =
+         // -3882.27 + 2178.14 x 4 = 4830.3 (omegac does not depend on Ec)
+         "M* =            4830   N*mm/mm",
+         // sigma_c,m = 592**2 / (4 x 13 x 605) x 4 = 44.56. sigma_c,b of case
+         // 1's elastic pass, from the full-modulus column (Ec 192805: kc
+         // 1590238, lambdac 82331, deltac 0.029712, betac 0.020498): F =
+         // (1 - 0.3162) / 87820 x (82331 + 191300 ln 1.2714) = 0.99872, Mp =
+         // (4830.29 + 578.89**2/32 x 0.99872 x 4) / 1.99872 = 23347.9,
+         // sigma_c,b = 6 x 1590238 / 13**2 x [0.020498 x 0.029712 x 4 - 6 x
+         // 0.6838 / 87820 x 578.89 / 58.5**3 x (1 + 58.5 x 0.020498 / 2) x
+         // (23347.9 - 41889.2)] = 363.73 (363.72 unrounded); sigma_c = 44.56 +
+         // 363.72 = 408.28, the stress its modulus is reduced from
+         {"sigma_c,m = 44.56 N/mm2", "sigma_c = 408.28 N/mm2",
           // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
           "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
           // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e, the
@@ -349,26 +357,28 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           // (the page's 1474982 from dD unrounded; above 1.1 W1 = 1.1 x 353801 = 389181 N, so
           // max(F_DV, 1.1 F_S) is F_DV). M* of case 2 = Mts + W* (C - Gs) / (2 pi Do)
           // = 578.89**2/16 x (626/578.89 - 1) x ((626/578.89)**2 + 1) x 1 + 1474982 x (680 - 626)
-          // / (2 pi x 578.89) = 3697.6 + 21898.0 = 25596; case 3 adds case 1's 4830: 30426
+          // / (2 pi x 578.89) = 3697.6 + 21898.0 = 25596; case 3: -183.9 + 8712.6 + 21898.0 = 30426
           " Shell-side pressure .. Ps' N/mm2           0          1          1          0",
           " Flange bolt load ..... W*  N               0    1474982    1474982          0",
-          " Rim moment .......... M*     N*mm/mm    3963      25596      29559          0",
-          // Each plate starts from the full modulus 192805: cases 1 and 3 above
-          // 1.5 Sc take Ec sqrt(206.84 / sigma_c) = 192805 x sqrt(206.84 / 409.45)
-          // = 137037 and 192805 x sqrt(206.84 / 271.87) = 168173; case 2's 137.58
-          // is below 1.5 Sc and keeps 192805.
-          // 1000 deltac = 1000 x 592**2 / (4 Ec x 9) x 0.85 = 8274.84 / Ec x 1000:
-          // 60.38, 42.92, 49.2, 42.92
+          " Rim moment .......... M*     N*mm/mm    4830      25596      30426          0",
+          // Each plate starts from the full modulus 192805: cases 1 and 2 above
+          // 1.5 Sc take Ec sqrt(206.84 / sigma_c) = 192805 x sqrt(206.84 / 408.28)
+          // = 137233 and 192805 x sqrt(206.84 / 220.13) = 186895 (case 2's elastic
+          // Mp = (25596 - 10472.3 x 0.99872) / 1.99872 = 7573.4, sigma_c,b =
+          // -56458.2 x 2.16081e-7 x (7573.4 + 10472.3) = -220.15, -220.13
+          // unrounded); case 3's 188.15 is below 1.5 Sc and keeps 192805.
+          // 1000 deltac = 1000 x 592**2 / (4 Ec x 13) x 0.85 = 5728.74 / Ec x 1000:
+          // 41.74, 30.65, 29.71, 29.71
           // the moduli printed to four significant digits
-          " Modulus of the case ... Ec N/mm2      137000     192800     168200     192800",
-          " Coefficient ....... deltac x 10**-3    60.38      42.92       49.2      42.92",
-          // tau = 1/(4 x 0.25) x 578.89/74.5 x |Ps' - Pt'| = 31.08, 7.77, 23.31;
+          " Modulus of the case ... Ec N/mm2      137200     186900     192800     192800",
+          " Coefficient ....... deltac x 10**-3    41.74      30.65      29.71      29.71",
+          // tau = 1/(4 x 0.25) x 578.89/58.5 x |Ps' - Pt'| = 39.58, 9.90, 29.69;
           // h shear = 578.89 x 4 / (4 x 0.25 x 110.32) = 20.99
           " Shear stress ........ tau  N/mm2       39.58        9.9      29.69          0",
           " Required h, shear          mm          20.99       5.25      15.74          0",
-          // cases 1 and 3 took the reduced modulus: SPS,c; cases 2 and 4 1.5 Sc = 206.84
-          " Elastic allowable . 1.5 Sc N/mm2           -     206.84          -     206.84",
-          " Elastic-plastic .... SPS,c            413.69          -     413.69          -",
+          // cases 1 and 2 took the reduced modulus: SPS,c; cases 3 and 4 1.5 Sc = 206.84
+          " Elastic allowable . 1.5 Sc N/mm2           -          -     206.84     206.84",
+          " Elastic-plastic .... SPS,c            413.69     413.69          -          -",
           // W1 = pi/4 x 626**2 x 1 + pi x 626 x 19.5 x 1.2 x 1 = 307779 + 46019 = 353798 N;
           // hG = (680 - 626)/2 = 27: t1 = sqrt(1.9 x 353801 x 27 / (137.9 x 626)) = 14.50 mm
           " Thickness for W1   sqrt(1.9 W1 hG / (S1 G))  t1          14.5 mm",
@@ -391,41 +401,56 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
           "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",
           "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"},
-         // shell and channel integral, Ps' 0: M* = -3882.27 + 2012.52 x 4 - 1944.6 x 0 = 4167.8
-         "M* =            4168   N*mm/mm",
-         // Ps' 0: the shell's membrane stress is 0, its bending stress all of
-         // sigma_s, from the page's own operands (case 1, h 77.5, Mp 14260, ks
-         // 547070, ts 8.5, betas = 1.81774 / sqrt(601.5 x 8.5) = 0.025422,
-         // E* = 0.4598 x 191316 = 87967, nu* 0.3162, Do 578.89):
-         // 6 x 547070 / 8.5**2 x 6 x 0.6838 / 87967 x 578.89 / 77.5**3
-         // x (1 + 77.5 x 0.025422 / 2) x (14260 - 578.89**2 / 32 x 4)
-         // = 45431.4 x 5.8004e-8 x 1.985105 x (-27629.2) = -144.53.
-         // sigma_c = 64.79 + 342.49 = 407.28 (case 1's elastic stress at the
-         // plate built, from which its modulus is reduced)
-         {"sigma_s,m = 0 N/mm2", "sigma_s = 144.53 N/mm2", "sigma_c = 407.28 N/mm2",
-          "Shell stress at the tubesheet ........ sigma_s   144.53 N/mm2",
-          // No case of the shell is above 1.5 Ss, so every case keeps Es 191316
-          // (a thinner plate's reduced modulus is not carried over):
-          // 1000 deltas = 1000 x 593**2 / (4 x 191316 x 8.5) x 0.85 = 45.95
+         // shell and channel integral, Ps' 0: M* = -3882.27 + 2178.14 x 4 - 1628.36 x 0 = 4830.3
+         "M* =            4830   N*mm/mm",
+         // The plate built 58.5 mm (corroded: Ds 593, ts 8.5, Dc 592, tc 13;
+         // E* 87820, nu* 0.3162, E ln K = 191300 ln(618 / 578.89) = 12506.4,
+         // betas = 1.81784 / sqrt(601.5 x 8.5) = 0.025423, betac = 1.81784 /
+         // sqrt(605 x 13) = 0.020498; 6 (1 - nu*) / E* x Do / h**3 = 1.35088e-7).
+         // The channel of case 1, elastic pass (full moduli: lambdas 34935,
+         // lambdac 82331, kc 1590238, deltac 0.029712 as cases 2 and 4 print
+         // them): F = 0.6838 / 87820 x (34935 + 82331 + 12506.4) = 1.01046, Mp =
+         // (4830.29 + 10472.3 x 1.01046 x 4) / 2.01046 = 23456.1, sigma_c,b =
+         // 6 x 1590238 / 13**2 x [0.020498 x 0.029712 x 4 - 1.35088e-7 x
+         // (1 + 58.5 x 0.020498 / 2) x (23456.1 - 41889.2)] = 362.41 (362.4
+         // unrounded); sigma_c = 44.56 + 362.4 = 406.96, so Ec = 192805 x
+         // sqrt(206.84 / 406.96) = 137455.
+         // The shell of case 1 then, with that channel modulus (lambdac 58695
+         // as case 1 prints it) and the shell's full ks 547070: F = 0.6838 /
+         // 87820 x (34935 + 58695 + 12506.4) = 0.82642, Mp = (4830.29 + 10472.3
+         // x 0.82642 x 4) / 1.82642 = 21598.7, sigma_s,b = 6 x 547070 / 8.5**2
+         // x 1.35088e-7 x (1 + 58.5 x 0.025423 / 2) x (21598.7 - 41889.2) =
+         // 45431.4 x 2.35542e-7 x (-20290.5) = -217.13 (-217.11 unrounded):
+         // above 1.5 Ss, so Es = 191316 x sqrt(206.84 / 217.11) = 186736.
+         {"sigma_s,m = 0 N/mm2", "sigma_s = 217.11 N/mm2", "sigma_c = 406.96 N/mm2",
+          "Shell stress at the tubesheet ........ sigma_s   217.11 N/mm2",
+          // 1000 deltas = 1000 x 593**2 / (4 x Es x 8.5) x 0.85 = 8791.22 / Es x
+          // 1000: 47.08 (186736), 45.95 (191316)
           " Front tubesheet          configuration a    governing loading case 1",
           // the moduli printed to four significant digits
-          " Modulus of the case ... Es N/mm2      191300     191300     191300     191300",
-          " Coefficient ....... deltas x 10**-3    45.95      45.95      45.95      45.95",
+          " Modulus of the case ... Es N/mm2      186700     191300     191300     191300",
+          " Coefficient ....... deltas x 10**-3    47.08      45.95      45.95      45.95",
           " Flange bolt load ..... W*  N               0          0          0          0",
-          // 144.53; 17.19 + 88.42; 17.19 + 54.29 (the page sums unrounded values)
-          " Total ............ sigma_s N/mm2      144.53     105.62      71.49          0",
-          " Elastic allowable . 1.5 Ss N/mm2      206.84     206.84     206.84     206.84",
-          " Elastic-plastic .... SPS,s                 -          -          -          -",
-          // Case 2's channel bending stress from the page's operands (Ps' 1,
-          // Pt' 0; kc 636283, tc 9, betac = 1.81774 / sqrt(601 x 9) = 0.024717,
-          // E* 87974 (0.4598 x 191316 = 87967 from the ratio shown), nu* 0.3162,
-          // h 77.5, Do 578.89, Mp -3715):
-          // 6 x 636283 / 9**2 x [0 - 6 x 0.6838 / 87967 x 578.89 / 77.5**3
-          // x (1 + 77.5 x 0.024717 / 2) x (-3715 + 578.89**2 / 32 x 1)]
-          // = 47132.07 x (-5.8003e-8 x 1.957787 x 6757.30) = -36.17 (it was
-          // -36.92, from an earlier pass's Mp); cases 1 and 3 are the elastic
-          // stresses their reduced moduli come from.
-          " Bending ........ sigma_c,b N/mm2      342.49     -36.17     306.32          0"}},
+          // Case 2 (Ps' 1, Pt' 0, no modulus reduced): Mts = 1046.2, M* = 1046.2 -
+          // 1628.36 = -582.2, Mp = (-582.2 - 10472.3 x 1.01046) / 2.01046 =
+          // -5553.0; sigma_s = 593**2 / (4 x 8.5 x 601.5) + 45431.4 x
+          // [0.025423 x 0.045951 + 2.35542e-7 x (-5553.0 + 10472.3)] = 17.19 +
+          // 105.72 = 122.91. Case 3 (Ps' 1, Pt' 4) with its reduced channel
+          // (lambdac 63569): F = 0.6838 / 87820 x (34935 + 63569 + 12506.4) =
+          // 0.86437, M* = -2835.3 + 8712.56 - 1628.36 = 4248.9, Mp = (4248.9 +
+          // 10472.3 x 0.86437 x 3) / 1.86437 = 16844.7; sigma_s = 17.19 +
+          // |45431.4 x [0.0011682 + 2.35542e-7 x (16844.7 - 31416.9)]| = 17.19 +
+          // 102.86 = 120.05
+          " Total ............ sigma_s N/mm2      217.11     122.91     120.05          0",
+          " Elastic allowable . 1.5 Ss N/mm2           -     206.84     206.84     206.84",
+          " Elastic-plastic .... SPS,s            413.69          -          -          -",
+          // Channel bending, cases 2 and 3 from the elastic pass (F 1.01046):
+          // case 2: -6 x 1590238 / 13**2 x 1.35088e-7 x 1.59957 x (-5553.0 +
+          // 10472.3) = -60.01; case 3: Mp = (4248.9 + 10472.3 x 1.01046 x 3) /
+          // 2.01046 = 17903.5, sigma_c,b = 56458.2 x [0.0024361 - 2.16081e-7 x
+          // (17903.5 - 31416.9)] = 302.40 (302.39 unrounded), which with 44.56 is
+          // the 346.95 case 3's reduced modulus comes from.
+          " Bending ........ sigma_c,b N/mm2       362.4     -60.01     302.39          0"}},
     };
     const std::vector<std::string> keys = {"B_RL0099", "B_RL0100", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104",
                                            "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0108", "B_RL0109", "B_RL0110",
