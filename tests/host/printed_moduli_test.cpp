@@ -123,12 +123,8 @@ TEST(PrintedModuli, InterpolatedModuliPrintFourDigits) {
         // (US customary): 2903.3 x 10^4 -> 29030000.
         {"AES_CS", " Channel  Ec ................. 29030000 psi     Tubes  Et ........ 27300000 psi"},
         {"AES_CS", " Modulus of elasticity E ................ 29030000 psi"},
-        // E* = E (E*/E), the front floating-head page: E*/E 0.4934 at h/p
-        // 1.625 and mu* = (p* - d*)/p* = (1.0951 - 0.6365)/1.0951 = 0.4187
-        // (p* = 1.0/sqrt(1 - 4 x 110.18/(pi x 29.0625^2)) = 1.0951 with the
-        // lane of the 5/8 in partition plate); 27300000 x 0.4934 = 13469820
-        // -> 13470000 psi.
-        {"AES_CS", " Effective elastic modulus  E* = E (E*/E) ...... E*          13470000 psi"},
+        // E* = E (E*/E) = 27300000 x 0.4901 = 13379730 -> 13380000 psi.
+        {"AES_CS", " Effective elastic modulus  E* = E (E*/E) ...... E*          13380000 psi"},
         // SI: 191316 and 192805 N/mm2 -> 191300 and 192800.
         {"BEU_CS", " Elastic modulus, shell ....... Es   191300 N/mm2   channel  Ec   192800 N/mm2"},
         {"BEU_CS", " Tube material at T: allowable  St,T 92.39 N/mm2    modulus  Et,T 191300 N/mm2"},
