@@ -555,9 +555,10 @@ const Field kFields[] = {
     {"BEM_DIV2", " LONGITUDINAL STRESSES", " Mid-span, top ......... sigma1          1756       2400      17100      37237"},
     // A design case the elastic-plastic recheck repeated with a reduced
     // modulus: each per-case page says which pass its values are from.
-    // NEN_RING: the channel of cases 1 and 3 (factc 0.7627, 0.7052); the
-    // repeat gives Pe, sigma, tau and, the shell not being reduced, the
-    // shell stresses; the tube and channel stresses stay the elastic pass's.
+    // NEN_RING: the channel of cases 1 and 3 (fact_c 0.761 and, case 3,
+    // 1.4 - 0.4 x 44653 / 25650 = 0.7037); the repeat gives Pe, sigma, tau
+    // and, the shell not being reduced, the shell stresses; the tube and
+    // channel stresses stay the elastic pass's.
     {"NEN_RING", " TUBESHEET RESULTS OF THE LOAD CASES", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
     {"NEN_RING", " TUBE, SHELL AND CHANNEL STRESSES", " Cases 1, 3: elastic pass; shell of 1, 3: repeat, moduli reduced"},
     {"NEN_RING", " TUBE FORCES AND AXIAL TUBE STRESSES",
@@ -570,11 +571,19 @@ const Field kFields[] = {
     {"NEN_RING", " UHX-13.5.9  TUBESHEET SHEAR STRESS", " Case 3: repeat with the reduced moduli (elastic-plastic)"},
     {"NEN_RING", " TUBE STRESSES  ", " Case 3: values of the elastic pass, before the moduli were reduced"},
     {"NEN_RING", " CHANNEL STRESSES", " Case 3: values of the elastic pass, before the moduli were reduced"},
-    // Its Ft,min is the elastic pass's, that of sigma t,1 beside it:
-    // ((Ps xs - Pt xt) - Pe Ft,min) / (xt - xs) = (150 x 0.466 - 250 x
-    // 0.6351 - (-262.4)(-0.5768)) / (0.6351 - 0.466) = -1421 psi as printed;
-    // the repeat's scan (Ft,min -0.5989 with Pe -262.28) would give -1454.
-    {"NEN_RING", " TUBE STRESSES  ", " Ft,min ....................................... Ft,min         -0.5768"},
+    // Its Ft,min is the elastic pass's, that of sigma t,1 beside it
+    // (re-derived by hand for the 486 tubes the 1/2 in front partition plate
+    // leaves): the elastic case 3 has case 2's coefficients (channel not
+    // reduced: QZ1 2.7817, QZ2 6.4207, U 12.8414), Pomega = -12.8414 /
+    // 11.4063^2 x (-1.57 x 150 + 1.57 x 250) = -15.5 psi, Pe = 0.03016 x
+    // 0.293 x (-1941.66 - 28503.66 - 15.5) / (1 + 0.0088369 x (2.7817 +
+    // 0.0301 x 6.4207)) = -269.18 / 1.026289 = -262.29 psi (the repeat's
+    // page: -262.17); sigma t,1 = ((Ps xs - Pt xt) - Pe Ft,min) / (xt - xs)
+    // = (150 x 0.4747 - 250 x 0.641 - (-262.29)(-0.5726)) / (0.641 - 0.4747)
+    // = (-89.045 - 150.19) / 0.1663 = -1438 psi as printed, sigma t,2 =
+    // (-89.045 + 262.29 x 2.7315) / 0.1663 = 3773, 3772 as printed from the
+    // unrounded xs 0.474693 and xt 0.641017.
+    {"NEN_RING", " TUBE STRESSES  ", " Ft,min ....................................... Ft,min         -0.5726"},
     // BEM_VLUG: the shell of cases 1 and 3 (facts 0.7701, 0.784): the
     // repeat keeps their shell stresses, so the shell page is elastic.
     {"BEM_VLUG", " SHELL AND CHANNEL STRESSES", " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
@@ -597,20 +606,25 @@ const Field kFields[] = {
     {"BKM_2D", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
      "   5             0  36936.2     3483     22.4        0    -38.1     -216", 2},
     // Division 2: the rim-moment term -U (omega*s Ps - omega*c Pt) / ao**2
-    // under "Pomega" (NEN_DIV2 case 1: -13.4978 x (0 - (-1.5720) x 250) /
-    // 11.4063**2 = -40.8), 0 under "Prim". P't = [0.6351 + 2 (1 - 0.6351)
-    // 0.31 + 1/(0.01567 x 0.2883)] x 250 = 55553 (55574.9 from the unrounded
-    // J; nu-t 0.31 of the SA-213 TP304 tubes, Table PRD, and J of the shell
-    // joint's shipped grade); Pe = 0.0045177 x (-55574.9 - 40.8) / (1 +
-    // 0.0045177 x (2.8526 + 0.0301 x 6.8183)) = -247.8.
+    // under "Pomega" (NEN_DIV2 case 1, its repeat's U 13.3392: -13.3392 x (0
+    // - (-1.572) x 250) / 11.4063**2 = -40.3), 0 under "Prim". Re-derived by
+    // hand for the 486 tubes the 1/2 in front partition plate leaves: J =
+    // 44509 / (44509 + 2796746) = 0.015665, Ks,t = 2796746 / (486 x 19639) =
+    // 0.29302, J Ks,t = 0.0045902, xt = 1 - 486 (0.62 / 22.8125)**2 =
+    // 0.64102; P't = [0.64102 + 2 (1 - 0.64102) 0.31 + 1/0.0045902] x 250 =
+    // 54679 (54678.9 printed; nu-t 0.31 of the SA-213 TP304 tubes, Table
+    // PRD, and J of the shell joint's shipped grade); Pe = 0.0045902 x
+    // (-54678.9 - 40.3) / (1 + 0.0045902 x (2.8243 + 0.0301 x 6.6696)) =
+    // -251.18 / 1.013886 = -247.7.
     {"NEN_DIV2", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
-     "   1             0  55574.9        0    -40.8        0        0   -247.8"},
+     "   1             0  54678.9        0    -40.3        0        0   -247.7"},
     // Division 2 results: sigma of the pass of tau and h beside it, the
-    // repeat's (as the elastic-plastic page gives it: case 3 1.5 x -266.61 x
-    // 0.0482 / 0.351 x (2 x 11.4063 / 1.5)**2 = -12702, -12710 from the
-    // unrounded operands).
+    // repeat's (as the elastic-plastic page gives it: case 3 1.5 x -266.58 x
+    // 0.0486 / 0.3534 x (2 x 11.4063 / 1.5)**2 = -12719, -12709 from the
+    // unrounded Fm 0.04856; case 1 1.5 x -247.7 x 0.0453 / 0.3534 x 231.30
+    // = -11016, -11018 printed).
     {"NEN_DIV2", " TUBESHEET RESULTS OF THE LOAD CASES",
-     " sigma         -11012   -1721  -12710       0   -9309    1412  -10844    1480"},
+     " sigma         -11018   -1714  -12709       0   -9318    1404  -10847    1479"},
     // The membrane factor the analysis applied: 1 where the shell gives none.
     {"BEM_CS", " SHELL AXIAL MEMBRANE STRESS", " Factor on Ss for cases 1-4 ..............   1"},
     // The corroded set of BEM_CLAD is analysed at the plate built, 3.5 in,

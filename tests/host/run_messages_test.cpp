@@ -173,10 +173,19 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         {"AKT_FAILING_SI", 4,
          "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
          "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
-        // The pass lane's part, not "Component 44": the shipped kettle's only
-        // failed check, the lane of 19.05 mm below the partition's needs.
-        {"AKT_CS", 4, "  Warning 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed",
-         "failed checks 906"},
+        // The pass lane's part, not "Component 44": the fixture's 15 mm
+        // front partition plate and the class R clearance 1/4 in need 15 +
+        // 6.35 = 21.35 mm, its lane (untubed lane 44.45 less the 25.4 mm tube)
+        // 19.05 mm.
+        {"AKT_FAILING_SI", 4,
+         "  Warning 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed, "
+         "21.35 mm.\n",
+         nullptr},
+        // The shipped kettle gives its 16 mm front partition plate and the lane
+        // it takes: 16 + 6.35 = 22.35 mm within its lane 47.75 - 25.4 = 22.35
+        // mm, no 906; its Warnings (952, 2048) and Note 487 are no failed
+        // checks: a clean design, status 0.
+        {"AKT_CS", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked", ""},
         {"BEM_WNF", 0, "  Warning 2048, Front tubesheet (11): The tube-to-tubesheet joint load was not checked", ""},
         // Values with their units, US customary; the shipped example designs
         // cleanly (its tube side 240 psi, within the welded flanges' p di

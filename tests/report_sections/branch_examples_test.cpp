@@ -69,29 +69,30 @@ struct Case {
 //   and case 4 (no pressure, Mts 0) M* = -(700 - 646)/(2 pi 578.89) x
 //   1651100 = -24513.
 // NEN_RAD_DIV2 (configuration a, radial terms, tubesheets rated at 3 in of
-//   clad carbon steel, a bellows shell joint; values re-derived by hand after
-//   the example took the clad plates and the joint in place of solid SA-240
-//   304 without a joint), both tubesheets alike, each page twice: governed
-//   by design case 3 (Ps 150, Pt 250 psi, gamma 0). J = 86974/(86974 +
-//   2838096) = 0.029734, Ks,t = 2838096/(494 x 19929) = 0.28828, J Ks,t =
-//   0.0085719; Pe = 0.0085719 x (-2011.51 - 29381.03 - 8.91)/(1 + 0.0085719
-//   x (1.7468 + 0.0301 x 2.4527)) = -269.17/1.015606 = -265.03 psi. Tube
-//   supports 2 x 24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) =
-//   0.24327 in, Ft = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x
-//   26500000/20700) = 158.97 < Ft: the Euler form, Fs = 3.25 - 0.25 x
-//   (0.0848 - 0.0412 x 0.1312) x 2.565^4 = 2.39, held at 2.0, Stb =
-//   min(pi^2 x 26500000/(2.0 x 197.31^2), 13800) = 3359 psi; sigma-t,1 =
-//   ((150 x 0.466 - 250 x 0.6351) + 265.04 x 0.1816)/(0.6351 - 0.466) =
-//   (-88.875 + 48.13)/0.1691 = -241, sigma-t,2 = (-88.875 + 265.04 x
-//   1.7132)/0.1691 = 2160 psi; |sigma-t,min| 241 psi below Stb. Shell:
-//   sigma-s,m = 11.4063^2 (-265.03 + (1.0301^2 - 1)(150 - 250))/((23.5 +
-//   0.25) 0.25) + 250 x 11.75^2/5.9375 = -5941.2 + 5813.2 = -128 psi;
-//   sigma-s,b = 6 x 60418/0.25^2 x (0.746 x 0.0000166 x 150 + 6 (1 -
-//   0.3432^2)/8396041 x (11.4063/2.875)^3 x (1 + 2.875 x 0.746/2) x
-//   (-265.03 (0.1312 + 0.5793 x -0.0307) + 2 x 0.5793 x 180.18/11.4063^2))
-//   = 5800128 x (0.0018562 - 0.0023215) = -2699 (-2694 from the unrounded
-//   operands); sigma-s = 128 + 2694 = 2823 psi (unrounded) against SPS,s
-//   3 x 17100 = 51300 psi.
+//   clad carbon steel, a bellows shell joint, the 1/2 in front partition
+//   plate its input gives; values re-derived by hand for the 486 tubes its
+//   lane leaves), both tubesheets alike, each page twice: governed by design
+//   case 3 (Ps 150, Pt 250 psi, gamma 0). J = 86974/(86974 + 2838096) =
+//   0.029734, Ks,t = 2838096/(486 x 19929) = 0.29303, J Ks,t = 0.0087128;
+//   Pe = 0.0087128 x (-1976.5 - 28909.28 - 8.75)/(1 + 0.0087128 x (1.7341 +
+//   0.0301 x 2.4101)) = -269.18/1.015741 = -265.01 psi. Tube supports 2 x
+//   24 = 48 in apart, k 1.0; rt = 1/4 sqrt(0.75^2 + 0.62^2) = 0.24327 in, Ft
+//   = 48/0.24327 = 197.31; Ct = sqrt(2 pi^2 x 26500000/20700) = 158.97 <
+//   Ft: the Euler form, Fs = 3.25 - 0.25 x (0.0863 - 0.0411 x 0.1322) x
+//   2.548^4 = 2.40, held at 2.0, Stb = min(pi^2 x 26500000/(2.0 x
+//   197.31^2), 13800) = 3359 psi; xs = 1 - 486 (0.75/22.8125)^2 = 0.47469,
+//   xt = 1 - 486 (0.62/22.8125)^2 = 0.64102, Ps xs - Pt xt = 71.204 -
+//   160.254 = -89.050; sigma-t,1 = (-89.050 + 265.02 x 0.1945)/0.16632 =
+//   -37.504/0.16632 = -225, sigma-t,2 = (-89.050 + 265.02 x 1.7012)/0.16632
+//   = 2175 psi; |sigma-t,min| 225 psi below Stb. Shell: sigma-s,m =
+//   11.4063^2 (-265.01 + (1.0301^2 - 1)(150 - 250))/((23.5 + 0.25) 0.25) +
+//   250 x 11.75^2/5.9375 = -5940.8 + 5813.2 = -128 psi; sigma-s,b = 6 x
+//   60418/0.25^2 x (0.74602 x 0.000016587 x 150 + 6 (1 - 0.3417^2)/8490000
+//   x (11.4063/2.875)^3 x (1 + 2.875 x 0.746/2) x (-265.01 (0.1322 + 0.5827
+//   x -0.0306) + 2 x 0.5827 x 180.3536/11.4063^2)) = 5800128 x (0.0018562 -
+//   0.0023179) = -2678 (-2679 printed; the printed delta-s 0.0000166 would
+//   give -2670); sigma-s = 128 + 2679 = 2807 psi against SPS,s 3 x 17100 =
+//   51300 psi.
 // AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets,
 //   rho_s that of the lantern ring's seal on the floating tubesheet's rim,
 //   A/2 = 15.375 in, one thrust for both: rho_s = 15.375/15.03125 = 1.02287,
@@ -204,12 +205,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                           Ft    197.31 ", 2},
           {"                                                           Ct    158.97 ", 2},
           {"                                                           Stb   3359 psi ", 2},
-          {"                                                           Pe      -265.03 psi ", 2},
-          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -241        sigma-t,2 2160 ", 2},
-          {" |sigma-t,min| = 241 psi                <=   Stb = 3359 psi ", 2},
+          {"                                                           Pe      -265.01 psi ", 2},
+          {" Tube stresses with Ft,min and Ft,max  sigma-t,1 -225        sigma-t,2 2175 ", 2},
+          {" |sigma-t,min| = 225 psi                <=   Stb = 3359 psi ", 2},
           {" FIXED TUBESHEET - SHELL AND CHANNEL CHECK, DESIGN CASE ", 2},
           {"                                                     sigma-s,m  -128 psi ", 2},
-          {" Shell total stress ..... sigma-s  2823 psi       <=  SPS,s  51300 psi ", 2}}},
+          {" Shell total stress ..... sigma-s  2807 psi       <=  SPS,s  51300 psi ", 2}}},
         {"AEW_DIV2",
          {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},

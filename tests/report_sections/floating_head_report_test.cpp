@@ -923,14 +923,20 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         // sqrt(0.0075 + 0.0057560) = 0.9211 in.
         {"AES_DIV2",
          {" W     193589 lbf", "....  1.0274 in", " W     155228 lbf", "....  0.9211 in"}},
-        // Front W 96795 lbf: 6 x 96795 x 1.063 / 1.396526e8 = 0.0044207,
-        // 8 sqrt(0.0076531 + 0.0044207) = 0.8790 in (printed 0.879); the W
-        // rear joint's welding-neck flange, whose packings carry no gasket
-        // load, 168803 lbf on its bolt circle 34.75 in (L 109.1703 in), hG
-        // 0.9843 in: 8 sqrt(0.0076531 + 6 x 168803 x 0.9843 / (19600 x
+        // Front W 193589 lbf, as AES_DIV2's: the front flange pair is
+        // designed at the shell side's 200 psi, the higher of its pair (the
+        // tube side's 100 psi gave 96795 lbf), so its flange page's FRP +
+        // FFP + FDB = 153.79 + 20.52 + 19.28 = 193.59 klbf (pi/4 x 31.2894^2
+        // x 200 = 153785, pi/4 x (33.3115^2 - 31.2894^2) x 200 = 20519, pi x
+        // 33.3115 x 0.7677 x 1.2 x 200 = 19282 lbf; 193586 from the printed
+        // diameters): 6 x 193589 x 1.063 /
+        // 1.396526e8 = 0.0088412, 8 sqrt(0.0076531 + 0.0088412) = 1.0274 in;
+        // the W rear joint's welding-neck flange, whose packings carry no
+        // gasket load, 168803 lbf on its bolt circle 34.75 in (L 109.1703 in),
+        // hG 0.9843 in: 8 sqrt(0.0076531 + 6 x 168803 x 0.9843 / (19600 x
         // 109.1703 x 64)) = 8 sqrt(0.0076531 + 0.0072798) = 0.9776 in.
         {"AEW_DIV2",
-         {" W     96795 lbf", "....  0.879 in", " W     168803 lbf", "....  0.9776 in"}},
+         {" W     193589 lbf", "....  1.0274 in", " W     168803 lbf", "....  0.9776 in"}},
     };
     for (const auto& c : cases) {
         const ExampleRun run = run_example(c.name);
