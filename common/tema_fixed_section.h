@@ -108,6 +108,11 @@ constexpr int kTubesheetShellAllowance = 400;  // tubesheet allowance, shell sid
 constexpr int kTubesheetTubeAllowance = 401;   // tubesheet allowance, tube side
 constexpr int kShellOutside = 402;
 constexpr int kChannelOutside = 403;
+// 1 where a stress of the cases without a joint (1, 3) was over its
+// allowable and the joint pass followed: those findings are Notes of the
+// joint the exchanger takes (the cases with the joint carry the design), so
+// the pages mark them apart from failures; 0 otherwise.
+constexpr int kNoJointNotes = 404;
 constexpr int kSpan = 405;                // unsupported tube span l
 constexpr int kShellCompressiveCorroded = 406;
 constexpr int kShellPressure = 407, kShellDesignTemperature = 408;  // P_s and the shell side's design temperature

@@ -17,7 +17,7 @@
 
 #include "common/fixed_array.h"
 
-constexpr int kUtubeDataWords = 2555;
+constexpr int kUtubeDataWords = 2891;
 constexpr int kUtubeConditions = 2;
 constexpr int kUtubeCombinations = 4;
 constexpr int kUtubeCases = 7;
@@ -212,4 +212,14 @@ constexpr int kHOverPCase = 2387;
 // 0 for a case not reduced.
 constexpr int kSigmaSReducedFrom = 2443;
 constexpr int kSigmaCReducedFrom = 2499;
+// The operands of each case's shell and channel stress as the pass that
+// computed the stress formed them (UHX-12.5.10: an elastic-plastic repeat
+// changes k, delta and Mp but leaves the stress of the pass before): the
+// pages print these beside the stress.
+constexpr int kKsOfShellStress = 2556;
+constexpr int kDeltaSOfShellStress = 2612;
+constexpr int kMpOfShellStress = 2668;
+constexpr int kKcOfChannelStress = 2724;
+constexpr int kDeltaCOfChannelStress = 2780;
+constexpr int kMpOfChannelStress = 2836;
 }  // namespace utd

@@ -182,7 +182,7 @@ void ligament_page(FramePage& page, std::string_view destination, const std::str
 constexpr int kColumnCases[4] = {1, 3, 2, 4};
 constexpr int kColumnConditions[4] = {1, 2, 1, 2};
 
-// The star flags of one stress row, one per case.
+// The marks of one stress row, one per case.
 struct Stars {
     char flag[5] = {' ', ' ', ' ', ' ', ' '};  // 1-based by case
 };
@@ -190,6 +190,38 @@ struct Stars {
 struct StarFlags {
     Stars shell_tensile, shell_compressive, tube_tensile, tube_compressive;
 };
+
+// The marks of a stress over its allowable: "*" a failed check; "!" a stress
+// of a case without a joint (1, 3) where the calculation took the joint for
+// it (its Note 127, 128, 535 or 537): the cases with the joint carry the
+// design and keep "*" for their own failures.
+constexpr char kFailedMark = '*';
+constexpr char kJointReasonMark = '!';
+constexpr const char* kFailedLegend = "* stress exceeds its allowable";
+constexpr const char* kJointReasonLegend = "! exceeds its allowable without a joint: why the exchanger takes one (Note)";
+
+bool no_joint_case(int c) { return c == 1 || c == 3; }
+
+// The mark of case c's stress over its allowable.
+char over_mark(int c) {
+    return no_joint_case(c) && w(tfs::kNoJointNotes) == 1.0f ? kJointReasonMark : kFailedMark;
+}
+
+// The legend of the marks the rows show, one line for each mark in use
+// (the failure mark's first); blank lines where no stress is marked (the
+// form leaves its second line out when blank).
+void stress_legend(FramePage& page, std::initializer_list<const Stars*> rows) {
+    bool failed = false, reason = false;
+    for (const Stars* r : rows)
+        for (int c = 1; c <= 4; ++c) {
+            failed = failed || r->flag[c] == kFailedMark;
+            reason = reason || r->flag[c] == kJointReasonMark;
+        }
+    const char* first = failed ? kFailedLegend : reason ? kJointReasonLegend : " ";
+    const char* second = failed && reason ? kJointReasonLegend : " ";
+    page.bind("legend").text("W00L79", first);
+    page.text("W00L79", second);
+}
 
 // The allowable compressive stress of the tubes, per case (1-based).
 using CaseAllowables = std::array<float, 5>;
@@ -203,7 +235,7 @@ CaseAllowables tube_compressive_allowables() {
     return a;
 }
 
-// "*" where a stress exceeds its allowable (strictly); a compressive stress
+// A mark where a stress exceeds its allowable (strictly); a compressive stress
 // is judged by its magnitude, and a zero allowable marks nothing. The tube
 // compressive allowable of each case is capped by a positive tube allowable.
 StarFlags star_flags(const CaseAllowables& tube_compressive) {
@@ -215,18 +247,18 @@ StarFlags star_flags(const CaseAllowables& tube_compressive) {
         if (tube_compressive_allowable > tube_allowable && tube_allowable > 0.0f)
             tube_compressive_allowable = tube_allowable;
         const float shell_tension = w(tfs::kShellStress - 1 + c);
-        if (shell_tension > 0.0f && shell_tension > shell_allowable) s.shell_tensile.flag[c] = '*';
+        if (shell_tension > 0.0f && shell_tension > shell_allowable) s.shell_tensile.flag[c] = over_mark(c);
         const float shell_compressive_allowable =
             c <= 2 ? w(tfs::kShellCompressiveNew) : w(tfs::kShellCompressiveCorroded);
         const float shell_compression = w(tfs::kShellCompressive - 1 + c);
         if (shell_compression < 0.0f && std::fabs(shell_compression) > shell_compressive_allowable)
-            s.shell_compressive.flag[c] = '*';
+            s.shell_compressive.flag[c] = over_mark(c);
         const float tube_tension = w(tfs::kTubeTensile - 1 + c);
-        if (tube_tension > 0.0f && tube_tension > tube_allowable) s.tube_tensile.flag[c] = '*';
+        if (tube_tension > 0.0f && tube_tension > tube_allowable) s.tube_tensile.flag[c] = over_mark(c);
         const float tube_compression = w(tfs::kTubeCompressive - 1 + c);
         if (tube_compressive_allowable != 0.0f && tube_compression < 0.0f &&
             std::fabs(tube_compression) > tube_compressive_allowable)
-            s.tube_compressive.flag[c] = '*';
+            s.tube_compressive.flag[c] = over_mark(c);
     }
     return s;
 }
@@ -349,6 +381,7 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
         case_row(page, "shear-shell", "E00L1300", tfs::kShearShell);
         case_row(page, "shear-tube", "E00L1300", tfs::kShearTube);
     }
+    stress_legend(page, {&stars.shell_tensile, &stars.shell_compressive, &stars.tube_tensile, &stars.tube_compressive});
     page.show(destination, with_joint ? "B_MB0055" : "B_MB0020");
     B_PAGHDR(1, -2);
 
@@ -612,6 +645,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
                              tfs::kShellCompressive, stars.shell_tensile, stars.shell_compressive, "E00L0200"});
     page.bind("p-unit").label("D00L28");
     numbered_rows(page, "c", 127, 7);
+    stress_legend(page, {&stars.shell_tensile, &stars.shell_compressive});
     show_in_stream(page, destination, "B_MB0027");
 
     // Tube longitudinal stresses.
@@ -624,6 +658,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     page.bind("s-unit").label("D00L28");
     case_row(page, "check1", "E00L1300", tfs::kTubeTermA);
     case_row(page, "check2", "E00L1300", tfs::kTubeTermB);
+    stress_legend(page, {&stars.tube_tensile, &stars.tube_compressive});
     show_in_stream(page, destination, "B_MB0028");
 
     // Tube-side pressures and tube buckling.

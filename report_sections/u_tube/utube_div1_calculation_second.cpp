@@ -219,15 +219,18 @@ struct Side {
     bool plastic_row_dashed;       // the elastic-plastic row shows "-" outside case 3 of a differential design
     int reduced_from;              // the stress a reduced modulus came from (0: not reduced)
     const char* step_text;         // the line of the elastic-plastic step
+    int k_of_stress, delta_of_stress, mp_of_stress;  // the operands each case's stress was formed with
 };
 constexpr Side kShell{"B_MB0132", kShellComponent, msg::kShellTotalStressAbove, kShellNote, utd::kSigmaSm, utd::kSigmaSb,
                       utd::kSigmaS, utd::kEsCase, utd::kEs, utd::kShellAllowable, utd::kSpsS,
                       utd::kShellLengthPair, false, utd::kSigmaSReducedFrom,
-                      "Elastic-plastic step: E*s = Es SQRT(1.5 Ss / sigma-s) of the pass before"};
+                      "Elastic-plastic step: E*s = Es SQRT(1.5 Ss / sigma-s) of the pass before",
+                      utd::kKsOfShellStress, utd::kDeltaSOfShellStress, utd::kMpOfShellStress};
 constexpr Side kChannel{"B_MB0133", kChannelComponent, msg::kChannelTotalStressAbove, kChannelNote, utd::kSigmaCm,
                         utd::kSigmaCb, utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC,
                         utd::kChannelLengthPair, true, utd::kSigmaCReducedFrom,
-                        "Elastic-plastic step: E*c = Ec SQRT(1.5 Sc / sigma-c) of the pass before"};
+                        "Elastic-plastic step: E*c = Ec SQRT(1.5 Sc / sigma-c) of the pass before",
+                        utd::kKcOfChannelStress, utd::kDeltaCOfChannelStress, utd::kMpOfChannelStress};
 
 // One check row: a case belongs to the elastic row while its modulus is the
 // one received (and the rigidity is kept), else to the elastic-plastic row.
@@ -317,6 +320,29 @@ void side_stress_page(const Side& side) {
     for (int k = 1; k <= kCases; ++k) {
         if (reduced(k)) page.value("E00L0200", at(side.reduced_from, k));
         else page.text("W00L01", any ? "-" : " ");
+    }
+    // With a reduced case the coefficient and moment pages show the repeat's
+    // k, delta and Mp, while the stresses above are those of the pass
+    // before: the operands each case's stress was formed with (left out
+    // where no case was reduced, the other pages' then).
+    const std::pair<const char*, int> operands[] = {
+        {"k", side.k_of_stress}, {"delta", side.delta_of_stress}, {"Mp", side.mp_of_stress}};
+    for (const auto& [name, first] : operands) {
+        if (std::string_view(name) == "Mp") {
+            if (any) {
+                moment_labels(page);
+            } else {
+                page.bind("unit").text("W00L01", " ");
+                page.text("W00L01", " ");
+            }
+        }
+        page.bind(name);
+        const float scale = std::string_view(name) == "delta" ? 1000.0f : 1.0f;
+        const char* code = std::string_view(name) == "delta" ? "E00L5200" : "E00L0000";
+        for (int k = 1; k <= kCases; ++k) {
+            if (any && case_shown(k)) page.value(code, at(first, k) * scale);
+            else page.text("W00L01", any ? "-" : " ");
+        }
     }
     page.show(W.destination.view(), side.key);
     ut1_page_step();

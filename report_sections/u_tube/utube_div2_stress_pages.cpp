@@ -166,11 +166,31 @@ void shear_page() {
     show(page, "B_RL0120");
 }
 
-// The words of one side's stresses at the joint with the tubesheet.
+// The words of one side's stresses at the joint with the tubesheet: k,
+// delta and Mp as the pass that computed the stress formed them (an
+// elastic-plastic repeat changes them but keeps the stress of the pass
+// before); the modulus of the case, the modulus received and the stress a
+// reduced modulus came from.
 struct SideStress {
-    float diameter, thickness, pressure, k, beta, delta;
+    float diameter, thickness, pressure, k, beta, delta, mp;
     int membrane, bending, total;
+    float modulus_of_case, modulus, reduced_from;
+    const char* step_text;
 };
+
+// For a case whose modulus the elastic-plastic step then reduced: the line
+// of the step with the factor E* / E = SQRT(1.5 S / sigma) of the stress
+// printed; blank fields (the line left out) otherwise.
+void reduction_line(FramePage& page, const SideStress& s) {
+    const bool reduced = W.elastic_plastic != 2 && s.reduced_from > 0.0f && s.modulus > 0.0f &&
+                         s.modulus_of_case != s.modulus;
+    page.bind("step");
+    if (reduced) page.text("W00L66", s.step_text);
+    else page.text("W00L01", " ");
+    page.bind("factor");
+    if (reduced) page.value("E00L4400", s.modulus_of_case / s.modulus);
+    else page.text("W00L01", " ");
+}
 
 // Membrane, bending and total stress of the shell or channel, operands in
 // formula order. The diameter and thickness are those of the printed
@@ -196,7 +216,7 @@ void side_stress_page(const SideStress& s, std::string_view key) {
     page.bind("h").value("E00L8200", h);
     page.bind("h").value("E00L8200", h);
     page.bind("beta").value("E00L4400", s.beta);
-    page.bind("Mp").value("E00L0000", ut2_at(utd::kMp));
+    page.bind("Mp").value("E00L0000", s.mp);
     page.bind("Do").value("E00L8200", d_o);
     // The signed difference, as the bending stress takes it.
     page.bind("dP").value("E00L1200", W.ps_case - W.pt_case);
@@ -206,18 +226,25 @@ void side_stress_page(const SideStress& s, std::string_view key) {
     page.bind("|sigma_m|").value("E00L0200", std::fabs(membrane));
     page.bind("|sigma_b|").value("E00L0200", std::fabs(bending));
     stress(page.bind("sigma"), ut2_at(s.total));
+    reduction_line(page, s);
     show(page, key);
 }
 
 void shell_stress_page() {
-    side_stress_page({printed(utd::kDs), shell_thickness(), W.ps_case, ut2_at(utd::kKs), printed(utd::kBetaSPair),
-                      ut2_at(utd::kDeltaS), utd::kSigmaSm, utd::kSigmaSb, utd::kSigmaS},
+    side_stress_page({printed(utd::kDs), shell_thickness(), W.ps_case, ut2_at(utd::kKsOfShellStress),
+                      printed(utd::kBetaSPair), ut2_at(utd::kDeltaSOfShellStress), ut2_at(utd::kMpOfShellStress),
+                      utd::kSigmaSm, utd::kSigmaSb, utd::kSigmaS, ut2_at(utd::kEsCase), u(utd::kEs),
+                      ut2_at(utd::kSigmaSReducedFrom),
+                      "Then the elastic-plastic step: E*s / Es = SQRT(1.5 Ss / sigma_s) ="},
                      "B_RL0121");
 }
 
 void channel_stress_page(std::string_view key) {
-    side_stress_page({printed(utd::kDc), printed(utd::kTcPair), W.pt_case, ut2_at(utd::kKc), printed(utd::kBetaCPair),
-                      ut2_at(utd::kDeltaC), utd::kSigmaCm, utd::kSigmaCb, utd::kSigmaC},
+    side_stress_page({printed(utd::kDc), printed(utd::kTcPair), W.pt_case, ut2_at(utd::kKcOfChannelStress),
+                      printed(utd::kBetaCPair), ut2_at(utd::kDeltaCOfChannelStress), ut2_at(utd::kMpOfChannelStress),
+                      utd::kSigmaCm, utd::kSigmaCb, utd::kSigmaC, ut2_at(utd::kEcCase), u(utd::kEc),
+                      ut2_at(utd::kSigmaCReducedFrom),
+                      "Then the elastic-plastic step: E*c / Ec = SQRT(1.5 Sc / sigma_c) ="},
                      key);
 }
 

@@ -224,8 +224,9 @@ std::vector<CaseMessage> case_messages(const std::string& results, int number) {
 
 // The marked cells of the TEMA longitudinal-stress pages ("Case 1 Case 3
 // Case 2 Case 4" over the rows), by row label: (case, |stress|) of every
-// value carrying the failure mark, over every such page of the report.
-std::map<std::string, std::vector<std::pair<int, double>>> tema_marked_cells(const std::string& report) {
+// value carrying `mark` ("*" the failure mark, "!" a stress of a case
+// without a joint that made the exchanger take one), over every such page.
+std::map<std::string, std::vector<std::pair<int, double>>> tema_marked_cells(const std::string& report, char mark) {
     std::map<std::string, std::vector<std::pair<int, double>>> cells;
     const std::string title = "LONGITUDINAL STRESSES   TEMA RCB-7.2";
     for (std::size_t at = report.find(title); at != std::string::npos; at = report.find(title, at + 1)) {
@@ -246,7 +247,7 @@ std::map<std::string, std::vector<std::pair<int, double>>> tema_marked_cells(con
                 std::istringstream values(line.substr(l + std::string(label).size()));
                 std::string word;
                 for (std::size_t n = 0; values >> word && n < cases.size(); ++n)
-                    if (word.back() == '*') cells[label].push_back({cases[n], std::fabs(std::atof(word.c_str()))});
+                    if (word.back() == mark) cells[label].push_back({cases[n], std::fabs(std::atof(word.c_str()))});
             }
         }
     }
@@ -452,8 +453,10 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
         }
         // The TEMA stresses of the cases without a joint (1, 3): each marked
         // row has its message, told by a marked case with that case's
-        // stress, and each message its marked row.
-        const auto cells = tema_marked_cells(report);
+        // stress, and each message its marked row. Where the joint pass
+        // followed, the finding is a Note (127, 128, 537, 535) and its mark
+        // "!"; where no joint may follow it is the failed check (614, 619,
+        // 615, 616) and its mark "*".
         const struct {
             const char* row;
             int number, without_joint_alternative, component;
@@ -461,21 +464,30 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
                          {"Shell, most compressive", 128, 619, 1},
                          {"Tubes, most tensile", 537, 615, 38},
                          {"Tubes, most compressive", 535, 616, 38}};
-        for (const auto& r : tema_rows) {
-            SCOPED_TRACE(r.row);
-            std::vector<std::pair<int, double>> marked;
-            if (cells.count(r.row) != 0)
-                for (const auto& cell : cells.at(r.row))
-                    if (cell.first == 1 || cell.first == 3) marked.push_back(cell);
-            std::vector<CaseMessage> told = case_messages(results, r.number);
-            for (const CaseMessage& m : case_messages(results, r.without_joint_alternative)) told.push_back(m);
-            EXPECT_EQ(told.empty(), marked.empty());
-            for (const CaseMessage& m : told) {
-                EXPECT_EQ(m.component, r.component);
-                bool found = false;
-                for (const auto& cell : marked)
-                    found = found || (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
-                EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+        for (const char mark : {'!', '*'}) {
+            const auto cells = tema_marked_cells(report, mark);
+            for (const auto& r : tema_rows) {
+                SCOPED_TRACE(std::string(r.row) + " " + mark);
+                std::vector<std::pair<int, double>> marked;
+                if (cells.count(r.row) != 0)
+                    for (const auto& cell : cells.at(r.row))
+                        if (cell.first == 1 || cell.first == 3) marked.push_back(cell);
+                const std::vector<CaseMessage> told =
+                    case_messages(results, mark == '!' ? r.number : r.without_joint_alternative);
+                EXPECT_EQ(told.empty(), marked.empty());
+                for (const CaseMessage& m : told) {
+                    EXPECT_EQ(m.component, r.component);
+                    bool found = false;
+                    for (const auto& cell : marked)
+                        found = found ||
+                                (cell.first == m.load_case && std::fabs(cell.second - std::fabs(m.value)) < 0.51);
+                    EXPECT_TRUE(found) << "case " << m.load_case << ", " << m.value;
+                }
+            }
+            // "!" only ever stands in the columns without a joint.
+            if (mark == '!') {
+                for (const auto& [row, list] : cells)
+                    for (const auto& cell : list) EXPECT_TRUE(cell.first == 1 || cell.first == 3) << row;
             }
         }
         // The fixed tubesheets' stress tables: each row with a marked case

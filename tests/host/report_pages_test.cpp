@@ -301,6 +301,36 @@ const Field kFields[] = {
     // 2 and 4 with an expansion joint).
     {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
      "                            no joint    no joint  with joint  with joint"},
+    // The compressive tube stress of a case without a joint over its own
+    // allowable Sc is why the exchanger takes a joint (Note 535): marked "!",
+    // never the failure mark "*", with its legend; the cases with the joint
+    // hold. BEM_VLUG: |-12785| > 9344 (case 1), |-12015| > 11950 (case 3),
+    // |-2233| < 8774, |-1488| < 9405. BEM_DBL: |-12711| > 9344, |-11915| <
+    // 11950 (no mark). BEM_DBL4, second tubesheet: |-12711| > 9577, |-11915|
+    // < 12178. BKM_2D and BKM_2D_DIV2: |-13563| > 9096, |-12800| > 11359,
+    // |-354| < 10709, |-414| < 11200.
+    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12785!     -12015!      -2233       -1488"},
+    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
+     " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
+    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive    -12784.7!   -12014.7!    -2233.4       -1488"},
+    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+     " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
+    {"BEM_DBL", " Tubesheet                 LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12711!     -11915       -2500       -1630"},
+    {"BEM_DBL", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive    -12710.8!   -11915.4     -2500.4       -1630"},
+    {"BEM_DBL4", " Tubesheet                 LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12711!     -11915       -3430       -2376", 2},
+    {"BEM_DBL4", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive    -12710.8!   -11915.4     -3430.5     -2375.7", 2},
+    {"BKM_2D", " Front tubesheet           LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -13563!     -12800!       -354        -414"},
+    {"BKM_2D", " Front tubesheet           TUBE LONGITUDINAL STRESS",
+     " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
+    {"BKM_2D_DIV2", " Rear tubesheet            TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive    -13562.7!   -12799.6!     -591.1      -602.2"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").

@@ -244,6 +244,45 @@ TEST(TubesheetDataPages, TubeCompressiveMarksOfEachCase) {
     }
 }
 
+// Where the calculation took a joint for them (record 5 word 4 = 1, Notes
+// 535 etc.), the stresses of the cases without a joint over their
+// allowables are marked "!", not "*": BEM_VLUG's -12785 > 9344 (case 1) and
+// -12015 > 11950 (case 3). A case with the joint keeps "*" when it fails:
+// case 2 here at -9500 > 9135; case 4, -2634 < 9910, is not marked. Each
+// page's legend names the marks it shows, the failure's first; without a
+// joint taken (word 0) the same stresses are failures, "*" alone.
+TEST(TubesheetDataPages, MarksOfTheCasesWithoutAJoint) {
+    const float stress[5] = {0, -12785, -9500, -12015, -2634};
+    const float allowable[5] = {0, 9344, 9135, 11950, 9910};
+    const std::string failed = "* stress exceeds its allowable";
+    const std::string reason = "! exceeds its allowable without a joint: why the exchanger takes one (Note)";
+    for (const float taken : {1.0f, 0.0f}) {
+        DataFixture f;
+        for (int c = 1; c <= 4; ++c) {
+            rw(3, 6 + c) = stress[c];
+            TSR_SC_CASE(c) = allowable[c];
+        }
+        rw(4, 89) = 13400;
+        rw(1, 15) = 1.0f;  // a joint factor: the closing pages follow
+        rw(5, 4) = taken;
+        B_RPMB21("DO ", 11, 0);
+        const std::string no_joint = taken == 1.0f ? "!" : "*";
+        const std::string expected[4] = {no_joint, no_joint, "*", ""};  // columns 1, 3, 2, 4
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(f.field("B_MB0020", 28 + 2 * k), expected[k]) << taken << " stress table, column " << k + 1;
+            EXPECT_EQ(f.field("B_MB0028", 31 + 2 * k), expected[k]) << taken << " tube page, column " << k + 1;
+        }
+        EXPECT_EQ(f.field("B_MB0020", 57), failed) << taken;
+        EXPECT_EQ(f.field("B_MB0020", 58), taken == 1.0f ? reason : "") << taken;
+        EXPECT_EQ(f.field("B_MB0028", 47), failed) << taken;
+        EXPECT_EQ(f.field("B_MB0028", 48), taken == 1.0f ? reason : "") << taken;
+        // The shell page marks nothing: blank legend lines.
+        EXPECT_EQ(f.field("B_MB0027", 58), "") << taken;
+        EXPECT_EQ(f.field("B_MB0027", 59), "") << taken;
+        f.expect_templates_match();
+    }
+}
+
 // Columns run case 1, 3, 2, 4; per-condition values repeat 1, 2, 1, 2.
 TEST(TubesheetDataPages, ColumnOrder) {
     DataFixture f;

@@ -365,6 +365,42 @@ TEST(UtubeDiv1Second, CheckRows) {
     }
 }
 
+// A case whose shell modulus the elastic-plastic step reduced keeps the
+// stress of the pass before, while the coefficient and moment pages show the
+// repeat's ks, delta-s and Mp: the shell page prints the operands each case's
+// stress was formed with (fields 43-56: ks, delta-s x 1000, the moment unit
+// and Mp), "-" for a case the differential design does not show; left out
+// (blank fields) where no case was reduced. Case 2 reduced: 0.8 x 29e6 =
+// 23.2e6 psi, factor 0.8; its stress 45000 psi was formed with ks 59564,
+// delta-s 1.68e-5 (0.0168 x 1000) and Mp 1016, the repeat's 47651, 1.34e-5
+// and 903 stand on the other pages.
+TEST(UtubeDiv1Second, ShellOperandsOfTheStressOfAReducedCase) {
+    for (const bool reduced : {true, false}) {
+        SecondFixture f(1, 3);
+        UTUBE_DATA(utd::kEs) = UTUBE_DATA(utd::kEc) = 29e6f;
+        SecondFixture::cases(utd::kEsCase, {29e6f, reduced ? 23.2e6f : 29e6f, 29e6f, 29e6f});
+        SecondFixture::cases(utd::kEcCase, {29e6f, 29e6f, 29e6f, 29e6f});
+        SecondFixture::cases(utd::kSigmaS, {20000, 45000, 20000, 0});
+        SecondFixture::cases(utd::kSigmaSReducedFrom, {0, reduced ? 45000.0f : 0.0f, 0, 0});
+        SecondFixture::cases(utd::kKs, {59564, 47651, 59564, 0});
+        SecondFixture::cases(utd::kMp, {1016, 903, 1016, 0});
+        SecondFixture::cases(utd::kKsOfShellStress, {59564, 59564, 59564, 0});
+        SecondFixture::cases(utd::kDeltaSOfShellStress, {1.68e-5f, 1.68e-5f, 1.68e-5f, 0});
+        SecondFixture::cases(utd::kMpOfShellStress, {1016, 1016, 1016, 0});
+        UTUBE_DATA(utd::kShellAllowable) = 30000.0f;
+        UTUBE_DATA(utd::kSpsS) = 60000.0f;
+        B_UTSR1("DO ", 11);
+        const Strings blank{"", "", "", ""};
+        EXPECT_EQ(f.fields("B_MB0132", 35, 4), reduced ? Strings({"-", "0.8", "-", "-"}) : blank);
+        EXPECT_EQ(f.fields("B_MB0132", 39, 4), reduced ? Strings({"-", "45000", "-", "-"}) : blank);
+        EXPECT_EQ(f.fields("B_MB0132", 43, 4), reduced ? Strings({"59564", "59564", "59564", "0"}) : blank);
+        EXPECT_EQ(f.fields("B_MB0132", 47, 4), reduced ? Strings({"0.0168", "0.0168", "0.0168", "0"}) : blank);
+        EXPECT_EQ(f.fields("B_MB0132", 53, 4), reduced ? Strings({"1016", "1016", "1016", "0"}) : blank);
+        EXPECT_EQ(f.field("B_MB0132", 51).empty(), !reduced);
+        f.expect_templates_match();
+    }
+}
+
 // The band lengths of B_MB0132 and B_MB0133 and the stresses (US and SI):
 // 1.8 sqrt(Dc tc) with Dc 23.5, tc 0.3125 in = 1.8 x 2.70994 = 4.87788 ->
 // "4.8779"; 596.9 x 7.9375 mm: 1.8 x 68.8325 = 123.8982 -> "123.9" (E00L8200:

@@ -170,4 +170,11 @@ inline void fill_config_a(double length, double stress, int c, double shrink = 0
     at(utd::kSigmaCm, scm);
     at(utd::kSigmaCb, scb);
     at(utd::kSigmaC, std::fabs(scm) + std::fabs(scb));
+    // The operands the stresses were formed with, as the analysis keeps them.
+    at(utd::kKsOfShellStress, sh.k);
+    at(utd::kDeltaSOfShellStress, sh.delta);
+    at(utd::kMpOfShellStress, mp);
+    at(utd::kKcOfChannelStress, ch.k);
+    at(utd::kDeltaCOfChannelStress, ch.delta);
+    at(utd::kMpOfChannelStress, mp);
 }

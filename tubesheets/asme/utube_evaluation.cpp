@@ -286,7 +286,7 @@ void tubesheet_bending(int c, int k, float m, float mu_star, float h, bool count
 // the plate term 6 (1 - nu*) / E* (Do / h^3) and the edge moment
 // Mp + Do^2 / 32 (Ps - Pt).
 struct JointLoad {
-    float Ps = 0, Pt = 0, h = 0, e_star = 0, nu_star = 0, plate = 0, edge = 0;
+    float Ps = 0, Pt = 0, h = 0, e_star = 0, nu_star = 0, plate = 0, edge = 0, mp = 0;
 };
 
 // What steps 8.18 and 8.19 share: the side's length 1.8 sqrt(D t) ...
@@ -322,6 +322,9 @@ void shell_stresses(int c, int k, const Condition& g, const Side& sh, const Join
     const float sb =
         6.0f / (ts * ts) * sh.k * (sh.beta * sh.delta * j.Ps + j.plate * (1.0f + h * sh.beta / 2.0f) * j.edge);
     check_side_stresses(kShellSlots, c, k, sm, sb, counts);
+    at(utd::kKsOfShellStress, c, k) = sh.k;
+    at(utd::kDeltaSOfShellStress, c, k) = sh.delta;
+    at(utd::kMpOfShellStress, c, k) = j.mp;
 }
 
 // Step 8.19: channel stresses at the joint (UHX-12.5.10).
@@ -342,6 +345,9 @@ void channel_stresses(int c, int k, const Condition& g, const Side& ch, const Jo
         sb = 6.0f / (tc * tc) * ch.k * (ch.beta * ch.delta * j.Pt - j.plate * (1.0f + h * ch.beta / 2.0f) * j.edge);
     }
     check_side_stresses(kChannelSlots, c, k, sm, sb, counts);
+    at(utd::kKcOfChannelStress, c, k) = ch.k;
+    at(utd::kDeltaCOfChannelStress, c, k) = ch.delta;
+    at(utd::kMpOfChannelStress, c, k) = j.mp;
 }
 
 // Step 8 of load case k of condition c at h (raised in design where shear
@@ -422,6 +428,7 @@ void evaluate_case(int c, int k, const Condition& g, float& h, float& flange_loa
     j.e_star = e_star;
     j.nu_star = nu_star;
     j.plate = 6.0f * (1.0f - nu_star) / e_star * (d_o / (h * h * h));
+    j.mp = mo.mp;
     j.edge = mo.mp + d_o * d_o / 32.0f * (Ps - Pt);
     if (shell_integral && s.shell_elastic_plastic == 0 && s.shell_ignore == 0)
         shell_stresses(c, k, g, sh, j, counts);  // 8.18

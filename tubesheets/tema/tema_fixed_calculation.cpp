@@ -371,9 +371,11 @@ bool Calculation::setup() {
     return true;
 }
 
-// The differential-pressure flag and the unsupported tube span l.
+// The differential-pressure flag and the unsupported tube span l; no
+// Notes of the cases without a joint yet.
 float Calculation::setup_span() {
     W(tfs::kDifferentialFlag) = L(tfl::kDifferentialFlag);
+    W(tfs::kNoJointNotes) = 0.0f;
     const float span = L(tfl::kTubeSpan);
     if (span <= 0.0f) B_MESSAG(msg::kTubeSpanNotPositive, 0, 1, 4, 0, 0, 0, 0, 0);
     W(tfs::kSpan) = span;
@@ -703,6 +705,7 @@ bool Calculation::pass() {
 bool Calculation::decide_joint() {
     bool failed = false;
     const float code = L(tfl::kJointCode);
+    W(tfs::kNoJointNotes) = 0.0f;
     if (selection_ != 1) {
         const bool joint_follows = RAW_INPUT(in::kExpansionJoint) != 1.0f && code >= 0.0f;
         struct Check {
@@ -731,6 +734,7 @@ bool Calculation::decide_joint() {
             else record_case_message(c.second, msg::kWarning, c.worst);
         }
         CURRENT_COMPONENT() = saved;
+        if (failed && joint_follows) W(tfs::kNoJointNotes) = 1.0f;
     }
     const bool needed = failed || (code > 90.0f && code < 100.0f);
     return needed && code >= 0.0f;
