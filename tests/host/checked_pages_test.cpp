@@ -109,6 +109,25 @@ TEST(CheckedPages, DishedCoverExternalPressureFromItsPrintedOperands) {
     for (const Field& f : fields) expect_field(f);
 }
 
+// BKM_2D_DIV2's fixed tubesheets (ASME VIII-2 4.18, shell band ts,1 0.5 in
+// over l1 12 in next to each tubesheet): Ks,t and J take the band's
+// Ks* = 4354726 lbf/in (its own page), not the plain Ks 4214909 lbf/in above
+// them, and the page prints that operand:
+//   Ks,t = 4354726 / (486 x 20734) = 0.43216;
+//   J = 66852 / (66852 + 4354726) = 0.015119 (the plain Ks would give 0.015613).
+TEST(CheckedPages, JointFactorFromItsPrintedOperands) {
+    const char* const kStiffness = " FIXED TUBESHEET - STEP 2, STIFFNESSES AND JOINT";
+    const Field fields[] = {
+        {"BKM_2D_DIV2", kStiffness, " Ks,t = Ks / (Nt Kt) = 4354726      / (486      x 20734        )"},
+        {"BKM_2D_DIV2", kStiffness, "                                                           Ks,t 0.4322"},
+        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852       / (66852       + 4354726     )"},
+        {"BKM_2D_DIV2", kStiffness, "                                                           J    0.01512"},
+        // The rear tubesheet's page: the same shell, band and joint.
+        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852       / (66852       + 4354726     )", 2},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
 }  // namespace
 
 namespace {
