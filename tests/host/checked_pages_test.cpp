@@ -109,6 +109,21 @@ TEST(CheckedPages, DishedCoverExternalPressureFromItsPrintedOperands) {
     for (const Field& f : fields) expect_field(f);
 }
 
+// The same cover on the floating-head flange's force page: its allowances
+// under their own names, c2 = 0.125 + 0.125 = 0.25 in (shell and tube side
+// corrosion), c1 = 0.5 mm = 0.0197 in (the plate's mill under-tolerance), and
+// the crown's (membrane) thickness 0.4876 in of the page before, the ring's
+// section takes, beside the 0.5625 in built (the knuckle needs 0.5507 in).
+TEST(CheckedPages, DishedCoverOnTheFloatingHeadFlangePage) {
+    const char* const kForces = " FLOATING HEAD FLANGE - DIMENSIONS AND FORCES";
+    const Field fields[] = {
+        {"AES_DISHED", kForces, " Mean gasket diam. dD 30.2313 in        Cover allowance c2 ..... 0.25 in"},
+        {"AES_DISHED", kForces, " Cover allowance c1 . 0.0197 in         Cover thickness s ...... 0.5625 in"},
+        {"AES_DISHED", kForces, " Crown radius R ..... 23.65 in          Required crown thickness 0.4876 in"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
 // BKM_2D_DIV2's fixed tubesheets (ASME VIII-2 4.18, shell band ts,1 0.5 in
 // over l1 12 in next to each tubesheet): Ks,t and J take the band's
 // Ks* = 4354726 lbf/in (its own page), not the plain Ks 4214909 lbf/in above
