@@ -28,6 +28,10 @@ constexpr float kTestPressureFactor = 1.3f;
 // every code family (1.2 x 1.5; above the 1.67 on the allowable stress that
 // Section VIII-1 asks of a head with pressure on its convex side).
 constexpr float kDefaultSecondSafety = 1.8f;
+// AD 2000 B3: under external pressure the knuckle is sized as under internal
+// pressure with the safety factor raised by 20 %; the convex side's factor is
+// never below 1.2 times the design factor, as for any dished end.
+constexpr float kExternalRaise = 1.2f;
 
 // Loops that reach their bound go on with the values of their last pass.
 constexpr int kBucklingSteps = 2000, kTolerancePasses = 100, kEdgeSteps = 2000;
@@ -83,9 +87,9 @@ struct Cover {
 float membrane(const Cover& c, float p, float D, float K, float S) {
     return p * D / (kDivisor * K / S * c.v) + c.c1 + c.c2;
 }
-float edge(const Cover& c, float p, float beta, float K) {
+float edge(const Cover& c, float p, float beta, float K, float S) {
     // No pressure, no edge term (beta grows without bound as y goes to 0).
-    const float term = p != 0.0f ? p * c.L * kEdgeRadiusFactor * beta / (kDivisor * K / c.S1 * c.v) : 0.0f;
+    const float term = p != 0.0f ? p * c.L * kEdgeRadiusFactor * beta / (kDivisor * K / S * c.v) : 0.0f;
     return term + c.c1 + c.c2;
 }
 
@@ -116,9 +120,11 @@ void side(Cover& c, int i, float p) {
     // 4.4 The TEMA minimum.
     if (c.tema) s = std::max(s, c.floor);
 
-    // 4.5-4.6 Edge (AD 2000 B3 pattern): s = p 1.2 L beta / (40 K/S1 v) + c;
-    // the side grows until the edge holds. The substitution of the membrane
-    // step does not carry over.
+    // 4.5-4.6 Edge (AD 2000 B3 pattern): s = p 1.2 L beta / (40 K/S v) + c,
+    // with the side's own factor: the convex side's knuckle is under external
+    // pressure and takes the raised factor S2, as the crown does. The side
+    // grows until the edge holds. The substitution of the membrane step does
+    // not carry over.
     float s_b = 0.0f;
     for (int step = 0;; ++step) {
         const float net = s - c.c1 - c.c2;
@@ -130,14 +136,14 @@ void side(Cover& c, int i, float p) {
         rec(fhcov::kShapeFactor1 + o) = beta;
         K = c.K;
         material = c.material;
-        s_b = edge(c, p, beta, K);
+        s_b = edge(c, p, beta, K, safety);
         taken.assign(1, material);
         while (!(s_b > s)) {
             const float other = moved_to(material, s_b, c.theta, taken);
             if (other == 0.0f) break;
             material = other;
             K = strength_of(material, c.theta);
-            s_b = edge(c, p, beta, K);
+            s_b = edge(c, p, beta, K, safety);
         }
         if (!(s_b > s)) break;
         // A strength of nearly nothing would grow the side without end.
@@ -173,6 +179,7 @@ Cover cover_of(float flange_inside_diameter, float strength, float material, flo
     // an allowable stress, else 1.5 (design_factors.h); a given factor wins.
     c.S1 = cover_result(fhcr::kSafety) > 0.0f ? cover_result(fhcr::kSafety) : default_design_factor();
     if (cover_result(fhcr::kSecondSafety) > 0.0f) c.S2 = cover_result(fhcr::kSecondSafety);
+    c.S2 = std::max(c.S2, kExternalRaise * c.S1);
     rec(fhcov::kEdgeRadiusFactor) = kEdgeRadiusFactor;
     return c;
 }

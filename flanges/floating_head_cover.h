@@ -18,8 +18,8 @@
 namespace fhcov {
 constexpr int kDishRadius = 121;            // L
 constexpr int kStrength = 122;              // K as passed
-constexpr int kSafety = 123;                // S1, design (also the edge rule of both sides)
-constexpr int kSecondSafety = 124;          // S2, the convex side's membrane
+constexpr int kSafety = 123;                // S1, design: the concave side (membrane and edge)
+constexpr int kSecondSafety = 124;          // S2, the convex side (membrane and edge), at least 1.2 S1
 constexpr int kEfficiency = 125;            // v
 constexpr int kAllowanceC1 = 126;           // thickness allowance, raised by the mill tolerance
 constexpr int kAllowanceC2 = 127;           // corrosion, shell side + tube side

@@ -137,7 +137,12 @@ void stiffness_page(FramePage& page) {
     constexpr std::string_view kStiffness = "E00L0100", kStiffnessResult = "E00A0100", kUnit = "D00L37";
     const BoundValue ts{"ts", kLength, w(uxr::kShellThkMain)}, tt{"tt", kLength, w(uxr::kTubeWall)};
     const BoundValue l{"L", kLength, w(uxr::kShellLengthCopy)};
-    const BoundValue ks{"Ks", kStiffness, w(uxr::kKsMain)}, kt{"Kt", kStiffness, w(uxr::kKt)};
+    // Ks,t and J take the shell stiffness the analysis used: Ks* of the band
+    // next to the tubesheet when it has one (in place of Ks, as UHX-13.8.3
+    // asks), else the shell's own (a two-diameter shell's equivalent one),
+    // not necessarily the plain cylinder's Ks of the first lines.
+    const float ks_used = w(uxr::kBandThk) > 0.0f ? w(uxr::kKsBand) : w(uxr::kKs);
+    const BoundValue ks{"Ks", kStiffness, ks_used}, kt{"Kt", kStiffness, w(uxr::kKt)};
     // Ks = pi ts (Ds + ts) Es / L
     bind_values(page, {ts, {"Ds", kLength, w(uxr::kDs)}, ts, {"Es", kWhole, printed_modulus(w(uxr::kEsMain))}, l,
                        {"Ks", kStiffnessResult, w(uxr::kKsMain), kUnit}});

@@ -110,9 +110,9 @@ char force_page(std::string_view destination) {
     page.bind("flange").part_name(kBackingRing);
     for (const Named& n : {Named{"hF", fhf::kRingThickness}, Named{"Da-ring", fhf::kRingOutside},
                            Named{"Di-ring", fhf::kRingInside}, Named{"dt", fhf::kBoltCircle}, Named{"dD", fhf::kGasketMean},
-                           Named{"c1", fhf::kCoverAllowance}, Named{"c2", fhf::kCoverAllowance2},
+                           Named{"c2", fhf::kCoverAllowance}, Named{"c1", fhf::kCoverAllowance2},
                            Named{"s", fhf::kCoverThickness}, Named{"R", fhf::kCrownRadius},
-                           Named{"s-required", fhf::kCoverRequired}})
+                           Named{"s-crown", fhf::kCoverRequired}})
         length(page, n.name, "E00A4100", w(n.word));
     page.bind("gasket-factor").value("E00L4100", w(fhf::kGasketFactor));
     kilo_force(page);

@@ -413,13 +413,12 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     if (print) advance_printed_page(page_number, page_total);
 
     if (w(fhcov::kConvexPressure) > 0.0f) {
-        // Each safety factor as its rule takes it: the cover's knuckle (edge)
-        // rule divides by the inside case's S on both sides, its crown by the
-        // convex side's S2 (the knuckle 0.4334 in of AES_DISHED follows from
-        // S = 1, not from the 1.8 the page showed beside it).
+        // The safety factor the convex side's rule took: its knuckle (edge)
+        // and its crown both divide by S2, the design factor raised for
+        // external pressure.
         const ExternalLines external = {
             w(fhcov::kDishRadius), cover_pressure(fhcov::kConvexPressure), "D00L43",
-            w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSafety),
+            w(fhcov::kStrengthMembrane2), w(fhcov::kTemperature), w(fhcov::kSecondSafety),
             w(fhcov::kEfficiency), w(fhcov::kShapeFactor2), w(fhcov::kModulus), w(fhcov::kSecondSafety),
             w(fhcov::kBucklingSafety), cover_pressure(fhcov::kBucklingPressure), w(fhcov::kMembrane2),
             w(fhcov::kEdgeThickness2)};

@@ -4,7 +4,7 @@
 // p1 1.0 and p2 0.5 N/mm2 (10 and 5 as passed, times 10), c2 3 mm, E 190000.
 // US cover: B 31.5 in, L 25.2, shell 33 in (floor 0.375 in), K 20,000 psi, p1
 // 150 and p2 75 psi (1500 and 750), c2 0.25 in, E 28.3e6. Safety factors by
-// default 1.5 (membrane side 1, edge) and 1.8 (membrane side 2), v 1: the
+// default 1.5 (side 1) and 1.8 (side 2, membrane and edge), v 1: the
 // cases run under AD 2000 (design code 3), where K is the yield strength,
 // unless they say otherwise. The shape factor's argument y takes its lengths
 // in millimetres in both systems.
@@ -133,20 +133,23 @@ TEST_F(FloatingHeadCover, FirstCallHandCases) {
     } cases[] = {
         // Side 1: 10 x 1280/(40 x 120/1.5) + 3 = 7.0 -> 7, floored to 10; se 7: y = 7/640 sqrt(800 x 7) =
         // 0.818488, beta 2.234569, edge 10 x 640 x 1.2 beta/3200 + 3 = 8.362965 <= 10. Side 2: 5 x 1280/(40 x
-        // 120/1.8) + 3 = 5.4 -> 6 -> 10; edge (S1) 5 x 640 x 1.2 beta/3200 + 3 = 5.681482. Buckling at t 10:
+        // 120/1.8) + 3 = 5.4 -> 6 -> 10; edge (S2 1.8, not S1 1.5 as before: 5.681482) 5 x 640 x 1.2
+        // beta/(40 x 120/1.8) + 3 = 3840 x 2.234569/2666.667 + 3 = 6.217779. Buckling at t 10:
         // SK = 3 + 0.002/(7/640) = 3.182857, pk = 3.66 x 190000/SK x (7/640)^2 = 26.1369. Test: 13 x 1280/(40 x
         // 160/1.05) + 3 = 5.73; 13 x 640 x 1.2 x 2.234569/(40 x 160/1.05) + 3 = 6.660224.
-        {true, 7.0f, 5.4f, 10, 10, 0.818488f, 2.234569f, 8.362965f, 0.818488f, 5.681482f, 3.182857f, 26.13688f, 160,
+        {true, 7.0f, 5.4f, 10, 10, 0.818488f, 2.234569f, 8.362965f, 0.818488f, 6.217779f, 3.182857f, 26.13688f, 160,
          5.73f, 6.660224f},
         // Side 1: 1500 x 50.4/(40 x 20000/1.5) + 0.25 = 0.39175 (not 1.6675 of a divisor 4) -> 0.4375; se
-        // 0.1875: y = 0.1875/25.2 sqrt(800.1 x 4.7625) = 0.459290, beta 2.49, edge 0.08505 beta + 0.25 =
-        // 0.4620 > 0.4375 -> 0.5; se 0.25: y = 0.25/25.2 sqrt(800.1 x 6.35) = 0.707129, beta = 2.278492,
+        // 0.1875: y = 0.1875/25.2 sqrt(800.1 x 4.7625) = 0.459290, beta 2.433729, edge 0.08505 beta + 0.25
+        // = 0.4570 > 0.4375 -> 0.5; se 0.25: y = 0.25/25.2 sqrt(800.1 x 6.35) = 0.707129, beta = 2.278492,
         // edge 0.08505 x 2.278492 + 0.25 = 0.443786. Side 2: 750 x 50.4/(40 x 20000/1.8) + 0.25 = 0.33505 ->
-        // 0.375 (the floor); se 0.125: y = 0.125/25.2 sqrt(800.1 x 3.175) = 0.250008, beta 2.753848, edge
-        // 0.042525 beta + 0.25 = 0.367107. Buckling at 0.5: SK = 3 + 0.002 x 25.2/0.25 = 3.2016, pk = 3.66 x
+        // 0.375 (the floor); se 0.125: y = 0.125/25.2 sqrt(800.1 x 3.175) = 0.250008, beta 2.753848, edge at
+        // S2 1.8: 22680 x 2.753848/444444.4 + 0.25 = 0.390529 > 0.375 -> 0.4375 (with S1 it stayed at 0.375:
+        // 0.367107); se 0.1875, y 0.459290, beta 2.433729: 22680 x 2.433729/444444.4 + 0.25 = 0.374193.
+        // The cover stays at side 1's 0.5. Buckling at 0.5: SK = 3 + 0.002 x 25.2/0.25 = 3.2016, pk = 3.66 x
         // 28.3e6/3.2016 x (0.25/25.2)^2 = 3184.05. Test: 1950 x 50.4/(40 x 20000/1.05) + 0.25 = 0.378993;
         // 1950 x 25.2 x 1.2 x beta(0.707129)/(761904.8) + 0.25 = 0.426345.
-        {false, 0.39175f, 0.33505f, 0.5f, 0.375f, 0.707129f, 2.278492f, 0.443786f, 0.250008f, 0.367107f, 3.2016f,
+        {false, 0.39175f, 0.33505f, 0.5f, 0.4375f, 0.707129f, 2.278492f, 0.443786f, 0.459290f, 0.374193f, 3.2016f,
          3184.046f, 20000, 0.378993f, 0.426345f},
     };
     for (const auto& c : cases) {
@@ -185,19 +188,21 @@ TEST_F(FloatingHeadCover, FirstCallHandCases) {
 }
 
 // The same covers under ASME (design code 1): K is the allowable stress, so
-// S1 = 1 (membrane side 1 and both edges); the convex side keeps 1.8; the
+// S1 = 1 (side 1); the convex side keeps 1.8 (membrane and edge); the
 // test takes the yield strength at ambient temperature (235 N/mm2, 30 ksi)
 // with 1/0.9 (K/S' = 211.5 N/mm2, 27000 psi).
 // SI: side 1 10 x 1280/(40 x 120) + 3 = 5.666667 -> 6, floored to 10; edge
 // (se 7, beta 2.234569) 7680 x 2.234569/4800 + 3 = 6.575310; side 2 5 x
-// 1280/(40 x 120/1.8) + 3 = 5.4 -> 10, edge 3840 x 2.234569/4800 + 3 =
-// 4.787655. Test 13 x 1280/(40 x 211.5) + 3 = 4.966903; 13 x 640 x 1.2 x
+// 1280/(40 x 120/1.8) + 3 = 5.4 -> 10, edge 3840 x 2.234569 x 1.8/4800 + 3 =
+// 6.217779 (4.787655 at S1 = 1 before). Test 13 x 1280/(40 x 211.5) + 3 = 4.966903; 13 x 640 x 1.2 x
 // 2.234569/8460 + 3 = 5.637108.
 // US: side 1 1500 x 50.4/(40 x 20000) + 0.25 = 0.3445 -> 0.375; edge (se
 // 0.125, beta 2.753848) 45360 x 2.753848/800000 + 0.25 = 0.406143 > 0.375 ->
 // 0.4375, edge (se 0.1875: y 0.459294, beta 2.433729) 0.387992; side 2
 // 750 x 50.4/(40 x 20000/1.8) + 0.25 = 0.33505 -> 0.375, edge (se 0.125)
-// 22680 x 2.753848/800000 + 0.25 = 0.328072. Buckling at 0.4375: SK = 3 +
+// 22680 x 2.753848 x 1.8/800000 + 0.25 = 0.390529 > 0.375 -> 0.4375 (at S1 =
+// 1 it stayed: 0.328072), edge (se 0.1875) 22680 x 2.433729 x 1.8/800000 +
+// 0.25 = 0.374193. Buckling at 0.4375: SK = 3 +
 // 0.002 x 25.2/0.1875 = 3.2688, pk = 3.66 x 28.3e6/3.2688 x (0.1875/25.2)^2 =
 // 1754.21. Test 1950 x 50.4/(40 x 27000) + 0.25 = 0.341; 1950 x 25.2 x 1.2 x
 // 2.433729/1080000 + 0.25 = 0.382882.
@@ -206,8 +211,8 @@ TEST_F(FloatingHeadCover, AllowableStressRun) {
         bool si;
         float membrane1, membrane2, side1, side2, edge1, edge2, t, SK, pk, Kx, test_membrane, test_edge;
     } cases[] = {
-        {true, 5.666667f, 5.4f, 10, 10, 6.575310f, 4.787655f, 10, 3.182857f, 26.13688f, 235, 4.966903f, 5.637108f},
-        {false, 0.3445f, 0.33505f, 0.4375f, 0.375f, 0.387992f, 0.328072f, 0.4375f, 3.2688f, 1754.21f, 30000, 0.341f,
+        {true, 5.666667f, 5.4f, 10, 10, 6.575310f, 6.217779f, 10, 3.182857f, 26.13688f, 235, 4.966903f, 5.637108f},
+        {false, 0.3445f, 0.33505f, 0.4375f, 0.4375f, 0.387992f, 0.374193f, 0.4375f, 3.2688f, 1754.21f, 30000, 0.341f,
          0.382882f},
     };
     for (const auto& c : cases) {
@@ -228,7 +233,7 @@ TEST_F(FloatingHeadCover, AllowableStressRun) {
         EXPECT_NEAR(rec(fhcov::kEdgeThickness1), c.edge1, c.edge1 * rel);
         EXPECT_NEAR(rec(fhcov::kEdgeThickness1 + 1), c.edge2, c.edge2 * rel);
         EXPECT_NEAR(rec(fhcov::kRequired1), std::max(c.membrane1, c.edge1), c.edge1 * rel);
-        EXPECT_NEAR(rec(fhcov::kRequired1 + 1), std::max(c.membrane2, c.edge2), c.membrane2 * rel);
+        EXPECT_NEAR(rec(fhcov::kRequired1 + 1), std::max(c.membrane2, c.edge2), c.edge2 * rel);
         EXPECT_EQ(rec(fhcov::kCoverThickness), c.t);
         EXPECT_NEAR(rec(fhcov::kBucklingSafety), c.SK, c.SK * rel);
         EXPECT_NEAR(rec(fhcov::kBucklingPressure), c.pk, c.pk * 1e-4f);
@@ -248,6 +253,56 @@ TEST_F(FloatingHeadCover, AllowableStressRun) {
     EXPECT_EQ(rec(fhcov::kSafety), 2.0f);
     // 1500 x 50.4/(40 x 20000/2) + 0.25 = 0.439
     EXPECT_NEAR(rec(fhcov::kMembrane1), 0.439f, 2e-5f);
+}
+
+// The convex side is under external pressure: its knuckle (edge) takes the
+// convex side's factor S2 like its crown, and S2 is at least 1.2 S1 (AD 2000
+// B3: the knuckle under external pressure as under internal pressure with S
+// raised by 20 %), as for any dished end. First calls (s = 0, so D = 2 L).
+// SI (c 3, L 640, floor 10): membrane 5 x 1280/(40 x 120/S2) + 3 -> 10; edge
+// at se 7, beta(0.818488) 2.234569: 3840 x beta x S2/4800 + 3.
+//   AD 2000 default S1 1.5: S2 1.8: 5.4; 6.217779 (the inside case's 1.5
+//   gave 5.681482).
+//   S1 2 given, S2 not: S2 = 1.2 x 2 = 2.4 (above the 1.8): 6.2; 7.290372.
+// US (c 0.25, L 25.2, floor 0.375): membrane 750 x 50.4/(40 x 20000/S2) +
+// 0.25 -> 0.375; edge 22680 x beta x S2/800000 + 0.25, at se 0.125 (beta
+// 2.753848) above 0.375, so 0.4375 and se 0.1875 (beta 2.433729):
+//   ASME default S1 1: S2 1.8: 0.33505; 0.390529 -> 0.374193 (S1 = 1 gave
+//   0.328072 at 0.375, a side 1/16 in thinner).
+//   S1 2, S2 2.2 given: S2 = 2.4: 0.3634; 0.437372 -> 0.415591.
+//   S1 2, S2 2.5 given: 2.5 stands: 0.368125; 0.445179 -> 0.422491.
+TEST_F(FloatingHeadCover, ConvexKnuckleTakesTheRaisedFactor) {
+    const struct {
+        bool si;
+        float code, S1_given, S2_given, S2, membrane2, side2, edge2;
+    } cases[] = {
+        {true, 3, 0, 0, 1.8f, 5.4f, 10, 6.217779f},
+        {true, 3, 2, 0, 2.4f, 6.2f, 10, 7.290372f},
+        {false, 1, 0, 0, 1.8f, 0.33505f, 0.4375f, 0.374193f},
+        {false, 3, 2, 2.2f, 2.4f, 0.3634f, 0.4375f, 0.415591f},
+        {false, 3, 2, 2.5f, 2.5f, 0.368125f, 0.4375f, 0.422491f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.si ? "SI" : "US") << " S1 " << c.S1_given << " S2 " << c.S2_given);
+        DESIGN_CODE() = c.code;
+        CODE_FAMILY() = c.code;
+        units(c.si);
+        Args a = c.si ? si_cover() : us_cover();
+        if (c.code == 1) a.material = c.si ? kYieldCover : kUsYieldCover;
+        COMPONENT_RECORD_BLOCK = {};
+        cover = {};
+        aux = {};
+        cover(fhcr::kSafety) = c.S1_given;
+        cover(fhcr::kSecondSafety) = c.S2_given;
+        call(a);
+        const float rel = 2e-5f;
+        EXPECT_NEAR(rec(fhcov::kSecondSafety), c.S2, 1e-6f);
+        EXPECT_NEAR(rec(fhcov::kMembrane1 + 1), c.membrane2, c.membrane2 * rel);
+        EXPECT_EQ(rec(fhcov::kThickness1 + 1), c.side2);
+        EXPECT_NEAR(rec(fhcov::kEdgeThickness1 + 1), c.edge2, c.edge2 * rel);
+        EXPECT_NEAR(aux(fhaux::kRequired2), c.edge2, c.edge2 * rel);
+        EXPECT_EQ(cover(fhcr::kThickness2), c.side2);
+    }
 }
 
 // The edge's shape factor: beta(1.39754) = 2.18 - 0.593 x + 0.381 x^2 - 0.12
@@ -361,7 +416,7 @@ TEST_F(FloatingHeadCover, MaterialByThickness) {
         EXPECT_EQ(rec(fhcov::kThickness1), c.side1) << c.p1;
         EXPECT_NEAR(rec(fhcov::kEdgeThickness1), c.edge1, 2e-5f * c.edge1) << c.p1;
         EXPECT_EQ(rec(fhcov::kStrengthEdge1), 100.0f) << c.p1;
-        // Side 2 (membrane 5.4, edge 5.681482) stays in the given plate.
+        // Side 2 (membrane 5.4, edge 6.217779) stays in the given plate.
         EXPECT_EQ(rec(fhcov::kStrengthMembrane2), 120.0f) << c.p1;
         EXPECT_EQ(rec(fhcov::kStrengthEdge2), 120.0f) << c.p1;
         EXPECT_EQ(rec(fhcov::kTestStrength), 160.0f) << c.p1;
@@ -375,7 +430,8 @@ TEST_F(FloatingHeadCover, MaterialByThickness) {
 // 3.5 = 7.5625; side 2 5 x 1300/(40 x 120/1.8) + 3.5 = 5.9375; t stays 10,
 // whose tolerance no longer exceeds c1. US t 0.5 in (12.7 mm) -> 0.5 mm =
 // 0.019685 in: 1500 x 2 (25.2 + 0.5)/533333.3 + 0.269685 = 0.414248; side 2
-// 750 x 2 (25.2 + 0.375)/444444.4 + 0.269685 = 0.356001. Item 431 = -1 keeps
+// 750 x 2 (25.2 + 0.4375)/444444.4 + 0.269685 = 0.356212 (the first pass
+// left side 2 at 0.4375, its knuckle at S2 1.8). Item 431 = -1 keeps
 // c1 at 0; a c1 already above the tolerance (cover word 43) stays.
 TEST_F(FloatingHeadCover, MillTolerance) {
     const struct {
@@ -385,7 +441,7 @@ TEST_F(FloatingHeadCover, MillTolerance) {
         {true, 0, 0, 0.5f, 7.5625f, 5.9375f},
         {true, -1, 0, 0, 7.0f, 5.4f},
         {true, 0, 0.8f, 0.8f, 7.8f, 6.2f},  // 4 + 3.8; 2.4 + 3.8
-        {false, 0, 0, 0.019685f, 0.414248f, 0.356001f},
+        {false, 0, 0, 0.019685f, 0.414248f, 0.356212f},
     };
     for (const auto& c : cases) {
         units(c.si);
@@ -409,12 +465,13 @@ TEST_F(FloatingHeadCover, MillTolerance) {
 // Each call starts from the sides' thicknesses the previous one left: the
 // second call's sphere is 2 (640 + 10): 10 x 1300/3200 + 3 = 7.0625, 5 x
 // 1300/(40 x 120/1.8) + 3 = 5.4375. US: 2 (25.2 + 0.5) = 51.4: 1500 x
-// 51.4/533333.3 + 0.25 = 0.394563; 2 (25.2 + 0.375): 0.336316.
+// 51.4/533333.3 + 0.25 = 0.394563; 2 (25.2 + 0.4375) = 51.275 (side 2 left
+// at 0.4375 by its knuckle at S2 1.8): 750 x 51.275/444444.4 + 0.25 = 0.336527.
 TEST_F(FloatingHeadCover, NextCallStartsFromTheSides) {
     const struct {
         bool si;
         float membrane1, membrane2;
-    } cases[] = {{true, 7.0625f, 5.4375f}, {false, 0.3945625f, 0.3363156f}};
+    } cases[] = {{true, 7.0625f, 5.4375f}, {false, 0.3945625f, 0.3365266f}};
     for (const auto& c : cases) {
         units(c.si);
         const Args a = c.si ? si_cover() : us_cover();

@@ -40,6 +40,7 @@ void expect_field(const Field& f) {
 
 const char* const kUtubeStep1 = " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET";
 const char* const kOpening = " OPENING REINFORCEMENT, PRESSURE-AREA METHOD";
+const char* const kCoverInternal = " DISHED FLOATING-HEAD COVER UNDER INTERNAL PRESSURE";
 const char* const kCoverExternal = " FORMED HEAD UNDER EXTERNAL PRESSURE";
 
 TEST(CheckedPages, UtubeLaneWidthIsTheOneTheLaneAreaTakes) {
@@ -82,26 +83,64 @@ TEST(CheckedPages, EachOpeningPassNamesTheRangeItSearched) {
 // AES_DISHED's dished floating-head cover, convex side (shell side, 200 psi),
 // AD 2000-Merkblatt B3 in the form the cover's rule takes it (M = 4 in US
 // units), with the operands of its pages: L = 23.65 in, B = 29.5625 in,
-// K = 20000 psi, v = 1, c1 + c2 = 0.0197 + 0.25 = 0.2697 in, cover 0.5 in:
-//   crown  200 x 2 (23.65 + 0.5) x 1.8 / (4 x 20000) + 0.2697 = 0.21735 + 0.2697 = 0.4870 in (S2 1.8);
-//   beta   se = 0.5 - 0.2697 = 0.2303 in = 5.850 mm, y = 5.850/600.71 x sqrt(750.89 x 5.850)
-//          = 0.6454, x = log y = -0.1902: 2.18 + 0.1128 + 0.0138 + 0.0008 + 0.0005 = 2.3079;
-//   knuckle 200 x 1.2 x 23.65 x 2.3079 / (4 x 20000 / 1) + 0.2697 = 0.16375 + 0.2697 = 0.4334 in:
-//          the edge rule divides by the inside case's S = 1 (with the 1.8 the
-//          page showed it would be 0.5645 in);
-//   SK     3 + 0.002 x 23.65 / 0.2303 = 3.2054;
-//   pe     3.66 x 27300000 / 3.2054 x (0.2303/23.65)^2 = 2955.9, the rule's
-//          p in bar against E in N/mm2, i.e. 295.6 psi (295.63 with c1 = 0.5 mm
-//          = 0.019685 in unrounded).
+// K = 20000 psi, v = 1, c1 + c2 = 0.019685 (0.5 mm) + 0.25 = 0.2697 in. The
+// knuckle under external pressure takes the convex side's S' = 1.8 (1.2 x the
+// design factor 1 raised to the external 1.8, as the crown and any dished end
+// under external pressure), so the 0.5 in cover of the inside case's S = 1
+// (knuckle 0.4334 in) fails: at 0.5 in beta 2.3079 gives 0.5644 in, and the
+// cover grows by 1/16 in to 0.5625 in (re-derived after that mend):
+//   crown  200 x 2 (23.65 + 0.5625) x 1.8 / (4 x 20000) + 0.2697 = 0.21791 + 0.2697 = 0.4876 in;
+//   beta   se = 0.5625 - 0.2697 = 0.2928 in = 7.4375 mm, y = 7.4375/600.71 x sqrt(750.89 x 7.4375)
+//          = 0.9253, x = log y = -0.03374: 2.18 + 0.0200 + 0.0004 + 0.0000 + 0.0000 = 2.2004;
+//   knuckle 200 x 1.2 x 23.65 x 2.2004 x 1.8 / (4 x 20000) + 0.2697 = 0.28102 + 0.2697 = 0.5507 in
+//          <= 0.5625 in;
+//   SK     3 + 0.002 x 23.65 / 0.2928 = 3.1615;
+//   pe     3.66 x 27300000 / 3.1615 x (0.2928/23.65)^2 = 4844.7, the rule's
+//          p in bar against E in N/mm2, i.e. 484.47 psi.
 TEST(CheckedPages, DishedCoverExternalPressureFromItsPrintedOperands) {
     const Field fields[] = {
-        {"AES_DISHED", kCoverExternal, " Safety factor S' ............................. 1"},
-        {"AES_DISHED", kCoverExternal, " Shape factor beta ............................ 2.3079"},
+        {"AES_DISHED", kCoverExternal, " Safety factor S' ............................. 1.8"},
+        {"AES_DISHED", kCoverExternal, " Shape factor beta ............................ 2.2004"},
         {"AES_DISHED", kCoverExternal, " Safety factor of the crown ................... 1.8"},
-        {"AES_DISHED", kCoverExternal, " Buckling safety factor SK .................... 3.2054"},
-        {"AES_DISHED", kCoverExternal, " Allowable external pressure (buckling) ....... 295.63 psi"},
-        {"AES_DISHED", kCoverExternal, " Required thickness, crown .................... 0.4870 in"},
-        {"AES_DISHED", kCoverExternal, " Required thickness, knuckle .................. 0.4334 in"},
+        {"AES_DISHED", kCoverExternal, " Buckling safety factor SK .................... 3.1615"},
+        {"AES_DISHED", kCoverExternal, " Allowable external pressure (buckling) ....... 484.47 psi"},
+        {"AES_DISHED", kCoverExternal, " Required thickness, crown .................... 0.4876 in"},
+        {"AES_DISHED", kCoverExternal, " Required thickness, knuckle .................. 0.5507 in"},
+        {"AES_DISHED", kCoverInternal, " Adopted thickness s .......................... 0.5625 in"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
+// The same cover on the floating-head flange's force page: its allowances
+// under their own names, c2 = 0.125 + 0.125 = 0.25 in (shell and tube side
+// corrosion), c1 = 0.5 mm = 0.0197 in (the plate's mill under-tolerance), and
+// the crown's (membrane) thickness 0.4876 in of the page before, the ring's
+// section takes, beside the 0.5625 in built (the knuckle needs 0.5507 in).
+TEST(CheckedPages, DishedCoverOnTheFloatingHeadFlangePage) {
+    const char* const kForces = " FLOATING HEAD FLANGE - DIMENSIONS AND FORCES";
+    const Field fields[] = {
+        {"AES_DISHED", kForces, " Mean gasket diam. dD 30.2313 in        Cover allowance c2 ..... 0.25 in"},
+        {"AES_DISHED", kForces, " Cover allowance c1 . 0.0197 in         Cover thickness s ...... 0.5625 in"},
+        {"AES_DISHED", kForces, " Crown radius R ..... 23.65 in          Required crown thickness 0.4876 in"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
+// BKM_2D_DIV2's fixed tubesheets (ASME VIII-2 4.18, shell band ts,1 0.5 in
+// over l1 12 in next to each tubesheet): Ks,t and J take the band's
+// Ks* = 4354726 lbf/in (its own page), not the plain Ks 4214909 lbf/in above
+// them, and the page prints that operand:
+//   Ks,t = 4354726 / (486 x 20734) = 0.43216;
+//   J = 66852 / (66852 + 4354726) = 0.015119 (the plain Ks would give 0.015613).
+TEST(CheckedPages, JointFactorFromItsPrintedOperands) {
+    const char* const kStiffness = " FIXED TUBESHEET - STEP 2, STIFFNESSES AND JOINT";
+    const Field fields[] = {
+        {"BKM_2D_DIV2", kStiffness, " Ks,t = Ks / (Nt Kt) = 4354726      / (486      x 20734        )"},
+        {"BKM_2D_DIV2", kStiffness, "                                                           Ks,t 0.4322"},
+        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852       / (66852       + 4354726     )"},
+        {"BKM_2D_DIV2", kStiffness, "                                                           J    0.01512"},
+        // The rear tubesheet's page: the same shell, band and joint.
+        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852       / (66852       + 4354726     )", 2},
     };
     for (const Field& f : fields) expect_field(f);
 }

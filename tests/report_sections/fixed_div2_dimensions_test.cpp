@@ -94,13 +94,13 @@ struct UnitWords {
 };
 const UnitWords kUs = {{{uxr::kRo, 11.0f},          {uxr::kTubeOd, 0.75f},        {uxr::kDo, 22.75f},
                         {uxr::kPitch, 0.9375f},     {uxr::kMu, 0.2f},             {uxr::kDStar, 0.68032f},
-                        {uxr::kPStar, 0.961451f},   {uxr::kMuStar, 0.292403f},    {uxr::kKsMain, 2753569.0f},
+                        {uxr::kPStar, 0.961451f},   {uxr::kMuStar, 0.292403f},    {uxr::kKsMain, 2753569.0f}, {uxr::kKs, 2753569.0f},
                         {uxr::kKst, 0.25645f},      {uxr::kJ, 0.017834f},         {uxr::kBetaS, 0.746026f},
                         {uxr::kKsSmall, 59564.2f},  {uxr::kLambdaS, 6831229.0f},  {uxr::kDeltaS, 1.6826e-5f},
                         {uxr::kLaneArea, 20.0f},    {uxr::kKj, 50000.0f}}};
 const UnitWords kSi = {{{uxr::kRo, 279.4f},         {uxr::kTubeOd, 19.05f},       {uxr::kDo, 577.85f},
                         {uxr::kPitch, 23.8125f},    {uxr::kMu, 0.2f},             {uxr::kDStar, 17.2801f},
-                        {uxr::kPStar, 24.4208f},    {uxr::kMuStar, 0.292403f},    {uxr::kKsMain, 482223.7f},
+                        {uxr::kPStar, 24.4208f},    {uxr::kMuStar, 0.292403f},    {uxr::kKsMain, 482223.7f}, {uxr::kKs, 482223.7f},
                         {uxr::kKst, 0.25645f},      {uxr::kJ, 0.017834f},         {uxr::kBetaS, 0.0293711f},
                         {uxr::kKsSmall, 264955.0f}, {uxr::kLambdaS, 47100.0f},    {uxr::kDeltaS, 9.6065e-5f},
                         {uxr::kLaneArea, 12903.2f}, {uxr::kKj, 8756.1f}}};
@@ -128,6 +128,8 @@ TEST(FixedDiv2Steps, PublishedCaseFields) {
         {"B_RL0004", "p*", 1, "0.9615 in", "24.42 mm"},
         {"B_RL0004", "mu*", 1, "0.2924", "0.2924"},
         {"B_RL0008", "Ks", 1, "2753569 lbf/in", "482223.7 N/mm"},
+        {"B_RL0008", "Ks", 2, "2753569", "482223.7"},  // the Ks of Ks,t and J: the plain shell's
+        {"B_RL0008", "Ks", 3, "2753569", "482223.7"},
         {"B_RL0008", "Ks,t", 1, "0.2564", "0.2564"},
         // J = 0.017834 to four significant digits.
         {"B_RL0008", "J", 1, "0.01783", "0.01783"},
@@ -148,6 +150,50 @@ TEST(FixedDiv2Steps, PublishedCaseFields) {
         for (const Case& c : cases)
             EXPECT_EQ(f.named(c.key, c.name, c.mark), units == 1 ? c.us : c.si)
                 << units << " " << c.key << " " << c.name << " " << c.mark;
+        f.expect_templates_match();
+    }
+}
+
+// Ks,t and J are formed with the shell stiffness the analysis used, and the
+// page shows that one as their operand, beside the plain cylinder's Ks of its
+// first lines. BKM_2D_DIV2's front tubesheet (shell band ts,1 0.5 in over 12
+// in): Ks = Pi x 0.375 x 23.625 x 28.3E6 / 186.875 = 4214909 lbf/in, Ks* with
+// the band 4354726 lbf/in, Nt 486, Kt 20734 lbf/in, KJ 66852 lbf/in:
+//   Ks,t = 4354726 / (486 x 20734) = 0.43216 (with Ks: 0.41829);
+//   J = 66852 / (66852 + 4354726) = 0.015119 (with Ks: 66852 / (66852 +
+//   4214909) = 0.015613, the J the page's operands gave before).
+// SI: forces per length x 4.44822/25.4 = 0.175127: Ks 738143.7, Ks* 762629.4,
+// Kt 3631.08, KJ 11707.58 N/mm; the ratios stay.
+// Without a band the shell's own Ks: a two-diameter shell's equivalent
+// 3000000 lbf/in: J = 66852 / (66852 + 3000000) = 0.021798, Ks,t =
+// 3000000 / (486 x 20734) = 0.29772.
+TEST(FixedDiv2Steps, JointFactorShowsTheShellStiffnessItTook) {
+    struct Case {
+        int units;
+        float band, ks_band, ks, ks_main, kt, kj, kst, j;
+        const char *ks_used, *ks_main_shown, *kst_shown, *j_shown;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 4354726, 4214909, 4214909, 20734, 66852, 0.432157f, 0.0151195f, "4354726", "4214909 lbf/in",
+         "0.4322", "0.01512"},
+        {2, 12.7f, 762629.4f, 738143.7f, 738143.7f, 3631.08f, 11707.58f, 0.432157f, 0.0151195f, "762629.4",
+         "738143.7 N/mm", "0.4322", "0.01512"},
+        {1, 0, 0, 3000000, 4214909, 20734, 66852, 0.297720f, 0.021798f, "3000000", "4214909 lbf/in", "0.2977",
+         "0.0218"},
+    };
+    for (const Case& c : cases) {
+        StepFixture f(c.units);
+        StepFixture::analysis(15, 2,
+                              {{uxr::kBandThk, c.band}, {uxr::kKsBand, c.ks_band}, {uxr::kKs, c.ks},
+                               {uxr::kKsMain, c.ks_main}, {uxr::kKt, c.kt}, {uxr::kNt, 486}, {uxr::kKj, c.kj},
+                               {uxr::kKst, c.kst}, {uxr::kJ, c.j}});
+        B_FXTSR2("DO ", 11, 0);
+        const std::string what = std::to_string(c.units) + " band " + std::to_string(c.band);
+        EXPECT_EQ(f.named("B_RL0008", "Ks", 1), c.ks_main_shown) << what;
+        EXPECT_EQ(f.named("B_RL0008", "Ks", 2), c.ks_used) << what;
+        EXPECT_EQ(f.named("B_RL0008", "Ks", 3), c.ks_used) << what;
+        EXPECT_EQ(f.named("B_RL0008", "Ks,t"), c.kst_shown) << what;
+        EXPECT_EQ(f.named("B_RL0008", "J"), c.j_shown) << what;
         f.expect_templates_match();
     }
 }

@@ -338,9 +338,9 @@ Words dished_rear_words(float convex_pressure) {
 // the side's wall less c1 and c2, se = 10 - 0.5 - 1.6 = 7.9, y 0.4, beta
 // 2.2 and the knuckle diameter 1.2 L = 768 beside the knuckle thickness 9
 // (no opening ratio: the cover has none). The second, the convex side,
-// shows each safety factor its rule takes: the knuckle's S' the inside case's
-// 1.5 (word 123, the edge rule of both sides), the crown's 1.8 (word 124). A
-// front head before it is followed by a break.
+// shows the safety factor its rule takes: the convex side's 1.8 (word 124)
+// for the knuckle's S' and for the crown alike, not the inside case's 1.5
+// (word 123). A front head before it is followed by a break.
 TEST(DishedRearCover, ThreePagesOnOneReportPage) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
@@ -361,7 +361,7 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
                           f.len("768"), f.len("9"), f.len("12")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages[4]),
                   framed({name, "Klopper"},
-                         {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.5", "0.85", "2.4",
+                         {f.len("640"), f.pres("0.4", "4"), f.stress("130"), f.temp("200"), "1.8", "0.85", "2.4",
                           f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len8("8.0000", "8.00"), f.len8("9.5000", "9.50")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
