@@ -97,10 +97,13 @@ const Field kFields[] = {
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   S     260    137.9   1.115*#     20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
-    // their bolting and the standard rear tubesheet flange at 20 C, as the
-    // cylinders and tubesheets, not at 70 F converted, 21.1 C.
+    // their bolting and the body-flange bolting at 20 C, as the cylinders
+    // and tubesheets, not at 70 F converted, 21.1 C. The front cover
+    // bolting: p (compared / required)**2 = 1.2 x (18 / 11.53)**2 = 2.92
+    // (2.923 from the unrounded required diameter), the same cold (SA-193
+    // B7 172.37 N/mm2 at both temperatures).
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet flange    T     260    137.9   3.201       20    137.9   3.201"},
+     " Front cover bolting      T     260   172.37   2.923       20   172.37   2.923"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle flange S1         S      95    137.9    4.65       20    137.9   5.102"},
     // The floating rear tubesheet: the bending rule inverted at its governing
