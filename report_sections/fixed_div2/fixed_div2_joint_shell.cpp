@@ -310,13 +310,14 @@ StressOperands channel_operands() {
         uxr::kKcSmall);
 }
 
-// For a case whose modulus the elastic-plastic step then reduced (its factor
-// below 1 and the reduced modulus in the record): the step's line with the
+// For a design case whose modulus the elastic-plastic step then reduced (its
+// factor below 1; only design cases are repeated): the step's line with the
 // factor E* / E = 1.4 - 0.4 |sigma-b| / S* (VIII-2 4.18.8.4, with the
 // bending stress printed and S* of the elastic-plastic page); blank fields
 // (the line left out) otherwise.
 void reduction_line(FramePage& page, float factor, const char* text) {
-    const bool reduced = factor > 0.0f && factor < 1.0f;
+    const std::int64_t position = whole_number(w(uxr::kGovCase));
+    const bool reduced = position >= 1 && position <= kFirstKeyPositions && factor > 0.0f && factor < 1.0f;
     page.bind("step");
     if (reduced) page.text("W00L69", text);
     else page.text("W00L01", " ");
