@@ -174,7 +174,9 @@ struct CylinderNames {
           lambda("lambda-" + side) {}
 };
 
-// The coefficients beta, k, lambda of a cylinder integral with the tubesheet.
+// The coefficients beta, k, lambda of a cylinder integral with the tubesheet;
+// k takes the modulus E* = E fact of the case (E where the elastic-plastic
+// step reduced nothing).
 void cylinder_coefficients(FramePage& page, const CylinderNames& n, float nu, float diameter, float thickness,
                            float beta, float modulus, float k, float lambda) {
     const float h = w(uxr::kH);
@@ -199,6 +201,14 @@ void cylinder_coefficients(FramePage& page, const CylinderNames& n, float nu, fl
     page.bind(n.lambda).value_unit("E00A0000", lambda, "D00L28");
 }
 
+// The modulus k of the record was formed with: E* = E fact where the
+// elastic-plastic step reduced the case's modulus (the record then holds the
+// repeat's k), else the modulus of the page.
+float k_modulus(int fact_word, int star_word, float modulus) {
+    const float fact = w(fact_word);
+    return fact > 0.0f && fact < 1.0f ? w(star_word) : modulus;
+}
+
 // The shell's coefficients; a gasketed shell (configuration d) has none.
 void shell_page(FramePage& page) {
     if (W.config_letter.view() == "d") {
@@ -210,7 +220,7 @@ void shell_page(FramePage& page) {
     }
     const CylinderNames n("s");
     cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), w(uxr::kShellThkMain), w(uxr::kBetaS),
-                          w(uxr::kEsMain), w(uxr::kKsSmall), w(uxr::kLambdaS));
+                          k_modulus(uxr::kFactS, uxr::kEsStar, w(uxr::kEsMain)), w(uxr::kKsSmall), w(uxr::kLambdaS));
     length(page.bind(n.d), w(uxr::kDs));
     page.bind(n.e).value("E00L0000", printed_modulus(w(uxr::kEsMain)));
     length(page.bind(n.t), w(uxr::kShellThkMain));
@@ -230,7 +240,7 @@ void channel_page(FramePage& page) {
     }
     const CylinderNames n("c");
     cylinder_coefficients(page, n, w(uxr::kNuC), w(uxr::kDc), w(uxr::kChannelThk), w(uxr::kBetaC),
-                          w(uxr::kEc), w(uxr::kKcSmall), w(uxr::kLambdaC));
+                          k_modulus(uxr::kFactC, uxr::kEcStar, w(uxr::kEc)), w(uxr::kKcSmall), w(uxr::kLambdaC));
     // The flat-head-33 form of delta-c halves (1 - nu-c) and takes eq. 75.
     page.bind("f").value("E00L8200", W.front_head_factor);
     equation_number(page.bind("eq"), W.front_head_flag == 1.0f ? "75)" : "74)");

@@ -17,6 +17,7 @@
 #include "common/report_data.h"
 #include "common/vocabularies.h"
 #include "common/vocabulary_layouts.h"
+#include "common/whole_number.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -206,14 +207,26 @@ void rotation(FramePage& page, const std::string& side, float rho, float k, floa
     page.bind("omega*-" + side).value_unit("F00A8800", omega_star, "D00L03");
 }
 
+// k of the elastic pass of the governing case, with which the analysis
+// formed omega (kept from that pass): a case the elastic-plastic step
+// repeated leaves the repeat's k in the record. The per-case table of the
+// pass printed keeps it; without a governing case, or where that table holds
+// none, the record's k stands.
+float elastic_k(int n, float record_value) {
+    const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
+    if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record_value;
+    const float k = UHX_RESULT(n, W.pass, W.side, gov_case, W.data_set);
+    return k != 0.0f ? k : record_value;
+}
+
 // Step 5: omega-s, omega*-s, omega-c, omega*-c.
 void rotation_page() {
     FramePage page;
     // The shell is gasketed in configuration d, the channel in b, c and d.
     const std::string_view letter = W.config_letter.view();
-    rotation(page, "s", w(uxr::kRhoS), w(uxr::kKsSmall), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
+    rotation(page, "s", w(uxr::kRhoS), elastic_k(uxt::kKsElastic, w(uxr::kKsSmall)), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
              w(uxr::kOmegaStarS), letter == "d");
-    rotation(page, "c", w(uxr::kRhoC), w(uxr::kKcSmall), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
+    rotation(page, "c", w(uxr::kRhoC), elastic_k(uxt::kKcElastic, w(uxr::kKcSmall)), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
              w(uxr::kOmegaStarC), letter != "a");
     show(page, "B_RL0019");
     count_page();

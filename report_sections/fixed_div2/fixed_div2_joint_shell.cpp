@@ -279,6 +279,53 @@ void bending_and_total(FramePage& page, const std::string& side, float sigma_m, 
     stress(page.bind(sigma), total);
 }
 
+// The operands of the governing case's shell or channel stress as the pass
+// that formed the stress held them: an elastic-plastic repeat of a design
+// case leaves its own k, Pe, Q1 and Q2 in the record but keeps the stress of
+// the pass before (the channel's bending always takes Pe, Q1 and Q2 of the
+// elastic pass). The per-case tables of the pass printed keep them; without
+// a governing case, or where the tables of that case hold no k (a pass that
+// never reached the stresses), the record's values stand.
+struct StressOperands {
+    float k, pe, q1, q2;
+};
+struct OperandTables {
+    int k, pe, q1, q2;
+};
+StressOperands stress_operands(const OperandTables& t, int k_word) {
+    const StressOperands record{w(k_word), w(uxr::kPe), w(uxr::kQ1), w(uxr::kQ2)};
+    const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
+    if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record;
+    const auto table = [gov_case](int m) { return UHX_RESULT(m, W.pass, W.side, gov_case, W.data_set); };
+    if (table(t.k) == 0.0f) return record;
+    return {table(t.k), table(t.pe), table(t.q1), table(t.q2)};
+}
+StressOperands shell_operands() {
+    return stress_operands({uxt::kKsOfShellStress, uxt::kPeOfShellStress, uxt::kQ1OfShellStress, uxt::kQ2OfShellStress},
+                           uxr::kKsSmall);
+}
+StressOperands channel_operands() {
+    return stress_operands(
+        {uxt::kKcOfChannelStress, uxt::kPeOfChannelStress, uxt::kQ1OfChannelStress, uxt::kQ2OfChannelStress},
+        uxr::kKcSmall);
+}
+
+// For a design case whose modulus the elastic-plastic step then reduced (its
+// factor below 1; only design cases are repeated): the step's line with the
+// factor E* / E = 1.4 - 0.4 |sigma-b| / S* (VIII-2 4.18.8.4, with the
+// bending stress printed and S* of the elastic-plastic page); blank fields
+// (the line left out) otherwise.
+void reduction_line(FramePage& page, float factor, const char* text) {
+    const std::int64_t position = whole_number(w(uxr::kGovCase));
+    const bool reduced = position >= 1 && position <= kFirstKeyPositions && factor > 0.0f && factor < 1.0f;
+    page.bind("step");
+    if (reduced) page.text("W00L69", text);
+    else page.text("W00L01", " ");
+    page.bind("factor");
+    if (reduced) page.value("E00L4400", factor);
+    else page.text("W00L01", " ");
+}
+
 // sigma-s,m of the shell at the junction; the step number and its equation
 // text by configuration (d: the shell is gasketed).
 void shell_membrane_page(FramePage& page) {
@@ -290,7 +337,7 @@ void shell_membrane_page(FramePage& page) {
     page.bind("step").text("W00L03", step);
     page.bind("part").text("W00L03", W.equation_number.view());
     length(page.bind("ao"), w(uxr::kAo));
-    page.bind("Pe").value("E00L2300", w(uxr::kPe));
+    page.bind("Pe").value("E00L2300", shell_operands().pe);
     ratio(page.bind("rho-s"), w(uxr::kRhoS));
     pressure(page.bind("Ps"), ps);
     pressure(page.bind("Pt"), pt);
@@ -303,10 +350,10 @@ void shell_membrane_page(FramePage& page) {
 
 // The bending stress of a cylinder integral with the tubesheet from its
 // coefficients k, beta, delta and its side pressure and the edge terms.
-void bending_terms(FramePage& page, const std::string& side, std::string_view pressure_name, float k, float thickness,
-                   float beta, float delta, float side_pressure) {
+void bending_terms(FramePage& page, const std::string& side, std::string_view pressure_name,
+                   const StressOperands& o, float thickness, float beta, float delta, float side_pressure) {
     const std::string beta_name = "beta-" + side;
-    page.bind("k" + side).value("E00L0000", k);
+    page.bind("k" + side).value("E00L0000", o.k);
     length(page.bind("t" + side), thickness);
     page.bind(beta_name).value("E00L4400", beta);
     page.bind("delta-" + side).value("E00L7700", delta);
@@ -317,21 +364,22 @@ void bending_terms(FramePage& page, const std::string& side, std::string_view pr
     length(page.bind("h"), w(uxr::kH));
     length(page.bind("h"), w(uxr::kH));
     page.bind(beta_name).value("E00L4400", beta);
-    page.bind("Pe").value("E00L2300", w(uxr::kPe));
+    page.bind("Pe").value("E00L2300", o.pe);
     ratio(page.bind("Zv"), w(uxr::kZv));
     ratio(page.bind("Zm"), w(uxr::kZm));
-    ratio(page.bind("Q1"), w(uxr::kQ1));
+    ratio(page.bind("Q1"), o.q1);
     ratio(page.bind("Zm"), w(uxr::kZm));
-    ratio(page.bind("Q2"), w(uxr::kQ2));
+    ratio(page.bind("Q2"), o.q2);
     length(page.bind("ao"), w(uxr::kAo));
 }
 
 // sigma-s,b and sigma-s = |sigma-s,m| + |sigma-s,b|.
 void shell_bending_page(FramePage& page) {
     count_page();
-    bending_terms(page, "s", "Ps", w(uxr::kKsSmall), w(uxr::kShellThk), w(uxr::kBetaS), w(uxr::kDeltaS),
+    bending_terms(page, "s", "Ps", shell_operands(), w(uxr::kShellThk), w(uxr::kBetaS), w(uxr::kDeltaS),
                   UHX_CASE_STORE.gov_ps);
     bending_and_total(page, "s", w(uxr::kSigmaSm), w(uxr::kSigmaSb), w(uxr::kSigmaS));
+    reduction_line(page, w(uxr::kFactS), "Then the elastic-plastic step: E*s / Es = 1.4 - 0.4 |sigma-s,b|/S*s =");
     show(page, "B_RL0046");
 }
 
@@ -340,8 +388,9 @@ void channel_stress_page(FramePage& page) {
     const float pt = UHX_CASE_STORE.gov_pt;
     const float dc = w(uxr::kDc), tc = w(uxr::kChannelThk);
     membrane_terms(page, "c", pt, w(uxr::kAc), dc, tc, w(uxr::kSigmaCm));
-    bending_terms(page, "c", "Pt", w(uxr::kKcSmall), tc, w(uxr::kBetaC), w(uxr::kDeltaC), pt);
+    bending_terms(page, "c", "Pt", channel_operands(), tc, w(uxr::kBetaC), w(uxr::kDeltaC), pt);
     bending_and_total(page, "c", w(uxr::kSigmaCm), w(uxr::kSigmaCb), w(uxr::kSigmaC));
+    reduction_line(page, w(uxr::kFactC), "Then the elastic-plastic step: E*c / Ec = 1.4 - 0.4 |sigma-c,b|/S*c =");
     show(page, "B_RL0047");
 }
 

@@ -25,7 +25,7 @@ constexpr int kUhxCases = 13;
 constexpr int kUhxConditions = 2;
 constexpr int kUhxChecks = 7;
 constexpr int kUhxCaseWords = kUhxVariants * kUhxSides * kUhxCases * kUhxConditions;
-constexpr int kUhxResultTables = 109;     // tables 0-108
+constexpr int kUhxResultTables = 117;     // tables 0-116
 constexpr int kUhxSavedTables = 103;      // tables 0-102 are saved
 constexpr int kUhxSnapshotWords = 500;    // records 1-5 of COMPONENT_RECORD
 constexpr int kUhxSnapshots = kUhxCases * kUhxVariants * kUhxSides * kUhxConditions;
@@ -43,7 +43,7 @@ using UhxCaseTable = Array1<float, kUhxCaseWords>;
 // Clears the entries of `side` (1, 2) in one case table.
 void uhx_clear_side(UhxCaseTable& table, std::int64_t side);
 
-// UHX_RESULT_TABLES: the words before table 0, then tables 0-108.
+// UHX_RESULT_TABLES: the words before table 0, then tables 0-116.
 struct UhxResultTablesBlock {
     UhxCaseTable shell_sig_copy;          // UHX_SHELL_SIG_COPY: shell total stress per case
     UhxCaseTable unused_table;
@@ -57,13 +57,13 @@ struct UhxResultTablesBlock {
     std::int64_t unused_flags[2] = {0, 0};
     std::int64_t shell_overstress = 0;    // set by the tubesheet design driver, read by the final checks
     float unused_word = 0;
-    UhxCaseTable tables[kUhxResultTables];  // tables 0-108
+    UhxCaseTable tables[kUhxResultTables];  // tables 0-116
 
     UhxCaseTable& table(int n) { return tables[n]; }
 };
 extern UhxResultTablesBlock UHX_RESULT_TABLES;
 
-// The result tables 0-108 of the fixed-tubesheet analysis, each indexed by
+// The result tables 0-116 of the fixed-tubesheet analysis, each indexed by
 // (variant, side, case, condition); the report reads them and sends some to
 // the host under the names beside them. Tables 44 and 47 are not used.
 namespace uxt {
@@ -174,6 +174,18 @@ constexpr int kDisplacementLargest = 105;  // larger of abs w1 and abs w2
 constexpr int kDisplacementCentre = 106;  // displacement term at the first scan point
 constexpr int kJointMovement = 107;  // axial movement of the expansion joint
 constexpr int kJointMovementPerConvolution = 108;  // axial movement of the expansion joint per convolution
+// The operands of the case's shell and channel stresses as the pass that
+// formed them held them (UHX-13.5.11 / VIII-2 4.18: an elastic-plastic
+// repeat changes k, Pe, Q1 and Q2 but keeps the stress of the pass before):
+// the report prints these beside the stresses.
+constexpr int kKsOfShellStress = 109;
+constexpr int kPeOfShellStress = 110;
+constexpr int kQ1OfShellStress = 111;
+constexpr int kQ2OfShellStress = 112;
+constexpr int kKcOfChannelStress = 113;
+constexpr int kPeOfChannelStress = 114;
+constexpr int kQ1OfChannelStress = 115;
+constexpr int kQ2OfChannelStress = 116;
 }  // namespace uxt
 
 // UHX_RESULT_SAVE: the copy of tables 0-102 that a main run leaves and its
@@ -183,7 +195,7 @@ struct UhxResultSaveBlock {
 };
 extern UhxResultSaveBlock UHX_RESULT_SAVE;
 
-// Element (v, s, c, k) of result table n (0-108).
+// Element (v, s, c, k) of result table n (0-116).
 inline float& UHX_RESULT(int n, std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k) {
     return UHX_RESULT_TABLES.tables[n](uhx_case_word(v, s, c, k));
 }
@@ -482,7 +494,7 @@ inline float& UHX_CONE_DATA(std::int64_t n, std::int64_t s, std::int64_t k) {
 // Puts every block of the analysis back to its load-time contents (the run
 // reset calls it).
 void uhx_reset_blocks();
-// Clears every entry of side `side` in result tables 0-108, store tables
+// Clears every entry of side `side` in result tables 0-116, store tables
 // 1-32 and the tube-force table: the start of the side's main call, so that
 // no case the call skips shows values of an earlier call.
 void uhx_clear_side_results(std::int64_t side);

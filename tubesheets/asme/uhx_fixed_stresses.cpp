@@ -909,6 +909,12 @@ void shell_bending(const UhxFixedArgs& a, const ShellChannelTerms& v) {
     UHX_RESULT_TABLES.shell_sig_copy(uhx_case_word(w.var, w.side, w.load_case, w.cond)) = rec(uxr::kSigmaS);
     table(uxt::kShellStress) = rec(uxr::kSigmaS);
     table(uxt::kShellBending) = rec(uxr::kSigmaSb);
+    // The operands this pass formed the shell stress with (a repeat with a
+    // reduced shell modulus keeps the stress but changes them).
+    table(uxt::kKsOfShellStress) = rec(uxr::kKsSmall);
+    table(uxt::kPeOfShellStress) = static_cast<float>(v.pe);
+    table(uxt::kQ1OfShellStress) = static_cast<float>(v.q1);
+    table(uxt::kQ2OfShellStress) = static_cast<float>(v.q2);
 }
 
 // S_PS of the shell or the channel: the larger of F_PS S and the note's
@@ -982,6 +988,12 @@ void channel_stresses(const UhxFixedArgs& a, const ShellChannelTerms& v) {
     UHX_CHANNEL_SIG_TAB(w.var, w.load_case) = rec(uxr::kSigmaC);
     table(uxt::kChannelStress) = rec(uxr::kSigmaC);
     table(uxt::kChannelBending) = rec(uxr::kSigmaCb);
+    // The operands this pass formed the channel stress with: the elastic
+    // pass's P_e, Q_1 and Q_2 and this pass's k_c.
+    table(uxt::kKcOfChannelStress) = rec(uxr::kKcSmall);
+    table(uxt::kPeOfChannelStress) = w.pe_el;
+    table(uxt::kQ1OfChannelStress) = w.q1_el;
+    table(uxt::kQ2OfChannelStress) = w.q2_el;
 }
 
 // Channel allowables: S_PS,c, the limit of the case and S*_c.
