@@ -9,135 +9,70 @@
 #include <cstdint>
 
 namespace loop {
-// The geometry loop of the calculation driver (tubesheet-driven dimensions).
+// The codes; what each loop searches is told in words by kLoopNames below.
 constexpr std::int64_t kGeometry = 1;
-// The vertical supports of the calculation driver.
 constexpr std::int64_t kVerticalSupports = 2;
-// The saddle design for a changed saddle width (calculation driver).
 constexpr std::int64_t kSaddleWidth = 3;
-// The saddle design for the wear-plate width (calculation driver).
 constexpr std::int64_t kWearPlate = 4;
-// The wall search of a cylinder given by its inside diameter (2000 steps of 1 mm).
 constexpr std::int64_t kCylinderWallSearch = 5;
-// The mill-tolerance re-check of the cylinder or end rule (100 passes).
 constexpr std::int64_t kMillToleranceRecheck = 6;
-// The stiffening rings of the external-pressure check (1000 rings).
 constexpr std::int64_t kStiffeningRings = 7;
-// The outside diameter a formed end derives from its inside one (200 increments).
 constexpr std::int64_t kFormedEndDiameter = 8;
-// The allowable-pressure iteration of the cone rule (2000 steps).
 constexpr std::int64_t kConeAllowablePressure = 9;
-// The design-code-2 returns of the kettle rings to a thicker cylinder (20 per call).
 constexpr std::int64_t kKettleCylinderReturns = 10;
-// The ring or hub thickness check of the flange engine.
 constexpr std::int64_t kFlangeThickness = 11;
-// The flange engine's section B-B check.
 constexpr std::int64_t kFlangeSection = 12;
-// The flange engine's rotation check.
 constexpr std::int64_t kFlangeRotation = 13;
-// The flange engine's bolted-cover tolerance repeat (100).
 constexpr std::int64_t kFlangeCoverTolerance = 14;
-// The flange engine's returns to an earlier step within one call (1000).
 constexpr std::int64_t kFlangeReturns = 15;
-// The buckling check of the floating-head cover (2000 increments).
 constexpr std::int64_t kCoverBuckling = 16;
-// The floating-head cover's mill-tolerance repeat (100).
 constexpr std::int64_t kCoverTolerance = 17;
-// The ring-thickness growth of the floating-head flange (5000 increments).
 constexpr std::int64_t kFloatingRingGrowth = 18;
-// The floating-head cover's edge rule (2000 increments per side).
 constexpr std::int64_t kCoverEdge = 19;
-// The pad remedy of a nozzle opening's pressure-area reinforcement (1000 pad increments).
 constexpr std::int64_t kNozzlePadRemedy = 20;
-// The weld-size enlargement of a tube-to-tubesheet joint (2000 steps of 0.05 t).
 constexpr std::int64_t kTubeJointWeld = 24;
-// The load search of the parametric nozzle-load method (1,000,000 unit load steps).
 constexpr std::int64_t kNozzleLoadSearch = 25;
-// The pass-partition plate's design drop derived from the nominal plate (limit 1).
 constexpr std::int64_t kPartitionPlateDrop = 29;
-// A tube-layout row with more tubes than the position grid's 400 positions.
 constexpr std::int64_t kLayoutRowWidth = 31;
-// The position grid's column table full at 400 columns.
 constexpr std::int64_t kLayoutColumnTable = 32;
-// The pad increase of the WRC local-load run (1000 pad increments).
 constexpr std::int64_t kWrcPad = 33;
-// The allowable-load search of the WRC local-load run (1000 passes).
 constexpr std::int64_t kWrcLoadSearch = 34;
-// The distinct column positions of one baffle window beyond 400.
 constexpr std::int64_t kBaffleWindowColumns = 35;
-// The row walk of one tube-layout candidate (1000 steps).
 constexpr std::int64_t kLayoutRowWalk = 36;
-// The pass balancing's position removal when a group has no position left.
 constexpr std::int64_t kPassBalanceRemoval = 37;
-// The bend radii of the U-bend schedule across the vertical lane (200 per family).
 constexpr std::int64_t kUBendRadii = 38;
-// The search for the allowable differential expansion of the fixed-tubesheet analysis (2000 steps per direction).
 constexpr std::int64_t kExpansionSearch = 40;
-// The passes of the tubesheet design driver in one call (100).
 constexpr std::int64_t kTubesheetDriverPasses = 42;
-// The collar growth of a toroidal bellows (50 rounds).
 constexpr std::int64_t kToroidalCollar = 43;
-// The lane-pitch stretching of the 45-degree tube layout (10000 pitch steps).
 constexpr std::int64_t kLaneStretch = 45;
-// The U-bend rows of the tube surface area (10,000 rows).
 constexpr std::int64_t kUBendRows = 46;
-// One direction of the allowable-expansion search of the ASME fixed-tubesheet analysis (2000 steps).
 constexpr std::int64_t kUhxExpansionSearch = 50;
-// The width search of the saddle base plate for a 100-degree contact angle (100,000 steps).
 constexpr std::int64_t kSaddleBaseWidth = 52;
-// The thickness passes of one TEMA fixed-tubesheet load case (100).
 constexpr std::int64_t kTemaCasePasses = 55;
-// The raises and bending-thickness steps of the U-tube tubesheet analysis (200).
 constexpr std::int64_t kUTubeRaises = 56;
-// The geometry loop of the thick expansion joint (100 passes).
 constexpr std::int64_t kThickJointGeometry = 57;
-// The shell-band or channel thickening of the floating-head tubesheet analysis (200 increments).
 constexpr std::int64_t kFloatingThickening = 59;
-// The material passes of the German-code tubesheet calculation (50 materials).
 constexpr std::int64_t kGermanTubesheetMaterials = 61;
-// The pad thickening of a vertical vessel's lugs while the moment plate fails (100 increments).
 constexpr std::int64_t kLugPadThickening = 64;
-// The design passes of the saddle design (50 per call).
 constexpr std::int64_t kSaddleDesignPasses = 67;
-// The expansion-joint resizing of the TEMA fixed-tubesheet calculation (1000 restarts).
 constexpr std::int64_t kTemaJointResize = 70;
-// The TEMA fixed-tubesheet restarts on a material changed by plate thickness (10).
 constexpr std::int64_t kTemaMaterialRestarts = 71;
-// The lifting-lug thickening (2000 steps of 1/16 in).
 constexpr std::int64_t kLiftingLugThickening = 78;
-// The ring growth of a double tubesheet's connecting ring, types 2 and 3 (100 increments).
 constexpr std::int64_t kDoubleTubesheetRing = 81;
-// The bolts the flange engine adds while the pitch exceeds 5 bolt-hole diameters (1000 passes).
 constexpr std::int64_t kFlangeBoltsAdded = 82;
-// The steps of one increment of the flange engine's thickness loops and hub height (20,000).
 constexpr std::int64_t kFlangeIncrementSteps = 83;
-// The half-inch steps that move a Zick saddle clear of a nozzle (10,000 per nozzle).
 constexpr std::int64_t kZickNozzleClearance = 84;
-// The quarter-pitch steps of the tie-rod sweep through a gap beside the tube rows (2000).
 constexpr std::int64_t kTieRodGap = 85;
-// The radial scan of the ASME fixed-tubesheet stresses beyond 1000 points.
 constexpr std::int64_t kUhxRadialScan = 86;
-// The analysis passes of one bellows design call (5000).
 constexpr std::int64_t kBellowsPasses = 87;
-// The thickness raises of one floating-head tubesheet analysis call (1000).
 constexpr std::int64_t kFloatingRaises = 88;
-// The load-case passes of one TEMA fixed-tubesheet calculation call (20,000).
 constexpr std::int64_t kTemaCallPasses = 89;
-// The bar-height trim of a cone-junction ring (100,000 basic increments, or at
-// once when the increment no longer changes the height), for the ring.
 constexpr std::int64_t kRingBarTrim = 99;
-// The bolt-size search of the flange engine: it stops when the bolt table
-// gives back a size the search already tried (a requested size holds the
-// index on its row), limit 36 sizes, for the flange.
 constexpr std::int64_t kFlangeBoltSizes = 100;
-// The studs of the high-pressure closure, four at a time (100,000 steps, or at
-// once when four more no longer change the count), for its gasket (33).
 constexpr std::int64_t kClosureStuds = 101;
-// The diagonal snapping of a 45-degree baffle cut (100,000 pitch steps, or at
-// once when a pitch no longer changes the position), for the tubes.
 constexpr std::int64_t kDiagonalCutSnap = 102;
 
-// What each loop searches, in words, for the console line of message 2002.
+// What each loop searches, in words: the console line of message 2002 adds it.
 struct LoopName {
     std::int64_t code;
     const char* what;

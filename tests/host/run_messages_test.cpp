@@ -8,6 +8,7 @@
 
 #include "host/host_run.h"
 #include "host/run_messages.h"
+#include "services/loop_codes.h"
 #include "test_support.h"
 
 namespace {
@@ -370,6 +371,14 @@ TEST(RunMessages, ALoopLimitNamesItsSearch) {
         << lines[0];
     EXPECT_NE(lines[1].find("(loop 78). The search: the lifting-lug thickening"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2].find("The search:"), std::string::npos) << lines[2];
+    // Every loop code of the header has its words, once.
+    const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/services/loop_codes.h");
+    std::size_t codes = 0;
+    for (std::size_t at = header.find("constexpr std::int64_t k"); at != std::string::npos;
+         at = header.find("constexpr std::int64_t k", at + 1))
+        ++codes;
+    EXPECT_EQ(std::size(loop::kLoopNames), codes);
+    for (const loop::LoopName& name : loop::kLoopNames) EXPECT_EQ(loop::loop_name(name.code), name.what);
 }
 
 // A message recorded without values names what it is about in its text
