@@ -386,9 +386,12 @@ void choose_required(Side& x, bool rear) {
         const float extension = ZARR16(kFront);  // required flanged-extension thickness
         if (!rear && exchanger_type() == exch::kUTube && extension > 0.0f) {
             x.tR = std::max(x.tKs, extension);
-            if (S.given_f == -1 && ZTKS(kFront) < extension) {
+            // A given plate is held to the extension as given: the plate's own
+            // thickness word is set from it only after this choice.
+            const float given = ZARR31(kFront) > 0.0f ? ZARR31(kFront) : ZTKS(kFront);
+            if (S.given_f == -1 && given < extension) {
                 if (check_option_2()) message(msg::kTubesheetOption2Note, msg::kNote);
-                else message(msg::kTubesheetBelowFlangedExtension, msg::kWarning, ZTKS(kFront), extension);
+                else message(msg::kTubesheetBelowFlangedExtension, msg::kWarning, given, extension);
             }
         }
     }
