@@ -1,5 +1,6 @@
 #include "report_sections/u_tube/utube_data_pages.h"
 
+#include <string>
 #include <utility>
 
 #include "common/raw_input.h"
@@ -7,6 +8,7 @@
 #include "common/utube_data.h"
 #include "report/form_pages.h"
 #include "report_sections/frame/page_frame.h"
+#include "tubesheets/asme/utube_rating.h"
 
 namespace {
 
@@ -201,4 +203,79 @@ void utube_sketch_page(std::string_view destination, char letter) {
                          : letter == 'e' ? "B_IM0015"
                                          : nullptr;
     if (sketch != nullptr) B_FORM(destination, sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+}
+
+std::int64_t utube_governing_condition() {
+    const float two_s = u(utd::kTwoS);
+    if (!(two_s > 0.0f)) return 1;
+    const bool differential = RAW_INPUT(in::kDifferentialDesign) == 2.0f;
+    const int last = RAW_INPUT(in::kTestConditionDesign) == 2.0f ? 2 : 4;
+    std::int64_t governing = 1;
+    float largest = -1.0f;
+    for (int c = 1; c <= kUtubeConditions; ++c)
+        for (int k = 1; k <= last; ++k) {
+            if (differential && k != 3) continue;
+            const float ratio = UTUBE_CASE(utd::kSigma, c, 1, k) / two_s;
+            if (ratio > largest) {
+                largest = ratio;
+                governing = c;
+            }
+        }
+    return governing;
+}
+
+namespace {
+
+// A pressure of the rating and its unit, or "-" when there is none.
+void pressure_or_dash(FramePage& page, double p) {
+    if (p > 0.0) page.value_unit("E00A1400", static_cast<float>(p), "D00L28");
+    else page.dash();
+}
+
+std::string check_name(int check) {
+    switch (check) {
+        case utcheck::kBending: return "bending";
+        case utcheck::kShear: return "shear";
+        case utcheck::kShell: return "shell stress";
+        case utcheck::kChannel: return "channel stress";
+        default: return "-";
+    }
+}
+
+std::string case_name(const WorstCase& w) {
+    if (!w.found()) return "-";
+    return std::to_string(w.load_case) + (w.condition == 2 ? ", uncorroded" : ", corroded");
+}
+
+// The value of the failing check and its allowable: a thickness for shear,
+// else a stress.
+void check_value(FramePage& page, int check, float v) {
+    if (!(v > 0.0f)) page.dash();
+    else if (check == utcheck::kShear) page.value_unit("E00A8200", v, "D00L01");
+    else page.value_unit("E00A0200", v, "D00L28");
+}
+
+}  // namespace
+
+bool utube_mawp_page(std::string_view destination) {
+    const UtubeMawps& r = UTUBE_MAWPS;
+    if (!r.rated) return false;
+    FramePage page;
+    length(page.bind("plate"), r.plate);
+    length(page.bind("corroded"), r.plate - r.allowances);
+    std::string cases = r.differential ? "3 (the pressure difference)" : (r.last_case == 2 ? "1 and 2" : "1 to 4");
+    page.bind("cases").text("W00L30", cases);
+    const char* sides[2] = {"-s", "-t"};
+    for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("design") + sides[s]), r.side[s].design);
+    for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("mawp") + sides[s]), r.side[s].rating.pressure);
+    for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("fails") + sides[s]), r.side[s].rating.failing);
+    for (int s = 0; s < 2; ++s) page.bind(std::string("check") + sides[s]).text("W00L14", check_name(r.side[s].governing.check));
+    for (int s = 0; s < 2; ++s) page.bind(std::string("case") + sides[s]).text("W00L14", case_name(r.side[s].governing.worst));
+    for (int s = 0; s < 2; ++s)
+        check_value(page.bind(std::string("value") + sides[s]), r.side[s].governing.check, r.side[s].governing.worst.value);
+    for (int s = 0; s < 2; ++s)
+        check_value(page.bind(std::string("allowable") + sides[s]), r.side[s].governing.check,
+                    r.side[s].governing.worst.allowable);
+    page.show(destination, "B_MB0160");
+    return true;
 }

@@ -62,3 +62,17 @@ void utube_bolt_load_names(FixedText<14> (&names)[2]);
 // With RTF output, the sketch of configuration `letter` ('a', 'b', 'd',
 // 'e'; any other has none) after the title page, whose stream it takes.
 void utube_sketch_page(std::string_view destination, char letter);
+
+// The condition the pages print when one is printed: the one whose
+// tubesheet bending stress comes nearest its allowable 2S over the load
+// cases the analysis counts (case 3 alone when designed for the pressure
+// difference), so that the thickness and stresses shown are those of the
+// set that governs the plate; 1 (corroded) on a tie or when none is found.
+std::int64_t utube_governing_condition();
+
+// "B_MB0160", both divisions: each side's MAWP of the plate built as the
+// rating of the plate built found it (UTUBE_MAWPS): the plate, the load
+// cases covered, the design pressures, the MAWPs, the least failing
+// pressures and the check, load case and condition that fail there. Not
+// shown when the plate was not rated.
+bool utube_mawp_page(std::string_view destination);

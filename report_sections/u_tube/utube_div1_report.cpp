@@ -51,10 +51,10 @@ void material_name(float material, FixedText<N>& name) {
     name.assign(material_page_name(material, W.lookup_temperature).view().substr(0, N));
 }
 
-// The printed condition: the governing one, or the selector when both are
-// printed; 0 (none recorded) prints the corroded one.
+// The printed condition: the one whose bending stress governs the plate,
+// or the selector when both are printed.
 void printed_condition() {
-    W.condition = whole_number(u(utd::kGoverningCondition));
+    W.condition = utube_governing_condition();
     if (RAW_INPUT(in::kBothResultSets) == 2.0f) W.condition = W.selector;
     if (W.condition == 0) W.condition = 1;
 }
@@ -156,4 +156,6 @@ void B_UTSR1(std::string_view destination, std::int64_t selector) {
     title_pages();
     ut1_calculation_pages_first();
     ut1_calculation_pages_second();
+    // Once, after the last result set.
+    if (selector != 1 && utube_mawp_page(W.destination.view())) ut1_page_step();
 }

@@ -45,10 +45,10 @@ std::string material_name(float material, std::size_t width) {
     return std::string(material_page_name(material, temperature).view().substr(0, width));
 }
 
-// c*: the governing condition, or the selector when both conditions are
-// printed; 0 (no governing condition) prints the corroded one.
+// c*: the condition whose bending stress governs the plate, or the
+// selector when both conditions are printed.
 void printed_condition(std::int64_t selector) {
-    W.condition = whole_number(u(utd::kGoverningCondition));
+    W.condition = utube_governing_condition();
     if (RAW_INPUT(in::kBothResultSets) == 2.0f) W.condition = selector;
     if (W.condition == 0) W.condition = 1;
 }
@@ -255,4 +255,6 @@ void B_UTSR2(std::string_view destination, std::int64_t selector) {
     ut2_coefficient_pages();
     ut2_stress_pages();
     ut2_closing_pages();
+    // Once, after the last result set.
+    if (selector != 1 && utube_mawp_page(W.destination.view())) ut2_page_step();
 }

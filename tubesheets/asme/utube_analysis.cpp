@@ -21,6 +21,10 @@
 
 UtubeAnalysisState UTUBE_ANALYSIS;
 
+namespace {
+bool trial_running = false;  // a quiet run at a trial pressure (utube_trial)
+}  // namespace
+
 static const RunReset reset_utube_analysis{[] { UTUBE_ANALYSIS = {}; }};
 
 namespace {
@@ -178,7 +182,7 @@ void pressures(float ps, float pt) {
         else
             ps = pt - delta;
         if (!(ZDIMA(cmw::kDifferentialDesignPressure) > 0.0f)) ZDIMA(cmw::kDifferentialDesignPressure) = delta;
-        if (ps_min < 0.0f || pt_min < 0.0f)
+        if ((ps_min < 0.0f || pt_min < 0.0f) && !utube_trial_running())
             B_MESSAG(msg::kDifferentialDesignUnderVacuum, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     word(utd::kPsMax) = ps;
@@ -406,7 +410,7 @@ void B_UTSHT(const UtubeCall& call) {
           &given_thickness = call.given_thickness, &thickness = call.thickness, &n_load = call.n_load,
           &o_load = call.o_load;
     const std::int64_t& store_section = call.store_section;
-    send_trace(1, " B_UTSHT - Calculating ASME tubesheets");
+    if (!utube_trial_running()) send_trace(1, " B_UTSHT - Calculating ASME tubesheets");
     start_call(given_thickness);
 
     // Values of the call, which the steps below, the evaluation and the
@@ -447,4 +451,43 @@ void B_UTSHT(const UtubeCall& call) {
 
     utube_design_loop(ds, dc, tc, flange_load, return_flag, thickness, store_section, tema_thickness, n_load,
                       o_load);
+}
+
+bool utube_trial_running() { return trial_running; }
+
+UtubeCheck utube_trial(const UtubeCall& call) {
+    trial_running = true;
+    B_UTSHT(call);
+    trial_running = false;
+
+    const UtubeAnalysisState& s = st();
+    UtubeCheck out;
+    out.passes = s.tubesheet_failed == 0 && s.shear_failed == 0 && s.shell_failed == 0 && s.channel_failed == 0;
+    if (out.passes) return out;
+    // The first failed check in the order the analysis makes them, told by
+    // its worst case.
+    if (s.tubesheet_failed == 1) {
+        out.check = utcheck::kBending;
+        for (int c = 1; c <= kUtubeConditions; ++c)
+            for (int k = 1; k <= kUtubeCases; ++k)
+                if (s.tubesheet_fails(utube_case_word(1, c, 1, k)) == 1)
+                    out.worst.offer(UTUBE_CASE(utd::kSigma, c, 1, k), word(utd::kTwoS), k, c);
+    } else if (s.shear_failed == 1) {
+        out.check = utcheck::kShear;
+        out.worst = s.shear_worst;
+    } else if (s.shell_failed == 1) {
+        out.check = utcheck::kShell;
+        if (s.shell_stress_max > word(utd::kSpsS))
+            out.worst.offer(s.shell_stress_max, word(utd::kSpsS), s.shell_case, s.shell_condition);
+        else
+            out.worst = s.shell_within;
+    } else {
+        out.check = utcheck::kChannel;
+        if (s.channel_stress_max > 0.0f)
+            out.worst.offer(s.channel_stress_max, word(utd::kSpsC), s.channel_case, s.channel_condition);
+        else
+            out.worst.offer(s.channel_stress_td, word(utd::kChannelAllowable), s.channel_td_case,
+                            s.channel_td_condition);
+    }
+    return out;
 }

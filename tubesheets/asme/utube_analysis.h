@@ -157,6 +157,30 @@ struct UtubeCall {
 //   plate_terms                  h'_g, mu, D_o, lanes, the start thickness
 void B_UTSHT(const UtubeCall& call);
 
+// The outcome of a trial run: whether every check of the analysis passed
+// (tubesheet bending and shear, the integral shell's and channel's
+// stresses, in every load case and condition the analysis takes), else the
+// first check that failed, in the order the analysis makes them, with its
+// worst case (stress or required thickness against its allowable).
+namespace utcheck {
+constexpr int kNone = 0;
+constexpr int kBending = 1;
+constexpr int kShear = 2;
+constexpr int kShell = 3;
+constexpr int kChannel = 4;
+}  // namespace utcheck
+struct UtubeCheck {
+    bool passes = true;
+    int check = utcheck::kNone;
+    WorstCase worst;
+};
+// B_UTSHT run quietly for a rating: no trace line, message, result line,
+// stored section or weld sizes. What it leaves in UTUBE_DATA, UTUBE_ANALYSIS
+// and the blocks the set-up writes is the caller's to put back.
+UtubeCheck utube_trial(const UtubeCall& call);
+// True while utube_trial runs.
+bool utube_trial_running();
+
 // One evaluation of the corroded thickness `h` (UHX-12.5), in these steps
 // (the numbers are those of the step comments in utube_evaluation.cpp):
 //   1, 2, 4   effective_ligament   the new condition's h, rho, d*, p*, mu*

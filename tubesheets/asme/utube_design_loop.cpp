@@ -37,7 +37,8 @@ float increment() { return RUN_CONTROL(rc::kRound1); }
 // loop stops with the values it has.
 bool may_raise(std::int64_t& counter) {
     if (++counter <= utmsg::kRaiseLimit) return true;
-    B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kUTubeRaises),
+    if (!utube_trial_running())
+        B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kUTubeRaises),
              static_cast<float>(utmsg::kRaiseLimit), 0.0f, 0.0f);
     return false;
 }
@@ -222,7 +223,8 @@ Next after_evaluation(float& tc_argument, float& thickness, float return_flag) {
         if (!may_raise(st().raises)) return Next::kResults;
         h += increment();
         if (h > 2.0f * s.h_control) {
-            B_MESSAG(msg::kTubesheetThicknessUnsettled, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+            if (!utube_trial_running())
+                B_MESSAG(msg::kTubesheetThicknessUnsettled, msg::kLimit, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
             // The caller takes the thickness reached, not a stale one.
             if (return_flag == 0.0f) thickness = h;
             return Next::kEnd;
@@ -309,6 +311,30 @@ void report_copies(const CallArgs& a) {
     word(utd::kTubesheetTemperature) = s.t;
 }
 
+// The result lines of the results step, and the extension used as a flange.
+void results_out(const CallArgs& a, float mu_star) {
+    UtubeAnalysisState& s = st();
+    const float hg_prime = word(utd::kHgPrime);
+    write_result_real("TubSh_xMuStar", mu_star);
+    write_result_real("TubSh_xNuStar", word(utd::kNuStar));
+    write_result_real("TubSh_xMu", word(utd::kMu));
+    write_result_real("Ratiohp", word(utd::kHOverP));
+    write_result_int("TubShOptMethod", s.option_current);
+    write_result_real("TubSh_thk", a.thickness - hg_prime);
+    write_result_real("TubSh_hg", word(utd::kHg));
+    write_result_real("TubSh_hg_prime", hg_prime);
+    write_result_real("TubShFrFlngLoad_W", a.flange_load);
+
+    // The tubesheet extension used as a flange (channel integral, shell gasketed).
+    if (s.code == 2 || s.method_selector == 2.0f) {
+        TSR_S(1) = word(utd::kS);
+        TSR_S20(1) = word(utd::kSCold);
+        TSR_T_DESIGN(1) = s.t;
+        TSR_T_ROOM(1) = word(utd::kColdTemperature);
+        B_TSMAXS(1);
+    }
+}
+
 // The results step; it may send the loop back (restart or the rounded thickness).
 Next results(CallArgs& a) {
     UtubeAnalysisState& s = st();
@@ -366,33 +392,18 @@ Next results(CallArgs& a) {
 
     if (a.return_flag == 0.0f)
         a.thickness = s.option_current == 1 ? word(utd::kThicknessUsed + governing - 1) : h;
-    const float hg_prime = word(utd::kHgPrime);
-
     report_copies(a);
 
-    if (a.store_section == 1) {
+    // A trial run at another pressure leaves nothing behind: no stored
+    // section, result lines, messages or welds; only the analysis's own
+    // repetitions below.
+    const bool trial = utube_trial_running();
+    if (a.store_section == 1 && !trial) {
         std::int64_t not_stored = 0;
         DSKIO(2, 1, kStoreRecords, kSection, not_stored);
     }
 
-    write_result_real("TubSh_xMuStar", mu_star);
-    write_result_real("TubSh_xNuStar", word(utd::kNuStar));
-    write_result_real("TubSh_xMu", word(utd::kMu));
-    write_result_real("Ratiohp", word(utd::kHOverP));
-    write_result_int("TubShOptMethod", s.option_current);
-    write_result_real("TubSh_thk", a.thickness - hg_prime);
-    write_result_real("TubSh_hg", word(utd::kHg));
-    write_result_real("TubSh_hg_prime", hg_prime);
-    write_result_real("TubShFrFlngLoad_W", a.flange_load);
-
-    // The tubesheet extension used as a flange (channel integral, shell gasketed).
-    if (s.code == 2 || s.method_selector == 2.0f) {
-        TSR_S(1) = word(utd::kS);
-        TSR_S20(1) = word(utd::kSCold);
-        TSR_T_DESIGN(1) = s.t;
-        TSR_T_ROOM(1) = word(utd::kColdTemperature);
-        B_TSMAXS(1);
-    }
+    if (!trial) results_out(a, mu_star);
 
     // With the plastic option, a side that passed is analysed once more with
     // its stiffness dropped.
@@ -410,6 +421,7 @@ Next results(CallArgs& a) {
     }
 
     if (s.rating == 1 || s.restart_marker == 1) {
+        if (trial) return Next::kEnd;
         if (s.code == 3) {
             Array1<float, 2> shell, channel;
             shell(1) = word(utd::kTsPair);

@@ -6,6 +6,7 @@
 
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
+#include "common/mawp_table.h"
 #include "common/pressure_units.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
@@ -51,6 +52,10 @@ struct Flange {
     float bolt_circle = 0;
     float gasket = 0;
     float m1 = 0, m2 = 0, x = 0;  // operating and seating loads, lever arm
+    // The part of the loads that grows with the pressure: the operating bolt
+    // load and the 1.1 F_S of the seating load (the gasket's own F_DV does
+    // not grow).
+    float growing = 0;
 };
 
 Flange flange_from_workarea() {
@@ -65,6 +70,7 @@ Flange flange_from_workarea() {
     f.bolt_circle = COMPONENT_WORKAREA(frec::kBoltCircle);
     f.gasket = COMPONENT_WORKAREA(frec::kGasketDiameter);
     f.x = COMPONENT_WORKAREA(frec::kLeverAD);
+    f.growing = std::max(f.m1, COMPONENT_WORKAREA(frec::kBoltLoadMargin));
     return f;
 }
 Flange read_flange(int section) {
@@ -86,6 +92,7 @@ Flange floating_head_flange() {
     f.bolt_circle = j.bolt_circle;
     f.gasket = j.gasket;
     f.x = j.lever;
+    f.growing = j.operating;
     return f;
 }
 
@@ -111,6 +118,13 @@ struct DriverState {
     // thickness it found (corroded) and its allowances ct + cs'.
     bool floating_ran[2] = {false, false};
     float floating_h[2] = {0, 0}, floating_c[2] = {0, 0};
+    // The U-tube analysis of the last pass: whether it ran, and its call.
+    bool utube_ran = false;
+    UtubeCallValues utube;
+    // The part of the loads of the flanges clamping the front tubesheet
+    // that grows with the pressure, of the shell-side flange (21) and of the
+    // tube-side one (17); 0 where no such flange was read.
+    float growing[2] = {0, 0};
 };
 
 DriverState S;
@@ -239,32 +253,34 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     // Flange loads of flange 17 and 21 when designed, else the load above.
     S.load17 = (ZMAT(comp::kFrontTubesheetFlange) > 0.0f && ZARR18(comp::kFrontTubesheetFlange) > 0.0f) ? ZARR18(comp::kFrontTubesheetFlange) : front.load;
     S.load21 = (ZMAT(comp::kFrontShellFlange) > 0.0f && ZARR18(comp::kFrontShellFlange) > 0.0f) ? ZARR18(comp::kFrontShellFlange) : front.load;
-    float thickness = 0.0f;
-    const std::int64_t store_section = 1;
-    routines.utube({.ds = ds, .shell_thickness = ts, .shell_material = shell_material, .dc = dc,
-                    .channel_thickness = tc, .channel_material = channel_material, .larger_gasket = gasket,
-                    .pattern = pattern, .dt = dt, .tt = tt, .pt_design = pt, .ps_design = ps,
-                    .pitch = ZDIMA(comp::kTubes), .tube_count = ZNO(comp::kTubes),
-                    .tube_material = ZMAT(comp::kTubes), .tubesheet_material = ZMAT(kFront),
-                    .flange_load = flange_load, .bolt_circle = bolt_circle, .configuration = configuration,
-                    .tubesheet_temp = ZTYP(slot::kTubesheetShellSide), .shell_temp = ZNO(slot::kShellSide),
-                    .channel_temp = ZNO(slot::kTubeSide), .tube_metal_temp = tt_temp, .return_flag = marker,
-                    .given_thickness = S.given, .thickness = thickness, .store_section = store_section,
-                    .tema_thickness = tema_front, .gs = ZDIMD(comp::kFrontShellGasket),
-                    .gc = ZDIMD(comp::kFrontTubesheetGasket), .n_load = S.load17, .o_load = S.load21});
+    UtubeCallValues v{.ds = ds, .shell_thickness = ts, .shell_material = shell_material, .dc = dc,
+                      .channel_thickness = tc, .channel_material = channel_material, .larger_gasket = gasket,
+                      .pattern = pattern, .dt = dt, .tt = tt, .pt_design = pt, .ps_design = ps,
+                      .pitch = ZDIMA(comp::kTubes), .tube_count = ZNO(comp::kTubes),
+                      .tube_material = ZMAT(comp::kTubes), .tubesheet_material = ZMAT(kFront),
+                      .flange_load = flange_load, .bolt_circle = bolt_circle, .configuration = configuration,
+                      .tubesheet_temp = ZTYP(slot::kTubesheetShellSide), .shell_temp = ZNO(slot::kShellSide),
+                      .channel_temp = ZNO(slot::kTubeSide), .tube_metal_temp = tt_temp, .return_flag = marker,
+                      .given_thickness = S.given, .thickness = 0.0f, .store_section = 1,
+                      .tema_thickness = tema_front, .gs = ZDIMD(comp::kFrontShellGasket),
+                      .gc = ZDIMD(comp::kFrontTubesheetGasket), .n_load = S.load17, .o_load = S.load21};
+    // The call as made, for the rating of the plate built; the channel as
+    // the analysis left it (thickened under design option 3).
+    S.utube = v;
+    routines.utube(utube_call(v));
+    S.utube.channel_thickness = v.channel_thickness;
+    S.utube_ran = true;
+    S.given = v.given_thickness;
+    tc = v.channel_thickness;
+    const float thickness = v.thickness;
 
     asme_extension(code, 1);
     code_front = thickness;
     combine(kFront, code_front, tema_front);
 
-    // The design pressure may not exceed the allowable pressures found.
-    const float p = UTUBE_DATA(utd::kP);
+    // Entries of this pass; once the plates are settled each side takes its
+    // own MAWP of the plate built (utube_at_built_plate).
     const float mawp = UTUBE_DATA(utd::kAllowableHotCorroded), map = UTUBE_DATA(utd::kAllowableColdNew);
-    const float m = std::min(mawp, map);
-    // Told with both pressures, in the unit of the side pressures.
-    const float to_side = 1.0f / side_pressure_to_stress_unit();
-    if (p > m && m > 0.0f && p - m > 0.001f)
-        B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, m * to_side, p * to_side, 0.0f, 0.0f);
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
     MAWP(11.0f, temperature, s, mawp, tref, s_ref, map);
@@ -328,6 +344,8 @@ struct Heads {
 Heads start_run() {
     S.flag_front = S.flag_rear = 0;
     S.floating_ran[0] = S.floating_ran[1] = false;
+    S.utube_ran = false;
+    S.growing[0] = S.growing[1] = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFront);
     S.side = 1;
     // The cold cases and the MAWP new and cold at the test temperature.
@@ -356,6 +374,8 @@ FrontFlanges front_flanges(int code) {
         front.load = std::max(ff.f17.load, ff.f21.load);
         front.bolt_circle = std::max(ff.f17.bolt_circle, ff.f21.bolt_circle);
         front.gasket = std::max(ff.f17.gasket, ff.f21.gasket);
+        S.growing[0] = ff.f21.growing;
+        S.growing[1] = ff.f17.growing;
         S.load17 = ff.f17.load;
         S.load21 = ff.f21.load;
         side_results(1, front);
@@ -366,15 +386,22 @@ FrontFlanges front_flanges(int code) {
     const bool both_integral = S.shell_flag == 1.0f && S.channel_flag == 1.0f;
     S.read_flanges = (option == 2.0f || !both_integral) ? 1 : 0;
     if (S.read_flanges != 1) return ff;
-    if (S.channel_flag == 1.0f && S.shell_flag == 0.0f) front = read_flange(21);
-    else if (S.shell_flag == 1.0f && S.channel_flag == 0.0f) front = read_flange(17);
-    else if (both_integral) front = Flange{};  // no flange clamps it: no section to read
-    else {
+    if (S.channel_flag == 1.0f && S.shell_flag == 0.0f) {
+        front = read_flange(21);
+        S.growing[0] = front.growing;
+    } else if (S.shell_flag == 1.0f && S.channel_flag == 0.0f) {
+        front = read_flange(17);
+        S.growing[1] = front.growing;
+    } else if (both_integral) {
+        front = Flange{};  // no flange clamps it: no section to read
+    } else {
         ff.f21 = read_flange(21);
         ff.f17 = read_flange(17);
         front = ff.f17;
         front.m_bs = std::max(ff.f21.m_bs, ff.f17.m_bs);
         front.m_bt = std::max(ff.f21.m_bt, ff.f17.m_bt);
+        S.growing[0] = ff.f21.growing;
+        S.growing[1] = ff.f17.growing;
     }
     if (code == 4) front.bolt_circle = TSR_ASME_TABLE(tsr::kAsmeBoltCircleRow, 1);
     else side_results(1, front);
@@ -588,3 +615,40 @@ bool floating_at_built_plates() {
     return true;
 }
 
+
+bool utube_at_built_plate() {
+    // A double tubesheet's plates are not the one plate the analysis took.
+    const bool double_tubesheet = double_type() >= 2 && double_type() <= 4;
+    if (!S.utube_ran || !(ZTKS(kFront) > 0.0f) || double_tubesheet) return false;
+    const float saved_component = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(kFront);
+    const UtubeMawps& r = utube_side_mawps(S.utube, ZTKS(kFront), S.growing);
+    const float temperature = ZTYP(slot::kTubesheetShellSide);
+    const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
+    const float map = UTUBE_DATA(utd::kAllowableColdNew);
+    // Told with both pressures, in the unit of the side pressures.
+    const float to_side = 1.0f / side_pressure_to_stress_unit();
+    bool fails[2] = {false, false};
+    for (int side = 1; side <= 2; ++side) {
+        const UtubeSideMawp& m = r.side[side - 1];
+        const float mawp = static_cast<float>(m.rating.pressure);
+        // No pressure of the side passes (the other side fails at its own
+        // design pressure): no MAWP, not the one of an earlier pass.
+        if (mawp > 0.0f) MAWP(side == 1 ? 11.0f : 124.0f, temperature, s, mawp, tref, s_ref, map);
+        else MAWP_TABLE(side == 1 ? 11 : 124, mawp::kDesignMawp) = 0.0f;
+        fails[side - 1] = m.design > 0.0f && !(m.rating.pressure >= m.design);
+    }
+    // The plate fails a check at a side's design pressure: told for the side
+    // that fails of itself (a rating above 0), else for the first.
+    int told = 0;
+    for (int side = 1; side <= 2 && told == 0; ++side)
+        if (fails[side - 1] && r.side[side - 1].rating.pressure > 0.0) told = side;
+    if (told == 0) told = fails[0] ? 1 : (fails[1] ? 2 : 0);
+    if (told > 0) {
+        const UtubeSideMawp& m = r.side[told - 1];
+        B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, static_cast<float>(m.rating.pressure) * to_side,
+                 m.design * to_side, 0.0f, 0.0f);
+    }
+    CURRENT_COMPONENT() = saved_component;
+    return true;
+}

@@ -27,6 +27,7 @@
 #include "expansion_joints/axial_nozzle.h"
 #include "tubesheets/asme/floating_analysis.h"
 #include "tubesheets/asme/utube_analysis.h"
+#include "tubesheets/asme/utube_rating.h"
 #include "tubesheets/tema/removable_tema_thickness.h"
 
 void B_STSTMA(const float& front_given, const float& front_shell_allowance, const float& front_tube_allowance,
@@ -40,6 +41,14 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
 // plate, so that its results, stored sections, pages, transfer values,
 // findings and MAWP are those of the plate built. True when it ran again.
 bool floating_at_built_plates();
+
+// After the plates are settled: each side of the U-tube tubesheet takes as
+// its MAWP the largest pressure of that side (the other at its design
+// pressure) at which the analysis of the plate built passes every check,
+// found by running it at trial pressures (UTUBE_MAWPS keeps the search for
+// the pages); a side whose plate fails at its design pressure is told so.
+// True when the analysis ran in the last pass.
+bool utube_at_built_plate();
 
 struct RemovableTubesheetRoutines {
     decltype(&B_STAT) tema = B_STAT;

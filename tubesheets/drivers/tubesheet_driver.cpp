@@ -1062,6 +1062,7 @@ void built_plate_mawp() {
     const float dc = design_code();
     if ((dc == 2.0f || dc == 3.0f) && whole_int(TEMA_CLASS()) == 4) return;
     floating_at_built_plates();
+    utube_at_built_plate();
     if (rear_index() == 7) return;
     const Side& f = S.side[0];
     const Side& r = S.side[1];
