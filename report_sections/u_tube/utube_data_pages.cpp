@@ -1,5 +1,6 @@
 #include "report_sections/u_tube/utube_data_pages.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -215,7 +216,7 @@ std::int64_t utube_governing_condition() {
     for (int c = 1; c <= kUtubeConditions; ++c)
         for (int k = 1; k <= last; ++k) {
             if (differential && k != 3) continue;
-            const float ratio = UTUBE_CASE(utd::kSigma, c, 1, k) / two_s;
+            const float ratio = std::fabs(UTUBE_CASE(utd::kSigma, c, 1, k)) / two_s;
             if (ratio > largest) {
                 largest = ratio;
                 governing = c;

@@ -106,9 +106,10 @@ std::int64_t recorded_index(int word, std::int64_t last) {
     return index >= 1 && index <= last ? index : 1;
 }
 
-// 2. K, F (at the analysis's governing case and of every case) and M*.
+// 2. K, F (at the analysis's governing case, in the printed condition, and
+// of every case) and M*.
 void flexibility_page() {
-    const float governing_f = UTUBE_CASE(utd::kF, recorded_index(utd::kGoverningCondition, kUtubeConditions),
+    const float governing_f = UTUBE_CASE(utd::kF, W.condition,
                                          recorded_index(utd::kGoverningCombination, kUtubeCombinations),
                                          recorded_index(utd::kGoverningCase, kUtubeCases));
     FramePage page;

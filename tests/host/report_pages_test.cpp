@@ -856,12 +856,12 @@ const Field kTubesheetFields[] = {
      " Yield strength  Sy ............................ Sy          29300 psi"},
     {"AES_CS", " FLOATING TUBESHEET - BENDING AND SHEAR STRESS",
      " Allowable shear min(0.8 S, 0.533 Sy) .......... tau_max     15617 psi"},
-    // F with the operands the page prints: (1 - 0.3162) / 87908 x 191316 x
-    // ln(756 / 578.89) = 0.6838 x 2.17632 x 0.266929 = 0.3972 (A 756 mm,
-    // the welding-neck channel flange's outside diameter; the F of the other
-    // condition once stood here).
+    // F with the operands the page prints, of the corroded set that governs
+    // the plate (h = 68 - 4.5 = 63.5 mm, h/p 2.5, E*/E 0.4593): (1 - 0.3162)
+    // / 87870 x 191316 x ln(756 / 578.89) = 0.6838 x 2.17726 x 0.266929 =
+    // 0.3974 (A 756 mm, the welding-neck channel flange's outside diameter).
     {"BEU_DIV2", " U-TUBE TUBESHEET, DIAMETER RATIO K AND COEFFICIENT F",
-     "                                                                F = 0.3972"},
+     "                                                                F = 0.3974"},
     // Each result set its own plate constants: h 58.5 mm (corroded) and 63 mm
     // (new) on a 25.4 mm pitch, h/p 2.3031 and 2.4803.
     {"CEU_UHX", " U-TUBE TUBESHEET, STEPS 1-3: CONSTANTS AND MOMENTS",
@@ -975,11 +975,11 @@ const Field kTubesheetFields[] = {
     {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        7845           0.7        9984"},
     {"AKT_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
      " Unit of the expansion coefficients ............ 1E-6 mm/mm/C"},
-    // d* = MAX[19.05 - 2 x 2.11 x (92.39 / 137.895) x (66.5 / 68) = 16.28,
-    // 19.05 - 2 x 2.11 = 14.83], closed (the 68 mm tubesheet expanded over
-    // 66.5 mm).
+    // d* = MAX[19.05 - 2 x 2.11 x (92.39 / 137.895) x (62 / 63.5) = 16.29,
+    // 19.05 - 2 x 2.11 = 14.83], closed (the corroded set that governs: the
+    // 68 mm tubesheet less 4.5 mm, 63.5 mm, expanded over 62 mm).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
-     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.28 mm  , 14.83 mm  ]"},
+     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm  , 14.83 mm  ]"},
 };
 
 TEST(ReportPages, TubesheetJointAndSaddleFieldsWithTheirUnits) {

@@ -583,12 +583,13 @@ int count_of(const Strings& lines, const std::string& line) {
 // The shipped U-tube example (SI, configuration d: bonnet and shell both
 // gasketed) writes its report in "DetTubesheets" with the analysis's values:
 // design pressures 10 and 40 bar held as 1 and 4 N/mm2; corroded shell
-// 610 - 2 x 10 + 2 x 1.5 = 593 mm, channel 16 - 3 = 13 mm; d* terms
-// 19.05 - 2 x 2.11 x (92.39 / 137.895) x (66.5 / 68) = 16.28 mm and
+// 610 - 2 x 10 + 2 x 1.5 = 593 mm, channel 16 - 3 = 13 mm; the set that
+// governs the plate is the corroded one: the 68 mm plate built less ct 3 +
+// cs 1.5 mm, h = 63.5 mm, expanded over 63.5 - 1.5 = 62 mm; d* terms
+// 19.05 - 2 x 2.11 x (92.39 / 137.895) x (62 / 63.5) = 16.29 mm and
 // 19.05 - 2 x 2.11 = 14.83 mm; the case pressures of cases 1-4; the gasket
 // diameter of the welding-neck channel flange designed with its gasket
-// load, 646 mm: rho = 646 / 578.89 = 1.1159; the 68 mm tubesheet: h/p =
-// 68 / 25.4 = 2.6772.
+// load, 646 mm: rho = 646 / 578.89 = 1.1159; h/p = 63.5 / 25.4 = 2.5.
 TEST(UtubeDiv1Report, ShippedExample) {
     const ExampleRun run = run_example("BEU_CS");
     EXPECT_EQ(run.console.find("is not installed"), std::string::npos) << run.console;
@@ -606,10 +607,11 @@ TEST(UtubeDiv1Report, ShippedExample) {
                              "Shell inside diameter ...................... Ds 593 mm",
                              "Channel thickness .......................... tc 13 mm",
                              "Tube outside diameter .... dt 19.05 mm Tube wall ...... tt 2.11 mm",
-                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.28 mm , 14.83 mm ]",
+                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm , 14.83 mm ]",
+                             "Tubesheet thickness ...... h 63.5 mm with cladding ..... 68 mm",
                              "rho-s = Gs / Do rho-s 1.1159", "rho-c = Gc / Do rho-c 1.1159",
                              "Shell side ..... Ps, N/mm2 0 1 1 0", "Tube side ...... Pt, N/mm2 4 0 4 0",
-                             "From figure UHX-11.4 h/p 2.6772 E*/E 0.4595 nu* 0.3162"})
+                             "From figure UHX-11.4 h/p 2.5 E*/E 0.4593 nu* 0.3162"})
         EXPECT_EQ(count_of(text, line), 1) << line;
 }
 

@@ -646,30 +646,39 @@ void expect_lines(const ExampleRun& run, std::initializer_list<const char*> line
 }  // namespace
 
 // The shipped U-tube example (SI, configuration d): the analysis's F, W*,
-// moments, stresses and shear values. By hand: K = A / Do = 756 / 578.89 =
-// 1.30595, shown as 1.306 (A, the tubesheet's outside diameter, that of the
-// welding-neck channel flange designed with its gasket load); F = (1 -
-// 0.3162) / 0.4595 x ln 1.30595 = 1.48814 x 0.266929 = 0.3972; W* the
-// seating load the channel flange is designed for, max(F_DV, 1.1 F_S) =
-// max(1522110, 1.1 x 1501000 = 1651100) = 1651100 N, which leaves M* = Mts
-// (Gc = Gs = 646 mm in configuration d): case 1 Do^2/16 x -(rho - 1)(rho^2
-// + 1) Pt = 20944.6 x -(0.115929 x 2.245298 x 4) = -21807 (-21808 from the
-// unrounded operands), case 2 20944.6 x 0.260296 x 1 = 5452, case 3 the
-// sum -16356; case 1 Mp = (-21808 + 578.89^2/32 x 0.3972 x 4) / 1.3972 =
-// -3700, Mo = -3700 - 578.89^2/64 x 3.3162 x 4 = -73155 = -M; sigma =
-// 6 x 73155 / (0.4005 x 68^2) = 237.02 (237.01 unrounded), treq =
-// sqrt(6 x 73155 / (0.4005 x 275.79)) = 63.04 mm; cases 2 and 3 a quarter
-// and three quarters of case 1 (M* and Ps - Pt in proportion);
-// tau of case 1 = (1 / (4 mu)) (Do / h) |Ps - Pt| with |Ps - Pt| = 4 N/mm2;
-// 2S = 2 x 137.9 = 275.79 N/mm2; 0.8 S = 110.32 N/mm2 (no yield strength).
+// moments, stresses and shear values of the set that governs the plate, the
+// corroded one: the 68 mm plate built less ct 3 + cs 1.5 mm, h = 63.5 mm.
+// By hand: K = A / Do = 756 / 578.89 = 1.30595, shown as 1.306 (A, the
+// tubesheet's outside diameter, that of the welding-neck channel flange
+// designed with its gasket load); h/p = 63.5 / 25.4 = 2.5 gives E*/E
+// 0.4593, nu* 0.3162, so F = (1 - 0.3162) / 0.4593 x ln 1.30595 = 1.48878 x
+// 0.266929 = 0.3974; W* the seating load the channel flange is designed
+// for, max(F_DV, 1.1 F_S) = max(1522110, 1.1 x 1501000 = 1651100) = 1651100
+// N, which leaves M* = Mts (Gc = Gs = 646 mm in configuration d): case 1
+// Do^2/16 x -(rho - 1)(rho^2 + 1) Pt = 20944.6 x -(0.115929 x 2.245298 x 4)
+// = -21807 (-21808 from the unrounded operands), case 2 20944.6 x 0.260296
+// x 1 = 5452, case 3 the sum -16356; case 1 Mp = (-21807.2 + 578.89^2/32 x
+// 0.3974 x 4) / 1.3974 = (-21807.2 + 16646.8) / 1.3974 = -3692.9, Mo =
+// -3692.9 - 578.89^2/64 x 3.3162 x 4 = -3692.9 - 69456.6 = -73150 = -M;
+// mu* = (p* - d*) / p* = (27.1646 - 16.2894) / 27.1646 = 0.400344 (p* =
+// 25.4 / sqrt(1 - 4 x 33083.42 / (pi x 578.89^2)), d* = 19.05 - 2 x 2.11 x
+// (92.39 / 137.895) x (62 / 63.5)); sigma = 6 x 73150 / (0.400344 x
+// 63.5^2) = 438900 / 1614.29 = 271.88 against 2S 275.79, treq =
+// sqrt(6 x 73150 / (0.400344 x 275.79)) = 63.05 mm; cases 2 and 3 a quarter
+// and three quarters of case 1 (M* and Ps - Pt in proportion); tau of case
+// 1 = (1 / (4 mu)) (Do / h) |Ps - Pt| = 1 / (4 x 0.25) x 578.89 / 63.5 x 4
+// = 36.47 N/mm2; hshear = Do |Ps - Pt| / (4 mu 0.8 S) = 578.89 x 4 / (4 x
+// 0.25 x 110.32) = 20.99 mm, whatever the plate; 2S = 2 x 137.9 = 275.79
+// N/mm2; 0.8 S = 110.32 N/mm2 (no yield strength).
 TEST(UtubeDiv1Second, ShippedExample) {
     const ExampleRun run = run_example("BEU_CS");
     expect_lines(run,
                  {"K = A / Do ........................................................ 1.306",
-                  "F of the governing load case ...................................... 0.3972",
+                  "F of the governing load case ...................................... 0.3974",
                   "W*, N 1651100 1651100 1651100 0", "M*, N*mm /mm -21808 5452 -16356 0",
-                  "M, N*mm /mm 73155 18289 54866 0", "sigma, N/mm2 237.01 59.25 177.76 0",
-                  "2S, N/mm2 275.79 275.79 275.79 275.79", "treq, mm 63.04 31.52 54.59 0",
+                  "M, N*mm /mm 73150 18287 54862 0", "sigma, N/mm2 271.88 67.97 203.91 0",
+                  "2S, N/mm2 275.79 275.79 275.79 275.79", "treq, mm 63.05 31.52 54.6 0",
+                  "tau, N/mm2 36.47 9.12 27.35 0",
                   "|Ps - Pt|, N/mm2 4 1 3 0", "tau,all, N/mm2 110.32 110.32 110.32 110.32",
                   "hshear, mm 20.99 5.25 15.74 0"},
                  "BEU_CS");

@@ -326,13 +326,17 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          // -578.89**2/16 x (646/578.89 - 1) x ((646/578.89)**2 + 1) x 4 N/mm2 = -20944.6 x
          // 0.115929 x 2.245298 x 4 = -21807.2 N*mm/mm (the page's -21807.87 from G unrounded)
          "M* =          -21808   N*mm/mm",
-         // Case 1 (Ps' 0, Pt' 4), F = 0.3972: Mp = (-21808 + 578.89**2/32 x 0.3972 x 4) /
-         // 1.3972 = -3700; Mo = Mp + 578.89**2/64 x 3.3162 x (0 - 4) = -3700 - 69456 = -73155
-         {"Mo =      -73155   N*mm/mm",
-          // sigma = 6 x 73155 / (0.4005 x 68**2) = 237.02 (237.01 unrounded); 2S = 2 x 137.9
-          "|sigma| = 237.01 N/mm2         <=   2S = 275.79 N/mm2",
-          // tau = 1/(4 x 0.25) x 578.89/68 x 4 = 34.05
-          "tau = 34.05 N/mm2",
+         // The set that governs the plate, the corroded one: the 68 mm plate built less
+         // ct 3 + cs 1.5 mm, h = 63.5 mm, h/p 2.5, E*/E 0.4593. Case 1 (Ps' 0, Pt' 4),
+         // F = (1 - 0.3162) / 0.4593 x ln(756 / 578.89) = 0.3974: Mp = (-21807.2 +
+         // 578.89**2/32 x 0.3974 x 4) / 1.3974 = -3692.9; Mo = Mp + 578.89**2/64 x 3.3162 x
+         // (0 - 4) = -3692.9 - 69456.6 = -73150
+         {"Mo =      -73150   N*mm/mm",
+          // sigma = 6 x 73150 / (0.400344 x 63.5**2) = 438900 / 1614.29 = 271.88 (mu* =
+          // (27.1646 - 16.2894) / 27.1646); 2S = 2 x 137.9
+          "|sigma| = 271.88 N/mm2         <=   2S = 275.79 N/mm2",
+          // tau = 1/(4 x 0.25) x 578.89/63.5 x 4 = 36.47
+          "tau = 36.47 N/mm2",
           // the four loading cases: Pt' 4, 0, 4, 0 N/mm2
           "Tube-side pressure ... Pt' N/mm2           4          0          4          0"}},
         {"CEU_DIV2", ceu_pages,

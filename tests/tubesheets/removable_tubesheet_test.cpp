@@ -473,17 +473,20 @@ TEST_F(RemovableDriver, AxialNozzleOfRearHead45) {
     }
 }
 
-// Message 717 when the design pressure of the U-tube analysis exceeds
-// min(MAWP, MAP) by more than 0.001.
+// The pass records no message 717 from the pressures the U-tube analysis
+// scales (P 2S / sigma, which leaves the flange-load terms out): whether
+// the design pressure of a side lies above its MAWP is decided once the
+// plate is settled, by running the analysis of the plate built at that
+// side's pressure (utube_at_built_plate).
 TEST_F(RemovableDriver, UtubeMawpMessage) {
     const struct {
         float p, mawp, map;
         bool sent;
     } cases[] = {
-        {200, 150, 300, true},       // 200 > 150
-        {200, 300, 180, true},       // 200 > 180 (MAP)
+        {200, 150, 300, false},        // 200 > 150: not the pass's to tell
+        {200, 300, 180, false},        // 200 > 180 (MAP)
         {150.0005f, 150, 300, false},  // within 0.001
-        {200, 0, 300, false},        // no MAWP found
+        {200, 0, 300, false},          // no MAWP found
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.p);
