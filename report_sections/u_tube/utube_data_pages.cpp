@@ -269,6 +269,7 @@ bool utube_mawp_page(std::string_view destination) {
     const char* sides[2] = {"-s", "-t"};
     for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("design") + sides[s]), r.side[s].design);
     for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("mawp") + sides[s]), r.side[s].rating.pressure);
+    for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("map") + sides[s]), r.side[s].cold_new.pressure);
     for (int s = 0; s < 2; ++s) pressure_or_dash(page.bind(std::string("fails") + sides[s]), r.side[s].rating.failing);
     for (int s = 0; s < 2; ++s) page.bind(std::string("check") + sides[s]).text("W00L14", check_name(r.side[s].governing.check));
     for (int s = 0; s < 2; ++s) page.bind(std::string("case") + sides[s]).text("W00L14", case_name(r.side[s].governing.worst));

@@ -72,7 +72,8 @@ std::int64_t utube_governing_condition();
 
 // "B_MB0160", both divisions: each side's MAWP of the plate built as the
 // rating of the plate built found it (UTUBE_MAWPS): the plate, the load
-// cases covered, the design pressures, the MAWPs, the least failing
+// cases covered, the design pressures, the MAWPs (and those of the plate new
+// at the cold temperature of the test), the least failing
 // pressures and the check, load case and condition that fail there. Not
 // shown when the plate was not rated.
 bool utube_mawp_page(std::string_view destination);

@@ -37,6 +37,70 @@ struct Kept {
 
 constexpr int kFrontTubesheet = 11;
 
+// One side's trial runs: the call, the plate built, the growing parts of the
+// flange loads, the side and its design pressure.
+struct Trial {
+    const UtubeCallValues& values;
+    float plate;
+    const float (&growing)[2];
+    int side;
+    float design;
+};
+
+// The plate new and at the cold temperature of the test: no allowance on
+// the tubesheet, shell, channel or tubes (the corroded diameters and walls
+// handed in back to new), every temperature the cold one.
+void new_and_cold(UtubeCallValues& v) {
+    const float cs = ZDIMA(slot::kShellSide), ct = ZDIMA(slot::kTubeSide);
+    v.ds -= 2.0f * cs;
+    v.shell_thickness += cs;
+    v.dc -= 2.0f * ct;
+    v.channel_thickness += ct;
+    v.tt += std::max(RAW_INPUT(in::kTubeCorrosionAllowance), 0.0f);
+    for (int w : {slot::kShellSide, slot::kTubeSide, slot::kTubesheetTubeSide, slot::kTubesheetShellSide})
+        ZDIMA(w) = 0.0f;
+    const float cold = UTUBE_DATA(utd::kColdTemperature);
+    v.tubesheet_temp = v.shell_temp = v.channel_temp = v.tube_metal_temp = cold;
+}
+
+// The largest pressure of the side at which the analysis of the plate built
+// passes (new and cold when `cold`); `governing` the check failing at the
+// least failing pressure found.
+PressureRating rate(const Trial& t, bool cold, const Kept& kept, UtubeCheck& governing) {
+    const float other = t.side == 1 ? t.values.pt_design : t.values.ps_design;
+    // A side without a design pressure is searched from the other's.
+    const double start = t.design > 0.0f ? t.design : other;
+    double least_failing = 0.0;
+    auto passes = [&](double p) {
+        kept.put_back();
+        // The plate built, checked as a given one.
+        ZDIMH(comp::kFrontCladding) = t.plate;
+        CURRENT_COMPONENT() = static_cast<float>(kFrontTubesheet);
+        UtubeCallValues v = t.values;
+        (t.side == 1 ? v.ps_design : v.pt_design) = static_cast<float>(p);
+        // The bolt loads of the side's flange grow with its pressure (each
+        // operating force is the pressure times an area, the gasket's
+        // seating force is not): the joint's loads handed in become at least
+        // that flange's growing part times the side's pressure ratio. Below
+        // the design pressure the design loads stay.
+        const float ratio = t.design > 0.0f ? static_cast<float>(p) / t.design : 1.0f;
+        if (ratio > 1.0f)
+            for (float* load : {&v.flange_load, &v.n_load, &v.o_load, &TUBESHEET_SIDE_RESULTS(tsr::kFlgLoadOper),
+                                &TUBESHEET_SIDE_RESULTS(tsr::kFlgWord67)})
+                if (*load > 0.0f) *load = std::max(*load, t.growing[t.side - 1] * ratio);
+        if (cold) new_and_cold(v);
+        v.given_thickness = t.plate;
+        v.store_section = 0;
+        const UtubeCheck check = utube_trial(utube_call(v));
+        if (!check.passes && (least_failing <= 0.0 || p < least_failing)) {
+            least_failing = p;
+            governing = check;
+        }
+        return check.passes;
+    };
+    return largest_passing_pressure(start, kUtubeMawpResolution * start, kUtubeMawpCap * start, passes);
+}
+
 }  // namespace
 
 UtubeCall utube_call(UtubeCallValues& v) {
@@ -71,37 +135,10 @@ const UtubeMawps& utube_side_mawps(const UtubeCallValues& values, float plate, c
     for (int side = 1; side <= 2; ++side) {
         UtubeSideMawp& m = r.side[side - 1];
         m.design = side == 1 ? values.ps_design : values.pt_design;
-        const float other = side == 1 ? values.pt_design : values.ps_design;
-        // A side without a design pressure is searched from the other's.
-        const double start = m.design > 0.0f ? m.design : other;
-        double least_failing = 0.0;
-        auto passes = [&](double p) {
-            kept->put_back();
-            // The plate built, checked as a given one.
-            ZDIMH(comp::kFrontCladding) = plate;
-            CURRENT_COMPONENT() = static_cast<float>(kFrontTubesheet);
-            UtubeCallValues v = values;
-            (side == 1 ? v.ps_design : v.pt_design) = static_cast<float>(p);
-            // The bolt loads of the side's flange grow with its pressure (each
-            // operating force is the pressure times an area, the gasket's
-            // seating force is not): the joint's loads handed in become at
-            // least that flange's growing part times the side's pressure
-            // ratio. Below the design pressure the design loads stay.
-            const float ratio = m.design > 0.0f ? static_cast<float>(p) / m.design : 1.0f;
-            if (ratio > 1.0f)
-                for (float* load : {&v.flange_load, &v.n_load, &v.o_load, &TUBESHEET_SIDE_RESULTS(tsr::kFlgLoadOper),
-                                    &TUBESHEET_SIDE_RESULTS(tsr::kFlgWord67)})
-                    if (*load > 0.0f) *load = std::max(*load, growing[side - 1] * ratio);
-            v.given_thickness = plate;
-            v.store_section = 0;
-            const UtubeCheck check = utube_trial(utube_call(v));
-            if (!check.passes && (least_failing <= 0.0 || p < least_failing)) {
-                least_failing = p;
-                m.governing = check;
-            }
-            return check.passes;
-        };
-        m.rating = largest_passing_pressure(start, kUtubeMawpResolution * start, kUtubeMawpCap * start, passes);
+        const Trial trial{values, plate, growing, side, m.design};
+        m.rating = rate(trial, false, *kept, m.governing);
+        UtubeCheck cold_check;
+        m.cold_new = rate(trial, true, *kept, cold_check);
     }
     kept->put_back();
     r.rated = true;

@@ -31,6 +31,7 @@ struct UtubeSideMawp {
     float design = 0.0f;     // the side's design pressure (stress unit)
     PressureRating rating;   // the search: the MAWP and the least failing pressure found
     UtubeCheck governing;    // the first check failing at rating.failing, with its worst case
+    PressureRating cold_new; // the same of the plate new, at the cold temperature of the test
 };
 
 // The ratings of both sides (1 shell, 2 tube) of the plate built, for the

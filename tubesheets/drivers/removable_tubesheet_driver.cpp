@@ -625,17 +625,18 @@ bool utube_at_built_plate() {
     const UtubeMawps& r = utube_side_mawps(S.utube, ZTKS(kFront), S.growing);
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
-    const float map = UTUBE_DATA(utd::kAllowableColdNew);
     // Told with both pressures, in the unit of the side pressures.
     const float to_side = 1.0f / side_pressure_to_stress_unit();
     bool fails[2] = {false, false};
     for (int side = 1; side <= 2; ++side) {
         const UtubeSideMawp& m = r.side[side - 1];
-        const float mawp = static_cast<float>(m.rating.pressure);
+        const float mawp = static_cast<float>(m.rating.pressure), map = static_cast<float>(m.cold_new.pressure);
+        const int row = side == 1 ? 11 : 124;
+        MAWP(static_cast<float>(row), temperature, s, mawp, tref, s_ref, map);
         // No pressure of the side passes (the other side fails at its own
         // design pressure): no MAWP, not the one of an earlier pass.
-        if (mawp > 0.0f) MAWP(side == 1 ? 11.0f : 124.0f, temperature, s, mawp, tref, s_ref, map);
-        else MAWP_TABLE(side == 1 ? 11 : 124, mawp::kDesignMawp) = 0.0f;
+        if (!(mawp > 0.0f)) MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
+        if (!(map > 0.0f)) MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
         fails[side - 1] = m.design > 0.0f && !(m.rating.pressure >= m.design);
     }
     // The plate fails a check at a side's design pressure: told for the side
