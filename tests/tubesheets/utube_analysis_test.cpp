@@ -20,6 +20,7 @@
 #include "materials/lookup_fixture.h"
 #include "materials/material_records.h"
 #include "tubesheets/asme/utube_analysis.h"
+#include "tubesheets/asme/utube_rating.h"
 #include "tubesheets/asme/utube_welds.h"
 
 namespace mr = material_record;
@@ -572,3 +573,65 @@ TEST_F(UtubeAnalysis, AttachmentWelds) {
 }
 
 }  // namespace
+
+// The MAWP of each side of the rated 2.0 in plate of the hand calculation
+// above (configuration 'd', W = 50,000 lbf carrying M* a constant
+// 50000 x 0.5 / 125.664 = 198.94 lbf that no pressure scales, no flange load
+// growing with the pressure). Per psi of the side's pressure p:
+//   tube side (case 1, Ps = 0, Pt = p): M* = -14.066 p + 198.94 (MTS =
+//     -2109.9 at 150 psi); Mp = (M* + 12.5 x 0.73103 p) / 1.73103 =
+//     -2.84696 p + 114.927; Mo = Mp - 6.25 x 3.39646 p = -24.0748 p +
+//     114.927; sigma = 6 |Mo| / (0.25 x 2^2) reaches 2S + 0.01 = 40000.01 at
+//     |Mo| = 6666.67: p = (6666.67 + 114.93) / 24.0748 = 281.69 psi;
+//   shell side (case 2, Ps = p, Pt = 0, W(2) = O = 0; Pt stays 150 in
+//     cases 1 and 3): MTS = 25 x 0.2 x (1.2^2 + 1) p = 12.2 p = M*, Mp =
+//     (12.2 p - 9.1379 p) / 1.73103 = 1.76897 p, Mo = Mp + 21.2279 p =
+//     22.9969 p: p = 6666.67 / 22.9969 = 289.89 psi (case 3, W(3) = N:
+//     Mo = 22.9969 p - 3496.3, stays below; case 1 is 20,978 psi whatever p);
+// shear needs h_shear = 20 p / (4 x 0.25 x 16000) above 2 in, p > 1600 psi.
+// Neither is the 286.01 psi of P 2S / sigma, which scales the flange load's
+// term with both pressures together. SI: the same in MPa (x 0.0068947573):
+// 1.94218 and 1.99872 MPa. The trial runs leave the design run's block,
+// messages and result lines as they were.
+TEST_F(UtubeAnalysis, EachSideRatedByItsOwnTrialRuns) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric);
+        if (metric) si();
+        Call c = scaled(metric ? kLbfToN : 1.0f);
+        ZDIMH(comp::kFrontCladding) = 2.0f * f_;
+        c.given = 1;
+        run(c);
+        ASSERT_EQ(UTUBE_ANALYSIS.tubesheet_failed, 0);
+        const UtubeDataBlock before = UTUBE_DATA_BLOCK;
+        const std::string lines_before = message_lines();
+
+        const UtubeCallValues v{.ds = c.ds, .shell_thickness = c.ts, .shell_material = c.shell_material,
+                                .dc = c.dc, .channel_thickness = c.tc, .channel_material = c.channel_material,
+                                .larger_gasket = c.larger_gasket, .pattern = c.pattern, .dt = c.dt, .tt = c.tt,
+                                .pt_design = c.pt, .ps_design = c.ps, .pitch = c.pitch, .tube_count = c.tubes,
+                                .tube_material = c.tube_material, .tubesheet_material = c.tubesheet_material,
+                                .flange_load = c.w, .bolt_circle = c.bolt_circle,
+                                .configuration = c.configuration, .tubesheet_temp = c.t,
+                                .shell_temp = c.ts_temp, .channel_temp = c.tc_temp, .tube_metal_temp = c.tt_temp,
+                                .return_flag = c.return_flag, .given_thickness = 1, .thickness = 0,
+                                .store_section = 0, .tema_thickness = c.tema, .gs = c.gs, .gc = c.gc,
+                                .n_load = c.n, .o_load = c.o};
+        const float growing[2] = {0, 0};
+        const UtubeMawps& r = utube_side_mawps(v, 2.0f * f_, growing);
+        const float psi = metric ? kPsiToMpa : 1.0f;
+        ASSERT_TRUE(r.rated);
+        EXPECT_NEAR(r.side[1].rating.pressure, 281.69f * psi, 0.05f * psi);
+        EXPECT_NEAR(r.side[0].rating.pressure, 289.89f * psi, 0.05f * psi);
+        for (const UtubeSideMawp& m : r.side) {
+            // The bracket: 1e-4 of the 150 psi start wide, its failing end in bending.
+            EXPECT_GT(m.rating.failing, m.rating.pressure);
+            EXPECT_LE(m.rating.failing - m.rating.pressure, 0.015 * psi);
+            EXPECT_EQ(m.governing.check, utcheck::kBending);
+        }
+        EXPECT_EQ(r.side[1].governing.worst.load_case, 1);
+        EXPECT_EQ(r.side[0].governing.worst.load_case, 2);
+        EXPECT_EQ(std::memcmp(&before, &UTUBE_DATA_BLOCK, sizeof before), 0);
+        EXPECT_EQ(message_lines(), lines_before);
+        fresh();
+    }
+}
