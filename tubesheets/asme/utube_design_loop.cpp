@@ -48,10 +48,11 @@ bool any(const Array1<std::int64_t, kUtubeCaseWords>& flags) {
 }
 
 // Option 2: a thicker shell band at the tubesheet. A band given in the input
-// (item 86) is never changed, so the loop goes on with the failure reported.
+// (item 86) is never changed, so the loop goes on with the failure reported;
+// nor is the band of a trial run, which rates what was built.
 Next thicken_shell(int condition) {
     UtubeAnalysisState& s = st();
-    if (RAW_INPUT(in::kShellBandThickness) > 0.0f) return Next::kEvaluate;
+    if (RAW_INPUT(in::kShellBandThickness) > 0.0f || utube_trial_running()) return Next::kEvaluate;
     if (!may_raise(st().raises)) return Next::kResults;
     float& band = word(utd::kShellBand);
     const float ts = word(utd::kTsPair);
@@ -151,7 +152,7 @@ Next check_channel(float& tc_argument) {
         }
         s.channel_failed = 1;
         if (s.option_given == 0) s.option_current = 1;
-        if (s.option_current == 3) {
+        if (s.option_current == 3 && !utube_trial_running()) {
             if (!may_raise(st().raises)) return Next::kResults;
             word(utd::kTcPair) += increment();
             word(utd::kTcPair + 1) += increment();

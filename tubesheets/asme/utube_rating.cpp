@@ -71,6 +71,7 @@ PressureRating rate(const Trial& t, bool cold, const Kept& kept, UtubeCheck& gov
     // A side without a design pressure is searched from the other's.
     const double start = t.design > 0.0f ? t.design : other;
     double least_failing = 0.0;
+    const float band_item = RAW_INPUT(in::kShellBandThickness);
     auto passes = [&](double p) {
         kept.put_back();
         // The plate built, checked as a given one.
@@ -89,9 +90,12 @@ PressureRating rate(const Trial& t, bool cold, const Kept& kept, UtubeCheck& gov
                                 &TUBESHEET_SIDE_RESULTS(tsr::kFlgWord67)})
                 if (*load > 0.0f) *load = std::max(*load, t.growing[t.side - 1] * ratio);
         if (cold) new_and_cold(v);
+        // The band the design built (design option 2) as a given one.
+        if (t.values.band > 0.0f) RAW_INPUT(in::kShellBandThickness) = t.values.band;
         v.given_thickness = t.plate;
         v.store_section = 0;
         const UtubeCheck check = utube_trial(utube_call(v));
+        RAW_INPUT(in::kShellBandThickness) = band_item;
         if (!check.passes && (least_failing <= 0.0 || p < least_failing)) {
             least_failing = p;
             governing = check;

@@ -22,6 +22,9 @@ struct UtubeCallValues {
     float return_flag = 0, given_thickness = 0, thickness = 0;
     std::int64_t store_section = 0;
     float tema_thickness = 0, gs = 0, gc = 0, n_load = 0, o_load = 0;
+    // The shell band at the tubesheet as the call left it, allowance
+    // included (0: none); a rating takes it as given.
+    float band = 0;
 };
 // A call whose words are those of `v` (the outputs land in `v`).
 UtubeCall utube_call(UtubeCallValues& v);

@@ -269,6 +269,8 @@ bool utube_analysis(int code, const float& front_given, const float& tema_front,
     S.utube = v;
     routines.utube(utube_call(v));
     S.utube.channel_thickness = v.channel_thickness;
+    if (UTUBE_DATA(utd::kShellBand) > 0.0f)
+        S.utube.band = UTUBE_DATA(utd::kShellBand) + UTUBE_ANALYSIS.band_corrosion;
     S.utube_ran = true;
     S.given = v.given_thickness;
     tc = v.channel_thickness;
