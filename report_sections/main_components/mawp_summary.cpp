@@ -60,10 +60,11 @@ const RunReset reset_state{[] { state = {}; }};
 
 float exchanger_type() { return EXCHANGER_TYPE(); }
 
-// A component has something to show: its material, or for the dome parts
-// (91-100) and dome pads (161-170) the material of the part they belong to.
+// A component has something to show: its material, or for the dome pads
+// (161-170) the material of the part they belong to. A nozzle's pad
+// (91-100) is shown only where the nozzle design kept one (its material
+// stays only on a pad with a size).
 bool has_material(int c) {
-    if (c >= 91 && c <= 100 && ZMAT(c - 30) > 0.0f) return true;
     if (c >= 161 && c <= 170 && ZMAT(c - 90) > 0.0f) return true;
     return ZMAT(c) != 0.0f;
 }
