@@ -994,3 +994,42 @@ TEST(FloatingHeadReport, AktCsTubeStressesMarked) {
     EXPECT_TRUE(has(" |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"));
     EXPECT_TRUE(has(" * compressive tube stress above the allowable buckling stress Stb"));
 }
+
+// The N front end's stationary tubesheet (NEP_DIV2) is welded to the shell
+// and the channel: no flange meets it, so its outside diameter A is the
+// shell's, Ds + 2 ts = 31.25 + 2 x 0.375 = 32.0 in (not a flange's), K =
+// 32.0 / 29.375 = 1.0894, and by the printed terms F = (1 - 0.2759) /
+// 14190000 x (91197472 + 96987776 + 27300000 x ln 1.0894) = 0.7241 x
+// 190513829 / 14190000 = 9.7217; the bending stress of the controlling case
+// 1 (Pe -100 psi, the tube side alone), sigma = (1.5 Fm / mu*)(2 ao / (h -
+// h'g))^2 Pe = (1.5 x 0.0269 / 0.4182)(2 x 14.6875 / 0.75)^2 (-100) =
+// 0.096485 x 1534.03 x (-100) = -14801 psi, within the rounding of the
+// printed Fm (0.0269 +- 0.00005: 0.2 percent).
+TEST(FloatingHeadReport, NFrontTubesheetTakesTheShellDiameterAndItsStress) {
+    const ExampleRun run = run_example("NEP_DIV2");
+    const Strings& lines = run.tubesheet_lines;
+    const std::vector<double> k = line_numbers(lines, " K = A / Do = ");
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_DOUBLE_EQ(k[0], 31.25 + 2 * 0.375);
+    EXPECT_NEAR(k[2], k[0] / k[1], 5e-4);
+    const std::vector<double> terms = line_numbers(lines, " F = (1 - nu*) / E* (lambda_s", 2);
+    const std::vector<double> nu_e = line_numbers(lines, " F = (1 - nu*) / E* (lambda_s", 1);
+    const std::vector<double> f = line_numbers(lines, " F = (1 - nu*) / E* (lambda_s", 3);
+    ASSERT_EQ(terms.size(), 4u);
+    ASSERT_EQ(nu_e.size(), 3u);
+    ASSERT_EQ(f.size(), 1u);
+    const double f_hand = (1 - nu_e[1]) / nu_e[2] * (terms[0] + terms[1] + terms[2] * std::log(k[0] / k[1]));
+    EXPECT_NEAR(f_hand, 9.7217, 5e-4);
+    EXPECT_NEAR(f[0], f_hand, 5e-3);
+    const std::vector<double> pressure = line_numbers(lines, " sigma = (1.5 Fm / mu*) (2 ao / (h - h'g))**2 Pe", 1);
+    const std::vector<double> arm = line_numbers(lines, " sigma = (1.5 Fm / mu*) (2 ao / (h - h'g))**2 Pe", 2);
+    const std::vector<double> sigma = line_numbers(lines, " sigma = (1.5 Fm / mu*) (2 ao / (h - h'g))**2 Pe", 3);
+    ASSERT_EQ(pressure.size(), 4u);
+    ASSERT_GE(arm.size(), 4u);
+    ASSERT_GE(sigma.size(), 1u);
+    EXPECT_DOUBLE_EQ(pressure[0], -100.0);
+    const double span = arm[0] * arm[1] / (arm[2] - arm[3]);
+    const double sigma_hand = 1.5 * pressure[2] / pressure[3] * span * span * pressure[0];
+    EXPECT_NEAR(sigma_hand, -14801.0, 1.0);
+    EXPECT_NEAR(sigma[0], sigma_hand, 0.002 * std::fabs(sigma_hand));
+}
