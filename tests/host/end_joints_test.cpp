@@ -264,7 +264,7 @@ TEST(EveryExample, RatesOnlyThePartsItsEndsHave) {
                     }
                 }
                 if (line.rfind(" Bolt load ......", 0) == 0) {
-                    EXPECT_EQ(value_after(line, " W ").rfind("0 ", 0), 0u) << line;
+                    EXPECT_EQ(value_after(line, " W "), "-") << line;
                 }
             }
         }

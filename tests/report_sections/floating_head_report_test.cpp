@@ -946,10 +946,10 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         {"AEW_DIV2",
          {" W     96795 lbf", "....  0.879 in", " W     168803 lbf", "....  0.9776 in"}},
         // NEU_UHX (SI): the N front end welds the tubesheet to the shell and
-        // the channel, no bolted joint: W 0, C 0.33; d 155.3 mm, P 4 N/mm2,
+        // the channel, no bolted joint: W "-", C 0.33; d 155.3 mm, P 4 N/mm2,
         // S 137.895 N/mm2: t = 155.3 sqrt(2.5 x 0.33 x 4 / 137.895) = 155.3 x
         // 0.154697 = 24.02 mm.
-        {"NEU_UHX", {" W     0 N", "....  24.02 mm"}, " C       0.33"},
+        {"NEU_UHX", {" W     -", "....  24.02 mm"}, " C       0.33"},
     };
     for (const auto& c : cases) {
         const ExampleRun run = run_example(c.name);
