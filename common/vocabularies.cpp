@@ -39,12 +39,23 @@ TextRef component_name_entry(std::int64_t component) {
     return vocabulary_entry(VOCAB_BVOS.text, kBvosLayout, kBvosFirstNameRecord - 1 + component);
 }
 
+namespace {
+// Component `component` takes the name of entry `source`.
+void rename(TextRef table, std::span<const VocabularySegment> layout, std::int64_t first_name_record,
+            std::int64_t component, std::int64_t source) {
+    const TextRef to = vocabulary_entry(table, layout, first_name_record - 1 + component);
+    const TextRef from = vocabulary_entry(table, layout, first_name_record - 1 + source);
+    if (to.length > 0 && to.length == from.length) copy_padded(to.data, static_cast<std::size_t>(to.length), from.view());
+}
+}  // namespace
+
 void use_no_bundle_names(TextRef table, std::span<const VocabularySegment> layout, std::int64_t first_name_record) {
     constexpr std::int64_t kRenamed[] = {17, 18, 31, 32, 101, 102, 107, 108};
     std::int64_t source = 203;
-    for (const std::int64_t component : kRenamed) {
-        const TextRef to = vocabulary_entry(table, layout, first_name_record - 1 + component);
-        const TextRef from = vocabulary_entry(table, layout, first_name_record - 1 + source++);
-        if (to.length > 0 && to.length == from.length) copy_padded(to.data, static_cast<std::size_t>(to.length), from.view());
-    }
+    for (const std::int64_t component : kRenamed) rename(table, layout, first_name_record, component, source++);
+}
+
+void use_packed_ring_names(TextRef table, std::span<const VocabularySegment> layout, std::int64_t first_name_record) {
+    constexpr std::int64_t kPackedRingBolting = 105, kPackedRingBoltingName = 201;
+    rename(table, layout, first_name_record, kPackedRingBolting, kPackedRingBoltingName);
 }

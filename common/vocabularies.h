@@ -51,3 +51,6 @@ TextRef component_name_entry(std::int64_t component);
 // is the record of component 1's name (kBvocFirstNameRecord or
 // kBvosFirstNameRecord).
 void use_no_bundle_names(TextRef table, std::span<const VocabularySegment> layout, std::int64_t first_name_record);
+// Names the bolting 105 by entry 201 where it holds a packed ring
+// (packed_ring_bolting(), common/end_joints.h) rather than a shell cover.
+void use_packed_ring_names(TextRef table, std::span<const VocabularySegment> layout, std::int64_t first_name_record);

@@ -10,6 +10,7 @@
 #include "common/change_arrays.h"
 #include "common/component_master.h"
 #include "common/current_area.h"
+#include "common/end_joints.h"
 #include "common/io_units.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
@@ -237,6 +238,7 @@ void B_bmain2() {
     B_RDVOCB("B_BVOS", "LAN", VOCAB_BVOS.text);
     B_RDVOCB("B_BVOD", "LAN", VOCAB_BVOD.text);
     if (exchanger_has_no_bundle()) use_no_bundle_names(VOCAB_BVOS.text, kBvosLayout, kBvosFirstNameRecord);
+    if (packed_ring_bolting()) use_packed_ring_names(VOCAB_BVOS.text, kBvosLayout, kBvosFirstNameRecord);
 
     // Nozzle designators in the names; report values and labels in the
     // run's unit system.

@@ -18,6 +18,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/end_joints.h"
 #include "common/message_table.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
@@ -268,12 +269,19 @@ void flexible_shell_page() {
     page.show("B_DN0089");
 }
 
-// No joint (B_DN0092): one line.
+// No joint (B_DN0092): one line. A removable bundle whose stationary
+// tubesheet is welded to the shell (an N front end) is fixed at that end.
+std::string_view no_joint_text() {
+    if (EXCHANGER_TYPE() == static_cast<float>(exch::kFixed))
+        return "No shell expansion joint: the tubesheet analysis takes the shell without one.";
+    if (stationary_tubesheet_welded_to_shell())
+        return "No shell expansion joint: the stationary tubesheet is welded to the shell.";
+    return "No shell expansion joint: the tubesheets are not fixed to the shell.";
+}
+
 void no_joint_page() {
     Stream page;
-    page.bind("text").text("W00L78", EXCHANGER_TYPE() == static_cast<float>(exch::kFixed)
-                            ? "No shell expansion joint: the tubesheet analysis takes the shell without one."
-                            : "No shell expansion joint: the tubesheets are not fixed to the shell.");
+    page.bind("text").text("W00L78", no_joint_text());
     page.show("B_DN0092");
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bolt_data_table.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/part_checks.h"
@@ -13,6 +14,9 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "services/message_recorder.h"
+#include "materials/mawp_table.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
 #include "services/rounding.h"
 #include "expansion_joints/bellows_design.h"
 #include "expansion_joints/bellows_stresses.h"
@@ -121,7 +125,39 @@ const BellowsRow* bellows_row(NozzleGroup group, float shell, float pressure) {
 
 float& record(int w) { return COMPONENT_RECORD(w); }
 
+// The bolting's allowable stress at `temperature` (the run's stress unit).
+float bolting_allowable(float temperature) {
+    B_MATPRP(prop::kAllowable, ZMAT(comp::kFrontShellBolting), temperature, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kValue);
+}
+
 }  // namespace
+
+float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, float packing_outside,
+                               float packing_inside) {
+    const float annulus = 0.785398f * (packing_outside * packing_outside - packing_inside * packing_inside);
+    if (!(annulus > 0.0f) || !(bolts > 0.0f) || !(root_area > 0.0f) || !(allowable > 0.0f)) return 0.0f;
+    return bolts * root_area * allowable / annulus;
+}
+
+void rate_packed_ring_bolting(float packing_inside) {
+    // The root area of the ring's bolt size in the run's bolt series
+    // (square inches), in the run's area unit.
+    const float inch = LENGTH_PER_INCH();
+    const float size_in = ZOD(comp::kFrontShellBolting) / inch;
+    float root_area = 0.0f;
+    for (std::int64_t r = 1; r <= std::min<std::int64_t>(BOLT_DATA_TABLE.rows, kBoltTableRows); ++r)
+        if (std::fabs(BOLT_DATA_TABLE.bolt_size(r) - size_in) < 1e-3f) root_area = BOLT_DATA_TABLE.root_area(r) * inch * inch;
+    if (!(root_area > 0.0f) || !(ZMAT(comp::kFrontShellBolting) > 0.0f)) return;
+    float design = ZNO(slot::kShellSide);  // a look-up may move it
+    const float ambient = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+    float cold = ambient;
+    const float s_design = bolting_allowable(design), s_cold = bolting_allowable(cold);
+    const float bolts = ZNO(comp::kFrontShellBolting), outside = ZOD(comp::kAxialNozzlePipe);
+    MAWP(static_cast<float>(comp::kFrontShellBolting), design, s_design,
+         packed_ring_bolting_mawp(bolts, root_area, s_design, outside, packing_inside), cold, s_cold,
+         packed_ring_bolting_mawp(bolts, root_area, s_cold, outside, packing_inside));
+}
 
 void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& outside_diameter) {
     const float d1 = size_inches, p = pressure_psi, d3 = outside_diameter;
@@ -233,6 +269,7 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, 27, not_stored);
+    rate_packed_ring_bolting(d3);
 }
 
 void B_NBELLW(const float& shell_inches, const float& shell_pressure, const float& tube_pressure,

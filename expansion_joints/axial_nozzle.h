@@ -12,6 +12,17 @@
 // section 27.
 void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& outside_diameter);
 
+// The MAWP of a packed ring's bolting: its bolts hold the pressure on the
+// packing's annulus, p = n Ab S / (pi/4 (Dp^2 - D^2)), with n bolts of root
+// area Ab at the allowable S, the packing's outside diameter Dp and the
+// cylinder it packs, D (one unit system throughout; 0 without a value).
+float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, float packing_outside,
+                               float packing_inside);
+// Enters that MAWP for the bolting 105 (shell side: at the side's design
+// temperature and at the ambient 70 F, 20 C) from the ring B_NEXJT1 built
+// around `packing_inside`.
+void rate_packed_ring_bolting(float packing_inside);
+
 // Words of section 27 (one record), the sizes of the ring arrangement in the
 // run's length unit: words 1 to 8 the size row, 9 to 19 the pressure row.
 namespace anx {

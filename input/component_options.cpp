@@ -423,6 +423,21 @@ void B_MRKCMP(std::int64_t material, std::int64_t component) {
     }
 }
 
+// A body-flange bolting stays only where a flange it bolts is left: 101
+// the front tubesheet or front shell flange (17, 21), 102 the rear
+// tubesheet flange (18; 22 without a bundle), 103 and 104 the cover flanges
+// (19, 20), 105 the shell cover flanges (22, 23; 23 without a bundle).
+void remove_boltings_without_flange() {
+    const bool no_bundle = EXCHANGER_TYPE() == exch::kNoBundle;
+    struct Bolted {
+        int bolting, first, second;
+    };
+    const Bolted joints[] = {{101, 17, 21}, {102, 18, no_bundle ? 22 : 18}, {103, 19, 19}, {104, 20, 20},
+                             {105, no_bundle ? 23 : 22, 23}};
+    for (const Bolted& j : joints)
+        if (!(ZMAT(j.first) > 0.0f) && !(ZMAT(j.second) > 0.0f)) remove(j.bolting);
+}
+
 void B_ASGCMP() {
     const float entry_bolting = ZMAT(comp::kFrontTubesheetBolting);
     const Configuration cf{RAW_INPUT(in::kFrontEndCode), RAW_INPUT(in::kRearEndCode), RAW_INPUT(in::kShellCode)};
@@ -451,4 +466,5 @@ void B_ASGCMP() {
     settle_forced_options();
     for (int c = 5; c <= 7; ++c) B_MRKCMP(whole_number(ZMAT(c)), c);  // 37.
     settle_loose_flange_types();
+    remove_boltings_without_flange();
 }

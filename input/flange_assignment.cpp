@@ -228,8 +228,9 @@ void B_ASGFLL() {
                     {1, 3}) || RAW_INPUT(in::kRearCoverFlangeWanted) == 1.0f || (rear == 4.0f && RAW_INPUT(in::kRearCoverKind) <= 2.0f) ||
                  (rear == 8.0f && RAW_INPUT(in::kRearCoverKind) == 1.0f);
     listed[21] = (rear >= 4.0f && rear <= 8.0f) || RAW_INPUT(in::kFrontTubesheetFlangeWanted) == 1.0f;
-    if ((front == 4.0f && rear == 7.0f) || (rear == 7.0f && RAW_INPUT(in::kFrontShellFlange) == 2.0f) || (front == 5.0f && rear == 7.0f) ||
-        (front == 4.0f && (rear == 5.0f || rear == 6.0f)))
+    // An N front end, or a stationary tubesheet the input welds to the shell
+    // (214 = 2), leaves no shell flange to meet it, whatever the rear end.
+    if (front == 4.0f || RAW_INPUT(in::kFrontShellFlange) == 2.0f || (front == 5.0f && rear == 7.0f))
         listed[21] = false;
     if (is(rear, {5, 6, 8}) || RAW_INPUT(in::kRearTubesheetFlangeWanted) == 1.0f) {
         listed[22] = listed[23] = true;

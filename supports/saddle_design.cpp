@@ -8,6 +8,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/end_joints.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/saddle_record.h"
@@ -170,13 +171,15 @@ float saddle_yield(int sd, float start_width) {
     return Sy;
 }
 
-// The bundle-pull force: none for fixed tubesheets (types 1 and 5).
+// The bundle-pull force: none for fixed tubesheets (types 1 and 5), nor
+// where the stationary tubesheet is welded to the shell (an N front end):
+// that bundle cannot be pulled.
 float bundle_pull(float type) {
     float pull_option = RAW_INPUT(in::kPullOption);
     if (pull_option <= 0.0f) pull_option = 2.0f;
     float pull = 0.0f;
     if (pull_option == 2.0f) pull = given(in::kPullingLoad) ? RAW_INPUT(in::kPullingLoad) : 1.5f * ZDIMB(slot::kExchanger);
-    if (type == 1.0f || type == 5.0f) pull = 0.0f;
+    if (type == 1.0f || type == 5.0f || stationary_tubesheet_welded_to_shell()) pull = 0.0f;
     return pull;
 }
 

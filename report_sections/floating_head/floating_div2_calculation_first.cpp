@@ -191,8 +191,9 @@ constexpr SideWords kChannel{fts::kChannelPoisson, fts::kChannelDiameter, fts::k
 
 // One side's page. The shell: B_RL0062 with its coefficients for the
 // letters a, b and c (the shell integral with the tubesheet), else B_RL0061
-// with the letter alone. The channel: B_RL0063 for the letters a, e and f
-// (the channel integral with the tubesheet), with the factor and equation
+// with the letter alone. The channel: B_RL0063 for the letters a, e, f and
+// A (the channel, or the floating head's own cylinder, integral with the
+// tubesheet), with the factor and equation
 // of a type-33 front head in delta-c; else B_RL0064 with the letter alone.
 struct SidePage {
     const SideWords& side;
@@ -200,7 +201,7 @@ struct SidePage {
     bool channel;
 };
 constexpr SidePage kShellPage{kShell, "abc", "B_RL0062", "B_RL0061", false};
-constexpr SidePage kChannelPage{kChannel, "aef", "B_RL0063", "B_RL0064", true};
+constexpr SidePage kChannelPage{kChannel, "aefA", "B_RL0063", "B_RL0064", true};
 
 void side_page(const SidePage& p) {
     FramePage page;

@@ -211,10 +211,16 @@ void untubed_plate_page(std::string_view destination, std::int64_t side) {
     page.bind("E").value("E00L3300", kPlateJointEfficiency);
     page.bind("Z0").value("E00L3300", u.UP_Z0);
     page.bind("Z").value("E00L3300", u.UP_Z);
-    page.bind("G").value_unit("E00A8200", u.UP_BC(s), "D00L01");
-    page.bind("L").value_unit("E00A8200", u.UP_L(s), "D00L01");
-    page.bind("W").value_unit("E00A0000", u.UP_W(s), "D00L55");
-    page.bind("hG").value_unit("E00A8200", u.UP_HG(s), "D00L01");
+    // No bolted joint meets the tubesheet (an N front end): no bolt circle
+    // and no bolt load, dashes rather than zeros.
+    if (u.UP_BC(s) > 0.0f || u.UP_W(s) > 0.0f) {
+        page.bind("G").value_unit("E00A8200", u.UP_BC(s), "D00L01");
+        page.bind("L").value_unit("E00A8200", u.UP_L(s), "D00L01");
+        page.bind("W").value_unit("E00A0000", u.UP_W(s), "D00L55");
+        page.bind("hG").value_unit("E00A8200", u.UP_HG(s), "D00L01");
+    } else {
+        for (const char* name : {"G", "L", "W", "hG"}) page.bind(name).dash();
+    }
     page.bind("t").value_unit("E00A8200", u.UP_T1(s), "D00L01");
     untubed_thickness_rows(page, side);
     page.show(destination, "B_MB0054");

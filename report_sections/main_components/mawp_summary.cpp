@@ -8,6 +8,7 @@
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
+#include "common/end_joints.h"
 #include "common/mawp_table.h"
 #include "common/message_table.h"
 #include "common/run_control.h"
@@ -60,10 +61,11 @@ const RunReset reset_state{[] { state = {}; }};
 
 float exchanger_type() { return EXCHANGER_TYPE(); }
 
-// A component has something to show: its material, or for the dome parts
-// (91-100) and dome pads (161-170) the material of the part they belong to.
+// A component has something to show: its material, or for the dome pads
+// (161-170) the material of the part they belong to. A nozzle's pad
+// (91-100) is shown only where the nozzle design kept one (its material
+// stays only on a pad with a size).
 bool has_material(int c) {
-    if (c >= 91 && c <= 100 && ZMAT(c - 30) > 0.0f) return true;
     if (c >= 161 && c <= 170 && ZMAT(c - 90) > 0.0f) return true;
     return ZMAT(c) != 0.0f;
 }
@@ -177,6 +179,9 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         if (const int with = mawp_rated_with(row.values); with != 0)
             lines.push_back(upper_first(name + ": rated with the " + lower_first(frame_component_name(with)) +
                                         ", no page of its own"));
+        // A packed ring's bolts hold the pressure on the packing's annulus.
+        if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)
+            lines.push_back(upper_first(name + ": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust"));
         // An Error of the run about a listed part stands with its row, so
         // that a part without a page of its own shows it too.
         const std::string error_line = part_error_line(row.name);

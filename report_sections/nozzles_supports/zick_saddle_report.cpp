@@ -147,15 +147,22 @@ void data_page(FramePage& p, std::string_view destination, const Units& u, float
     p.bind("P").value_unit("E00A2300", w(sdr::kDesignPressure) * side_pressure_to_stress_unit(), "D00L28");
     length("Di", w(sdr::kInsideDiameter) * L);
     p.bind("E").value("E00L2200", w(sdr::kJointEfficiency));
-    p.bind("Eh").value("E00L2200", w(sdr::kHead2Efficiency));
-    length("th1", w(sdr::kHeadThickness) * L);
-    length("th2", w(sdr::kHeadThickness + 1) * L);
+    // A shell end the rule takes no head depth for is a tubesheet or a
+    // floating head: its head's values are those of no head, dashes.
+    const bool head1 = w(sdr::kHeadDepth) > 0.0f, head2 = w(sdr::kHeadDepth + 1) > 0.0f;
+    p.bind("Eh");
+    if (head1 || head2)
+        p.value("E00L2200", w(sdr::kHead2Efficiency));
+    else
+        zick_dash(p);
+    length_or_dash("th1", w(sdr::kHeadThickness) * L, head1);
+    length_or_dash("th2", w(sdr::kHeadThickness + 1) * L, head2);
     p.bind("Dh");
     if (w(sdr::kHead2InsideDiameter) > 0.0f)
         p.value_unit("E00A8200", w(sdr::kHead2InsideDiameter) * L, "D00L01");
     else
         zick_dash(p);
-    length("ch", w(sdr::kHead2Corrosion) * L);
+    length_or_dash("ch", w(sdr::kHead2Corrosion) * L, head1 || head2);
     // The saddle rows: saddle 1, saddle 2, the row's unit.
     p.bind("Q").value("E00L0000", w(sdr::kReaction) * F);
     p.value("E00L0000", w(sdr::kReaction + 1) * F);
@@ -165,7 +172,7 @@ void data_page(FramePage& p, std::string_view destination, const Units& u, float
     p.bind("A-unit").label("D00L01");
     // The shell's ends are tubesheets or a floating head when the rule takes
     // no head depth: dashes, and no unit after them.
-    if (w(sdr::kHeadDepth) > 0.0f || w(sdr::kHeadDepth + 1) > 0.0f) {
+    if (head1 || head2) {
         p.bind("H").value("E00L4000", w(sdr::kHeadDepth) * L);
         p.value("E00L4000", w(sdr::kHeadDepth + 1) * L);
         p.bind("H-unit").label("D00L01");

@@ -238,13 +238,29 @@ TEST_F(SummaryPage, AFixedUnitWithoutAJointSaysSoInOneLine) {
                              rule()}));
 }
 
-// A U-tube unit (BEU_CS) has no shell expansion joint either way.
+// A U-tube unit (BEU_CS) has no shell expansion joint either way; its
+// tubesheet is bolted between the channel and the shell flange (21).
 TEST_F(SummaryPage, AUnitWhoseTubesheetsAreNotFixedSaysSo) {
     EXCHANGER_TYPE() = 2.0f;
+    ZMAT(comp::kFrontShellFlange) = 1109.0f;
     ZDIMF(comp::kExpansionJoint) = 1000.0f;  // no value of a joint is read for such a unit
     ZTYP(comp::kExpansionJoint) = 93.0f;
     EXPECT_EQ(page(), (Lines{" TUBESHEET SUMMARY", rule(),
                              " No shell expansion joint: the tubesheets are not fixed to the shell.", rule()}));
+}
+
+// An N front end (NEP_DIV2) welds the stationary tubesheet to the shell:
+// no front shell flange is left, and the line says that end is fixed.
+TEST_F(SummaryPage, AStationaryTubesheetWeldedToTheShellIsNotCalledFree) {
+    for (float type : {2.0f, 3.0f}) {
+        EXCHANGER_TYPE() = type;
+        ZMAT(comp::kFrontTubesheet) = 1109.0f;
+        ZMAT(comp::kFrontShellFlange) = 0.0f;
+        EXPECT_EQ(page(), (Lines{" TUBESHEET SUMMARY", rule(),
+                                 " No shell expansion joint: the stationary tubesheet is welded to the shell.",
+                                 rule()}))
+            << type;
+    }
 }
 
 // A bellows (BEM_BELLOWS, type word 93 of component 117 with its spring

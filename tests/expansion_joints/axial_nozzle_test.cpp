@@ -229,3 +229,29 @@ TEST_F(BellowsRun, NozzleBellowsSetUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The packed ring's bolting holds the pressure on the packing's annulus
+// (NEP_DIV2's P end: 24 bolts of 3/4 in, root area 0.302 in2, SA-193 B7 at
+// 25000 psi; packing 31.75 in outside on the 30.75 in floating tubesheet):
+// pi/4 (31.75^2 - 30.75^2) = 0.785398 x 62.5 = 49.0874 in2, p = 24 x 0.302
+// x 25000 / 49.0874 = 3691.4 psi. SI, the same ring in mm and N/mm2: Ab =
+// 0.302 x 645.16 = 194.838 mm2, S = 25000 x 0.006894757 = 172.369 N/mm2,
+// 806.45 and 781.05 mm: 24 x 194.838 x 172.369 / 31669.2 = 25.451 N/mm2.
+// No bolts, no area or no annulus: no value (0).
+TEST(PackedRing, BoltingMawpHoldsThePackingThrust) {
+    struct Case {
+        float bolts, area, stress, outside, inside, mawp, tolerance;
+    } cases[] = {
+        {24, 0.302f, 25000, 31.75f, 30.75f, 3691.4f, 0.1f},
+        {24, 194.838f, 172.369f, 806.45f, 781.05f, 25.451f, 0.002f},
+        {0, 0.302f, 25000, 31.75f, 30.75f, 0, 0},
+        {24, 0.302f, 25000, 30.75f, 30.75f, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(packed_ring_bolting_mawp(c.bolts, c.area, c.stress, c.outside, c.inside), c.mawp, c.tolerance)
+            << c.bolts << " " << c.outside;
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // flange checks, the cover marks and the loose flanges.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "assignment_fixture.h"
 #include "input/component_options.h"
 #include "materials/material_lookup.h"
@@ -81,6 +83,40 @@ TEST_F(ComponentOptions, OutsidePackedFloatingHeadHasNoShellCoverParts) {
     B_ASGCMP();
     for (int c : {4, 7, 23}) EXPECT_EQ(ZMAT(c), 0.0f) << c;
     EXPECT_EQ(ZMAT(comp::kRearHeadCylinder), 1.0f);  // the rear head cylinder it does have
+}
+
+// A bolting stays only with a flange it bolts: a conical bonnet welded to
+// the stationary tubesheet (BES_CONE: front tubesheet and shell flanges 17,
+// 21 gone) leaves no front tubesheet bolting 101; the rear tubesheet flange
+// 18 keeps its bolting 102, the shell cover flanges 22, 23 theirs (105).
+// Without a bundle 102 is also the rear shell flange's (22). The A channel
+// (201 = 1) always keeps its cover flange 19 and so its bolting 103.
+TEST_F(ComponentOptions, ABoltingStaysOnlyWithAFlangeItBolts) {
+    struct Case {
+        float exchanger;
+        std::vector<int> flanges;
+        std::vector<int> kept;
+    } cases[] = {
+        {exch::kFloatingHead, {18, 22, 23}, {102, 103, 105}},
+        {exch::kFloatingHead, {17}, {101, 103}},
+        {exch::kFloatingHead, {21, 19}, {101, 103}},
+        {exch::kNoBundle, {22}, {102, 103}},
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        RAW_INPUT(201) = 1;
+        RAW_INPUT(202) = 5;
+        EXCHANGER_TYPE() = c.exchanger;
+        for (int j = 17; j <= 23; ++j) ZMAT(j) = 0.0f;
+        for (int j : c.flanges) ZMAT(j) = 1109.0f;
+        for (int b = 101; b <= 105; ++b) ZMAT(b) = 1159.0f;
+        B_ASGCMP();
+        std::vector<int> kept;
+        for (int b = 101; b <= 105; ++b)
+            if (ZMAT(b) > 0.0f) kept.push_back(b);
+        EXPECT_EQ(kept, c.kept) << c.flanges.front();
+    }
 }
 
 TEST_F(ComponentOptions, PitchNotAboveTheTubeDiameterIsReplaced) {

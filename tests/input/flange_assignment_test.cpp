@@ -68,6 +68,13 @@ TEST_F(Flanges, WhichFlangesTheEndCodesNeed) {
         {2, 7, exch::kUTube, {17, 21}},                 // U-bundle behind a welded shell cover
         {1, 1, exch::kFixed, {17, 18, 19, 20}},         // channels with covers
         {4, 5, exch::kFloatingHead, {18, 19, 22, 23}},  // front end 4 drops the front shell flange
+        // An N front end welds its tubesheet to the shell whatever the rear
+        // end: a P end (4) keeps only its channel cover flange 19 (its
+        // floating head's cover flange 20 under cover kind 301 = 1), a W end
+        // (8) its rear joint 18 and 22.
+        {4, 4, exch::kFloatingHead, {19, 20}},
+        {4, 8, exch::kFloatingHead, {18, 19, 22}},
+        {1, 4, exch::kFloatingHead, {17, 19, 20, 21}},  // an A front bolts its tubesheet to the shell flange
     };
     for (const Case& c : cases) {
         reset_run_state();
@@ -79,6 +86,25 @@ TEST_F(Flanges, WhichFlangesTheEndCodesNeed) {
         RAW_INPUT(202) = c.rear;
         assign_all();
         EXPECT_EQ(listed(), c.flanges) << c.front << " " << c.rear;
+    }
+}
+
+// A stationary tubesheet the input welds to the shell (214 = 2) leaves no
+// front shell flange, whatever the rear end (A front: the channel flange 17
+// stays, bolted to the tubesheet).
+TEST_F(Flanges, ATubesheetWeldedToTheShellHasNoShellFlange) {
+    for (float rear : {4.0f, 5.0f, 7.0f, 8.0f}) {
+        reset_run_state();
+        RAW_INPUT_BLOCK = {};
+        DESIGN_CODE() = 1.0f;
+        CODE_FAMILY() = 1.0f;
+        EXCHANGER_TYPE() = rear == 7.0f ? static_cast<float>(exch::kUTube) : static_cast<float>(exch::kFloatingHead);
+        RAW_INPUT(201) = 1.0f;
+        RAW_INPUT(202) = rear;
+        RAW_INPUT(214) = 2.0f;
+        assign_all();
+        EXPECT_EQ(ZMAT(comp::kFrontShellFlange), 0.0f) << rear;
+        EXPECT_EQ(ZMAT(comp::kFrontTubesheetFlange), 1109.0f) << rear;
     }
 }
 

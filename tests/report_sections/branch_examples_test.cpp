@@ -99,11 +99,12 @@ struct Case {
 //   1 - rho_s^2 = -0.04626; front (b, case 3): Pe = (200 - 100) x (-0.04626)
 //   = -4.63 psi (not the front shell's 15.625/15.03125, which gave -8.06);
 //   rear (D, case 2): Pe = 200 x (-0.04626) = -9.25 psi. Front radial pages
-//   of the plate built, 1.25 in less allowances (L' = 1.25/12 ft, k/L' =
-//   288.0 Btu/(ft2 h F)): T' = 150 + 350/((500/100)/(500/288.0 + 1) + 1) =
-//   150 + 350/2.82742 = 273.8 F; T'R = (273.8 + 420)/2 = 346.9 F, T's,m =
-//   (420 + 346.9)/2 = 383.4 F, no channel mean temperature ("-") and the
-//   channel page of letter b.
+//   of the plate built, 1.375 in less allowances (the stationary tubesheet
+//   welded to the shell carries the channel flange's recess: L' = 1.375/12
+//   ft, k/L' = 30/0.114583 = 261.8 Btu/(ft2 h F)): T' = 150 + 350/((500/100)
+//   /(500/261.8 + 1) + 1) = 150 + 350/2.71838 = 278.8 F; T'R = (278.8 +
+//   420)/2 = 349.4 F, T's,m = (420 + 349.4)/2 = 384.7 F, no channel mean
+//   temperature ("-") and the channel page of letter b.
 // BEM_DBL4 (double tubesheets with no connecting element): plate 1 at
 //   T1 400 F (the tubes' mean metal temperature), plate 2 at T2 = (300 +
 //   400)/2 = 350 F (the mean of the shell's and the tubes' mean metal
@@ -217,9 +218,9 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                        Pe = -4.63 psi ", 1},
           {"   = (200         - 0           ) x (1 - 1.0229   **2) ", 1},
           {"                                                        Pe = -9.25 psi ", 1},
-          {"   eq. 4.18.221 = (273.8     + 420       ) / 2             T'R = 346.9 F ", 1},
-          {"   = (420       + 346.9     ) / 2                       T's,m = 383.4 F ", 1},
-          {"   = (140       + 346.9     ) / 2                       T'c,m = - ", 1},
+          {"   eq. 4.18.221 = (278.8     + 420       ) / 2             T'R = 349.4 F ", 1},
+          {"   = (420       + 349.4     ) / 2                       T's,m = 384.7 F ", 1},
+          {"   = (140       + 349.4     ) / 2                       T'c,m = - ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
         {"BEM_DBL4",
          {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},

@@ -741,47 +741,54 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  // tubes (buckling pages) and takes no elastic-plastic
                  // reduction.
                  {"PB", "B_RL0074", "B_RL0076", "B_RL0078"}, bending, shear_to_joint, buckling,
+                 // The N front end has no bolted joint: no extension page
+                 // and an untubed segment within its limit (no page).
                  {"PB", "B_RL0097", "B_RL0098"},
-                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0001", "B_MB0016", "PB",
-                  "B_MB0121", "B_MB0054", "CB", "PB"},
-                 div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0072"),
+                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0016",
+                  "B_MB0121", "CB", "PB"},
+                 // The floating head's cylinder is the rear's channel,
+                 // integral with it (A): its coefficients page.
+                 div2_first("B_RL0061", "B_RL0063", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
-                 // The rear analysed as built takes no elastic-plastic reduction.
-                 {"PB", "B_MB0117", "B_RL0114", "B_MA0067", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0054", "CB"}}),
+                 // The rear's channel takes the elastic-plastic reduction.
+                 {"PB", "B_MB0117", "B_RL0114", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
          " h bend,req", 0.00005},
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
         // the mean temperatures of b, the shell's radial page and the
         // channel's letter page; the shell page of b; the rear (D) ends
-        // after its bending. The front joint is designed for the shell
-        // side's 200 psi, which its shell flange holds (bolt load W* 186748
-        // lbf): the controlling case compresses the tubes a little (sigma
-        // t,1 -18 psi), so the buckling pages follow, |-18| <= Stb =
-        // (21200/1.25)(1 - 75.7452/(2 x 159.43)) = 12931 psi.
+        // after its bending. The stationary tubesheet is welded to the shell
+        // (214 = 2): the channel flange alone bolts to its extension, designed
+        // at the tube side's 100 psi (bolt load W* 96795 lbf), and the
+        // extension is rated as a flange (B_MB0001). The controlling case 3
+        // leaves the tubes in tension, no buckling pages: sigma t,1 =
+        // [(200 x 0.7809 - 100 x 0.8672) - (-4.63)(-11.7492)] / (0.8672 -
+        // 0.7809) = (69.46 - 54.40) / 0.0863 = 175 psi.
         {"AEW_DIV2",
          joined({div2_first("B_RL0062", "B_RL0064", "B_RL0070", "B_RL0073"),
-                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, buckling, {"PB", "B_RL0097"},
-                 // The front analysed as built (1.25 in, not the 0.6875 in its
-                 // analysis found) takes no elastic-plastic reduction.
-                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0016",
-                  "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
+                 {"PB", "B_RL0075", "B_RL0076", "B_RL0079"}, bending, shear_to_joint, {"PB", "B_RL0097"},
+                 // The front analysed as built (1.375 in less its allowances)
+                 // takes no elastic-plastic reduction.
+                 {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0001",
+                  "B_MB0016", "PB", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0073"), bending,
                  {"PB", "B_MA0064", "B_RL0114", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configuration a with the radial terms: the radial-expansion page,
         // the shell page of the front and the channel page of the radial
-        // terms on both tubesheets; the front's untubed segment with the
-        // flange's bolt load (t 0.6932 in) above its limit: B_MB0054; the rear (A) ends its calculation pages
-        // with its channel page.
+        // terms on both tubesheets; the N front end has no bolted joint: no
+        // extension page, and its untubed segment, without a bolt load,
+        // stays within its limit (no page); the rear (A) ends its
+        // calculation pages with its channel page, whose channel takes the
+        // elastic-plastic reduction (B_MB0092).
         {"NEP_UHX",
          {"B_MA0046", "B_MA0073", "PB", "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB",
           "B_MA0051", "B_MA0052", "PB", "B_MA0053", "B_MA0057", "PB", "B_MA0134", "B_MA0144", "PB", "B_MA0058",
           "B_MA0143", "PB", "B_MA0059", "B_MA0061", "PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001",
-          "B_MA0002", "PB", "B_MB0001", "B_MB0016", "PB", "B_MB0121", "B_MB0054", "CB", "PB", "B_MA0046",
-          "B_MA0073", "PB",
+          "B_MA0002", "PB", "B_MB0016", "B_MB0121", "CB", "PB", "B_MA0046", "B_MA0073", "PB",
           "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
-          "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "B_RL0114", "PB", "B_MA0067", "B_MA0001", "PB",
-          "B_MA0002", "B_MB0054", "CB"},
+          "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "B_RL0114", "PB", "B_MA0067", "B_MB0092", "PB",
+          "B_MA0001", "B_MA0002", "CB"},
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
@@ -901,7 +908,8 @@ TEST(FloatingHeadReport, Div2ShearToBucklingValues) {
 }
 
 // The untubed segment of the floating-head examples takes the bolt load Wm1
-// of the side's flange (C = 0.3 since the front has one). Both: d 8.0 in
+// of the side's flange (C = 0.3 since the front has one), and none where no
+// bolted joint meets the tubesheet (C = 0.33). The A fronts: d 8.0 in
 // (the 7/8 in pass lane of their 5/8 in partition plates), D 27.1293 in, Z =
 // 3.4 - 2.4 x 8/27.1293 = 2.692 held to 2.5, P 200 psi, d**2 = 64. The front
 // flange, a welding neck (592 = 4), carries its gasket load: bolt circle
@@ -912,6 +920,7 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
     const struct {
         std::string name;
         Strings pages;  // the bolt-load and thickness rows, front then rear
+        std::string factor = " C        0.3";  // the attachment factor's row
     } cases[] = {
         // Front W 193589 lbf: 6 x 193589 x 1.063 / 1.396526e8 = 0.0088412,
         // 8 sqrt(0.0076531 + 0.0088412) = 8 x 0.128430 = 1.0274 in; the
@@ -923,20 +932,24 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         // sqrt(0.0075 + 0.0057560) = 0.9211 in.
         {"AES_DIV2",
          {" W     193589 lbf", "....  1.0274 in", " W     155228 lbf", "....  0.9211 in"}},
-        // Front W 193589 lbf, as AES_DIV2's: the front flange pair is
-        // designed at the shell side's 200 psi, the higher of its pair (the
-        // tube side's 100 psi gave 96795 lbf), so its flange page's FRP +
-        // FFP + FDB = 153.79 + 20.52 + 19.28 = 193.59 klbf (pi/4 x 31.2894^2
-        // x 200 = 153785, pi/4 x (33.3115^2 - 31.2894^2) x 200 = 20519, pi x
-        // 33.3115 x 0.7677 x 1.2 x 200 = 19282 lbf; 193586 from the printed
-        // diameters): 6 x 193589 x 1.063 /
-        // 1.396526e8 = 0.0088412, 8 sqrt(0.0076531 + 0.0088412) = 1.0274 in;
+        // Front W 96795 lbf: the stationary tubesheet is welded to the shell
+        // (214 = 2), so the channel flange alone bolts to it, designed at the
+        // tube side's 100 psi: its flange page's FRP + FFP + FDB = 76.89 +
+        // 10.26 + 9.64 = 96.79 klbf (pi/4 x 31.2894^2 x 100 = 76893, pi/4 x
+        // (33.3115^2 - 31.2894^2) x 100 = 10260, pi x 33.3115 x 0.7677 x 1.2
+        // x 100 = 9641 lbf): 6 x 96795 x 1.063 / 1.396526e8 = 0.0044207,
+        // 8 sqrt(0.0076531 + 0.0044207) = 8 x 0.109881 = 0.8790 in;
         // the W rear joint's welding-neck flange, whose packings carry no
         // gasket load, 168803 lbf on its bolt circle 34.75 in (L 109.1703 in),
         // hG 0.9843 in: 8 sqrt(0.0076531 + 6 x 168803 x 0.9843 / (19600 x
         // 109.1703 x 64)) = 8 sqrt(0.0076531 + 0.0072798) = 0.9776 in.
         {"AEW_DIV2",
-         {" W     193589 lbf", "....  1.0274 in", " W     168803 lbf", "....  0.9776 in"}},
+         {" W     96795 lbf", "....  0.879 in", " W     168803 lbf", "....  0.9776 in"}},
+        // NEU_UHX (SI): the N front end welds the tubesheet to the shell and
+        // the channel, no bolted joint: W "-", C 0.33; d 155.3 mm, P 4 N/mm2,
+        // S 137.895 N/mm2: t = 155.3 sqrt(2.5 x 0.33 x 4 / 137.895) = 155.3 x
+        // 0.154697 = 24.02 mm.
+        {"NEU_UHX", {" W     -", "....  24.02 mm"}, " C       0.33"},
     };
     for (const auto& c : cases) {
         const ExampleRun run = run_example(c.name);
@@ -944,7 +957,7 @@ TEST(FloatingHeadReport, UntubedSegmentBoltLoad) {
         for (const std::string& line : run.tubesheet_lines) {
             const std::string text = line.substr(0, line.find('\t'));
             if (text.find(" Attachment factor ") != std::string::npos) {
-                EXPECT_NE(text.find(" C        0.3"), std::string::npos) << c.name << ": " << text;
+                EXPECT_NE(text.find(c.factor), std::string::npos) << c.name << ": " << text;
             }
             if (text.rfind(" Bolt load ......", 0) == 0 || text.rfind(" t = d*sqrt(", 0) == 0) {
                 const std::size_t end = text.find_last_not_of(' ');
@@ -980,4 +993,43 @@ TEST(FloatingHeadReport, AktCsTubeStressesMarked) {
     EXPECT_TRUE(has(" * tube stress above its allowable, or compressive and above Stb"));
     EXPECT_TRUE(has(" |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"));
     EXPECT_TRUE(has(" * compressive tube stress above the allowable buckling stress Stb"));
+}
+
+// The N front end's stationary tubesheet (NEP_DIV2) is welded to the shell
+// and the channel: no flange meets it, so its outside diameter A is the
+// shell's, Ds + 2 ts = 31.25 + 2 x 0.375 = 32.0 in (not a flange's), K =
+// 32.0 / 29.375 = 1.0894, and by the printed terms F = (1 - 0.2759) /
+// 14190000 x (91197472 + 96987776 + 27300000 x ln 1.0894) = 0.7241 x
+// 190513829 / 14190000 = 9.7217; the bending stress of the controlling case
+// 1 (Pe -100 psi, the tube side alone), sigma = (1.5 Fm / mu*)(2 ao / (h -
+// h'g))^2 Pe = (1.5 x 0.0269 / 0.4182)(2 x 14.6875 / 0.75)^2 (-100) =
+// 0.096485 x 1534.03 x (-100) = -14801 psi, within the rounding of the
+// printed Fm (0.0269 +- 0.00005: 0.2 percent).
+TEST(FloatingHeadReport, NFrontTubesheetTakesTheShellDiameterAndItsStress) {
+    const ExampleRun run = run_example("NEP_DIV2");
+    const Strings& lines = run.tubesheet_lines;
+    const std::vector<double> k = line_numbers(lines, " K = A / Do = ");
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_DOUBLE_EQ(k[0], 31.25 + 2 * 0.375);
+    EXPECT_NEAR(k[2], k[0] / k[1], 5e-4);
+    const std::vector<double> terms = line_numbers(lines, " F = (1 - nu*) / E* (lambda_s", 2);
+    const std::vector<double> nu_e = line_numbers(lines, " F = (1 - nu*) / E* (lambda_s", 1);
+    const std::vector<double> f = line_numbers(lines, " F = (1 - nu*) / E* (lambda_s", 3);
+    ASSERT_EQ(terms.size(), 4u);
+    ASSERT_EQ(nu_e.size(), 3u);
+    ASSERT_EQ(f.size(), 1u);
+    const double f_hand = (1 - nu_e[1]) / nu_e[2] * (terms[0] + terms[1] + terms[2] * std::log(k[0] / k[1]));
+    EXPECT_NEAR(f_hand, 9.7217, 5e-4);
+    EXPECT_NEAR(f[0], f_hand, 5e-3);
+    const std::vector<double> pressure = line_numbers(lines, " sigma = (1.5 Fm / mu*) (2 ao / (h - h'g))**2 Pe", 1);
+    const std::vector<double> arm = line_numbers(lines, " sigma = (1.5 Fm / mu*) (2 ao / (h - h'g))**2 Pe", 2);
+    const std::vector<double> sigma = line_numbers(lines, " sigma = (1.5 Fm / mu*) (2 ao / (h - h'g))**2 Pe", 3);
+    ASSERT_EQ(pressure.size(), 4u);
+    ASSERT_GE(arm.size(), 4u);
+    ASSERT_GE(sigma.size(), 1u);
+    EXPECT_DOUBLE_EQ(pressure[0], -100.0);
+    const double span = arm[0] * arm[1] / (arm[2] - arm[3]);
+    const double sigma_hand = 1.5 * pressure[2] / pressure[3] * span * span * pressure[0];
+    EXPECT_NEAR(sigma_hand, -14801.0, 1.0);
+    EXPECT_NEAR(sigma[0], sigma_hand, 0.002 * std::fabs(sigma_hand));
 }

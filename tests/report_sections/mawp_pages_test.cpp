@@ -638,3 +638,22 @@ TEST_F(Mawp, AnErrorAboutAListedPartStandsUnderTheList) {
     EXPECT_EQ(named(f.pages.back(), "rated", 1), name_of(81) + ": Error 108 of the run concerns this part");
     EXPECT_EQ(named(f.pages.back(), "rated", 2), "");
 }
+
+// A nozzle's pad has a row only where the nozzle design kept a pad (its
+// material stays only on a pad with a size): nozzle S1 (61) listed, its pad
+// (91) without a material has no row; with one it shows the nozzle's values.
+TEST_F(Mawp, APadHasARowOnlyWhereThereIsAPad) {
+    component(61, {300, 17500, 150, 70, 20000, 200});
+    for (float pad_material : {0.0f, 1109.0f}) {
+        ZMAT(91) = pad_material;
+        MawpSideCodes sides;
+        mawp_side_pass(MawpSideStart::kSummary, sides);
+        std::vector<int> names, values;
+        for (const MawpRow& row : mawp_rows(sides)) {
+            names.push_back(row.name);
+            values.push_back(row.values);
+        }
+        EXPECT_EQ(names, pad_material > 0.0f ? (std::vector<int>{61, 91}) : (std::vector<int>{61})) << pad_material;
+        EXPECT_EQ(values, pad_material > 0.0f ? (std::vector<int>{61, 61}) : (std::vector<int>{61})) << pad_material;
+    }
+}

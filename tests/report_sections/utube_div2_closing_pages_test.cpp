@@ -432,7 +432,8 @@ TEST(UtubeDiv2ClosingPages, SameClosingPagesInBothCalls) {
 //   hr,o = sqrt(1.9 x 200000 x 0.75 / (17500 x 24)) = sqrt(0.678571) = 0.8238 in (SI 20.92 mm)
 //   hr,a = sqrt(1.9 x 300000 x 0.75 / (20000 x 24)) = sqrt(0.890625) = 0.9437 in (SI 23.97 mm)
 // Untubed segment: height a 3 in in a circle of R 12 in, C 0.33, P 250 psi,
-// S 17500 psi, no bolt circle (L 0: no bolt term):
+// S 17500 psi, no bolt circle and no bolt load (no bolted joint: G, L, W
+// and hG "-", no bolt term):
 //   chord 2 sqrt(3 x (24 - 3)) = 15.8745 in (SI 403.21 mm): d = 3, D = 15.8745
 //   Z0 = 3.4 - 2.4 x 3 / 15.8745 = 2.946, Z = 2.5
 //   t = 3 x sqrt(2.5 x 0.33 x 250 / 17500) = 0.3257 in (SI 8.27 mm)
@@ -446,14 +447,14 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         {1,
          {"24.0 in", "0.75 in", "20000 psi", "17500 psi", "70 F", "500 F", "200000 lbf", "300000 lbf", "0.8238 in",
           "0.9437 in", "0.9437 in"},
-         {"3.0 in", "15.8745 in", "250 psi", "17500 psi", "0.33", "1", "2.946", "2.5", "0.0 in", "0.0 in", "0 lbf",
-          "0.0 in", "0.3257 in", kUntubedHeading, "t required", "0.3257 in", ">", "t given", "0.3 in", "*",
+         {"3.0 in", "15.8745 in", "250 psi", "17500 psi", "0.33", "1", "2.946", "2.5", "-", "-", "-",
+          "-", "0.3257 in", kUntubedHeading, "t required", "0.3257 in", ">", "t given", "0.3 in", "*",
           kUntubedLegend}},
         {2,
          {"609.6 mm", "19.05 mm", "137.9 N/mm2", "120.66 N/mm2", "21.1 C", "260 C", "889644.3 N", "1334466.5 N",
           "20.92 mm", "23.97 mm", "23.97 mm"},
-         {"76.2 mm", "403.21 mm", "1.724 N/mm2", "120.658 N/mm2", "0.33", "1", "2.946", "2.5", "0 mm", "0 mm", "0 N",
-          "0 mm", "8.27 mm", kUntubedHeading, "t required", "8.27 mm", ">", "t given", "7.62 mm", "*",
+         {"76.2 mm", "403.21 mm", "1.724 N/mm2", "120.658 N/mm2", "0.33", "1", "2.946", "2.5", "-", "-", "-",
+          "-", "8.27 mm", kUntubedHeading, "t required", "8.27 mm", ">", "t given", "7.62 mm", "*",
           kUntubedLegend}},
     };
     for (const Case& c : cases) {

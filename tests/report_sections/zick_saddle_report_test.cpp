@@ -443,3 +443,29 @@ TEST(ZickSaddleReport, RingStressPageLines) {
         }
     }
 }
+
+// The heads' values stand only for ends that are heads: with both ends
+// tubesheets (no head depth, BEM_CS) th1, th2, Eh and ch are dashes; a head
+// at saddle 2's end (depth 6 in) shows its own 0.375 in, the tubesheet end
+// still a dash. US in inches as stored; SI lengths x 25.4 to one decimal:
+// 0.375 in = 9.525 -> 9.5 mm and ch 0.125 in = 3.175 -> 3.2 mm.
+TEST(ZickSaddleReport, HeadValuesOnlyForEndsThatAreHeads) {
+    struct Case {
+        int units;
+        float depth2;
+        const char *th1, *th2, *eh, *ch;
+    };
+    const Words heads = {{109, 0.3125f}, {110, 0.375f}, {111, 0.125f}, {112, 1.0f}};
+    for (const Case& c : {Case{1, 0.0f, "-", "-", "-", "-"}, Case{1, 6.0f, "-", "0.375 in", "1", "0.125 in"},
+                          Case{2, 0.0f, "-", "-", "-", "-"}, Case{2, 6.0f, "-", "9.5 mm", "1", "3.2 mm"}}) {
+        ZickFixture f(c.units);
+        Words words = heads;
+        words.push_back({42, c.depth2});
+        ZickFixture::store(words);
+        B_OZICK("DO ");
+        EXPECT_EQ(f.named("B_MB0032", "th1"), c.th1) << c.units << " " << c.depth2;
+        EXPECT_EQ(f.named("B_MB0032", "th2"), c.th2) << c.units << " " << c.depth2;
+        EXPECT_EQ(f.named("B_MB0032", "Eh"), c.eh) << c.units << " " << c.depth2;
+        EXPECT_EQ(f.named("B_MB0032", "ch"), c.ch) << c.units << " " << c.depth2;
+    }
+}

@@ -191,6 +191,11 @@ TEST_F(VocabularyLoader, TheShippedVocabulariesNameEveryComponent) {
     EXPECT_EQ(component_name(17), FixedText<24>("Front head flange").view());
     EXPECT_EQ(component_name(108), FixedText<24>("Rear head collar").view());
     EXPECT_EQ(component_name(19), FixedText<24>("Front cover flange").view());
+
+    // Where the bolting 105 holds a packed ring (a P rear end) it is named so.
+    EXPECT_EQ(component_name(105), FixedText<24>("Shell cover bolting").view());
+    use_packed_ring_names(VOCAB_BVOS.text, kBvosLayout, kBvosFirstNameRecord);
+    EXPECT_EQ(component_name(105), FixedText<24>("Packed ring bolting").view());
 }
 
 // The output driver loads the three vocabularies in every run.

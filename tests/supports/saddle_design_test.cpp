@@ -180,6 +180,28 @@ TEST_F(SaddleDesign, FrictionAndLongitudinalForce) {
     }
 }
 
+// A floating head (type 3) pulls its bundle with 1.5 x 5,000 = 7,500 lb
+// when its stationary tubesheet is bolted to a shell flange (21); welded to
+// the shell (an N front end, no flange 21) the bundle cannot be pulled and
+// friction governs: FL = 0.45 x 10,000 = 4,500 lb (SI x 4.44822 N/lb).
+TEST_F(SaddleDesign, NoBundlePullWhereTheTubesheetIsWeldedToTheShell) {
+    for (int system = 1; system <= 2; ++system) {
+        for (float shell_flange : {1109.0f, 0.0f}) {
+            SCOPED_TRACE(std::to_string(system) + " " + std::to_string(shell_flange));
+            units(system);
+            saddle(0);
+            EXCHANGER_TYPE() = 3;
+            ZMAT(comp::kFrontTubesheet) = 1109;
+            ZMAT(comp::kFrontShellFlange) = shell_flange;
+            ZDIMB(slot::kExchanger) = 5000 * lbf();
+            RAW_INPUT(1492) = 1;
+            design();
+            const float fl_lb = shell_flange > 0.0f ? 7500.0f : 4500.0f;
+            EXPECT_NEAR(w(148), fl_lb * lbf(), fl_lb * lbf() * 1e-5f);
+        }
+    }
+}
+
 // Wear plate: bw0 = 8 + 1.56 sqrt(11.5 x 0.5) = 11.7408 in, up to 1/16:
 // 11.75; treq = (11.75 - 8)^2/(2.43 x 12) = 0.4822 in > 0.25 given, so
 // word 22 = 0.5 in. SI: 203.2 + 1.56 sqrt(292.1 x 12.7) = 298.215 mm, up to
