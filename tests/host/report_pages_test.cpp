@@ -1055,7 +1055,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
     for (const Case& c : cases) {
         // Then, in every report, where the run's failures are listed.
         std::vector<std::string> first_lines = c.first_lines;
-        first_lines.push_back(" The run's Errors and failed checks: listed on the report's last page.");
+        first_lines.push_back(" Errors and failed checks, then the other messages: on the report's last pages.");
         const std::vector<std::string>& lines = example_report_lines(c.example);
         ASSERT_GT(lines.size(), first_lines.size()) << c.example;
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first_lines.size())),
