@@ -495,7 +495,7 @@ const Field kFields[] = {
     // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
-     " The saddle design takes no wind or seismic load (lateral-load basis: none)."},
+     " No wind or seismic load on the saddles (input item 97; 1, 3 or 4 sets one)."},
     // Volumes: no item number; no area for what a fixed unit has not.
     {"BEM_CS", " VOLUMES, WEIGHTS AND INSULATION", " Further weight, given ...............           -"},
     {"BEM_CS", " TUBE SURFACE AREAS", " One U-bend ..........................           -"},
