@@ -495,7 +495,7 @@ const Field kFields[] = {
     // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
-     " No wind or seismic load on the saddles (input item 97; 1, 3 or 4 sets one)."},
+     " No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one)."},
     // Volumes: no item number; no area for what a fixed unit has not.
     {"BEM_CS", " VOLUMES, WEIGHTS AND INSULATION", " Further weight, given ...............           -"},
     {"BEM_CS", " TUBE SURFACE AREAS", " One U-bend ..........................           -"},
@@ -746,10 +746,10 @@ const Field kFields[] = {
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 240, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 1                350         0      300       240      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 2                350       150      300         0      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 3                350       150      300       240      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 4                350         0      300         0      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 5                350         0      300       240      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 6                350       150      300         0      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 7                350       150      300       240      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 8                350         0      300         0      400    0.1397"},
     {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
      " Pt               240       0     240       0     240       0     240       0"},
     // The shell's SPS,s as the page states the rule: 3 S = 3 x 17100 = 51300
