@@ -353,8 +353,8 @@ const Field kFields[] = {
      " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
     // The joint type as the report names it elsewhere ("type 3 tube
     // joint"), no input word, and the joint column the table checks.
-    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Joint Tube joint type 3: expanded, column 8 below"},
-    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded, column 8 below"},
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (joint column 8 below)"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (joint column 8 below)"},
     // A name that fills its 20 cells stands a cell apart from its material
     // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
     // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
