@@ -196,8 +196,13 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
                 page.dash();
         }
     }
-    page.bind("code").text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
-    page.bind("division").text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
+    const std::string code(bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
+    page.bind("code").text("W00L33", code);
+    // The code's name already names its division ("ASME VIII Div. 2 Class
+    // 1"): the division is not said twice.
+    const bool named = code.find("Div") != std::string::npos;
+    page.bind("division").text("W00L10", named ? std::string(" ")
+                                               : std::string(bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10)));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
     for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);

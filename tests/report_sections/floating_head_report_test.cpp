@@ -493,7 +493,8 @@ TEST(FloatingHeadReport, JointTable) {
         // The allowable L1 of the type's column, cases 1 and 2.
         EXPECT_EQ(f.named_marks(key, "L1", 1, 2), c.case_1_limits) << c.what;
         EXPECT_EQ(f.named(key, "code"), "ASME VIII Division 1") << c.what;
-        EXPECT_EQ(f.named(key, "division"), "Div. 1") << c.what;
+        // The code's name says its division: not repeated.
+        EXPECT_EQ(f.named(key, "division"), "") << c.what;
         // Joint column 1.
         Strings first_row;
         for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
