@@ -138,6 +138,14 @@ void joint_load_page(FramePage& page) {
     // A table load of 0 is none, as for the first table.
     value_or_dash(page.bind("Let"), second_table > 0.0f, "E00A0000", second_table, "D00L33");
     value_or_dash(page.bind("Lmax"), any, "E00A0000", allowable, "D00L33");
+    // The check line: the joint load against the least allowable, or "not
+    // checked" where no allowable is given for this joint.
+    const CheckOutcome joint = allowable_check(w(uxr::kWtMaxCopy), any ? allowable : 0.0f);
+    page.bind("Wt").value_unit("E00A0000", w(uxr::kWtMaxCopy), "D00L33");
+    page.bind("relation").check_relation(joint);
+    value_or_dash(page.bind("Lmax"), any, "E00A0000", allowable, "D00L33");
+    page.bind("mark").check_mark(joint);
+    page.bind("legend").check_legend({joint}, kJointLoadLegend);
     page.show(W.destination.view(), "B_MA0144");
 }
 

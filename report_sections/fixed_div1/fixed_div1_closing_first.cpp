@@ -213,8 +213,10 @@ void conditions_page(FramePage& page, float tubesheet_temperature) {
     pair(page, "Ps", "E00L1300", c.design_shell);
     pair(page, "Pt", "E00L1300", c.design_tube);
     temperatures(page, c.design_temperature);
+    // The design cases take no differential expansion: "- / -", the form of
+    // the operating row's pair.
     page.bind("gamma-min").dash();
-    page.bind("slash").dash();
+    page.bind("slash").text("W00L01", "/");
     page.bind("gamma-max").dash();
     page.bind("condition").text("C00L09", "Operating");
     pair(page, "Ps", "E00L1300", c.shell_pressure);

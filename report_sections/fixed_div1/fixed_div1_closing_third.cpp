@@ -187,7 +187,7 @@ void joint_load_page() {
     // only its allowables are checked against the loads above.
     std::string type_text(text.substr(0, std::min<std::size_t>(40, text.size())));
     type_text.erase(type_text.find_last_not_of(' ') + 1);
-    type_text += ", column " + std::to_string(column) + " below";
+    type_text += " (joint column " + std::to_string(column) + " below)";
     page.bind("type").text("W00L60", type_text);
     page.bind("over");
     for (std::int64_t r = 1; r <= kShownRows; ++r) {

@@ -304,6 +304,12 @@ void joint_page(PageRun& run) {
     value_or_dash(p.bind("Le"), limits.first_table > 0.0f, "E00A0000", limits.first_table, "D00L33");
     value_or_dash(p.bind("Let"), limits.second_table > 0.0f, "E00A0000", limits.second_table, "D00L33");
     value_or_dash(p.bind("Lmax"), limits.governing > 0.0f, "E00A0000", limits.governing, "D00L33");
+    const CheckOutcome joint = allowable_check(w(fts::kTubeLoadCopy), limits.governing);
+    force(p.bind("Wt"), w(fts::kTubeLoadCopy));
+    p.bind("relation").check_relation(joint);
+    value_or_dash(p.bind("Lmax"), limits.governing > 0.0f, "E00A0000", limits.governing, "D00L33");
+    p.bind("mark").check_mark(joint);
+    p.bind("legend").check_legend({joint}, kJointLoadLegend);
     run.show("B_MA0144");
 }
 

@@ -61,9 +61,10 @@ void operating_cases_page(const OperatingCasesPage& data) {
     page.bind("unit");
     for (const char* label : {"D00L11", "D00L43", "D00L11", "D00L43", "D00L11", "D00L01"}) page.label(label);
     for (std::int64_t row = kFirstOperatingRow; row <= kLastRow; ++row) {
-        const char* names[] = {"name", "T", "Ps", "Ts,m", "Pt", "Tt,m", "gamma"};
+        // A row without conditions (a user case not given) is blank, and
+        // its line is left out.
         if (!operating_case_given(row)) {
-            for (const char* name : names) page.bind(name).dash();
+            for (const char* name : {"name", "T", "Ps", "Ts,m", "Pt", "Tt,m", "gamma"}) page.bind(name).text("W00L01", "");
             continue;
         }
         page.bind("name").text("W00L20", LOAD_CASE_NAMES(row).view());

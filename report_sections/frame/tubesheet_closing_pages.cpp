@@ -105,8 +105,13 @@ void joint_cells(FramePage& page, const JointCellNames& names, float allowable, 
         page.value("E00L0000", allowable);
     else
         page.dash();
+    // Without an allowable the load's "-" already says "none: not checked":
+    // the mark stays blank rather than repeat it.
     page.bind(names.mark);
-    page.text("C00L01", not_checked ? "-" : kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))]);
+    if (allowable <= 0.0f)
+        page.text("C00L01", " ");
+    else
+        page.text("C00L01", not_checked ? "-" : kOutcomeMarks[static_cast<int>(allowable_check(largest, allowable))]);
 }
 
 }  // namespace
@@ -153,7 +158,7 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     // allowables are checked against the loads.
     std::string type_text(joint_type_title());
     type_text.erase(type_text.find_last_not_of(' ') + 1);
-    if (column != 0 && !type_text.empty()) type_text += ", column " + std::to_string(column) + " below";
+    if (column != 0 && !type_text.empty()) type_text += " (joint column " + std::to_string(column) + " below)";
     page.bind("type").text("W00L60", type_text);
     page.bind("unit").label("D00L33");
     const bool column_read = column != 0;
@@ -191,8 +196,13 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
                 page.dash();
         }
     }
-    page.bind("code").text("W00L33", bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
-    page.bind("division").text("W00L10", bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10));
+    const std::string code(bvos_selection(kDesignCodeText, RAW_INPUT(in::kDivisionClass), 33));
+    page.bind("code").text("W00L33", code);
+    // The code's name already names its division ("ASME VIII Div. 2 Class
+    // 1"): the division is not said twice.
+    const bool named = code.find("Div") != std::string::npos;
+    page.bind("division").text("W00L10", named ? std::string(" ")
+                                               : std::string(bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10)));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
     for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);

@@ -67,8 +67,11 @@ void wrapped(const std::string& text, std::vector<std::string>& lines) {
     if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line.substr(0, kRowWidth));
 }
 
-std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
-                                      const std::vector<MessageText>& texts, int units, int design_code) {
+namespace {
+
+std::vector<std::string> message_rows(const std::vector<MessageTableBlock::Sent>& sent,
+                                      const std::vector<MessageText>& texts, int units, int design_code,
+                                      bool failures) {
     std::set<std::int64_t> failed_checks;
     for (std::size_t n = 0; n < texts.size(); ++n)
         if (texts[n].failed_check) failed_checks.insert(static_cast<std::int64_t>(n));
@@ -77,7 +80,7 @@ std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>
     for (int order = 0; order <= 5; ++order)
         for (const MessageTableBlock::Sent& m : sent) {
             if (kind_order(m.kind) != order) continue;
-            if (!message_is_failure(m.kind == msg::kError, m.number, failed_checks)) continue;
+            if (message_is_failure(m.kind == msg::kError, m.number, failed_checks) != failures) continue;
             const auto key = std::tuple{m.kind, m.number, m.component};
             if (std::find(listed.begin(), listed.end(), key) != listed.end()) continue;
             listed.push_back(key);
@@ -96,22 +99,40 @@ std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>
     return rows;
 }
 
-void write_failed_checks_page(std::string_view destination) {
-    const std::vector<std::string> rows =
-        failure_rows(MESSAGE_TABLE.sent, load_message_texts(get_install_folder()), whole_number(UNIT_SYSTEM()),
-                     whole_number(DESIGN_CODE()));
-    const std::int64_t failures = std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r[0] != ' '; });
+// One list on pages of form `key`, its count in the first field.
+void write_message_list(std::string_view destination, const std::vector<std::string>& rows, const char* key) {
+    const std::int64_t listed = std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r[0] != ' '; });
     const std::size_t pages = std::max<std::size_t>(1, (rows.size() + kRowsPerPage - 1) / kRowsPerPage);
     for (std::size_t p = 0; p < pages; ++p) {
         write_page_break();
         SectionPage page;
-        page.bind("count").text("W00L40", failures == 0 ? std::string("none recorded")
-                                                        : std::to_string(failures) + " recorded");
+        page.bind("count").text("W00L40", listed == 0 ? std::string("none recorded")
+                                                      : std::to_string(listed) + " recorded");
         page.bind("row");
         for (int r = 0; r < kRowsPerPage; ++r) {
             const std::size_t at = p * kRowsPerPage + static_cast<std::size_t>(r);
             page.text("W00L78", at < rows.size() ? rows[at] : std::string());
         }
-        page.show(destination, "B_DN0086");
+        page.show(destination, key);
     }
+}
+
+}  // namespace
+
+std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
+                                      const std::vector<MessageText>& texts, int units, int design_code) {
+    return message_rows(sent, texts, units, design_code, true);
+}
+
+std::vector<std::string> other_message_rows(const std::vector<MessageTableBlock::Sent>& sent,
+                                            const std::vector<MessageText>& texts, int units, int design_code) {
+    return message_rows(sent, texts, units, design_code, false);
+}
+
+void write_failed_checks_page(std::string_view destination) {
+    const std::vector<MessageText> texts = load_message_texts(get_install_folder());
+    const int units = whole_number(UNIT_SYSTEM());
+    const int code = whole_number(DESIGN_CODE());
+    write_message_list(destination, failure_rows(MESSAGE_TABLE.sent, texts, units, code), "B_DN0086");
+    write_message_list(destination, other_message_rows(MESSAGE_TABLE.sent, texts, units, code), "B_DN0087");
 }

@@ -1,8 +1,9 @@
-// The report's list of the run's failures, its last page: every Error and
-// every failed check the run recorded, with the part and the two values of
+// The report's lists of the run's messages, its last pages: first every Error
+// and every failed check the run recorded, with the part and the two values of
 // its message line, so the signed report names what the host's closing line
-// names. The lines are the message lines the host reads, judged by the same
-// flags (services/failed_checks.h).
+// names; then every other message (Limits, Warnings, Suggestions, Notes), so
+// the signed report holds all the console says. The lines are the message
+// lines the host reads, judged by the same flags (services/failed_checks.h).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,14 @@
 std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
                                       const std::vector<MessageText>& texts, int units, int design_code);
 
-// Writes the list (form "B_DN0086", 16 lines a page; one page that says no
-// failure was recorded when there is none) from the messages the run has
-// sent so far, judged and worded by the install folder's message texts.
+// The same lines for the messages that are not failures (Limits, Warnings,
+// Suggestions, Notes, in that order, each kind in the run's order; a line
+// sent twice listed once).
+std::vector<std::string> other_message_rows(const std::vector<MessageTableBlock::Sent>& sent,
+                                            const std::vector<MessageText>& texts, int units, int design_code);
+
+// Writes the two lists (forms "B_DN0086", the failures, and "B_DN0087", the
+// other messages; 16 lines a page; one page that says none was recorded when
+// a list is empty) from the messages the run has sent so far, judged and
+// worded by the install folder's message texts.
 void write_failed_checks_page(std::string_view destination);

@@ -270,6 +270,7 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     factor_of(page, "Kz", "E00L2200", w(wsr::kKz));
     factor_of(page, "Kzt", "E00L2200", w(wsr::kKzt));
     factor_of(page, "Kd", "E00L2200", w(wsr::kKd));
+    factor_of(page, "I", "E00L2200", w(wsr::kWindImportance));
     page.bind("speed-unit").text("C00L04", speed_unit);
     factor_of(page, "V", "E00L1100", w(wsr::kWindSpeed));
     page.bind("force-unit").label("D00L55");

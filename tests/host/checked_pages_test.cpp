@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +175,7 @@ std::vector<std::string> report_failure_numbers(const std::vector<std::string>& 
     bool on_page = false;
     for (const std::string& line : lines) {
         if (line.rfind(" FAILED CHECKS AND ERRORS OF THE RUN", 0) == 0) on_page = true;
+        if (line.rfind(" OTHER MESSAGES OF THE RUN", 0) == 0) on_page = false;
         if (!on_page) continue;
         if (line == " Errors and failed checks ..... none recorded") none = true;
         for (const char* kind : {"Error ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
@@ -185,6 +188,32 @@ std::vector<std::string> report_failure_numbers(const std::vector<std::string>& 
     }
     errors.insert(errors.end(), checks.begin(), checks.end());
     return errors;
+}
+
+// Every message line's lead, "<kind> <number>, <part>", of the lines that
+// begin with `indent` and a kind word, from `from` on (the console's list,
+// or the report's two last pages).
+std::set<std::string> message_leads(const std::vector<std::string>& lines, const std::string& indent,
+                                    const std::string& from) {
+    std::set<std::string> leads;
+    bool on = from.empty();
+    for (const std::string& line : lines) {
+        if (!from.empty() && line.rfind(from, 0) == 0) on = true;
+        if (!on) continue;
+        for (const char* kind : {"Error ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
+            if (line.rfind(indent + kind, 0) != 0) continue;
+            const std::size_t colon = line.find(": ");
+            if (colon != std::string::npos) leads.insert(line.substr(indent.size(), colon - indent.size()));
+        }
+    }
+    return leads;
+}
+
+std::vector<std::string> output_lines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 }  // namespace
@@ -209,6 +238,12 @@ TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
         const std::vector<std::string> named = closing_numbers(run.output);
         EXPECT_EQ(listed, named) << name;
         EXPECT_EQ(none, named.empty()) << name;
+        // Its last pages hold every message the console lists, the Warnings
+        // and Notes after the failures, and no other.
+        const std::vector<std::string> report = report_lines(folder.file(name + ".ZTO"));
+        EXPECT_EQ(message_leads(report, " ", " FAILED CHECKS AND ERRORS OF THE RUN"),
+                  message_leads(output_lines(run.output), "  ", "Messages of the run"))
+            << name;
     }
 }
 

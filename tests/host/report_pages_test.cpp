@@ -353,8 +353,8 @@ const Field kFields[] = {
      " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
     // The joint type as the report names it elsewhere ("type 3 tube
     // joint"), no input word, and the joint column the table checks.
-    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Joint Tube joint type 3: expanded, column 8 below"},
-    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded, column 8 below"},
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (joint column 8 below)"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (joint column 8 below)"},
     // A name that fills its 20 cells stands a cell apart from its material
     // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
     // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
@@ -495,7 +495,7 @@ const Field kFields[] = {
     // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
-     " The saddle design takes no wind or seismic load (lateral-load basis: none)."},
+     " No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one)."},
     // Volumes: no item number; no area for what a fixed unit has not.
     {"BEM_CS", " VOLUMES, WEIGHTS AND INSULATION", " Further weight, given ...............           -"},
     {"BEM_CS", " TUBE SURFACE AREAS", " One U-bend ..........................           -"},
@@ -746,10 +746,10 @@ const Field kFields[] = {
     // The operating cases in the order the analysis ran them, as the results
     // table numbers them (operating 1: Pt 240, Ps 0; 2: Ps 150, Pt 0; 3:
     // both; 4: neither).
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 1                350         0      300       240      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 2                350       150      300         0      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 3                350       150      300       240      400    0.1397"},
-    {"BEM_CS", " OPERATING LOAD CASES", " Operating 4                350         0      300         0      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 5                350         0      300       240      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 6                350       150      300         0      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 7                350       150      300       240      400    0.1397"},
+    {"BEM_CS", " OPERATING LOAD CASES", " Operating 8                350         0      300         0      400    0.1397"},
     {"BEM_CS", " TUBESHEET RESULTS OF THE LOAD CASES",
      " Pt               240       0     240       0     240       0     240       0"},
     // The shell's SPS,s as the page states the rule: 3 S = 3 x 17100 = 51300
@@ -1055,7 +1055,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
     for (const Case& c : cases) {
         // Then, in every report, where the run's failures are listed.
         std::vector<std::string> first_lines = c.first_lines;
-        first_lines.push_back(" The run's Errors and failed checks: listed on the report's last page.");
+        first_lines.push_back(" Errors and failed checks, then the other messages: on the report's last pages.");
         const std::vector<std::string>& lines = example_report_lines(c.example);
         ASSERT_GT(lines.size(), first_lines.size()) << c.example;
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first_lines.size())),

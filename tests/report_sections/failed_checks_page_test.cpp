@@ -1,4 +1,4 @@
-// The report's list of the run's failures: Errors and failed checks only,
+// The report's lists of the run's messages. The failures: Errors and failed checks only,
 // Errors first, each kind in the run's order, a line sent twice listed
 // once, worded as the host words it (the message texts of the install
 // folder, the values in their units, US customary and SI), long texts
@@ -58,6 +58,37 @@ TEST(FailedChecksPage, ErrorsThenFailedChecksWordedAsTheHostWordsThem) {
     EXPECT_EQ(si[1], "   the required thickness, 11.55 mm.");
     // Nothing failed: no line.
     EXPECT_TRUE(failure_rows({{952, msg::kWarning, 17, 0.0f, 0.0f}}, texts(), 1, 1).empty());
+}
+
+// The other list holds what the first leaves out: Warnings and Notes that are
+// no failed check, in the host's kind order, each line once, values in units.
+TEST(FailedChecksPage, OtherMessagesListTheWarningsAndNotesTheFailuresLeaveOut) {
+    PageFixture f;
+    ASSERT_FALSE(texts()[785].failed_check);
+    const std::vector<Sent> sent = {
+        {2008, msg::kError, 0, 1.0f, 0.0f},      // an Error: on the failures' list only
+        {203, msg::kWarning, 2, 0.4547f, 0.25f}, // a failed check: on the failures' list only
+        {785, msg::kNote, 38, 3.5f, 2.9f},       // a Note: after the Warnings
+        {952, msg::kWarning, 17, 0.0f, 0.0f},
+        {952, msg::kWarning, 17, 0.0f, 0.0f},    // sent again: listed once
+    };
+    const std::vector<std::string> us = other_message_rows(sent, texts(), 1, 1);
+    const std::vector<std::string> expected = {
+        "Warning 952, Front tubesheet flange (17): The allowable-stress ratio of the",
+        "   cylinder is 1 or less.",
+        "Note 785, Tubes (38): The tubesheet thickness built, 3.5 in, is well above the",
+        "   largest thickness the analysis requires, 2.9 in.",
+    };
+    EXPECT_EQ(us, expected);
+    // SI: the same plates in mm (3.5 in = 88.9 mm, 2.9 in = 73.66 mm).
+    const std::vector<std::string> si = other_message_rows({{785, msg::kNote, 38, 88.9f, 73.66f}}, texts(), 2, 1);
+    const std::vector<std::string> expected_si = {
+        "Note 785, Tubes (38): The tubesheet thickness built, 88.9 mm, is well above",
+        "   the largest thickness the analysis requires, 73.66 mm.",
+    };
+    EXPECT_EQ(si, expected_si);
+    // No failure is on it, and nothing but failures leaves it empty.
+    EXPECT_TRUE(other_message_rows({{2008, msg::kError, 0, 1.0f, 0.0f}}, texts(), 1, 1).empty());
 }
 
 }  // namespace

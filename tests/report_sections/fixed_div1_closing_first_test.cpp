@@ -111,6 +111,7 @@ struct ClosingFixture : PageFixture {
 };
 
 Strings dashes(int n) { return Strings(static_cast<std::size_t>(n), "-"); }
+Strings blanks(int n) { return Strings(static_cast<std::size_t>(n), ""); }
 Strings joined(std::initializer_list<Strings> parts) {
     Strings all;
     for (const Strings& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -183,8 +184,9 @@ TEST(FixedDiv1ClosingFirst, OperatingCasesPage) {
         "85", "10.342", "148.9", "0", "21.1", "1.158",      // 1.0342 N/mm2 x 10
         "176.7", "10.342", "148.9", "17.237", "204.4", "0.792",
     };
-    const Strings us_tail = joined({dashes(7), {"Row ten, only a tube", "110", "0", "0", "0", "120", "0.0"}, dashes(21)});
-    const Strings si_tail = joined({dashes(7), {"Row ten, only a tube", "43.3", "0", "0", "0", "48.9", "0"}, dashes(21)});
+    // Rows without conditions send blanks, which leave their lines out.
+    const Strings us_tail = joined({blanks(7), {"Row ten, only a tube", "110", "0", "0", "0", "120", "0.0"}, blanks(21)});
+    const Strings si_tail = joined({blanks(7), {"Row ten, only a tube", "43.3", "0", "0", "0", "48.9", "0"}, blanks(21)});
     auto named = [](const Strings& names, const Strings& rows) {
         Strings out;
         for (std::size_t r = 0; r < names.size(); ++r) {
@@ -194,7 +196,8 @@ TEST(FixedDiv1ClosingFirst, OperatingCasesPage) {
         }
         return out;
     };
-    const Strings standard = {"Operating 1", "Operating 2", "Operating 3", "Operating 4"};
+    // Numbered as the result tables number the cases, 5-8.
+    const Strings standard = {"Operating 5", "Operating 6", "Operating 7", "Operating 8"};
     // The 20 characters a name shows, trailing blank dropped.
     const Strings own = {"Start-up", "Upset, tube side at", "Shell side only", "Both sides"};
     const Case cases[] = {
@@ -248,7 +251,7 @@ TEST(FixedDiv1ClosingFirst, LoadCaseNamesFromEachCall) {
     load_case_names_from_input(2.0f);
     EXPECT_EQ(LOAD_CASE_NAMES(6).str(), "Own second case");
     load_case_names_from_input(0.0f);
-    EXPECT_EQ(LOAD_CASE_NAMES(6).str(), "Operating 2");
+    EXPECT_EQ(LOAD_CASE_NAMES(6).str(), "Operating 6");
     DESCRIPTION_TEXTS(desc::kOperatingCases, 2).assign("");
     load_case_names_from_input(2.0f);
     EXPECT_TRUE(LOAD_CASE_NAMES(6).is_blank());
@@ -332,7 +335,7 @@ TEST(FixedDiv1ClosingFirst, ConditionsPage) {
         ClosingFixture::store(uxs::kGamma, 7) = 0.0456f;
         B_FXTSR1("DO ", 11, 0);
         const Strings expected = joined({{"psi", "psi", "F", "F", "F", "F", "in", "Design", "-15", "/", "150", "-14.7", "/",
-                                          "250", "300", "400", c.tubes_design, "390", "-", "-", "-"},
+                                          "250", "300", "400", c.tubes_design, "390", "-", "/", "-"},
                                          c.operating});
         EXPECT_EQ(f.fields("B_MB0150"), expected) << c.what;
         f.expect_closing_templates();
@@ -372,7 +375,7 @@ TEST(FixedDiv1ClosingFirst, ConditionsPageSi) {
     // 1.1 x 10 = 11; 1.7237 x 10 = 17.237.
     EXPECT_EQ(f.fields("B_MB0150"),
               (Strings{"bar", "bar", "C", "C", "C", "C", "mm", "Design", "-1", "/", "10.34", "0", "/", "17.24", "150",
-                       "200", "200", "200", "-", "-", "-", "Operating", "0", "/", "11", "0", "/", "17.237", "148.9",
+                       "200", "200", "200", "-", "/", "-", "Operating", "0", "/", "11", "0", "/", "17.237", "148.9",
                        "190.5", "190.5", "190.5", "0", "/", "0"}));
 }
 
@@ -849,18 +852,22 @@ TEST(FixedDiv1ClosingFirst, ShippedExampleShowsTheFirstClosingPages) {
     // them (tube side 240 psi, shell side 150 psi, both, neither; gamma
     // 0.1397 in over the tubes between the 3.5 in tubesheets of the bonnets'
     // gasketed flanges); rows 9-13 without conditions.
-    EXPECT_EQ(row_values(find(" Operating 1"), 21), (Strings{"350", "0", "300", "240", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 2"), 21), (Strings{"350", "150", "300", "0", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 3"), 21), (Strings{"350", "150", "300", "240", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" Operating 4"), 21), (Strings{"350", "0", "300", "0", "400", "0.1397"}));
-    EXPECT_EQ(row_values(find(" -", 5), 21), dashes(6));
+    EXPECT_EQ(row_values(find(" Operating 5"), 21), (Strings{"350", "0", "300", "240", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 6"), 21), (Strings{"350", "150", "300", "0", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 7"), 21), (Strings{"350", "150", "300", "240", "400", "0.1397"}));
+    EXPECT_EQ(row_values(find(" Operating 8"), 21), (Strings{"350", "0", "300", "0", "400", "0.1397"}));
+    // Rows 9-13 have no conditions: their lines are left out.
+    const auto fifth = at(" Operating 8");
+    ASSERT_NE(fifth, lines.end());
+    EXPECT_EQ(row_values(*(fifth + 1)), Strings{});
+    EXPECT_EQ((fifth + 2)->rfind(" T: the tubesheet metal temperature", 0), 0u) << *(fifth + 2);
     // Conditions: no vacuum; the tubes at the larger design temperature; the
     // operating row at the metal temperatures and row 8's 350 F.
     title = " DESIGN AND OPERATING CONDITIONS";
     const auto design = at(" Design ");
     ASSERT_NE(design, lines.end());
     EXPECT_EQ(*design, " Design                   0 /     150                 0 /     240");
-    EXPECT_EQ(row_values(*(design + 1)), (Strings{"300", "400", "400", "400", "-", "-", "-"}));
+    EXPECT_EQ(row_values(*(design + 1)), (Strings{"300", "400", "400", "400", "-", "/", "-"}));
     const auto operating = at(" Operating  ");
     ASSERT_NE(operating, lines.end());
     EXPECT_EQ(*operating, " Operating                0 /     150                 0 /     240");

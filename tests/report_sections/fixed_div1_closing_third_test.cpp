@@ -315,7 +315,7 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         fx_closing_pages_third();
         // The joint's own column named with its text: the ten listed below
         // are every joint of the table, this one's the column checked.
-        EXPECT_EQ(f.named("B_MB0151", "type"), std::string(c.text) + ", column " + std::to_string(c.column) + " below")
+        EXPECT_EQ(f.named("B_MB0151", "type"), std::string(c.text) + " (joint column " + std::to_string(c.column) + " below)")
             << c.type;
         EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
         const std::string col = std::to_string(c.column);
@@ -341,24 +341,25 @@ TEST(FixedDiv1ClosingThird, JointColumnTableAtTheLargestLoad) {
         Strings column_2;
     };
     // Allowable loads of row r, column k: 10 r + k (first), 20 r + k
-    // (second), except column 2 of the second table, which has none (0);
+    // (second), except column 2 of the second table, which has none (0):
+    // "-" for factor and load, and a blank mark rather than a second "-";
     // factored joint value 100 r.
     const Case cases[] = {
         // Largest in row 6 (125); rows 5-8 largest 125 against row 6's
         // loads: column 1 61 and 121 (both over), column 2 62 and none.
         // Factors 61/600 = 0.10, 121/600 = 0.20, 62/600 = 0.10.
         {"largest in row 6", {30, 40, 50, 60, 70, 125, 80, 90}, 1,
-         {"0.1", "61", "*", "0.2", "121", "*"}, {"0.1", "62", "*", "-", "-", "-"}},
+         {"0.1", "61", "*", "0.2", "121", "*"}, {"0.1", "62", "*", "-", "-", ""}},
         // Largest 41 in row 4: compared with row 4's 41 (equal, no mark)
         // and 81; column 2 42. Factors 41/400 = 0.10, 81/400 = 0.20,
         // 42/400 = 0.105, 0.1 at two decimals.
         {"largest in row 4", {10, 20, 30, 41, 5, 5, 5, 5}, 1,
-         {"0.1", "41", "", "0.2", "81", ""}, {"0.1", "42", "", "-", "-", "-"}},
+         {"0.1", "41", "", "0.2", "81", ""}, {"0.1", "42", "", "-", "-", ""}},
         // All 0: row 1's loads, nothing over them; 11/100, 21/100, 12/100.
         {"all loads 0", {0, 0, 0, 0, 0, 0, 0, 0}, 1,
-         {"0.11", "11", "", "0.21", "21", ""}, {"0.12", "12", "", "-", "-", "-"}},
+         {"0.11", "11", "", "0.21", "21", ""}, {"0.12", "12", "", "-", "-", ""}},
         {"AD 2000", {30, 40, 50, 60, 70, 125, 80, 90}, 3,
-         {"0.1", "61", "-", "0.2", "121", "-"}, {"0.1", "62", "-", "-", "-", "-"}},
+         {"0.1", "61", "-", "0.2", "121", "-"}, {"0.1", "62", "-", "-", "-", ""}},
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -180,10 +180,12 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
     const Page pages[] = {
         // Wt 1234.56; the weld's 3000; option 1 in case 2: the full-strength
         // joint 4510.4; joint type 4 reads column 2 (2500 in row 2); the second
-        // table 0, none: "-"; Lmax the least of 3000, 4510.4, 2500.
+        // table 0, none: "-"; Lmax the least of 3000, 4510.4, 2500; the check
+        // line 1234.56 <= 2500: no mark, no legend.
         {"B_MA0144",
-         {"3", "3", "1235 lbf", "3", "3000 lbf", "4510 lbf", "2500 lbf", "-", "2500 lbf"},
-         {"3", "3", "1235 N", "3", "3000 N", "4510 N", "2500 N", "-", "2500 N"}},
+         {"3", "3", "1235 lbf", "3", "3000 lbf", "4510 lbf", "2500 lbf", "-", "2500 lbf", "1235 lbf", "<=",
+          "2500 lbf", "", ""},
+         {"3", "3", "1235 N", "3", "3000 N", "4510 N", "2500 N", "-", "2500 N", "1235 N", "<=", "2500 N", "", ""}},
         // k 0.8, span 36, lt 28.8, rt 0.2423 (two decimals in SI), lt/rt,
         // Ct (two decimals), 3.25 - ..., Fs (up to four decimals).
         {"B_MA0142",
@@ -358,8 +360,14 @@ TEST(FixedDiv1JointShell, AllowableJointLoad) {
         }
         B_FXTSR1("DO ", 11, 0);
         const Strings fields = f.fields("B_MA0144");
-        ASSERT_EQ(fields.size(), 9u) << c.what;
-        EXPECT_EQ(Strings(fields.begin() + 4, fields.end()), c.shown) << c.what;
+        ASSERT_EQ(fields.size(), 14u) << c.what;
+        EXPECT_EQ(Strings(fields.begin() + 4, fields.begin() + 9), c.shown) << c.what;
+        // The check line: the fixture's Wt, 0 here, within any Lmax given;
+        // with none given the check is not made and says so.
+        const bool none = c.shown.back() == "-";
+        const Strings check = none ? Strings{"0 lbf", "", "-", "-", kNotCheckedLegend}
+                                   : Strings{"0 lbf", "<=", c.shown.back(), "", ""};
+        EXPECT_EQ(Strings(fields.begin() + 9, fields.end()), check) << c.what;
     }
 }
 

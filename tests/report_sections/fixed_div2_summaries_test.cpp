@@ -248,7 +248,7 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         t.tube_temp(5) = us ? 100.0f : 37.78f;
         result(uxt::kGamma, 5) = us ? -0.2905f : -7.3787f;
         t.tube_temp(6) = us ? 420.0f : 215.56f;      // a temperature alone
-        TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 7) = 99.0f;  // nothing given: dashes all the same
+        TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, 7) = 99.0f;  // nothing given: left out all the same
         t.pt(8) = result(uxt::kTubePressure, 8) = us ? 250.0f : 1.7236893f;  // a pressure alone
         stored(uxs::kThickness, 1) = us ? 1.5f : 38.1f;
         B_FXTSR2("DO ", 11, 0);
@@ -260,10 +260,11 @@ TEST(FixedDiv2Summaries, UserLoadCases) {
         EXPECT_EQ(f.fields("B_MB0052", 14, 7),
                   us ? (Strings{"Upset", "0", "0", "0", "0", "420", "0.0"})
                      : (Strings{"Upset", "0", "0", "0", "0", "215.6", "0"}));
-        EXPECT_EQ(f.fields("B_MB0052", 21, 7), Strings(7, "-")) << units;
+        // A case with nothing given sends blanks: its line is left out.
+        EXPECT_EQ(f.fields("B_MB0052", 21, 7), Strings(7, "")) << units;
         EXPECT_EQ(f.fields("B_MB0052", 28, 7), us ? (Strings{"", "0", "0", "0", "250", "0", "0.0"})
                                                   : (Strings{"", "0", "0", "0", "17.237", "0", "0"}));
-        EXPECT_EQ(f.fields("B_MB0052", 35, 35), Strings(35, "-")) << units;
+        EXPECT_EQ(f.fields("B_MB0052", 35, 35), Strings(35, "")) << units;
         // B_MB0042: letter, four labels, marks 6-13, Pt 14-21, Ps 22-29,
         // Tt,m 30-37, Ts,m 38-45, ..., h 102-109 (E00L8200).
         EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-2 4.18.8.4");  // the title's rule

@@ -457,12 +457,12 @@ TEST(FloatingHeadReport, JointTable) {
         // 900/1700 = 0.53 (case 2); 801/1602 = 0.5 (case 1). The tables'
         // own efficiencies (0.5, 0.7) are not shown.
         {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1,
-         "Tube joint type 1: expanded, column 10 below", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
-        {"all loads 0", {}, 1, 1, "Tube joint type 1: expanded, column 10 below", {"0.5", "801", "", "0.5", "801", ""},
+         "Tube joint type 1: expanded (joint column 10 below)", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
+        {"all loads 0", {}, 1, 1, "Tube joint type 1: expanded (joint column 10 below)", {"0.5", "801", "", "0.5", "801", ""},
          {"-", "-"}},
-        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1: expanded, column 10 below", {"0.5", "850", "-", "0.53", "900", "-"},
+        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1: expanded (joint column 10 below)", {"0.5", "850", "-", "0.53", "900", "-"},
          {"-", "7001"}},
-        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10: welded, column 3 below", {"0.5", "850", "*", "0.53", "900", ""},
+        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10: welded (joint column 3 below)", {"0.5", "850", "*", "0.53", "900", ""},
          {"-", "7002"}},
         {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"}},
     };
@@ -493,7 +493,8 @@ TEST(FloatingHeadReport, JointTable) {
         // The allowable L1 of the type's column, cases 1 and 2.
         EXPECT_EQ(f.named_marks(key, "L1", 1, 2), c.case_1_limits) << c.what;
         EXPECT_EQ(f.named(key, "code"), "ASME VIII Division 1") << c.what;
-        EXPECT_EQ(f.named(key, "division"), "Div. 1") << c.what;
+        // The code's name says its division: not repeated.
+        EXPECT_EQ(f.named(key, "division"), "") << c.what;
         // Joint column 1.
         Strings first_row;
         for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})

@@ -203,12 +203,14 @@ TEST(WindSeismicSection, WindPageUnits) {
     for (const std::int64_t rtf : {0, 1}) {
         WindFixture f(2);
         RTF_FLAG = rtf;
-        PageFixture::store_section(129, {{7, 160.0f}, {8, 0.61f}, {12, 125000.0f}, {31, 0.613f}}, 2);
+        PageFixture::store_section(129, {{5, 1.15f}, {7, 160.0f}, {8, 0.61f}, {12, 125000.0f}, {31, 0.613f}}, 2);
         B_OWIND("DO ");
         RTF_FLAG = 0;
         const CapturedPage* p = f.page("B_MB0056");
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->fields.size(), 20u);
+        ASSERT_EQ(p->fields.size(), 21u);
+        // qz = c Kz Kzt Kd V^2 I: the importance factor stands among its operands.
+        EXPECT_EQ(f.named("B_MB0056", "I"), "1.15") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "speed-unit"), "km/h") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "V"), "160") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "force-unit"), "N") << rtf;
@@ -252,7 +254,7 @@ TEST(WindSeismicSection, SupportText) {
         // The basis "none" (2, and the default 0) is said with the reason.
         EXPECT_EQ(f.named("B_MB0067", "basis"),
                   basis == 1.0f ? "The saddle design takes the governing wind or seismic load of this page."
-                                : "The saddle design takes no wind or seismic load (lateral-load basis: none).")
+                                : "No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one).")
             << basis;
     }
 }

@@ -383,8 +383,18 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         EXPECT_EQ(f.named("B_AC0049", "b"), "180 mm");
         EXPECT_EQ(f.named("B_AC0050", "given-label"), "");
         EXPECT_EQ(f.named("B_AC0050", "given-allowable"), "");
-        EXPECT_EQ(f.named("B_AC0050", "Ft"), "-");
+        // No uplift beyond the half weight: Ft 0, and the page says why.
+        EXPECT_EQ(f.named("B_AC0050", "Ft"), "0 N");
+        EXPECT_EQ(f.named("B_AC0050", "Ft-rule"), "Ft = 0: the half operating weight holds the uplift Fu");
         EXPECT_EQ(f.named("B_AC0050", "eccentric-tension"), "-");
+    }
+    {
+        // An uplift beyond the half weight: (Fu - W/2) / nb as stored, with its rule.
+        ZickFixture f(1);
+        ZickFixture::store({{203, 500.0f}});  // the uplift per bolt
+        B_OZICK("DO ");
+        EXPECT_EQ(f.named("B_AC0050", "Ft"), "500 lbf");
+        EXPECT_EQ(f.named("B_AC0050", "Ft-rule"), "Ft = (Fu - half operating weight) / bolts per saddle");
     }
     {
         ZickFixture f(1);
