@@ -1,4 +1,5 @@
 #include "services/result_writers.h"
+#include "services/held_outputs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,6 +46,7 @@ std::string fixed6(double value) {
 std::string decimal(std::int64_t value) { return std::to_string(value); }
 
 void put_line(const std::string& line) {
+    if (outputs_held()) return;
     std::fwrite(line.data(), 1, line.size(), RESULTS_FILE);
 }
 

@@ -562,19 +562,25 @@ TEST_F(FixedDriver, DoubleTubesheetPairs) {
 // The shipped fixed-tubesheet example through the entry point: per call of
 // the driver one TEMA calculation, the front's main analysis and four runs,
 // the rear's main analysis (and four runs when its section differs), all in
-// configuration b (flange 17, no flange 24).
+// configuration b (flange 17, no flange 24). The rating of the plates built
+// then runs main analyses of its own, outside the driver's calls, each with
+// the plate built given.
 struct ExampleCount {
     static inline int driver_calls = 0;
+    static inline std::vector<bool> in_driver;  // per analysis call: made by a call of the driver
 };
 void counting_driver(const float& a, const float& b, const float& c, const float& d, float& e, float& f, float& g,
                      float& h, std::int64_t& i) {
     ++ExampleCount::driver_calls;
+    ExampleCount::in_driver.resize(Stand::calls.size(), false);
     B_TSFXDR(a, b, c, d, e, f, g, h, i);
+    ExampleCount::in_driver.resize(Stand::calls.size(), true);
 }
 
 TEST(FixedDriverExample, ShippedExample) {
     Stand::reset();
     ExampleCount::driver_calls = 0;
+    ExampleCount::in_driver.clear();
     tubesheet_design_routines().fixed = counting_driver;
     fixed_tubesheet_routines() = {tema_stand, pair_stand, uhx_stand};
     capture_host();
@@ -587,9 +593,13 @@ TEST(FixedDriverExample, ShippedExample) {
     QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "BEM_CS", results.c_str());
     tubesheet_design_routines() = {};
     fixed_tubesheet_routines() = {};
+    ExampleCount::in_driver.resize(Stand::calls.size(), false);
     auto count = [](float comp, std::int64_t extra) {
         int k = 0;
-        for (const UhxCall& c : Stand::calls) k += (c.comp == comp && c.extra == extra) ? 1 : 0;
+        for (std::size_t at = 0; at < Stand::calls.size(); ++at) {
+            const UhxCall& c = Stand::calls[at];
+            k += (ExampleCount::in_driver[at] && c.comp == comp && c.extra == extra) ? 1 : 0;
+        }
         return k;
     };
     const int n = ExampleCount::driver_calls;
@@ -600,6 +610,15 @@ TEST(FixedDriverExample, ShippedExample) {
     EXPECT_EQ(count(12, 0), n);
     EXPECT_TRUE(count(12, 1) == 0 || count(12, 1) == 4 * n);
     for (const UhxCall& c : Stand::calls) EXPECT_EQ(c.config, 2.0f);
+    // The rating's trials: main analyses of the plate built, given.
+    int trials = 0;
+    for (std::size_t at = 0; at < Stand::calls.size(); ++at) {
+        if (ExampleCount::in_driver[at]) continue;
+        ++trials;
+        EXPECT_EQ(Stand::calls[at].extra, 0);
+        EXPECT_GT(Stand::calls[at].user_thk, 0.0f);
+    }
+    EXPECT_GT(trials, 0);
 }
 
 }  // namespace
