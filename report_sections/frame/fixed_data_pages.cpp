@@ -263,8 +263,10 @@ void fixed_rating_page(FramePage& page, std::string_view destination, std::int64
         page.bind(design[p]);
         if (rated) page.value_unit("E00A2300", x.design, "D00L28");
         else page.dash();
+        // A plate that fails at every pressure tried holds none.
         page.bind(mawp[p]);
-        if (rated) page.value_unit("E00A2300", x.mawp, "D00L28");
+        if (rated && !x.none_passes) page.value_unit("E00A2300", x.mawp, "D00L28");
+        else if (rated) page.text("W00L04", "none");
         else page.dash();
         page.bind(fail[p]);
         if (rated && x.failing > 0.0f) page.value_unit("E00A2300", x.failing, "D00L28");
