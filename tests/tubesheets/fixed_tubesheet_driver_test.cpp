@@ -15,6 +15,7 @@
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "common/tubesheet_results.h"
 #include "engine/qel.h"
 #include "pressure_parts/cylinder_fixture.h"
@@ -622,3 +623,37 @@ TEST(FixedDriverExample, ShippedExample) {
 }
 
 }  // namespace
+
+namespace fixed_joint_rating {
+
+// A shell expansion joint of a fixed-tubesheet exchanger is checked by its
+// stresses at the shell-side design pressure: the rating enters that
+// pressure as the MAWP of the joint (both columns), in the MAWP table's
+// stress unit, from the side's design pressure as the table's side holds it
+// (in its label unit): psi as it is, 10 bar = 1.0 N/mm2, 10 kgf/cm2 = 0.1
+// kgf/mm2. Without a joint nothing is entered.
+struct JointCase {
+    const char* name;
+    float unit_system, design, joint_material, expected;
+};
+const JointCase kJointCases[] = {
+    {"US, 150 psi", 1, 150.0f, 1109, 150.0f},
+    {"SI, 10 bar", 2, 10.0f, 1109, 1.0f},
+    {"metric, 10 kgf/cm2", 3, 10.0f, 1109, 0.1f},
+    {"no joint", 1, 150.0f, 0, 0.0f},
+};
+
+TEST(FixedJointRating, JointTakesTheShellDesignPressureAsItsMawp) {
+    for (const JointCase& c : kJointCases) {
+        reset_run_state();
+        EXCHANGER_TYPE() = 1;
+        UNIT_SYSTEM_SLOT() = c.unit_system;
+        ZTYP(slot::kShellSide) = c.design;
+        ZMAT(comp::kExpansionJoint) = c.joint_material;
+        rate_fixed_tubesheets();
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignMawp), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientMawp), c.expected) << c.name;
+    }
+}
+
+}  // namespace fixed_joint_rating
