@@ -631,16 +631,18 @@ namespace fixed_joint_rating {
 // pressure as the MAWP of the joint (both columns), in the MAWP table's
 // stress unit, from the side's design pressure as the table's side holds it
 // (in its label unit): psi as it is, 10 bar = 1.0 N/mm2, 10 kgf/cm2 = 0.1
-// kgf/mm2. Without a joint nothing is entered.
+// kgf/mm2; at the shell side's design temperature and the room temperature
+// of the test (70 F, 20 C) where the joint's rule left none. Without a joint
+// nothing is entered.
 struct JointCase {
     const char* name;
-    float unit_system, design, joint_material, expected;
+    float unit_system, design, design_temperature, joint_material, expected, test_temperature;
 };
 const JointCase kJointCases[] = {
-    {"US, 150 psi", 1, 150.0f, 1109, 150.0f},
-    {"SI, 10 bar", 2, 10.0f, 1109, 1.0f},
-    {"metric, 10 kgf/cm2", 3, 10.0f, 1109, 0.1f},
-    {"no joint", 1, 150.0f, 0, 0.0f},
+    {"US, 150 psi", 1, 150.0f, 300.0f, 1109, 150.0f, 70.0f},
+    {"SI, 10 bar", 2, 10.0f, 150.0f, 1109, 1.0f, 20.0f},
+    {"metric, 10 kgf/cm2", 3, 10.0f, 150.0f, 1109, 0.1f, 20.0f},
+    {"no joint", 1, 150.0f, 300.0f, 0, 0.0f, 0.0f},
 };
 
 TEST(FixedJointRating, JointTakesTheShellDesignPressureAsItsMawp) {
@@ -649,11 +651,28 @@ TEST(FixedJointRating, JointTakesTheShellDesignPressureAsItsMawp) {
         EXCHANGER_TYPE() = 1;
         UNIT_SYSTEM_SLOT() = c.unit_system;
         ZTYP(slot::kShellSide) = c.design;
+        ZNO(slot::kShellSide) = c.design_temperature;
         ZMAT(comp::kExpansionJoint) = c.joint_material;
         rate_fixed_tubesheets();
         EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignMawp), c.expected) << c.name;
         EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientMawp), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignTemperature),
+                        c.joint_material > 0 ? c.design_temperature : 0.0f)
+            << c.name;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientTemperature), c.test_temperature) << c.name;
     }
+    // The temperatures the joint's rule left stay.
+    reset_run_state();
+    EXCHANGER_TYPE() = 1;
+    UNIT_SYSTEM_SLOT() = 1;
+    ZTYP(slot::kShellSide) = 150.0f;
+    ZNO(slot::kShellSide) = 300.0f;
+    ZMAT(comp::kExpansionJoint) = 1109;
+    MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignTemperature) = 310.0f;
+    MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientTemperature) = 60.0f;
+    rate_fixed_tubesheets();
+    EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignTemperature), 310.0f);
+    EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientTemperature), 60.0f);
 }
 
 }  // namespace fixed_joint_rating

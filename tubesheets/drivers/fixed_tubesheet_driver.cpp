@@ -10,6 +10,7 @@
 #include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
+#include "common/mawp_table.h"
 #include "common/pressure_units.h"
 #include "common/fixed_tubesheet_rating.h"
 #include "common/raw_input.h"
@@ -778,7 +779,11 @@ void rate_fixed_tubesheets() {
     const float joint_pressure = ZTYP(slot::kShellSide) * label_pressure_to_stress_unit();
     for (int c = comp::kJointPartA; c <= comp::kExpansionJoint; ++c) {
         if (!(ZMAT(c) > 0.0f) || !(joint_pressure > 0.0f)) continue;
-        MAWP(static_cast<float>(c), 0.0f, 0.0f, joint_pressure, 0.0f, 0.0f, joint_pressure);
+        // The temperatures its own rule left, else those of the shell side's
+        // design and of the test.
+        const float design_temperature = MAWP_TABLE(c, mawp::kDesignTemperature) > 0.0f ? 0.0f : ZNO(slot::kShellSide);
+        const float test_temperature = MAWP_TABLE(c, mawp::kAmbientTemperature) > 0.0f ? 0.0f : room_test_temperature();
+        MAWP(static_cast<float>(c), design_temperature, 0.0f, joint_pressure, test_temperature, 0.0f, joint_pressure);
     }
     if (!S.rated[0] && !S.rated[1]) return;
     UhxFixedState state;
