@@ -1,5 +1,4 @@
 #include "services/message_recorder.h"
-#include "services/held_outputs.h"
 
 #include <cmath>
 
@@ -7,6 +6,7 @@
 
 #include "common/message_table.h"
 #include "common/run_control.h"
+#include "services/held_outputs.h"
 #include "services/result_writers.h"
 #include "common/whole_number.h"
 

@@ -1,5 +1,4 @@
 #include "services/result_writers.h"
-#include "services/held_outputs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "services/held_outputs.h"
 #include "services/results_file.h"
 #include "platform/ornith.h"
 
