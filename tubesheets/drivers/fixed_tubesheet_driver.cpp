@@ -735,6 +735,9 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
         TSR_FLG_LOAD_OPER(side) = S.flange[side - 1].load_bolt;
         TSR_FLG_LOAD_GASKET(side) = S.flange[side - 1].load_seating;
+        // No search of the allowable differential expansion: the checks are
+        // those of the exchanger's own expansion.
+        ZARR17(slot::kSideExtra) = 0.0f;
         UhxArguments a = S.main_args[side - 1];
         a.user_thk = plate;
         a.extra_run = 0;
