@@ -18,6 +18,7 @@
 
 #include "host_run.h"
 #include "report_lines.h"
+#include "common/input_items.h"
 #include "services/message_numbers.h"
 #include "test_support.h"
 
@@ -36,13 +37,18 @@ const std::set<long> kAnalysisChecks = {
 // channels and the tubes.
 const std::set<long> kSharedParts = {1, 2, 3, 38};
 
-// Examples whose plates given as built do not make the exchanger the design
-// run built, so the property cannot be put to them: the design run added a
-// shell expansion joint once the analysis without one reached its thickness
-// limit (a plate given never reaches it); the design run of BEM_MTJ_IN
+// The example whose plates given as built do not make the exchanger the
+// design run built, so the property cannot be put to it: its design run
 // restarted its plates on a shell overstress, which a given plate does not.
-const std::set<std::string> kNotReproducedByGivenPlates = {"BEM_UC",   "BEM_UC6", "BEM_UC6_DIV2", "BEM_UC_DIV2",
-                                                           "NEN_DIV2", "NEN_RAD", "NEN_RING",     "BEM_MTJ_IN"};
+const std::set<std::string> kNotReproducedByGivenPlates = {"BEM_MTJ_IN"};
+
+// A design run that added a shell expansion joint once the analysis without
+// one reached its thickness limit (a plate given never reaches it): the
+// bellows it added (unreinforced U-shaped, kind 3) is given with the plates.
+constexpr const char* kJointAddedLine = " Added by the run: the analysis without a joint reached its thickness limit.";
+constexpr const char* kAddedBellowsLine = " Kind of bellows ............................ unreinforced U-shaped";
+constexpr int kWithShellJoint = 2;
+constexpr int kUnreinforcedBellows = 3;
 
 struct Finding {
     long number, component;
@@ -86,7 +92,7 @@ std::string results_value(const std::string& results, const std::string& key) {
 }
 
 // The input with item `item` set to `value`.
-std::string with_item(std::string text, int item, const std::string& value) {
+std::string with_item(std::string text, std::int64_t item, const std::string& value) {
     const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
     const std::string changed = std::regex_replace(text, line, "$01" + value);
     if (changed != text) return changed;
@@ -97,7 +103,7 @@ std::string with_item(std::string text, int item, const std::string& value) {
     return text;
 }
 
-double item_value(const std::string& text, int item) {
+double item_value(const std::string& text, std::int64_t item) {
     std::smatch m;
     const std::regex line("\"1\"," + std::to_string(item) + ",([^\r\n]*)");
     return std::regex_search(text, m, line) ? std::stod(m[1]) : 0.0;
@@ -204,14 +210,23 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         ASSERT_GE(mawp.size(), 125u) << name;
         // MAWP of tubesheet s on side p, in the MAWP table's unit.
         const double table[2][2] = {{mawp[10], mawp[123]}, {mawp[11], mawp[124]}};
-        const std::string given = with_item(with_item(input, 1032, number(front.plate)), 1082, number(rear.plate));
+        std::string given = with_item(with_item(input, in::kFrontTubesheetThickness, number(front.plate)),
+                                      in::kRearTubesheetThickness, number(rear.plate));
+        const auto has = [&](const char* line) {
+            return std::find(design.report.begin(), design.report.end(), line) != design.report.end();
+        };
+        if (has(kJointAddedLine)) {
+            ASSERT_TRUE(has(kAddedBellowsLine)) << name << ": a joint of another kind was added";
+            given = with_item(with_item(given, in::kExpansionJoint, std::to_string(kWithShellJoint)),
+                              in::kExpansionJointKind, std::to_string(kUnreinforcedBellows));
+        }
 
         // The plates given as built, at the design pressures: the design itself.
         const ExampleRun as_built = run_input(folder, "G", given);
         EXPECT_TRUE(analysis_failures(as_built.results).empty()) << name << ": the plates given fail at the design pressures";
 
         for (int p = 0; p < 2; ++p) {
-            const int item = p == 0 ? 7 : 8;
+            const int item = p == 0 ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
             const double design_input = item_value(input, item);
             // From the MAWP table's unit to the input's: 1 (psi), 10 (bar), 100 (kgf/cm2).
             double to_input = design_input / front.design[p];
@@ -235,7 +250,7 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         }
     }
     // The examples of fixed tubesheets that design clean.
-    EXPECT_GE(rated, 22);
+    EXPECT_GE(rated, 29);
     EXPECT_GE(checked_above, 14);
 }
 
