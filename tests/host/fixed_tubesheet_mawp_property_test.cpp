@@ -38,8 +38,10 @@ const std::set<long> kAnalysisChecks = {
 const std::set<long> kSharedParts = {1, 2, 3, 38};
 
 // The example whose plates given as built do not make the exchanger the
-// design run built, so the property cannot be put to it: its design run
-// restarted its plates on a shell overstress, which a given plate does not.
+// design run built, so the property cannot be put to it: with its plates
+// given, its thick joint is designed to another spring rate (7432 kgf/mm
+// against the design run's 9365), and the shell at the joint fails (769) at
+// the design pressures.
 const std::set<std::string> kNotReproducedByGivenPlates = {"BEM_MTJ_IN"};
 
 // A design run that added a shell expansion joint once the analysis without
