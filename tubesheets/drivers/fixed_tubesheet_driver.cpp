@@ -753,6 +753,10 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         largest_passing_pressure(std::fmin(start > 0.0f ? start : design, cap), kRatingResolution * design, cap, passes);
     rating.plate = plate;
     rating.design = design;
+    // A plate that fails at every pressure tried holds none: its row takes
+    // half the least pressure tried, below every failing trial and far below
+    // the design pressure, so the table marks it (0 would leave the
+    // estimate in place).
     rating.mawp = static_cast<float>(r.none_passes ? 0.5 * r.failing : r.pressure);
     rating.failing = static_cast<float>(r.failing);
     rating.runs = r.runs;
