@@ -255,21 +255,23 @@ void fixed_rating_page(FramePage& page, std::string_view destination, std::int64
     const char* fail[] = {"fail-s", "fail-t"};
     const char* check[] = {"check-s", "check-t"};
     const char* in_case[] = {"case-s", "case-t"};
+    // Pressures to three significant figures at least: a rating of 0.136
+    // kgf/mm2 is not shown as 0.1.
     bool held[2] = {false, false};
     std::int64_t cases = 0, conditions = 0;
     for (int p = 0; p < 2; ++p) {
         const FixedTubesheetRating& x = r[p];
         const bool rated = x.plate > 0.0f;
         page.bind(design[p]);
-        if (rated) page.value_unit("E00A2300", x.design, "D00L28");
+        if (rated) page.significant_unit("E00A2300", x.design, "D00L28");
         else page.dash();
         // A plate that fails at every pressure tried holds none.
         page.bind(mawp[p]);
-        if (rated && !x.none_passes) page.value_unit("E00A2300", x.mawp, "D00L28");
+        if (rated && !x.none_passes) page.significant_unit("E00A2300", x.mawp, "D00L28");
         else if (rated) page.text("W00L04", "none");
         else page.dash();
         page.bind(fail[p]);
-        if (rated && x.failing > 0.0f) page.value_unit("E00A2300", x.failing, "D00L28");
+        if (rated && x.failing > 0.0f) page.significant_unit("E00A2300", x.failing, "D00L28");
         else page.dash();
         // A MAWP held to the design pressure is governed by that cap, not by a check.
         page.bind(check[p]).text("W00L22", !rated ? "-" : x.capped_at_design ? "design pressure (a)" : check_name(x.message));
