@@ -28,6 +28,15 @@ inline float input_pressure_to_side_unit(float unit_system) {
     return 1.0f;
 }
 
+// Factor from a pressure in the unit the side pressures are labelled in
+// (psi; bar for N/mm2, kgf/cm2 for kgf/mm2), as the design pressures of the
+// MAWP table's sides are held, to the run's stress unit of the MAWP table.
+inline float label_pressure_to_stress_unit() {
+    if (UNIT_SYSTEM_SLOT() == 2.0f) return 0.1f;
+    if (UNIT_SYSTEM_SLOT() == 3.0f) return 0.01f;
+    return 1.0f;
+}
+
 // Factors from psi and from pounds to the run's stress and force units
 // (N/mm2 or kgf/mm2; N or kgf), for rules that work inside in psi and pounds.
 inline float psi_to_stress_unit() {

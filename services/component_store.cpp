@@ -7,6 +7,7 @@
 #include "common/run_reset.h"
 #include "services/file_opener.h"
 #include "services/file_units.h"
+#include "services/held_outputs.h"
 #include "services/message_recorder.h"
 #include "common/word_arrays.h"
 
@@ -111,6 +112,6 @@ void DSKIO(std::int64_t mode, std::int64_t source, std::int64_t count, std::int6
     }
     if (mode == store::kRead)
         read_section(section, not_stored);
-    else
+    else if (!outputs_held())
         store_section(source, count, section);
 }

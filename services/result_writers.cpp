@@ -7,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "services/held_outputs.h"
 #include "services/results_file.h"
 #include "platform/ornith.h"
 
@@ -45,6 +46,7 @@ std::string fixed6(double value) {
 std::string decimal(std::int64_t value) { return std::to_string(value); }
 
 void put_line(const std::string& line) {
+    if (outputs_held()) return;
     std::fwrite(line.data(), 1, line.size(), RESULTS_FILE);
 }
 

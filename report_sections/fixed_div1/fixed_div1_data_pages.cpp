@@ -234,4 +234,8 @@ void fx_data_pages() {
     }
     if (two_diameter_shell()) two_diameter_geometry_page(page);
     tubes_page(page);
+    if (fixed_rating_shown(W.side)) {
+        fx_page_step();
+        fixed_rating_page(page, W.destination.view(), W.side);
+    }
 }

@@ -92,4 +92,8 @@ void fd2_data_pages() {
     materials_page(page);
     dimensions_page(page, !(RAW_INPUT(in::kBothResultSets) <= 1.0f));
     tubes_page(page);
+    if (fixed_rating_shown(W.side)) {
+        fd2_page_step();
+        fixed_rating_page(page, W.destination.view(), W.side);
+    }
 }

@@ -5,12 +5,14 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/fixed_tubesheet_rating.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/two_diameter_shell_data.h"
 #include "common/vocabularies.h"
 #include "report/form_pages.h"
 #include "services/message_recorder.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
 namespace {
@@ -190,4 +192,101 @@ void fixed_title_pages(std::string_view destination, const FixedTitlePage& data)
     if (letter < 'a' || letter > 'd') return;
     const std::string sketch = std::string("B_IM001") + static_cast<char>('0' + (letter - 'a'));
     B_FORM(destination, sketch, PAGE_STREAM, PAGE_LINE.view(), FORM_REPLY);
+}
+
+namespace {
+
+// The check a message number tells, as the rating page names it.
+std::string_view check_name(std::int64_t message) {
+    switch (message) {
+        case msg::kTubesheetBendingAbove: return "tubesheet bending";
+        case msg::kTubesheetShearStressAbove: return "tubesheet shear";
+        case msg::kTubeStressAbove: return "tube stress";
+        case msg::kTubeBucklingAbove:
+        case msg::kTubeBucklingUncorrodedAbove: return "tube buckling";
+        case msg::kShellMembraneAbove: return "shell membrane";
+        case msg::kShellCompressionAbove: return "shell compression";
+        case msg::kChannelTotalStressAbove: return "channel at the joint";
+        case msg::kUhxShellAboveAllowable:
+        case msg::kShellStressAboveAllowable: return "shell at the joint";
+        case msg::kTubeJointLoadAboveFirstAllowable:
+        case msg::kTubeJointLoadAboveSecondAllowable: return "tube-joint load";
+        default: return "-";
+    }
+}
+
+// "6, uncorroded"; "-" without a case.
+std::string case_text(std::int64_t load_case, std::int64_t condition) {
+    if (load_case <= 0) return "-";
+    return std::to_string(load_case) + (condition == 2 ? ", uncorroded" : ", corroded");
+}
+
+// The cases of a mask as runs: "1-8, 10".
+std::string cases_text(std::int64_t cases, std::int64_t conditions) {
+    std::string text;
+    for (int c = 1; c <= kUhxCases; ++c) {
+        if ((cases >> (c - 1) & 1) == 0) continue;
+        int last = c;
+        while (last < kUhxCases && (cases >> last & 1) != 0) ++last;
+        if (!text.empty()) text += ", ";
+        text += last > c ? std::to_string(c) + "-" + std::to_string(last) : std::to_string(c);
+        c = last;
+    }
+    if (text.empty()) return "-";
+    if (conditions == 3) return text + ", corroded and uncorroded";
+    return text + (conditions == 2 ? ", uncorroded" : ", corroded");
+}
+
+}  // namespace
+
+bool fixed_rating_shown(std::int64_t side) {
+    if (side < 1 || side > 2) return false;
+    const auto& r = FIXED_TUBESHEET_RATING.side[side - 1];
+    return r[0].plate > 0.0f || r[1].plate > 0.0f;
+}
+
+void fixed_rating_page(FramePage& page, std::string_view destination, std::int64_t side) {
+    if (!fixed_rating_shown(side)) return;
+    const FixedTubesheetRating(&r)[2] = FIXED_TUBESHEET_RATING.side[side - 1];
+    page.bind("plate");
+    length(page, r[0].plate > 0.0f ? r[0].plate : r[1].plate);
+    const char* design[] = {"ps", "pt"};
+    const char* mawp[] = {"mawp-s", "mawp-t"};
+    const char* fail[] = {"fail-s", "fail-t"};
+    const char* check[] = {"check-s", "check-t"};
+    const char* in_case[] = {"case-s", "case-t"};
+    // Pressures to three significant figures at least: a rating of 0.136
+    // kgf/mm2 is not shown as 0.1.
+    bool held[2] = {false, false};
+    std::int64_t cases = 0, conditions = 0;
+    for (int p = 0; p < 2; ++p) {
+        const FixedTubesheetRating& x = r[p];
+        const bool rated = x.plate > 0.0f;
+        page.bind(design[p]);
+        if (rated) page.significant_unit("E00A2300", x.design, "D00L28");
+        else page.dash();
+        // A plate that fails at every pressure tried holds none.
+        page.bind(mawp[p]);
+        if (rated && !x.none_passes) page.significant_unit("E00A2300", x.mawp, "D00L28");
+        else if (rated) page.text("W00L04", "none");
+        else page.dash();
+        page.bind(fail[p]);
+        if (rated && x.failing > 0.0f) page.significant_unit("E00A2300", x.failing, "D00L28");
+        else page.dash();
+        // A MAWP held to the design pressure is governed by that cap, not by a check.
+        page.bind(check[p]).text("W00L22", !rated ? "-" : x.capped_at_design ? "design pressure (a)" : check_name(x.message));
+        page.bind(in_case[p]).text("W00L22", rated && !x.capped_at_design ? case_text(x.load_case, x.condition) : "-");
+        held[p] = rated && x.capped_at_design;
+        cases |= x.cases;
+        conditions |= x.conditions;
+    }
+    page.bind("cases").text("W00L45", cases_text(cases, conditions));
+    // Why a MAWP is held to its design pressure: the analysis takes the
+    // parts that pressure designed as they were designed there.
+    std::string_view note = " ";
+    if (held[0] && held[1]) note = "(a) the head flange's W* and the shell joint are those of the design pressure";
+    else if (held[1]) note = "(a) the analysis takes the head flange's W* as designed at this pressure";
+    else if (held[0]) note = "(a) the shell expansion joint's stresses were checked at this pressure";
+    page.bind("note").text("W00L78", note);
+    page.show(destination, "B_MB0187");
 }

@@ -101,3 +101,11 @@ struct FixedTitlePage {
     float governing_case = 0;
 };
 void fixed_title_pages(std::string_view destination, const FixedTitlePage& data);
+
+// The MAWP of the tubesheet's plate as built (B_MB0187), both divisions: the
+// rating of tubesheet `side` (1 front, 2 rear) on each pressure side, the
+// check and load case that govern it and the load cases it covers; nothing
+// when the plate was not rated.
+void fixed_rating_page(FramePage& page, std::string_view destination, std::int64_t side);
+// Whether tubesheet `side` has a rating to show.
+bool fixed_rating_shown(std::int64_t side);

@@ -107,12 +107,15 @@ bool inside_floating_head() {
     return (type == 3.0f || type == 4.0f) && rear > 50.0f && rear < 70.0f;
 }
 
+bool expansion_joint_part(int c) {
+    return (c >= comp::kJointPartA && c <= comp::kExpansionJoint) || shown_name(c) == 122;
+}
+
 NoMawpReason no_mawp_reason(int c) {
     if (MAWP_TABLE(c, mawp::kDesignMawp) > 0.0f) return NoMawpReason::kNone;
     // The expansion joint's rule checks its stresses at the design
     // pressure; it stores its temperatures and allowables, no pressure.
-    if ((c >= comp::kJointPartA && c <= comp::kExpansionJoint) || shown_name(c) == 122)
-        return NoMawpReason::kExpansionJoint;
+    if (expansion_joint_part(c)) return NoMawpReason::kExpansionJoint;
     if (inside_floating_head() && (c == comp::kRearHeadCover || c == comp::kExtraFlangeB ||
                                    c == comp::kRearTubesheetBolting))
         return NoMawpReason::kFloatingHeadPart;
@@ -133,12 +136,16 @@ std::string_view reason_reference(NoMawpReason reason) {
 // expansion joint do not meet in one exchanger; should both be listed, one
 // line names both.
 std::string reason_note(const std::vector<MawpRow>& rows) {
-    bool joint = false, floating = false;
+    bool joint = false, floating = false, rated_joint = false;
     for (const MawpRow& row : rows) {
         const NoMawpReason reason = no_mawp_reason(row.values);
         joint = joint || reason == NoMawpReason::kExpansionJoint;
         floating = floating || reason == NoMawpReason::kFloatingHeadPart;
+        rated_joint = rated_joint || (expansion_joint_part(row.values) && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f);
     }
+    // A joint rated at the pressure its stresses were checked at: its row
+    // holds that pressure, and the side's lowest MAWP is no higher.
+    if (rated_joint && !joint && !floating) return "Expansion joint: MAWP = the design pressure its stresses were checked at";
     const std::string a(kExpansionJointReference), b(kFloatingHeadReference);
     if (joint && floating)
         return a + " expansion joint, " + b + " floating-head part: rated by their own rules, no MAWP";

@@ -467,10 +467,12 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // break, and heads its first, second and third closing pages (the third
     // before its tube page and before the joint interface-pressure pages);
     // two closing pages of three forms continue on a page of their own,
-    // where their third form would run the page past a sheet.
+    // where their third form would run the page past a sheet. The MAWP page
+    // of the plate built follows the tubes page under a heading of its own,
+    // and the pages after it pair the other way round: one break fewer.
     const Example examples[] = {{"BEM_CS", bundle, true, false,
                                  {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent, kPage,
-                                  kPage, kPage, kPage, kPage, kPage, kPage},
+                                  kPage, kPage, kPage, kPage, kPage},
                                  4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kPage, kPage, kPage, kPage, kPage, kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},

@@ -57,13 +57,17 @@ std::vector<std::string> starting(const std::vector<std::string>& lines, const s
 // the corroded set is analysed at that plate less its allowances (cs 0.125 +
 // ct 0 in): 3.375 in, where the corroded pass's own design search had stopped
 // at 2.5625 in. Every result of the designed plate is then that of the same
-// plate given (items 1032 = 1082 = 3.5 in): the tubesheets' MAWP rows agree,
-// the shell side's 217.1 psi (it showed 235.5 psi, the MAWP of the thicker
-// corroded plate 3.5 in that the allowable-pressure runs analysed). Q = P (X
-// / t + 1), t 3.5 in, X the excess of the plate analysed over the required
-// (the allowances counted once; they were counted twice, 222.5 and 215.7):
-// corroded 150 (1 + (3.375 - 1.809)/3.5) = 217.1 psi (1.809 in the largest
-// h bending, case 6), new 150 (1 + (3.375 + 0.125 - 2.0924)/3.5) = 210.3 psi.
+// plate given (items 1032 = 1082 = 3.5 in): the tubesheets' MAWP rows agree.
+// The shell side's MAWP is the largest shell pressure at which the analysis
+// of the 3.5 in plate passes every check: tube buckling of case 6,
+// uncorroded, governs. The compressive tube stress sigma t,2 of case 6 (Ps
+// 150 psi and the thermal expansion) is -7606.45 psi, of case 8 (the thermal
+// expansion alone) -7338.17 psi, against Stb 7611.14 psi; the stress goes
+// with Ps, so it reaches Stb at 150 (7611.14 - 7338.17) / (7606.45 -
+// 7338.17) = 152.62 psi: the rating passes at 152.57 psi and fails at 152.67
+// psi (the search's step, 0.1 % of 150 psi). New and cold at the 70 F
+// allowable, 20000 / 20000 x 152.57 = 152.6 psi. (The thickness excess had
+// given 217.1 psi, at which the analysis of the same plate fails 876.)
 TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     TempFolder folder;
     const std::vector<std::string> designed = variant_report("BEM_CLAD", {}, folder, "DESIGNED");
@@ -73,7 +77,11 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
         EXPECT_TRUE(has(*report, " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"));
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   217.1#      70    20000   210.3#");
+    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   152.6#      70    20000   152.6#");
+    EXPECT_TRUE(has(designed, " MAWP, corroded, design temp. . 152.57 psi              240 psi"));
+    EXPECT_TRUE(has(designed, " A check fails at ............. 152.67 psi              -"));
+    EXPECT_TRUE(has(designed, " Governing check .............. tube buckling           design pressure (a)"));
+    EXPECT_TRUE(has(designed, " Its load case ................ 6, uncorroded           -"));
     for (const char* prefix : {" Front tubesheet          S", " Front tubesheet          T", " Rear tubesheet           S",
                                " Rear tubesheet           T"}) {
         const std::vector<std::string> d = starting(designed, prefix), g = starting(given, prefix);

@@ -370,6 +370,14 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     ASSERT_EQ(f.pages.size(), 1u);
     EXPECT_EQ(named(f.pages[0], "note"),
               "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
+
+    // The joint rated at the pressure its stresses were checked at: its row
+    // shows that pressure, and the note says where it comes from.
+    f.pages.clear();
+    component(comp::kExpansionJoint, {300, 17500, 150, 70, 20000, 150});
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    EXPECT_EQ(named(f.pages[0], "note"), "Expansion joint: MAWP = the design pressure its stresses were checked at");
 }
 
 // The bolting 101 of a front joint (flanges 17 and 21): tube side, and its

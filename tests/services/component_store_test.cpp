@@ -9,6 +9,7 @@
 #include "common/component_store.h"
 #include "common/run_reset.h"
 #include "services/file_units.h"
+#include "services/held_outputs.h"
 #include "services/host_interface.h"
 #include "test_support.h"
 
@@ -80,4 +81,26 @@ TEST_F(ComponentStoreFile, AStoredSectionIsFoundThroughASecondUnit) {
     float word = 0.0f;
     std::memcpy(&word, file.data() + 2 * kStoreRecordBytes + kStoreRecordBytes + 49 * 4, 4);
     EXPECT_EQ(word, -1.0f);
+}
+
+// A section stored while the outputs are held is not stored: the store's
+// index and file stay as they were, and a read finds the section as before
+// (never stored: not_stored 1; stored: its earlier words).
+TEST_F(ComponentStoreFile, HeldOutputsStoreNoSection) {
+    std::int64_t not_stored = -1;
+    for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+    COMPONENT_RECORD(1) = 1.5f;
+    DSKIO(store::kStore, store::kFromRecord, 5, 15, not_stored);
+    {
+        const HeldOutputs held;
+        COMPONENT_RECORD(1) = 2.5f;
+        DSKIO(store::kStore, store::kFromRecord, 5, 15, not_stored);
+        DSKIO(store::kStore, store::kFromRecord, 5, 120, not_stored);
+    }
+    EXPECT_EQ(DSKIO_INDEX.first_record(120), 0);
+    DSKIO(store::kRead, 0, 5, 15, not_stored);
+    EXPECT_EQ(not_stored, 0);
+    EXPECT_EQ(COMPONENT_WORKAREA(1), 1.5f);
+    DSKIO(store::kRead, 0, 5, 120, not_stored);
+    EXPECT_EQ(not_stored, 1);
 }

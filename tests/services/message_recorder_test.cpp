@@ -10,7 +10,9 @@
 #include "common/message_table.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "services/held_outputs.h"
 #include "services/message_recorder.h"
+#include "services/result_writers.h"
 #include "engine/qel.h"
 #include "services/results_file.h"
 #include "test_support.h"
@@ -252,4 +254,23 @@ TEST_F(MessageRecorder, ALoadCaseCheckIsToldByItsCaseOfTheLargestRatio) {
     record_case_message(782, msg::kWarning, WorstCase{1.0f, 0.5f, 3, 1});
     record_case_message(783, msg::kWarning, WorstCase{});
     EXPECT_EQ(lines(), "Message,Warning; 782;38;-12000.000000; 2;8000.000000; 2,0\n");
+}
+
+// While the outputs are held (a trial run of an analysis) nothing is sent or
+// remembered: the same message afterwards is sent as the first of its pair,
+// and a result line written during the hold is not on the file.
+TEST_F(MessageRecorder, HeldOutputsSendAndRememberNothing) {
+    {
+        const HeldOutputs held;
+        message(11, 769, msg::kWarning, 52183.0f, 51300.0f);
+        record_case_message(876, msg::kWarning, [] {
+            WorstCase w;
+            w.offer(-7719.0f, 7611.0f, 6, 2);
+            return w;
+        }());
+        write_result_real("TubSh_Sigma_to", 1.0f);
+    }
+    EXPECT_EQ(lines(), "");
+    message(11, 769, msg::kWarning, 100.0f, 200.0f);
+    EXPECT_EQ(lines(), "Message,Warning; 769;11;100.000000; 0;200.000000; 0,0\n");
 }

@@ -15,6 +15,7 @@
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 #include "common/tubesheet_results.h"
 #include "engine/qel.h"
 #include "pressure_parts/cylinder_fixture.h"
@@ -562,19 +563,25 @@ TEST_F(FixedDriver, DoubleTubesheetPairs) {
 // The shipped fixed-tubesheet example through the entry point: per call of
 // the driver one TEMA calculation, the front's main analysis and four runs,
 // the rear's main analysis (and four runs when its section differs), all in
-// configuration b (flange 17, no flange 24).
+// configuration b (flange 17, no flange 24). The rating of the plates built
+// then runs main analyses of its own, outside the driver's calls, each with
+// the plate built given.
 struct ExampleCount {
     static inline int driver_calls = 0;
+    static inline std::vector<bool> in_driver;  // per analysis call: made by a call of the driver
 };
 void counting_driver(const float& a, const float& b, const float& c, const float& d, float& e, float& f, float& g,
                      float& h, std::int64_t& i) {
     ++ExampleCount::driver_calls;
+    ExampleCount::in_driver.resize(Stand::calls.size(), false);
     B_TSFXDR(a, b, c, d, e, f, g, h, i);
+    ExampleCount::in_driver.resize(Stand::calls.size(), true);
 }
 
 TEST(FixedDriverExample, ShippedExample) {
     Stand::reset();
     ExampleCount::driver_calls = 0;
+    ExampleCount::in_driver.clear();
     tubesheet_design_routines().fixed = counting_driver;
     fixed_tubesheet_routines() = {tema_stand, pair_stand, uhx_stand};
     capture_host();
@@ -587,9 +594,13 @@ TEST(FixedDriverExample, ShippedExample) {
     QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "BEM_CS", results.c_str());
     tubesheet_design_routines() = {};
     fixed_tubesheet_routines() = {};
+    ExampleCount::in_driver.resize(Stand::calls.size(), false);
     auto count = [](float comp, std::int64_t extra) {
         int k = 0;
-        for (const UhxCall& c : Stand::calls) k += (c.comp == comp && c.extra == extra) ? 1 : 0;
+        for (std::size_t at = 0; at < Stand::calls.size(); ++at) {
+            const UhxCall& c = Stand::calls[at];
+            k += (ExampleCount::in_driver[at] && c.comp == comp && c.extra == extra) ? 1 : 0;
+        }
         return k;
     };
     const int n = ExampleCount::driver_calls;
@@ -600,6 +611,68 @@ TEST(FixedDriverExample, ShippedExample) {
     EXPECT_EQ(count(12, 0), n);
     EXPECT_TRUE(count(12, 1) == 0 || count(12, 1) == 4 * n);
     for (const UhxCall& c : Stand::calls) EXPECT_EQ(c.config, 2.0f);
+    // The rating's trials: main analyses of the plate built, given.
+    int trials = 0;
+    for (std::size_t at = 0; at < Stand::calls.size(); ++at) {
+        if (ExampleCount::in_driver[at]) continue;
+        ++trials;
+        EXPECT_EQ(Stand::calls[at].extra, 0);
+        EXPECT_GT(Stand::calls[at].user_thk, 0.0f);
+    }
+    EXPECT_GT(trials, 0);
 }
 
 }  // namespace
+
+namespace fixed_joint_rating {
+
+// A shell expansion joint of a fixed-tubesheet exchanger is checked by its
+// stresses at the shell-side design pressure: the rating enters that
+// pressure as the MAWP of the joint (both columns), in the MAWP table's
+// stress unit, from the side's design pressure as the table's side holds it
+// (in its label unit): psi as it is, 10 bar = 1.0 N/mm2, 10 kgf/cm2 = 0.1
+// kgf/mm2; at the shell side's design temperature and the room temperature
+// of the test (70 F, 20 C) where the joint's rule left none. Without a joint
+// nothing is entered.
+struct JointCase {
+    const char* name;
+    float unit_system, design, design_temperature, joint_material, expected, test_temperature;
+};
+const JointCase kJointCases[] = {
+    {"US, 150 psi", 1, 150.0f, 300.0f, 1109, 150.0f, 70.0f},
+    {"SI, 10 bar", 2, 10.0f, 150.0f, 1109, 1.0f, 20.0f},
+    {"metric, 10 kgf/cm2", 3, 10.0f, 150.0f, 1109, 0.1f, 20.0f},
+    {"no joint", 1, 150.0f, 300.0f, 0, 0.0f, 0.0f},
+};
+
+TEST(FixedJointRating, JointTakesTheShellDesignPressureAsItsMawp) {
+    for (const JointCase& c : kJointCases) {
+        reset_run_state();
+        EXCHANGER_TYPE() = 1;
+        UNIT_SYSTEM_SLOT() = c.unit_system;
+        ZTYP(slot::kShellSide) = c.design;
+        ZNO(slot::kShellSide) = c.design_temperature;
+        ZMAT(comp::kExpansionJoint) = c.joint_material;
+        rate_fixed_tubesheets();
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignMawp), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientMawp), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignTemperature),
+                        c.joint_material > 0 ? c.design_temperature : 0.0f)
+            << c.name;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientTemperature), c.test_temperature) << c.name;
+    }
+    // The temperatures the joint's rule left stay.
+    reset_run_state();
+    EXCHANGER_TYPE() = 1;
+    UNIT_SYSTEM_SLOT() = 1;
+    ZTYP(slot::kShellSide) = 150.0f;
+    ZNO(slot::kShellSide) = 300.0f;
+    ZMAT(comp::kExpansionJoint) = 1109;
+    MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignTemperature) = 310.0f;
+    MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientTemperature) = 60.0f;
+    rate_fixed_tubesheets();
+    EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kDesignTemperature), 310.0f);
+    EXPECT_FLOAT_EQ(MAWP_TABLE(comp::kExpansionJoint, mawp::kAmbientTemperature), 60.0f);
+}
+
+}  // namespace fixed_joint_rating

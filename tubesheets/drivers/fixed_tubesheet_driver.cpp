@@ -10,6 +10,9 @@
 #include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
+#include "common/mawp_table.h"
+#include "common/pressure_units.h"
+#include "common/fixed_tubesheet_rating.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
@@ -29,6 +32,11 @@
 #include "tubesheets/drivers/channel_resize.h"
 #include "tubesheets/drivers/driver_records.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_verdict.h"
+#include "tubesheets/asme/uhx_trial_state.h"
+#include "common/pressure_rating_search.h"
+#include "services/held_outputs.h"
 #include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace {
@@ -36,6 +44,11 @@ namespace {
 constexpr int kFront = 11, kRear = 12;
 constexpr int kJoint = 117;         // shell expansion joint; 118 holds its stored design
 constexpr float kTubesheetSameTolerance = 1e-5f;
+// A tubesheet's MAWP is found to within this share of the side's design
+// pressure (the MAWP table prints four figures), and no higher than this
+// many times it.
+constexpr double kRatingResolution = 0.001;
+constexpr double kRatingCap = 20.0;
 
 using namespace tubesheet_driver;
 
@@ -120,6 +133,11 @@ struct DriverState {
     float config = 0;           // FX_CONFIG
     float govern[2] = {0, 0};   // FX_GOVERN
     Cases cases, front_cases;   // FX_CASE of the side being worked on; the front's kept
+    Cases side_cases[2];        // FX_CASE of each side as its last call left it
+    UhxArguments main_args[2];  // the arguments of each side's last main analysis
+    bool rated[2] = {false, false};  // the side's MAWP is found by re-running its analysis
+    bool identical = false;     // the rear took the front's FX_CASE
+    FlangeInputBlock layout_copy;  // the input layout the analyses read, as the last call filled it
     float out = 0;              // ARG_OUT word of the analysis
     void* handle = nullptr;
     ChannelCopy channel_copy{};
@@ -659,16 +677,151 @@ bool tubesheets_identical() {
            ZTKS(kFront) == ZTKS(kRear);
 }
 
-void store_mawp(int side) {
-    const Cases& c = S.cases;
+// A shell expansion joint (or one of its parts) is built.
+bool shell_joint_present() {
+    for (int c = comp::kJointPartA; c <= comp::kExpansionJoint; ++c)
+        if (ZMAT(c) > 0.0f) return true;
+    return false;
+}
+
+// The side's MAWP is found by re-running its analysis at trial pressures:
+// the ASME analysis ran and gave a design, and the selection rates its plate.
+bool rated_by_analysis() {
+    const int selection = code_selection();
+    return analysis_runs() && selection != 2 && selection != 4 && UHX_FAILED() != 1.0f;
+}
+
+void store_mawp(int side, const Cases& c) {
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     MAWP(side == 1 ? 11.0f : 12.0f, temperature, c.s[1][1], c.q[1][1], S.tref, c.s[1][2], c.q[1][2]);
     MAWP(side == 1 ? 124.0f : 125.0f, temperature, c.s[2][1], c.q[2][1], S.tref, c.s[2][2], c.q[2][2]);
+}
+void store_mawp(int side) { store_mawp(side, S.cases); }
+
+// The pressure word of pressure side p (1 shell side, 2 tube side) that the
+// analysis takes its design pressure from.
+float& side_pressure(int p) { return p == 1 ? SS_DIFFERENTIAL_PRESSURE() : TS_DIFFERENTIAL_PRESSURE(); }
+
+// The highest pressure side p of tubesheet `side` is rated to. The analysis
+// takes the loads of the parts designed at the design pressure as they were
+// designed there: the operating and seating loads W* of the head flange that
+// the tube-side pressure designed, and the spring rate of a shell expansion
+// joint that the shell-side pressure designed. A side with such a part is
+// rated up to its design pressure, which caps its MAWP; any other to
+// kRatingCap times it.
+double rating_cap(int side, int p) {
+    const double design = side_pressure(p);
+    const bool flange_load = S.flange[side - 1].load_max > 0.0f || S.main_args[side - 1].flange_load > 0.0f;
+    if (p == 2 && flange_load) return design;
+    if (p == 1 && shell_joint_present()) return design;
+    return kRatingCap * design;
+}
+
+// The largest pressure of side p at which the analysis of tubesheet `side`,
+// its plate given at `plate`, passes every check, the other side at its
+// design pressure; the analysis runs from the saved state each time and its
+// outputs are held.
+FixedTubesheetRating rate_side(int side, int p, float plate, float start, double cap, const UhxFixedState& state) {
+    const float design = side_pressure(p);
+    FixedTubesheetRating rating;
+    UhxSideVerdict at_limit, above;
+    auto passes = [&](double trial) {
+        state.restore();
+        side_pressure(p) = static_cast<float>(trial);
+        // The analysis reads the input layout and starts from a clear record,
+        // as in B_TSFXDR (later runs of the pass fill the layout otherwise).
+        FLANGE_INPUT_BLOCK = S.layout_copy;
+        clear_record();
+        CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
+        TSR_FLG_LOAD_OPER(side) = S.flange[side - 1].load_bolt;
+        TSR_FLG_LOAD_GASKET(side) = S.flange[side - 1].load_seating;
+        // No search of the allowable differential expansion: the checks are
+        // those of the exchanger's own expansion.
+        ZARR17(slot::kSideExtra) = 0.0f;
+        UhxArguments a = S.main_args[side - 1];
+        a.user_thk = plate;
+        a.extra_run = 0;
+        {
+            const HeldOutputs held;
+            call_analysis(a);
+        }
+        const UhxSideVerdict verdict = uhx_fixed_side_verdict(side);
+        (verdict.passes ? at_limit : above) = verdict;
+        return verdict.passes;
+    };
+    const PressureRating r =
+        largest_passing_pressure(std::fmin(start > 0.0f ? start : design, cap), kRatingResolution * design, cap, passes);
+    rating.plate = plate;
+    rating.design = design;
+    // A plate that fails at every pressure tried holds none: its row takes
+    // half the least pressure tried, below every failing trial and far below
+    // the design pressure, so the table marks it (0 would leave the
+    // estimate in place).
+    rating.mawp = static_cast<float>(r.none_passes ? 0.5 * r.failing : r.pressure);
+    rating.failing = static_cast<float>(r.failing);
+    rating.runs = r.runs;
+    rating.capped = r.capped;
+    rating.capped_at_design = r.capped && cap <= design;
+    rating.none_passes = r.none_passes;
+    // The check that fails a little above the MAWP governs it; a MAWP at the
+    // cap is told by the check nearest its limit there.
+    const UhxSideVerdict& governing = r.capped ? at_limit : above;
+    rating.message = governing.message;
+    rating.load_case = governing.load_case;
+    rating.condition = governing.condition;
+    rating.cases = at_limit.cases;
+    rating.conditions = at_limit.conditions;
+    return rating;
 }
 
 }  // namespace
 
 FixedTubesheetRoutines& fixed_tubesheet_routines() { return routines; }
+
+void rate_fixed_tubesheets() {
+    FIXED_TUBESHEET_RATING = {};
+    // A shell expansion joint is checked by its stresses at the shell-side
+    // design pressure: that pressure is its MAWP, and the shell side's MAWP
+    // is no higher.
+    const float joint_pressure = ZTYP(slot::kShellSide) * label_pressure_to_stress_unit();
+    for (int c = comp::kJointPartA; c <= comp::kExpansionJoint; ++c) {
+        if (!(ZMAT(c) > 0.0f) || !(joint_pressure > 0.0f)) continue;
+        // The temperatures its own rule left, else those of the shell side's
+        // design and of the test.
+        const float design_temperature = MAWP_TABLE(c, mawp::kDesignTemperature) > 0.0f ? 0.0f : ZNO(slot::kShellSide);
+        const float test_temperature = MAWP_TABLE(c, mawp::kAmbientTemperature) > 0.0f ? 0.0f : room_test_temperature();
+        MAWP(static_cast<float>(c), design_temperature, 0.0f, joint_pressure, test_temperature, 0.0f, joint_pressure);
+    }
+    if (!S.rated[0] && !S.rated[1]) return;
+    UhxFixedState state;
+    state.save();
+    const float out = S.out, component = CURRENT_COMPONENT();
+    Cases cases[2] = {S.side_cases[0], S.side_cases[1]};
+    for (int side = 1; side <= 2; ++side) {
+        if (!S.rated[side - 1]) continue;
+        const int ts = side == 1 ? kFront : kRear;
+        const float plate = ZTKS(ts);
+        if (!(plate > 0.0f)) continue;
+        Cases& c = cases[side - 1];
+        for (int p = 1; p <= 2; ++p) {
+            FixedTubesheetRating& r = FIXED_TUBESHEET_RATING.side[side - 1][p - 1];
+            if (side == 2 && S.identical && ZTKS(kRear) == ZTKS(kFront) && S.rated[0]) {
+                r = FIXED_TUBESHEET_RATING.side[0][p - 1];
+            } else {
+                state.restore();
+                if (!(side_pressure(p) > 0.0f)) continue;
+                r = rate_side(side, p, plate, c.q[p][1], rating_cap(side, p), state);
+            }
+            c.q[p][1] = r.mawp;
+            c.q[p][2] = new_and_cold_pressure(r.mawp, c.s[p][1], c.s[p][2]);
+        }
+    }
+    state.restore();
+    S.out = out;
+    CURRENT_COMPONENT() = component;
+    for (int side = 1; side <= 2; ++side)
+        if (S.rated[side - 1] && ZTKS(side == 1 ? kFront : kRear) > 0.0f) store_mawp(side, cases[side - 1]);
+}
 
 void B_TSFXDR(const float& front_given, const float& shell_allowance, const float& tube_allowance,
               const float& rear_given, float& tema_front, float& tema_rear, float& code_front, float& code_rear,
@@ -696,16 +849,24 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
     tema_values();
     complete_joint();
 
+    S.rated[0] = S.rated[1] = false;
     UhxArguments main;
     if (!analyse_side(1, tema_front, code_front, flag, main)) return;
     governing_thickness(1, code_front);
     allowable_pressure_runs(1, main);
-    S.front_cases = S.cases;
+    S.front_cases = S.side_cases[0] = S.cases;
+    S.main_args[0] = main;
+    S.rated[0] = rated_by_analysis();
     store_mawp(1);
 
     analyse_side(2, tema_rear, code_rear, flag, main);
     governing_thickness(2, code_rear);
-    if (tubesheets_identical()) S.cases = S.front_cases;
+    S.identical = tubesheets_identical();
+    if (S.identical) S.cases = S.front_cases;
     else allowable_pressure_runs(2, main);
+    S.side_cases[1] = S.cases;
+    S.main_args[1] = main;
+    S.rated[1] = rated_by_analysis() && ZMAT(kRear) > 0.0f;
     store_mawp(2);
+    S.layout_copy = FLANGE_INPUT_BLOCK;
 }

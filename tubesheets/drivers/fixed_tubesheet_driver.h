@@ -26,6 +26,17 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
               const float& rear_given, float& tema_front, float& tema_rear, float& code_front, float& code_rear,
               std::int64_t& flag);
 
+// The MAWPs of the fixed tubesheets as built (their ZTKS), once the design
+// has settled the plates: for each tubesheet the ASME analysis designed and
+// each pressure side, the largest pressure of that side at which the
+// analysis of the plate, run again as the last call of B_TSFXDR ran it,
+// passes every check (FIXED_TUBESHEET_RATING); entered in the MAWP table
+// (components 11, 124, 12, 125) in place of the estimates of B_TSFXDR, new
+// and cold at the allowable stress of the test temperature. The trial runs
+// leave the analysis's state, messages, results and stored sections as the
+// design run left them.
+void rate_fixed_tubesheets();
+
 // A tubesheet side's MAWP new and cold: the new plate's allowable pressure
 // found at the design temperature, `new_at_design`, at the allowable stress
 // of the test temperature (`test_stress` over `design_stress`).

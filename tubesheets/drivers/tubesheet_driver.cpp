@@ -1123,6 +1123,7 @@ void B_TSDRV(std::int64_t& flag) {
     }
     floating_defer_case_findings(false);
     built_plate_mawp();
+    if (exchanger_type() == exch::kFixed) rate_fixed_tubesheets();
     thin_result_message();
     expansion_limits();
     cladding_credit();

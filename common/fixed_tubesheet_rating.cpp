@@ -1,0 +1,6 @@
+#include "common/fixed_tubesheet_rating.h"
+
+#include "common/run_reset.h"
+
+FixedTubesheetRatingBlock FIXED_TUBESHEET_RATING;
+static const RunReset reset_fixed_tubesheet_rating{[] { FIXED_TUBESHEET_RATING = {}; }};

@@ -1,0 +1,31 @@
+// The MAWPs of the fixed tubesheets as the plates built were rated: for each
+// tubesheet and each pressure side, the largest pressure of that side at which
+// the tubesheet analysis of the plate built passes every check of every load
+// case (corroded and uncorroded), found by running the analysis at trial
+// pressures, and the check and load case that fail a little above it.
+#pragma once
+
+#include <cstdint>
+
+struct FixedTubesheetRating {
+    float plate = 0.0f;        // the plate rated, as built (0: not rated)
+    float design = 0.0f;       // the side's design pressure the analysis took
+    float mawp = 0.0f;         // the largest pressure found to pass
+    float failing = 0.0f;      // the least pressure found to fail (0: none below the cap)
+    std::int64_t runs = 0;     // analyses run
+    bool capped = false;       // passes at the highest pressure tried: the MAWP is that pressure
+    bool none_passes = false;  // fails at every pressure tried
+    bool capped_at_design = false;  // passes at the design pressure, the highest its rating goes
+    std::int64_t message = 0;    // the governing check, by the message that tells it failed
+    std::int64_t load_case = 0;  // its load case
+    std::int64_t condition = 0;  // 1 corroded, 2 uncorroded
+    std::int64_t cases = 0;      // the load cases the MAWP covers: bit c - 1 for case c
+    std::int64_t conditions = 0; // its conditions: bit 0 corroded, bit 1 uncorroded
+};
+
+// side[s][p]: tubesheet s (0 front, 1 rear), pressure side p (0 shell side,
+// 1 tube side). Cleared at every rating and in every run.
+struct FixedTubesheetRatingBlock {
+    FixedTubesheetRating side[2][2];
+};
+extern FixedTubesheetRatingBlock FIXED_TUBESHEET_RATING;

@@ -1,0 +1,259 @@
+// The MAWP of a fixed tubesheet holds when the exchanger is run at it: for
+// every shipped example that designs clean and rates its fixed tubesheets,
+// each tubesheet's MAWP on each side, run again with that side's design
+// pressure at the MAWP and the tubesheets given at the plates built, passes
+// every check of that tubesheet's analysis, and a little above it (the
+// rating's step, 0.1 % of the design pressure) one of them fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+#include "report_lines.h"
+#include "common/input_items.h"
+#include "services/message_numbers.h"
+#include "test_support.h"
+
+namespace fixed_tubesheet_mawp_property {
+
+// The checks of the fixed-tubesheet analysis, by the messages that tell
+// them failed.
+const std::set<long> kAnalysisChecks = {
+    msg::kTubesheetBendingAbove,    msg::kTubesheetShearStressAbove,       msg::kTubeStressAbove,
+    msg::kTubeBucklingAbove,        msg::kTubeBucklingUncorrodedAbove,     msg::kShellMembraneAbove,
+    msg::kShellCompressionAbove,    msg::kChannelTotalStressAbove,         msg::kShellTotalStressAbove,
+    msg::kUhxShellAboveAllowable,   msg::kShellStressAboveAllowable,       msg::kTubeJointLoadAboveFirstAllowable,
+    msg::kTubeJointLoadAboveSecondAllowable};
+
+// Parts whose checks either tubesheet's analysis may fail: the shell, the
+// channels and the tubes.
+const std::set<long> kSharedParts = {1, 2, 3, 38};
+
+// The example whose plates given as built do not make the exchanger the
+// design run built, so the property cannot be put to it: with its plates
+// given, its thick joint is designed to another spring rate (7432 kgf/mm
+// against the design run's 9365), and the shell at the joint fails (769) at
+// the design pressures.
+const std::set<std::string> kNotReproducedByGivenPlates = {"BEM_MTJ_IN"};
+
+// A design run that added a shell expansion joint once the analysis without
+// one reached its thickness limit (a plate given never reaches it): the
+// bellows it added (unreinforced U-shaped, kind 3) is given with the plates.
+constexpr const char* kJointAddedLine = " Added by the run: the analysis without a joint reached its thickness limit.";
+constexpr const char* kAddedBellowsLine = " Kind of bellows ............................ unreinforced U-shaped";
+constexpr int kWithShellJoint = 2;
+constexpr int kUnreinforcedBellows = 3;
+
+struct Finding {
+    long number, component;
+};
+
+// The failed checks of the tubesheet analysis that a results file records.
+std::vector<Finding> analysis_failures(const std::string& results) {
+    std::vector<Finding> found;
+    static const std::regex line("Message,\\w+; *([0-9]+); *([0-9]+);");
+    for (std::sregex_iterator it(results.begin(), results.end(), line), end; it != end; ++it) {
+        const long number = std::stol((*it)[1]), component = std::stol((*it)[2]);
+        if (kAnalysisChecks.count(number) != 0) found.push_back({number, component});
+    }
+    return found;
+}
+
+// Values of a results-file array, in order.
+std::vector<double> results_array(const std::string& results, const std::string& key) {
+    std::vector<double> values;
+    const std::string head = "\n" + key + ",0,";
+    const std::size_t at = results.find(head);
+    if (at == std::string::npos) return values;
+    std::istringstream in(results.substr(at + head.size()));
+    std::string line;
+    std::getline(in, line);
+    const int count = std::stoi(line);
+    for (int i = 0; i < count && std::getline(in, line); ++i) {
+        const std::string v = line.substr(0, line.find(','));
+        values.push_back(v.find_first_not_of(' ') == std::string::npos ? 0.0 : std::stod(v));
+    }
+    return values;
+}
+
+// A scalar of a results file ("" when absent).
+std::string results_value(const std::string& results, const std::string& key) {
+    const std::string head = "\n" + key + ",";
+    const std::size_t at = results.find(head);
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + head.size();
+    return results.substr(start, results.find(',', start) - start);
+}
+
+// The input with item `item` set to `value`.
+std::string with_item(std::string text, std::int64_t item, const std::string& value) {
+    const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
+    const std::string changed = std::regex_replace(text, line, "$01" + value);
+    if (changed != text) return changed;
+    const std::string marker = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
+    const std::size_t at = text.find(marker);
+    if (at != std::string::npos)
+        text.insert(at + marker.size(), "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
+    return text;
+}
+
+double item_value(const std::string& text, std::int64_t item) {
+    std::smatch m;
+    const std::regex line("\"1\"," + std::to_string(item) + ",([^\r\n]*)");
+    return std::regex_search(text, m, line) ? std::stod(m[1]) : 0.0;
+}
+
+std::string number(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", v);
+    return buffer;
+}
+
+struct ExampleRun {
+    int status = -1;
+    std::string results;
+    std::vector<std::string> report;
+};
+
+ExampleRun run_input(const TempFolder& folder, const std::string& as, const std::string& text) {
+    write_file(folder.file(as + ".ZTT"), text);
+    ExampleRun r;
+    r.status = run_qel("\"" + folder.file(as + ".ZTT") + "\"").status;
+    r.results = read_file(folder.file(as + ".ZTR"));
+    r.report = report_lines(folder.file(as + ".ZTO"));
+    return r;
+}
+
+// One tubesheet's rating page: the plate rated and, per pressure side (0
+// shell, 1 tube), the printed design pressure and whether the MAWP is held
+// to it rather than found by a failing check.
+struct RatingPage {
+    double plate = 0.0;
+    double design[2] = {0.0, 0.0};
+    bool held[2] = {false, false};
+};
+
+double leading_number(const std::string& text) {
+    const std::size_t at = text.find_first_of("0123456789");
+    return at == std::string::npos ? 0.0 : std::stod(text.substr(at));
+}
+
+std::vector<RatingPage> rating_pages(const std::vector<std::string>& report) {
+    std::vector<RatingPage> pages;
+    constexpr std::size_t kShellColumn = 32, kTubeColumn = 56;
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        if (report[i].rfind(" FIXED TUBESHEET - MAWP OF THE PLATE BUILT", 0) != 0) continue;
+        RatingPage page;
+        for (std::size_t j = i + 1; j < std::min(report.size(), i + 16); ++j) {
+            const std::string& l = report[j];
+            const auto column = [&](std::size_t at) { return l.size() > at ? l.substr(at, kTubeColumn - kShellColumn) : ""; };
+            const auto tube = [&] { return l.size() > kTubeColumn ? l.substr(kTubeColumn) : ""; };
+            if (l.rfind(" Plate rated, as built", 0) == 0) page.plate = leading_number(column(kShellColumn));
+            if (l.rfind(" Design pressure ....", 0) == 0) {
+                page.design[0] = leading_number(column(kShellColumn));
+                page.design[1] = leading_number(tube());
+            }
+            if (l.rfind(" Governing check", 0) == 0) {
+                page.held[0] = column(kShellColumn).rfind("design pressure", 0) == 0;
+                page.held[1] = tube().rfind("design pressure", 0) == 0;
+            }
+        }
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+// Whether the run changed a part the analysis takes as the design built it:
+// then the run is not the exchanger built, and what fails there says nothing
+// about the rating.
+bool parts_redesigned(const ExampleRun& design, const ExampleRun& run) {
+    for (const char* key : {"ShlCylActThk", "ShellThk", "ChannelThk", "HdFrCylActThk", "HdReCylActThk"})
+        if (results_value(design.results, key) != results_value(run.results, key)) return true;
+    return false;
+}
+
+// The failures of tubesheet `s` (0 front, 1 rear) among a run's: its own,
+// and those of the shared parts unless the other tubesheet is the weaker
+// (rated lower), whose failures they may be.
+bool tubesheet_fails(const ExampleRun& run, int s, bool other_weaker) {
+    for (const Finding& f : analysis_failures(run.results)) {
+        if (f.component == 11 + s) return true;
+        if (kSharedParts.count(f.component) != 0 && !other_weaker) return true;
+    }
+    return false;
+}
+
+TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbove) {
+    TempFolder folder;
+    int rated = 0, checked_above = 0;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+        const ExampleRun design = run_input(folder, "D", input);
+        if (design.status != 0) continue;  // not a clean design
+        const std::vector<RatingPage> pages = rating_pages(design.report);
+        if (pages.empty()) continue;  // no fixed tubesheet rated by its analysis
+        if (kNotReproducedByGivenPlates.count(name) != 0) continue;
+        ++rated;
+        const RatingPage& front = pages.front();
+        const RatingPage& rear = pages.back();
+        const std::vector<double> mawp = results_array(design.results, "ArMAWPDesignAll");
+        ASSERT_GE(mawp.size(), 125u) << name;
+        // MAWP of tubesheet s on side p, in the MAWP table's unit.
+        const double table[2][2] = {{mawp[10], mawp[123]}, {mawp[11], mawp[124]}};
+        std::string given = with_item(with_item(input, in::kFrontTubesheetThickness, number(front.plate)),
+                                      in::kRearTubesheetThickness, number(rear.plate));
+        const auto has = [&](const char* line) {
+            return std::find(design.report.begin(), design.report.end(), line) != design.report.end();
+        };
+        if (has(kJointAddedLine)) {
+            ASSERT_TRUE(has(kAddedBellowsLine)) << name << ": a joint of another kind was added";
+            given = with_item(with_item(given, in::kExpansionJoint, std::to_string(kWithShellJoint)),
+                              in::kExpansionJointKind, std::to_string(kUnreinforcedBellows));
+        }
+
+        // The plates given as built, at the design pressures: the design itself.
+        const ExampleRun as_built = run_input(folder, "G", given);
+        EXPECT_TRUE(analysis_failures(as_built.results).empty()) << name << ": the plates given fail at the design pressures";
+
+        for (int p = 0; p < 2; ++p) {
+            const int item = p == 0 ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
+            const double design_input = item_value(input, item);
+            // From the MAWP table's unit to the input's: 1 (psi), 10 (bar), 100 (kgf/cm2).
+            double to_input = design_input / front.design[p];
+            for (const double f : {1.0, 10.0, 100.0})
+                if (std::fabs(to_input / f - 1.0) < 0.05) to_input = f;
+            for (int s = 0; s < 2; ++s) {
+                const RatingPage& page = s == 0 ? front : rear;
+                if (s == 1 && pages.size() == 1) continue;  // one page: the tubesheets are alike
+                if (page.held[p]) continue;                 // held to the design pressure: the run above is the design
+                const double at = table[s][p], other = table[1 - s][p];
+                const double above = at + 0.001 * front.design[p];
+                const ExampleRun at_run = run_input(folder, "A", with_item(given, item, number(at * to_input)));
+                EXPECT_FALSE(tubesheet_fails(at_run, s, other < at))
+                    << name << ": tubesheet " << 11 + s << " fails at its MAWP " << at << " (side " << p + 1 << ")";
+                const ExampleRun above_run = run_input(folder, "B", with_item(given, item, number(above * to_input)));
+                if (parts_redesigned(design, above_run)) continue;
+                ++checked_above;
+                EXPECT_TRUE(tubesheet_fails(above_run, s, other < at))
+                    << name << ": tubesheet " << 11 + s << " holds above its MAWP, at " << above << " (side " << p + 1 << ")";
+            }
+        }
+    }
+    // The examples of fixed tubesheets that design clean.
+    EXPECT_GE(rated, 29);
+    EXPECT_GE(checked_above, 14);
+}
+
+}  // namespace fixed_tubesheet_mawp_property

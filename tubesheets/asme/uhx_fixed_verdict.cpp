@@ -1,0 +1,98 @@
+#include "tubesheets/asme/uhx_fixed_verdict.h"
+
+#include <cmath>
+
+#include "common/check_outcome.h"
+#include "common/tube_joint.h"
+#include "common/whole_number.h"
+#include "services/message_numbers.h"
+#include "tubesheets/asme/uhx_driver_words.h"
+#include "tubesheets/asme/uhx_fixed_blocks.h"
+#include "tubesheets/asme/uhx_fixed_outcome.h"
+#include "tubesheets/asme/uhx_shell_overstress.h"
+
+namespace {
+
+// Keeps the check of the largest ratio; a failed check outranks every met one.
+struct Verdict {
+    UhxSideVerdict v;
+    void offer(CheckOutcome outcome, float value, float limit, std::int64_t message, std::int64_t c, std::int64_t k) {
+        if (outcome == CheckOutcome::kNotChecked || !(limit > 0.0f)) return;
+        v.cases |= std::int64_t{1} << (c - 1);
+        v.conditions |= std::int64_t{1} << (k - 1);
+        const bool failed = outcome == CheckOutcome::kFailed;
+        const float ratio = std::fabs(value) / limit;
+        if (!failed && !v.passes) return;
+        if ((failed && v.passes) || ratio > v.ratio) {
+            v.passes = v.passes && !failed;
+            v.message = message;
+            v.load_case = c;
+            v.condition = k;
+            v.ratio = ratio;
+        }
+    }
+};
+
+// The tube-joint loads of cases 1-7 against the allowable loads of the
+// joint type's row.
+void joint_loads(Verdict& out, std::int64_t s) {
+    std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
+    if (type < 1) type = 1;
+    const std::int64_t row = type > kJointColumns ? 1 : whole_number(TJD_COLUMN_OF(type));
+    if (row < 1 || row > kJointColumns) return;
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t c = 1; c <= 7; ++c)
+            for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+                const float load = UHX_RESULT(uxt::kTubeForceLargest, v, s, c, k);
+                if (!(load > 0.0f)) continue;
+                const float first = TJD_FIRST_LIMITED(c, row), second = TJD_SECOND_LIMITED(c, row);
+                out.offer(allowable_check(load, first), load, first, msg::kTubeJointLoadAboveFirstAllowable, c, k);
+                out.offer(allowable_check(load, second), load, second, msg::kTubeJointLoadAboveSecondAllowable, c, k);
+            }
+}
+
+}  // namespace
+
+UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
+    Verdict out;
+    if (UHX_FAILED() == 1.0f || UHX_SIDE_GAVE_UP(s) != 0) {
+        out.v.passes = false;
+        return out.v;
+    }
+    const float shell_limit = shell_overstress_limit();
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t c = 1; c <= kUhxCases; ++c)
+            for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+                auto r = [&](int table) { return UHX_RESULT(table, v, s, c, k); };
+                const float membrane = r(uxt::kMembrane), tube1 = r(uxt::kTubeStress1), tube2 = r(uxt::kTubeStress2);
+                const float bending = r(uxt::kBendingStress), shear = r(uxt::kShearStress);
+                const float channel = r(uxt::kChannelStress), shell = UHX_SHELL_SIG_COPY(v, s, c, k);
+                const float buckling = r(uxt::kBucklingAllow), tube_allow = r(uxt::kTubeAllow);
+                out.offer(allowable_check(std::fabs(bending), r(uxt::kBendingAllow)), bending, r(uxt::kBendingAllow),
+                          msg::kTubesheetBendingAbove, c, k);
+                out.offer(allowable_check(std::fabs(shear), r(uxt::kShearAllow)), shear, r(uxt::kShearAllow),
+                          msg::kTubesheetShearStressAbove, c, k);
+                out.offer(allowable_check(std::fabs(tube1), tube_allow), tube1, tube_allow, msg::kTubeStressAbove, c, k);
+                out.offer(allowable_check(std::fabs(tube2), tube_allow), tube2, tube_allow, msg::kTubeStressAbove, c, k);
+                if (tube1 < 0.0f)
+                    out.offer(compressive_check(tube1, buckling), tube1, buckling, msg::kTubeBucklingAbove, c, k);
+                if (tube2 < 0.0f)
+                    out.offer(compressive_check(tube2, buckling), tube2, buckling,
+                              k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, c, k);
+                out.offer(allowable_check(std::fabs(membrane), r(uxt::kMembraneLimit)), membrane, r(uxt::kMembraneLimit),
+                          msg::kShellMembraneAbove, c, k);
+                if (membrane < 0.0f)
+                    out.offer(compressive_check(membrane, r(uxt::kCompressive)), membrane, r(uxt::kCompressive),
+                              msg::kShellCompressionAbove, c, k);
+                out.offer(allowable_check(channel, UHX_CHANNEL_ALLOW(v, s, c, k)), channel, UHX_CHANNEL_ALLOW(v, s, c, k),
+                          msg::kChannelTotalStressAbove, c, k);
+                // The shell at the joint: above the allowable of its case (a
+                // stress the elastic-plastic step let stand is not failed
+                // there), and above the overstress limit.
+                out.offer(allowable_check(shell, UHX_SHELL_ALLOW(v, s, c, k)), shell, UHX_SHELL_ALLOW(v, s, c, k),
+                          msg::kUhxShellAboveAllowable, c, k);
+                out.offer(allowable_check(shell, shell_limit), shell, shell_limit, msg::kShellStressAboveAllowable, c, k);
+            }
+    joint_loads(out, s);
+    return out.v;
+}

@@ -1,0 +1,20 @@
+// Whether one tubesheet, as its last analysis left the result tables, passes
+// every check the analysis makes, and which check of which load case is the
+// furthest over its limit (or the nearest to it when every check passes):
+// the checks the run's messages and the tubesheet pages decide by.
+#pragma once
+
+#include <cstdint>
+
+struct UhxSideVerdict {
+    bool passes = true;
+    std::int64_t message = 0;    // the governing check, by the message that tells it failed
+    std::int64_t load_case = 0;  // its load case (1..13)
+    std::int64_t condition = 0;  // 1 corroded, 2 uncorroded
+    float ratio = 0.0f;          // |stress| / allowable of that check
+    std::int64_t cases = 0;      // the load cases checked: bit c - 1 for case c
+    std::int64_t conditions = 0; // the conditions checked: bit 0 corroded, bit 1 uncorroded
+};
+
+// side 1 front, 2 rear. A side whose analysis gave up fails with no check named.
+UhxSideVerdict uhx_fixed_side_verdict(std::int64_t side);
