@@ -345,6 +345,7 @@ Step tubesheets() {
         RAW_INPUT(in::kExpansionJointKind) = 3.0f;
         W.restart_done = 1;
         ZARR16(comp::kKettleWeir) = 0.0f;
+        return_to_input_units();
         return Step::kPass;
     }
     // A tubesheet-driven shell dimension that grew.

@@ -7,6 +7,7 @@
 #include "common/current_area.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
 
 namespace {
 
@@ -198,7 +199,74 @@ float convert(float value, int kind, const std::array<float, 50>& working, bool 
     return value * factor;
 }
 
+// The working factors of a conversion from `input_units` into the other
+// system: the table itself from US units, its reciprocals (0 for a 0 entry)
+// towards US units.
+std::array<float, 50> working_factors(float input_units) {
+    std::array<float, 50> working = kFactor;
+    if (input_units != 1.0f) {
+        if (std::trunc(input_units) == 3.0f)
+            for (const MetricFactor& m : kMetricFactor) working[static_cast<std::size_t>(m.k - 1)] = m.factor;
+        for (float& f : working) f = f != 0.0f ? 1.0f / f : 0.0f;
+    }
+    return working;
+}
+
+// Every converted word: the master's table words, the further slots and the
+// further items, in one order.
+constexpr int kFurtherSlotCount = static_cast<int>(sizeof kFurtherSlots / sizeof kFurtherSlots[0]);
+constexpr int kFurtherItemCount = static_cast<int>(sizeof kFurtherItems / sizeof kFurtherItems[0]);
+constexpr int kAllConverted = kConvertedWords + kFurtherSlotCount + kFurtherItemCount + 1;
+
+float& converted_word(int n) {
+    if (n < kConvertedWords) return COMPONENT_MASTER.words(n + 1);
+    n -= kConvertedWords;
+    if (n < kFurtherSlotCount) return kFurtherSlots[n].array(kFurtherSlots[n].component);
+    n -= kFurtherSlotCount;
+    if (n < kFurtherItemCount) return RAW_INPUT(kFurtherItems[n].id);
+    return ZTYP(comp::kTubes);  // the fin density
+}
+
+int converted_kind(int n) {
+    if (n < kConvertedWords) return unit_type_code(n + 1);
+    n -= kConvertedWords;
+    if (n < kFurtherSlotCount) return kFurtherSlots[n].kind;
+    n -= kFurtherSlotCount;
+    if (n < kFurtherItemCount) return kFurtherItems[n].kind;
+    return ZTYP(comp::kTubes) > 1.0f ? unit_kind::kPerLength : unit_kind::kNone;
+}
+
+// A run that changed its unit system and then reads its input again (the
+// restart of the design) keeps here, for each converted word, the value in the
+// run's units and the value taken back to the input's units.
+struct UnitReturn {
+    bool converted = false;  // the conversion ran in this run
+    float input_units = 0.0f;
+    bool returned = false;   // the words stand in the input's units again
+    std::array<float, kAllConverted> run_value{};
+    std::array<float, kAllConverted> input_value{};
+};
+UnitReturn UNIT_RETURN;
+const RunReset reset_unit_return{[] { UNIT_RETURN = {}; }};
+
 }  // namespace
+
+void return_to_input_units() {
+    UnitReturn& u = UNIT_RETURN;
+    if (!u.converted || u.returned) return;
+    // Back from the run's units: the conversion from the run's system.
+    const std::array<float, 50> forward = working_factors(u.input_units);
+    std::array<float, 50> back{};
+    for (std::size_t k = 0; k < back.size(); ++k) back[k] = forward[k] != 0.0f ? 1.0f / forward[k] : 0.0f;
+    const bool back_from_us = u.input_units != 1.0f;
+    for (int n = 0; n < kAllConverted; ++n) {
+        float& value = converted_word(n);
+        u.run_value[static_cast<std::size_t>(n)] = value;
+        value = convert(value, converted_kind(n), back, back_from_us);
+        u.input_value[static_cast<std::size_t>(n)] = value;
+    }
+    u.returned = true;
+}
 
 int unit_type_code(std::int64_t word) {
     if (word < 1 || word > kConvertedWords) return 0;
@@ -210,31 +278,23 @@ float unit_factor(int k) { return k >= 1 && k <= 50 ? kFactor[static_cast<std::s
 void B_UNITCV() {
     const AreaScope area("MEAS");
 
-    // Working factors: the table itself from US units, its reciprocals (0 for
-    // a 0 entry) towards US units.
     const float input_units = ZTKS(slot::kShellSide);
     const bool from_us = input_units == 1.0f;
-    std::array<float, 50> working = kFactor;
-    if (!from_us) {
-        if (std::trunc(input_units) == 3.0f)
-            for (const MetricFactor& m : kMetricFactor) working[static_cast<std::size_t>(m.k - 1)] = m.factor;
-        for (float& f : working) f = f != 0.0f ? 1.0f / f : 0.0f;
-    }
+    const std::array<float, 50> working = working_factors(input_units);
 
-    for (std::int64_t word = 1; word <= kConvertedWords; ++word) {
-        float& value = COMPONENT_MASTER.words(word);
-        value = convert(value, unit_type_code(word), working, from_us);
+    // A word that the pass reading its input again left as it was takes its
+    // value in the run's units back exactly (no round trip through the
+    // input's units); every other word is converted once.
+    UnitReturn& u = UNIT_RETURN;
+    for (int n = 0; n < kAllConverted; ++n) {
+        float& value = converted_word(n);
+        const std::size_t i = static_cast<std::size_t>(n);
+        if (u.returned && value == u.input_value[i]) value = u.run_value[i];
+        else value = convert(value, converted_kind(n), working, from_us);
     }
-    for (const FurtherSlot& s : kFurtherSlots) {
-        float& value = s.array(s.component);
-        value = convert(value, s.kind, working, from_us);
-    }
-    for (const FurtherItem& it : kFurtherItems) {
-        float& value = RAW_INPUT(it.id);
-        value = convert(value, it.kind, working, from_us);
-    }
-    // Fin density of a finned tube (fins per length).
-    if (ZTYP(comp::kTubes) > 1.0f) ZTYP(comp::kTubes) *= working[unit_kind::kPerLength - 1];
+    u.returned = false;
+    u.converted = true;
+    u.input_units = input_units;
 
     // The switch: US customary becomes SI, anything else US customary.
     float stress_factor = 1.0f;  // pressure unit -> stress unit of the new system

@@ -254,3 +254,57 @@ TEST_F(UnitConversion, UnitKindsOfTheMasterWords) {
 }
 
 }  // namespace
+
+// A pass that reads its input again after a unit change converts each word
+// from the input's units once: what the assignment writes again is converted,
+// what the first pass left (a reference diameter, a corrosion allowance, a
+// result in the run's units) keeps its value exactly, in both directions.
+TEST_F(UnitConversion, APassReadingItsInputAgainConvertsEachWordOnce) {
+    struct Case {
+        float input_units;
+        float diameter_given;     // ZOD(1) as the assignment writes it
+        float diameter_run;       // and after the conversion
+        float temperature_given;  // ZNO(124), F or C
+        float temperature_run;
+    };
+    const Case cases[] = {
+        {1.0f, 24.0f, 609.6f, 100.0f, 37.777778f},  // 24 x 25.4 mm; (100 - 32) / 1.8 C
+        {2.0f, 609.6f, 24.0f, 38.0f, 100.4f},       // 609.6 / 25.4 in; 38 x 1.8 + 32 F
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        DESIGN_CODE() = 1.0f;
+        input_units(c.input_units);
+        auto assign = [&c] {
+            ZOD(comp::kShell) = c.diameter_given;
+            ZNO(slot::kShellSide) = c.temperature_given;
+        };
+        assign();
+        B_UNITCV();
+        // The first pass: the reference diameter and the tube-side corrosion
+        // (a length slot) in the run's units, kept by no assignment.
+        ZDIMD(slot::kExchanger) = ZOD(comp::kShell);
+        ZDIMA(slot::kTubeSide) = 3.175f;
+        const float reference = ZDIMD(slot::kExchanger);
+
+        return_to_input_units();
+        input_units(c.input_units);
+        // The assignment meets the kept words in the input's units.
+        expect_close(ZDIMD(slot::kExchanger), c.diameter_given);
+        assign();
+        B_UNITCV();
+        SCOPED_TRACE(c.input_units);
+        expect_close(ZOD(comp::kShell), c.diameter_run);
+        expect_close(ZNO(slot::kShellSide), c.temperature_run);
+        EXPECT_EQ(ZDIMD(slot::kExchanger), reference);
+        EXPECT_EQ(ZDIMA(slot::kTubeSide), 3.175f);
+    }
+}
+
+// Without a conversion in the run there is nothing to take back.
+TEST_F(UnitConversion, NoReturnWithoutAConversion) {
+    input_units(1.0f);
+    ZOD(comp::kShell) = 24.0f;
+    return_to_input_units();
+    EXPECT_EQ(ZOD(comp::kShell), 24.0f);
+}
