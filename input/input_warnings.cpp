@@ -7,6 +7,8 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/input_items.h"
+#include "common/message_table.h"
+#include "input/dimension_items.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
@@ -105,26 +107,27 @@ void check_absolute_zero() {
                      0.0f, 0.0f);
 }
 
-// A principal dimension beyond any exchanger (a value typed in the wrong
-// unit or with a slipped exponent) is named by its item: the searches sized
-// from it would otherwise stop at their step limits (message 2002) with
-// nothing on the console saying which input drove them.
+// A dimension beyond any exchanger (a value typed in the wrong unit or with a
+// slipped exponent) is named by its item: the searches sized from it would
+// otherwise stop at their step limits (message 2002) with nothing on the
+// console saying which input drove them. The items hold the input file's
+// units whatever system the run works in, so each is measured in the file's
+// length unit; an item is named once in a run, though a restarted design
+// checks its input again.
 void check_dimension_scale() {
     constexpr float kLargestDimensionInches = 10000.0f;  // 254 m
-    constexpr std::int64_t kDimensions[] = {
-        in::kShellOutsideDiameter,         in::kShellInsideDiameter,        in::kShellThickness,
-        in::kShellLength,                  in::kShellDesignLength,          in::kRearCylinderOutsideDiameter,
-        in::kRearCylinderInsideDiameter,   in::kKettleOutsideDiameter,      in::kKettleInsideDiameter,
-        in::kKettleLength,                 in::kFrontTubesheetOutsideDiameter, in::kRearTubesheetOutsideDiameter,
-        in::kTubeOutsideDiameter,          in::kTubeLength,                 in::kTubePitch,
-        in::kTubeFieldDiameter,            in::kBaffleOutsideDiameter,      in::kWindDiameter,
+    constexpr float kMillimetresPerInch = 25.4f;
+    const float file_length_per_inch = RAW_INPUT(in::kInputUnitSystem) >= 2.0f ? kMillimetresPerInch : 1.0f;
+    auto named_before = [](std::int64_t item) {
+        for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
+            if (m.number == msg::kDimensionBeyondScale && m.value1 == static_cast<float>(item)) return true;
+        return false;
     };
-    float length_per_inch = LENGTH_PER_INCH();
-    if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
     at(0);
-    for (std::int64_t item : kDimensions) {
+    for (std::int64_t item : dimension_items()) {
         const float value = RAW_INPUT(item);
-        if (std::fabs(value) / length_per_inch > kLargestDimensionInches || !std::isfinite(value))
+        const bool beyond = std::fabs(value) / file_length_per_inch > kLargestDimensionInches || !std::isfinite(value);
+        if (beyond && !named_before(item))
             B_MESSAG(msg::kDimensionBeyondScale, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
     }
 }
@@ -176,6 +179,12 @@ void check_flange_pairs() {
 }
 
 }  // namespace
+
+bool dimension_refused() {
+    for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
+        if (m.number == msg::kDimensionBeyondScale) return true;
+    return false;
+}
 
 void B_WARN() {
     send_trace(1, " B_WARN - Sending warning messages");
