@@ -107,6 +107,14 @@ void check_absolute_zero() {
                      0.0f, 0.0f);
 }
 
+// True when message `number` has named input item `item` in this run (a
+// restarted design checks its input again).
+bool named_before(std::int64_t number, std::int64_t item) {
+    for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
+        if (m.number == number && m.value1 == static_cast<float>(item)) return true;
+    return false;
+}
+
 // A dimension beyond any exchanger (a value typed in the wrong unit or with a
 // slipped exponent) is named by its item: the searches sized from it would
 // otherwise stop at their step limits (message 2002) with nothing on the
@@ -118,18 +126,48 @@ void check_dimension_scale() {
     constexpr float kLargestDimensionInches = 10000.0f;  // 254 m
     constexpr float kMillimetresPerInch = 25.4f;
     const float file_length_per_inch = RAW_INPUT(in::kInputUnitSystem) >= 2.0f ? kMillimetresPerInch : 1.0f;
-    auto named_before = [](std::int64_t item) {
-        for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
-            if (m.number == msg::kDimensionBeyondScale && m.value1 == static_cast<float>(item)) return true;
-        return false;
-    };
     at(0);
     for (std::int64_t item : dimension_items()) {
         const float value = RAW_INPUT(item);
         const bool beyond = std::fabs(value) / file_length_per_inch > kLargestDimensionInches || !std::isfinite(value);
-        if (beyond && !named_before(item))
+        if (beyond && !named_before(msg::kDimensionBeyondScale, item))
             B_MESSAG(msg::kDimensionBeyondScale, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
     }
+}
+
+// A choice item (a code the rules pick their branch by) whose value is none
+// of its codes is named by its item and value, as a nozzle without a place
+// is: the rules would otherwise take it as whatever their tests make of it.
+// 0 is an item not given.
+void check_choices() {
+    struct Choice {
+        std::int64_t item;
+        float lowest, highest;
+    };
+    const Choice choices[] = {
+        {in::kDesignCode, 1.0f, 4.0f},     {in::kDivisionClass, 1.0f, 4.0f},
+        {in::kFrontEndCode, 1.0f, 5.0f},   {in::kRearEndCode, 1.0f, 8.0f},  {in::kShellCode, 1.0f, 10.0f},
+    };
+    auto refuse = [](std::int64_t item, float value) {
+        if (named_before(msg::kChoiceOutOfRange, item)) return;
+        B_MESSAG(msg::kChoiceOutOfRange, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
+    };
+    at(0);
+    for (const Choice& c : choices) {
+        const float value = RAW_INPUT(c.item);
+        if (value != 0.0f && !(value >= c.lowest && value <= c.highest)) refuse(c.item, value);
+    }
+    // The nozzles' orientations, degrees round the shell, for each nozzle.
+    constexpr std::int64_t kOrientationColumn = 1885;
+    constexpr float kFullTurn = 360.0f;
+    for (int n = 1; n <= 10; ++n) {
+        const float value = RAW_INPUT(kOrientationColumn + n);
+        if (!(std::fabs(value) <= kFullTurn)) {
+            at(comp::kNozzleFirst - 1 + n);
+            refuse(kOrientationColumn + n, value);
+        }
+    }
+    at(0);
 }
 
 // 4. Packed floating heads: the pressure, temperature and diameter limits of
@@ -193,6 +231,7 @@ void B_WARN() {
     check_scope();
     check_absolute_zero();
     check_dimension_scale();
+    check_choices();
 
     // 3. General checks.
     const float tema = TEMA_CLASS();

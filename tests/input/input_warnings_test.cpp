@@ -263,3 +263,45 @@ TEST_F(InputWarnings, ADimensionBeyondAnyExchangerIsNamed) {
         EXPECT_EQ(found, c.named ? 1 : 0) << c.item << " " << c.value << " file " << c.file_units;
     }
 }
+
+// A choice item at a value none of its choices is named by item and value,
+// once though a restarted design checks its input again: the design code
+// (1 to 4), the ASME division and class (1 to 4), the TEMA front end (1 to
+// 5), rear end (1 to 8) and shell (1 to 10), and a nozzle's orientation
+// (within a full turn, for its nozzle); 0 is an item not given.
+TEST_F(InputWarnings, AChoiceAtNoneOfItsValuesIsNamed) {
+    struct Case {
+        std::int64_t item;
+        float value;
+        bool named;
+        std::int64_t component;
+    };
+    const Case cases[] = {
+        {in::kDesignCode, -1e35f, true, 0},   {in::kDesignCode, 4.0f, false, 0},  {in::kDesignCode, 0.0f, false, 0},
+        {in::kDivisionClass, 1e35f, true, 0}, {in::kDivisionClass, 2.0f, false, 0},
+        {in::kShellCode, 3e38f, true, 0},     {in::kShellCode, 10.0f, false, 0},
+        {in::kRearEndCode, 1e30f, true, 0},   {in::kRearEndCode, 8.0f, false, 0},
+        {in::kFrontEndCode, -1e35f, true, 0}, {in::kFrontEndCode, 5.0f, false, 0},
+        {1885 + 1, 1e30f, true, 61},          {1885 + 3, -270.0f, false, 63},     {1885 + 10, 361.0f, true, 70},
+    };
+    for (const Case& c : cases) {
+        clear_message_table();
+        us_run();
+        RAW_INPUT(c.item) = c.value;
+        const std::size_t before = messages().size();
+        B_WARN();
+        B_WARN();
+        RAW_INPUT(c.item) = 0.0f;
+        const std::vector<Message> all = messages();
+        int found = 0;
+        for (std::size_t k = before; k < all.size(); ++k) {
+            if (all[k].number != msg::kChoiceOutOfRange) continue;
+            ++found;
+            EXPECT_EQ(all[k].kind, "Error");
+            EXPECT_EQ(all[k].component, c.component);
+            EXPECT_EQ(static_cast<std::int64_t>(all[k].value1), c.item);
+            EXPECT_FLOAT_EQ(static_cast<float>(all[k].value2), c.value);
+        }
+        EXPECT_EQ(found, c.named ? 1 : 0) << c.item << " " << c.value;
+    }
+}
