@@ -582,3 +582,18 @@ TEST(RunMessages, TheTubeJointCheckIsThatOfThePlateBuilt) {
         }
     }
 }
+
+// A value the run could not compute (written "nan" in the results) is told
+// as such, never as a number: the console reads it as the report's list of
+// failures does (the same text function).
+TEST(RunMessages, AValueThatCouldNotBeComputedSaysSo) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<RunMessage> m = messages_of("Message,Warning; 203;1;nan; 0;0.375000; 0,0\n");
+    ASSERT_EQ(m.size(), 1u);
+    const std::vector<std::string> lines = message_lines(m, texts, kInstall, kUs);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("0.375 in"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("(a value that could not be computed)"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(" 0 in"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("inf"), std::string::npos) << lines[0];
+}
