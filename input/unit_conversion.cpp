@@ -8,6 +8,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "input/general_assignment.h"
 
 namespace {
 
@@ -160,6 +161,10 @@ constexpr FurtherSlot kFurtherSlots[] = {
     {ZDIMN, 42, unit_kind::kPressure},
     {ZDIML, 41, unit_kind::kPressure},      // static head added to it, reported to the host
     {ZDIML, 42, unit_kind::kPressure},
+    // The contents' densities (shell and tube side) and the liquid heights
+    // the static heads were taken over.
+    {ZDIMK, 126, unit_kind::kDensity}, {ZDIMK, 127, unit_kind::kDensity},
+    {ZDIMM, 41, unit_kind::kLength}, {ZDIMM, 42, unit_kind::kLength},
     // The baffle layout's lengths the assignment keeps past ZDIMJ: the tube
     // length copy, the longest unsupported span, the end spans, the span
     // addition, the central, inlet and outlet spacings and the rear-end
@@ -186,6 +191,26 @@ struct FurtherItem {
 };
 constexpr FurtherItem kFurtherItems[] = {
     {in::kGivenTubeSpan, unit_kind::kLength},  // the given unsupported span of the tubes
+    // The tubesheet analyses' own temperatures and pressures: the fluids'
+    // inlet and outlet temperatures, the channels' and the tubesheet's metal
+    // temperatures, the expansion and ambient temperatures, the user's
+    // pressures and the operating cases (shell and tube pressures, shell and
+    // tube metal temperatures, ten cases each).
+    {in::kShellInletTemperature, unit_kind::kTemperature},
+    {in::kShellInletTemperature + 1, unit_kind::kTemperature},
+    {in::kShellInletTemperature + 2, unit_kind::kTemperature},
+    {in::kShellInletTemperature + 3, unit_kind::kTemperature},
+    {in::kFrontChannelMetalTemperature, unit_kind::kTemperature},
+    {in::kRearChannelMetalTemperature, unit_kind::kTemperature},
+    {in::kTubesheetExpansionTemperature, unit_kind::kTemperature},
+    {in::kTubesheetMetalTemperature, unit_kind::kTemperature},
+    {in::kAmbientTemperature, unit_kind::kTemperature},
+    {in::kShellUserPressure, unit_kind::kPressure},
+    {in::kTubeSideUserPressure, unit_kind::kPressure},
+    {1928, unit_kind::kPressure}, {1929, unit_kind::kPressure}, {1930, unit_kind::kPressure}, {1931, unit_kind::kPressure}, {1932, unit_kind::kPressure}, {1933, unit_kind::kPressure}, {1934, unit_kind::kPressure}, {1935, unit_kind::kPressure}, {1936, unit_kind::kPressure}, {1937, unit_kind::kPressure},
+    {1938, unit_kind::kPressure}, {1939, unit_kind::kPressure}, {1940, unit_kind::kPressure}, {1941, unit_kind::kPressure}, {1942, unit_kind::kPressure}, {1943, unit_kind::kPressure}, {1944, unit_kind::kPressure}, {1945, unit_kind::kPressure}, {1946, unit_kind::kPressure}, {1947, unit_kind::kPressure},
+    {1948, unit_kind::kTemperature}, {1949, unit_kind::kTemperature}, {1950, unit_kind::kTemperature}, {1951, unit_kind::kTemperature}, {1952, unit_kind::kTemperature}, {1953, unit_kind::kTemperature}, {1954, unit_kind::kTemperature}, {1955, unit_kind::kTemperature}, {1956, unit_kind::kTemperature}, {1957, unit_kind::kTemperature},
+    {1958, unit_kind::kTemperature}, {1959, unit_kind::kTemperature}, {1960, unit_kind::kTemperature}, {1961, unit_kind::kTemperature}, {1962, unit_kind::kTemperature}, {1963, unit_kind::kTemperature}, {1964, unit_kind::kTemperature}, {1965, unit_kind::kTemperature}, {1966, unit_kind::kTemperature}, {1967, unit_kind::kTemperature},
 };
 
 // One value by its kind; `from_us` is the direction.
@@ -306,6 +331,8 @@ void B_UNITCV() {
     ZTKS(slot::kShellSide) = units;
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
+    // The contents' specific weights follow from the converted densities.
+    specific_weights_in_run_units();
 
     // Side pressures in stress units, set as the general design data set them
     // for an input in the new units: under design code 3 they stay in the

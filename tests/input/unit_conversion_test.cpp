@@ -308,3 +308,33 @@ TEST_F(UnitConversion, NoReturnWithoutAConversion) {
     return_to_input_units();
     EXPECT_EQ(ZOD(comp::kShell), 24.0f);
 }
+
+// What the tubesheet analyses and the weights read past the assignment
+// follows the unit change: the operating cases' pressures and metal
+// temperatures, and the contents' specific weights from the converted
+// densities (weight per volume of the run: lb/in3 in US units, N/mm3 in SI).
+TEST_F(UnitConversion, OperatingCasesAndSpecificWeightsFollowTheChange) {
+    input_units(1.0f);
+    RAW_INPUT(1928) = 150.0f;                      // case 1 shell-side pressure, psi
+    RAW_INPUT(1958) = 100.0f;                      // case 1 tube metal temperature, F
+    ZDIMK(comp::kKettleReducer) = 62.4f;           // shell-side density, lb/ft3
+    ZDIMK(comp::kKettleShell) = 50.0f;             // tube-side density
+    ZDIMM(comp::kShellSideEnds) = 24.0f;           // liquid height, in
+    B_UNITCV();
+    expect_close(RAW_INPUT(1928), 10.3421355);     // 150 x 0.06894757 bar
+    expect_close(RAW_INPUT(1958), 37.7777778);     // (100 - 32) / 1.8 C
+    expect_close(ZDIMK(comp::kKettleReducer), 999.648);  // 62.4 x 16.02 kg/m3
+    expect_close(ZDIMM(comp::kShellSideEnds), 609.6);
+    expect_close(ZDIMY(slot::kShellSide), 9.8035479e-6);  // 999.648 x 9.807 / 1e9 N/mm3
+    expect_close(ZDIMY(slot::kTubeSide), 7.855407e-6);    // 50 x 16.02 x 9.807 / 1e9
+    expect_close(ZDIMY(slot::kSideExtra), 9.807e-6);      // water
+
+    // And back: SI input run in US units, 1000 kg/m3 is 62.42 lb/ft3 and
+    // 62.42 / 1728 = 0.036124 lb/in3.
+    reset_run_state();
+    input_units(2.0f);
+    ZDIMK(comp::kKettleReducer) = 1000.0f;
+    B_UNITCV();
+    expect_close(ZDIMK(comp::kKettleReducer), 62.421973);  // 1000 / 16.02
+    expect_close(ZDIMY(slot::kShellSide), 0.0361238);      // 62.421973 / 1728
+}
