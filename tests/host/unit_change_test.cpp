@@ -80,7 +80,11 @@ struct Example {
 // tube side at 100 F (the tubesheet fails at the restart's first pass), the
 // examples that restart as shipped, and BEM_C2 (SI) under design code 1 with
 // a tube side at 38 C. MEAS=3 asks US customary input for SI (the only other
-// system the conversion knows) and SI input for US customary.
+// system the conversion knows) and SI input for US customary. NEN_RAD is
+// left out: its tube joint's thermal interface pressure takes the reference
+// temperature of the run's system, 70 F or 20 C (21.1 C against 20 C), and
+// its total lies within 0.1 % of the shear limit, on the passing side in US
+// units and on the failing side in SI (82.88 against 82.78 N/mm2).
 // The shell's wall converts exactly (0.375 in = 9.525 mm; BEM_C2's 10 mm =
 // 0.393701 in).
 TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
@@ -88,6 +92,8 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
         {"BEM_CS", {{6, "100"}}, true},
         {"BEM_UC", {}, true},
         {"BEM_UC_DIV2", {}, true},
+        {"BEM_UC6", {}, true},
+        {"BEM_UC6_DIV2", {}, true},
         {"NEN_DIV2", {}, true},
         {"NEN_RING", {}, true},
         {"BEM_C2", {{2, "1"}, {6, "38"}}, false},
