@@ -9,6 +9,7 @@
 #include "common/input_items.h"
 #include "common/message_table.h"
 #include "input/dimension_items.h"
+#include "input/unit_conversion.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
@@ -119,17 +120,15 @@ bool named_before(std::int64_t number, std::int64_t item) {
 // slipped exponent) is named by its item: the searches sized from it would
 // otherwise stop at their step limits (message 2002) with nothing on the
 // console saying which input drove them. The items hold the input file's
-// units whatever system the run works in, so each is measured in the file's
-// length unit; an item is named once in a run, though a restarted design
-// checks its input again.
+// units whatever system the run works in (but for the few a unit change
+// converts in place), so each is measured in the unit it is held in; an item
+// is named once in a run, though a restarted design checks its input again.
 void check_dimension_scale() {
     constexpr float kLargestDimensionInches = 10000.0f;  // 254 m
-    constexpr float kMillimetresPerInch = 25.4f;
-    const float file_length_per_inch = RAW_INPUT(in::kInputUnitSystem) >= 2.0f ? kMillimetresPerInch : 1.0f;
     at(0);
     for (std::int64_t item : dimension_items()) {
         const float value = RAW_INPUT(item);
-        const bool beyond = std::fabs(value) / file_length_per_inch > kLargestDimensionInches || !std::isfinite(value);
+        const bool beyond = std::fabs(value) / held_length_per_inch(item) > kLargestDimensionInches || !std::isfinite(value);
         if (beyond && !named_before(msg::kDimensionBeyondScale, item))
             B_MESSAG(msg::kDimensionBeyondScale, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
     }

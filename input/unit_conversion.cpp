@@ -293,6 +293,16 @@ void return_to_input_units() {
     u.returned = true;
 }
 
+float held_length_per_inch(std::int64_t item) {
+    constexpr float kMillimetresPerInch = 25.4f;
+    float units = RAW_INPUT(in::kInputUnitSystem) >= 2.0f ? 2.0f : 1.0f;
+    const UnitReturn& u = UNIT_RETURN;
+    if (u.converted && !u.returned)
+        for (const FurtherItem& it : kFurtherItems)
+            if (it.id == item) units = UNIT_SYSTEM();
+    return units >= 2.0f ? kMillimetresPerInch : 1.0f;
+}
+
 int unit_type_code(std::int64_t word) {
     if (word < 1 || word > kConvertedWords) return 0;
     return kUnitType[static_cast<std::size_t>(word - 1)];

@@ -5,6 +5,8 @@
 #include "assignment_fixture.h"
 #include "services/message_recorder.h"
 #include "input/input_warnings.h"
+#include "input/unit_conversion.h"
+#include "common/run_reset.h"
 
 using namespace assign_test;
 
@@ -303,5 +305,27 @@ TEST_F(InputWarnings, AChoiceAtNoneOfItsValuesIsNamed) {
             EXPECT_FLOAT_EQ(static_cast<float>(all[k].value2), c.value);
         }
         EXPECT_EQ(found, c.named ? 1 : 0) << c.item << " " << c.value;
+    }
+}
+
+// An item a unit change converts in place (the given tube span, item 1241) is
+// measured in the run's unit after the change: 5000 in is 127000 mm in a US
+// input run in SI, no size beyond an exchanger's; 20000 in (508000 mm) is.
+TEST_F(InputWarnings, AnItemConvertedInPlaceIsMeasuredInTheRunsUnit) {
+    for (const float span : {5000.0f, 20000.0f}) {
+        clear_message_table();
+        reset_run_state();
+        us_run();
+        RAW_INPUT(in::kInputUnitSystem) = 1.0f;
+        RAW_INPUT(in::kGivenTubeSpan) = span;
+        B_UNITCV();
+        LENGTH_PER_INCH() = 25.4f;
+        const std::size_t before = messages().size();
+        B_WARN();
+        int found = 0;
+        const std::vector<Message> all = messages();
+        for (std::size_t k = before; k < all.size(); ++k)
+            if (all[k].number == msg::kDimensionBeyondScale && all[k].value1 == in::kGivenTubeSpan) ++found;
+        EXPECT_EQ(found, span > 10000.0f ? 1 : 0) << span;
     }
 }
