@@ -191,6 +191,11 @@ struct FurtherItem {
 };
 constexpr FurtherItem kFurtherItems[] = {
     {in::kGivenTubeSpan, unit_kind::kLength},  // the given unsupported span of the tubes
+    // The insulation the weights and the nozzle lengths take.
+    {in::kShellInsulationThickness, unit_kind::kLength},
+    {in::kTubeSideInsulationThickness, unit_kind::kLength},
+    {in::kShellInsulationDensity, unit_kind::kDensity},
+    {in::kTubeSideInsulationDensity, unit_kind::kDensity},
     // The tubesheet analyses' own temperatures and pressures: the fluids'
     // inlet and outlet temperatures, the channels' and the tubesheet's metal
     // temperatures, the expansion and ambient temperatures, the user's

@@ -311,7 +311,7 @@ TEST_F(UnitConversion, NoReturnWithoutAConversion) {
 
 // What the tubesheet analyses and the weights read past the assignment
 // follows the unit change: the operating cases' pressures and metal
-// temperatures, and the contents' specific weights from the converted
+// temperatures, the insulation, and the contents' specific weights from the converted
 // densities (weight per volume of the run: lb/in3 in US units, N/mm3 in SI).
 TEST_F(UnitConversion, OperatingCasesAndSpecificWeightsFollowTheChange) {
     input_units(1.0f);
@@ -320,7 +320,11 @@ TEST_F(UnitConversion, OperatingCasesAndSpecificWeightsFollowTheChange) {
     ZDIMK(comp::kKettleReducer) = 62.4f;           // shell-side density, lb/ft3
     ZDIMK(comp::kKettleShell) = 50.0f;             // tube-side density
     ZDIMM(comp::kShellSideEnds) = 24.0f;           // liquid height, in
+    RAW_INPUT(in::kShellInsulationThickness) = 3.0f;   // in
+    RAW_INPUT(in::kShellInsulationDensity) = 10.0f;    // lb/ft3
     B_UNITCV();
+    expect_close(RAW_INPUT(in::kShellInsulationThickness), 76.2);  // 3 x 25.4 mm
+    expect_close(RAW_INPUT(in::kShellInsulationDensity), 160.2);   // 10 x 16.02 kg/m3
     expect_close(RAW_INPUT(1928), 10.3421355);     // 150 x 0.06894757 bar
     expect_close(RAW_INPUT(1958), 37.7777778);     // (100 - 32) / 1.8 C
     expect_close(ZDIMK(comp::kKettleReducer), 999.648);  // 62.4 x 16.02 kg/m3
