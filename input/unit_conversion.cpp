@@ -329,8 +329,10 @@ void B_UNITCV() {
     for (int n = 0; n < kAllConverted; ++n) {
         float& value = converted_word(n);
         const std::size_t i = static_cast<std::size_t>(n);
+        const int kind = converted_kind(n);
+        if (kind == unit_kind::kNone) continue;
         if (u.returned && value == u.input_value[i]) value = u.run_value[i];
-        else value = convert(value, converted_kind(n), working, from_us);
+        else value = convert(value, kind, working, from_us);
     }
     u.returned = false;
     u.converted = true;
