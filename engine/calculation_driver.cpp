@@ -101,6 +101,7 @@ enum class Step {
     kSupports,
     kSaddles,
     kFinal,
+    kRefused,     // the input is no exchanger's: no design, the hand-over files only
 };
 
 
@@ -199,6 +200,8 @@ Step calculation_pass() {
     run_module("B_SETMEA", B_SETMEA);
     if (W.design_code_copy == 2 || W.design_code_copy == 3) run_module("B_MODSET", B_MODSET);
     run_module("B_WARN", B_WARN);
+    // An input refused as the size of no exchanger ends the calculation here.
+    if (dimension_refused()) return Step::kRefused;
     const std::int64_t all_user_materials = 0;
     const float none = 0.0f;
     run_module("B_PROPDM", B_PROPDM, all_user_materials, none, none, UNIT_SYSTEM());
@@ -345,6 +348,7 @@ Step tubesheets() {
         RAW_INPUT(in::kExpansionJointKind) = 3.0f;
         W.restart_done = 1;
         ZARR16(comp::kKettleWeir) = 0.0f;
+        return_to_input_units();
         return Step::kPass;
     }
     // A tubesheet-driven shell dimension that grew.
@@ -523,6 +527,16 @@ Step saddles() {
     return Step::kFinal;
 }
 
+// The hand-over files of the calculation; a file that cannot be written
+// leaves out what follows it.
+void handover_files() {
+    const RecordBuffer master[] = {fort63_record()};
+    if (write_handover_file(handover::kMasterUnit, 0, "DUSVUWZZ", master) == kIoOk) {
+        const RecordBuffer run_words[] = {fort69_record()};
+        write_handover_file(handover::kRunWordsUnit, 0, "DUSVOWZZ", run_words);
+    }
+}
+
 // The final modules and the hand-over files of the calculation.
 void final_modules() {
     if (DESIGN_CODE() <= 1.0f) run_module("B_PWHT", B_PWHT);
@@ -533,12 +547,7 @@ void final_modules() {
     run_module("B_NOZORI", B_NOZORI);
     run_module("B_VALCHK", B_VALCHK);
 
-    // A file that cannot be written leaves out what follows it.
-    const RecordBuffer master[] = {fort63_record()};
-    if (write_handover_file(handover::kMasterUnit, 0, "DUSVUWZZ", master) == kIoOk) {
-        const RecordBuffer run_words[] = {fort69_record()};
-        write_handover_file(handover::kRunWordsUnit, 0, "DUSVOWZZ", run_words);
-    }
+    handover_files();
 
     run_module("B_TLSAVE", B_TLSAVE);
     run_module("B_COVGEO", B_COVGEO);
@@ -563,7 +572,7 @@ void B_bmain1() {
     clear_message_table();
 
     Step step = Step::kPass;
-    while (step != Step::kFinal) {
+    while (step != Step::kFinal && step != Step::kRefused) {
         switch (step) {
             case Step::kPass: step = calculation_pass(); break;
             case Step::kGeometry: step = geometry(); break;
@@ -574,9 +583,11 @@ void B_bmain1() {
             case Step::kWeights: step = weights(); break;
             case Step::kSupports: step = supports(); break;
             case Step::kSaddles: step = saddles(); break;
-            case Step::kFinal: break;
+            case Step::kFinal:
+            case Step::kRefused: break;
         }
     }
-    final_modules();
+    if (step == Step::kRefused) handover_files();
+    else final_modules();
     send_trace(1, " B_bmain1 - Exiting Vanto calculation section");
 }

@@ -579,7 +579,7 @@ std::string show_run_messages(const std::string& results, const std::string& ins
     } else {
         std::printf("Messages of the run (%zu):\n", messages.size());
         for (const std::string& line :
-             message_lines(messages, texts, install, input_unit_system(input), input_design_code(input),
+             message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
                            read_component_names(results)))
             std::printf("  %s\n", line.c_str());
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -88,6 +89,39 @@ int input_unit_system(const std::string& input) {
     constexpr int kUnitSystemItem = 1;
     const int units = input_item_value(input, kUnitSystemItem, true);
     return units >= 1 && units <= kUnitSystems ? units : 1;
+}
+
+int run_unit_system(const std::string& input) {
+    // The change-code lines (array 18001) may ask for the other system with
+    // MEAS=n (a keyword of four or more letters starting MEAS): a system
+    // other than the input's switches US customary input to SI and any other
+    // to US customary, as the engine's conversion does.
+    constexpr int kChangeCodeArray = 18001;
+    const int units = input_unit_system(input);
+    int requested = 0;
+    std::ifstream file(input);
+    std::string line;
+    int left = 0;  // change-code lines still to come
+    while (std::getline(file, line)) {
+        const std::vector<std::string> f = input_fields(line);
+        if (left > 0) {
+            --left;
+            std::string statements = f[0];
+            for (char& ch : statements) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            for (std::size_t at = statements.find("MEAS"); at != std::string::npos;
+                 at = statements.find("MEAS", at + 4)) {
+                if (at != 0 && statements[at - 1] != ',' && statements[at - 1] != ' ') continue;
+                const std::size_t sign = statements.find_first_of(",=", at);
+                if (sign == std::string::npos || statements[sign] != '=') continue;
+                const int value = std::atoi(statements.c_str() + sign + 1);
+                if (value >= 1 && value <= kUnitSystems) requested = value;
+            }
+            continue;
+        }
+        if (f.size() >= 6 && std::atoi(f[4].c_str()) == kChangeCodeArray) left = std::atoi(f[5].c_str());
+    }
+    if (requested == 0 || requested == units) return units;
+    return units == 1 ? 2 : 1;
 }
 
 int input_design_code(const std::string& input) {

@@ -31,6 +31,11 @@ std::vector<RunMessage> read_run_messages(const std::string& results);
 // where the file gives it; 1 when neither can be read.
 int input_unit_system(const std::string& input);
 
+// The unit system the run of input file `input` works in: the input's,
+// switched by a MEAS change code that asks for another one (US customary
+// input then runs in SI, SI or metric input in US customary).
+int run_unit_system(const std::string& input);
+
 // The design code of the run of input file `input` (input item 2: 1 ASME,
 // 3 AD 2000, ...); 1 when the file does not give it.
 int input_design_code(const std::string& input);

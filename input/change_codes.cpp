@@ -119,6 +119,7 @@ const char* reason_text(std::int64_t reason) {
         case chg::kLanguage: return "the report language is not installed";
         case chg::kUnitSystem: return "the unit system is not 1, 2 or 3";
         case chg::kBlockFull: return "more values than the block has room for";
+        case chg::kTooManyDigits: return "more than ten digits on a side of the point";
         default: return "faulty statement";
     }
 }
@@ -276,6 +277,13 @@ private:
                 continue;
             }
             if (scan.statements <= scan.skip) continue;  // applied before the include file
+            // A value of more than ten digits on a side of the point reads as
+            // 0: the statement is refused by its item rather than applied.
+            if (fread_number_too_long()) {
+                fault(scan, chg::kTooManyDigits, identifier);
+                if (stopped()) return false;
+                continue;
+            }
             apply(scan, identifier, slot, number);
         }
     }
@@ -419,7 +427,7 @@ private:
     // statement is skipped with message 2005 and the host console, once per
     // run (the same fault of the same line in the same place counts once,
     // and is not shown again). Answers false, so that a scan can end with it.
-    bool fault(Scan& scan, std::int64_t reason) {
+    bool fault(Scan& scan, std::int64_t reason, std::int64_t item = 0) {
         ++scan.faults;
         const std::string key = std::to_string(scan.origin.main_line) + "|" + scan.origin.chain + "|" +
                                 std::to_string(scan.faults) + "|" + std::to_string(reason);
@@ -433,8 +441,13 @@ private:
         }
         g_reported.keys.insert(key);
 
-        B_MESSAG(msg::kChangeCodeSkipped, msg::kError, 0, 0, 0, static_cast<float>(scan.origin.main_line),
-                 static_cast<float>(reason), 0.0f, 0.0f);
+        // A value too long to read is told with the input item it was for.
+        if (reason == chg::kTooManyDigits)
+            B_MESSAG(msg::kChangeCodeValueTooLong, msg::kError, 0, 0, 0, static_cast<float>(scan.origin.main_line),
+                     static_cast<float>(item), 0.0f, 0.0f);
+        else
+            B_MESSAG(msg::kChangeCodeSkipped, msg::kError, 0, 0, 0, static_cast<float>(scan.origin.main_line),
+                     static_cast<float>(reason), 0.0f, 0.0f);
         ornith_console_line((std::string("VANTO - Change code skipped: ") + reason_text(reason)).c_str());
         char where[96];
         if (scan.origin.file.empty()) {

@@ -66,6 +66,7 @@ constexpr std::int64_t kIncludeLimit = 6;     // include files nested deeper tha
 constexpr std::int64_t kLanguage = 7;         // a report language that is not installed
 constexpr std::int64_t kUnitSystem = 8;       // a unit system other than 1, 2 or 3
 constexpr std::int64_t kBlockFull = 9;        // values beyond the room of an XY or DA block
+constexpr std::int64_t kTooManyDigits = 10;   // a value of more than ten digits on a side of the point
 }  // namespace chg
 
 // Include files within include files, counting the first; and include files

@@ -49,6 +49,15 @@ Weights specific_weights(float shell_density, float tube_density) {
     return w;
 }
 
+// The specific weights of the two sides' contents and of water in the run's
+// units, kept in ZDIMY of the side slots.
+Weights kept_specific_weights(float shell_density, float tube_density) {
+    const Weights w = specific_weights(shell_density, tube_density);
+    ZDIMY(slot::kShellSide) = w.shell;
+    ZDIMY(slot::kTubeSide) = w.tube;
+    ZDIMY(slot::kSideExtra) = w.water;
+    return w;
+}
 
 // 7. Design for the test condition (ASME and EN): both sides at the test
 // pressure (1.3, or 1.43 under the EN rules, times the design pressure
@@ -262,10 +271,7 @@ void B_ASGGEN() {
     const float tube_density = (RAW_INPUT(in::kTubeSideInletDensity) + RAW_INPUT(in::kTubeSideOutletDensity)) / 2.0f;
     ZDIMK(comp::kKettleShell) = tube_density;
     ZDIMK(comp::kKettleReducer) = shell_density;
-    const Weights w = specific_weights(shell_density, tube_density);
-    ZDIMY(slot::kShellSide) = w.shell;
-    ZDIMY(slot::kTubeSide) = w.tube;
-    ZDIMY(slot::kSideExtra) = w.water;
+    const Weights w = kept_specific_weights(shell_density, tube_density);
     const bool shell_head = RAW_INPUT(in::kShellStaticHead) == 2.0f;
     const bool tube_head = RAW_INPUT(in::kTubeSideStaticHead) == 2.0f;
     // Static head per unit of height in the input pressure unit.
@@ -395,4 +401,8 @@ void B_ASGFAC() {
         }
         if (ratio == 0.0f) ratio = 1.43f;
     }
+}
+
+void specific_weights_in_run_units() {
+    kept_specific_weights(ZDIMK(comp::kKettleReducer), ZDIMK(comp::kKettleShell));
 }

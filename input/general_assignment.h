@@ -14,3 +14,8 @@ void B_ASGGEN();
 void B_ASGFHD();
 // Test and design factors of the shell side (ZDIMI) and tube side (ZDIMJ).
 void B_ASGFAC();
+
+// The specific weights of the two sides' contents and of water (ZDIMY of the
+// side slots, and of the kettle cylinder), again from the densities kept in
+// ZDIMK of components 126 and 127, in the run's units: after a unit change.
+void specific_weights_in_run_units();

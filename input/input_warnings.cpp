@@ -7,6 +7,9 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/input_items.h"
+#include "common/message_table.h"
+#include "input/dimension_items.h"
+#include "input/unit_conversion.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
 #include "services/trace.h"
@@ -105,28 +108,65 @@ void check_absolute_zero() {
                      0.0f, 0.0f);
 }
 
-// A principal dimension beyond any exchanger (a value typed in the wrong
-// unit or with a slipped exponent) is named by its item: the searches sized
-// from it would otherwise stop at their step limits (message 2002) with
-// nothing on the console saying which input drove them.
+// True when message `number` has named input item `item` in this run (a
+// restarted design checks its input again).
+bool named_before(std::int64_t number, std::int64_t item) {
+    for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
+        if (m.number == number && m.value1 == static_cast<float>(item)) return true;
+    return false;
+}
+
+// A dimension beyond any exchanger (a value typed in the wrong unit or with a
+// slipped exponent) is named by its item: the searches sized from it would
+// otherwise stop at their step limits (message 2002) with nothing on the
+// console saying which input drove them. The items hold the input file's
+// units whatever system the run works in (but for the few a unit change
+// converts in place), so each is measured in the unit it is held in; an item
+// is named once in a run, though a restarted design checks its input again.
 void check_dimension_scale() {
     constexpr float kLargestDimensionInches = 10000.0f;  // 254 m
-    constexpr std::int64_t kDimensions[] = {
-        in::kShellOutsideDiameter,         in::kShellInsideDiameter,        in::kShellThickness,
-        in::kShellLength,                  in::kShellDesignLength,          in::kRearCylinderOutsideDiameter,
-        in::kRearCylinderInsideDiameter,   in::kKettleOutsideDiameter,      in::kKettleInsideDiameter,
-        in::kKettleLength,                 in::kFrontTubesheetOutsideDiameter, in::kRearTubesheetOutsideDiameter,
-        in::kTubeOutsideDiameter,          in::kTubeLength,                 in::kTubePitch,
-        in::kTubeFieldDiameter,            in::kBaffleOutsideDiameter,      in::kWindDiameter,
-    };
-    float length_per_inch = LENGTH_PER_INCH();
-    if (!(length_per_inch > 0.0f)) length_per_inch = 1.0f;
     at(0);
-    for (std::int64_t item : kDimensions) {
+    for (std::int64_t item : dimension_items()) {
         const float value = RAW_INPUT(item);
-        if (std::fabs(value) / length_per_inch > kLargestDimensionInches || !std::isfinite(value))
+        const bool beyond = std::fabs(value) / held_length_per_inch(item) > kLargestDimensionInches || !std::isfinite(value);
+        if (beyond && !named_before(msg::kDimensionBeyondScale, item))
             B_MESSAG(msg::kDimensionBeyondScale, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
     }
+}
+
+// A choice item (a code the rules pick their branch by) whose value is none
+// of its codes is named by its item and value, as a nozzle without a place
+// is: the rules would otherwise take it as whatever their tests make of it.
+// 0 is an item not given.
+void check_choices() {
+    struct Choice {
+        std::int64_t item;
+        float lowest, highest;
+    };
+    const Choice choices[] = {
+        {in::kDesignCode, 1.0f, 4.0f},     {in::kDivisionClass, 1.0f, 4.0f},
+        {in::kFrontEndCode, 1.0f, 5.0f},   {in::kRearEndCode, 1.0f, 8.0f},  {in::kShellCode, 1.0f, 10.0f},
+    };
+    auto refuse = [](std::int64_t item, float value) {
+        if (named_before(msg::kChoiceOutOfRange, item)) return;
+        B_MESSAG(msg::kChoiceOutOfRange, msg::kError, 0, 0, 0, static_cast<float>(item), value, 0.0f, 0.0f);
+    };
+    at(0);
+    for (const Choice& c : choices) {
+        const float value = RAW_INPUT(c.item);
+        if (value != 0.0f && !(value >= c.lowest && value <= c.highest)) refuse(c.item, value);
+    }
+    // The nozzles' orientations, degrees round the shell, for each nozzle.
+    constexpr std::int64_t kOrientationColumn = 1885;
+    constexpr float kFullTurn = 360.0f;
+    for (int n = 1; n <= 10; ++n) {
+        const float value = RAW_INPUT(kOrientationColumn + n);
+        if (!(std::fabs(value) <= kFullTurn)) {
+            at(comp::kNozzleFirst - 1 + n);
+            refuse(kOrientationColumn + n, value);
+        }
+    }
+    at(0);
 }
 
 // 4. Packed floating heads: the pressure, temperature and diameter limits of
@@ -177,6 +217,12 @@ void check_flange_pairs() {
 
 }  // namespace
 
+bool dimension_refused() {
+    for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
+        if (m.number == msg::kDimensionBeyondScale) return true;
+    return false;
+}
+
 void B_WARN() {
     send_trace(1, " B_WARN - Sending warning messages");
 
@@ -184,6 +230,7 @@ void B_WARN() {
     check_scope();
     check_absolute_zero();
     check_dimension_scale();
+    check_choices();
 
     // 3. General checks.
     const float tema = TEMA_CLASS();

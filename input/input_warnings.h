@@ -11,3 +11,8 @@
 // checks; CURRENT_COMPONENT is left at the component of the last check that set
 // one.
 void B_WARN();
+
+// True once the run has refused a dimension as the size of no exchanger
+// (message 2180): a design sized from it would only run its searches to
+// their step limits.
+bool dimension_refused();

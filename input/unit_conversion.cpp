@@ -7,6 +7,8 @@
 #include "common/current_area.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/run_reset.h"
+#include "input/general_assignment.h"
 
 namespace {
 
@@ -159,6 +161,10 @@ constexpr FurtherSlot kFurtherSlots[] = {
     {ZDIMN, 42, unit_kind::kPressure},
     {ZDIML, 41, unit_kind::kPressure},      // static head added to it, reported to the host
     {ZDIML, 42, unit_kind::kPressure},
+    // The contents' densities (shell and tube side) and the liquid heights
+    // the static heads were taken over.
+    {ZDIMK, 126, unit_kind::kDensity}, {ZDIMK, 127, unit_kind::kDensity},
+    {ZDIMM, 41, unit_kind::kLength}, {ZDIMM, 42, unit_kind::kLength},
     // The baffle layout's lengths the assignment keeps past ZDIMJ: the tube
     // length copy, the longest unsupported span, the end spans, the span
     // addition, the central, inlet and outlet spacings and the rear-end
@@ -185,6 +191,31 @@ struct FurtherItem {
 };
 constexpr FurtherItem kFurtherItems[] = {
     {in::kGivenTubeSpan, unit_kind::kLength},  // the given unsupported span of the tubes
+    // The insulation the weights and the nozzle lengths take.
+    {in::kShellInsulationThickness, unit_kind::kLength},
+    {in::kTubeSideInsulationThickness, unit_kind::kLength},
+    {in::kShellInsulationDensity, unit_kind::kDensity},
+    {in::kTubeSideInsulationDensity, unit_kind::kDensity},
+    // The tubesheet analyses' own temperatures and pressures: the fluids'
+    // inlet and outlet temperatures, the channels' and the tubesheet's metal
+    // temperatures, the expansion and ambient temperatures, the user's
+    // pressures and the operating cases (shell and tube pressures, shell and
+    // tube metal temperatures, ten cases each).
+    {in::kShellInletTemperature, unit_kind::kTemperature},
+    {in::kShellInletTemperature + 1, unit_kind::kTemperature},
+    {in::kShellInletTemperature + 2, unit_kind::kTemperature},
+    {in::kShellInletTemperature + 3, unit_kind::kTemperature},
+    {in::kFrontChannelMetalTemperature, unit_kind::kTemperature},
+    {in::kRearChannelMetalTemperature, unit_kind::kTemperature},
+    {in::kTubesheetExpansionTemperature, unit_kind::kTemperature},
+    {in::kTubesheetMetalTemperature, unit_kind::kTemperature},
+    {in::kAmbientTemperature, unit_kind::kTemperature},
+    {in::kShellUserPressure, unit_kind::kPressure},
+    {in::kTubeSideUserPressure, unit_kind::kPressure},
+    {1928, unit_kind::kPressure}, {1929, unit_kind::kPressure}, {1930, unit_kind::kPressure}, {1931, unit_kind::kPressure}, {1932, unit_kind::kPressure}, {1933, unit_kind::kPressure}, {1934, unit_kind::kPressure}, {1935, unit_kind::kPressure}, {1936, unit_kind::kPressure}, {1937, unit_kind::kPressure},
+    {1938, unit_kind::kPressure}, {1939, unit_kind::kPressure}, {1940, unit_kind::kPressure}, {1941, unit_kind::kPressure}, {1942, unit_kind::kPressure}, {1943, unit_kind::kPressure}, {1944, unit_kind::kPressure}, {1945, unit_kind::kPressure}, {1946, unit_kind::kPressure}, {1947, unit_kind::kPressure},
+    {1948, unit_kind::kTemperature}, {1949, unit_kind::kTemperature}, {1950, unit_kind::kTemperature}, {1951, unit_kind::kTemperature}, {1952, unit_kind::kTemperature}, {1953, unit_kind::kTemperature}, {1954, unit_kind::kTemperature}, {1955, unit_kind::kTemperature}, {1956, unit_kind::kTemperature}, {1957, unit_kind::kTemperature},
+    {1958, unit_kind::kTemperature}, {1959, unit_kind::kTemperature}, {1960, unit_kind::kTemperature}, {1961, unit_kind::kTemperature}, {1962, unit_kind::kTemperature}, {1963, unit_kind::kTemperature}, {1964, unit_kind::kTemperature}, {1965, unit_kind::kTemperature}, {1966, unit_kind::kTemperature}, {1967, unit_kind::kTemperature},
 };
 
 // One value by its kind; `from_us` is the direction.
@@ -198,7 +229,84 @@ float convert(float value, int kind, const std::array<float, 50>& working, bool 
     return value * factor;
 }
 
+// The working factors of a conversion from `input_units` into the other
+// system: the table itself from US units, its reciprocals (0 for a 0 entry)
+// towards US units.
+std::array<float, 50> working_factors(float input_units) {
+    std::array<float, 50> working = kFactor;
+    if (input_units != 1.0f) {
+        if (std::trunc(input_units) == 3.0f)
+            for (const MetricFactor& m : kMetricFactor) working[static_cast<std::size_t>(m.k - 1)] = m.factor;
+        for (float& f : working) f = f != 0.0f ? 1.0f / f : 0.0f;
+    }
+    return working;
+}
+
+// Every converted word: the master's table words, the further slots and the
+// further items, in one order.
+constexpr int kFurtherSlotCount = static_cast<int>(sizeof kFurtherSlots / sizeof kFurtherSlots[0]);
+constexpr int kFurtherItemCount = static_cast<int>(sizeof kFurtherItems / sizeof kFurtherItems[0]);
+constexpr int kAllConverted = kConvertedWords + kFurtherSlotCount + kFurtherItemCount + 1;
+
+float& converted_word(int n) {
+    if (n < kConvertedWords) return COMPONENT_MASTER.words(n + 1);
+    n -= kConvertedWords;
+    if (n < kFurtherSlotCount) return kFurtherSlots[n].array(kFurtherSlots[n].component);
+    n -= kFurtherSlotCount;
+    if (n < kFurtherItemCount) return RAW_INPUT(kFurtherItems[n].id);
+    return ZTYP(comp::kTubes);  // the fin density
+}
+
+int converted_kind(int n) {
+    if (n < kConvertedWords) return unit_type_code(n + 1);
+    n -= kConvertedWords;
+    if (n < kFurtherSlotCount) return kFurtherSlots[n].kind;
+    n -= kFurtherSlotCount;
+    if (n < kFurtherItemCount) return kFurtherItems[n].kind;
+    return ZTYP(comp::kTubes) > 1.0f ? unit_kind::kPerLength : unit_kind::kNone;
+}
+
+// A run that changed its unit system and then reads its input again (the
+// restart of the design) keeps here, for each converted word, the value in the
+// run's units and the value taken back to the input's units.
+struct UnitReturn {
+    bool converted = false;  // the conversion ran in this run
+    float input_units = 0.0f;
+    bool returned = false;   // the words stand in the input's units again
+    std::array<float, kAllConverted> run_value{};
+    std::array<float, kAllConverted> input_value{};
+};
+UnitReturn UNIT_RETURN;
+const RunReset reset_unit_return{[] { UNIT_RETURN = {}; }};
+
 }  // namespace
+
+void return_to_input_units() {
+    UnitReturn& u = UNIT_RETURN;
+    if (!u.converted || u.returned) return;
+    // Back from the run's units: the conversion from the run's system.
+    const std::array<float, 50> forward = working_factors(u.input_units);
+    std::array<float, 50> back{};
+    for (std::size_t k = 0; k < back.size(); ++k) back[k] = forward[k] != 0.0f ? 1.0f / forward[k] : 0.0f;
+    const bool back_from_us = u.input_units != 1.0f;
+    for (int n = 0; n < kAllConverted; ++n) {
+        float& value = converted_word(n);
+        u.run_value[static_cast<std::size_t>(n)] = value;
+        value = convert(value, converted_kind(n), back, back_from_us);
+        u.input_value[static_cast<std::size_t>(n)] = value;
+    }
+    u.returned = true;
+}
+
+float held_length_per_inch(std::int64_t item) {
+    constexpr float kMillimetresPerInch = 25.4f;
+    float units = RAW_INPUT(in::kInputUnitSystem) >= 2.0f ? 2.0f : 1.0f;
+    const UnitReturn& u = UNIT_RETURN;
+    if (u.converted && !u.returned)
+        for (const FurtherItem& it : kFurtherItems)
+            if (it.id == item) units = UNIT_SYSTEM();
+    return units >= 2.0f ? kMillimetresPerInch : 1.0f;
+}
 
 int unit_type_code(std::int64_t word) {
     if (word < 1 || word > kConvertedWords) return 0;
@@ -210,31 +318,25 @@ float unit_factor(int k) { return k >= 1 && k <= 50 ? kFactor[static_cast<std::s
 void B_UNITCV() {
     const AreaScope area("MEAS");
 
-    // Working factors: the table itself from US units, its reciprocals (0 for
-    // a 0 entry) towards US units.
     const float input_units = ZTKS(slot::kShellSide);
     const bool from_us = input_units == 1.0f;
-    std::array<float, 50> working = kFactor;
-    if (!from_us) {
-        if (std::trunc(input_units) == 3.0f)
-            for (const MetricFactor& m : kMetricFactor) working[static_cast<std::size_t>(m.k - 1)] = m.factor;
-        for (float& f : working) f = f != 0.0f ? 1.0f / f : 0.0f;
-    }
+    const std::array<float, 50> working = working_factors(input_units);
 
-    for (std::int64_t word = 1; word <= kConvertedWords; ++word) {
-        float& value = COMPONENT_MASTER.words(word);
-        value = convert(value, unit_type_code(word), working, from_us);
+    // A word that the pass reading its input again left as it was takes its
+    // value in the run's units back exactly (no round trip through the
+    // input's units); every other word is converted once.
+    UnitReturn& u = UNIT_RETURN;
+    for (int n = 0; n < kAllConverted; ++n) {
+        float& value = converted_word(n);
+        const std::size_t i = static_cast<std::size_t>(n);
+        const int kind = converted_kind(n);
+        if (kind == unit_kind::kNone) continue;
+        if (u.returned && value == u.input_value[i]) value = u.run_value[i];
+        else value = convert(value, kind, working, from_us);
     }
-    for (const FurtherSlot& s : kFurtherSlots) {
-        float& value = s.array(s.component);
-        value = convert(value, s.kind, working, from_us);
-    }
-    for (const FurtherItem& it : kFurtherItems) {
-        float& value = RAW_INPUT(it.id);
-        value = convert(value, it.kind, working, from_us);
-    }
-    // Fin density of a finned tube (fins per length).
-    if (ZTYP(comp::kTubes) > 1.0f) ZTYP(comp::kTubes) *= working[unit_kind::kPerLength - 1];
+    u.returned = false;
+    u.converted = true;
+    u.input_units = input_units;
 
     // The switch: US customary becomes SI, anything else US customary.
     float stress_factor = 1.0f;  // pressure unit -> stress unit of the new system
@@ -246,6 +348,8 @@ void B_UNITCV() {
     ZTKS(slot::kShellSide) = units;
     UNIT_SYSTEM() = units;
     RUN_UNITS() = units;
+    // The contents' specific weights follow from the converted densities.
+    specific_weights_in_run_units();
 
     // Side pressures in stress units, set as the general design data set them
     // for an input in the new units: under design code 3 they stay in the

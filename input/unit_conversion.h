@@ -14,6 +14,19 @@
 
 void B_UNITCV();
 
+// Before a pass that reads its input again (the restart of the design) in a
+// run whose unit system was changed: every word the conversion converted goes
+// back to the input's units, so that the input assignment meets the words as
+// it met them in the first pass and the next conversion takes each from the
+// input's units once. Words that pass leaves as they were get their values in
+// the run's units back exactly. Does nothing when no conversion ran.
+void return_to_input_units();
+
+// The length unit, in units per inch (1 or 25.4), that RAW_INPUT(item) holds
+// its length in: the input file's, except for an item the conversion of this
+// run converted in place, which holds the run's.
+float held_length_per_inch(std::int64_t item);
+
 // Unit kinds of the conversion: 0 none, 11 a temperature (degrees F / C),
 // otherwise the number of the factor that takes one US customary unit to SI.
 namespace unit_kind {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -43,6 +46,63 @@ std::int64_t special_cells(const char* mask, std::int32_t* special) {
     for (; cell < kLayoutCells; ++cell)
         if (kSpecialCell[static_cast<unsigned char>(mask[cell])]) special[specials++] = static_cast<std::int32_t>(cell);
     return specials;
+}
+
+// The room of a left-aligned field at `cell`: the cells up to the first
+// text of the mask on its line, less the blank that keeps the two apart (the
+// rest of the line when no text follows).
+std::int64_t room_of(const char* mask, std::int64_t cell) {
+    const std::int64_t line_last = cell - cell % kLayoutColumns + kLayoutColumns - 2;
+    for (std::int64_t j = cell + 1; j <= line_last; ++j)
+        if (mask[j] != ' ' && !kSpecialCell[static_cast<unsigned char>(mask[j])]) return j - cell - 1;
+    return line_last - cell + 1;
+}
+
+// A number in the report's exponent form ("0.5000E+17", signed or not,
+// perhaps followed by a unit) too wide for `room`: its mantissa rounded to
+// fewer digits until the field fits ("0.5E+17 in"); the value as it was when
+// no shorter form fits or it holds no such number.
+std::string fitted_exponent_form(std::string_view value, std::int64_t room) {
+    std::string text(value);
+    const std::size_t point = text.find("0.");
+    const std::size_t e = text.find('E', point == std::string::npos ? 0 : point);
+    if (point == std::string::npos || e == std::string::npos || e + 1 >= text.size()) return text;
+    if (point != 0 && !(point == 1 && text[0] == '-')) return text;
+    std::string digits = text.substr(point + 2, e - point - 2);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return text;
+    std::size_t exponent_end = e + 1;
+    while (exponent_end < text.size() && (std::isdigit(static_cast<unsigned char>(text[exponent_end])) != 0 ||
+                                          (exponent_end == e + 1 && (text[e + 1] == '+' || text[e + 1] == '-'))))
+        ++exponent_end;
+    long exponent = std::strtol(text.substr(e + 1, exponent_end - e - 1).c_str(), nullptr, 10);
+    const std::string sign = point == 1 ? "-" : "";
+    const std::string rest = text.substr(exponent_end);
+    while (static_cast<std::int64_t>(text.size()) > room && digits.size() > 1) {
+        // Round half up at the last digit kept.
+        const bool up = digits.back() >= '5';
+        digits.pop_back();
+        if (up) {
+            std::size_t k = digits.size();
+            while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+            if (k == 0) {
+                // 0.999 rounds to 0.100 of the next power of ten.
+                digits = std::string(1, '1') + std::string(digits.size() - 1, '0');
+                ++exponent;
+            } else {
+                ++digits[k - 1];
+            }
+        }
+        std::string magnitude = std::to_string(std::labs(exponent));
+        if (magnitude.size() < 2) magnitude.insert(magnitude.begin(), '0');
+        std::string shorter = sign;
+        shorter += "0.";
+        shorter += digits;
+        shorter += exponent < 0 ? "E-" : "E+";
+        shorter += magnitude;
+        shorter += rest;
+        text = shorter;
+    }
+    return static_cast<std::int64_t>(text.size()) <= room ? text : std::string(value);
 }
 
 }  // namespace
@@ -108,11 +168,19 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         if (!is_field_mark(mark)) continue;
         std::size_t stop = next;
         while (stop < values.size() && values[stop] != kLayoutSeparator && values[stop] != kLayoutEndMark) ++stop;
-        const std::string_view value = values.substr(next, stop - next);
+        const std::string_view raw_value = values.substr(next, stop - next);
         if (value_start != nullptr) value_start[cell] = static_cast<std::int32_t>(next);
         if (stop >= values.size() || values[stop] == kLayoutEndMark) ended = true;
         next = stop + 1;
 
+        // A number too wide for the room of its left-aligned field takes the
+        // shorter form that fits rather than run into the text beside it.
+        std::string shortened;
+        std::string_view value = raw_value;
+        if (mark == '{' && static_cast<std::int64_t>(value.size()) > room_of(mask, cell)) {
+            shortened = fitted_exponent_form(value, room_of(mask, cell));
+            value = shortened;
+        }
         const auto width = static_cast<std::int64_t>(value.size());
         std::int64_t first = cell;
         if (mark == '}') first = cell - width + 1;

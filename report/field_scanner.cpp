@@ -41,6 +41,7 @@ struct ScannerState {
     std::int64_t last_unit = 0;
     int current = 0;
     std::int64_t lines_stored = 0;
+    bool number_too_long = false;  // the last number read had more than ten digits on a side of the point
 
     ScannerState() {
         // The console keyboard and the caller's own lines have their slots.
@@ -330,6 +331,7 @@ private:
     }
 
     void finish(const Field& f) {
+        g.number_too_long = false;
         if (!f.any) return fail(kEmptyField);
         if (f.is_text) {
             const std::int64_t keep = kind_ == 0 ? 4 : static_cast<std::int64_t>(f.text.size());
@@ -353,9 +355,11 @@ private:
         std::int64_t status = 0;
         B_NUMPRS(number_text, 1, static_cast<std::int64_t>(digits.size()), whole, value, status);
         if (status != 0) {
-            // More than ten digits on a side of the point.
+            // More than ten digits on a side of the point: read as 0; the
+            // caller may ask (fread_number_too_long) and refuse the field.
             whole = 0;
             value = 0.0f;
+            g.number_too_long = true;
         }
         if (kind_ == 2) {
             store_integer(number_, whole * f.sign);
@@ -399,6 +403,8 @@ private:
 };
 
 }  // namespace
+
+bool fread_number_too_long() { return g.number_too_long; }
 
 void B_FREAD(std::int64_t unit, std::int64_t request, std::int64_t& found, float& number, TextRef text) {
     Scan(unit, request, found, number, text).run();

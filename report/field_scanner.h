@@ -46,6 +46,10 @@
 // the storage of `number`; read them with `scanned_integer`.
 void B_FREAD(std::int64_t unit, std::int64_t request, std::int64_t& found, float& number, TextRef text);
 
+// True when the number field last read had more than ten digits on a side of
+// the point: it was read as 0.
+bool fread_number_too_long();
+
 // The value a field of "*", "#" or "?" alone stands for.
 constexpr float kFreadDefault = -10000.0f;
 

@@ -748,6 +748,20 @@ constexpr std::int64_t kNonFiniteResult = 2008;
 // than an array block has room for.
 constexpr std::int64_t kChangeCodeSkipped = 2005;
 
+// Error: a change-code statement whose value has more than ten digits on a
+// side of the point, which the field scanner reads as 0, was skipped rather
+// than applied (component 0). First value: the change-code line (1..18) it
+// stands on or whose include file holds it; second value: the input item the
+// statement is for (0 for a statement that writes a component word alone).
+constexpr std::int64_t kChangeCodeValueTooLong = 2225;
+
+// Error: a choice item (design code, ASME division and class, TEMA front
+// end, rear end and shell codes, a nozzle's orientation) holds a value that
+// is none of its choices; the run goes on with the value as the rules meet
+// it (component 0, a nozzle's orientation the nozzle). First value: the input
+// item; second value: its value.
+constexpr std::int64_t kChoiceOutOfRange = 2226;
+
 // Error: a loop reached its pass limit while it still asked for another
 // pass, and went on with the values of its last pass. First value: the loop
 // (loop:: in services/loop_codes.h, which says what each loop's limit is and

@@ -46,10 +46,13 @@ constexpr UnitKind kUnitKinds[] = {
 constexpr const char* kSidePressureCode3[] = {"psi", "bar", "kgf/cm2"};
 constexpr int kUnitSystems = 3;
 constexpr int kAdDesignCode = 3;
+constexpr const char* kNotComputed = "(a value that could not be computed)";
 
 }  // namespace
 
 std::string value_with_unit(double value, const std::string& kind, int units, int design_code) {
+    // A value the run could not compute says so, whatever its kind.
+    if (!std::isfinite(value)) return kNotComputed;
     // "<kind>/<n>": the message carries n times the value.
     std::string name = kind;
     const std::size_t slash = kind.find('/');

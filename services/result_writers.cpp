@@ -116,18 +116,25 @@ const char* kind_word(std::int64_t kind_code) {
     }
 }
 
-// "Message,<kind>;%4d;%2d;%f;%2d;%f;%2d,0\n"; a non-finite value is written
-// as 0. Empty for a kind code outside 1..5.
+// A message value as "%f" writes it; a value that is not a finite number as
+// "nan", which a reader takes back as a value that could not be computed.
+std::string message_value(float value) {
+    if (!std::isfinite(value)) return "nan";
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(value));
+    return buffer;
+}
+
+// "Message,<kind>;%4d;%2d;%f;%2d;%f;%2d,0\n". Empty for a kind code outside
+// 1..5.
 std::string message_line(std::int64_t number, std::int64_t kind_code, float value1, std::int64_t int1,
                          float value2, std::int64_t int2, std::int64_t component) {
     const char* word = kind_word(kind_code);
     if (word == nullptr) return {};
-    const double v1 = std::isfinite(value1) ? value1 : 0.0;
-    const double v2 = std::isfinite(value2) ? value2 : 0.0;
-    char buffer[800];
-    std::snprintf(buffer, sizeof buffer, "Message,%s;%4lld;%2lld;%f;%2lld;%f;%2lld,0\n", word,
-                  static_cast<long long>(number), static_cast<long long>(component), v1,
-                  static_cast<long long>(int1), v2, static_cast<long long>(int2));
+    char buffer[900];
+    std::snprintf(buffer, sizeof buffer, "Message,%s;%4lld;%2lld;%s;%2lld;%s;%2lld,0\n", word,
+                  static_cast<long long>(number), static_cast<long long>(component), message_value(value1).c_str(),
+                  static_cast<long long>(int1), message_value(value2).c_str(), static_cast<long long>(int2));
     return buffer;
 }
 
@@ -267,11 +274,11 @@ void write_result_message(std::int64_t number, std::int64_t kind_code, float val
     const std::string line = message_line(number, kind_code, value1, int1, value2, int2, component);
     if (line.empty()) return;
     put_line(line);
-    // The finding itself is kept (with 0 for the value); the bad value is
-    // reported on its own.
+    // The finding itself is kept (its value written as "nan"); the bad value
+    // is reported on its own.
     if (!std::isfinite(value1) || !std::isfinite(value2))
         report_non_finite(std::isfinite(value1) ? 2 : 1,
-                          "VANTO - Message " + decimal(number) + " has a value that is not a number; written as 0");
+                          "VANTO - Message " + decimal(number) + " has a value that could not be computed");
 }
 
 void format_result_message(char* target, std::size_t room, std::int64_t number, std::int64_t kind_code,

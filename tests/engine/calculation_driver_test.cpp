@@ -25,6 +25,7 @@
 #include "engine/calculation_driver.h"
 #include "engine/handover_files.h"
 #include "platform/tessin.h"
+#include "services/message_recorder.h"
 
 namespace {
 
@@ -864,3 +865,17 @@ TEST_F(CalculationDriver, ASecondRunStartsItsLoopsAfresh) {
 }
 
 }  // namespace
+
+// An input refused as the size of no exchanger (message 2180) ends the
+// calculation after the input checks: no design module runs, so no search is
+// sized from it, and the hand-over files are still written.
+TEST_F(CalculationDriver, ARefusedDimensionRunsNoDesign) {
+    exchanger(horizontal_with_saddles);
+    after("B_WARN", [] {
+        CURRENT_COMPONENT() = 0.0f;
+        B_MESSAG(msg::kDimensionBeyondScale, msg::kError, 0, 0, 0, 454.0f, 32000.0f, 0.0f, 0.0f);
+    });
+    B_bmain1();
+    EXPECT_EQ(calls(), (Calls{"B_CHANGE", "B_ASSIGN", "B_PLSET", "B_SETMEA", "B_WARN"}));
+    EXPECT_TRUE(std::filesystem::exists(handover(63)));
+}

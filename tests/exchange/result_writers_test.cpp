@@ -183,11 +183,20 @@ TEST_F(ResultWriters, NonFiniteValuesAreLeftOutAndReportedAsAnError) {
     EXPECT_EQ(written([] { write_result_real_always("Other", kInf); }), "");
 }
 
-TEST_F(ResultWriters, AMessageWithANonFiniteValueKeepsTheFindingWithZero) {
+// The finding is kept, its value that is not a number written as "nan" (an
+// infinity too), which a reader takes back as a value that could not be
+// computed; the bad value is an Error of its own.
+TEST_F(ResultWriters, AMessageWithANonFiniteValueKeepsTheFindingAndSaysSo) {
     CURRENT_COMPONENT() = 1.0f;
     EXPECT_EQ(written([] { write_result_message(793, 1, kNaN, 0, 3.0f, 0, 1); }),
-              "Message,Warning; 793; 1;0.000000; 0;3.000000; 0,0\n"
+              "Message,Warning; 793; 1;nan; 0;3.000000; 0,0\n"
               "Message,Error;2008; 1;1.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(host_texts(HOST_CONSOLE),
+              std::vector<std::string>{"VANTO - Message 793 has a value that could not be computed"});
+    CURRENT_COMPONENT() = 2.0f;
+    EXPECT_EQ(written([] { write_result_message(203, 1, 0.375f, 0, -kInf, 0, 2); }),
+              "Message,Warning; 203; 2;0.375000; 0;nan; 0,0\n"
+              "Message,Error;2008; 2;2.000000; 0;0.000000; 0,0\n");
 }
 
 TEST(FormatResultMessage, FormatsIntoTheTargetWithoutAFile) {

@@ -73,30 +73,26 @@ struct Extreme {
     int item;
     const char* value;
     const char* what;
-    const char* loop;  // the loop value of the message 2002 line; "" when no bound need be hit
+    const char* line;  // a message line the run records: the bound hit (2002) or the item named (2180); "" none
 };
 
-// One item at a time far out of range. BEM_CS: the tube-side corrosion
-// allowance (14) and the channel cylinders' dimensions (479, 481, 504, 506)
-// carry the bonnets' flanges to a bolt circle of 1E30, where the bolt count
-// grows for a pitch above 5 bolt holes until its bound; the tube length
-// (1139) puts a saddle at 1E30, where half-inch steps no longer move it.
-// BEU_CS: the channel (481) takes the ring check of a flange towards
-// thicknesses that an increment no longer changes; the front cover kind
-// (251) at -1E35 is a kind no rule knows, and the run simply ends.
-// AKT_CS: a port cylinder of 1E11 mm (454) asks the tie-rod sweep for a
-// billion quarter-pitch steps.
+// One item at a time far out of range. A dimension beyond any exchanger's
+// (the tube-side corrosion allowance 14, the channel cylinders 479, 481, 504,
+// 506, the tube length 1139 of BEM_CS; BEU_CS's channel 481; AKT_CS's port
+// cylinder of 1E11 mm, 454) is named by its item (2180) and no design is
+// sized from it. BEU_CS's front cover kind (251) at -1E35 is a kind no rule
+// knows, and the run simply ends.
 TEST(ExtremeValues, ARunWithOneItemFarOutOfRangeFinishesInSecondsAndNamesTheBoundItHit) {
     const Extreme cases[] = {
-        {"BEM_CS", 14, "1E30", "tube-side corrosion allowance", "82.0"},
-        {"BEM_CS", 479, "1E30", "front head cylinder", "82.0"},
-        {"BEM_CS", 481, "1E30", "front head cylinder", "82.0"},
-        {"BEM_CS", 504, "1E30", "rear head cylinder", "82.0"},
-        {"BEM_CS", 506, "1E30", "rear head cylinder", "82.0"},
-        {"BEM_CS", 1139, "1E30", "tube length", "84.0"},
+        {"BEM_CS", 14, "1E30", "tube-side corrosion allowance", "Message,Error;2180; *0;14\\.0"},
+        {"BEM_CS", 479, "1E30", "front head cylinder", "Message,Error;2180; *0;479\\.0"},
+        {"BEM_CS", 481, "1E30", "front head cylinder", "Message,Error;2180; *0;481\\.0"},
+        {"BEM_CS", 504, "1E30", "rear head cylinder", "Message,Error;2180; *0;504\\.0"},
+        {"BEM_CS", 506, "1E30", "rear head cylinder", "Message,Error;2180; *0;506\\.0"},
+        {"BEM_CS", 1139, "1E30", "tube length", "Message,Error;2180; *0;1139\\.0"},
         {"BEU_CS", 251, "-1E35", "front cover kind", ""},
-        {"BEU_CS", 481, "3E38", "front head cylinder", "83.0"},
-        {"AKT_CS", 454, "99999999999", "port cylinder", "85.0"},
+        {"BEU_CS", 481, "3E38", "front head cylinder", "Message,Error;2180; *0;481\\.0"},
+        {"AKT_CS", 454, "99999999999", "port cylinder", "Message,Error;2180; *0;454\\.0"},
     };
     for (const Extreme& c : cases) {
         const std::string label = std::string(c.example) + " item " + std::to_string(c.item) + " = " + c.value +
@@ -114,10 +110,9 @@ TEST(ExtremeValues, ARunWithOneItemFarOutOfRangeFinishesInSecondsAndNamesTheBoun
         // run takes a fifth of a second, these runs take up to about 2.5 s
         // (the Kelvin functions of a tubesheet 1E30 away from any sense).
         EXPECT_LT(seconds, 6.0) << label;
-        if (*c.loop == '\0') continue;
+        if (*c.line == '\0') continue;
         const std::string results = read_file(work.file(std::string(c.example) + ".ZTR"));
-        const std::regex bound(std::string("Message,Error;2002;[ 0-9]*;") + c.loop);
-        EXPECT_TRUE(std::regex_search(results, bound)) << label;
+        EXPECT_TRUE(std::regex_search(results, std::regex(c.line))) << label;
     }
 }
 
@@ -127,18 +122,17 @@ struct AddedRecord {
     int item;
     const char* value;
     const char* what;
-    const char* loop;  // as for Extreme
+    const char* line;  // as for Extreme
 };
 
 // One added record each, as mutated copies of the examples found them: a
 // whole number taken from a value beyond its range (bolt kind, design code,
 // material standard, TEMA class, shell code, tube kind, flange diameter,
 // bundle dimensions, shell thickness, front end code, nozzle attachment
-// kind, saddle contact surface), and a shell cover so thick that the vessel
-// grows beyond where half-inch saddle steps move anything. BEU_CS's TEMA
-// class at 3E38 leaves the pass-partition plate no drop; AES_CS's shell of
-// 3E38 takes the floating-head cover's buckling check to its bound; the
-// thick shell cover takes the saddle design through all its passes.
+// kind, saddle contact surface), and a shell cover of 1E10 mm. BEU_CS's
+// TEMA class at 3E38 leaves the pass-partition plate no drop; AES_CS's shell
+// of 3E38 in and AKT_CS's shell cover of 1E10 mm (item 357, also by change
+// code) are named as no exchanger's dimensions (2180).
 TEST(ExtremeValues, AnAddedRecordBeyondItsRangeEndsTheRunNormally) {
     const AddedRecord cases[] = {
         {"AES_CS", "BOLT", 0, "9999999999", "bolt kind by change code", ""},
@@ -146,21 +140,21 @@ TEST(ExtremeValues, AnAddedRecordBeyondItsRangeEndsTheRunNormally) {
         {"BEU_CS", "", 2, "4294967297", "design code", ""},
         {"BEU_CS", "", 20, "4294967297", "material standard", ""},
         {"AKT_CS", "", 203, "99999999999", "shell code", ""},
-        {"BEU_CS", "", 3, "3E38", "TEMA class", "29.0"},
+        {"BEU_CS", "", 3, "3E38", "TEMA class", "Message,Error;2002;[ 0-9]*;29\\.0"},
         {"AKT_CS", "", 1127, "1E35", "tube kind", ""},
         {"BEM_CS", "", 704, "99999999999", "body-flange outside diameter", ""},
         {"AES_CS", "", 1150, "-3E38", "bundle dimension", ""},
         {"AES_CS", "", 1167, "-3E38", "bundle dimension", ""},
         {"AES_CS", "", 1169, "-3E38", "bundle dimension", ""},
-        {"AES_CS", "", 456, "3E38", "shell thickness", "16.0"},
+        {"AES_CS", "", 456, "3E38", "shell thickness", "Message,Error;2180; *0;456\\.0"},
         {"BEM_CS", "", 20, "-1E30", "material standard", ""},
         {"AES_CS", "", 201, "-1E35", "front end code", ""},
         {"AKT_CS", "", 2811, "99999999999", "nozzle attachment kind", ""},
         {"AKT_CS", "", 2812, "99999999999", "nozzle attachment kind", ""},
         {"AKT_CS", "", 2813, "99999999999", "nozzle attachment kind", ""},
         {"BEM_CS", "", 1492, "3E38", "saddle contact surface", ""},
-        {"AKT_CS", "SCOT", 0, "9999999999", "shell cover thickness by change code", "67.0"},
-        {"AKT_CS", "", 357, "9999999999", "shell cover thickness", "67.0"},
+        {"AKT_CS", "SCOT", 0, "9999999999", "shell cover thickness by change code", "Message,Error;2180; *0;357\\.0"},
+        {"AKT_CS", "", 357, "9999999999", "shell cover thickness", "Message,Error;2180; *0;357\\.0"},
     };
     for (const AddedRecord& c : cases) {
         const std::string label = std::string(c.example) + " " +
@@ -177,9 +171,8 @@ TEST(ExtremeValues, AnAddedRecordBeyondItsRangeEndsTheRunNormally) {
         EXPECT_LT(seconds, 6.0) << label;
         const std::string results = read_file(work.file(std::string(c.example) + ".ZTR"));
         EXPECT_NE(results.find("Message,"), std::string::npos) << label << ": no results";
-        if (*c.loop == '\0') continue;
-        const std::regex bound(std::string("Message,Error;2002;[ 0-9]*;") + c.loop);
-        EXPECT_TRUE(std::regex_search(results, bound)) << label;
+        if (*c.line == '\0') continue;
+        EXPECT_TRUE(std::regex_search(results, std::regex(c.line))) << label;
     }
 }
 
@@ -200,10 +193,9 @@ struct Runaway {
 // its table, each as the records it changes on a shipped example. Each ends
 // within seconds, records what was wrong, and prints no "Internal index
 // fault" line (nor records message 2170).
-// - BKM_2D, kettle cylinder 1E17 in: the bar of the cone-junction ring is
-//   about 2.2E8 in high, where a basic increment no longer changes a float,
-//   so its trim stops at once (loop 99); set-up names item 554 and its
-//   value as no exchanger's dimension (2180).
+// - BKM_2D, kettle cylinder 1E17 in: set-up names item 554 and its value as
+//   no exchanger's dimension (2180), and no design is sized from it (no
+//   search runs to its limit, message 2002).
 // - AES_DIV2, flange outside diameter 1E-30, bolt circle 1E-8, bolt size 3
 //   requested: the requested size holds the bolt table on its row while the
 //   pitch stays below its least, so the size search stops (loop 100) and no
@@ -231,7 +223,7 @@ struct Runaway {
 TEST(ExtremeValues, RunawaysAndTableIndexFaultsEndWithTheirMessage) {
     const Runaway cases[] = {
         {"BKM_2D", {{"", 554, "1E17"}}, "kettle cylinder 1E17 in",
-         {"Message,Error;2002;[ 0-9]*;99\\.0", "Message,Error;2180; *0;554\\.0"}},
+         {"Message,Error;2180; *0;554\\.0"}},
         {"AES_DIV2",
          {{"", 3177, "1e-30"}, {"", 3207, "1E-08"}, {"", 3257, "3"}},
          "flange of 1E-30 on a bolt circle of 1E-8 with a requested bolt size",

@@ -416,6 +416,45 @@ TEST(RunMessages, TheUnitSystemOfTheInputFile) {
     EXPECT_EQ(input_unit_system("/nonexistent/J.ZTT"), kUs);
 }
 
+// The unit system a run works in: the input's, unless a MEAS change code
+// asks for another, which switches US customary input to SI and SI or metric
+// input to US customary; the run's messages carry its labels ("-295.6 C" for
+// the -500 F of a US input run in SI, "90 mm" for its 3.5 in tubesheet).
+TEST(RunMessages, TheUnitSystemARunWorksIn) {
+    struct Case {
+        int file_units;
+        const char* change_codes;  // the lines of array 18001
+        int units;
+    };
+    const Case cases[] = {
+        {1, "", kUs},
+        {1, "\"MEAS=2\",\"\",0\n", kSi},
+        {1, "\"SHTH=0.5, measure=3\",\"\",0\n", kSi},
+        {1, "\"MEAS=1\",\"\",0\n", kUs},
+        {2, "\"LANG=1\",\"\",0\n\"MEAS=1\",\"\",0\n", kUs},
+        {3, "\"MEAS=2\",\"\",0\n", kUs},
+        {2, "\"MEAS=7\",\"\",0\n", kSi},
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        std::string input = "\"MolvaTech/Z-TOR\"\n\"[BeginApplication]\",\"VANTO\",\"\",\"\",0," +
+                            std::to_string(c.file_units) + "\n\"[Input-Array]\",\"\",\"\",\"\",0,0\n";
+        if (*c.change_codes != '\0') {
+            int lines = 0;
+            for (const char* p = c.change_codes; *p != '\0'; ++p) lines += *p == '\n';
+            input += "\"Change codes\",\"\",\"\",\"\",18001," + std::to_string(lines) + "\n" + c.change_codes;
+        }
+        input += "\"Option lines\",\"job title lines\",\"\",\"\",13001,1\n\"MEAS=2 is no change code here\",\"\",0\n";
+        write_file(work.file("J.ZTT"), input);
+        EXPECT_EQ(run_unit_system(work.file("J.ZTT")), c.units) << input;
+    }
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<RunMessage> m = messages_of("Message,Warning; 785;0;90.000000; 0;53.472900; 0,0\n");
+    EXPECT_EQ(message_lines(m, texts, kInstall, kSi),
+              (std::vector<std::string>{"Warning 785, the run: The tubesheet thickness built, 90 mm, is well above the "
+                                        "largest thickness the analysis requires, 53.47 mm."}));
+}
+
 // The design code of the input file (item 2), 1 when the file does not give
 // it; the run's lines show a side's pressure in its unit: a nozzle flange's
 // allowed pressure of an SI run under design code 1 in N/mm2, of one under
@@ -542,4 +581,19 @@ TEST(RunMessages, TheTubeJointCheckIsThatOfThePlateBuilt) {
                 << o.output;
         }
     }
+}
+
+// A value the run could not compute (written "nan" in the results) is told
+// as such, never as a number: the console reads it as the report's list of
+// failures does (the same text function).
+TEST(RunMessages, AValueThatCouldNotBeComputedSaysSo) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const std::vector<RunMessage> m = messages_of("Message,Warning; 203;1;nan; 0;0.375000; 0,0\n");
+    ASSERT_EQ(m.size(), 1u);
+    const std::vector<std::string> lines = message_lines(m, texts, kInstall, kUs);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("0.375 in"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("(a value that could not be computed)"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(" 0 in"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("inf"), std::string::npos) << lines[0];
 }

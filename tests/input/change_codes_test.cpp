@@ -519,3 +519,19 @@ TEST_F(ChangeCodes, MainLineKnowsNoBlocks) {
 }
 
 }  // namespace
+
+// A value of eleven digits before the point (or after it) reads as 0 in the
+// field scanner: the statement is refused by its line and input item (554 the
+// kettle's diameter, 456 the shell's thickness) and writes nothing, while ten
+// digits are read; the statements after it still apply.
+TEST_F(ChangeCodes, AValueOfMoreThanTenDigitsIsRefusedByItsItem) {
+    lines({"KEOD=10000000000,SHTH=0.5", "SCOT=0.12345678901", "KEID=9999999999"});
+    change();
+    EXPECT_EQ(RAW_INPUT(554), 0.0f);
+    EXPECT_EQ(ZOD(comp::kKettleShell), 0.0f);
+    EXPECT_EQ(RAW_INPUT(456), 0.5f);
+    EXPECT_EQ(RAW_INPUT(357), 0.0f);
+    EXPECT_EQ(RAW_INPUT(555), 9999999999.0f);
+    EXPECT_EQ(message_lines(), "Message,Error;2225; 0;1.000000; 0;554.000000; 0,0\n"
+                               "Message,Error;2225; 0;2.000000; 0;357.000000; 0,0\n");
+}

@@ -5,6 +5,8 @@
 #include "assignment_fixture.h"
 #include "services/message_recorder.h"
 #include "input/input_warnings.h"
+#include "input/unit_conversion.h"
+#include "common/run_reset.h"
 
 using namespace assign_test;
 
@@ -214,30 +216,43 @@ TEST_F(InputWarnings, DesignTemperatureBelowAbsoluteZeroIsRefused) {
     }
 }
 
-// A principal dimension above 10000 in (254 m) is named by its item as an
-// Error: the kettle cylinder at 1E17 in, a shell of 300000 mm (300000 / 25.4
-// = 11811 in); 9999 in and 250000 mm (9843 in) pass unnamed, and so does an
-// item not given (0).
+// A dimension above 10000 in (254 m) either way is named by its item as an
+// Error, measured in the input file's length unit whatever system the run
+// works in (the items hold the file's values): the kettle cylinder at 1E17
+// in, a shell of 300000 mm (300000 / 25.4 = 11811 in); 9999 in and 250000 mm
+// (9843 in) pass unnamed, also in a run switched to the other system (a
+// 10500 mm tube is 413 in, 32000 in is 812.8 m), and so does an item not
+// given (0). The front head cylinder (479, 481) and a nozzle's diameter
+// (1855 + 1) are dimensions too.
 TEST_F(InputWarnings, ADimensionBeyondAnyExchangerIsNamed) {
     struct Case {
-        int units;
+        int file_units;
+        int run_units;
         std::int64_t item;
         float value;
         bool named;
     };
     const Case cases[] = {
-        {1, in::kKettleOutsideDiameter, 1e17f, true},  {1, in::kShellOutsideDiameter, 9999.0f, false},
-        {2, in::kShellOutsideDiameter, 300000.0f, true}, {2, in::kTubeLength, 250000.0f, false},
-        {1, in::kTubePitch, -2e4f, true},
+        {1, 1, in::kKettleOutsideDiameter, 1e17f, true},   {1, 1, in::kShellOutsideDiameter, 9999.0f, false},
+        {2, 2, in::kShellOutsideDiameter, 300000.0f, true}, {2, 2, in::kTubeLength, 250000.0f, false},
+        {1, 1, in::kTubePitch, -2e4f, true},                {1, 1, in::kShellOutsideDiameter, -1e20f, true},
+        {2, 1, in::kTubeLength, 10500.0f, false},           {1, 2, in::kShellOutsideDiameter, 32000.0f, true},
+        {2, 1, in::kShellOutsideDiameter, 300000.0f, true}, {1, 2, in::kShellOutsideDiameter, 9999.0f, false},
+        {1, 1, 479, 1e17f, true},                           {1, 1, 481, 1e17f, true},
+        {1, 1, 1856, 1e17f, true},                          {2, 2, 1856, 200000.0f, false},
     };
     for (const Case& c : cases) {
         clear_message_table();
-        if (c.units == 1) us_run();
+        if (c.run_units == 1) us_run();
         else si_run();
+        RAW_INPUT(in::kInputUnitSystem) = static_cast<float>(c.file_units);
         RAW_INPUT(c.item) = c.value;
         const std::size_t before = messages().size();
+        // A restarted design checks its input again: the item is named once.
+        B_WARN();
         B_WARN();
         RAW_INPUT(c.item) = 0.0f;
+        RAW_INPUT(in::kInputUnitSystem) = 0.0f;
         const std::vector<Message> all = messages();
         int found = 0;
         for (std::size_t k = before; k < all.size(); ++k) {
@@ -247,6 +262,70 @@ TEST_F(InputWarnings, ADimensionBeyondAnyExchangerIsNamed) {
             EXPECT_EQ(static_cast<std::int64_t>(all[k].value1), c.item);
             EXPECT_FLOAT_EQ(static_cast<float>(all[k].value2), c.value);
         }
+        EXPECT_EQ(found, c.named ? 1 : 0) << c.item << " " << c.value << " file " << c.file_units;
+    }
+}
+
+// A choice item at a value none of its choices is named by item and value,
+// once though a restarted design checks its input again: the design code
+// (1 to 4), the ASME division and class (1 to 4), the TEMA front end (1 to
+// 5), rear end (1 to 8) and shell (1 to 10), and a nozzle's orientation
+// (within a full turn, for its nozzle); 0 is an item not given.
+TEST_F(InputWarnings, AChoiceAtNoneOfItsValuesIsNamed) {
+    struct Case {
+        std::int64_t item;
+        float value;
+        bool named;
+        std::int64_t component;
+    };
+    const Case cases[] = {
+        {in::kDesignCode, -1e35f, true, 0},   {in::kDesignCode, 4.0f, false, 0},  {in::kDesignCode, 0.0f, false, 0},
+        {in::kDivisionClass, 1e35f, true, 0}, {in::kDivisionClass, 2.0f, false, 0},
+        {in::kShellCode, 3e38f, true, 0},     {in::kShellCode, 10.0f, false, 0},
+        {in::kRearEndCode, 1e30f, true, 0},   {in::kRearEndCode, 8.0f, false, 0},
+        {in::kFrontEndCode, -1e35f, true, 0}, {in::kFrontEndCode, 5.0f, false, 0},
+        {1885 + 1, 1e30f, true, 61},          {1885 + 3, -270.0f, false, 63},     {1885 + 10, 361.0f, true, 70},
+    };
+    for (const Case& c : cases) {
+        clear_message_table();
+        us_run();
+        RAW_INPUT(c.item) = c.value;
+        const std::size_t before = messages().size();
+        B_WARN();
+        B_WARN();
+        RAW_INPUT(c.item) = 0.0f;
+        const std::vector<Message> all = messages();
+        int found = 0;
+        for (std::size_t k = before; k < all.size(); ++k) {
+            if (all[k].number != msg::kChoiceOutOfRange) continue;
+            ++found;
+            EXPECT_EQ(all[k].kind, "Error");
+            EXPECT_EQ(all[k].component, c.component);
+            EXPECT_EQ(static_cast<std::int64_t>(all[k].value1), c.item);
+            EXPECT_FLOAT_EQ(static_cast<float>(all[k].value2), c.value);
+        }
         EXPECT_EQ(found, c.named ? 1 : 0) << c.item << " " << c.value;
+    }
+}
+
+// An item a unit change converts in place (the given tube span, item 1241) is
+// measured in the run's unit after the change: 5000 in is 127000 mm in a US
+// input run in SI, no size beyond an exchanger's; 20000 in (508000 mm) is.
+TEST_F(InputWarnings, AnItemConvertedInPlaceIsMeasuredInTheRunsUnit) {
+    for (const float span : {5000.0f, 20000.0f}) {
+        clear_message_table();
+        reset_run_state();
+        us_run();
+        RAW_INPUT(in::kInputUnitSystem) = 1.0f;
+        RAW_INPUT(in::kGivenTubeSpan) = span;
+        B_UNITCV();
+        LENGTH_PER_INCH() = 25.4f;
+        const std::size_t before = messages().size();
+        B_WARN();
+        int found = 0;
+        const std::vector<Message> all = messages();
+        for (std::size_t k = before; k < all.size(); ++k)
+            if (all[k].number == msg::kDimensionBeyondScale && all[k].value1 == in::kGivenTubeSpan) ++found;
+        EXPECT_EQ(found, span > 10000.0f ? 1 : 0) << span;
     }
 }

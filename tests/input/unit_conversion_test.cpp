@@ -254,3 +254,91 @@ TEST_F(UnitConversion, UnitKindsOfTheMasterWords) {
 }
 
 }  // namespace
+
+// A pass that reads its input again after a unit change converts each word
+// from the input's units once: what the assignment writes again is converted,
+// what the first pass left (a reference diameter, a corrosion allowance, a
+// result in the run's units) keeps its value exactly, in both directions.
+TEST_F(UnitConversion, APassReadingItsInputAgainConvertsEachWordOnce) {
+    struct Case {
+        float input_units;
+        float diameter_given;     // ZOD(1) as the assignment writes it
+        float diameter_run;       // and after the conversion
+        float temperature_given;  // ZNO(124), F or C
+        float temperature_run;
+    };
+    const Case cases[] = {
+        {1.0f, 24.0f, 609.6f, 100.0f, 37.777778f},  // 24 x 25.4 mm; (100 - 32) / 1.8 C
+        {2.0f, 609.6f, 24.0f, 38.0f, 100.4f},       // 609.6 / 25.4 in; 38 x 1.8 + 32 F
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        DESIGN_CODE() = 1.0f;
+        input_units(c.input_units);
+        auto assign = [&c] {
+            ZOD(comp::kShell) = c.diameter_given;
+            ZNO(slot::kShellSide) = c.temperature_given;
+        };
+        assign();
+        B_UNITCV();
+        // The first pass: the reference diameter and the tube-side corrosion
+        // (a length slot) in the run's units, kept by no assignment.
+        ZDIMD(slot::kExchanger) = ZOD(comp::kShell);
+        ZDIMA(slot::kTubeSide) = 3.175f;
+        const float reference = ZDIMD(slot::kExchanger);
+
+        return_to_input_units();
+        input_units(c.input_units);
+        // The assignment meets the kept words in the input's units.
+        expect_close(ZDIMD(slot::kExchanger), c.diameter_given);
+        assign();
+        B_UNITCV();
+        SCOPED_TRACE(c.input_units);
+        expect_close(ZOD(comp::kShell), c.diameter_run);
+        expect_close(ZNO(slot::kShellSide), c.temperature_run);
+        EXPECT_EQ(ZDIMD(slot::kExchanger), reference);
+        EXPECT_EQ(ZDIMA(slot::kTubeSide), 3.175f);
+    }
+}
+
+// Without a conversion in the run there is nothing to take back.
+TEST_F(UnitConversion, NoReturnWithoutAConversion) {
+    input_units(1.0f);
+    ZOD(comp::kShell) = 24.0f;
+    return_to_input_units();
+    EXPECT_EQ(ZOD(comp::kShell), 24.0f);
+}
+
+// What the tubesheet analyses and the weights read past the assignment
+// follows the unit change: the operating cases' pressures and metal
+// temperatures, the insulation, and the contents' specific weights from the converted
+// densities (weight per volume of the run: lb/in3 in US units, N/mm3 in SI).
+TEST_F(UnitConversion, OperatingCasesAndSpecificWeightsFollowTheChange) {
+    input_units(1.0f);
+    RAW_INPUT(1928) = 150.0f;                      // case 1 shell-side pressure, psi
+    RAW_INPUT(1958) = 100.0f;                      // case 1 tube metal temperature, F
+    ZDIMK(comp::kKettleReducer) = 62.4f;           // shell-side density, lb/ft3
+    ZDIMK(comp::kKettleShell) = 50.0f;             // tube-side density
+    ZDIMM(comp::kShellSideEnds) = 24.0f;           // liquid height, in
+    RAW_INPUT(in::kShellInsulationThickness) = 3.0f;   // in
+    RAW_INPUT(in::kShellInsulationDensity) = 10.0f;    // lb/ft3
+    B_UNITCV();
+    expect_close(RAW_INPUT(in::kShellInsulationThickness), 76.2);  // 3 x 25.4 mm
+    expect_close(RAW_INPUT(in::kShellInsulationDensity), 160.2);   // 10 x 16.02 kg/m3
+    expect_close(RAW_INPUT(1928), 10.3421355);     // 150 x 0.06894757 bar
+    expect_close(RAW_INPUT(1958), 37.7777778);     // (100 - 32) / 1.8 C
+    expect_close(ZDIMK(comp::kKettleReducer), 999.648);  // 62.4 x 16.02 kg/m3
+    expect_close(ZDIMM(comp::kShellSideEnds), 609.6);
+    expect_close(ZDIMY(slot::kShellSide), 9.8035479e-6);  // 999.648 x 9.807 / 1e9 N/mm3
+    expect_close(ZDIMY(slot::kTubeSide), 7.855407e-6);    // 50 x 16.02 x 9.807 / 1e9
+    expect_close(ZDIMY(slot::kSideExtra), 9.807e-6);      // water
+
+    // And back: SI input run in US units, 1000 kg/m3 is 62.42 lb/ft3 and
+    // 62.42 / 1728 = 0.036124 lb/in3.
+    reset_run_state();
+    input_units(2.0f);
+    ZDIMK(comp::kKettleReducer) = 1000.0f;
+    B_UNITCV();
+    expect_close(ZDIMK(comp::kKettleReducer), 62.421973);  // 1000 / 16.02
+    expect_close(ZDIMY(slot::kShellSide), 0.0361238);      // 62.421973 / 1728
+}

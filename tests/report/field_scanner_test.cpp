@@ -99,6 +99,7 @@ TEST_F(FieldScanner, NumberForms) {
         {"19.995", 7, 7, 0, 2000},
         {"0.1234567891", 1, 1, 0.1234568f, 0},  // ten fraction digits
         {"12345678901", 1, 1, 0.0f, 0},         // eleven whole digits convert to 0
+        {"0.5", 1, 1, 0.5f, 0},                 // and the next number is read again
         {"*", 1, 1, kFreadDefault, 0},
         {"# ,5", 1, 1, kFreadDefault, 0},
         {"?", 0, 1, kFreadDefault, 0},
@@ -107,6 +108,9 @@ TEST_F(FieldScanner, NumberForms) {
         give(c.line);
         const Result r = next(c.request);
         EXPECT_EQ(r.found, c.found) << c.line;
+        // Only a number of more than ten digits on a side of the point says
+        // it was read as 0.
+        EXPECT_EQ(fread_number_too_long(), std::string(c.line) == "12345678901") << c.line;
         if (c.found == 1) {
             EXPECT_FLOAT_EQ(r.number, c.number) << c.line;
         } else {

@@ -608,3 +608,32 @@ TEST_F(FormPages, CopyFileReplacesOrAppends) {
 }
 
 }  // namespace
+
+// A number in exponent form too wide for the 11 blanks before the text beside
+// its field takes a shorter mantissa, rounded, rather than run into the text:
+// "0.5000E+17 in" (13 characters) becomes "0.50E+17 in"; -0.99996E+17 rounds
+// to -0.1000E+18. A value that fits, or holds no such number, is laid as it
+// is (and a long one still runs on over the text).
+TEST(FormLayout, ANumberTooWideForItsFieldTakesTheShorterFormThatFits) {
+    struct Case {
+        const char* value;
+        const char* line;  // the line as laid, up to its last text
+    };
+    const Case cases[] = {
+        {"0.5000E+17 in", "R ... 0.50E+17 in Sum of loads"},
+        {"-0.99996E+17", "R ... -0.1000E+18 Sum of loads"},
+        {"0.5E+17 in", "R ... 0.5E+17 in  Sum of loads"},
+        {"123456789012345", "R ... 123456789012345 of loads"},
+    };
+    for (const Case& c : cases) {
+        std::string mask(static_cast<std::size_t>(kLayoutCells), ' ');
+        const std::string line = "R ... {           Sum of loads";
+        mask.replace(0, line.size(), line);
+        std::string stream = std::string(c.value) + kLayoutSeparator + kLayoutEndMark;
+        std::string page(static_cast<std::size_t>(kLayoutCells), '?');
+        lay_form_page(mask.data(), stream, page.data(), nullptr, nullptr);
+        std::string expected(c.line);
+        expected.resize(40, ' ');
+        EXPECT_EQ(page.substr(0, 40), expected) << c.value;
+    }
+}
