@@ -184,7 +184,7 @@ void store_cylinder_results(float* result, const CylinderArguments& a, const Cyl
     const CylinderElasticBuckling& e = f.elastic;
     const CylinderPlasticCollapse& p = f.plastic;
     const float back = 1.0f / to_stress;
-    for (int word : {dcb::kExtWord53, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
+    for (int word : {dcb::kExtWallGiven, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
                      dcb::kExtWord72, dcb::kExtWord73, dcb::kExtWord97, dcb::kExtWord100, dcb::kExtWord101,
                      dcb::kExtWord107, dcb::kExtWord108, dcb::kMinimumThicknessRadiography, dcb::kExtWord111})
         r(word) = 0.0f;
@@ -325,8 +325,14 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const bool rings_given = ZDIME(comp::kShellRing) > 0.0f;
     f.bay = length / (static_cast<float>(f.rings) + 1.0f);
 
-    // 1. The net wall is at least 2 mm.
-    wall = wall_on_floor(wall, c1, c, floor_wall, tubes);
+    // 1. The net wall is at least 2 mm: a designed wall is built to it; a
+    // given wall is the wall rated, and one below the floor fails.
+    if (r(dcb::kExtWallGiven) == 1.0f && !tubes) {
+        if (wall - c1 - c < floor_wall)
+            B_MESSAG(msg::kGivenWallBelowExternalFloor, msg::kWarning, 0, 0, 0, wall, wall - c1 - c, 0.0f, 0.0f);
+    } else {
+        wall = wall_on_floor(wall, c1, c, floor_wall, tubes);
+    }
     const float se = wall - c1 - c;
 
     // 2. Material values and safety factors.
@@ -340,7 +346,9 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     f.buckling_factor = cylinder_buckling_safety(u);
 
     const bool small_diameter = da < large_diameter;
-    for (int pass = 0;; ++pass) {
+    // A given wall with nothing left after its allowances holds nothing.
+    const bool nothing_left = !(se > 0.0f);
+    for (int pass = 0; !nothing_left; ++pass) {
         // 3. Elastic buckling between stiffeners with n lobes, and of the long cylinder.
         f.elastic = cylinder_elastic_buckling(da, f.bay, se, f.nu, f.e_mod / f.buckling_factor);
 
@@ -366,7 +374,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     }
 
     // 8. What one ring must provide; 9. the check of one ring.
-    if (f.rings > 0) {
+    if (f.rings > 0 && !nothing_left) {
         f.ring = cylinder_ring_requirement(f.p_a, da, se, f.e_mod, k);
         check_ring(result, {m.form, temperature, material, k, f.nu, f.e_mod, wall, da, se, c1, c, f.bay, q, u,
                             f.buckling_factor, f.safety, to_stress});

@@ -965,4 +965,9 @@ constexpr std::int64_t kExpansionOutsideRange = 2110;
 // Values: that thickness and the tubesheet's; the line's integers the load
 // case and its condition.
 constexpr std::int64_t kUtubeShearThicknessAbove = 2120;
+// Warning, a failed check (the cylinder): a given cylinder wall leaves less
+// than 2 mm after its allowances, the least net wall of the external-pressure
+// rule; the wall is rated as given, not raised. Values: the wall and the net
+// wall.
+constexpr std::int64_t kGivenWallBelowExternalFloor = 2205;
 }  // namespace msg

@@ -173,6 +173,59 @@ TEST_F(ExternalRun, FloorOnTheNetWallAndNoLength) {
     for (int k = 1; k <= 60; ++k) EXPECT_EQ(result[k - 1], 0.0f) << k;
 }
 
+// A given wall (result word 3 set by the caller) is rated as given, never
+// raised to the floor: below it the check fails with 2205 (the wall and its
+// net wall) and the rule runs on the given wall. US: 30 in shell, s 0.12 in,
+// c 0.0625 in: se = 0.0575 in below 0.0787 in; long-shell collapse,
+// L 120 in, u 1.5 %, S 1.6, K 20,000 psi: divisor 1 + 1.5 x 1.5 x (1 - 0.2 x
+// 30/120) x 30/(100 x 0.0575) = 12.1522, p_pl = 2 x 12,500 x 0.0575/30 /
+// 12.1522 = 3.9431 psi. SI: 762 mm, s 3 mm, c 1.5875 mm: se 1.4125 mm below
+// 2 mm; L 3048 mm: divisor 1 + 2.1375 x 762/141.25 = 12.5312, p_pl = 2 x
+// 86.1875 x 1.4125/762 / 12.5312 = 0.025499 N/mm2. A given wall with nothing
+// left (0.05 in against 0.0625 in) holds nothing: p_a 0 and 736, no figure
+// that is not a number.
+TEST_F(ExternalRun, GivenWallBelowTheFloorIsRatedAsGiven) {
+    const struct {
+        bool si_run;
+        std::int64_t component;
+        float wall, c, od, length, k, p_pl;
+        const char* message;
+    } cases[] = {
+        {false, 1, 0.12f, 0.0625f, 30.0f, 120.0f, 20000.0f, 3.9431f, "Message,Warning;2205; 1;0.120000; 0;0.057500;"},
+        {true, 4, 3.0f, 1.5875f, 762.0f, 3048.0f, 137.9f, 0.025499f, "Message,Warning;2205; 4;3.000000; 0;1.412500;"},
+    };
+    for (const auto& c : cases) {
+        if (c.si_run) si(); else us();
+        COMPONENT_RECORD_BLOCK = {};
+        float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
+        result[3 - 1] = 1.0f;  // result word 3: the wall was given
+        result[62 - 1] = 1.6f;
+        result[64 - 1] = 1.5f;
+        float wall = c.wall, strength = c.k;
+        CURRENT_COMPONENT() = static_cast<float>(c.component);
+        B_CYLEXT(1.0f, 1.0f, wall, c.od, 0.0f, 0.0f, c.length, c.k * 1e-5f, 200.0f, 1109.0f, c.c, 0.0f, 0.0f, 0.0f,
+                 strength, c.component, result);
+        EXPECT_FLOAT_EQ(wall, c.wall) << c.si_run;
+        EXPECT_NEAR(result[41 - 1], c.p_pl, c.p_pl * 2e-4f) << c.si_run;
+        EXPECT_EQ(count(c.message), 1) << message_lines();
+    }
+    us();
+    COMPONENT_RECORD_BLOCK = {};
+    float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
+    result[3 - 1] = 1.0f;
+    result[62 - 1] = 1.6f;
+    result[64 - 1] = 1.5f;
+    float wall = 0.05f, strength = 20000.0f;
+    CURRENT_COMPONENT() = 7;
+    B_CYLEXT(1.0f, 1.0f, wall, 30.0f, 0.0f, 0.0f, 120.0f, 10.0f, 200.0f, 1109.0f, 0.0625f, 0.0f, 0.0f, 0.0f, strength,
+             7, result);
+    EXPECT_FLOAT_EQ(wall, 0.05f);
+    EXPECT_EQ(result[45 - 1], 0.0f);
+    for (int k = 1; k <= 60; ++k) EXPECT_TRUE(std::isfinite(result[k - 1])) << k;
+    EXPECT_EQ(count("Message,Warning; 736; 7;0.000000"), 1) << message_lines();
+    EXPECT_EQ(count("Message,Warning;2205; 7;0.050000; 0;-0.012500;"), 1) << message_lines();
+}
+
 // A shell with no modulus never holds: the rings stop at the limit with
 // message 2002 (loop 7) rather than running on.
 TEST_F(ExternalRun, ShellThatNoRingMakesHoldEnds) {
