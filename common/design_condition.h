@@ -139,8 +139,8 @@ constexpr int kOwnModulusSum = 190;        // words 188 and 189
 constexpr int kSectionModulus = 191;       // W
 constexpr int kRingStress1 = 192;          // sigma1 = p l_eff Da / (20 A)
 constexpr int kRingStress2 = 193;          // sigma2 = p L Da^2 / (8000 W)
-constexpr int kRingStress3 = 194;          // sigma3 = u / (1 - S_k p / p_r)
-constexpr int kRingStressSum = 195;        // sigma1 + sigma2 + sigma3
+constexpr int kRingStress3 = 194;          // sigma3 = u / (1 - S_k p / p_r), the out-of-roundness amplified (no unit); 0 where the ring buckles
+constexpr int kRingStressSum = 195;        // the ring's stress sigma1 + sigma2 sigma3; 0 where the ring buckles
 constexpr int kRingAllowable = 196;        // K_ring / S
 constexpr int kFactoredPressure = 197;     // S_k p
 constexpr int kRingStrength = 198;         // K_ring

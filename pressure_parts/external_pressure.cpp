@@ -87,9 +87,17 @@ void check_ring(float* result, const RingCheck& in) {
     const float section = area_shell * d_s + area_ring * d_r + modulus_sections;
     // Critical pressure of the ring, AD 2000 B6 (240 for bar, 24 here).
     const float p_r = 24.0f * e_ring * inertia / ((1.0f - nu_ring * nu_ring) * (da - s + c1 + c) * dm * dm * bay);
+    // The ring's stress: its hoop share sigma1 and the bending of the ring
+    // line load q L on the out-of-roundness, deviation w0 = u Da / 400 (u in
+    // per cent): M = q L (Da/2) w0, that is sigma2 (the bending per per
+    // cent) times u, amplified by 1 / (1 - S_k p / p_r). sigma3 carries u
+    // and the amplification and multiplies sigma2; a ring whose critical
+    // pressure is not above S_k p buckles and has no such value.
     const float sigma1 = q * l_eff * da / (2.0f * area);
     const float sigma2 = q * bay * da * da / (800.0f * section);
-    const float sigma3 = u / (1.0f - buckling_factor * q / p_r);
+    const bool holds = p_r > buckling_factor * q;
+    const float sigma3 = holds ? u / (1.0f - buckling_factor * q / p_r) : 0.0f;
+    const float sigma = holds ? sigma1 + sigma2 * sigma3 : 0.0f;
     r(dcb::kRingWidth) = b;
     r(dcb::kRingHeight) = h;
     r(dcb::kEffectiveLength) = l_eff;
@@ -114,9 +122,17 @@ void check_ring(float* result, const RingCheck& in) {
     r(dcb::kRingStress1) = sigma1;
     r(dcb::kRingStress2) = sigma2;
     r(dcb::kRingStress3) = sigma3;
-    r(dcb::kRingStressSum) = sigma1 + sigma2 + sigma3;
+    r(dcb::kRingStressSum) = sigma;
     r(dcb::kRingAllowable) = k_ring / safety;
     r(dcb::kFactoredPressure) = buckling_factor * q / to_stress;
+    // The ring's verdict, as its page marks it.
+    const RingOutcome verdict =
+        stiffening_ring_check(r(dcb::kFactoredPressure), r(dcb::kRingCriticalPressure), sigma, k_ring / safety);
+    if (verdict.buckling == CheckOutcome::kFailed)
+        B_MESSAG(msg::kStiffeningRingBuckles, msg::kWarning, 0, 0, 0, r(dcb::kFactoredPressure),
+                 r(dcb::kRingCriticalPressure), 0.0f, 0.0f);
+    if (verdict.stress == CheckOutcome::kFailed)
+        B_MESSAG(msg::kStiffeningRingOverstressed, msg::kWarning, 0, 0, 0, sigma, k_ring / safety, 0.0f, 0.0f);
     r(dcb::kRingStrength) = k_ring;
     r(dcb::kRingPoisson) = nu_ring;
     r(dcb::kRingModulus) = e_ring;

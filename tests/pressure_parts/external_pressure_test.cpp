@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "cylinder_fixture.h"
+#include "common/check_outcome.h"
 #include "pressure_parts/external_pressure.h"
+#include "services/message_recorder.h"
 
 using namespace cylinder_test;
 
@@ -115,6 +117,71 @@ TEST_F(ExternalRun, LongShellGetsStiffeningRings) {
     EXPECT_NEAR(si_run.r(55), 5492.0f, 10.0f);
     EXPECT_NEAR(si_run.r(56), 82.38f, 0.15f);
     EXPECT_NEAR(si_run.r(45), 37.07f * kPsiToNmm2, 1e-4f);
+}
+
+// The ring's stress is its hoop share s1 plus its bending on the
+// out-of-roundness: s2 (the bending of the ring load p L on a deviation of
+// Da/400, per cent of u) times s3 = u / (1 - S_k p / p_r), the out-of-
+// roundness amplified (no unit). The ring of the 600 in shell above (two
+// rings, bays of 200 in; l_eff 3.7431 in, A 2.24739 in2, W 1.78745 in3,
+// p_r 174.78 psi; K/S = 20,000/1.6 = 12,500 psi):
+//   30 psi: s1 = 30 x 3.7431 x 30 / (2 x 2.24739) = 749.48 psi; s2 = 30 x
+//   200 x 900 / (800 x 1.78745) = 3776.3 psi; s3 = 1.5 / (1 - 90/174.78) =
+//   3.0923; s = 749.48 + 3776.3 x 3.0923 = 12,427 psi <= 12,500: it holds
+//   (not the 4529 of s1 + s2 + s3). SI: 5.1675 + 26.037 x 3.0923 = 85.68
+//   N/mm2 <= 137.9/1.6 = 86.19.
+//   33 psi (the two rings given): s1 824.43, s2 4153.97, s3 1.5 / (1 -
+//   99/174.78) = 3.4596, s = 15,195 psi above 12,500: 2207. SI 104.77 N/mm2.
+//   60 psi (two rings given): S_k p = 180 psi above p_r 174.78: the ring
+//   buckles (2206), s3 and s have no value (0).
+TEST_F(ExternalRun, StiffeningRingStressAndVerdict) {
+    const struct {
+        bool si_run;
+        bool rings_given;
+        float psi, s1, s2, s3, s;
+        const char* message;
+    } cases[] = {
+        {false, false, 30, 749.48f, 3776.3f, 3.0923f, 12427.0f, nullptr},
+        {true, false, 30, 5.1675f, 26.037f, 3.0923f, 85.68f, nullptr},
+        {false, true, 33, 824.43f, 4153.97f, 3.4596f, 15195.0f, "Message,Warning;2207; 1;15195."},
+        {true, true, 33, 5.6842f, 28.641f, 3.4596f, 104.77f, "Message,Warning;2207; 1;104.7"},
+    };
+    for (const auto& c : cases) {
+        if (c.si_run) si(); else us();
+        ZDIME(comp::kShellRing) = c.rings_given ? 2.0f : 0.0f;
+        clear_message_table();
+        const std::size_t before = message_lines().size();
+        const External r = check(c.si_run, 600, c.psi);
+        const std::string lines = message_lines().substr(before);
+        ASSERT_FLOAT_EQ(r.r(54), 2.0f) << c.psi;
+        const float tol = 2e-4f;
+        EXPECT_NEAR(r.ring(92), c.s1, c.s1 * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(93), c.s2, c.s2 * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(94), c.s3, c.s3 * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(95), c.s, c.s * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(96), c.si_run ? 137.9f / 1.6f : 12500.0f, 1e-2f);
+        if (c.message) EXPECT_NE(lines.find(c.message), std::string::npos) << lines;
+        else EXPECT_EQ(lines.find(";2207;"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find(";2206;"), std::string::npos) << lines;
+        const RingOutcome verdict = stiffening_ring_check(r.ring(97), r.ring(86), r.ring(95), r.ring(96));
+        EXPECT_EQ(verdict.buckling, CheckOutcome::kMet);
+        EXPECT_EQ(verdict.stress, c.message ? CheckOutcome::kFailed : CheckOutcome::kMet);
+    }
+    us();
+    ZDIME(comp::kShellRing) = 2;
+    clear_message_table();
+    const std::size_t before = message_lines().size();
+    const External r = check(false, 600, 60);
+    const std::string lines = message_lines().substr(before);
+    EXPECT_NEAR(r.ring(97), 180.0f, 1e-3f);
+    EXPECT_NEAR(r.ring(86), 174.78f, 0.01f);
+    EXPECT_EQ(r.ring(94), 0.0f);
+    EXPECT_EQ(r.ring(95), 0.0f);
+    EXPECT_NE(lines.find("Message,Warning;2206; 1;180.000000; 0;174.78"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(";2207;"), std::string::npos) << lines;
+    const RingOutcome verdict = stiffening_ring_check(r.ring(97), r.ring(86), r.ring(95), r.ring(96));
+    EXPECT_EQ(verdict.buckling, CheckOutcome::kFailed);
+    EXPECT_EQ(verdict.stress, CheckOutcome::kNotChecked);
 }
 
 // The ring search follows the least p_e: L 480 in, 60 psi. One ring (bays
