@@ -375,8 +375,9 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
         f.plastic = cylinder_plastic_collapse(k, f.safety, se, da, f.bay, u);
 
         // 6. Allowable pressure.
+        // p_long is kept for every diameter: it enters p_b, so the page that
+        // shows p_a shows it too.
         f.p_a = allowable_pressure(f.plastic.pressure, p_b, f.elastic.p_e, q, tubes);
-        if (!small_diameter) f.elastic.p_long = 0.0f;
 
         // 7. Another ring while the bays are too long.
         if (f.p_a >= q || rings_given) break;

@@ -48,8 +48,9 @@ protected:
 };
 
 // L 120 in, 15 psi: n = 3 lobes, p_e 72.92 psi, p_long 23.85 psi, p_pl 85.33
-// psi; p_a = p_long = 23.85 psi, no ring. As 30 in is above 20 in, p_long is
-// reported as 0. In SI the same 0.16442 N/mm2, and 1.6442 bar under design
+// psi; p_a = p_long = 23.85 psi, no ring. Above 20 in p_long still enters
+// the buckling pressure and is reported with it (a page showing p_a = 23.85
+// psi shows where it comes from). In SI the same 0.16442 N/mm2, and 1.6442 bar under design
 // code 3, whose side pressures stay in bar.
 TEST_F(ExternalRun, ShortBayHoldsWithoutRings) {
     const External us = check(false, 120, 15);
@@ -58,7 +59,7 @@ TEST_F(ExternalRun, ShortBayHoldsWithoutRings) {
     EXPECT_NEAR(us.r(37), 72.92f, 0.02f);
     EXPECT_NEAR(us.r(41), 85.33f, 0.02f);
     EXPECT_NEAR(us.r(45), 23.85f, 0.01f);
-    EXPECT_EQ(us.r(38), 0.0f);
+    EXPECT_NEAR(us.r(38), 23.85f, 0.01f);
     EXPECT_EQ(us.r(54), 0.0f);
     EXPECT_FLOAT_EQ(us.r(26), 3.0f);
     EXPECT_NEAR(us.r(29), 28.8e6f, 1.0f);

@@ -122,6 +122,7 @@ struct Case {
 //   610 mm, knuckle r = 0.1 Da = 61 mm; (s - c1 - c2)/Da = (9 - 0.3 - 3)/610
 //   = 0.0093, beta 2.8159 from the chart; knuckle s = Da p beta/(40 K/S) +
 //   c1 + c2 = 610 x 16 x 2.8159/(40 x 182/1.5) + 3.3 = 5.66 + 3.3 = 8.96
+//   (the test page shows the same beta, of the same ratio)
 //   mm, adopted 9 mm); the flat rear cover s = C d sqrt(p S/(10 K)) + c1 +
 //   c2 = 0.35 x 589.6 x sqrt(16 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.33 +
 //   3.4 = 24.7 mm, adopted 25 mm.
@@ -248,7 +249,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Applied moment, first plane ..... M1     340000 N*mm ", 1},
           {" Applied moment, second plane .... M2     430000 N*mm ", 1}}},
         {"BEM_AD_DIN",
-         {{" Shape factor beta ............................ 2.8159 ", 1},
+         {{" Shape factor beta ............................ 2.8159 ", 2},  // design and test pages: one wall
           {" Knuckle radius r ............................. 61 mm ", 1},
           {" Design coefficient C ......................... 0.35 ", 1},
           {" Required thickness, design ................... 24.7 mm ", 1},
