@@ -959,4 +959,18 @@ TEST_F(BodyFlangeExamples, BoltedCoverBuiltToItsRequirementAndRatedAsBuilt) {
     EXPECT_NEAR(MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignMawp), 106.35f, 0.1f);
 }
 
+// BEU_LOOSE's loose ring (front tubesheet flange 17, type 31) is rated on
+// its ring as built: its MAWP p b hF^2 / (1.27 W) from the stored words
+// (4 x 172 x 42^2 / (1.27 x 231,501) = 4.128 N/mm2 by hand), and run at that
+// pressure (W growing with it) its ring formula needs the 42 mm it has.
+TEST_F(BodyFlangeExamples, LooseRingRatedOnItsRingAsBuilt) {
+    RunFolders f;
+    design_example(f, "BEU_LOOSE");
+    const float p = stored(17, 2, 48), W = stored(17, 2, 16), b = stored(17, 2, 22), hF = stored(17, 1, 31);
+    const float mawp = MAWP_TABLE(17, mawp::kDesignMawp);
+    EXPECT_NEAR(mawp, p * b * hF * hF / (1.27f * W), mawp * 1e-4f);
+    EXPECT_NEAR(mawp, 4.128f, 0.001f);
+    EXPECT_NEAR(std::sqrt(1.27f * W * mawp / p / b), hF, hF * 1e-4f);
+}
+
 }  // namespace

@@ -143,8 +143,11 @@ struct Case {
 //   618 x 16 mm barrel): a = (763 - 727)/2 = 18 mm; W = 1773490 x 18 /
 //   137.895 = 231501 mm3 (K the 20000 psi of SA-516 70, 137.9 N/mm2 as
 //   printed; shown whole); hF = sqrt(1.27 x 231501 / 172) = 41.3 -> 42 mm;
-//   the contact pressure on the collar 1.27 x 1773490 / (727^2 - 621^2) =
-//   15.8 N/mm2.
+//   the ring stress at 42 mm 1.27 x 231501 x 137.895 / (172 x 42^2) = 133.6
+//   N/mm2 <= 137.9; in the test W 175995 mm3 with K 262 N/mm2 (0.9 x yield),
+//   1.27 x 175995 x 235.8 / 303408 = 173.7 <= 262/1.1111 = 235.8; the
+//   contact pressure on the collar 1.27 x 1773490 / (727^2 - 621^2) = 15.8
+//   N/mm2 against f 137.9.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
 //   cone wall 0.3125 - 0.125 = 0.1875 in, Dcone = 32 - 2 x 0.1875 = 31.625 in,
@@ -275,8 +278,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
          {{" Bolt circle dt ..... 763 mm            Lever arm a ............ 18 mm", 1},
           {" Bolt force, operation .......... 1773.49 ", 1},
           {"   operation .................... 231501 mm3 ", 1},
-          {" Ring thickness hF .............. 42 mm ", 1},
-          {" Ring stress, operation ......... 15.8 ", 1}}},
+          {"   test ......................... 175995 mm3     262 N/mm2 ", 1},
+          {" Required hF = SQRT(1.27 W / b) . 41.3 mm ", 1},
+          {" Ring thickness hF, adopted ..... 42 mm ", 1},
+          {"   operation .................... 133.6 N/mm2    137.9 N/mm2 ", 1},
+          {"   test ......................... 173.7 N/mm2    235.8 N/mm2 ", 1},
+          {"   operation .................... 15.8 N/mm2     137.9 N/mm2 ", 1}}},
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},
