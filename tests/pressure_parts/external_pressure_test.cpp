@@ -241,6 +241,16 @@ TEST_F(ExternalRun, FloorOnTheNetWallAndNoLength) {
     for (int k = 1; k <= 60; ++k) EXPECT_EQ(result[k - 1], 0.0f) << k;
 }
 
+// A fresh result record of a given wall (result word 3), S 1.6, u 1.5 %.
+float* given_wall_record() {
+    COMPONENT_RECORD_BLOCK = {};
+    float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
+    result[3 - 1] = 1.0f;
+    result[62 - 1] = 1.6f;
+    result[64 - 1] = 1.5f;
+    return result;
+}
+
 // A given wall (result word 3 set by the caller) is rated as given, never
 // raised to the floor: below it the check fails with 2205 (the wall and its
 // net wall) and the rule runs on the given wall. US: 30 in shell, s 0.12 in,
@@ -264,11 +274,7 @@ TEST_F(ExternalRun, GivenWallBelowTheFloorIsRatedAsGiven) {
     };
     for (const auto& c : cases) {
         if (c.si_run) si(); else us();
-        COMPONENT_RECORD_BLOCK = {};
-        float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
-        result[3 - 1] = 1.0f;  // result word 3: the wall was given
-        result[62 - 1] = 1.6f;
-        result[64 - 1] = 1.5f;
+        float* result = given_wall_record();
         float wall = c.wall, strength = c.k;
         CURRENT_COMPONENT() = static_cast<float>(c.component);
         B_CYLEXT(1.0f, 1.0f, wall, c.od, 0.0f, 0.0f, c.length, c.k * 1e-5f, 200.0f, 1109.0f, c.c, 0.0f, 0.0f, 0.0f,
@@ -278,11 +284,7 @@ TEST_F(ExternalRun, GivenWallBelowTheFloorIsRatedAsGiven) {
         EXPECT_EQ(count(c.message), 1) << message_lines();
     }
     us();
-    COMPONENT_RECORD_BLOCK = {};
-    float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
-    result[3 - 1] = 1.0f;
-    result[62 - 1] = 1.6f;
-    result[64 - 1] = 1.5f;
+    float* result = given_wall_record();
     float wall = 0.05f, strength = 20000.0f;
     CURRENT_COMPONENT() = 7;
     B_CYLEXT(1.0f, 1.0f, wall, 30.0f, 0.0f, 0.0f, 120.0f, 10.0f, 200.0f, 1109.0f, 0.0625f, 0.0f, 0.0f, 0.0f, strength,
