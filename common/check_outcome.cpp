@@ -76,3 +76,10 @@ CheckOutcome interface_pressure_check(float joint_type, float pressure, float sh
     if (joint_type < 1.0f || joint_type > 3.0f) return CheckOutcome::kMet;
     return allowable_check(pressure, shear_limit);
 }
+
+RingOutcome stiffening_ring_check(float factored_pressure, float critical_pressure, float stress, float allowable) {
+    RingOutcome r;
+    r.buckling = allowable_check(factored_pressure, critical_pressure);
+    if (r.buckling == CheckOutcome::kMet) r.stress = allowable_check(stress, allowable);
+    return r;
+}

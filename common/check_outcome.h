@@ -36,6 +36,17 @@ CheckOutcome wall_check(float wall, float required);
 CheckOutcome external_pressure_check(float pressure, float allowable);
 inline constexpr const char* kExternalPressureLegend = "* external pressure above the allowable pa (message 736)";
 
+// The stiffening ring of a cylinder under external pressure (AD 2000 B6):
+// its buckling, S_k p against the ring's critical pressure p_r (failed
+// above it, message 2206), and, where it does not buckle, its stress
+// sigma1 + sigma2 sigma3 against K/S (failed above it, message 2207; not
+// checked on a ring that buckles, whose amplification has no value).
+struct RingOutcome {
+    CheckOutcome buckling = CheckOutcome::kNotChecked, stress = CheckOutcome::kNotChecked;
+};
+RingOutcome stiffening_ring_check(float factored_pressure, float critical_pressure, float stress, float allowable);
+inline constexpr const char* kRingLegend = "* ring buckles, SK p above pr (message 2206), or s above K/S (message 2207)";
+
 // The allowed pressure of a standard flange (its rating less the nozzle
 // loads) against the design pressure: failed when below it (message 967).
 CheckOutcome flange_rating_check(float allowed, float design);

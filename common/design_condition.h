@@ -59,7 +59,7 @@ constexpr int kExtRequiredThickness = 50;  // word 98 again; only a cone's secti
 constexpr int kExtResult = 50;             // the check's word n is word 50 + n
 constexpr int kExtUnitCode = 51;           // the unit system as passed
 constexpr int kExtShape = 52;              // 1 a cylinder, else the cone's shape code
-constexpr int kExtWord53 = 53;             // cleared
+constexpr int kExtWallGiven = 53;          // 1 before the check: the wall was given, its floor is checked, not built; cleared
 constexpr int kExtOutsideDiameter = 54;    // Da
 constexpr int kExtArgument5 = 55;          // the check's fifth argument; every caller passes 0
 constexpr int kExtArgument6 = 56;          // its sixth; every caller passes 0
@@ -139,8 +139,8 @@ constexpr int kOwnModulusSum = 190;        // words 188 and 189
 constexpr int kSectionModulus = 191;       // W
 constexpr int kRingStress1 = 192;          // sigma1 = p l_eff Da / (20 A)
 constexpr int kRingStress2 = 193;          // sigma2 = p L Da^2 / (8000 W)
-constexpr int kRingStress3 = 194;          // sigma3 = u / (1 - S_k p / p_r)
-constexpr int kRingStressSum = 195;        // sigma1 + sigma2 + sigma3
+constexpr int kRingStress3 = 194;          // sigma3 = u / (1 - S_k p / p_r), the out-of-roundness amplified (no unit); 0 where the ring buckles
+constexpr int kRingStressSum = 195;        // the ring's stress sigma1 + sigma2 sigma3; 0 where the ring buckles
 constexpr int kRingAllowable = 196;        // K_ring / S
 constexpr int kFactoredPressure = 197;     // S_k p
 constexpr int kRingStrength = 198;         // K_ring

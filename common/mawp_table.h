@@ -33,9 +33,18 @@ inline float& MAWP_TABLE(std::int64_t component, std::int64_t column) {
 // side: `rated_with` names the component whose rating it takes (a mating
 // flange designed in one call with its flange: 0 its own), `designing_side`
 // the side whose pressure designed it (1 shell, 2 tube; 0 its listed side).
-// Both cleared for every run.
+// `nothing_left` is 1 where the part as built has no wall left after its
+// allowances to carry pressure: it rates 0 at the design temperature (the
+// table's 0 means "none", so the flag says it). All cleared for every run.
 struct MawpRatingBlock {
     Array1<int, 200> rated_with;
     Array1<int, 200> designing_side;
+    Array1<int, 200> nothing_left;
 };
+
 extern MawpRatingBlock MAWP_RATING;
+
+// The part rates 0 at the design temperature (see nothing_left).
+inline bool mawp_rates_nothing(int component) {
+    return component >= 1 && component <= 200 && MAWP_RATING.nothing_left(component) != 0;
+}

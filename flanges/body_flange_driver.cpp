@@ -104,6 +104,7 @@ struct Joint {
     float id1 = 0, id2 = 0;        // inside diameters of cylinders 1 and 2
     float ambient = 70;
     float cover_radiography = 0, cover_corrosion = 0;
+    float cover_allowance = 0;     // what the cover plate takes off its wall: the corrosion, or a larger facing allowance; 0 when faced
     int head_copy = 0;             // head cylinder lent the shell's material (exchanger type 5)
     bool loose = false;
     Array1<float, 50> cover_record{};
@@ -632,9 +633,10 @@ void cover(Joint& j) {
     store_bolted_cover_mawp(c, ZTKS(c) - tolerance - allowance, ZTKS(c) - tolerance - allowance + corrosion,
                             cover_side);
 
-    // The cover's record, laid out as a design-condition block.
-    float load = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest));
-    if (!clad) load += j.cover_corrosion;
+    // The cover's record, laid out as a design-condition block: the
+    // requirement it is built to, with the allowance the plate takes.
+    j.cover_allowance = allowance;
+    const float load = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest)) + allowance;
     Array1<float, 50> COVER_RECORD{};
     COVER_RECORD(dcb::kCorrodedInsideDiameter) = j.id1;
     COVER_RECORD(dcb::kJointEfficiency) = 1;
@@ -745,8 +747,20 @@ void distribute(Joint& j) {
 
     if (ZTYP(r.flange) < 50.0f && r.cover > 0) {
         for (int w = 1; w <= 50; ++w) rec(w) = j.cover_record(w);
+        // The cover's page shows the allowance its plate takes and the
+        // thicknesses with it, where a facing allowance (or a facing plate)
+        // replaced the corrosion allowance the joint's rule took.
+        const float shift = j.cover_allowance - rec(frec::kCylinderCorrosion);
+        const int shown[] = {frec::kCylinderCorrosion, frec::kCoverThicknessOperatingGross,
+                             frec::kCoverThicknessTestGross};
+        float kept[3];
+        for (int k = 0; k < 3; ++k) {
+            kept[k] = rec(shown[k]);
+            rec(shown[k]) += shift;
+        }
         std::int64_t not_stored = 0;
         DSKIO(store::kStore, store::kFromRecord, 2, r.cover, not_stored);
+        for (int k = 0; k < 3; ++k) rec(shown[k]) = kept[k];
     }
     if (j.head_copy > 0) ZMAT(j.head_copy) = 0.0f;
 }

@@ -7,6 +7,7 @@
 #include "common/flange_record.h"
 #include "common/test_temperature.h"
 #include "common/mawp_table.h"
+#include "flanges/ring_formula.h"
 #include "materials/mawp_table.h"
 
 JointMawp designed_joint_mawp(const DesignedJointWords& w) {
@@ -45,6 +46,11 @@ bool standard_flange(int flange) { return ZTYP(flange) >= 50.0f && ZTYP(flange) 
 
 }  // namespace
 
+float loose_ring_stress(float resistance, float limit, float width, float thickness) {
+    if (!(width > 0.0f) || !(thickness > 0.0f)) return 0.0f;
+    return 1.27f * resistance * limit / (width * thickness * thickness);
+}
+
 JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
     DesignedJointWords w;
     w.pressure_diameter = rec(frec::kPressureDiameter);
@@ -55,6 +61,20 @@ JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
     w.operating_stress = std::max({rec(frec::kRingMethodOperatingRatio), rec(frec::kSectionAOperatingRatio),
                                    rec(frec::kSectionBOperatingRatio), rec(frec::kRingOnlyOperatingRatio)});
     w.operating_limit = rec(frec::kRingAllowableOperating);
+    // A loose ring is sized by its ring formula alone (the hub sections the
+    // design works through belong to no ring it builds): its operating ring
+    // stress at the ring as built; its collar's contact pressure, 1.27 F_SB
+    // / (dc^2 - di^2) against f, grows with the pressure too.
+    const bool loose = ZTYP(flange) == static_cast<float>(ftype::kLooseCollar);
+    float collar_limit = 0.0f;
+    if (loose) {
+        w.operating_stress = loose_ring_stress(rec(frec::kMomentOperating), w.operating_limit,
+                                               rec(frec::kEffectiveWidth), rec(frec::kRingThickness));
+        const float collar = rec(frec::kSetForceFB), p = w.inside_diameter > 0.0f
+                                                            ? w.pressure_diameter / w.inside_diameter
+                                                            : 0.0f;
+        if (collar > 0.0f && rec(frec::kFlangeAllowable) > 0.0f) collar_limit = p * rec(frec::kFlangeAllowable) / collar;
+    }
     w.flange_allowable = rec(frec::kFlangeAllowable);
     w.flange_allowable_ambient = rec(frec::kFlangeAllowableAmbient);
     w.bolt_required = rec(frec::kBoltCoreRequired);
@@ -62,7 +82,14 @@ JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
     w.bolt_available = rec(frec::kBoltShankAvailable);
     w.bolt_allowable = rec(frec::kBoltAllowable);
     w.bolt_allowable_ambient = rec(frec::kBoltAllowableAmbient);
-    const JointMawp m = designed_joint_mawp(w);
+    JointMawp m = designed_joint_mawp(w);
+    if (collar_limit > 0.0f && m.flange > collar_limit) {
+        const float scale = collar_limit / m.flange;
+        m.flange = collar_limit;
+        m.flange_cold *= scale;
+        m.flange_stress = std::min(m.flange_stress, collar_limit);
+        m.flange_stress_cold *= scale;
+    }
 
     const float cold_temperature = side_test_temperature(side_slot);
     if (m.flange > 0.0f && !standard_flange(flange) && ZMAT(flange) > 0.0f)

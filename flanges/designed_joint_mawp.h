@@ -36,6 +36,12 @@ struct JointMawp {
 // gives no MAWP.
 JointMawp designed_joint_mawp(const DesignedJointWords& w);
 
+// A loose ring (type 31) sized by hF = sqrt(1.27 W / b), W the resistance
+// moment x S/K of a condition: its ring stress at the ring as built,
+// 1.27 W (K/S) / (b hF^2) (`limit` = K/S of that condition), which reaches
+// the limit where hF is the formula's. 0 without a ring.
+float loose_ring_stress(float resistance, float limit, float width, float thickness);
+
 // Reads the words from COMPONENT_RECORD (the section of `flange` just
 // designed) and stores the MAWP of the flange, unless it is a standard one
 // (its rating is its MAWP), and of `bolting` (0: none) in the MAWP table, at

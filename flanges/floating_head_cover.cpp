@@ -229,6 +229,7 @@ void test_case(const Cover& c, float p1, float material, float t) {
     rec(fhcov::kTestSafety) = test_safety;
     rec(fhcov::kTestStrength) = Kx;
     const float beta_x = dished_cover_shape_factor(shape_argument(t - c.c1 - c.c2, c.L, c.B, c.mm));
+    rec(fhcov::kTestShapeFactor) = beta_x;
     rec(fhcov::kTestMembrane) = px * c.D / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
     rec(fhcov::kTestEdge) = px * c.L * kEdgeRadiusFactor * beta_x / (kDivisor * Kx / test_safety * c.v) + c.c1 + c.c2;
 }

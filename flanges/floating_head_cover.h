@@ -52,6 +52,7 @@ constexpr int kTestSafety = 161;            // 1.05
 constexpr int kTestStrength = 162;          // K of the given material at the test temperature
 constexpr int kTestMembrane = 163;
 constexpr int kTestEdge = 164;
+constexpr int kTestShapeFactor = 165;       // beta of the test case, at the final wall
 // The convex side's words of the pairs above.
 constexpr int kMembrane2 = 129;
 constexpr int kThickness2 = 131;

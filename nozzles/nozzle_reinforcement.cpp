@@ -7,6 +7,7 @@
 #include "common/pressure_units.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/mawp_table.h"
 #include "common/material_replacement.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -96,26 +97,42 @@ DishedHeadZones dished_head_zones(int o, float reach, float offset, const float*
     return zones;
 }
 
-// Step 15: the opening's MAWP in its host (ASME VIII-1 UG-27, UG-32, UG-34),
-// on the larger of the opening's corroded wall and the host's required wall,
-// never above what the opening's pressure-area check allows at the side's
-// design pressure `P` (0: the alternative rule held, no such check).
-void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, float host_required, float P,
-                  const float* host_record, float* opening_record) {
+// The MAWP of a neck (a cylinder of its outside diameter and strength) or of
+// the host wall at the opening (the host's shape, outside diameter and
+// strength): the pressures of ASME VIII-1 UG-27, UG-32 and UG-34 (MAWPCO). A
+// wall with nothing left rates 0.
+float neck_mawp(float wall, float strength, const float* opening_record) {
+    if (!(wall > 0.0f)) return 0.0f;
+    const float one = 1.0f, no_inside = 0.0f, cylinder = 0.0f, none = 0.0f;
+    float p = 0.0f;
+    MAWPCO(cylinder, strength, one, wall, none, opening_record[dcb::kOutsideDiameter - 1], no_inside, none, none,
+           none, none, none, p);
+    return std::max(0.0f, p);
+}
+float host_wall_mawp(float wall, float strength, const float* host_record) {
     auto host = [&](int w) { return host_record[w - 1]; };
-    auto own = [&](int w) -> float& { return opening_record[w - 1]; };
-    const float kept = CURRENT_COMPONENT();
-    CURRENT_COMPONENT() = static_cast<float>(o);
-    float wall = own(dcb::kThickness) - own(dcb::kCorrosion);
-    if (material_class == 1 || material_class == 25) wall = 0.875f * own(dcb::kThickness) - own(dcb::kCorrosion);  // pipe mill tolerance
-    wall = std::max(wall, host_required);
+    if (!(wall > 0.0f)) return 0.0f;
     const float crown_outside = host(dcb::kThickness) + host(kHostWordCrown),
                 crown_inside = host(kHostWordCrown) + host(dcb::kCorrosion);
     const float one = 1.0f, no_inside = 0.0f;
     const HeadFactors factors = head_factors(host_record);
-    float M1 = 0.0f, M2 = 0.0f;
-    MAWPCO(host(dcb::kFormCode), host(dcb::kStrength), one, wall, factors.K, host(dcb::kOutsideDiameter), no_inside,
-           host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M1);
+    float p = 0.0f;
+    MAWPCO(host(dcb::kFormCode), strength, one, wall, factors.K, host(dcb::kOutsideDiameter), no_inside,
+           host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), p);
+    return std::max(0.0f, p);
+}
+
+// Step 15: the opening's MAWP as built: the neck and the host wall at the
+// opening after their allowances (a neck or wall with nothing left rates 0,
+// and the MAWP list marks it). The pressure-area check is the one at the
+// side's design pressure `P` (0: the alternative rule held, no such check).
+void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, float P, const float* host_record,
+                  float* opening_record) {
+    auto host = [&](int w) { return host_record[w - 1]; };
+    auto own = [&](int w) -> float& { return opening_record[w - 1]; };
+    const float kept = CURRENT_COMPONENT();
+    CURRENT_COMPONENT() = static_cast<float>(o);
+    const OpeningWalls walls = opening_walls(material_class, host_record, opening_record);
     // The side's test temperature, as the host's rule took it.
     const float test_temperature = side_test_temperature(side_slot);
     // New and cold: the allowable stresses at the test temperature, not
@@ -124,30 +141,30 @@ void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, fl
                                                           host(dcb::kStrengthAtTest));
     const float own_cold =
         allowable_at_test_temperature(own(dcb::kMaterial), test_temperature, own(dcb::kStrengthAtTest));
-    const float wall_ambient = wall + own(dcb::kCorrosion);
-    MAWPCO(host(dcb::kFormCode), host_cold, one, wall_ambient, factors.K, host(dcb::kOutsideDiameter), no_inside,
-           host(kHostWordShape), crown_outside, crown_inside, factors.M, host(kHostWordKnuckle), M2);
-    // Raised to the design pressure; a cap word of 0 caps nothing.
-    M1 = std::max(M1, own(dcb::kDesignPressure));
-    if (own(dcb::kMawpCap) > 0.0f) M1 = std::min(M1, own(dcb::kMawpCap));
-    if (own(dcb::kMawpAmbientCap) > 0.0f) M2 = std::min(M2, own(dcb::kMawpAmbientCap));
-    // Never above what the opening's own pressure-area check allows: the
-    // host wall at the opening counts only with the reinforcement that check
-    // found, whatever the wall the host formula was given.
+    // The pressure-area check's limits: corroded at the design allowables,
+    // and on the opening's new areas at those of the test temperature (a pad
+    // of no material of its own counts as the host).
     const float limit = P > 0.0f ? pressure_area_limit(P * side_pressure_to_stress_unit()) : 0.0f;
+    float cold_limit = 0.0f;
     if (limit > 0.0f) {
-        M1 = std::min(M1, limit);
-        // New and cold: the same check on the opening's new areas at the
-        // allowable stresses of the test temperature (a pad of no material
-        // of its own counts as the host).
         const float pad_material = rec(nzr::kPadMaterial);
         const float pad_cold =
             pad_material > 0.0f
                 ? allowable_at_test_temperature(pad_material, test_temperature, rec(nzr::kPadStrengthTest))
                 : host_cold;
-        const float cold_limit = new_cold_pressure_area_limit(host_cold, own_cold, pad_cold);
-        if (cold_limit > 0.0f) M2 = std::min(M2, cold_limit);
+        cold_limit = new_cold_pressure_area_limit(host_cold, own_cold, pad_cold);
     }
+    float M1 = opening_rating(walls.neck, walls.host, own(dcb::kStrength), host(dcb::kStrength), limit,
+                              host_record, opening_record);
+    float M2 = opening_rating(walls.neck_new, walls.host_new, own_cold, host_cold, cold_limit, host_record,
+                              opening_record);
+    // A cap word of 0 caps nothing.
+    if (own(dcb::kMawpCap) > 0.0f) M1 = std::min(M1, own(dcb::kMawpCap));
+    if (own(dcb::kMawpAmbientCap) > 0.0f) M2 = std::min(M2, own(dcb::kMawpAmbientCap));
+    // A 0 keeps a stored value: an opening that rates nothing clears its
+    // design value and says so.
+    MAWP_RATING.nothing_left(o) = M1 > 0.0f ? 0 : 1;
+    if (!(M1 > 0.0f)) MAWP_TABLE(o, mawp::kDesignMawp) = 0.0f;
     MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
     CURRENT_COMPONENT() = kept;
 }
@@ -210,6 +227,26 @@ HeadFactors head_factors(const float* host_record) {
         f.M = (3.0f + std::sqrt(host(kHostWordCrown) / host(kHostWordKnuckle))) / 4.0f;
     }
     return f;
+}
+
+OpeningWalls opening_walls(std::int64_t material_class, const float* host_record, const float* opening_record) {
+    auto host = [&](int w) { return host_record[w - 1]; };
+    auto own = [&](int w) { return opening_record[w - 1]; };
+    OpeningWalls walls;
+    const bool pipe = material_class == 1 || material_class == 25;
+    walls.neck_new = pipe ? 0.875f * own(dcb::kThickness)
+                          : own(dcb::kThickness) - std::max(0.0f, own(dcb::kMillTolerance));
+    walls.neck = walls.neck_new - own(dcb::kCorrosion);
+    walls.host_new = host(dcb::kThickness) - std::max(0.0f, host(dcb::kMillTolerance));
+    walls.host = walls.host_new - host(dcb::kCorrosion);
+    return walls;
+}
+
+float opening_rating(float neck, float host_wall, float neck_strength, float host_strength, float area_limit,
+                     const float* host_record, const float* opening_record) {
+    if (!(neck > 0.0f) || !(host_wall > 0.0f)) return 0.0f;
+    const float wall = area_limit > 0.0f ? area_limit : host_wall_mawp(host_wall, host_strength, host_record);
+    return std::min(neck_mawp(neck, neck_strength, opening_record), wall);
 }
 
 std::int64_t opening_beyond_limits(float D, float d) {
@@ -343,8 +380,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
 
     // 15.
     if (host_required > 0.0f)
-        opening_mawp(o, side_slot, material_class, host_required, alternative_holds ? 0.0f : P, host_record,
-                     opening_record);
+        opening_mawp(o, side_slot, material_class, alternative_holds ? 0.0f : P, host_record, opening_record);
     // 16.
     settle_pad(p, o, offset_slot, opening_record);
     // 17.

@@ -41,3 +41,24 @@ struct HeadFactors {
     float K = 0, M = 0;
 };
 HeadFactors head_factors(const float* host_record);
+
+// The walls an opening is rated on, after their allowances. The neck: its
+// wall less its corrosion allowance, of a pipe (material class 1 or 25) 0.875
+// of its wall (the pipe's mill tolerance), else less its mill tolerance c1.
+// The host wall at the opening: sA - c1 - c2, as the opening check takes it.
+// The new walls keep c1 and drop the corrosion allowance.
+struct OpeningWalls {
+    float neck = 0.0f, host = 0.0f;
+    float neck_new = 0.0f, host_new = 0.0f;
+};
+OpeningWalls opening_walls(std::int64_t material_class, const float* host_record, const float* opening_record);
+
+// An opening's MAWP from its neck and the host wall at the opening (walls
+// after allowances, with their strengths): the lesser of the neck's (a
+// cylinder of the neck's outside diameter, ASME VIII-1 UG-27) and the
+// wall's. The wall counts through the opening's pressure-area check
+// (`area_limit`, the pressure it allows; 0 where none ran), else through the
+// host's own formula (MAWPCO on its shape). A neck or wall with nothing
+// left rates 0.
+float opening_rating(float neck, float host_wall, float neck_strength, float host_strength, float area_limit,
+                     const float* host_record, const float* opening_record);

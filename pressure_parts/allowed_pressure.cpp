@@ -5,6 +5,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/mawp_table.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
 #include "materials/design_factors.h"
@@ -100,7 +101,16 @@ void store_wall_mawp(int component, int side, int kind, float temperature) {
     if (!(flat_diameter > 0.0f)) flat_diameter = w(kFlatDiameterWord) - 2.0f * w(kFlatSeatWord);
     const float design =
         allowed_pressure(kind, od, wall, net, strength, safety, efficiency, opening, factor_c, flat_diameter);
-    if (!(design > 0.0f)) return;
+    // A wall with nothing left after its allowances rates 0 (the table's 0
+    // keeps a stored value: clear it and say so).
+    const bool nothing_left = !(net > 0.0f) && strength > 0.0f && component >= 1 && component <= 200;
+    if (nothing_left) {
+        MAWP_RATING.nothing_left(component) = 1;
+        MAWP_TABLE(component, mawp::kDesignMawp) = 0.0f;
+    } else if (component >= 1 && component <= 200) {
+        MAWP_RATING.nothing_left(component) = 0;
+    }
+    if (!(design > 0.0f) && !nothing_left) return;
     const float cold_temperature = side_test_temperature(slot::kShellSide + side);
     const float cold_strength =
         allowable_at_test_temperature(w(dcb::kMaterial), cold_temperature, w(dcb::kStrengthAtTest));

@@ -148,6 +148,8 @@ void external_wall(const std::int64_t& component, int s, float temperature) {
         w(dcb::kOutOfRoundness) = w(dcb::kMaterialFactor);
         w(dcb::kExtMillTolerance) = w(dcb::kMillTolerance);
         w(dcb::kExtRingMaterial) = ZDIMD(comp::kShellRing);
+        // A given wall (the tubes' excepted) is rated as given.
+        w(dcb::kExtWallGiven) = !tubes && ZTKS(c) > 0.0f ? 1.0f : 0.0f;
         const float shape = 1.0f, zero = 0.0f;
         const float outside_diameter = w(dcb::kOutsideDiameter);
         const float side_radiography = ZDIMB(slot::kShellSide + s);

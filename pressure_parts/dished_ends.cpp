@@ -693,18 +693,28 @@ float head_minimum(const HeadInputs& in, const HeadWork& h) {
 bool settle_thickness(const HeadInputs& in, HeadWork& h, const float* record) {
     nominal_thickness(in, h);
     // 16.
-    if (h.required - h.c1 - h.c2 < 2.0f / in.length_factor)
+    bool floor_raised = false;
+    if (h.required - h.c1 - h.c2 < 2.0f / in.length_factor) {
         h.required = round_up(2.0f / in.length_factor + h.c1 + h.c2);
+        floor_raised = true;
+    }
     h.final_thickness = h.required;
     if (tolerance_calls_again(in, h, record)) return true;
     h.minimum = head_minimum(in, h);
-    // 19.
+    // 19. A wall the minimum or the floor raised is the wall the rule runs
+    // with again, so that the head's pages show the wall it is built and
+    // rated at.
+    const bool dished = in.kind != 4 && in.kind != 6;
     if (h.minimum > h.final_thickness) {
         h.final_thickness = h.minimum;
-        if (h.minimum > h.required && in.kind != 4 && in.kind != 6 && h.e != h.final_thickness) {
+        if (h.minimum > h.required && dished && h.e != h.final_thickness) {
             h.e = h.final_thickness;
             return true;
         }
+    }
+    if (floor_raised && dished && h.e != h.final_thickness) {
+        h.e = h.final_thickness;
+        return true;
     }
     return false;
 }

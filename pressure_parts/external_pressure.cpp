@@ -87,9 +87,17 @@ void check_ring(float* result, const RingCheck& in) {
     const float section = area_shell * d_s + area_ring * d_r + modulus_sections;
     // Critical pressure of the ring, AD 2000 B6 (240 for bar, 24 here).
     const float p_r = 24.0f * e_ring * inertia / ((1.0f - nu_ring * nu_ring) * (da - s + c1 + c) * dm * dm * bay);
+    // The ring's stress: its hoop share sigma1 and the bending of the ring
+    // line load q L on the out-of-roundness, deviation w0 = u Da / 400 (u in
+    // per cent): M = q L (Da/2) w0, that is sigma2 (the bending per per
+    // cent) times u, amplified by 1 / (1 - S_k p / p_r). sigma3 carries u
+    // and the amplification and multiplies sigma2; a ring whose critical
+    // pressure is not above S_k p buckles and has no such value.
     const float sigma1 = q * l_eff * da / (2.0f * area);
     const float sigma2 = q * bay * da * da / (800.0f * section);
-    const float sigma3 = u / (1.0f - buckling_factor * q / p_r);
+    const bool holds = p_r > buckling_factor * q;
+    const float sigma3 = holds ? u / (1.0f - buckling_factor * q / p_r) : 0.0f;
+    const float sigma = holds ? sigma1 + sigma2 * sigma3 : 0.0f;
     r(dcb::kRingWidth) = b;
     r(dcb::kRingHeight) = h;
     r(dcb::kEffectiveLength) = l_eff;
@@ -114,9 +122,17 @@ void check_ring(float* result, const RingCheck& in) {
     r(dcb::kRingStress1) = sigma1;
     r(dcb::kRingStress2) = sigma2;
     r(dcb::kRingStress3) = sigma3;
-    r(dcb::kRingStressSum) = sigma1 + sigma2 + sigma3;
+    r(dcb::kRingStressSum) = sigma;
     r(dcb::kRingAllowable) = k_ring / safety;
     r(dcb::kFactoredPressure) = buckling_factor * q / to_stress;
+    // The ring's verdict, as its page marks it.
+    const RingOutcome verdict =
+        stiffening_ring_check(r(dcb::kFactoredPressure), r(dcb::kRingCriticalPressure), sigma, k_ring / safety);
+    if (verdict.buckling == CheckOutcome::kFailed)
+        B_MESSAG(msg::kStiffeningRingBuckles, msg::kWarning, 0, 0, 0, r(dcb::kFactoredPressure),
+                 r(dcb::kRingCriticalPressure), 0.0f, 0.0f);
+    if (verdict.stress == CheckOutcome::kFailed)
+        B_MESSAG(msg::kStiffeningRingOverstressed, msg::kWarning, 0, 0, 0, sigma, k_ring / safety, 0.0f, 0.0f);
     r(dcb::kRingStrength) = k_ring;
     r(dcb::kRingPoisson) = nu_ring;
     r(dcb::kRingModulus) = e_ring;
@@ -184,7 +200,7 @@ void store_cylinder_results(float* result, const CylinderArguments& a, const Cyl
     const CylinderElasticBuckling& e = f.elastic;
     const CylinderPlasticCollapse& p = f.plastic;
     const float back = 1.0f / to_stress;
-    for (int word : {dcb::kExtWord53, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
+    for (int word : {dcb::kExtWallGiven, dcb::kExtWord58, dcb::kExtWord63, dcb::kExtWord65, dcb::kExtWord71,
                      dcb::kExtWord72, dcb::kExtWord73, dcb::kExtWord97, dcb::kExtWord100, dcb::kExtWord101,
                      dcb::kExtWord107, dcb::kExtWord108, dcb::kMinimumThicknessRadiography, dcb::kExtWord111})
         r(word) = 0.0f;
@@ -325,8 +341,14 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     const bool rings_given = ZDIME(comp::kShellRing) > 0.0f;
     f.bay = length / (static_cast<float>(f.rings) + 1.0f);
 
-    // 1. The net wall is at least 2 mm.
-    wall = wall_on_floor(wall, c1, c, floor_wall, tubes);
+    // 1. The net wall is at least 2 mm: a designed wall is built to it; a
+    // given wall is the wall rated, and one below the floor fails.
+    if (r(dcb::kExtWallGiven) == 1.0f && !tubes) {
+        if (wall - c1 - c < floor_wall)
+            B_MESSAG(msg::kGivenWallBelowExternalFloor, msg::kWarning, 0, 0, 0, wall, wall - c1 - c, 0.0f, 0.0f);
+    } else {
+        wall = wall_on_floor(wall, c1, c, floor_wall, tubes);
+    }
     const float se = wall - c1 - c;
 
     // 2. Material values and safety factors.
@@ -340,7 +362,9 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     f.buckling_factor = cylinder_buckling_safety(u);
 
     const bool small_diameter = da < large_diameter;
-    for (int pass = 0;; ++pass) {
+    // A given wall with nothing left after its allowances holds nothing.
+    const bool nothing_left = !(se > 0.0f);
+    for (int pass = 0; !nothing_left; ++pass) {
         // 3. Elastic buckling between stiffeners with n lobes, and of the long cylinder.
         f.elastic = cylinder_elastic_buckling(da, f.bay, se, f.nu, f.e_mod / f.buckling_factor);
 
@@ -351,8 +375,9 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
         f.plastic = cylinder_plastic_collapse(k, f.safety, se, da, f.bay, u);
 
         // 6. Allowable pressure.
+        // p_long is kept for every diameter: it enters p_b, so the page that
+        // shows p_a shows it too.
         f.p_a = allowable_pressure(f.plastic.pressure, p_b, f.elastic.p_e, q, tubes);
-        if (!small_diameter) f.elastic.p_long = 0.0f;
 
         // 7. Another ring while the bays are too long.
         if (f.p_a >= q || rings_given) break;
@@ -366,7 +391,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     }
 
     // 8. What one ring must provide; 9. the check of one ring.
-    if (f.rings > 0) {
+    if (f.rings > 0 && !nothing_left) {
         f.ring = cylinder_ring_requirement(f.p_a, da, se, f.e_mod, k);
         check_ring(result, {m.form, temperature, material, k, f.nu, f.e_mod, wall, da, se, c1, c, f.bay, q, u,
                             f.buckling_factor, f.safety, to_stress});

@@ -979,4 +979,17 @@ constexpr std::int64_t kExpansionOutsideRange = 2110;
 // Values: that thickness and the tubesheet's; the line's integers the load
 // case and its condition.
 constexpr std::int64_t kUtubeShearThicknessAbove = 2120;
+// Warning, a failed check (the cylinder): a given cylinder wall leaves less
+// than 2 mm after its allowances, the least net wall of the external-pressure
+// rule; the wall is rated as given, not raised. Values: the wall and the net
+// wall.
+constexpr std::int64_t kGivenWallBelowExternalFloor = 2205;
+// Warning, a failed check (the cylinder): its stiffening ring buckles, the
+// factored external pressure S_k p above the ring's critical pressure p_r.
+// Values: S_k p and p_r, in the side's pressure unit.
+constexpr std::int64_t kStiffeningRingBuckles = 2206;
+// Warning, a failed check (the cylinder): the stress of its stiffening ring,
+// sigma1 + sigma2 sigma3, is above the ring's allowable K/S. Values: the
+// stress and K/S.
+constexpr std::int64_t kStiffeningRingOverstressed = 2207;
 }  // namespace msg

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 
 #include "common/check_outcome.h"
 #include "common/flange_record.h"
@@ -10,6 +11,7 @@
 #include "common/report_data.h"
 #include "common/run_reset.h"
 #include "common/component_store.h"
+#include "flanges/designed_joint_mawp.h"
 #include "flanges/flange_sections.h"
 #include "flanges/ring_formula.h"
 #include "common/run_control.h"
@@ -190,6 +192,66 @@ void resistances(SectionPage& page) {
         cubed(page, n.name, w(n.word));
 }
 
+// Flange type 31: the check of its ring, by the decisions of its design:
+// the ring thickness hF = sqrt(1.27 W / b) against the adopted one
+// (message 9), the ring's stress in operation (its MAWP's) and in the test,
+// and the collar's contact pressure against f and f20 (message 951).
+void loose_collar_ring_page(std::string_view destination) {
+    SectionPage page;
+    page.bind("flange").text("W00L24", state.title.view());
+    const float f = w(frec::kFlangeAllowable), f20 = w(frec::kFlangeAllowableAmbient);
+    const float f_test = w(frec::kFlangeStrengthTest);
+    for (const auto& [name, k_name, word, k] :
+         {std::tuple{"W-operation", "K-operation", frec::kMomentOperating, f},
+          std::tuple{"W-test", "K-test", frec::kMomentTest, f_test},
+          std::tuple{"W-seating", "K-seating", frec::kMomentSeating, f20}}) {
+        cubed(page, name, w(word));
+        page.bind(k_name).value_unit("E00A1100", k, "D00L34");
+    }
+    cubed(page, "W-governing", w(frec::kMomentGoverning));
+    const float b = w(frec::kEffectiveWidth), hF = w(frec::kRingThickness);
+    const float required = w(frec::kRingThicknessRequired);
+    page.bind("hF-required").significant_unit("E00A4100", required, "D00L01");
+    page.bind("hF").significant_unit("E00A4100", hF, "D00L01");
+    const CheckOutcome ring = ring_thickness_check(hF, required);
+    page.bind("mark-hF").mark(failed_mark(ring));
+    const float fo = w(frec::kRingAllowableOperating), ft = w(frec::kAllowableTest);
+    const float sigma = loose_ring_stress(w(frec::kMomentOperating), fo, b, hF);
+    const float sigma_test = loose_ring_stress(w(frec::kMomentTest), ft, b, hF);
+    const CheckOutcome operating = allowable_check(sigma, fo), test = allowable_check(sigma_test, ft);
+    const float collar = w(frec::kSetForceFB), collar_test = w(frec::kCollarPressureTest);
+    const CheckOutcome contact = allowable_check(collar, f);
+    // The design records 951 for the operating contact pressure, or else
+    // for the test's.
+    const CheckOutcome contact_test =
+        contact == CheckOutcome::kFailed ? CheckOutcome::kMet : allowable_check(collar_test, f20);
+    struct Row {
+        const char *value, *limit, *mark;
+        float v, l;
+        CheckOutcome outcome;
+    };
+    for (const Row& r : {Row{"sigma-operation", "limit-operation", "mark-operation", sigma, fo, operating},
+                         Row{"sigma-test", "limit-test", "mark-test", sigma_test, ft, test},
+                         Row{"collar-operation", "collar-limit", "collar-mark", collar, f, contact},
+                         Row{"collar-test", "collar-test-limit", "collar-test-mark", collar_test, f20, contact_test}}) {
+        page.bind(r.value).value_unit("E00A1100", r.v, "D00L34");
+        page.bind(r.limit).value_unit("E00A1100", r.l, "D00L34");
+        page.bind(r.mark).mark(failed_mark(r.outcome));
+    }
+    const bool ring_failed = worse_outcome(ring, worse_outcome(operating, test)) == CheckOutcome::kFailed;
+    const bool collar_failed = worse_outcome(contact, contact_test) == CheckOutcome::kFailed;
+    page.bind("legend");
+    if (ring_failed && collar_failed)
+        page.text("W00L79", "* ring below its required hF (message 9); collar pressure above K (message 951)");
+    else if (ring_failed)
+        page.text("W00L79", "* ring thinner than required, its stress above K/S (message 9)");
+    else if (collar_failed)
+        page.text("W00L79", "* contact pressure on the collar above its limit K (message 951)");
+    else
+        page.blank();
+    page.show(destination, "B_DN0060");
+}
+
 // Flange type 31: the ring data and the ring thickness, each on a report page
 // of its own; these two pages carry no page fields and read no reply.
 void ring_pages(std::string_view destination, bool print) {
@@ -214,13 +276,10 @@ void ring_pages(std::string_view destination, bool print) {
     ring.resistances = {w(frec::kMomentOperating), w(frec::kMomentTest), w(frec::kMomentSeating),
                         w(frec::kMomentGoverning)};
     ring.thickness = w(frec::kRingThickness);
-    // Type 31 keeps its collar pressures in the words of the ring forces.
-    ring.stress = w(frec::kSetForceFB);
-    ring.test_stress = w(frec::kCollarPressureTest);
     loose_ring_data_page(destination, ring);
 
     page_start();
-    loose_ring_thickness_page(destination, ring);
+    loose_collar_ring_page(destination);
 }
 
 

@@ -6,6 +6,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/pressure_units.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -187,7 +188,10 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     length(page, "s-design", "E00A8100", w(fend::kDesignThickness));
     length(page, "s-test", "E00A8100", w(fend::kTestThickness));
     length(page, "s", "E00A8100", w(fend::kFinalThickness));
-    page.bind("p-test").value_unit("E00A4200", w(fend::kTestPressure), side_pressure_label());
+    // The rule keeps its test pressure in the stress unit; the page shows it
+    // in the side's unit, beside the design pressure.
+    page.bind("p-test").value_unit("E00A4200", w(fend::kTestPressure) / side_pressure_to_stress_unit(),
+                                   side_pressure_label());
     page.show(destination, "B_DN0101");
 }
 

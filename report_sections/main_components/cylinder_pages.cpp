@@ -363,10 +363,20 @@ void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t
     p.bind("SKp").positive("E00A2200", w(dcb::kFactoredPressure), side_pressure_label());
     p.bind("pr").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
     p.bind("K/S").positive("E00A2200", w(dcb::kRingAllowable), "D00L48");
-    for (const auto& [name, word] : {std::pair{"s1", dcb::kRingStress1}, std::pair{"s2", dcb::kRingStress2},
-                                     std::pair{"s3", dcb::kRingStress3}, std::pair{"s", dcb::kRingStressSum}})
-        p.bind(name).positive("E00A2200", w(word), "D00L48");
+    p.bind("s1").positive("E00A2200", w(dcb::kRingStress1), "D00L48");
+    p.bind("s2").positive("E00A2200", w(dcb::kRingStress2), "D00L48");
+    // The amplified out-of-roundness has no unit.
+    p.bind("s3");
+    if (w(dcb::kRingStress3) > 0.0f) p.value("E00L4400", w(dcb::kRingStress3));
+    else p.mark('-');
+    p.bind("s").positive("E00A2200", w(dcb::kRingStressSum), "D00L48");
     p.bind("pr-check").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
     p.bind("l-eff").positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
+    // The ring's verdict, decided as the rule decided it (2206, 2207).
+    const RingOutcome ring = stiffening_ring_check(w(dcb::kFactoredPressure), w(dcb::kRingCriticalPressure),
+                                                   w(dcb::kRingStressSum), w(dcb::kRingAllowable));
+    p.bind("mark-buckling").mark(failed_mark(ring.buckling));
+    p.bind("mark-stress").mark(failed_mark(ring.stress));
+    p.bind("legend").text("W00L79", failed_legend(worse_outcome(ring.buckling, ring.stress), kRingLegend));
     p.show(destination, "B_DN0018");
 }

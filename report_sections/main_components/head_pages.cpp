@@ -158,7 +158,7 @@ struct TestLines {
     static constexpr std::size_t kPage = 2;
     float pressure = 0.0f;
     std::string_view pressure_label;
-    float temperature = 0.0f, safety = 0.0f, strength = 0.0f, crown = 0.0f, knuckle = 0.0f;
+    float temperature = 0.0f, safety = 0.0f, strength = 0.0f, shape_factor = 0.0f, crown = 0.0f, knuckle = 0.0f;
 };
 
 void page_lines(SectionPage& page, const InternalLines& l, const HeadForm& form) {
@@ -202,6 +202,8 @@ void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
     page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
     page.bind("S'").value("E00L2200", l.safety);
     page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
+    // A hemisphere has no knuckle and so no shape factor.
+    if (!form.hemispherical) page.bind("beta").value("E00L4400", l.shape_factor);
     required_length(page, "s-crown", l.crown);
     if (!form.hemispherical) required_length(page, "s-knuckle", l.knuckle);
 }
@@ -237,7 +239,7 @@ ExternalLines external_lines() {
 // The lines of page 3: the test condition.
 TestLines test_lines(const LoadedHead& h) {
     return {w(hdr::kTestPressure), side_pressure_label(), w(hdr::kTestTemperature), w(hdr::kSafetyTest),
-            h.test_strength, w(hdr::kCrownTest), w(hdr::kKnuckleTest)};
+            h.test_strength, w(hdr::kShapeFactorTest), w(hdr::kCrownTest), w(hdr::kKnuckleTest)};
 }
 
 // Page 4: the dimensions; the name alone heads it.
@@ -427,8 +429,8 @@ void B_DMHDPG(std::string_view destination, std::int64_t& page_number, std::int6
     }
 
     const TestLines test = {cover_pressure(fhcov::kTestPressure), "D00L43", w(fhcov::kTestTemperature),
-                            w(fhcov::kTestSafety), w(fhcov::kTestStrength), w(fhcov::kTestMembrane),
-                            w(fhcov::kTestEdge)};
+                            w(fhcov::kTestSafety), w(fhcov::kTestStrength), w(fhcov::kTestShapeFactor),
+                            w(fhcov::kTestMembrane), w(fhcov::kTestEdge)};
     pressure_page(destination, cover, test);
     if (print) advance_printed_page(page_number, page_total);
 }

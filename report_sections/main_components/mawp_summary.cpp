@@ -77,13 +77,17 @@ int pad_opening(int c) {
     constexpr int kFirstPad = comp::kNozzlePad + 1, kLastPad = comp::kNozzlePad + 10;
     constexpr int kPadToNozzle = comp::kNozzlePad - (comp::kNozzleFirst - 1);
     if (c < kFirstPad || c > kLastPad || MAWP_TABLE(c, mawp::kDesignMawp) != 0.0f) return c;
-    return MAWP_TABLE(c - kPadToNozzle, mawp::kDesignMawp) > 0.0f ? c - kPadToNozzle : c;
+    const int opening = c - kPadToNozzle;
+    return MAWP_TABLE(opening, mawp::kDesignMawp) > 0.0f || mawp_rates_nothing(opening) ? opening : c;
 }
 
 // A value enters a minimum only when it is a value (positive).
 void lower(float& minimum, float value) {
     if (minimum > 0.0f && value > 0.0f && value < minimum) minimum = value;
 }
+
+// A row's design MAWP as the list takes it: a part with nothing left rates 0.
+bool rates_nothing(int c, int column) { return column == mawp::kDesignMawp && mawp_rates_nothing(c); }
 
 // The name shown for component c: the expansion-joint types show the name
 // of component 122.
@@ -232,7 +236,11 @@ void compose_group(SectionPage& page, const GroupNames& names, int c, int temper
     const float stress = MAWP_TABLE(c, temperature_column + 1);
     const float mawp = MAWP_TABLE(c, temperature_column + 2);
     const float scaled = mawp * factor;
-    if (scaled > 1e25f || !(mawp > 0.0f)) {
+    if (rates_nothing(c, temperature_column + 2)) {
+        page.bind(names.t).value("E00L1100", temperature);
+        page.bind(names.stress).value("E00L0200", stress);
+        page.bind(names.mawp).value("E00L1300", 0.0f);
+    } else if (scaled > 1e25f || !(mawp > 0.0f)) {
         page.bind(names.t).mark('-');
         page.bind(names.stress).mark('-');
         const std::string_view reference = reason_reference(no_mawp_reason(c));
@@ -278,6 +286,7 @@ bool rated_below_design_pressure(int c) {
 bool below_side_design_pressure(int c, int side, int column = mawp::kDesignMawp) {
     constexpr float kPressureTolerance = 0.1f;
     if (side != 1 && side != 2) return false;
+    if (rates_nothing(c, column)) return true;
     const float mawp = MAWP_TABLE(c, column) * pressure_display_factor();
     if (!(mawp > 0.0f) || mawp > 1e25f) return false;
     const float design = ZTYP(side == 1 ? slot::kShellSide : slot::kTubeSide);
@@ -388,8 +397,15 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
     MawpMinima m;
     for (const MawpRow& row : mawp_rows(sides)) {
         const float design = MAWP_TABLE(row.values, mawp::kDesignMawp);
-        if (design == 0.0f || row.of_opening) continue;
+        if (row.of_opening) continue;
         const float test = MAWP_TABLE(row.values, mawp::kAmbientMawp);
+        // A part with nothing left is the side's lowest: 0.
+        if (rates_nothing(row.values, mawp::kDesignMawp) && (row.side == 1 || row.side == 2)) {
+            (row.side == 1 ? m.shell_design : m.tube_design) = 0.0f;
+            lower(row.side == 1 ? m.shell_test : m.tube_test, test);
+            continue;
+        }
+        if (design == 0.0f) continue;
         if (row.side == 1) {
             lower(m.shell_design, design);
             lower(m.shell_test, test);

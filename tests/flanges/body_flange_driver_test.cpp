@@ -406,9 +406,15 @@ TEST_F(BodyFlanges, BoltedCover) {
     EXPECT_EQ(COMPONENT_WORKAREA(12), 2.0f);
     EXPECT_EQ(COMPONENT_WORKAREA(13), 3.0f);
     EXPECT_EQ(COMPONENT_WORKAREA(14), kShellSteel);
-    // No corrosion on the clad cover: the engine's thicknesses as they are.
+    // No corrosion on the clad cover: the engine's thicknesses as they are;
+    // its page shows no allowance c2 (the plate carries it) and the gross
+    // thicknesses without the allowance c the joint's rule took (word 2.93).
     EXPECT_GT(operating, 0.0f);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(3), std::max(operating, test));
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(frec::kCylinderCorrosion), 0.0f);
+    const float clad_gross = COMPONENT_WORKAREA(frec::kCoverThicknessOperatingGross);
+    EXPECT_NEAR(clad_gross, section(19, 2, 76) - section(19, 2, 93), 1e-4f);
+    DSKIO(store::kRead, store::kFromRecord, 2, 5, not_stored);
     EXPECT_FLOAT_EQ(adopted, rounded);
     EXPECT_FLOAT_EQ(ZDIMB(comp::kFrontHeadCover), ZTKS(comp::kFrontHeadCover) + 14 - ZDIMD(comp::kFrontHeadCover));
 
@@ -418,12 +424,20 @@ TEST_F(BodyFlanges, BoltedCover) {
     si_joint();
     design_bolted_cover();
     EXPECT_EQ(ZTYP(comp::kBellows), 0.0f);
-    // The record carries the side's own corrosion allowance (3 mm); the
-    // thickness the facing-raised C.
-    const float required = std::max(section(19, 1, 19), section(19, 1, 20)) + 3.0f;
+    // The thickness takes the facing-raised C (5 mm in place of the side's 3
+    // mm corrosion), and so does the requirement the record and the page
+    // show: the engine's net thicknesses + 5 mm, the page's c2 5 mm and its
+    // gross thicknesses with 5 mm in place of the engine's c (word 2.93).
+    const float required = std::max(section(19, 1, 19), section(19, 1, 20)) + 5.0f;
     EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), std::ceil(section(19, 1, 22) + 5.0f - 1e-4f));
     DSKIO(store::kRead, store::kFromRecord, 2, 5, not_stored);
     EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(3), required);
+    EXPECT_EQ(COMPONENT_WORKAREA(dcb::kCorrosion), 3.0f);  // the side's corrosion allowance stays
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(frec::kCylinderCorrosion), 5.0f);
+    const float gross = COMPONENT_WORKAREA(frec::kCoverThicknessOperatingGross),
+                gross_test = COMPONENT_WORKAREA(frec::kCoverThicknessTestGross);
+    EXPECT_NEAR(gross, section(19, 2, 76) - section(19, 2, 93) + 5.0f, 1e-4f);
+    EXPECT_NEAR(gross_test, section(19, 2, 79) - section(19, 2, 93) + 5.0f, 1e-4f);
     EXPECT_FLOAT_EQ(ZDIMD(comp::kFrontHeadCover), 5);
     const float T = ZTKS(comp::kFrontHeadCover);
 
@@ -903,6 +917,60 @@ TEST_F(BodyFlangeExamples, Aew) {
     EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 1.5f);
     EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 1.5f);
     for (const char* m : {"; 948;", "; 290;", ";2008;"}) EXPECT_EQ(results.find(m), std::string::npos) << m;
+}
+
+// The bolted flat cover's page shows the requirement it is built to and
+// the cover rated at its MAWP as built just holds. NEP_DIV2 (US): a 3/16 in
+// facing allowance in place of the 1/8 in corrosion: c2 0.1875 in, s = 0.485
+// x 32.6865 x sqrt(100 x 1 / 20,000) + 0.0315 + 0.1875 = 1.1210 + 0.219 =
+// 1.3400 in (not 1.2776 with 0.125), adopted 1.375 in; at its MAWP, (1.375 -
+// 0.0315 - 0.1875) / (0.485 x 32.6865) = 0.072920, p = 0.072920^2 x 20,000 =
+// 106.35 psi, the requirement is the adopted wall. AKT_CS (SI): 5 mm facing
+// in place of 3 mm: s = C 951 sqrt(1.2 / 137.9) + 1 + 5 = 48.6 mm, adopted
+// 50 mm. Each from the cover's stored words: C (word 174), dD (135), S
+// (155), K (175), c1 (195), c2 (193).
+TEST_F(BodyFlangeExamples, BoltedCoverBuiltToItsRequirementAndRatedAsBuilt) {
+    const struct {
+        const char* name;
+        float c2, required, adopted;
+    } cases[] = {{"NEP_DIV2", 0.1875f, 1.3400f, 1.375f}, {"AKT_CS", 5.0f, 48.62f, 50.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolders f;
+        design_example(f, c.name);
+        const float mawp = MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignMawp);
+        std::int64_t not_stored = 0;
+        DSKIO(store::kRead, store::kFromRecord, 2, comp::kFrontHeadCover, not_stored);
+        ASSERT_EQ(not_stored, 0);
+        auto w = [](int word) { return COMPONENT_WORKAREA(word); };
+        EXPECT_FLOAT_EQ(w(193), c.c2);
+        EXPECT_NEAR(w(dcb::kRequiredThickness), c.required, c.required * 2e-4f);
+        EXPECT_FLOAT_EQ(w(dcb::kThickness), c.adopted);
+        const float p = w(148), coefficient = w(174), dD = w(135), S = w(155), K = w(175), c1 = w(195);
+        const float at_design = coefficient * dD * std::sqrt(p * S / K) + c1 + c.c2;
+        EXPECT_NEAR(w(176), at_design, at_design * 2e-4f);
+        // Run at its MAWP, the cover needs the wall it has.
+        const float at_mawp = coefficient * dD * std::sqrt(mawp * S / K) + c1 + c.c2;
+        EXPECT_NEAR(at_mawp, c.adopted, c.adopted * 5e-4f);
+    }
+    // The US MAWP by hand.
+    RunFolders f;
+    design_example(f, "NEP_DIV2");
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignMawp), 106.35f, 0.1f);
+}
+
+// BEU_LOOSE's loose ring (front tubesheet flange 17, type 31) is rated on
+// its ring as built: its MAWP p b hF^2 / (1.27 W) from the stored words
+// (4 x 172 x 42^2 / (1.27 x 231,501) = 4.128 N/mm2 by hand), and run at that
+// pressure (W growing with it) its ring formula needs the 42 mm it has.
+TEST_F(BodyFlangeExamples, LooseRingRatedOnItsRingAsBuilt) {
+    RunFolders f;
+    design_example(f, "BEU_LOOSE");
+    const float p = stored(17, 2, 48), W = stored(17, 2, 16), b = stored(17, 2, 22), hF = stored(17, 1, 31);
+    const float mawp = MAWP_TABLE(17, mawp::kDesignMawp);
+    EXPECT_NEAR(mawp, p * b * hF * hF / (1.27f * W), mawp * 1e-4f);
+    EXPECT_NEAR(mawp, 4.128f, 0.001f);
+    EXPECT_NEAR(std::sqrt(1.27f * W * mawp / p / b), hF, hF * 1e-4f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/component_master.h"
@@ -117,6 +118,38 @@ TEST(DesignedJointMawp, BoltedFlatCoverByItsRule) {
     EXPECT_EQ(bolted_cover_mawp(300.0f, 0.0f, 137.9f, 1.0f), 0.0f);
     EXPECT_EQ(bolted_cover_mawp(0.0f, 35.0f, 137.9f, 1.0f), 0.0f);
     EXPECT_EQ(bolted_cover_mawp(300.0f, 35.0f, 0.0f, 1.0f), 0.0f);
+}
+
+// A loose ring (type 31) is rated on its ring formula hF = sqrt(1.27 W / b)
+// at the ring as built: its operating stress 1.27 W (f/S) / (b hF^2), and
+// the MAWP p (f/S) / stress, where the ring's formula needs just its hF.
+// US: W 10 in3, f/S 20,000 psi, b 4 in, hF 1.5 in: 1.27 x 10 x 20,000 / 9 =
+// 28,222.2 psi; at 150 psi, di 20 in: 150 x 20,000 / 28,222.2 = 106.30 psi,
+// where W = 10 x 106.30/150 = 7.0866 in3 needs sqrt(1.27 x 7.0866 / 4) = 1.5
+// in. SI (BEU_LOOSE's ring): W 231,501 mm3, f/S 137.895 N/mm2, b 172 mm, hF
+// 42 mm: 1.27 x 231,501 x 137.895 / (172 x 1764) = 133.61 N/mm2; at 4
+// N/mm2 the MAWP 4 x 137.895 / 133.61 = 4.1282 N/mm2 (not 4.052, a hub
+// section's stress at 65-71 mm that no loose ring has), where W = 238,922
+// mm3 needs sqrt(1.27 x 238,922 / 172) = 42.0 mm.
+TEST(DesignedJointMawp, LooseRingRatedOnItsRingAsBuilt) {
+    const struct {
+        float W, limit, b, hF, p, di, stress, mawp;
+    } cases[] = {{10.0f, 20000.0f, 4.0f, 1.5f, 150.0f, 20.0f, 28222.2f, 106.30f},
+                 {231501.0f, 137.895f, 172.0f, 42.0f, 4.0f, 621.0f, 133.61f, 4.1282f}};
+    for (const auto& c : cases) {
+        const float stress = loose_ring_stress(c.W, c.limit, c.b, c.hF);
+        EXPECT_NEAR(stress, c.stress, c.stress * 1e-4f);
+        DesignedJointWords w;
+        w.pressure_diameter = c.p * c.di;
+        w.inside_diameter = c.di;
+        w.operating_stress = stress;
+        w.operating_limit = c.limit;
+        const JointMawp m = designed_joint_mawp(w);
+        EXPECT_NEAR(m.flange, c.mawp, c.mawp * 2e-4f);
+        // Run at its MAWP the ring needs the thickness it has.
+        EXPECT_NEAR(std::sqrt(1.27f * c.W * m.flange / c.p / c.b), c.hF, c.hF * 1e-4f);
+    }
+    EXPECT_EQ(loose_ring_stress(10.0f, 20000.0f, 0.0f, 1.5f), 0.0f);
 }
 
 // The mate of a joint one call designed holds the joint's MAWP with its own

@@ -179,6 +179,10 @@ TEST_F(FloatingHeadCover, FirstCallHandCases) {
         EXPECT_EQ(rec(fhcov::kTestStrength), c.Kx);
         EXPECT_NEAR(rec(fhcov::kTestMembrane), c.test_membrane, c.test_membrane * rel);
         EXPECT_NEAR(rec(fhcov::kTestEdge), c.test_edge, c.test_edge * rel);
+        // The test case's beta, at the final wall, kept for its page: SI se 7
+        // mm, 2.234569; US se 0.25 in, 2.278492.
+        const float test_beta = c.si ? 2.234569f : 2.278492f;
+        EXPECT_NEAR(rec(fhcov::kTestShapeFactor), test_beta, test_beta * rel);
         EXPECT_EQ(rec(fhcov::kAllowanceC1), 0.0f);  // group 3: no mill tolerance
         EXPECT_EQ(cover(fhcr::kThickness), c.side1);
         EXPECT_NEAR(cover(fhcr::kMembrane1), c.membrane1, c.membrane1 * rel);

@@ -19,8 +19,9 @@ struct Case {
 };
 
 // US (AES_CS's channel cover given 1/2 in): the rule requires 1.375 in (the
-// page's 1.2776 in at design with the 1/8 in corrosion allowance and the
-// plate rounding up). SI (AKT_CS's given 10 mm): 48 mm required.
+// page's 1.3401 in at design with the 3/16 in facing allowance that takes the
+// place of the 1/8 in corrosion allowance, and the plate rounding up). SI
+// (AKT_CS's given 10 mm): 48 mm required.
 const Case kCases[] = {
     {"THIN_COVER", "Message,Warning; 203;19;1.375000; 0;0.500000; 0,0",
      " Given thickness, raised 0.5 in      required, adopted ..... 1.375 in     *"},

@@ -396,20 +396,23 @@ const Field kFields[] = {
     // test temperature, 0.9 x yield = 38000 / (1/0.9), on the welding-neck
     // cover flange's gasket diameter dD 33.31 in (bolt circle 35.44 in:
     // ratios 35.44/33.31 = 1.064 and 1 + 4 x 0.7677 x 1.2 / 33.31 = 1.111
-    // give C 0.4844): 0.4844 x 33.31 x sqrt(130 x 1.1111 / 38000) + 0.0315 +
-    // 0.125 = 16.1354 x 0.061653 + 0.1565 = 1.1513 in; the design thickness
-    // 16.1354 x sqrt(100 / 20000) + 0.1565 = 1.14095 + 0.1565 = 1.2974 in
-    // governs, adopted 1.375 in.
+    // give C 0.4844), with the allowance the plate takes, the 3/16 in facing
+    // allowance in place of the 1/8 in corrosion: 0.4844 x 33.31 x sqrt(130
+    // x 1.1111 / 38000) + 0.0315 + 0.1875 = 16.1354 x 0.061653 + 0.219 =
+    // 1.2138 in; the design thickness 16.1354 x sqrt(100 / 20000) + 0.219 =
+    // 1.14095 + 0.219 = 1.3599(5) in governs, adopted 1.375 in.
     {"AES_CS", " BOLTED FLAT COVER", " K at design temp. ..... 20000 psi         K at test temp. ........ 38000 psi"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.1513 in"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.2974 in   Adopted thickness ..... 1.375 in"},
-    // SI: 262 N/mm2 = 0.9 x yield at 20 C; 0.481 x 931 x sqrt(1.56 x 1.1111 /
-    // 262) + 1 + 3 = 40.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 4 = 45.8 mm
-    // (the cover of the type 11 ring flange of AKT_FAILING_SI, the kettle as
-    // first shipped).
+    {"AES_CS", " BOLTED FLAT COVER", " Allowance c1 .......... 0.0315 in         Corrosion/facing c2 .... 0.1875 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.2138 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.3599 in   Adopted thickness ..... 1.375 in"},
+    // SI: 262 N/mm2 = 0.9 x yield at 20 C; with the 5 mm facing allowance in
+    // place of the 3 mm corrosion: 0.481 x 931 x sqrt(1.56 x 1.1111 / 262) +
+    // 1 + 5 = 42.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 6 = 47.8 mm (the
+    // cover of the type 11 ring flange of AKT_FAILING_SI, the kettle as first
+    // shipped).
     {"AKT_CS", " BOLTED FLAT COVER", " K at design temp. ..... 137.9 N/mm2       K at test temp. ........ 262 N/mm2"},
-    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required thickness, test ..................... 40.4 mm"},
-    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required with c1, c2 .. 45.79 mm    Adopted thickness ..... 48 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required thickness, test ..................... 42.4 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required with c1, c2 .. 47.79 mm    Adopted thickness ..... 48 mm"},
     {"BEM_CS", " BODY FLANGE - FORCES OF THE RING CALCULATION",
      " Forces in klbf                                     design              test"},
     {"BEM_CS", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS", " Bolt diameter, method 1, operation ..... -"},

@@ -372,3 +372,73 @@ TEST_F(NozzleExamples, SkippedOpenings) {
 }
 
 }  // namespace
+
+// An opening is rated on its neck and on the host wall at the opening as
+// built, after their allowances, never raised to its design pressure: the
+// neck as a cylinder, S t / (Do/2 - 0.4 t); the wall through the opening's
+// pressure-area limit where that check ran, else by its own formula; a neck
+// or wall with nothing left rates 0.
+//   US: neck 6.625 in OD, S 17,100 psi; host cylinder 24 in OD, S 17,100 psi.
+//     sound, neck 0.12 in: 17100 x 0.12 / (3.3125 - 0.048) = 628.58 psi,
+//     against the area limit 266 psi -> 266.
+//     no area check, host 0.25 in: 17100 x 0.25 / (12 - 0.1) = 359.24 psi.
+//     neck short, 0.05 in: 855 / 3.2925 = 259.68 psi below the limit 266.
+//     neck gone (0.875 x 0.28 - 0.25 = -0.005 in), wall gone (-0.0375 in): 0.
+//   SI: neck 168.3 mm OD, S 117.9 N/mm2; host 610 mm OD, S 137.9 N/mm2.
+//     sound, neck 3.2 mm: 377.28 / (84.15 - 1.28) = 4.5527, limit 1.892 -> 1.892.
+//     no area check, host 8 mm: 1103.2 / (305 - 3.2) = 3.6554.
+//     neck short, 0.4 mm: 47.16 / (84.15 - 0.16) = 0.56150.
+//     neck gone, wall gone: 0.
+TEST(OpeningRating, NeckAndWallAsBuilt) {
+    const struct {
+        const char* what;
+        float neck_od, neck_s, host_od, host_s, neck, wall, limit, mawp;
+    } cases[] = {
+        {"US sound", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 266, 266},
+        {"US no area check", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 0, 359.24f},
+        {"US neck short", 6.625f, 17100, 24, 17100, 0.05f, 0.25f, 266, 259.68f},
+        {"US neck gone", 6.625f, 17100, 24, 17100, -0.005f, 0.25f, 266, 0},
+        {"US wall gone", 6.625f, 17100, 24, 17100, 0.12f, -0.0375f, 266, 0},
+        {"SI sound", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 1.892f, 1.892f},
+        {"SI no area check", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 0, 3.6554f},
+        {"SI neck short", 168.3f, 117.9f, 610, 137.9f, 0.4f, 8, 1.892f, 0.56150f},
+        {"SI neck gone", 168.3f, 117.9f, 610, 137.9f, -0.13f, 8, 1.892f, 0},
+        {"SI wall gone", 168.3f, 117.9f, 610, 137.9f, 3.2f, -1, 1.892f, 0},
+    };
+    for (const auto& c : cases) {
+        float host[120] = {}, own[120] = {};
+        host[4] = c.host_od;  // word 5, outside diameter; word 15 (0) a cylinder
+        own[4] = c.neck_od;
+        EXPECT_NEAR(opening_rating(c.neck, c.wall, c.neck_s, c.host_s, c.limit, host, own), c.mawp,
+                    c.mawp * 1e-4f + 1e-6f)
+            << c.what;
+    }
+    // The walls after their allowances: a pipe neck of 0.28 in with 0.25 in
+    // corrosion keeps 0.875 x 0.28 - 0.25 = -0.005 in (0.245 new); a plate
+    // neck of 0.28 in with c1 0.01 keeps 0.02; the host 0.25 in, c1 0.0375,
+    // c2 0.25 keeps -0.0375 in (0.2125 new).
+    float host[120] = {}, own[120] = {};
+    own[3] = 0.28f, own[12] = 0.25f, own[31] = 0.01f;
+    host[3] = 0.25f, host[12] = 0.25f, host[31] = 0.0375f;
+    const OpeningWalls pipe = opening_walls(1, host, own);
+    EXPECT_NEAR(pipe.neck, -0.005f, 1e-6f);
+    EXPECT_NEAR(pipe.neck_new, 0.245f, 1e-6f);
+    EXPECT_NEAR(pipe.host, -0.0375f, 1e-6f);
+    EXPECT_NEAR(pipe.host_new, 0.2125f, 1e-6f);
+    EXPECT_NEAR(opening_walls(2, host, own).neck, 0.02f, 1e-6f);
+}
+
+// BEM_CS with 1/4 in tube-side corrosion and 1/2 in head cylinders: the
+// tube nozzles' 0.28 in SA-106 B necks keep 0.875 x 0.28 - 0.25 = -0.005 in:
+// they rate 0 (no longer the 266 psi of the head wall with the neck raised to
+// the head's required wall, nor the design pressure), flagged for the list;
+// the shell nozzles keep their rating.
+TEST_F(NozzleExamples, OpeningWithNothingLeftRatesNothing) {
+    run("BEM_CS", item(14, 0.25f) + item(481, 0.5f) + item(506, 0.5f));
+    for (int o : {63, 64}) {
+        EXPECT_EQ(MAWP_TABLE(o, mawp::kDesignMawp), 0.0f) << o;
+        EXPECT_TRUE(mawp_rates_nothing(o)) << o;
+    }
+    EXPECT_NEAR(MAWP_TABLE(61, mawp::kDesignMawp), 276.6f, 0.05f);
+    EXPECT_FALSE(mawp_rates_nothing(61));
+}

@@ -147,6 +147,41 @@ TEST_F(EndRun, DishedEndsInUsAndSiRuns) {
     EXPECT_NEAR(rec(2, 64), 1.2247f, 1e-4f);
 }
 
+// A wall the 2 mm floor raises is the wall the rule runs with again, so the
+// head's pages show the wall it is built and rated at. KORBBOGEN, 24 in at 15
+// psi (609.6 mm at 0.10342 N/mm2), c 0.125 in (3.175 mm): the floor sets 2
+// mm + c = 0.0787 + 0.125 = 0.2037 -> 1/4 in (5.175 -> 6 mm). On that wall:
+// h2 = 0.255 Da - 0.635 s = 6.12 - 0.15875 = 5.9613 in (155.448 - 3.81 =
+// 151.638 mm); 3.0 s = 0.75 in (18 mm); x = 0.5 sqrt(R (s - c)) = 0.5
+// sqrt(19.2 x 0.125) = 0.7746 in (0.5 sqrt(487.68 x 2.825) = 18.559 mm);
+// (s - c)/Da = 0.125/24 = 0.0052083 (2.825/609.6 = 0.0046342).
+TEST_F(EndRun, AWallTheFloorRaisedIsTheWallOfItsPages) {
+    const struct {
+        bool si;
+        float wall, depth, straight, zone, ratio;
+    } cases[] = {{false, 0.25f, 5.9613f, 0.75f, 0.7746f, 0.0052083f},
+                 {true, 6.0f, 151.638f, 18.0f, 18.559f, 0.0046342f}};
+    for (const auto& c : cases) {
+        End e;
+        e.type = 2;
+        e.pressure = 15;
+        if (c.si) {
+            e = si_end(e);
+            e.pressure = 0.10342f;
+        } else {
+            us();
+        }
+        const float* b = run_end(e);
+        const float tol = c.si ? 2e-3f : 1e-4f;
+        EXPECT_FLOAT_EQ(b[4 - 1], c.wall) << c.si;
+        EXPECT_FLOAT_EQ(rec(2, 86), c.wall) << c.si;  // the page's adopted s
+        EXPECT_NEAR(b[42 - 1], c.depth, tol) << c.si;
+        EXPECT_NEAR(rec(2, 65), c.straight, tol) << c.si;
+        EXPECT_NEAR(rec(2, 64), c.zone, tol) << c.si;
+        EXPECT_NEAR(rec(2, 63), c.ratio, 1e-6f) << c.si;
+    }
+}
+
 // A 60 in (1524 mm) KLOPPER end at 150 psi starts its knuckle below the
 // 0.001 floor on (s - c)/Da: the floor sets 0.001 Da + c, whose ratio is
 // 0.001 again and must not count as below it in either unit system (in float

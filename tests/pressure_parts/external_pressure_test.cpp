@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "cylinder_fixture.h"
+#include "common/check_outcome.h"
 #include "pressure_parts/external_pressure.h"
+#include "services/message_recorder.h"
 
 using namespace cylinder_test;
 
@@ -46,8 +48,9 @@ protected:
 };
 
 // L 120 in, 15 psi: n = 3 lobes, p_e 72.92 psi, p_long 23.85 psi, p_pl 85.33
-// psi; p_a = p_long = 23.85 psi, no ring. As 30 in is above 20 in, p_long is
-// reported as 0. In SI the same 0.16442 N/mm2, and 1.6442 bar under design
+// psi; p_a = p_long = 23.85 psi, no ring. Above 20 in p_long still enters
+// the buckling pressure and is reported with it (a page showing p_a = 23.85
+// psi shows where it comes from). In SI the same 0.16442 N/mm2, and 1.6442 bar under design
 // code 3, whose side pressures stay in bar.
 TEST_F(ExternalRun, ShortBayHoldsWithoutRings) {
     const External us = check(false, 120, 15);
@@ -56,7 +59,7 @@ TEST_F(ExternalRun, ShortBayHoldsWithoutRings) {
     EXPECT_NEAR(us.r(37), 72.92f, 0.02f);
     EXPECT_NEAR(us.r(41), 85.33f, 0.02f);
     EXPECT_NEAR(us.r(45), 23.85f, 0.01f);
-    EXPECT_EQ(us.r(38), 0.0f);
+    EXPECT_NEAR(us.r(38), 23.85f, 0.01f);
     EXPECT_EQ(us.r(54), 0.0f);
     EXPECT_FLOAT_EQ(us.r(26), 3.0f);
     EXPECT_NEAR(us.r(29), 28.8e6f, 1.0f);
@@ -117,6 +120,71 @@ TEST_F(ExternalRun, LongShellGetsStiffeningRings) {
     EXPECT_NEAR(si_run.r(45), 37.07f * kPsiToNmm2, 1e-4f);
 }
 
+// The ring's stress is its hoop share s1 plus its bending on the
+// out-of-roundness: s2 (the bending of the ring load p L on a deviation of
+// Da/400, per cent of u) times s3 = u / (1 - S_k p / p_r), the out-of-
+// roundness amplified (no unit). The ring of the 600 in shell above (two
+// rings, bays of 200 in; l_eff 3.7431 in, A 2.24739 in2, W 1.78745 in3,
+// p_r 174.78 psi; K/S = 20,000/1.6 = 12,500 psi):
+//   30 psi: s1 = 30 x 3.7431 x 30 / (2 x 2.24739) = 749.48 psi; s2 = 30 x
+//   200 x 900 / (800 x 1.78745) = 3776.3 psi; s3 = 1.5 / (1 - 90/174.78) =
+//   3.0923; s = 749.48 + 3776.3 x 3.0923 = 12,427 psi <= 12,500: it holds
+//   (not the 4529 of s1 + s2 + s3). SI: 5.1675 + 26.037 x 3.0923 = 85.68
+//   N/mm2 <= 137.9/1.6 = 86.19.
+//   33 psi (the two rings given): s1 824.43, s2 4153.97, s3 1.5 / (1 -
+//   99/174.78) = 3.4596, s = 15,195 psi above 12,500: 2207. SI 104.77 N/mm2.
+//   60 psi (two rings given): S_k p = 180 psi above p_r 174.78: the ring
+//   buckles (2206), s3 and s have no value (0).
+TEST_F(ExternalRun, StiffeningRingStressAndVerdict) {
+    const struct {
+        bool si_run;
+        bool rings_given;
+        float psi, s1, s2, s3, s;
+        const char* message;
+    } cases[] = {
+        {false, false, 30, 749.48f, 3776.3f, 3.0923f, 12427.0f, nullptr},
+        {true, false, 30, 5.1675f, 26.037f, 3.0923f, 85.68f, nullptr},
+        {false, true, 33, 824.43f, 4153.97f, 3.4596f, 15195.0f, "Message,Warning;2207; 1;15195."},
+        {true, true, 33, 5.6842f, 28.641f, 3.4596f, 104.77f, "Message,Warning;2207; 1;104.7"},
+    };
+    for (const auto& c : cases) {
+        if (c.si_run) si(); else us();
+        ZDIME(comp::kShellRing) = c.rings_given ? 2.0f : 0.0f;
+        clear_message_table();
+        const std::size_t before = message_lines().size();
+        const External r = check(c.si_run, 600, c.psi);
+        const std::string lines = message_lines().substr(before);
+        ASSERT_FLOAT_EQ(r.r(54), 2.0f) << c.psi;
+        const float tol = 2e-4f;
+        EXPECT_NEAR(r.ring(92), c.s1, c.s1 * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(93), c.s2, c.s2 * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(94), c.s3, c.s3 * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(95), c.s, c.s * tol) << c.si_run << c.psi;
+        EXPECT_NEAR(r.ring(96), c.si_run ? 137.9f / 1.6f : 12500.0f, 1e-2f);
+        if (c.message) EXPECT_NE(lines.find(c.message), std::string::npos) << lines;
+        else EXPECT_EQ(lines.find(";2207;"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find(";2206;"), std::string::npos) << lines;
+        const RingOutcome verdict = stiffening_ring_check(r.ring(97), r.ring(86), r.ring(95), r.ring(96));
+        EXPECT_EQ(verdict.buckling, CheckOutcome::kMet);
+        EXPECT_EQ(verdict.stress, c.message ? CheckOutcome::kFailed : CheckOutcome::kMet);
+    }
+    us();
+    ZDIME(comp::kShellRing) = 2;
+    clear_message_table();
+    const std::size_t before = message_lines().size();
+    const External r = check(false, 600, 60);
+    const std::string lines = message_lines().substr(before);
+    EXPECT_NEAR(r.ring(97), 180.0f, 1e-3f);
+    EXPECT_NEAR(r.ring(86), 174.78f, 0.01f);
+    EXPECT_EQ(r.ring(94), 0.0f);
+    EXPECT_EQ(r.ring(95), 0.0f);
+    EXPECT_NE(lines.find("Message,Warning;2206; 1;180.000000; 0;174.78"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(";2207;"), std::string::npos) << lines;
+    const RingOutcome verdict = stiffening_ring_check(r.ring(97), r.ring(86), r.ring(95), r.ring(96));
+    EXPECT_EQ(verdict.buckling, CheckOutcome::kFailed);
+    EXPECT_EQ(verdict.stress, CheckOutcome::kNotChecked);
+}
+
 // The ring search follows the least p_e: L 480 in, 60 psi. One ring (bays
 // of 240 in): p_e 30.43 psi, too low. Two rings (bays of 160 in, z = 0.2945,
 // approximation 2.209): rounded up to n = 3 p_e would be
@@ -171,6 +239,61 @@ TEST_F(ExternalRun, FloorOnTheNetWallAndNoLength) {
              result);
     EXPECT_FLOAT_EQ(wall, 1.0f);
     for (int k = 1; k <= 60; ++k) EXPECT_EQ(result[k - 1], 0.0f) << k;
+}
+
+// A fresh result record of a given wall (result word 3), S 1.6, u 1.5 %.
+float* given_wall_record() {
+    COMPONENT_RECORD_BLOCK = {};
+    float* result = COMPONENT_RECORD_BLOCK.record(1) + 50;
+    result[3 - 1] = 1.0f;
+    result[62 - 1] = 1.6f;
+    result[64 - 1] = 1.5f;
+    return result;
+}
+
+// A given wall (result word 3 set by the caller) is rated as given, never
+// raised to the floor: below it the check fails with 2205 (the wall and its
+// net wall) and the rule runs on the given wall. US: 30 in shell, s 0.12 in,
+// c 0.0625 in: se = 0.0575 in below 0.0787 in; long-shell collapse,
+// L 120 in, u 1.5 %, S 1.6, K 20,000 psi: divisor 1 + 1.5 x 1.5 x (1 - 0.2 x
+// 30/120) x 30/(100 x 0.0575) = 12.1522, p_pl = 2 x 12,500 x 0.0575/30 /
+// 12.1522 = 3.9431 psi. SI: 762 mm, s 3 mm, c 1.5875 mm: se 1.4125 mm below
+// 2 mm; L 3048 mm: divisor 1 + 2.1375 x 762/141.25 = 12.5312, p_pl = 2 x
+// 86.1875 x 1.4125/762 / 12.5312 = 0.025499 N/mm2. A given wall with nothing
+// left (0.05 in against 0.0625 in) holds nothing: p_a 0 and 736, no figure
+// that is not a number.
+TEST_F(ExternalRun, GivenWallBelowTheFloorIsRatedAsGiven) {
+    const struct {
+        bool si_run;
+        std::int64_t component;
+        float wall, c, od, length, k, p_pl;
+        const char* message;
+    } cases[] = {
+        {false, 1, 0.12f, 0.0625f, 30.0f, 120.0f, 20000.0f, 3.9431f, "Message,Warning;2205; 1;0.120000; 0;0.057500;"},
+        {true, 4, 3.0f, 1.5875f, 762.0f, 3048.0f, 137.9f, 0.025499f, "Message,Warning;2205; 4;3.000000; 0;1.412500;"},
+    };
+    for (const auto& c : cases) {
+        if (c.si_run) si(); else us();
+        float* result = given_wall_record();
+        float wall = c.wall, strength = c.k;
+        CURRENT_COMPONENT() = static_cast<float>(c.component);
+        B_CYLEXT(1.0f, 1.0f, wall, c.od, 0.0f, 0.0f, c.length, c.k * 1e-5f, 200.0f, 1109.0f, c.c, 0.0f, 0.0f, 0.0f,
+                 strength, c.component, result);
+        EXPECT_FLOAT_EQ(wall, c.wall) << c.si_run;
+        EXPECT_NEAR(result[41 - 1], c.p_pl, c.p_pl * 2e-4f) << c.si_run;
+        EXPECT_EQ(count(c.message), 1) << message_lines();
+    }
+    us();
+    float* result = given_wall_record();
+    float wall = 0.05f, strength = 20000.0f;
+    CURRENT_COMPONENT() = 7;
+    B_CYLEXT(1.0f, 1.0f, wall, 30.0f, 0.0f, 0.0f, 120.0f, 10.0f, 200.0f, 1109.0f, 0.0625f, 0.0f, 0.0f, 0.0f, strength,
+             7, result);
+    EXPECT_FLOAT_EQ(wall, 0.05f);
+    EXPECT_EQ(result[45 - 1], 0.0f);
+    for (int k = 1; k <= 60; ++k) EXPECT_TRUE(std::isfinite(result[k - 1])) << k;
+    EXPECT_EQ(count("Message,Warning; 736; 7;0.000000"), 1) << message_lines();
+    EXPECT_EQ(count("Message,Warning;2205; 7;0.050000; 0;-0.012500;"), 1) << message_lines();
 }
 
 // A shell with no modulus never holds: the rings stop at the limit with

@@ -9,6 +9,7 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/mawp_table.h"
 #include "services/file_units.h"
 #include "example_run.h"
 
@@ -80,6 +81,43 @@ TEST_F(ShellExamples, VesselUnderVacuumIsCheckedForExternalPressure) {
 }  // namespace
 
 namespace {
+
+// A given wall is the wall rated under vacuum too: NOBUNDLE (15 psi full
+// vacuum, c 1/16 in) with a 1/8 in shell (its plate's c1 0.4 mm = 0.015748
+// in) keeps 0.125 - 0.015748 - 0.0625 = 0.046752 in, below the 2 mm (0.0787
+// in) net wall of the external rule: the section and the shell keep 0.125 in
+// (not 0.015748 + 0.0787 + 0.0625 = 0.1570 in) and 2205 names the shell. With
+// a 1/16 in shell nothing is left (-0.015748 in): it holds no external pressure
+// (736) and rates 0 on the MAWP list.
+TEST_F(ShellExamples, GivenWallBelowTheExternalFloorIsRatedAsGiven) {
+    const struct {
+        float wall;
+        const char* message;
+        bool nothing_left;
+    } cases[] = {{0.125f, "Message,Warning;2205; 1;0.125000; 0;0.046752;", false},
+                 {0.0625f, "Message,Warning;2205; 1;0.062500; 0;-0.015748;", true}};
+    for (const auto& c : cases) {
+        std::string text = example("NOBUNDLE");
+        const std::string line = "\"Shell\",\"thickness, in\",\"\",\"1\",456,0.375\n";
+        const auto at = text.find(line);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, line.size(), "\"Shell\",\"thickness, in\",\"\",\"1\",456," + std::to_string(c.wall) + "\n");
+        const std::string anchor = "\"Configuration\",\"2: no tube bundle, one side\",\"\",\"1\",23,2\n";
+        text.insert(text.find(anchor) + anchor.size(), "\"Shell\",\"design length, in\",\"\",\"1\",90,120\n");
+        RunFolders f;
+        const std::string lines = run(f, "THINWALL", text);
+        EXPECT_FLOAT_EQ(shell_section(4), c.wall);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kShell), c.wall);
+        EXPECT_NE(lines.find(c.message), std::string::npos) << lines;
+        EXPECT_EQ(mawp_rates_nothing(comp::kShell), c.nothing_left);
+        if (c.nothing_left) {
+            EXPECT_EQ(MAWP_TABLE(comp::kShell, mawp::kDesignMawp), 0.0f);
+            EXPECT_NE(lines.find("Message,Warning; 736; 1;0.000000;"), std::string::npos) << lines;
+        } else {
+            EXPECT_GT(MAWP_TABLE(comp::kShell, mawp::kDesignMawp), 0.0f);
+        }
+    }
+}
 
 // The shell covers (closure type 2, KORBBOGEN) of the examples that have one:
 // BEU's on the 24 in class C shell, 8 mm (the class C minimum of carbon

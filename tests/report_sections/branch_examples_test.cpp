@@ -123,6 +123,7 @@ struct Case {
 //   610 mm, knuckle r = 0.1 Da = 61 mm; (s - c1 - c2)/Da = (9 - 0.3 - 3)/610
 //   = 0.0093, beta 2.8159 from the chart; knuckle s = Da p beta/(40 K/S) +
 //   c1 + c2 = 610 x 16 x 2.8159/(40 x 182/1.5) + 3.3 = 5.66 + 3.3 = 8.96
+//   (the test page shows the same beta, of the same ratio)
 //   mm, adopted 9 mm); the flat rear cover s = C d sqrt(p S/(10 K)) + c1 +
 //   c2 = 0.35 x 589.6 x sqrt(16 x 1.5/(10 x 224.69)) + 0.4 + 3 = 21.33 +
 //   3.4 = 24.7 mm, adopted 25 mm.
@@ -143,8 +144,11 @@ struct Case {
 //   618 x 16 mm barrel): a = (763 - 727)/2 = 18 mm; W = 1773490 x 18 /
 //   137.895 = 231501 mm3 (K the 20000 psi of SA-516 70, 137.9 N/mm2 as
 //   printed; shown whole); hF = sqrt(1.27 x 231501 / 172) = 41.3 -> 42 mm;
-//   the contact pressure on the collar 1.27 x 1773490 / (727^2 - 621^2) =
-//   15.8 N/mm2.
+//   the ring stress at 42 mm 1.27 x 231501 x 137.895 / (172 x 42^2) = 133.6
+//   N/mm2 <= 137.9; in the test W 175995 mm3 with K 262 N/mm2 (0.9 x yield),
+//   1.27 x 175995 x 235.8 / 303408 = 173.7 <= 262/1.1111 = 235.8; the
+//   contact pressure on the collar 1.27 x 1773490 / (727^2 - 621^2) = 15.8
+//   N/mm2 against f 137.9.
 // BES_CONE (floating head, a 30 deg cone welded to the stationary
 //   tubesheet: configuration a; controlling case 2, Ps 200, Pt 0 psi):
 //   cone wall 0.3125 - 0.125 = 0.1875 in, Dcone = 32 - 2 x 0.1875 = 31.625 in,
@@ -249,7 +253,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {" Applied moment, first plane ..... M1     340000 N*mm ", 1},
           {" Applied moment, second plane .... M2     430000 N*mm ", 1}}},
         {"BEM_AD_DIN",
-         {{" Shape factor beta ............................ 2.8159 ", 1},
+         {{" Shape factor beta ............................ 2.8159 ", 2},  // design and test pages: one wall
           {" Knuckle radius r ............................. 61 mm ", 1},
           {" Design coefficient C ......................... 0.35 ", 1},
           {" Required thickness, design ................... 24.7 mm ", 1},
@@ -275,8 +279,12 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
          {{" Bolt circle dt ..... 763 mm            Lever arm a ............ 18 mm", 1},
           {" Bolt force, operation .......... 1773.49 ", 1},
           {"   operation .................... 231501 mm3 ", 1},
-          {" Ring thickness hF .............. 42 mm ", 1},
-          {" Ring stress, operation ......... 15.8 ", 1}}},
+          {"   test ......................... 175995 mm3     262 N/mm2 ", 1},
+          {" Required hF = SQRT(1.27 W / b) . 41.3 mm ", 1},
+          {" Ring thickness hF, adopted ..... 42 mm ", 1},
+          {"   operation .................... 133.6 N/mm2    137.9 N/mm2 ", 1},
+          {"   test ......................... 173.7 N/mm2    235.8 N/mm2 ", 1},
+          {"   operation .................... 15.8 N/mm2     137.9 N/mm2 ", 1}}},
         {"BES_CONE",
          {{" Front tubesheet           Fig. UHX-14.2(a)   Controlling loading case  2", 1},
           {" Half-apex angle of the cone ................... alpha               30 deg", 1},

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::vector<std::string> kFlangeKeys = {"B_DN0002", "B_DN0003", "B_DN0025", "B_DN0054", "B_DN0024", "B_DN0031",
+const std::vector<std::string> kFlangeKeys = {"B_DN0002", "B_DN0003", "B_DN0025", "B_DN0054", "B_DN0024", "B_DN0060", "B_DN0031",
                                               "B_DN0021", "B_DN0034", "B_DN0004", "B_DN0026", "B_DN0027", "B_DN0032",
                                               "B_DN0029", "B_DN0028", "B_DN0030", "B_DN0033", "B_DN0048", "B_DN0052",
                                               "B_DN0049", "B_DN0050", "B_DN0051"};
@@ -286,16 +286,21 @@ TEST(FlangeSection, DataAndBoltingPagesSI) {
 }
 
 // Type 31 in print mode: forms 1 and 2 on one report page, the ring data on
-// the next, the ring thickness on the one after, nothing else; neither ring
+// the next, the ring check on the one after, nothing else; neither ring
 // page shows a page number, and every mark of their templates gets a field.
+// The ring check (US): W 10 in3 in operation with K/S 20,000 psi, b 4 in, hF
+// 1.5 in: ring stress 1.27 x 10 x 20,000 / (4 x 1.5^2) = 28,222 psi above
+// 20,000 ("*"), the ring below its required 1.8 in ("*"); the collar's
+// contact pressure 12,000 psi above f 10,000 psi ("*", message 951).
 TEST(FlangeSection, RingFlangeType31) {
     FlangeFixture f(1);
-    FlangeFixture::flange(17, 31, {{270, 31.0f}, {139, 50000.0f}, {213, 12000.0f}, {31, 1.5f}});
+    FlangeFixture::flange(17, 31, {{270, 31.0f}, {139, 50000.0f}, {213, 12000.0f}, {31, 1.5f}, {116, 10.0f},
+                                   {227, 20000.0f}, {122, 4.0f}, {335, 1.8f}, {152, 10000.0f}});
     B_OFLGS("DO ");
-    EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0003", "B_DN0054", "B_DN0024"}));
+    EXPECT_EQ(f.keys(), (std::vector<std::string>{"B_DN0002", "B_DN0003", "B_DN0054", "B_DN0060"}));
     EXPECT_EQ(zto_outline(f.run.zto_lines(), kFlangeKeys),
-              (std::vector<std::string>{"PB", "B_DN0002", "B_DN0003", "PB", "B_DN0054", "PB", "B_DN0024", "CB"}));
-    for (const char* key : {"B_DN0054", "B_DN0024"}) {
+              (std::vector<std::string>{"PB", "B_DN0002", "B_DN0003", "PB", "B_DN0054", "PB", "B_DN0060", "CB"}));
+    for (const char* key : {"B_DN0054", "B_DN0060"}) {
         const CapturedPage* p = f.page(key);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(static_cast<int>(p->fields.size()), form_mark_count(key)) << key;
@@ -305,9 +310,18 @@ TEST(FlangeSection, RingFlangeType31) {
     EXPECT_EQ(f.named("B_DN0054", "hF"), "1.5 in");
     EXPECT_EQ(f.named("B_DN0054", "unit"), "lbf");
     EXPECT_EQ(f.named("B_DN0054", "F-operation"), "50");
-    EXPECT_EQ(f.named("B_DN0024", "hF"), "1.5 in");
-    EXPECT_EQ(f.named("B_DN0024", "unit"), "psi");
-    EXPECT_EQ(f.named("B_DN0024", "sigma-operation"), "12000");
+    EXPECT_EQ(f.named("B_DN0060", "hF"), "1.5 in");
+    EXPECT_EQ(f.named("B_DN0060", "hF-required"), "1.8 in");
+    EXPECT_EQ(f.named("B_DN0060", "mark-hF"), "*");
+    EXPECT_EQ(f.named("B_DN0060", "sigma-operation"), "28222.2 psi");
+    EXPECT_EQ(f.named("B_DN0060", "limit-operation"), "20000 psi");
+    EXPECT_EQ(f.named("B_DN0060", "mark-operation"), "*");
+    EXPECT_EQ(f.named("B_DN0060", "collar-operation"), "12000 psi");
+    EXPECT_EQ(f.named("B_DN0060", "collar-limit"), "10000 psi");
+    EXPECT_EQ(f.named("B_DN0060", "collar-mark"), "*");
+    EXPECT_EQ(f.named("B_DN0060", "collar-test-mark"), "");
+    EXPECT_EQ(f.named("B_DN0060", "legend"),
+              "* ring below its required hF (message 9); collar pressure above K (message 951)");
 }
 
 // The kept page words start from 0 in every run.

@@ -136,8 +136,12 @@ Fields external_fields(const ClosureFixture& f, bool knuckle) {
     if (knuckle) v.push_back(f.len8("7.2000", "7.20"));
     return v;
 }
+// The test page's beta is word 131 (head_words() leaves it 0); a
+// hemispherical head's page has neither beta nor knuckle.
 Fields test_fields(const ClosureFixture& f, bool knuckle) {
-    Fields v = {f.stress("13"), f.temp("20"), "1.05", f.stress("130"), f.len8("5.5000", "5.50")};
+    Fields v = {f.stress("13"), f.temp("20"), "1.05", f.stress("130")};
+    if (knuckle) v.push_back("0");
+    v.push_back(f.len8("5.5000", "5.50"));
     if (knuckle) v.push_back(f.len8("6.5000", "6.50"));
     return v;
 }
@@ -330,7 +334,7 @@ Words dished_rear_words(float convex_pressure) {
             {127, 1.6f}, {128, 7},    {129, 8},    {140, 2.2f}, {141, 2.4f}, {142, 9},     {143, 9.5f},
             {145, 12},   {146, 10},   {147, convex_pressure},  {150, 10.1f},  {151, 6},     {152, 27300000},
             {153, 3.1f}, {154, 137},  {156, 130},  {158, 200},  {159, 13},  {160, 20},    {161, 1.05f},
-            {162, 140},  {163, 6.5f}, {164, 7.5f}, {130, 10},   {136, 0.4f},  {144, 1.2f}, {155, 137}};
+            {162, 140},  {163, 6.5f}, {164, 7.5f}, {165, 2.3f}, {130, 10},   {136, 0.4f},  {144, 1.2f}, {155, 137}};
 }
 
 // All three pages under one heading, after the front head's three (the
@@ -365,7 +369,7 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
                           f.stress("27300000"), "1.8", "3.1", f.pres("0.6", "6"), f.len8("8.0000", "8.00"), f.len8("9.5000", "9.50")}));
         EXPECT_EQ(ClosureFixture::fields(f.pages[5]),
                   framed({name, "Klopper"},
-                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), f.len8("6.5000", "6.50"), f.len8("7.5000", "7.50")}));
+                         {f.pres("1.3", "13"), f.temp("20"), "1.05", f.stress("140"), "2.3", f.len8("6.5000", "6.50"), f.len8("7.5000", "7.50")}));
     }
     // Without a convex pressure (word 147) no second page; form 7 drops the
     // knuckle fields; only slot 6 with a code from 51 to 63 takes this way.
@@ -642,10 +646,13 @@ TEST(ClosurePressures, SideWordsAsStoredCoverWordsInThePressureUnit) {
         {
             ClosureFixture f(u);
             DESIGN_CODE() = c.code;
-            ClosureFixture::closure(6, 4.0f, {{122, c.side}});
+            // The flat end's test pressure (218) is kept in the stress unit
+            // (a tenth of the tenfold words) and shown in the side's unit:
+            // 1.5 N/mm2 is 15 bar under design code 3.
+            ClosureFixture::closure(6, 4.0f, {{122, c.side}, {218, c.tenfold / 10.0f}});
             std::int64_t component = 6;
             B_DMFLAT("DO ", component);
-            EXPECT_EQ(fields_at(f, "B_DN0101", {"p"}), Fields{p}) << what;
+            EXPECT_EQ(fields_at(f, "B_DN0101", {"p", "p-test"}), (Fields{p, p})) << what;
         }
         {
             ClosureFixture f(u);

@@ -346,7 +346,7 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
           {187, 1.5f}, {191, 2.25f}, {197, 45.0f}, {186, 160.4f}, {196, -1.0f}, {192, 1200.0f}, {193, 850.5f},
           {194, 3.2f}, {195, 2053.7f}, {173, 4.25f}},
          {"15 psi", "7 in", "1", "14 in", "0.5 in", "3.0 in", "-", "-", "1.5 in2", "2.25 in3", "45 psi", "160.4 psi",
-          "-", "1200 psi", "850.5 psi", "3.2 psi", "2053.7 psi", "160.4 psi", "4.25 in"}},
+          "-", "1200 psi", "850.5 psi", "3.2", "2053.7 psi", "160.4 psi", "4.25 in"}},  // s3 has no unit
         // 0.1 N/mm2, 600 mm bays, one ring 10 x 60 mm with its moment of
         // inertia and section modulus alone.
         {2,
@@ -365,6 +365,34 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
                                "s", "pr-check", "l-eff"}),
                   c.expected)
             << c.units;
+        f.expect_templates_match();
+    }
+}
+
+// The ring's verdict on its page, as the rule decided it: SK p 45 psi
+// against pr 160.4 psi holds, its stress 2053.7 psi above K/S 1500 psi fails
+// (2207): "*" on the stress row and the legend; SK p 180 psi above pr 174.78
+// psi buckles (2206): "*" on the buckling row, the stress not checked (its
+// row blank); a ring within both carries no mark and no legend.
+TEST(CylinderPages, RingPageMarksItsVerdict) {
+    const struct {
+        float factored, critical, stress, allowable;
+        const char *buckling, *stress_mark;
+        bool legend;
+    } cases[] = {
+        {45.0f, 160.4f, 2053.7f, 1500.0f, "", "*", true},
+        {180.0f, 174.78f, 0.0f, 12500.0f, "*", "", true},
+        {90.0f, 174.78f, 12427.0f, 12500.0f, "", "", false},
+    };
+    for (const auto& c : cases) {
+        PageFixture f({"B_DN"});
+        cylinder_pages_of(1, comp::kTubes,
+                          {{96, 15.0f}, {99, 7.0f}, {104, 1.0f}, {74, 14.0f}, {171, 0.5f}, {172, 3.0f},
+                           {197, c.factored}, {186, c.critical}, {195, c.stress}, {196, c.allowable}});
+        const CapturedPage* ring = f.page("B_DN0018");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(named(ring, {"mark-buckling", "mark-stress"}), (Strings{c.buckling, c.stress_mark})) << c.factored;
+        EXPECT_EQ(named(ring, "legend"), c.legend ? kRingLegend : "") << c.factored;
         f.expect_templates_match();
     }
 }

@@ -665,3 +665,33 @@ TEST_F(Mawp, APadHasARowOnlyWhereThereIsAPad) {
         EXPECT_EQ(values, pad_material > 0.0f ? (std::vector<int>{61, 61}) : (std::vector<int>{61})) << pad_material;
     }
 }
+
+// A part with nothing left after its allowances (a nozzle, 63, on the tube
+// side) rates 0: its row shows 0 with the failure mark and the tube side's
+// lowest mark ("*+"), its pad's row repeats the 0 unmarked, the tube side's
+// lowest MAWP is 0 (the 130 psi head no longer carries "+"), and 717 tells
+// it with 0 against the side's 150 psi. Its test column keeps its value.
+TEST_F(Mawp, APartWithNothingLeftRatesNothing) {
+    component(1, {300, 17500, 150, 70, 20000, 200});
+    component(2, {400, 16600, 130, 70, 20000, 170});
+    component(63, {400, 17100, 0, 70, 17100, 305});
+    ZMAT(93) = 1.0f;
+    ZDIMF(63) = 2.0f;  // a tube-side nozzle
+    MAWP_RATING.nothing_left(63) = 1;
+    ZTYP(slot::kShellSide) = 150.0f;
+    ZTYP(slot::kTubeSide) = 150.0f;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.pages.size(), 1u);
+    const CapturedPage& page = f.pages[0];
+    EXPECT_EQ(row(page, 2)[4], "130");
+    EXPECT_EQ(row(page, 2)[5], "*");  // 130 below 150: failed, no longer the lowest
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(63), "T", "400", "17100", "0", "*+", "70", "17100",
+                                                       "305", ""}));
+    EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(93), "T", "400", "17100", "0", "", "70", "17100",
+                                                       "305", ""}));
+    clear_message_table();
+    const std::size_t mark = results_text().size();
+    B_OMAWPT();
+    const std::string lines = results_text().substr(mark);
+    EXPECT_NE(lines.find("Message,Warning; 717;63;0.000000; 0;150.000000;"), std::string::npos) << lines;
+}
