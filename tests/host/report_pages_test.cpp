@@ -687,11 +687,14 @@ const Field kFields[] = {
     // (it was analysed at 0.114 in in front and -0.069 in at the rear, the
     // searched limits, and printed -0.064 / 0.068 as its operating gamma).
     // Each tubesheet's searched range stands on its own page; 0.0559 in lies
-    // within both.
+    // within both. The operating row's tubesheet temperature is the one its
+    // analysis takes for the operating properties, the mean of the shell
+    // and tube metal temperatures: (300 + 340) / 2 = 320 F (not the 340 F of
+    // the tubesheet's own metal temperature, T').
     {"BEM_CONE", " TUBESHEET RESULTS OF THE LOAD CASES",
      " gamma            0.0     0.0     0.0     0.0  0.0559  0.0559  0.0559  0.0559"},
     {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
-     "                        300        340        340        340         0 / 0.0559"},
+     "                        300        340        340        320         0 / 0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
      " Largest gamma passing every check .........0.131         0.114"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
