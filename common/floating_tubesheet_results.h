@@ -129,22 +129,50 @@ extern FloatingMawpDataBlock FLOATING_MAWP_DATA_BLOCK;
 
 inline float& FLOATING_MAWP_DATA(std::int64_t word) { return FLOATING_MAWP_DATA_BLOCK.w(word); }
 
-// The MAWP of each floating-head tubesheet as built (B_TSMAWP), which its
-// report page prints: the stresses of the design cases 1 to 4 at the plate
-// built, every term linear in the pressures, scaled together until one of
-// them (bending or shear) reaches its allowable. factor = least over the
-// cases of min(sigma,all/|sigma|, tau,max/|tau|); the MAWP of the shell side
-// is factor x Ps,d, of the tube side factor x Pt,d. At the test temperature
-// the new plate (h + ct + cs') and the allowables times S at that
-// temperature over S: cold_factor likewise.
+// The checks of the floating-head tubesheet analysis.
+enum class FloatingCheck { kNone, kBending, kShear, kTubeStress, kTubeBuckling, kShell, kChannel, kTubeJoint };
+
+// One side's pressure rating of a floating-head tubesheet as built, found by
+// running the analysis of the plate built again at trial design pressures
+// of that side (the other side at its own): the largest pressure at which
+// every check of every case it evaluates passes.
+struct FloatingPressureRating {
+    float design = 0;          // the side's design pressure
+    float mawp = 0;            // the largest pressure found to pass, rounded down to the report's step
+    float failing = 0;         // the least pressure found to fail (0: none up to the cap)
+    FloatingCheck check = FloatingCheck::kNone;  // the check failing there
+    std::int64_t load_case = 0;                  // its case
+    int runs = 0;              // analyses run
+    bool capped = false;       // passes at the cap, the rating is the cap
+    bool none_passes = false;  // fails down to the step
+};
+struct FloatingRating {
+    bool rated = false;
+    std::int64_t cases = 0;    // the cases the analysis evaluates, case k as bit k - 1
+    float step = 0;            // the search's resolution, the report's step of a pressure
+    FloatingPressureRating shell, tube;
+};
+
+// The MAWP and MAP of each floating-head tubesheet as built (B_TSMAWP),
+// which its report page prints. The MAWP of each side is its rating (above,
+// set by the tubesheet driver once the plates are built). The MAP of the
+// cold, new plate (h + ct + cs') is the rating times the margin the design
+// cases 1 to 4 give the new plate at the test temperature over the plate
+// built: factor = least over the cases of min(sigma,all/|sigma|,
+// tau,max/|tau|) at the plate built; cold_factor the same with sigma x
+// (h'/(h' + ct + cs'))^2, tau x h/(h + ct + cs') and the allowables times S
+// at the test temperature over S; MAP = MAWP x cold_factor / factor.
 struct FloatingBuiltMawp {
     float thickness = 0;       // h, the plate built less its allowances
     float allowances = 0;      // ct + cs'
     float room_ratio = 0;      // S at the test temperature / S
     float factor = 0, governing_case = 0;
     float cold_factor = 0, cold_case = 0;
+    float ratio[4] = {0, 0, 0, 0};       // each design case's least ratio at the plate built (0: none)
+    float cold_ratio[4] = {0, 0, 0, 0};  // the same on the new plate at the test temperature
     float shell_pressure = 0, tube_pressure = 0;  // Ps,d and Pt,d of the design cases
-    float mawp_shell = 0, mawp_tube = 0, map_shell = 0, map_tube = 0;
+    float map_shell = 0, map_tube = 0;
+    FloatingRating rating;
 };
 struct FloatingBuiltMawpBlock {
     FloatingBuiltMawp side[2];  // front, rear

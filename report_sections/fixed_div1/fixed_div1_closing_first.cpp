@@ -44,7 +44,14 @@ const FixedDiv1Words& W = FIXED_DIV1_WORDS;
 
 float stored(int m, int row) { return UHX_STORE(m, W.column, W.side, row, W.result_set); }
 float result(int n, int row) { return UHX_RESULT(n, W.column, W.side, row, W.result_set); }
-float tubesheet_mean_metal_temperature() { return ZTYP(slot::kTubesheetTubeSide); }
+// The tubesheet temperature of the operating cases as the analysis took it
+// (its operating properties stand at it: the mean of the shell and tube
+// metal temperatures where the fluids give it); the tubesheet's mean metal
+// temperature where the analysis kept none.
+float tubesheet_mean_metal_temperature() {
+    const float analysed = COMPONENT_WORKAREA(uxr::kTd);
+    return analysed != 0.0f ? analysed : ZTYP(slot::kTubesheetTubeSide);
+}
 
 // The values of the design and operating rows of B_MB0150.
 struct Conditions {

@@ -114,11 +114,6 @@ void pressure_terms_page() {
 // keeps |FQ| per case only from the elastic pass, while tau and its two
 // forms, tau_Q = |FQ| tau_1, are those of the last pass; 0 without a scan
 // (Pe = 0 gives tau_1 = 0).
-float fq_of_tau(std::int64_t r) {
-    const float tau_1 = at(uxt::kTau1, r);
-    return tau_1 != 0.0f ? at(uxt::kTauQ, r) / tau_1 : 0.0f;
-}
-
 // Bending and shear of the tubesheet, the values the elastic-plastic
 // recheck repeated.
 void tubesheet_bending_page() {
@@ -126,11 +121,7 @@ void tubesheet_bending_page() {
     BendingShearPage data;
     data.pass_note = fx_pass_note(PassValues::kRepeat);
     data.q3_code_without_fq = "E00L3300";
-    data.row = [](std::int64_t r) {
-        return BendingShearRow{at(uxt::kQ2, r),    at(uxt::kQ3, r),         at(uxt::kFmLargest, r),
-                               at(uxt::kBendingStress, r), at(uxt::kBendingAllow, r), fq_of_tau(r),
-                               at(uxt::kShearStress, r),   at(uxt::kShearAllow, r)};
-    };
+    data.row = [](std::int64_t r) { return ending_pass_row([r](int n) { return at(n, r); }); };
     bending_shear_page(destination(), data);
 }
 

@@ -102,19 +102,16 @@ void pressure_terms_page() {
     effective_pressure_page(W.destination.view(), case_table(PassValues::kRepeat));
 }
 
-// Bending and shear of the tubesheet from each case's first, elastic
-// computation.
+// Bending and shear of the tubesheet from the pass each case ends with: a
+// design case the elastic-plastic treatment repeated with reduced moduli
+// shows the repeat's values, which its checks took.
 void moment_page() {
     fd2_page_step_third();
     BendingShearPage data;
     data.division_2 = true;
-    data.pass_note = fd2_pass_note(PassValues::kElastic);
+    data.pass_note = fd2_pass_note(PassValues::kRepeat);
     data.q3_code_without_fq = "E00L4400";
-    data.row = [](std::int64_t p) {
-        return BendingShearRow{at(uxt::kQ2Main, p),    at(uxt::kQ3Main, p),   at(uxt::kFmLargestMain, p),
-                               at(uxt::kBendingStressMain, p), at(uxt::kBendingAllow, p), at(uxt::kFqLargestMain, p),
-                               at(uxt::kShearStressMain, p),   at(uxt::kShearAllow, p)};
-    };
+    data.row = [](std::int64_t p) { return ending_pass_row([p](int n) { return at(n, p); }); };
     bending_shear_page(W.destination.view(), data);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <tuple>
 #include <string>
 #include <utility>
 
@@ -285,29 +286,92 @@ void stress_table() {
     page.show(W.destination.view(), "B_MA0065");
 }
 
-// The MAWP of the tubesheet as built (B_RL0114): the design cases' stresses
-// at the plate built against their allowables, the least ratio and the
-// design pressures it scales, as the tubesheet MAWP routine found them.
+// The check a rating names.
+std::string_view check_name(FloatingCheck check) {
+    switch (check) {
+        case FloatingCheck::kBending: return "tubesheet bending";
+        case FloatingCheck::kShear: return "tubesheet shear";
+        case FloatingCheck::kTubeStress: return "tube stress";
+        case FloatingCheck::kTubeBuckling: return "tube buckling";
+        case FloatingCheck::kShell: return "shell at the joint";
+        case FloatingCheck::kChannel: return "channel at the joint";
+        case FloatingCheck::kTubeJoint: return "tube-joint load";
+        case FloatingCheck::kNone: break;
+    }
+    return "-";
+}
+
+// The cases of a bit set (case k as bit k - 1): "1-8", "1-4", "3, 7-8".
+std::string case_list(std::int64_t cases) {
+    std::string text;
+    for (std::int64_t k = 1; k <= kFloatingCases; ++k) {
+        if (!(cases >> (k - 1) & 1)) continue;
+        std::int64_t last = k;
+        while (last < kFloatingCases && (cases >> last & 1)) ++last;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(k);
+        if (last > k) text += "-" + std::to_string(last);
+        k = last;
+    }
+    return text.empty() ? "-" : text;
+}
+
+// The MAWP of the tubesheet as built (B_RL0114): each side's rating, found
+// by running the analysis of the plate built at trial pressures, with the
+// check and case that fail just above it; and the MAP of the new plate at
+// the test temperature from the design cases' stresses at the plate built.
 void built_mawp_page() {
     const std::int64_t s = side();
     const FloatingBuiltMawp& m = FLOATING_BUILT_MAWP.side[s - 1];
-    if (!(m.factor > 0.0f)) return;
+    const FloatingRating& r = m.rating;
+    if (!r.rated) return;
     constexpr std::int64_t kDesignCases = 4;
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kFloatingTubesheet, W.division == 2);
     page.bind("h").value_unit("E00A8200", m.thickness, "D00L01");
     page.bind("c").value_unit("E00A8200", m.allowances, "D00L01");
+    page.bind("cases").text("W00L40", case_list(r.cases));
+    // The names of a side's fields: design, MAWP, failing, check, case.
+    struct SideNames {
+        std::string_view design, mawp, fail, check, load_case;
+    };
+    const auto side_row = [&page](const SideNames& n, const FloatingPressureRating& p) {
+        page.bind(n.design).value("E00L1300", p.design);
+        page.bind(n.mawp).value("E00L1300", p.mawp);
+        page.bind(n.fail);
+        if (p.failing > 0.0f)
+            page.value("E00L1300", p.failing);
+        else
+            page.dash();
+        page.bind(n.check);
+        if (p.capped)
+            page.text("W00L22", "none up to the cap");
+        else if (p.none_passes)
+            page.text("W00L22", "none passes");
+        else
+            page.text("W00L22", check_name(p.check));
+        page.bind(n.load_case);
+        if (p.load_case > 0)
+            page.value("I00L", static_cast<float>(p.load_case));
+        else
+            page.dash();
+    };
+    side_row({"design-s", "mawp-s", "fail-s", "check-s", "case-s"}, r.shell);
+    side_row({"design-t", "mawp-t", "fail-t", "check-t", "case-t"}, r.tube);
     page.bind("unit").label("D00L28");
+    page.bind("step").value_unit("E00A3400", r.step, "D00L28");
+    page.bind("runs").value("I00L", static_cast<float>(r.shell.runs + r.tube.runs));
+    page.bind("h-new").value_unit("E00A8200", m.thickness + m.allowances, "D00L01");
+    page.bind("room").value("E00L4400", m.room_ratio);
     // A case the analysis left without a thickness was not evaluated.
     auto row = [&](std::string_view name, const std::function<float(std::int64_t)>& value) {
         page.bind(name);
         for (std::int64_t k = 1; k <= kDesignCases; ++k) {
-            const bool ratio = name == "ratio";
+            const bool ratio = name == "ratio" || name == "ratio'";
             // A case without pressure (no stress, or the flange load's
             // alone) has no ratio: its stress does not scale.
-            const bool pressure = FTR(ftr::kShellPressure, 1, s, k) != 0.0f || FTR(ftr::kTubePressure, 1, s, k) != 0.0f;
-            if (FTR(ftr::kThickness, 1, s, k) > 0.0f && !(ratio && (value(k) == 0.0f || !pressure)))
+            if (FTR(ftr::kThickness, 1, s, k) > 0.0f && !(ratio && value(k) == 0.0f))
                 page.value(ratio ? "E00L4400" : "E00L0100", value(k));
             else
                 page.dash();
@@ -318,30 +382,19 @@ void built_mawp_page() {
     row("sigma-all", [&](std::int64_t k) { return f(ftr::kBendingAllowable, k); });
     row("tau", [&](std::int64_t k) { return std::fabs(f(ftr::kShearStress, k)); });
     row("tau-all", [&](std::int64_t k) { return f(ftr::kShearAllowable, k); });
-    row("ratio", [&](std::int64_t k) {
-        float least = 0.0f;
-        const float sigma = std::fabs(f(ftr::kBendingStress, k)), tau = std::fabs(f(ftr::kShearStress, k));
-        if (sigma > 0.0f) least = f(ftr::kBendingAllowable, k) / sigma;
-        if (tau > 0.0f && (least == 0.0f || f(ftr::kShearAllowable, k) / tau < least))
-            least = f(ftr::kShearAllowable, k) / tau;
-        return least;
-    });
-    const auto scaled = [&page](std::string_view factor_name, float factor, float pressure, std::string_view name,
-                                float result) {
-        page.bind(factor_name).value("E00L4400", factor);
-        page.bind("P").value("E00L1300", pressure);
-        page.bind(name).value_unit("E00A1300", result, "D00L28");
-    };
+    row("ratio", [&](std::int64_t k) { return m.ratio[k - 1]; });
+    row("ratio'", [&](std::int64_t k) { return m.cold_ratio[k - 1]; });
     page.bind("lambda").value("E00L4400", m.factor);
     page.bind("case").value("E00L0000", m.governing_case);
-    scaled("lambda", m.factor, m.shell_pressure, "MAWP-s", m.mawp_shell);
-    scaled("lambda", m.factor, m.tube_pressure, "MAWP-t", m.mawp_tube);
-    page.bind("h-new").value_unit("E00A8200", m.thickness + m.allowances, "D00L01");
-    page.bind("room").value("E00L4400", m.room_ratio);
     page.bind("lambda'").value("E00L4400", m.cold_factor);
     page.bind("case'").value("E00L0000", m.cold_case);
-    scaled("lambda'", m.cold_factor, m.shell_pressure, "MAP-s", m.map_shell);
-    scaled("lambda'", m.cold_factor, m.tube_pressure, "MAP-t", m.map_tube);
+    const float margin = m.factor > 0.0f ? m.cold_factor / m.factor : 0.0f;
+    for (const auto& [mawp, map, name] : {std::tuple{r.shell.mawp, m.map_shell, "MAP-s"},
+                                          std::tuple{r.tube.mawp, m.map_tube, "MAP-t"}}) {
+        page.bind("MAWP").value("E00L1300", mawp);
+        page.bind("margin").value("E00L4400", margin);
+        page.bind(name).value_unit("E00A1300", map, "D00L28");
+    }
     page.show(W.destination.view(), "B_RL0114");
 }
 

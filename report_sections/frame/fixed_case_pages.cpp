@@ -57,6 +57,18 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 
 }  // namespace
 
+BendingShearRow ending_pass_row(const std::function<float(int)>& at) {
+    const float tau_1 = at(uxt::kTau1);
+    return BendingShearRow{at(uxt::kQ2),
+                           at(uxt::kQ3),
+                           at(uxt::kFmLargest),
+                           at(uxt::kBendingStress),
+                           at(uxt::kBendingAllow),
+                           tau_1 != 0.0f ? at(uxt::kTauQ) / tau_1 : 0.0f,
+                           at(uxt::kShearStress),
+                           at(uxt::kShearAllow)};
+}
+
 void bending_shear_page(std::string_view destination, const BendingShearPage& data) {
     const bool without_fq = RAW_INPUT(in::kWithoutFq) == 1.0f;
     FramePage page;

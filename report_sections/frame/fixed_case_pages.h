@@ -20,6 +20,11 @@ struct BendingShearRow {
     float tau = 0.0f, tau_allow = 0.0f;
 };
 
+// The row of case p from the result tables of the pass the case ends with
+// (`at(n)` reads table n of the case): a case the elastic-plastic treatment
+// repeated shows the repeat's Q2, Q3, Fm, stresses and FQ = tau Q / tau 1.
+BendingShearRow ending_pass_row(const std::function<float(int)>& at);
+
 // What a report gives its bending and shear page.
 struct BendingShearPage {
     bool division_2 = false;  // the title's code reference

@@ -221,17 +221,22 @@ struct Side {
     int reduced_from;              // the stress a reduced modulus came from (0: not reduced)
     const char* step_text;         // the line of the elastic-plastic step
     int k_of_stress, delta_of_stress, mp_of_stress;  // the operands each case's stress was formed with
+    const char* labels[5];         // the labels of the step's rows: factor, from, k, delta, Mp
 };
 constexpr Side kShell{"B_MB0132", kShellComponent, msg::kShellTotalStressAbove, kShellNote, utd::kSigmaSm, utd::kSigmaSb,
                       utd::kSigmaS, utd::kEsCase, utd::kEs, utd::kShellAllowable, utd::kSpsS,
                       utd::kShellLengthPair, false, utd::kSigmaSReducedFrom,
                       "Elastic-plastic step: E*s = Es SQRT(1.5 Ss / sigma-s) of the pass before",
-                      utd::kKsOfShellStress, utd::kDeltaSOfShellStress, utd::kMpOfShellStress};
+                      utd::kKsOfShellStress, utd::kDeltaSOfShellStress, utd::kMpOfShellStress,
+                      {"Factor E*s / Es ......", "from sigma-s ..........", "ks of sigma-s ........",
+                       "delta-s x 1000 .......", "Mp,"}};
 constexpr Side kChannel{"B_MB0133", kChannelComponent, msg::kChannelTotalStressAbove, kChannelNote, utd::kSigmaCm,
                         utd::kSigmaCb, utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC,
                         utd::kChannelLengthPair, true, utd::kSigmaCReducedFrom,
                         "Elastic-plastic step: E*c = Ec SQRT(1.5 Sc / sigma-c) of the pass before",
-                        utd::kKcOfChannelStress, utd::kDeltaCOfChannelStress, utd::kMpOfChannelStress};
+                        utd::kKcOfChannelStress, utd::kDeltaCOfChannelStress, utd::kMpOfChannelStress,
+                        {"Factor E*c / Ec ......", "from sigma-c ..........", "kc of sigma-c ........",
+                         "delta-c x 1000 .......", "Mp,"}};
 
 // One check row: a case belongs to the elastic row while its modulus is the
 // one received (and the rigidity is kept), else to the elastic-plastic row.
@@ -280,6 +285,10 @@ void side_stress_page(const Side& side) {
     for (int c = 1; c <= kUtubeConditions; ++c)
         if (rigidity_dropped()) page.dash();
         else page.value("E00L8200", pair(side.band_length, c));
+    // The shell's membrane stress takes the reduced diameter of a shell with
+    // an expansion joint in its divisor; its formula names the one taken.
+    if (side.component == kShellComponent)
+        page.bind("divisor").text("W00L14", u(utd::kReducedDs) > 0.0f ? "Ds' + ts)) Ps" : "Ds + ts)) Ps");
     const std::pair<const char*, int> rows[] = {{"sigma_m", side.membrane}, {"sigma_b", side.bending}};
     for (const auto& [name, first] : rows) {
         page.bind("unit").label("D00L28");
@@ -312,11 +321,17 @@ void side_stress_page(const Side& side) {
     bool any = false;
     for (int k = 1; k <= kCases; ++k) any = any || reduced(k);
     page.bind("step").text("W00L78", any ? side.step_text : " ");
+    // Each row's label goes with its row: a blank row is left out whole.
+    const auto label = [&page, any](const char* name, const char* text) {
+        page.bind(name).text("W00L24", any ? text : " ");
+    };
+    label("factor-label", side.labels[0]);
     page.bind("factor");
     for (int k = 1; k <= kCases; ++k) {
         if (reduced(k)) page.value("E00L4400", at(side.modulus_case, k) / u(side.modulus));
         else page.text("W00L01", any ? "-" : " ");
     }
+    label("from-label", side.labels[1]);
     page.bind("reduced-from");
     for (int k = 1; k <= kCases; ++k) {
         if (reduced(k)) page.value("E00L0200", at(side.reduced_from, k));
@@ -328,14 +343,17 @@ void side_stress_page(const Side& side) {
     // where no case was reduced, the other pages' then).
     const std::pair<const char*, int> operands[] = {
         {"k", side.k_of_stress}, {"delta", side.delta_of_stress}, {"Mp", side.mp_of_stress}};
+    const char* operand_labels[] = {"k-label", "delta-label", "Mp-label"};
+    int operand = 0;
     for (const auto& [name, first] : operands) {
+        label(operand_labels[operand], side.labels[2 + operand]);
+        ++operand;
         if (std::string_view(name) == "Mp") {
-            if (any) {
-                moment_labels(page);
-            } else {
-                page.bind("unit").text("W00L01", " ");
-                page.text("W00L01", " ");
-            }
+            if (any) page.bind("unit").label("D00L39");
+            else page.bind("unit").text("W00L01", " ");
+            page.bind("slash").text("W00L01", any ? "/" : " ");
+            if (any) page.bind("unit").label("D00L01");
+            else page.bind("unit").text("W00L01", " ");
         }
         page.bind(name);
         const float scale = std::string_view(name) == "delta" ? 1000.0f : 1.0f;

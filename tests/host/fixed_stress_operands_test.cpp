@@ -97,7 +97,7 @@ TEST(FixedStressOperands, Division2StressesFollowFromTheirOperands) {
         {"NEN_DIV2", " FIXED TUBESHEET - CHANNEL STRESSES", 7, 14, " S*c = min", 0.6964},
         {"NEN_RAD_DIV2", " FIXED TUBESHEET - CHANNEL STRESSES", 7, 14, " S*c = min", 0.9165},
         {"BEM_FSE_DIV2", " FIXED TUBESHEET - SHELL BENDING AND TOTAL STRESS", 4, 11, " S*s = min", 0.8843},
-        {"BEM_UC_DIV2", " FIXED TUBESHEET - SHELL BENDING AND TOTAL STRESS", 4, 11, " S*s = min", 0.9671},
+        {"BEM_UC_DIV2", " FIXED TUBESHEET - SHELL BENDING AND TOTAL STRESS", 4, 11, " S*s = min", 0.9949},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(std::string(page.example) + page.title);

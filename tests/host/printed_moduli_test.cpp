@@ -63,13 +63,15 @@ bool starts(const std::string& text, const char* lead) { return text.rfind(lead,
 // quantity of such a line, a weight in lbf, reaches that in a stress unit);
 // on any other line the whole numbers of a modulus's size, 10^6 psi or
 // 10^5 N/mm2 and more, except on the lines of the coefficients (lambda,
-// in psi) and stresses (sigma) of a failed design, which can reach them.
+// in psi) and stresses (sigma, or a stress against its allowable in the
+// list of a run's failures) of a failed design, which can reach them.
 std::vector<std::string> moduli(const std::string& line) {
     std::vector<std::string> found;
     const std::string l = lower(line);
     const bool names_modulus = has(l, "modul") && !has(l, "section modul") && !has(l, "modulus b") &&
                                !has(l, "ratio") && !has(l, "axial modulus") && !has(l, "e*/e");
-    const bool other_large = !has(l, "lambda") && !has(l, "coefficient") && !has(l, "sigma") && !has(l, "axial modulus");
+    const bool other_large = !has(l, "lambda") && !has(l, "coefficient") && !has(l, "sigma") && !has(l, "axial modulus") &&
+                             !has(l, "allowable");
     for (const Number& n : numbers(line)) {
         const std::string after = n.after;
         const std::string rest = after.substr(std::min(after.size(), after.find_first_not_of(' ')));

@@ -58,21 +58,22 @@ const Field kFields[] = {
      "                          -- corroded, design temp --  -- new, at test temp. --"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  C    N/mm2   N/mm2        C    N/mm2   N/mm2"},
-    // The tubesheets' MAWP in N/mm2, not bar (18.5 bar is 1.85 N/mm2), of the
-    // kettle AKT_CS as first shipped (the fixture AKT_FAILING_SI: 14 mm
-    // kettle, type 11 ring flanges, no tube supports), the plate built (61 mm less allowances, the plate analysed): the design
-    // cases' stresses scaled with the design pressures Ps,d 1.8105 (shown
-    // 1.81) and Pt,d 1.2 N/mm2 until one reaches its allowable. Front: case
-    // 2, sigma 198.34 against 1.5 x 135.14 = 202.71: lambda = 1.02203, MAWP
-    // 1.02203 x 1.8105 = 1.850 (tube side 1.02203 x 1.2 = 1.226); at the test
-    // temperature with the allowances back, lambda' = 1.02203 x (137.9 /
-    // 135.14) x ((59 + 6)/59)^2 = 1.26581: 2.291 (tube side 1.519; the old
-    // inversion rounded to 2.292). The shell side's lowest is the kettle
-    // shell's 1.626 N/mm2, not these.
+    // The tubesheets' MAWP in N/mm2, of the kettle AKT_CS as first shipped
+    // (the fixture AKT_FAILING_SI: 14 mm kettle, type 11 ring flanges, no
+    // tube supports): each side's MAWP is the largest pressure at which the
+    // analysis of the plate built (61 mm less allowances) passes every check
+    // with the other side at its design pressure. The fixture's unsupported
+    // tubes (5956 mm) buckle at the design pressures (363: 39.5 against
+    // 6.891 N/mm2 in case 2), in case 1 (Pt,d 1.2 alone) and case 2 (Ps,d
+    // 1.81 alone) whatever the rated side's pressure: no pressure passes, so
+    // each tubesheet is rated at the search's step, 0.001 N/mm2, marked below
+    // the design pressure ("*"), the shell side's and tube side's lowest
+    // ("#", "+": the front, first in number order); new and cold 0.001 x
+    // lambda'/lambda = 0.001 x 1.2385 = 0.001.
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14    1.85       20    137.9   2.291"},
+     " Front tubesheet          S     260   135.14   0.001*#     20    137.9   0.001*"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          T     260   135.14   1.226       20    137.9   1.519"},
+     " Front tubesheet          T     260   135.14   0.001*+     20    137.9   0.001*"},
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, at or above the 240 psi
@@ -83,7 +84,8 @@ const Field kFields[] = {
     // with the unrounded diameters (the required diameter follows sqrt p).
     // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
     // side's 1.81 N/mm2, the pressure its joint is designed for since its
-    // mate, the shell flange, holds that side: the shell side's lowest ("#").
+    // mate, the shell flange, holds that side (the shell side's lowest is the
+    // tubesheets' 0.001 N/mm2, above: no "#").
     // A pad shows its opening's MAWP, its nozzle's row: new
     // and cold the opening's pressure-area check on its new areas at the
     // 70 F allowables, 17100 / (76.4586/1.96075 + 1/2) = 432.97 psi (worked
@@ -98,7 +100,7 @@ const Field kFields[] = {
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle pad S1            S     300    17100   276.6       70    17100     433"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   S     260    137.9   1.115*#     20    137.9   1.115*"},
+     " Front tubesheet flange   S     260    137.9   1.115*      20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
     // their bolting and the body-flange bolting at 20 C, as the cylinders
     // and tubesheets, not at 70 F converted, 21.1 C. The front cover
@@ -109,24 +111,12 @@ const Field kFields[] = {
      " Front cover bolting      T     260   172.37   2.923       20   172.37   2.923"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle flange S1         S      95    137.9    4.65       20    137.9   5.102"},
-    // The floating rear tubesheet: the bending rule inverted at its governing
-    // case 1 (Pt 1.2, Pe -1.2) with the joint's load W* 988129 N:
-    // gamma_b = (Gc - C)/Do = (803 - 842)/777.8 = -0.05014; Q2 = (-80.666 x
-    // 1.2 + (-0.05014) x 988129/(2 pi))/(1 + 0.3037 x 0.4405) = -7040.4;
-    // Q3 = 0.0057 + 2 (-7040.4)/(-1.2 x 388.9^2) = 0.0833; Fm = (0.1397 +
-    // 0.0833 x 0.7558)/2 = 0.1013. MAWP = 1.5 S mu* / (1.5 Fm (2 ao/h')^2)
-    // = 202.71 x 0.3172 / (1.5 x 0.1013 x (777.8/61)^2) = 2.60 (the page's
-    // sigma 93.51 at |Pe| 1.2 gives 202.71 x 1.2 / 93.51 = 2.601); new and
-    // cold, 1.5 x 137.9 x 0.3172 / (1.5 x 0.1013 x (777.8/(61 + 3 + 3))^2)
-    // = 3.20. That is the tube side's MAWP (case 1 takes Pt alone, Pt,d 1.2):
-    // lambda = 202.71 / 93.51 = 2.1678, tube side 2.1678 x 1.2 = 2.601 and
-    // 3.202 cold; the shell side the same lambda times Ps,d 1.8105: 3.925,
-    // and cold 2.6685 x 1.8105 = 4.831. Above the front in both columns, so
-    // no star on either side.
+    // The floating rear tubesheet: its tubes too buckle at the design
+    // pressures, so no pressure passes either side (as the front above).
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           T     260   135.14   2.601       20    137.9   3.202"},
+     " Rear tubesheet           T     260   135.14   0.001*+     20    137.9   0.001*"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           S     260   135.14   3.925       20    137.9   4.831"},
+     " Rear tubesheet           S     260   135.14   0.001*#     20    137.9   0.001*"},
     // The floating data page gives W* of the controlling case, the load its
     // Q2 takes. AKT_CS rear, case 1: the joint's operating load, 988129 N
     // (Q2 -7040.4 above takes it). AES_CS rear (configuration C), case 2,
@@ -703,11 +693,14 @@ const Field kFields[] = {
     // (it was analysed at 0.114 in in front and -0.069 in at the rear, the
     // searched limits, and printed -0.064 / 0.068 as its operating gamma).
     // Each tubesheet's searched range stands on its own page; 0.0559 in lies
-    // within both.
+    // within both. The operating row's tubesheet temperature is the one its
+    // analysis takes for the operating properties, the mean of the shell
+    // and tube metal temperatures: (300 + 340) / 2 = 320 F (not the 340 F of
+    // the tubesheet's own metal temperature, T').
     {"BEM_CONE", " TUBESHEET RESULTS OF THE LOAD CASES",
      " gamma            0.0     0.0     0.0     0.0  0.0559  0.0559  0.0559  0.0559"},
     {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
-     "                        300        340        340        340         0 / 0.0559"},
+     "                        300        340        340        320         0 / 0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
      " Largest gamma passing every check .........0.131         0.114"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",

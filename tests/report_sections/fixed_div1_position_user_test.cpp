@@ -577,11 +577,11 @@ Strings words_after(const Strings& lines, const std::string& title, const std::s
 
 // BEM_UC6: six user cases (cases 5 and 6 in case rows 9 and 10) and the film
 // coefficients hs = 150, ht = 250 Btu/(ft2 h F). The metal-temperature data
-// agree with their formulas: L' = 1.9375/12 = 0.1615 ft (the tubesheets of
-// the bonnets' gasketed flanges); d = 0.75 - 2*0.065 = 0.62 in; k/L' =
-// 30/0.16146 = 185.8; Ap = 0.433*0.9375^2 - pi/8*0.62^2 = 0.2296 in2 (three
-// decimals: 0.23); At = pi*0.62*1.9375/2 = 1.887 in2; G =
-// sqrt(1.887/0.2296*250/185.8) = 3.325. The further cases show the
+// agree with their formulas: L' = 2.0/12 = 0.1667 ft (the tubesheets of
+// the bonnets' gasketed flanges, their named cases analysed at their own
+// temperatures); d = 0.75 - 2*0.065 = 0.62 in; k/L' = 30/0.16667 = 180;
+// Ap = 0.433*0.9375^2 - pi/8*0.62^2 = 0.2296 in2 (three decimals: 0.23);
+// At = pi*0.62*2.0/2 = 1.948 in2; G = sqrt(1.948/0.2296*250/180) = 3.432. The further cases show the
 // input's pressures and metal temperatures, "-" where a value is 0.
 TEST(FixedDiv1UserCases, ShippedExample) {
     const ExampleOutput run = run_shipped("BEM_UC6");
@@ -590,12 +590,12 @@ TEST(FixedDiv1UserCases, ShippedExample) {
     EXPECT_EQ(words_after(run.lines, data, " Film coefficient, shell", 47), (Strings{"150", "Btu/(ft2*h*F)"}));
     EXPECT_EQ(words_after(run.lines, data, " Film coefficient, tube", 47), (Strings{"250", "Btu/(ft2*h*F)"}));
     EXPECT_EQ(words_after(run.lines, data, " Tubesheet thickness ..................... L'", 47),
-              (Strings{"0.1615", "ft"}));
+              (Strings{"0.1667", "ft"}));
     EXPECT_EQ(words_after(run.lines, data, " Tube inside diameter", 47), (Strings{"0.62", "in"}));
-    EXPECT_EQ(words_after(run.lines, data, " Plate conductance", 47), (Strings{"185.8", "Btu/(ft2*h*F)"}));
+    EXPECT_EQ(words_after(run.lines, data, " Plate conductance", 47), (Strings{"180", "Btu/(ft2*h*F)"}));
     EXPECT_EQ(words_after(run.lines, data, " Ligament area", 26), (Strings{"0.433*p**2-Pi/8*d**2", "0.23", "in2"}));
-    EXPECT_EQ(words_after(run.lines, data, " Heated bore area", 26), (Strings{"(Pi*d*L)/2", "1.887", "in2"}));
-    EXPECT_EQ(words_after(run.lines, data, " Fin parameter", 61), (Strings{"3.325"}));
+    EXPECT_EQ(words_after(run.lines, data, " Heated bore area", 26), (Strings{"(Pi*d*L)/2", "1.948", "in2"}));
+    EXPECT_EQ(words_after(run.lines, data, " Fin parameter", 61), (Strings{"3.432"}));
     const std::string further = " TUBESHEET RESULTS OF THE USER'S FURTHER";
     EXPECT_EQ(words_after(run.lines, further, " Pt ", 14), (Strings{"150", "240", "-", "-", "-"}));
     EXPECT_EQ(words_after(run.lines, further, " Ps ", 14), (Strings{"140", "-", "-", "-", "-"}));

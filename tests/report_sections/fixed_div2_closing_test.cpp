@@ -213,20 +213,25 @@ TEST(FixedDiv2Closing, LoadPageBySide) {
 // The equivalent pressures and the moment page per case: P-omega (table
 // 10) under "Pomega" and the radial-expansion term (table 60) under "Prim",
 // as the calculation pages name them, with Pe of the same pass as its terms
-// (table 11); Q2, Q3, Fm, sigma, FQ and tau of the case's first, elastic
-// computation (the values the host receives as "ArPeOrig",
-// "ArQ3Orig", "ArSigmaTubshOrig", "ArFQOrig"), not the values after the
-// elastic-plastic recomputation; the allowables as last computed.
-TEST(FixedDiv2Closing, FirstComputationValues) {
+// (table 11); Q2, Q3, Fm, sigma, FQ and tau of the pass the case ends with
+// (a design case repeated with reduced moduli: the repeat's, which its
+// checks and the summary take), not the first, elastic computation the host
+// receives as "ArQ3Orig", "ArSigmaTubshOrig", "ArFQOrig"; the allowables as
+// last computed.
+TEST(FixedDiv2Closing, EndingPassValues) {
     struct Row {
         int table;
         float value;
     };
     // Case 2. Pe of the elastic pass 120 (table 61) and P-hat rim 7 (table 8)
-    // are not shown; sigma 17000 (table 15) and Q3 0.2 (12) are the repeat's.
-    const Row rows[] = {{60, -39.7f}, {10, 28.2f}, {61, 120.0f}, {11, 95.0f},   {8, 7.0f},
-                        {74, -187.8f}, {75, 0.1048f}, {76, 0.0993f}, {77, 18502.0f}, {15, 17000.0f},
-                        {16, 30000.0f}, {87, 1.7903f}, {78, 643.0f}, {18, 16000.0f}, {12, 0.2f}};
+    // are not shown; nor the elastic pass's Q2 -187.8, Q3 0.1048, Fm 0.0993,
+    // sigma 18502, FQ 1.7903 and tau 643 (tables 74-78, 87). The repeat's:
+    // Q2 -190.5 (48), Q3 0.2 (12), Fm 0.1012 (13), sigma 17000 (15), tau Q
+    // 1200 and tau 1 600 (85, 86): FQ = 1200 / 600 = 2, tau as used 1200 (17).
+    const Row rows[] = {{60, -39.7f},   {10, 28.2f},   {61, 120.0f},  {11, 95.0f},    {8, 7.0f},
+                        {74, -187.8f},  {75, 0.1048f}, {76, 0.0993f}, {77, 18502.0f}, {87, 1.7903f},
+                        {78, 643.0f},   {48, -190.5f}, {12, 0.2f},    {13, 0.1012f},  {15, 17000.0f},
+                        {85, 1200.0f},  {86, 600.0f},  {17, 1200.0f}, {16, 30000.0f}, {18, 16000.0f}};
     ClosingFixture f;
     ClosingFixture::analysis(11, {});
     for (const Row& r : rows) ClosingFixture::case_table(r.table, 2) = r.value;
@@ -235,11 +240,11 @@ TEST(FixedDiv2Closing, FirstComputationValues) {
     EXPECT_EQ(f.named("B_MB0094", "Pomega", 2), "28.2");
     EXPECT_EQ(f.named("B_MB0094", "Prim", 2), "-39.7");
     EXPECT_EQ(f.named("B_MB0094", "Pe", 2), "95");
-    // B_MB0051, case 2 (the second mark of each name); 18502 within 30000
-    // and 643 within 16000 carry no mark.
+    // B_MB0051, case 2 (the second mark of each name); 17000 within 30000
+    // and 1200 within 16000 carry no mark.
     const std::pair<const char*, const char*> moment[] = {
-        {"Q2", "-187.8"},       {"Q3", "0.1048"}, {"Fm", "0.0993"}, {"sigma", "18502"},   {"sigma-mark", ""},
-        {"sigma-allow", "30000"}, {"FQ", "1.7903"}, {"tau", "643"},   {"tau-mark", ""}, {"tau-allow", "16000"}};
+        {"Q2", "-190.5"},         {"Q3", "0.2"}, {"Fm", "0.1012"}, {"sigma", "17000"},  {"sigma-mark", ""},
+        {"sigma-allow", "30000"}, {"FQ", "2"},   {"tau", "1200"},  {"tau-mark", ""}, {"tau-allow", "16000"}};
     for (const auto& [name, value] : moment) EXPECT_EQ(f.named("B_MB0051", name, 2), value) << name;
 }
 

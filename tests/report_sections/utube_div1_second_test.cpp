@@ -349,12 +349,14 @@ TEST(UtubeDiv1Second, CheckRows) {
         SecondFixture::cases(utd::kSigmaC, {ch[0], ch[1], ch[2], ch[3]});
         B_UTSR1("DO ", 11);
         // The total-stress row carries a mark after each stress (fields
-        // 15-22), so the check rows start at 24; the legend follows the note.
-        EXPECT_EQ(f.fields("B_MB0132", 24, 4), c.shell_elastic) << c.name;
-        EXPECT_EQ(f.fields("B_MB0132", 28, 4), c.shell_plastic) << c.name;
+        // 15-22), so the check rows start at 24 (25 on the shell page, whose
+        // membrane formula's divisor is field 4); the legend follows the note.
+        EXPECT_EQ(f.field("B_MB0132", 4), "Ds + ts)) Ps") << c.name;
+        EXPECT_EQ(f.fields("B_MB0132", 25, 4), c.shell_elastic) << c.name;
+        EXPECT_EQ(f.fields("B_MB0132", 29, 4), c.shell_plastic) << c.name;
         EXPECT_EQ(f.fields("B_MB0133", 24, 4), c.channel_elastic) << c.name;
         EXPECT_EQ(f.fields("B_MB0133", 28, 4), c.channel_plastic) << c.name;
-        EXPECT_EQ(f.field("B_MB0132", 32), c.shell_note) << c.name;
+        EXPECT_EQ(f.field("B_MB0132", 33), c.shell_note) << c.name;
         EXPECT_EQ(f.field("B_MB0133", 32), c.channel_note) << c.name;
         EXPECT_EQ(f.field("B_MB0133", 33).empty(), c.channel_note.empty()) << c.name;
         const std::string text = f.results_text();
@@ -368,9 +370,10 @@ TEST(UtubeDiv1Second, CheckRows) {
 // A case whose shell modulus the elastic-plastic step reduced keeps the
 // stress of the pass before, while the coefficient and moment pages show the
 // repeat's ks, delta-s and Mp: the shell page prints the operands each case's
-// stress was formed with (fields 43-56: ks, delta-s x 1000, the moment unit
-// and Mp), "-" for a case the differential design does not show; left out
-// (blank fields) where no case was reduced. Case 2 reduced: 0.8 x 29e6 =
+// stress was formed with (fields 46-63: each row's label, ks, delta-s x
+// 1000, the moment unit and Mp), "-" for a case the differential design does
+// not show; left out (blank fields, the labels and the unit's "/" too) where
+// no case was reduced. Case 2 reduced: 0.8 x 29e6 =
 // 23.2e6 psi, factor 0.8; its stress 45000 psi was formed with ks 59564,
 // delta-s 1.68e-5 (0.0168 x 1000) and Mp 1016, the repeat's 47651, 1.34e-5
 // and 903 stand on the other pages.
@@ -391,12 +394,19 @@ TEST(UtubeDiv1Second, ShellOperandsOfTheStressOfAReducedCase) {
         UTUBE_DATA(utd::kSpsS) = 60000.0f;
         B_UTSR1("DO ", 11);
         const Strings blank{"", "", "", ""};
-        EXPECT_EQ(f.fields("B_MB0132", 35, 4), reduced ? Strings({"-", "0.8", "-", "-"}) : blank);
-        EXPECT_EQ(f.fields("B_MB0132", 39, 4), reduced ? Strings({"-", "45000", "-", "-"}) : blank);
-        EXPECT_EQ(f.fields("B_MB0132", 43, 4), reduced ? Strings({"59564", "59564", "59564", "0"}) : blank);
-        EXPECT_EQ(f.fields("B_MB0132", 47, 4), reduced ? Strings({"0.0168", "0.0168", "0.0168", "0"}) : blank);
-        EXPECT_EQ(f.fields("B_MB0132", 53, 4), reduced ? Strings({"1016", "1016", "1016", "0"}) : blank);
-        EXPECT_EQ(f.field("B_MB0132", 51).empty(), !reduced);
+        const auto label = [reduced](const char* text) { return reduced ? std::string(text) : std::string(); };
+        EXPECT_EQ(f.field("B_MB0132", 36), label("Factor E*s / Es ......"));
+        EXPECT_EQ(f.fields("B_MB0132", 37, 4), reduced ? Strings({"-", "0.8", "-", "-"}) : blank);
+        EXPECT_EQ(f.field("B_MB0132", 41), label("from sigma-s .........."));
+        EXPECT_EQ(f.fields("B_MB0132", 42, 4), reduced ? Strings({"-", "45000", "-", "-"}) : blank);
+        EXPECT_EQ(f.field("B_MB0132", 46), label("ks of sigma-s ........"));
+        EXPECT_EQ(f.fields("B_MB0132", 47, 4), reduced ? Strings({"59564", "59564", "59564", "0"}) : blank);
+        EXPECT_EQ(f.field("B_MB0132", 51), label("delta-s x 1000 ......."));
+        EXPECT_EQ(f.fields("B_MB0132", 52, 4), reduced ? Strings({"0.0168", "0.0168", "0.0168", "0"}) : blank);
+        EXPECT_EQ(f.field("B_MB0132", 56), label("Mp,"));
+        EXPECT_EQ(f.field("B_MB0132", 57).empty(), !reduced);
+        EXPECT_EQ(f.field("B_MB0132", 58), label("/"));
+        EXPECT_EQ(f.fields("B_MB0132", 60, 4), reduced ? Strings({"1016", "1016", "1016", "0"}) : blank);
         f.expect_templates_match();
     }
 }
@@ -437,11 +447,13 @@ TEST(UtubeDiv1Second, BandLengthsAndStresses) {
         EXPECT_EQ(f.field("B_MB0133", 1), c.units == 1 ? "in" : "mm");
         EXPECT_EQ(f.field("B_MB0141", 1), "33.33");
         EXPECT_EQ(f.field("B_MB0141", 2), c.reduced);
+        // The membrane stress takes the reduced diameter: its formula says so.
+        EXPECT_EQ(f.field("B_MB0132", 4), "Ds' + ts)) Ps");
         if (c.units == 1) {
-            EXPECT_EQ(f.fields("B_MB0132", 5, 4), (Strings{"0", "1250", "1250", "0"}));  // E00L0200: none in US
+            EXPECT_EQ(f.fields("B_MB0132", 6, 4), (Strings{"0", "1250", "1250", "0"}));  // E00L0200: none in US
             EXPECT_EQ(f.fields("B_MB0133", 10, 4), (Strings{"-900", "450", "-700", "0"}));
         } else {
-            EXPECT_EQ(f.fields("B_MB0132", 5, 4), (Strings{"0", "1250.4", "1250.4", "0"}));
+            EXPECT_EQ(f.fields("B_MB0132", 6, 4), (Strings{"0", "1250.4", "1250.4", "0"}));
         }
         const Strings keys = f.keys();
         const auto reduced = std::find(keys.begin(), keys.end(), "B_MB0141");
@@ -450,10 +462,9 @@ TEST(UtubeDiv1Second, BandLengthsAndStresses) {
         f.expect_templates_match();
     }
     // B_MB0141 is not counted: the shell page after it takes the heading
-    // rhythm of the pages before. The shell page, three lines longer with
-    // the lines of the elastic-plastic step (left out here, no case was
-    // reduced, but its template counts), no longer fits below B_MB0129 and
-    // B_MB0141 and opens a page of its own.
+    // rhythm of the pages before. The shell page's rows of the
+    // elastic-plastic step, labels and all, are blank and left out here (no
+    // case was reduced), so it fits below B_MB0129 and B_MB0141.
     SecondFixture f(1, 1);
     UTUBE_DATA(utd::kReducedDs) = 15.0f;
     B_UTSR1("DO ", 11);
@@ -462,7 +473,7 @@ TEST(UtubeDiv1Second, BandLengthsAndStresses) {
     const Strings outline = zto_outline(f.run.zto_lines(), keys);
     ASSERT_GE(outline.size(), 5u);
     const Strings tail(outline.end() - 5, outline.end());
-    EXPECT_EQ(tail, (Strings{"PB", "B_MB0129", "B_MB0141", "PB", "B_MB0132"}));
+    EXPECT_EQ(tail, (Strings{"B_MB0128", "PB", "B_MB0129", "B_MB0141", "B_MB0132"}));
 }
 
 // The closing pages: B_MB0001 when tubesheet 1's extension needs a

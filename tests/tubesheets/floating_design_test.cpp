@@ -239,7 +239,7 @@ TEST_F(FloatingDesign, RearCodeChangesPeOnTheFrontTubesheet) {
 // h 0.5 in, Pt 500 psi, DL 18 in (|Pe| 500 > 3.2 S mu h / Do = 400, so the
 // shear takes DL): tau = (1 / (4 x 0.25)) (18 / 0.5)(-500) = -18,000 psi
 // against tau max = 0.8 S = 16,000 psi (0.533 Sy = 20,254 for SA-516 70);
-// sigma far above 1.5 S.
+// sigma far above 1.5 S, the check furthest over its allowable.
 TEST_F(FloatingDesign, RatingReportsFailuresOnFirstArrival) {
     for (int units = 1; units <= 2; ++units) {
         const float stress = units == 1 ? 1.0f : kPsiToMpa;
@@ -254,8 +254,13 @@ TEST_F(FloatingDesign, RatingReportsFailuresOnFirstArrival) {
         EXPECT_NEAR(result(ftr::kShearAllowable, 1), 16000 * stress, 0.05f * stress);
         EXPECT_EQ(rec(fts::kCaseGivenFailure), 1.0f);  // the marker of case 1
         EXPECT_EQ(UHXFLT_WORK.iteration_counter, 0);
-        // One line per run (the results file holds both runs).
-        EXPECT_EQ(count("Message,Warning" + message(151, 11)), units) << message_lines();
+        // One line per run (the results file holds both runs): the bending
+        // stress over its allowable is a failed check (783), told by its case.
+        EXPECT_EQ(count("Message,Warning" + message(783, 11)), units) << message_lines();
+        EXPECT_EQ(count("Message,Warning" + message(151, 11)), 0) << message_lines();
+        // The call's outcome: failed, by the check furthest over its allowable.
+        EXPECT_TRUE(floating_last_outcome().failed);
+        EXPECT_EQ(floating_last_outcome().check, FloatingCheck::kBending);
         EXPECT_EQ(count("Message,Warning" + message(361, 11)), units) << message_lines();
         // Told by its case with |tau| and its allowable: case 1, 18,000
         // against 16,000 psi.

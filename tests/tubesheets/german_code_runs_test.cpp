@@ -421,8 +421,11 @@ TEST_F(TubesheetMawp, GivenThicknessAndOtherTypes) {
     EXPECT_FLOAT_EQ(MAWP_TABLE(124, 3), 0);
 }
 
-// The MAWP of a floating tubesheet as built, from the design cases the
-// analysis left (its page, B_RL0114, prints the same rows). Rear side, plate
+// The MAWP of a floating tubesheet as built is the rating the tubesheet
+// driver found (here 375 psi shell side, 500 psi tube side), and none before
+// it has rated the plate; the MAP of the new plate at the test temperature
+// comes from the design cases the analysis left (its page, B_RL0114, prints
+// the same rows). Rear side, plate
 // h 1.0 in less allowances ct = cs' = 0.125 in, h'g 0.0625 in; S 20,000 psi
 // at design and test temperature (ratio 1):
 //   case 1 (Ps 0, Pt 200): sigma 10,000 / 30,000, tau 2,000 / 16,000:
@@ -430,11 +433,11 @@ TEST_F(TubesheetMawp, GivenThicknessAndOtherTypes) {
 //   case 2 (Ps 150, Pt 0): sigma -12,000, tau -1,500: min(2.5, 10.667) = 2.5;
 //   case 3 (Ps 150, Pt 200): sigma 6,000, tau 500: min(5.0, 32.0) = 5.0;
 //   case 4 (no pressure): no stress, no ratio.
-// lambda = 2.5 (case 2): MAWP shell side 2.5 x 150 = 375 psi, tube side
-// 2.5 x 200 = 500 psi. The new plate at the test temperature: h' 0.9375 ->
+// lambda = 2.5 (case 2). The new plate at the test temperature: h' 0.9375 ->
 // 1.1875 in, sigma x (0.9375/1.1875)^2 = sigma / 1.604444, tau x 1.0/1.25:
 // case 2: 30,000 / (12,000 / 1.604444) = 4.011111 (shear 13.33), case 1
-// 4.8133, case 3 8.0222: lambda' = 4.011111, MAP 601.667 and 802.222 psi.
+// 4.8133, case 3 8.0222: lambda' = 4.011111; MAP = MAWP x lambda'/lambda =
+// 375 x 1.604444 = 601.667 and 500 x 1.604444 = 802.222 psi.
 // SI: lengths x 25.4, stresses x 0.00689476, the same factors.
 TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
     struct Row {
@@ -464,13 +467,24 @@ TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
             FTR(ftr::kThickness, 1, 2, k) = 1.0f * len;
             FTR(ftr::kHgPrime, 1, 2, k) = 0.0625f * len;
         }
+        const float mawp_s = 375 * stress, mawp_t = 500 * stress, map_s = 601.6667f * stress, map_t = 802.2222f * stress;
+        // Not rated yet: rows 12 and 125 keep the TEMA values.
+        FLOATING_BUILT_MAWP = {};
+        B_TSMAWP(1.0f * len, 1.25f * len, 0.125f * len, 0.125f * len, 12);
+        const float tema = MAWP_TABLE(125, 3);
+        EXPECT_GT(tema, 0.0f) << si;
+        EXPECT_FLOAT_EQ(MAWP_TABLE(12, 3), tema) << si;
+        FloatingRating& rating = FLOATING_BUILT_MAWP.side[1].rating;
+        rating.rated = true;
+        rating.shell.mawp = mawp_s;
+        rating.tube.mawp = mawp_t;
         B_TSMAWP(1.0f * len, 1.25f * len, 0.125f * len, 0.125f * len, 12);
         const FloatingBuiltMawp& m = FLOATING_BUILT_MAWP.side[1];
+        EXPECT_FLOAT_EQ(m.rating.shell.mawp, mawp_s) << si;
         EXPECT_NEAR(m.factor, 2.5f, 1e-5f) << si;
         EXPECT_FLOAT_EQ(m.governing_case, 2) << si;
         EXPECT_NEAR(m.cold_factor, 4.011111f, 2e-5f) << si;
         EXPECT_FLOAT_EQ(m.cold_case, 2) << si;
-        const float mawp_s = 375 * stress, mawp_t = 500 * stress, map_s = 601.6667f * stress, map_t = 802.2222f * stress;
         EXPECT_NEAR(MAWP_TABLE(12, 3), mawp_s, mawp_s * 2e-5f) << si;
         EXPECT_NEAR(MAWP_TABLE(12, 6), map_s, map_s * 2e-5f) << si;
         EXPECT_NEAR(MAWP_TABLE(125, 3), mawp_t, mawp_t * 2e-5f) << si;

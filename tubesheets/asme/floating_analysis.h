@@ -25,11 +25,14 @@
 // was.
 void B_UHXFLT(const float& code, float& thickness, std::int64_t& flag);
 
-// While set, a design run (no given thickness) records none of the failures
-// of its stored cases (the shell, channel, bending, shear and tube
-// findings): the tubesheet driver sets it over its passes, whose plates its
-// own rules may still thicken, and runs the analysis once more on the plates
-// built, whose findings are recorded (floating_at_built_plates). A rating run
-// records them always. Cleared by the run reset.
+// What the last call of B_UHXFLT found (FloatingOutcome).
+const FloatingOutcome& floating_last_outcome();
+
+// While set, a run records none of the failures of its stored cases (the
+// shell, channel, bending, shear and tube findings) nor its tube-joint
+// check: the tubesheet driver sets it over its passes, whose plates its own
+// rules may still thicken and whose flange loads may still change, and runs
+// the analysis once more on the plates built, whose findings are recorded
+// (floating_at_built_plates). Cleared by the run reset.
 void floating_defer_case_findings(bool defer);
 

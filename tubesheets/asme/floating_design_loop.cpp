@@ -45,6 +45,7 @@ constexpr float kBucklingNearInches = 0.1f; // buckling thickness this close to 
 enum class Next { kAnalysis, kMaterial, kThickness, kSweep, kResults, kFinal };
 
 FloatingAnalysisWork& work() { return UHXFLT_WORK; }
+FloatingOutcome g_outcome;  // what the call found (floating_last_outcome)
 float& rec(int word) { return COMPONENT_RECORD(word); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 bool rating() { return UHXFLT_WORK.given_thickness > 0.0f; }
@@ -88,7 +89,10 @@ void sweep(float& thickness) {
     TS_METAL_TEMP(tmt::kFloatingHeadFirst + 2) = w.tube_pressure_min;
     TS_METAL_TEMP(tmt::kFloatingHeadFirst + 3) = w.shell_pressure_min;
     for (std::int64_t k = 1; k <= w.case_count; ++k)
-        if (floating_case_evaluated(k)) floating_evaluate_case(k, thickness);
+        if (floating_case_evaluated(k)) {
+            floating_evaluate_case(k, thickness);
+            g_outcome.cases |= std::int64_t{1} << (k - 1);
+        }
 }
 
 // The governing case: the largest required thickness for bending or shear.
@@ -274,46 +278,78 @@ void result_lines() {
                                                               w.h_control, whole_number(w.reported_design_option)});
 }
 
-// Whether a design run leaves its case findings to the run on the plate
-// built (floating_defer_case_findings).
+// Whether a run leaves its case findings to the run on the plate built
+// (floating_defer_case_findings).
 bool g_defer_findings = false;
-const RunReset reset_defer_findings{[] { g_defer_findings = false; }};
+const RunReset reset_defer_findings{[] {
+    g_defer_findings = false;
+    g_outcome = {};
+}};
 
-// Failures of the stored cases. Tube findings go to the tubes (component 38)
-// for either tubesheet.
-void messages() {
-    if (g_defer_findings && !rating()) return;
+// A failed check of the call, kept when it is further over its allowable
+// than the one kept.
+void note_failure(FloatingCheck check, const WorstCase& worst) {
+    if (!worst.found()) return;
+    const float ratio = worst.allowable > 0.0f ? std::fabs(worst.value) / worst.allowable : 0.0f;
+    if (g_outcome.failed && !(ratio > g_outcome.ratio)) return;
+    g_outcome.failed = true;
+    g_outcome.check = check;
+    g_outcome.load_case = worst.load_case;
+    g_outcome.ratio = ratio;
+}
+
+// The checks of the stored cases, each over its allowable told once, by its
+// case of the largest ratio, with that case's stress and allowable.
+struct CaseChecks {
+    WorstCase bending, shear, tube_stress, buckling, shell, channel;
+};
+CaseChecks case_checks() {
     const FloatingAnalysisWork& w = work();
     const std::int64_t s = w.side;
-    const float code = w.code;
     const bool channel_checked = s == 1 || FLOATING_TUBESHEET_RESULTS.rear_letter == 'A';
-    // Each check over its allowable is told once, by its case of the largest
-    // ratio, with that case's stress and allowable.
-    WorstCase shell, shear, tube_stress, buckling;
+    CaseChecks c;
     for (std::int64_t q = 1; q <= kFloatingSlots; ++q)
         for (std::int64_t k = 1; k <= w.case_count; ++k) {
             auto r = [&](int array) { return FTR(array, q, s, k); };
-            if (r(ftr::kShellStress) > r(ftr::kShellAllowable)) shell.offer(r(ftr::kShellStress), r(ftr::kShellAllowable), k);
+            if (r(ftr::kShellStress) > r(ftr::kShellAllowable)) c.shell.offer(r(ftr::kShellStress), r(ftr::kShellAllowable), k);
+            // A channel stress over its allowable (1.5 Sc, or SPS,c) fails.
             if (channel_checked && r(ftr::kChannelStress) > r(ftr::kChannelAllowable))
-                B_MESSAG(msg::kUhxChannelFlagged, msg::kWarning, 0, 0, 0, r(ftr::kChannelStress), r(ftr::kChannelAllowable),
-                         0.0f, 0.0f);
+                c.channel.offer(r(ftr::kChannelStress), r(ftr::kChannelAllowable), k);
             if (std::fabs(r(ftr::kBendingStress)) > r(ftr::kBendingAllowable) + w.stress_tolerance)
-                B_MESSAG(msg::kTubesheetFailureFlag, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+                c.bending.offer(std::fabs(r(ftr::kBendingStress)), r(ftr::kBendingAllowable), k);
             if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
-                shear.offer(std::fabs(r(ftr::kShearStress)), r(ftr::kShearAllowable), k);
+                c.shear.offer(std::fabs(r(ftr::kShearStress)), r(ftr::kShearAllowable), k);
             // The tube-stress tables mark their rows by the same checks.
             for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
                 if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
-                    tube_stress.offer(std::fabs(r(array)), r(ftr::kTubeAllowable), k);
+                    c.tube_stress.offer(std::fabs(r(array)), r(ftr::kTubeAllowable), k);
                 if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
-                    buckling.offer(std::fabs(r(array)), r(ftr::kFtMax), k);
+                    c.buckling.offer(std::fabs(r(array)), r(ftr::kFtMax), k);
             }
         }
-    record_case_message(msg::kUhxShellAboveAllowable, msg::kWarning, shell);
-    record_case_message(msg::kTubesheetShearAbove, msg::kWarning, shear);
+    return c;
+}
+
+// Failures of the stored cases, kept for the call's outcome and recorded
+// unless the run leaves them to the run on the plate built. Tube findings go
+// to the tubes (component 38) for either tubesheet.
+void messages() {
+    const CaseChecks c = case_checks();
+    note_failure(FloatingCheck::kBending, c.bending);
+    note_failure(FloatingCheck::kShear, c.shear);
+    note_failure(FloatingCheck::kTubeStress, c.tube_stress);
+    note_failure(FloatingCheck::kTubeBuckling, c.buckling);
+    note_failure(FloatingCheck::kShell, c.shell);
+    note_failure(FloatingCheck::kChannel, c.channel);
+    if (g_defer_findings) return;
+    const float code = work().code;
+    record_case_message(msg::kUhxShellAboveAllowable, msg::kWarning, c.shell);
+    record_case_message(msg::kChannelTotalStressAbove, msg::kWarning, c.channel);
+    record_case_message(msg::kTubesheetBendingAbove, msg::kWarning, c.bending);
+    record_case_message(msg::kTubesheetShearAbove, msg::kWarning, c.shear);
     CURRENT_COMPONENT() = comp::kTubes;
-    record_case_message(msg::kTubeStressAboveAllowable, msg::kWarning, tube_stress);
-    record_case_message(msg::kTubeBucklingAboveLimit, msg::kWarning, buckling);
+    record_case_message(msg::kTubeStressAboveAllowable, msg::kWarning, c.tube_stress);
+    record_case_message(msg::kTubeBucklingAboveLimit, msg::kWarning, c.buckling);
     CURRENT_COMPONENT() = code;
 }
 
@@ -398,7 +434,7 @@ void final_step() {
     // The tube-joint check is a finding of the plate built: a design pass
     // on a trial plate leaves it, as its case findings, to the analysis of
     // the plate built (its expanded length is that plate's, not the trial's).
-    if (s == 1 && !(g_defer_findings && !rating())) {
+    if (s == 1 && !g_defer_findings) {
         float largest = 0.0f;
         for (std::int64_t q = 1; q <= kFloatingSlots; ++q)
             for (std::int64_t k = 1; k <= 7; ++k) largest = std::max(largest, FTR(ftr::kTubeLoad, q, s, k));
@@ -410,7 +446,13 @@ void final_step() {
         B_TSFXVAL(w.joint_code, w.tube_diameter, w.tube_wall, w.yield_ratio, d.tube_yield, d.tubesheet_yield, fe,
                   d.tube_allowable, area, first_factors, first_loads, largest, second_loads, second_factors,
                   first_failed, second_failed, temperature, rec(fts::kExpandedLength), joint_factor);
-        if (first_failed == 1 || second_failed == 1) CURRENT_COMPONENT() = comp::kTubes;
+        if (first_failed == 1 || second_failed == 1) {
+            CURRENT_COMPONENT() = comp::kTubes;
+            if (!g_outcome.failed) {
+                g_outcome.failed = true;
+                g_outcome.check = FloatingCheck::kTubeJoint;
+            }
+        }
     }
     const float oper = std::max({TSR_ASME_TABLE(1, s), TSR_ASME_TABLE(2, s), TSR_ASME_TABLE(3, s)});
     const float gasket = std::max({TSR_ASME_TABLE(4, s), TSR_ASME_TABLE(5, s), TSR_ASME_TABLE(6, s)});
@@ -425,6 +467,8 @@ void floating_design_loop(float& thickness, std::int64_t& flag) {
     FloatingAnalysisWork& w = work();
     w.thickenings = 0;
     w.raises = 0;
+    g_outcome = {};
+    g_outcome.ran = true;
     Next next = Next::kAnalysis;
     for (;;) {
         switch (next) {
@@ -456,4 +500,6 @@ void floating_design_loop(float& thickness, std::int64_t& flag) {
 }
 
 void floating_defer_case_findings(bool defer) { g_defer_findings = defer; }
+
+const FloatingOutcome& floating_last_outcome() { return g_outcome; }
 

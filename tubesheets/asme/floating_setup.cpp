@@ -124,6 +124,11 @@ void replace_load(std::int64_t load_case, std::int64_t side, float value) {
     if (value > 0.0f) TSR_ASME_TABLE(load_case, side) = value;
 }
 
+// The factor a rating's trial takes the flange loads of the flanges built
+// with (floating_trial_flange_loads); 1 in a run of its own.
+float g_flange_load_factor = 1.0f;
+const RunReset reset_flange_load_factor{[] { g_flange_load_factor = 1.0f; }};
+
 // The flange-load table W(s, k) of the side and the replacements of
 // the gasketed letters.
 void flange_load_table(char front, char rear) {
@@ -166,6 +171,10 @@ void flange_load_table(char front, char rear) {
             for (std::int64_t k = 5; k <= kFloatingCases; ++k) replace_load(k, 2, w70);
         }
     }
+    // A trial at a pressure above the design's takes the flanges' loads
+    // raised with it: their operating bolt loads go with the pressure.
+    if (g_flange_load_factor != 1.0f)
+        for (std::int64_t k = 1; k <= kFloatingCases; ++k) TSR_ASME_TABLE(k, w.side) *= g_flange_load_factor;
     if (item_given(in::kTubesheetFlangeOperatingLoad)) {
         for (std::int64_t k = 1; k <= 4; ++k) TSR_ASME_TABLE(k, 1) = TSR_ASME_TABLE(k,
                                                              2) = RAW_INPUT(in::kTubesheetFlangeOperatingLoad);
@@ -798,6 +807,8 @@ bool floating_case_evaluated(std::int64_t load_case) {
     const bool design_cases = RAW_INPUT(in::kTestConditionDesign) != 2.0f || load_case == 1 || load_case == 2;
     return pressure_cases && design_cases;
 }
+
+void floating_trial_flange_loads(float factor) { g_flange_load_factor = factor > 0.0f ? factor : 1.0f; }
 
 bool floating_entry(float tubesheet) {
     // A rear tubesheet needs a UHX-14 configuration: an integral head (4) or a

@@ -20,6 +20,10 @@
 //   gaskets_and_flange_load   gasket diameters, W, C
 //   flange_load_table         W of the cases; the design option
 bool floating_entry(float tubesheet);
+// The flange loads a rating's trial takes: those of the flanges built times
+// `factor` (the trial pressure over the design pressure, at least 1; a load
+// given in the input stays as given). 1 restores the loads of the run.
+void floating_trial_flange_loads(float factor);
 // Start of an analysis, in this order:
 //   clear_start_words        band, failure marker, stress words, gamma
 //   allowances_and_factors   c_t, c_s, stress-limit factors, given thickness

@@ -65,6 +65,20 @@ struct FloatingProperties {
     float shear_limit = 0;             // tau max = 0.8 S, at most 0.533 Sy
 };
 
+// What the last call of B_UHXFLT found: whether it ran its cases, and
+// whether a check of a case it stored failed (in a run that records its
+// findings, the tube-joint check too); of the failed checks, the one furthest
+// over its allowable, with its case (the tube-joint check governs only where
+// nothing else failed).
+struct FloatingOutcome {
+    bool ran = false;
+    bool failed = false;
+    FloatingCheck check = FloatingCheck::kNone;
+    std::int64_t load_case = 0;
+    float ratio = 0.0f;  // stress / allowable of the check kept
+    std::int64_t cases = 0;  // the cases evaluated, case k as bit k - 1
+};
+
 // The words the analysis keeps between its steps and its later passes. All
 // start at 0 in every run (run reset).
 struct FloatingAnalysisWork {

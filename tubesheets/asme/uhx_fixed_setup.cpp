@@ -900,6 +900,46 @@ void host_case_inputs(std::int64_t c) {
     w.ps = UHX_CASE_TABLE.ps(c);
 }
 
+// A case the user names with its own temperatures (the host's operating
+// cases) is analysed at them: its tubes, shell (band) and channel take their
+// moduli, allowable stresses and yield strengths at the case's tube-side and
+// shell-side metal temperatures, not at the run's operating ones. A value
+// of the operating set was looked up at `t_set`; the case's is looked up at
+// `t_case`, with the same notes (group, welded product) applied to it.
+float at_case(float set_value, std::int64_t kind, float material, float t_set, float t_case, float component) {
+    if (!(material > 0.0f) || t_case == t_set) return set_value;
+    const float base = look(kind, material, t_set, component);
+    const float value = look(kind, material, t_case, component);
+    return base > 0.0f && value > 0.0f ? set_value * value / base : set_value;
+}
+void host_case_properties(std::int64_t c) {
+    UhxFixedWork& w = work();
+    const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
+    if (!host_cases || c <= w.nbase) return;
+    const UhxMaterialSet& o = w.operating;
+    const float tube_t = w.tube_temp_case, shell_t = w.shell_temp_case;
+    const float comp_no = static_cast<float>(w.comp), channel_comp = comp_no - 9.0f;
+    const float t_tube = rec(uxr::kTubeMetal), t_shell = rec(uxr::kShellMetal);
+    const float t_channel = rec(uxr::kChannelMetalOperating);
+    const float tube = comp::kTubes;
+    w.tube_modulus_case = at_case(o.tube_modulus, prop::kModulus, w.tube_material, t_tube, tube_t, comp_no);
+    if (given(in::kTubeModulus)) w.tube_modulus_case = o.tube_modulus;
+    rec(uxr::kEs) = rec(uxr::kEsMain) = at_case(o.shell_modulus, prop::kModulus, w.shell_material, t_shell, shell_t, comp_no);
+    rec(uxr::kBandModulus) = at_case(o.band_modulus, prop::kModulus, w.band_material, t_shell, shell_t, comp_no);
+    if (rec(uxr::kBandModulus) > 0.0f) rec(uxr::kEs) = rec(uxr::kBandModulus);
+    rec(uxr::kEc) = at_case(o.channel_modulus, prop::kModulus, w.channel_material, t_channel, tube_t, channel_comp);
+    rec(uxr::kTubeAllowable) = at_case(o.tube_allowable, prop::kAllowable, w.tube_material, t_tube, tube_t, tube);
+    rec(uxr::kShellAllowable) = rec(uxr::kShellAllowableMain) =
+        at_case(o.shell_allowable, prop::kAllowable, w.shell_material, t_shell, shell_t, comp_no);
+    rec(uxr::kBandAllowable) = at_case(o.band_allowable, prop::kAllowable, w.band_material, t_shell, shell_t, comp_no);
+    if (rec(uxr::kBandAllowable) > 0.0f) rec(uxr::kShellAllowable) = rec(uxr::kBandAllowable);
+    rec(uxr::kChannelAllowable) =
+        at_case(o.channel_allowable, prop::kAllowable, w.channel_material, t_channel, tube_t, comp_no);
+    const float shell_yield = at_case(o.shell_yield, prop::kYield, w.shell_material, t_shell, shell_t, comp_no);
+    rec(uxr::kShellYield) = shell_yield;
+    w.shell_yield_twice = 2.0f * shell_yield;
+}
+
 // Material set of the case: design values for the design cases (all cases
 // with input item 156 = 2), operating values above.
 void case_material_set(std::int64_t c) {
@@ -933,6 +973,7 @@ void case_material_set(std::int64_t c) {
     rec(uxr::kSps) = 2.0f * m.tubesheet_yield;
     rec(uxr::kShellYield) = m.shell_yield;
     w.shell_yield_twice = 2.0f * m.shell_yield;
+    if (c > w.ncsel) host_case_properties(c);
     rec(uxr::kTauAll) = shear_allowable(rec(uxr::kTubesheetAllowable));
 }
 

@@ -34,6 +34,7 @@
 #include "flanges/floating_head_flange.h"
 #include "tubesheets/drivers/channel_resize.h"
 #include "tubesheets/drivers/driver_records.h"
+#include "tubesheets/drivers/floating_plate_rating.h"
 #include "tubesheets/shared/removable_tubesheet_layout.h"
 
 namespace {
@@ -585,19 +586,18 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
 }
 
 bool floating_at_built_plates() {
-    bool again = false;
-    for (int s = 1; s <= 2; ++s) {
-        const int plate = s == 1 ? kFront : kRear;
-        const int given_slot = s == 1 ? comp::kFrontCladding : comp::kRearCladding;
-        if (S.floating_ran[s - 1] && !(ZDIMH(given_slot) > 0.0f) && ZTKS(plate) > 0.0f) again = true;
-    }
-    if (!again) return false;
+    if (!S.floating_ran[0] && !S.floating_ran[1]) return false;
     // The built plates as given ones (rating): each side's thickness less
     // the analysis's own allowances.
     const float given_front = ZDIMH(comp::kFrontCladding), given_rear = ZDIMH(comp::kRearCladding);
-    if (S.floating_ran[0] && !(given_front > 0.0f)) ZDIMH(comp::kFrontCladding) = ZTKS(kFront);
-    if (S.floating_ran[1] && !(given_rear > 0.0f)) ZDIMH(comp::kRearCladding) = ZTKS(kRear);
+    if (S.floating_ran[0] && !(given_front > 0.0f) && ZTKS(kFront) > 0.0f) ZDIMH(comp::kFrontCladding) = ZTKS(kFront);
+    if (S.floating_ran[1] && !(given_rear > 0.0f) && ZTKS(kRear) > 0.0f) ZDIMH(comp::kRearCladding) = ZTKS(kRear);
     const float saved_component = CURRENT_COMPONENT();
+    // Each side's MAWP, from the analysis of the plates built at trial
+    // pressures; then the run at the design pressures, whose results,
+    // findings and pages are the run's.
+    for (int s = 1; s <= 2; ++s)
+        if (S.floating_ran[s - 1]) rate_floating_plate(s, routines.floating);
     std::int64_t flag = 0;
     float thickness = 0.0f;
     if (S.floating_ran[0]) {

@@ -36,10 +36,13 @@ void B_STSTMA(const float& front_given, const float& front_shell_allowance, cons
 
 // The routines B_STSTMA calls, replaceable by tests.
 // After the tubesheet driver has settled the plates: the floating-head
-// analysis of each designed tubesheet runs again on the plate built (its
-// own rules may have built it thicker than the analysis found), as a given
-// plate, so that its results, stored sections, pages, transfer values,
-// findings and MAWP are those of the plate built. True when it ran again.
+// analysis of each tubesheet runs again on the plate built (its own rules
+// may have built it thicker than the analysis found, and the flange loads of
+// the last pass are those of the flanges built), as a given plate: first at
+// trial pressures, for each side's MAWP (floating_plate_rating.h), then at
+// the design pressures, so that its results, stored sections, pages,
+// transfer values and findings are those of the plate built. True when it
+// ran again.
 bool floating_at_built_plates();
 
 // After the plates are settled: each side of the U-tube tubesheet takes as

@@ -1053,9 +1053,10 @@ bool design_pass(std::int64_t& flag) {
 }
 
 // The MAWP of the removable bundle's tubesheets is that of the plates
-// built: once the passes have settled the plates, a floating-head tubesheet
-// built thicker than its analysis found is analysed again as built, and the
-// MAWP of both tubesheets follows from the plates built.
+// built: once the passes have settled the plates, each floating-head
+// tubesheet is analysed again as built (rated at trial pressures, then run
+// at the design pressures), and the MAWP of both tubesheets, given or
+// designed, follows from the plates built.
 void built_plate_mawp() {
     const int type = exchanger_type();
     if (type == exch::kFixed || type >= exch::kNoBundle || !present(kFront)) return;
@@ -1066,9 +1067,11 @@ void built_plate_mawp() {
     if (rear_index() == 7) return;
     const Side& f = S.side[0];
     const Side& r = S.side[1];
-    if (S.given_f == 0) routines.mawp(ZTKS(kFront) - f.aT - f.aS, ZTKS(kFront), f.aT, f.aS, static_cast<float>(kFront));
-    if (S.given_r == 0 && ZTKS(kRear) > 0.0f)
-        routines.mawp(ZTKS(kRear) - r.aT - r.aS, ZTKS(kRear), r.aT, r.aS, static_cast<float>(kRear));
+    routines.mawp(S.given_f == 0 ? ZTKS(kFront) - f.aT - f.aS : f.hC, ZTKS(kFront), f.aT, f.aS,
+                  static_cast<float>(kFront));
+    if (ZTKS(kRear) > 0.0f)
+        routines.mawp(S.given_r == 0 ? ZTKS(kRear) - r.aT - r.aS : r.hC, ZTKS(kRear), r.aT, r.aS,
+                      static_cast<float>(kRear));
 }
 
 }  // namespace

@@ -335,25 +335,30 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         }
     }
 
-    // ASME UHX-14 floating tubesheet, from the analysis's design cases at
-    // the plate built (the driver runs the analysis again on a plate built
-    // thicker than it found): every term of the bending and shear stresses
-    // is linear in the pressures, so the design pressures scaled together by
-    // the least factor of allowable over stress reach an allowable first.
+    // ASME UHX-14 floating tubesheet: the MAWP of each side is the rating the
+    // tubesheet driver found by running the analysis of the plate built at
+    // trial pressures (none before the plates are built); the MAP of the
+    // cold, new plate from the analysis's design cases at the plate built.
     const int s = comp - 10;
     float p1 = 0.0f, p2 = 0.0f;
     bool analysed = false;
     if (s == 1 || s == 2) {
         const float room_ratio =
             area(rts::kAllowable) > 0.0f ? area(rts::kRoomAllowable) / area(rts::kAllowable) : 0.0f;
-        const FloatingBuiltMawp m = floating_built_mawp(s, tube_allowance + shell_allowance, room_ratio);
+        FloatingBuiltMawp m = floating_built_mawp(s, tube_allowance + shell_allowance, room_ratio);
+        m.rating = FLOATING_BUILT_MAWP.side[s - 1].rating;
+        // The new, cold plate holds the ratings times its margin over the
+        // plate built: lambda' / lambda.
+        const float margin = m.factor > 0.0f ? m.cold_factor / m.factor : 0.0f;
+        m.map_shell = margin * m.rating.shell.mawp;
+        m.map_tube = margin * m.rating.tube.mawp;
         FLOATING_BUILT_MAWP.side[s - 1] = m;
-        analysed = m.factor > 0.0f;
-        p1 = m.mawp_shell;
+        analysed = m.rating.rated;
+        p1 = m.rating.shell.mawp;
         p2 = m.map_shell;
         if (analysed) {
-            MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable), m.mawp_tube,
-                 area(rts::kRoomTemperature), area(rts::kRoomAllowable), m.map_tube);
+            MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable),
+                 m.rating.tube.mawp, area(rts::kRoomTemperature), area(rts::kRoomAllowable), m.map_tube);
         }
     }
     if (selection2) {
@@ -410,6 +415,8 @@ FloatingBuiltMawp floating_built_mawp(int side, float allowances, float room_rat
             least = factor;
             m.governing_case = static_cast<float>(k);
         }
+        m.ratio[k - 1] = factor;
+        m.cold_ratio[k - 1] = cold;
         if (cold > 0.0f && (least_cold == 0.0f || cold < least_cold)) {
             least_cold = cold;
             m.cold_case = static_cast<float>(k);
@@ -417,9 +424,5 @@ FloatingBuiltMawp floating_built_mawp(int side, float allowances, float room_rat
     }
     m.factor = least;
     m.cold_factor = least_cold;
-    m.mawp_shell = least * m.shell_pressure;
-    m.mawp_tube = least * m.tube_pressure;
-    m.map_shell = least_cold * m.shell_pressure;
-    m.map_tube = least_cold * m.tube_pressure;
     return m;
 }

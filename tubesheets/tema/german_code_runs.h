@@ -25,7 +25,7 @@ void B_TSTEM2(const float& front_total, const float& front_shell_allowance, cons
 void B_TSMAWP(const float& given, const float& total, const float& tube_allowance, const float& shell_allowance,
               const float& component);
 
-// The MAWP of floating tubesheet `side` (1 front, 2 rear) from the design
+// The MAP of floating tubesheet `side` (1 front, 2 rear) from the design
 // cases the analysis left in FLOATING_TUBESHEET_RESULTS (the plate built):
 // see FloatingBuiltMawp. `allowances` ct + cs', `room_ratio` S at the test
 // temperature over S. A side the analysis never reached gives factor 0.
