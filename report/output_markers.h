@@ -2,10 +2,11 @@
 //
 // The report of a run is appended to `<work folder><job>.ZTO` (OUTPUT.ZTO
 // when the job name is empty): form pages (report/form_pages.h) and marker
-// lines, every line ending in CR LF. The file is opened, appended to and
-// closed for every page and every marker, and never truncated, so a viewer
-// may read it while the run goes on. A page goes out in one write, with the
-// page break held for it.
+// lines, every line ending in CR LF. The file is opened at its first page or
+// marker and held open for appending to the run's end, never truncated, so a
+// viewer may read it while the run goes on. A page goes out in one write,
+// with the page break held for it. A write that fails is told to the host
+// (`platform_output_failed`) once a run: the report is then not whole.
 //
 // Marker lines:
 //   write_page_break       "------------------------------ Page Break ------------------------------"
@@ -77,7 +78,7 @@ void put_report_line(std::FILE* file, std::string_view line);
 
 // The formatted output file for appending one page or marker; what is
 // written goes out in one piece. The file stays open until the run ends
-// (`close_report_output`), the report path changes or no longer names it.
+// (`close_report_output`) or the report path changes.
 class ReportAppend {
 public:
     ReportAppend();

@@ -53,27 +53,37 @@ TEST(OutputMarkers, SectionNamesAsFarAsTheirLength) {
                                         "[Section Start] " + std::string(255, 'S'), "[Section Start] "}));
 }
 
-// The file stays open between appends; one removed, renamed away or replaced
-// since the last append is written at its path again, as an append opening
-// the path itself would.
-TEST(OutputMarkers, AReportFileRemovedOrReplacedIsOpenedAnew) {
+// The file stays open from its first append to the run's end: what follows
+// goes to the file the report began in, even when its name was taken away
+// meanwhile; a run that ends lets it go, and the next opens the path anew.
+TEST(OutputMarkers, TheReportIsHeldOpenToTheRunsEnd) {
     ReportRun run;
     write_section_start("First", 5);
-    std::filesystem::remove(run.zto_path());
+    std::filesystem::rename(run.zto_path(), run.work + "AWAY.ZTO");
+    write_section_end();
+    EXPECT_EQ(read_file(run.work + "AWAY.ZTO"), "[Section Start] First\r\n[Section End]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(run.zto_path()));
+
+    close_report_output();
     write_section_start("Second", 6);
     EXPECT_EQ(run.zto(), "[Section Start] Second\r\n");
+    EXPECT_TRUE(host_lines().empty());
+}
 
-    std::filesystem::rename(run.zto_path(), run.work + "AWAY.ZTO");
-    write_section_start("Third", 5);
-    EXPECT_EQ(run.zto(), "[Section Start] Third\r\n");
-    EXPECT_EQ(read_file(run.work + "AWAY.ZTO"), "[Section Start] Second\r\n");
-
-    write_file(run.work + "NEW.ZTO", "REPLACED\r\n");
-    std::filesystem::rename(run.work + "NEW.ZTO", run.zto_path());
+// A report that the file system does not take whole (a full disk: /dev/full
+// answers every write so) is told to the host once, with its path and the
+// system's reason; the run goes on.
+TEST(OutputMarkers, AWriteThatFailsIsToldOnceWithThePathAndReason) {
+    ReportRun run;
+    std::filesystem::create_symlink("/dev/full", run.zto_path());
+    write_section_start("DetFlanges", 10);
+    write_page_break();
     write_section_end();
-    EXPECT_EQ(run.zto(), "REPLACED\r\n[Section End]\r\n");
-    write_section_end();
-    EXPECT_EQ(run.zto(), "REPLACED\r\n[Section End]\r\n[Section End]\r\n");
+    close_report_output();
+    std::vector<std::string> told;
+    for (const auto& l : host_lines())
+        if (l.channel == HOST_OUTPUT_FAILED) told.push_back(l.text);
+    EXPECT_EQ(told, (std::vector<std::string>{run.zto_path() + ": No space left on device"}));
 }
 
 TEST(OutputMarkers, AnEmptyJobNameWritesOutputZto) {
