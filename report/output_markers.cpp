@@ -72,9 +72,16 @@ struct OpenReport {
 OpenReport g_report;
 // Whether a failed write of the report was told to the host in this run.
 bool g_report_failure_told = false;
+// Within a design run the pages and markers are gathered and go to the file
+// in blocks of about this size (a page each cost a write of its own); out of
+// a run each goes at once, so a page routine's caller reads it back.
+constexpr std::size_t kReportBlockBytes = 64 * 1024;
+bool g_report_in_blocks = false;
+std::string g_report_pending;
 const RunReset reset_open_report{[] {
     close_report_output();
     g_report_failure_told = false;
+    g_report_in_blocks = false;
 }};
 
 // A page or marker that did not reach the file whole: the report is cut, and
@@ -85,9 +92,39 @@ void tell_report_failure(const std::string& path, int error) {
     platform_output_failed(path.c_str(), error != 0 ? error : EIO);
 }
 
+// Writes `text` whole to the report held open; false (the host told) when
+// the file does not take it.
+bool write_report_bytes(std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(g_report.fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            tell_report_failure(g_report.path, put < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// The gathered pages to the file.
+void flush_report_blocks() {
+    if (g_report.fd >= 0 && !g_report_pending.empty()) write_report_bytes(g_report_pending);
+    g_report_pending.clear();
+}
+
 }  // namespace
 
+void flush_report_output() { flush_report_blocks(); }
+
+void write_report_in_blocks(bool on) {
+    if (!on) flush_report_blocks();
+    g_report_in_blocks = on;
+}
+
 void close_report_output() {
+    flush_report_blocks();
     if (g_report.fd >= 0 && ::close(g_report.fd) != 0) tell_report_failure(g_report.path, errno);
     g_report = OpenReport{};
 }
@@ -106,16 +143,11 @@ ReportAppend::~ReportAppend() = default;
 
 bool ReportAppend::write(std::string_view text) {
     if (fd_ < 0) return false;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd_, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            tell_report_failure(g_report.path, put < 0 ? errno : ENOSPC);
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
+    if (!g_report_in_blocks) return write_report_bytes(text);
+    // A block that fails later is told to the host then: the run's report
+    // is not whole either way.
+    g_report_pending.append(text);
+    if (g_report_pending.size() >= kReportBlockBytes) flush_report_blocks();
     return true;
 }
 

@@ -86,6 +86,33 @@ TEST(OutputMarkers, AWriteThatFailsIsToldOnceWithThePathAndReason) {
     EXPECT_EQ(told, (std::vector<std::string>{run.zto_path() + ": No space left on device"}));
 }
 
+// Within a design run the pages and markers reach the file in blocks, and
+// whole by the run's end; a block the file does not take is told as any
+// failed write is.
+TEST(OutputMarkers, WithinARunTheReportIsWrittenInBlocks) {
+    ReportRun run;
+    write_report_in_blocks(true);
+    write_section_start("DetFlanges", 10);
+    write_section_end();
+    EXPECT_EQ(run.zto(), "");
+    close_report_output();
+    EXPECT_EQ(run.zto(), "[Section Start] DetFlanges\r\n[Section End]\r\n");
+    // A block of 64 KiB goes at once.
+    for (int k = 0; k < 5000; ++k) write_section_end();
+    EXPECT_GE(run.zto().size(), 64u * 1024u);
+    write_report_in_blocks(false);
+    EXPECT_EQ(run.zto().size(), 43u + 5000u * 15u);  // 28 + 15 bytes, then 5000 x 15
+    EXPECT_TRUE(host_lines().empty());
+
+    run.new_report();
+    std::filesystem::create_symlink("/dev/full", run.zto_path());
+    write_report_in_blocks(true);
+    write_section_end();
+    close_report_output();
+    EXPECT_EQ(host_texts(HOST_OUTPUT_FAILED), (std::vector<std::string>{run.zto_path() + ": No space left on device"}));
+    write_report_in_blocks(false);
+}
+
 TEST(OutputMarkers, AnEmptyJobNameWritesOutputZto) {
     ReportRun run("");
     write_section_end();
