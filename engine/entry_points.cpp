@@ -19,6 +19,7 @@ namespace {
 void run_design(std::intptr_t window, const char* install, const char* input, const char* mode,
                 const char* job, const char* results) {
     set_window_handle(window);
+    write_report_in_blocks(true);
     open_results_file(results);
     WriteMessage("VANTO -> Starting the QEL calculation...");
     setup_paths(install, input, "2", mode, job);
@@ -27,6 +28,7 @@ void run_design(std::intptr_t window, const char* install, const char* input, co
     // run leaves is on disk when the host gets control back.
     write_held_records();
     close_report_output();
+    write_report_in_blocks(false);
     if (index_fault_count() > 0) {
         // A table index went out of range somewhere in the run; the access was
         // contained and recorded as an Error (message 2170), and the host

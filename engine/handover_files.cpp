@@ -10,6 +10,8 @@
 #include "common/run_control.h"
 #include "common/trace_control.h"
 #include "services/file_opener.h"
+#include "services/file_units.h"
+#include "platform/host_link.h"
 
 RecordBuffer fort61_record(int record) {
     RecordBuffer b;
@@ -79,7 +81,13 @@ std::int64_t write_handover_file(std::int64_t unit, std::int64_t record_length, 
     B_OPENF(1, unit, name, "TMP", 3, record_length, 0, mode, status);
     for (const RecordBuffer& r : records) {
         const std::int64_t written = write_record(unit, r.bytes.data(), r.size());
-        if (written != kIoOk) return written;
+        if (written != kIoOk) {
+            // A system error (below the unit layer's own codes): the host
+            // hears which file of the temporary folder and why.
+            if (written > 0 && written < kIoBadUnit)
+                platform_output_failed(unit_path(unit).c_str(), static_cast<int>(written));
+            return written;
+        }
     }
     B_OPENF(2, unit, name, "TMP", 3, record_length, 0, mode, status);
     return kIoOk;

@@ -232,6 +232,24 @@ void report_unknown(std::int64_t record, std::int64_t id, bool array) {
     record_file_message(msg::kUnknownInputItem, msg::kWarning, static_cast<float>(record), static_cast<float>(id));
 }
 
+// Lengths and allowances that no part can have below zero: a value below
+// zero is refused by its item (the run goes on and is no valid design), not
+// taken as 0 or replaced by a designed value without a word.
+bool never_negative(std::int64_t id) {
+    for (std::int64_t item : {in::kShellCorrosionAllowance, in::kTubeSideCorrosionAllowance, in::kShellThickness,
+                              in::kTubeLength})
+        if (id == item) return true;
+    return false;
+}
+
+void report_negative(std::int64_t record, std::int64_t id, float value) {
+    char line[112];
+    std::snprintf(line, sizeof line, "VANTO - Record %lld: item %lld is %g, below 0: refused.",
+                  static_cast<long long>(record), static_cast<long long>(id), static_cast<double>(value));
+    ornith_console_line(line);
+    record_file_message(msg::kNegativeInputValue, msg::kError, static_cast<float>(id), value);
+}
+
 // An item given a second time: the later record's value stands.
 void report_repeated(std::int64_t record, std::int64_t id, std::int64_t first_record) {
     char line[96];
@@ -320,6 +338,7 @@ void read_scalars(ListReader& r) {
             if (first != 0) report_repeated(r.line_number, id, first);
             else first = r.line_number;
             RAW_INPUT(id) = rec.value;
+            if (rec.value < 0.0f && never_negative(id)) report_negative(r.line_number, id, rec.value);
             if (id <= kLastFlaggedItem) {
                 if (rec.flag == "0") INPUT_SPECIFIED(id) = 0.0f;
                 else if (rec.flag == "1" || rec.flag == "2") INPUT_SPECIFIED(id) = 1.0f;

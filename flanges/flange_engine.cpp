@@ -233,7 +233,8 @@ void neck_and_welds(Call& a) {
     // The report marks the row from the same decision (body flange pages).
     if (welded_flange_pressure_check(a.type, p_di, rec(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed &&
         CURRENT_COMPONENT() > 0.0f)
-        B_MESSAG(msg::kWeldedFlangePressureLimit, msg::kWarning, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        B_MESSAG(msg::kWeldedFlangePressureLimit, msg::kWarning, 1, 0, 0, p_di, rec(frec::kPressureDiameterLimit),
+                 0.0f, 0.0f);
 }
 
 // Step 9: the hub thickness to start from.

@@ -42,6 +42,42 @@ constexpr int kExitDesignFailed = 4;
 // Whether the engine announced that run set-up failed.
 bool g_setup_stopped = false;
 
+// Where the engine writes a run's outputs and where they go, so that a file
+// it could not write is named as the user knows it.
+struct StagedNames {
+    std::string report_folder, work_folder;  // the staged report folder and the final one
+    std::string results, results_final;      // the staged results file and its final name
+    std::string temp_folder;                 // the run's temporary folder
+};
+StagedNames g_staged_names;
+// The paths of the files the engine could not write whole, each told once.
+std::vector<std::string> g_failed_outputs;
+
+// A file the engine could not write whole: the output it stands for, or the
+// temporary folder of the run's scratch files. `text` is "PATH: REASON".
+void tell_output_failure(std::int64_t error, const char* text) {
+    const std::string reason = std::strerror(static_cast<int>(error));
+    std::string path = text;
+    if (path.size() > reason.size() + 2 && path.compare(path.size() - reason.size() - 2, std::string::npos,
+                                                        ": " + reason) == 0)
+        path.resize(path.size() - reason.size() - 2);
+    for (const std::string& told : g_failed_outputs)
+        if (told == path) return;
+    g_failed_outputs.push_back(path);
+    const StagedNames& n = g_staged_names;
+    if (!n.temp_folder.empty() && path.compare(0, n.temp_folder.size(), n.temp_folder) == 0) {
+        std::printf("*** The temporary folder %s cannot take the run's scratch files: %s.\n",
+                    n.temp_folder.c_str(), reason.c_str());
+        return;
+    }
+    std::string shown = path;
+    if (!n.report_folder.empty() && path.compare(0, n.report_folder.size(), n.report_folder) == 0)
+        shown = n.work_folder + path.substr(n.report_folder.size());
+    else if (!n.results.empty() && path == n.results)
+        shown = n.results_final;
+    std::printf("*** Cannot write %s: %s.\n", shown.c_str(), reason.c_str());
+}
+
 const char* kUsage =
     "usage: qel [--install DIR] [--mode TEXT] [--job NAME] [--results FILE] [--trace N]\n"
     "           [--data-folder DIR] [--edition-year N] [--material-option N] [--rtf]\n"
@@ -58,7 +94,8 @@ const char* kUsage =
     "                       characters written as _; a run does not start when that name is\n"
     "                       the job of another input's report in the folder)\n"
     "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR;\n"
-    "                       a run does not start when another input's run wrote that file)\n"
+    "                       a run does not start when another input's run wrote that file,\n"
+    "                       or when FILE is the report, an input or a file of another kind)\n"
     "  --trace N            show host trace lines up to level N (default 0: none)\n"
     "  --data-folder DIR    host data folder for standard tables (default: none)\n"
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
@@ -94,11 +131,12 @@ const char* kUsage =
     "  0  the run completed (a completed --print or --preview too)\n"
     "  1  --print or --preview failed\n"
     "  2  a bad command line\n"
-    "  3  the run stopped at set-up, an output could not be written, or the run did not\n"
+    "  3  the run stopped at set-up, an output could not be written whole, or the run did not\n"
     "     start to keep another run's files (the job is being run, or another input's\n"
     "     report or results have its names); the last outputs stay as they were\n"
     "  4  the run completed and recorded a message of kind Error or a failed check\n"
-    "  130, 143  the run was interrupted (128 + SIGINT or SIGTERM); the last outputs stay\n";
+    "  129, 130, 143  the run was interrupted (128 + SIGHUP, SIGINT or SIGTERM); the last\n"
+    "     outputs stay\n";
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -115,6 +153,7 @@ void print_line(HostChannel channel, std::int64_t level, const char* text) {
         case HOST_UNOPENABLE_FILE: std::printf("*** Cannot open file: %s\n", text); break;
         case HOST_END_OF_CALCULATION: break;
         case HOST_TRACE_LEVEL: std::printf("Trace level set to %lld by the input.\n", static_cast<long long>(level)); break;
+        case HOST_OUTPUT_FAILED: tell_output_failure(level, text); break;
     }
     std::fflush(stdout);
 }
@@ -434,17 +473,16 @@ int print_or_preview(CommandLine& c) {
 // The files a run writes beside its input, while it writes them and after.
 struct RunOutputs {
     std::string folder, results, report, rtf_document, job, input;
+    std::string input_name;  // the input's name relative to its folder, as the report names it
     bool rtf = false;
     const std::string& report_file() const { return rtf ? rtf_document : report; }
-    JobRecord record;      // the job's lock and the input of its last report
-    StagedOutputs staged;  // where the engine writes them
+    StagedOutputs staged;  // where the engine writes them; the job's lock
 };
 
 // errno kept over the clean-up of a run that does not start.
 int give_up(RunOutputs& out, const char* what, const std::string& path) {
     const int why = errno;
     out.staged.discard();
-    out.record.release();
     errno = why;
     return output_error(what, path);
 }
@@ -456,26 +494,37 @@ std::string present_report(const RunOutputs& out) {
     return "";
 }
 
+// The input whose run wrote the job's report in the folder, by its name
+// relative to the folder: as the report names it, else as a results file
+// of the job there does (an RTF document names none); "" none.
+std::string report_owner(const RunOutputs& out) {
+    const std::string own = report_input(out.report);
+    return own.empty() ? job_input_in_folder(out.folder, out.job) : own;
+}
+
 // Nor is a results-transfer file another input's run wrote: the one named
 // after the base name is shared by inputs that differ only in their
 // extension. kGoOn, or the exit status.
 int check_results_owner(const CommandLine& c, RunOutputs& out) {
-    const std::string results = absolute_path(out.staged.results_final);
+    const std::string& results = out.staged.results_final;
+    if (!regular_file_at(results)) return kGoOn;
     const std::size_t cut = results.find_last_of('/');
-    const std::string results_by = results_owner(results, results.substr(0, cut + 1), absolute_path(out.record.path()));
-    if (!results_by.empty() && results_by != out.input && regular_file_at(results)) {
-        if (!c.results_given) {
-            std::fprintf(stderr,
-                         "qel: the results-transfer file %s was written by a run of %s.\n"
-                         "qel: the run does not start: give it a results file of its own with --results FILE.\n",
-                         out.results.c_str(), results_by.c_str());
-            out.staged.discard();
-            out.record.release();
-            return kExitRunStopped;
-        }
-        std::printf("qel: this run's results replace %s, written by a run of %s (--results chosen).\n",
-                    out.results.c_str(), results_by.c_str());
+    const std::string results_folder = cut == std::string::npos ? "" : results.substr(0, cut + 1);
+    const std::string results_by = results_input(results);
+    if (results_by.empty() || results_by == relative_name(c.input, results_folder)) return kGoOn;
+    // The results of this job's last run go with its report, which the
+    // report's own check has let this run replace.
+    if (results_job(results) == out.job && c.job_given) return kGoOn;
+    if (!c.results_given) {
+        std::fprintf(stderr,
+                     "qel: the results-transfer file %s was written by a run of %s.\n"
+                     "qel: the run does not start: give it a results file of its own with --results FILE.\n",
+                     out.results.c_str(), (results_folder + results_by).c_str());
+        out.staged.discard();
+        return kExitRunStopped;
     }
+    std::printf("qel: this run's results replace %s, written by a run of %s (--results chosen).\n",
+                out.results.c_str(), (results_folder + results_by).c_str());
     return kGoOn;
 }
 
@@ -484,21 +533,44 @@ int check_results_owner(const CommandLine& c, RunOutputs& out) {
 // differ only in characters that cannot name files, get the same job name.
 // kGoOn, or the exit status.
 int check_report_owner(const CommandLine& c, RunOutputs& out) {
-    const std::string owner = out.record.input();
     const std::string report = present_report(out);
-    if (owner.empty() || owner == out.input || report.empty()) return check_results_owner(c, out);
+    const std::string owner = report.empty() ? std::string() : report_owner(out);
+    if (owner.empty() || owner == out.input_name) return check_results_owner(c, out);
     if (c.job_given) {
         std::printf("qel: this run's report replaces %s, written by a run of %s (the job name %s was chosen "
-                    "with --job).\n", report.c_str(), owner.c_str(), out.job.c_str());
+                    "with --job).\n", report.c_str(), (out.folder + owner).c_str(), out.job.c_str());
         return check_results_owner(c, out);
     }
     std::fprintf(stderr,
                  "qel: the report %s was written by a run of %s; this input, %s, gets the same job name %s.\n"
                  "qel: the run does not start: give it a job name of its own with --job NAME.\n",
-                 report.c_str(), owner.c_str(), out.input.c_str(), out.job.c_str());
+                 report.c_str(), (out.folder + owner).c_str(), c.input.c_str(), out.job.c_str());
     out.staged.discard();
-    out.record.release();
     return kExitRunStopped;
+}
+
+// Whether a path names an input file by its type.
+bool input_file_name(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return ext == ".ZTT";
+}
+
+// The results-transfer file replaces whatever its path names: it may not be
+// a file the run writes besides, another input or a file of another kind. kGoOn, or the exit status (nothing written).
+int check_results_path(const RunOutputs& out) {
+    auto refuse = [&](const std::string& why) {
+        std::fprintf(stderr, "qel: the results-transfer file %s %s; the run does not start.\n", out.results.c_str(),
+                     why.c_str());
+        return kExitBadCommandLine;
+    };
+    for (const std::string& path : {out.report, out.folder + out.job + ".ZFD", out.rtf_document})
+        if (same_place(out.results, path)) return refuse("is this run's report file " + path);
+    if (input_file_name(out.results)) return refuse("names an input file (.ZTT)");
+    if (regular_file_at(out.results) && !reads_as_results_file(out.results))
+        return refuse("is a file of another kind, not a results-transfer file (it would be lost)");
+    return kGoOn;
 }
 
 // The input readable, the install folder, the job name and the output
@@ -516,7 +588,8 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 
     const std::size_t slash = c.input.find_last_of("/\\");
     out.folder = slash == std::string::npos ? "" : c.input.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? c.input : c.input.substr(slash + 1);
+    out.input_name = slash == std::string::npos ? c.input : c.input.substr(slash + 1);
+    std::string base = out.input_name;
     if (const std::size_t dot = base.find_last_of('.'); dot != std::string::npos) base.resize(dot);
     if (!c.job_given) c.job = job_from_base(base);
     if (!valid_job_name(c.job))
@@ -533,9 +606,24 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
     for (const std::string& path : {out.results, out.report, out.folder + c.job + ".ZFD", out.rtf_document})
         if (same_file(path, c.input))
             return usage_error(("the output " + path + " would replace the input file").c_str());
+    if (const int status = check_results_path(out); status != kGoOn) return status;
 
     // A run whose results or report could not be written does not start: it
     // would look complete and write nothing.
+    switch (out.staged.stage_reports(out.folder, c.job)) {
+        case StagedOutputs::Taken::kTaken: break;
+        case StagedOutputs::Taken::kBusy:
+            std::fprintf(stderr,
+                         "qel: job %s is being run in %s by another qel; this run does not start (run it again "
+                         "when that run has ended).\n",
+                         c.job.c_str(), out.folder.empty() ? "./" : out.folder.c_str());
+            return kExitRunStopped;
+        case StagedOutputs::Taken::kFailed: return give_up(out, "write the report", out.report_file());
+    }
+    if (!fits(out.staged.report_folder)) {
+        errno = ENAMETOOLONG;
+        return give_up(out, "write the report", out.report_file());
+    }
     if (!out.staged.stage_results(out.results)) {
         const int why = errno;
         const bool last = regular_file_at(out.results);
@@ -543,28 +631,13 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
         return give_up(out, last ? "remove the last run's results-transfer file" : "write the results-transfer file",
                        out.results);
     }
-    if (!out.staged.stage_reports(out.folder, c.job)) return give_up(out, "write the report", out.report_file());
-    if (!fits(out.staged.report_folder)) {
-        errno = ENAMETOOLONG;
-        return give_up(out, "write the report", out.report_file());
-    }
-    switch (out.record.take(out.folder, c.job)) {
-        case JobRecord::Taken::kTaken: break;
-        case JobRecord::Taken::kBusy:
-            std::fprintf(stderr,
-                         "qel: job %s is being run in %s by another qel; this run does not start (run it again "
-                         "when that run has ended).\n",
-                         c.job.c_str(), out.folder.empty() ? "./" : out.folder.c_str());
-            out.staged.discard();
-            return kExitRunStopped;
-        case JobRecord::Taken::kFailed: return give_up(out, "write the job's record", out.record.path());
-    }
     if (const int status = check_report_owner(c, out); status != kGoOn) return status;
 
     copy_setting(settings->report_folder, out.staged.report_folder);
     if (out.rtf)
         std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s",
                       (out.staged.report_folder + c.job + ".rtf").c_str());
+    g_staged_names = {out.staged.report_folder, out.folder, out.staged.results, out.staged.results_final, ""};
     return kGoOn;
 }
 
@@ -580,7 +653,7 @@ std::string show_run_messages(const std::string& results, const std::string& ins
         std::printf("Messages of the run (%zu):\n", messages.size());
         for (const std::string& line :
              message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
-                           read_component_names(results)))
+                           read_component_names(results), input))
             std::printf("  %s\n", line.c_str());
     }
     return run_failed(messages, texts) ? failure_summary(messages, texts) : std::string();
@@ -590,11 +663,14 @@ std::string show_run_messages(const std::string& results, const std::string& ins
 struct RunEnd {
     bool finished = false;       // the engine returned
     bool setup_stopped = false;  // set-up announced its failure
+    bool output_failed = false;  // an output or scratch file was not written whole
     int child_signal = 0;        // the signal that ended the run, 0 none
 };
 
-// The child's exit status when set-up stopped the run.
+// The child's exit status when set-up stopped the run, and when a file of the
+// run could not be written whole.
 constexpr int kChildSetupStopped = 1;
+constexpr int kChildOutputFailed = 2;
 
 // A signal the host received while the run went on: SIGINT, SIGTERM, SIGHUP.
 volatile std::sig_atomic_t g_signal = 0;
@@ -628,7 +704,7 @@ RunEnd run_engine(const CommandLine& c, const std::string& results) {
         platform_set_sink(print_line);
         QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), results.c_str());
         std::fflush(nullptr);
-        _exit(g_setup_stopped ? kChildSetupStopped : 0);
+        _exit(!g_failed_outputs.empty() ? kChildOutputFailed : g_setup_stopped ? kChildSetupStopped : 0);
     }
     bool stopped = false;
     int raw = 0;
@@ -645,8 +721,10 @@ RunEnd run_engine(const CommandLine& c, const std::string& results) {
         usleep(10000);
     }
     if (WIFEXITED(raw)) {
-        end.finished = WEXITSTATUS(raw) == 0 || WEXITSTATUS(raw) == kChildSetupStopped;
-        end.setup_stopped = WEXITSTATUS(raw) == kChildSetupStopped;
+        const int code = WEXITSTATUS(raw);
+        end.finished = code == 0 || code == kChildSetupStopped || code == kChildOutputFailed;
+        end.setup_stopped = code == kChildSetupStopped;
+        end.output_failed = code == kChildOutputFailed;
     } else if (WIFSIGNALED(raw)) {
         end.child_signal = WTERMSIG(raw);
     }
@@ -659,17 +737,49 @@ long long file_size(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
+// Puts the staged outputs on the disk, each closed by the lines that name
+// the input whose run wrote them. False when one could not be written whole
+// (named, with the reason).
+bool finish_staged(const RunOutputs& out, bool results_written) {
+    auto finish = [](const std::string& staged, const std::string& final_path, const std::string& text) {
+        if (StagedOutputs::finish_file(staged, text)) return true;
+        std::printf("*** Cannot write %s: %s.\n", final_path.c_str(), std::strerror(errno));
+        return false;
+    };
+    bool ok = true;
+    if (results_written && out.staged.results_staged) {
+        const std::size_t cut = out.staged.results_final.find_last_of('/');
+        const std::string results_folder = cut == std::string::npos ? "" : out.staged.results_final.substr(0, cut + 1);
+        ok = finish(out.staged.results, out.results,
+                    results_input_lines(relative_name(out.input, results_folder), out.job));
+    }
+    for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
+        const std::string staged = out.staged.report_folder + out.job + ext;
+        if (!ok || !regular_file_at(staged)) continue;
+        const std::string text = std::string(ext) == ".ZTO" ? report_input_line(out.input_name) : std::string();
+        ok = finish(staged, out.folder + out.job + ext, text);
+    }
+    return ok;
+}
+
 // Moves the outputs of a run into place and names them; the exit status. A
 // complete run's outputs take the place of the last run's; a run that set-up
 // stopped, or that left its report unwritten, leaves the last outputs as
 // they were, and its results file, which says why it stopped, takes the
-// place only of none.
-int install_outputs(RunOutputs& out, bool setup_stopped, const std::string& failures) {
+// place only of none. A run that could not write an output whole leaves the
+// last outputs as they were and puts none of its own in place.
+int install_outputs(RunOutputs& out, const RunEnd& end, const std::string& failures) {
+    const bool setup_stopped = end.setup_stopped;
     const bool design_failed = !failures.empty();
     int status = setup_stopped ? kExitRunStopped : kExitDone;
     const std::string staged_report = out.staged.report_folder + out.job + (out.rtf ? ".rtf" : ".ZTO");
     const bool report_written = file_exists(staged_report);
     const bool results_written = file_size(out.staged.results) > 0 || !out.staged.results_staged;
+    if (end.output_failed || !finish_staged(out, results_written)) {
+        out.staged.discard();
+        std::printf("*** The run could not write its outputs whole; the last outputs are left as they were.\n");
+        return kExitRunStopped;
+    }
     const bool complete = !setup_stopped && report_written && results_written;
 
     bool results_installed = false;
@@ -694,7 +804,6 @@ int install_outputs(RunOutputs& out, bool setup_stopped, const std::string& fail
             reports_installed = false;
             status = kExitRunStopped;
         }
-        out.record.record(out.input, absolute_path(out.staged.results_final));
     }
     out.staged.discard();
 
@@ -758,6 +867,8 @@ int main(int argc, char** argv) {
         std::printf("*** No temporary folder of its own could be made; the run uses the system's.\n");
     } else {
         setenv("TMPDIR", run_temp.c_str(), 1);
+        out.staged.note_run(run_temp);
+        g_staged_names.temp_folder = run_temp;
     }
 
     const RunEnd end = run_engine(c, out.staged.results);
@@ -775,7 +886,7 @@ int main(int argc, char** argv) {
         return kExitRunStopped;
     }
     const std::string failures = show_run_messages(out.staged.results, c.install, c.input);
-    const int status = install_outputs(out, end.setup_stopped, failures);
+    const int status = install_outputs(out, end, failures);
     remove_run_temp(run_temp, c.keep_temp);
     return status;
 }

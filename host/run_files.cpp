@@ -6,13 +6,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
+
+// The record a run keeps in its report folder of what else it staged.
+constexpr const char* kRunNote = ".run";
+// What the host adds to the names of the files and folders it stages.
+constexpr const char* kStagedTag = ".qel-";
+constexpr const char* kTempFolderLead = "qel-run-";
+// mkstemp's and mkdtemp's letters.
+constexpr std::size_t kTemplateLetters = 6;
 
 // Removes a folder the host made and the plain files the engine left in it.
 void remove_folder(const std::string& folder) {
@@ -26,97 +38,130 @@ void remove_folder(const std::string& folder) {
     rmdir(folder.c_str());
 }
 
-// The text of a record, at most a few lines of paths.
-std::string record_text(int fd) {
+// At most the last `limit` bytes of a file; "" when it cannot be read.
+std::string file_tail(const std::string& path, std::size_t limit) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";
     std::string text;
-    char buffer[512];
-    off_t at = 0;
-    while (text.size() < 8192) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        at += n;
+    struct stat st{};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const off_t size = st.st_size;
+        const off_t from = size > static_cast<off_t>(limit) ? size - static_cast<off_t>(limit) : 0;
+        text.resize(static_cast<std::size_t>(size - from));
+        const ssize_t got = pread(fd, text.data(), text.size(), from);
+        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     }
+    close(fd);
     return text;
 }
 
-// The value of the line "key=value" of a record; "" none.
-std::string record_value(const std::string& text, const std::string& key) {
-    const std::string lead = key + "=";
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        if (text.compare(at, lead.size(), lead) == 0) return text.substr(at + lead.size(), end - at - lead.size());
-        at = end + 1;
-    }
-    return "";
+// The last line of `text` that begins with `lead`, without the lead and its
+// line end; "" none.
+std::string last_line_after(const std::string& text, const std::string& lead) {
+    std::size_t at = text.rfind(lead);
+    while (at != std::string::npos && at != 0 && text[at - 1] != '\n') at = at == 0 ? std::string::npos : text.rfind(lead, at - 1);
+    if (at == std::string::npos) return "";
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string value = text.substr(at + lead.size(), end - at - lead.size());
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+    return value;
 }
+
+// The text of a results file's quoted scalar `key`: key,"TEXT",0.
+std::string quoted_scalar(const std::string& text, const std::string& key) {
+    std::string value = last_line_after(text, key + ",\"");
+    const std::string tail = "\",0";
+    if (value.size() < tail.size() || value.compare(value.size() - tail.size(), tail.size(), tail) != 0) return "";
+    value.resize(value.size() - tail.size());
+    return value;
+}
+
+// Whether `name` is `lead` followed by the letters of a template.
+bool staged_name(const std::string& name, const std::string& lead) {
+    return name.size() == lead.size() + kTemplateLetters && name.compare(0, lead.size(), lead) == 0;
+}
+
+// Clears what a run killed before its end left: its staged results file and
+// its temporary folder (as its note names them), then its report folder.
+void clear_killed_run(const std::string& folder) {
+    const std::string note = file_tail(folder + kRunNote, 8192);
+    const std::string results = last_line_after(note, "results=");
+    const std::size_t tag = results.rfind(kStagedTag);
+    if (!results.empty() && tag != std::string::npos &&
+        results.size() == tag + std::strlen(kStagedTag) + kTemplateLetters && regular_file_at(results))
+        unlink(results.c_str());
+    std::string temp = last_line_after(note, "temp=");
+    while (!temp.empty() && temp.back() == '/') temp.pop_back();
+    const std::size_t slash = temp.find_last_of('/');
+    if (!temp.empty() && staged_name(temp.substr(slash == std::string::npos ? 0 : slash + 1), kTempFolderLead)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temp, ignored);
+    }
+    remove_folder(folder);
+}
+
+// Holds the work folder locked while a run looks for its job's folders and
+// makes its own, so that two runs starting at once see each other.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : fd_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
 
 }  // namespace
 
-std::string results_owner(const std::string& results, const std::string& folder, const std::string& own) {
-    std::string owner;
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) return owner;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() < 6 || name[0] != '.' || name.compare(name.size() - 4, 4, ".qel") != 0) continue;
-        const std::string path = folder + name;
-        if (path == own || !regular_file_at(path)) continue;
-        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        const std::string text = record_text(fd);
-        close(fd);
-        if (record_value(text, "results") == results) owner = record_value(text, "input");
-        if (!owner.empty()) break;
-    }
-    closedir(dir);
-    return owner;
+StagedOutputs::~StagedOutputs() {
+    if (folder_fd_ >= 0) close(folder_fd_);
 }
 
-JobRecord::~JobRecord() { release(); }
-
-JobRecord::Taken JobRecord::take(const std::string& folder, const std::string& job) {
-    path_ = folder + "." + job + ".qel";
-    // The lock goes with the file open: a run that ends in any way, killed
-    // included, lets it go.
-    for (;;) {
-        fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) return Taken::kFailed;
-        if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            const int why = errno;
-            close(fd_);
-            fd_ = -1;
-            errno = why;
-            return why == EWOULDBLOCK ? Taken::kBusy : Taken::kFailed;
+StagedOutputs::Taken StagedOutputs::stage_reports(const std::string& work_folder, const std::string& job) {
+    const FolderLock lock(work_folder);
+    const std::string lead = std::string(kStagedTag) + job + "-";
+    if (DIR* dir = opendir(work_folder.empty() ? "." : work_folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (!staged_name(name, lead)) continue;
+            const std::string other = work_folder + name + "/";
+            const int fd = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                close(fd);
+                closedir(dir);
+                errno = EWOULDBLOCK;
+                return Taken::kBusy;
+            }
+            // No run holds it: a run of the job was killed there.
+            clear_killed_run(other);
+            close(fd);
         }
-        // The record is locked as the file of that name: were it removed and
-        // made anew meanwhile, the lock would hold another file.
-        struct stat held{}, named{};
-        if (fstat(fd_, &held) == 0 && stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
-            return Taken::kTaken;
-        close(fd_);
-        fd_ = -1;
+        closedir(dir);
     }
-}
+    // The job's record of earlier hosts: the outputs now say what it said.
+    const std::string record = work_folder + "." + job + ".qel";
+    if (regular_file_at(record)) unlink(record.c_str());
 
-std::string JobRecord::input() const { return fd_ < 0 ? "" : record_value(record_text(fd_), "input"); }
-
-void JobRecord::record(const std::string& input, const std::string& results) {
-    if (fd_ < 0) return;
-    const std::string text = "input=" + input + "\nresults=" + results + "\n";
-    if (ftruncate(fd_, 0) != 0) return;
-    // A record that cannot be written names no input: the next run of another
-    // input is then not stopped, which is how a run went before records.
-    if (pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
-        if (ftruncate(fd_, 0) != 0) return;
+    std::string pattern = work_folder + lead + "XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return Taken::kFailed;
+    folder_fd_ = open(pattern.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder_fd_ < 0 || flock(folder_fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        rmdir(pattern.c_str());
+        errno = why;
+        return Taken::kFailed;
     }
-}
-
-void JobRecord::release() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+    report_folder = pattern + "/";
+    return Taken::kTaken;
 }
 
 bool StagedOutputs::stage_results(const std::string& final_path) {
@@ -138,7 +183,7 @@ bool StagedOutputs::stage_results(const std::string& final_path) {
             return true;
         }
     }
-    std::string pattern = results_final + ".qel-XXXXXX";
+    std::string pattern = results_final + kStagedTag + "XXXXXX";
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
     // The file gets the permissions a file the run created would have.
@@ -148,14 +193,47 @@ bool StagedOutputs::stage_results(const std::string& final_path) {
     close(fd);
     results = pattern;
     results_staged = true;
+    note_run("");
     return true;
 }
 
-bool StagedOutputs::stage_reports(const std::string& work_folder, const std::string& job) {
-    std::string pattern = work_folder + ".qel-" + job + "-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) return false;
-    report_folder = pattern + "/";
-    return true;
+void StagedOutputs::note_run(const std::string& temp_folder) {
+    if (report_folder.empty()) return;
+    const std::string text = "results=" + (results_staged ? results : std::string()) + "\ntemp=" + temp_folder + "\n";
+    const int fd = open((report_folder + kRunNote).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    // A note that cannot be written leaves the next run of the job less to
+    // clear, never another's files.
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        if (ftruncate(fd, 0) != 0) {
+        }
+    }
+    close(fd);
+}
+
+bool StagedOutputs::finish_file(const std::string& path, const std::string& text) {
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const int why = put < 0 ? errno : ENOSPC;
+            close(fd);
+            errno = why;
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    // On the disk before it takes the place of the last run's file.
+    if (fsync(fd) != 0) {
+        const int why = errno;
+        close(fd);
+        errno = why;
+        return false;
+    }
+    return close(fd) == 0;
 }
 
 bool StagedOutputs::install_results() {
@@ -183,6 +261,82 @@ void StagedOutputs::discard() {
     results_staged = false;
     if (!report_folder.empty()) remove_folder(report_folder);
     report_folder.clear();
+    if (folder_fd_ >= 0) close(folder_fd_);
+    folder_fd_ = -1;
+}
+
+std::string report_input_line(const std::string& name) { return "[Input] " + name + "\r\n"; }
+
+std::string results_input_lines(const std::string& name, const std::string& job) {
+    return "QelInput,\"" + name + "\",0\nQelJob,\"" + job + "\",0\n";
+}
+
+std::string report_input(const std::string& report) { return last_line_after(file_tail(report, 4096), "[Input] "); }
+
+std::string results_input(const std::string& results) { return quoted_scalar(file_tail(results, 4096), "QelInput"); }
+
+std::string results_job(const std::string& results) { return quoted_scalar(file_tail(results, 4096), "QelJob"); }
+
+std::string job_input_in_folder(const std::string& folder, const std::string& job) {
+    std::string input;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return input;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() < 5) continue;
+        std::string ext = name.substr(name.size() - 4);
+        for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (ext != ".ZTR" || !regular_file_at(folder + name)) continue;
+        const std::string tail = file_tail(folder + name, 4096);
+        if (quoted_scalar(tail, "QelJob") == job) input = quoted_scalar(tail, "QelInput");
+        if (!input.empty()) break;
+    }
+    closedir(dir);
+    return input;
+}
+
+bool reads_as_results_file(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[512];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    close(fd);
+    if (got == 0) return true;
+    if (got < 0) return false;
+    std::string line(buffer, static_cast<std::size_t>(got));
+    line.resize(std::min(line.size(), line.find('\n')));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // KEY,VALUE,0 or KEY,0,N or Message,...,0: a key of letters, digits and
+    // "_", and a last field of digits.
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos || comma == 0) return false;
+    for (std::size_t k = 0; k < comma; ++k) {
+        const unsigned char ch = static_cast<unsigned char>(line[k]);
+        if (!std::isalnum(ch) && ch != '_') return false;
+    }
+    const std::size_t last = line.rfind(',');
+    if (last == comma || last + 1 >= line.size()) return false;
+    return line.find_first_not_of("0123456789", last + 1) == std::string::npos;
+}
+
+std::string relative_name(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path from = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
+    const std::filesystem::path to = std::filesystem::absolute(path, ec);
+    const std::filesystem::path rel = to.lexically_normal().lexically_relative(from.lexically_normal());
+    return rel.empty() ? path : rel.string();
+}
+
+bool same_place(const std::string& a, const std::string& b) {
+    auto place = [](const std::string& path) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        return absolute_path(folder) + "/" + name;
+    };
+    struct stat sa{}, sb{};
+    if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return place(a) == place(b);
 }
 
 std::string absolute_path(const std::string& path) {

@@ -1,68 +1,84 @@
 // The files of one design run as the qel host keeps them safe: a run writes
 // its outputs beside their final names and moves them into place only when
-// it is complete, so an interrupted or failed run leaves the last outputs as
-// they were; one job runs at a time in a folder; and a job's report is not
-// replaced by a run of another input that happens to get the same job name.
+// they are complete and on the disk, so an interrupted or failed run leaves
+// the last outputs as they were; one job runs at a time in a folder; and a
+// job's report is not replaced by a run of another input that happens to get
+// the same job name. The outputs themselves say which input wrote them, so
+// no file but the outputs is left in the folder.
 #pragma once
 
 #include <string>
-
-// The job's record in its folder, ".<job>.qel": held locked for the whole of
-// a run, and naming the input whose run wrote the job's report last.
-class JobRecord {
-public:
-    enum class Taken { kTaken, kBusy, kFailed };
-    JobRecord() = default;
-    JobRecord(const JobRecord&) = delete;
-    JobRecord& operator=(const JobRecord&) = delete;
-    ~JobRecord();
-
-    // Creates or opens the record of `job` in `folder` and locks it; kBusy
-    // when another run holds it, kFailed (errno says why) when it cannot be
-    // made.
-    Taken take(const std::string& folder, const std::string& job);
-    // The input the record names; "" when it names none.
-    std::string input() const;
-    // Records `input` as the input whose run wrote the job's report, and
-    // the results-transfer file that run wrote.
-    void record(const std::string& input, const std::string& results);
-    // Unlocks the record; the file stays, naming its input.
-    void release();
-    const std::string& path() const { return path_; }
-
-private:
-    int fd_ = -1;
-    std::string path_;
-};
 
 // The outputs of a run while it writes them: the report files in a folder of
 // their own beside their final place, the results-transfer file under a
 // name of its own beside its final name.
 struct StagedOutputs {
+    enum class Taken { kTaken, kBusy, kFailed };
+
     std::string report_folder;  // ".qel-<job>-XXXXXX/" in the work folder; "" none
     std::string results;        // the results file the engine writes
     std::string results_final;  // where it goes when the run is complete
     bool results_staged = false;  // false: the engine writes results_final itself (a device)
 
+    StagedOutputs() = default;
+    StagedOutputs(const StagedOutputs&) = delete;
+    StagedOutputs& operator=(const StagedOutputs&) = delete;
+    ~StagedOutputs();
+
+    // Makes the report folder of `job` in `work_folder` and holds it locked
+    // for the whole run (a run that ends in any way, killed included, lets it
+    // go). kBusy when another run of the job holds its folder there; what a
+    // run of the job that was killed left (its report folder, staged
+    // results and temporary folder) is removed first. kFailed, errno saying
+    // why, when the folder cannot be made.
+    Taken stage_reports(const std::string& work_folder, const std::string& job);
     // Makes the staged results file beside `results_final` (a link to a file
     // is followed: the file it names is replaced). False, errno saying why,
     // when it cannot be made.
     bool stage_results(const std::string& final_path);
-    // Makes the report folder in `work_folder`. False, errno saying why.
-    bool stage_reports(const std::string& work_folder, const std::string& job);
+    // Notes in the report folder what else the run keeps while it goes on
+    // (the staged results file and the temporary folder), for the next run
+    // of the job to clear should this one be killed.
+    void note_run(const std::string& temp_folder);
+    // Adds `text` to the staged file `path` and puts the file on the disk.
+    // False, errno saying why, when it cannot.
+    static bool finish_file(const std::string& path, const std::string& text);
     // Moves the staged results file to its final name. False, errno saying why.
     bool install_results();
     // Moves the staged report file `name` into `work_folder`, or, when the run
     // wrote none of that name, removes the last run's. False, errno saying why.
     bool install_report(const std::string& work_folder, const std::string& name);
-    // Removes what is still staged.
+    // Removes what is still staged and lets the job go.
     void discard();
+
+private:
+    int folder_fd_ = -1;  // the report folder, held locked
 };
 
-// The input whose run wrote the results-transfer file `results` (an
-// absolute path) as a record of another job in `folder` names it; "" none.
-// `own` is this run's record, which is passed over.
-std::string results_owner(const std::string& results, const std::string& folder, const std::string& own);
+// The line that closes a report and names the input whose run wrote it, by
+// its name relative to the report's folder: "[Input] NAME".
+std::string report_input_line(const std::string& name);
+// The lines that close a results-transfer file and name the input whose run
+// wrote it, by its name relative to the file's folder, and the job.
+std::string results_input_lines(const std::string& name, const std::string& job);
+// The input a report names at its end; "" none.
+std::string report_input(const std::string& report);
+// The input and the job a results-transfer file names at its end; "" none.
+std::string results_input(const std::string& results);
+std::string results_job(const std::string& results);
+// The input of the report of `job` in `folder` as a results-transfer file
+// there names it (for a report that names none itself: an RTF document);
+// "" none.
+std::string job_input_in_folder(const std::string& folder, const std::string& job);
+// Whether `path`, an existing regular file, reads as a results-transfer file
+// (an empty file does).
+bool reads_as_results_file(const std::string& path);
+
+// The name of `path` relative to the folder `folder` (both as given, made
+// absolute from the current folder).
+std::string relative_name(const std::string& path, const std::string& folder);
+// Whether two paths name one place, existing or not (their folders resolved).
+bool same_place(const std::string& a, const std::string& b);
 
 // The absolute path of an existing file, links resolved; `path` itself when
 // it cannot be had.

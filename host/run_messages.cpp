@@ -202,13 +202,26 @@ constexpr MaterialItem kMaterialItems[] = {
 };
 
 // " Item N of the input chooses this part's material: ..." for a material
-// message of a component whose material one item names; "" otherwise.
-std::string material_item_hint(const RunMessage& m) {
+// message of a component whose material one item names. Where the input
+// file is known, the item named is one that holds the material: the part's
+// own, else the item whose material the part took (an unknown shell
+// material reaches the tubes, tubesheets and supports that give none of
+// their own); none when no item holds it (a default-material code gave it).
+// "" otherwise.
+std::string material_item_hint(const RunMessage& m, const std::string& input) {
     if (m.number != msg::kMaterialPromptUnanswered && m.number != msg::kMaterialNotFound) return "";
+    std::int64_t own = 0;
     for (const MaterialItem& r : kMaterialItems)
-        if (m.component >= r.first && m.component <= r.last)
-            return " Item " + std::to_string(r.item) +
-                   " of the input chooses this part's material: give it a material whose values are shipped.";
+        if (m.component >= r.first && m.component <= r.last) own = r.item;
+    const std::string tail = " of the input chooses this part's material: give it a material whose values are shipped.";
+    if (input.empty()) return own != 0 ? " Item " + std::to_string(own) + tail : "";
+    const long material = std::lround(m.value1);
+    if (own != 0 && input_item_value(input, static_cast<int>(own), false) == material)
+        return " Item " + std::to_string(own) + tail;
+    for (const MaterialItem& r : kMaterialItems)
+        if (input_item_value(input, static_cast<int>(r.item), false) == material)
+            return " Item " + std::to_string(r.item) + " of the input gives material " + std::to_string(material) +
+                   ", which this part takes: give it a material whose values are shipped.";
     return "";
 }
 
@@ -224,7 +237,8 @@ std::string loop_hint(const RunMessage& m) {
 
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
-                                       int units, int design_code, const std::vector<std::string>& run_names) {
+                                       int units, int design_code, const std::vector<std::string>& run_names,
+                                       const std::string& input) {
     std::vector<std::string> names = component_names(install);
     for (std::size_t n = 1; n < run_names.size() && n < names.size(); ++n)
         if (!run_names[n].empty()) names[n] = run_names[n];
@@ -241,7 +255,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
                                             : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
-            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m) +
+            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m, input) +
                             loop_hint(m));
         }
     return lines;

@@ -49,11 +49,14 @@ std::vector<std::string> read_component_names(const std::string& results);
 // order: "<kind> <number>, <component name> (<component>): <text>", each
 // value in the units of unit system `units` and design code `design_code`.
 // A component is named as the run's report names it (`run_names`, from
-// read_component_names), else by the install folder's component names.
+// read_component_names), else by the install folder's component names. The
+// input file `input`, where given, says which item holds a material a
+// material message names.
 std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                                        const std::vector<MessageText>& texts, const std::string& install,
                                        int units = 1, int design_code = 1,
-                                       const std::vector<std::string>& run_names = {});
+                                       const std::vector<std::string>& run_names = {},
+                                       const std::string& input = "");
 
 // The failures among the messages, for the host's closing line: "Errors
 // 108, 2140; failed checks 344, 717", each number once in the run's order;

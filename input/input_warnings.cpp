@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -15,6 +16,7 @@
 #include "services/trace.h"
 #include "materials/conversions.h"
 #include "common/whole_number.h"
+#include "common/run_reset.h"
 
 namespace {
 
@@ -83,8 +85,14 @@ void check_scope() {
     }
 }
 
+// The design temperatures already refused in this run: the input checks run
+// again when the calculation restarts, and a finding of the run itself
+// (component 0) would be listed once for every pass.
+std::int64_t g_refused_temperatures = 0;
+const RunReset reset_refused_temperatures{[] { g_refused_temperatures = 0; }};
+
 // Design temperatures below absolute zero cannot be designed for: each one
-// is refused by its input item, as an Error of the run.
+// is refused by its input item, as an Error of the run, once.
 void check_absolute_zero() {
     constexpr float kAbsoluteZeroF = -459.67f, kAbsoluteZeroC = -273.15f;
     const float zero = UNIT_SYSTEM() >= 2.0f ? kAbsoluteZeroC : kAbsoluteZeroF;
@@ -102,10 +110,14 @@ void check_absolute_zero() {
         {ZDIMQ(slot::kTubeSide), in::kTubeSideVacuumTemperature, INPUT_SPECIFIED(in::kTubeSideVacuumTemperature) == 1.0f},
     };
     at(0);
-    for (const Temperature& t : temperatures)
-        if (t.given && t.value < zero)
-            B_MESSAG(msg::kTemperatureBelowAbsoluteZero, msg::kError, 0, 0, 0, t.value, static_cast<float>(t.item),
-                     0.0f, 0.0f);
+    for (std::size_t k = 0; k < std::size(temperatures); ++k) {
+        const Temperature& t = temperatures[k];
+        const std::int64_t bit = std::int64_t{1} << k;
+        if (!t.given || !(t.value < zero) || (g_refused_temperatures & bit) != 0) continue;
+        g_refused_temperatures |= bit;
+        B_MESSAG(msg::kTemperatureBelowAbsoluteZero, msg::kError, 0, 0, 0, t.value, static_cast<float>(t.item), 0.0f,
+                 0.0f);
+    }
 }
 
 // True when message `number` has named input item `item` in this run (a

@@ -16,10 +16,11 @@ namespace {
 
 bool given(float value) { return value > 0.0f; }
 
-void record_for(int component, std::int64_t number, std::int64_t kind, std::int64_t first_integer) {
+void record_for(int component, std::int64_t number, std::int64_t kind, std::int64_t first_integer,
+                float value1 = 0.0f, float value2 = 0.0f) {
     const float saved = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = static_cast<float>(component);
-    B_MESSAG(number, kind, first_integer, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+    B_MESSAG(number, kind, first_integer, 0, 0, value1, value2, 0.0f, 0.0f);
     CURRENT_COMPONENT() = saved;
 }
 
@@ -296,7 +297,10 @@ void assign_tube_wall(bool inch_input) {
         B_MATPRP(prop::kGeneral, ZMAT(comp::kTubes), temperature, 0.0f, 0.0f);
         const bool alloy = MATERIAL_RESULT.words(mres::kGroup) > 2.0f;
         ZTKS(comp::kTubes) = inch_input ? (alloy ? 0.065f : 0.083f) : (alloy ? 1.651f : 2.108f);  // 16 or 14 BWG
-        if (given(RAW_INPUT(in::kTubeGauge))) record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0);
+        // The gauge given and the wall taken instead.
+        if (given(RAW_INPUT(in::kTubeGauge)))
+            record_for(comp::kTubes, asgmsg::kGaugeNotInTable, msg::kWarning, 0, RAW_INPUT(in::kTubeGauge),
+                       ZTKS(comp::kTubes));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/host_link.h"
 
 #include <cstring>
+#include <string>
 
 
 namespace {
@@ -21,4 +22,9 @@ void host_link_reset() {
 
 PLATFORM_API void platform_send(HostChannel channel, std::int64_t level, const char* text) {
     if (g_sink != nullptr) g_sink(channel, level, text != nullptr ? text : "");
+}
+
+PLATFORM_API void platform_output_failed(const char* path, int error) {
+    const std::string text = std::string(path != nullptr ? path : "") + ": " + std::strerror(error);
+    platform_send(HOST_OUTPUT_FAILED, error, text.c_str());
 }

@@ -21,6 +21,7 @@ enum HostChannel : std::int32_t {
     HOST_UNOPENABLE_FILE = 5,  // a file could not be opened; text is its path
     HOST_END_OF_CALCULATION = 6,
     HOST_TRACE_LEVEL = 7,      // the input set the trace level; level holds it
+    HOST_OUTPUT_FAILED = 8,    // an output could not be written whole: "PATH: REASON"; level the errno
 };
 
 // Receives every line: channel, level (trace lines and level changes; else 0)
@@ -54,3 +55,7 @@ void host_link_reset();
 
 // Sends one line to the installed sink (nothing without one).
 PLATFORM_API void platform_send(HostChannel channel, std::int64_t level, const char* text);
+// Tells the host that the file at `path` could not be written whole (a
+// write, flush or close failed with `error`, an errno value): the run's
+// outputs are not complete.
+PLATFORM_API void platform_output_failed(const char* path, int error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -76,9 +77,12 @@ bool ready_document() {
     std::FILE* file = std::fopen(want, "wb");
     if (file == nullptr) return false;
     const std::string head = document_head(want);
-    std::fputs(head.c_str(), file);
-    std::fputs(kDocumentTail, file);
-    std::fclose(file);
+    bool ok = std::fputs(head.c_str(), file) >= 0 && std::fputs(kDocumentTail, file) >= 0;
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) {
+        platform_output_failed(want, errno);
+        return false;
+    }
     g_doc = Document{};
     g_doc.path = want;
     g_doc.end = static_cast<long>(head.size());
@@ -93,8 +97,9 @@ bool add(const std::string& rtf) {
     bool ok = std::fseek(file, g_doc.end, SEEK_SET) == 0;
     ok = ok && std::fwrite(rtf.data(), 1, rtf.size(), file) == rtf.size();
     ok = ok && std::fputs(kDocumentTail, file) >= 0;
-    std::fclose(file);
+    ok = std::fclose(file) == 0 && ok;
     if (ok) g_doc.end += static_cast<long>(rtf.size());
+    else platform_output_failed(g_doc.path.c_str(), errno);
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "services/host_interface.h"
 #include "report/line_output.h"
 #include "common/whole_number.h"
+#include "platform/host_link.h"
 
 namespace {
 
@@ -291,8 +293,14 @@ bool write_block(const std::string& path, bool replace, const std::vector<unsign
         message_box_line(title, "Can not create file " + path);
         return false;
     }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !ok) {
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int why = errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok) {
+        platform_output_failed(native_path(path).c_str(), why);
         message_box_line(title, "Can not write to file " + path);
         return false;
     }
@@ -544,8 +552,13 @@ void wrap_file_as_zfd(const std::string& source, const std::string& target, cons
     std::FILE* out = std::fopen(native_path(work_path(target)).c_str(), "ab");
     if (out == nullptr) return;
     const auto block = block_bytes(title, {move}, bytes, 1.0f, 1.0f);
-    std::fwrite(block.data(), 1, block.size(), out);
-    std::fclose(out);
+    bool ok = std::fwrite(block.data(), 1, block.size(), out) == block.size();
+    int why = errno;
+    if (std::fclose(out) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok) platform_output_failed(native_path(work_path(target)).c_str(), why);
 }
 
 bool plain_picture_name(std::string_view name) {

@@ -1,7 +1,6 @@
 #include "report/output_markers.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "common/run_reset.h"
 #include "services/file_units.h"
 #include "services/host_interface.h"
+#include "platform/host_link.h"
 #include "platform/spindra.h"
 
 namespace {
@@ -63,40 +63,78 @@ namespace {
 // The formatted output file stays open for appending from its first page to
 // the run's end (a page written per open cost an open and a close each): the
 // path it was opened as and its descriptor. Every append goes to the end of
-// the file at once, whoever else appends to it.
+// the file at once, whoever else appends to it; the path is not looked at
+// again until the run ends or the report path changes.
 struct OpenReport {
     std::string path;
     int fd = -1;
-    // The identity of the file held open, taken once at its opening.
-    dev_t device = 0;
-    ino_t inode = 0;
 };
 OpenReport g_report;
-const RunReset reset_open_report{[] { close_report_output(); }};
+// Whether a failed write of the report was told to the host in this run.
+bool g_report_failure_told = false;
+// Within a design run the pages and markers are gathered and go to the file
+// in blocks of about this size (a page each cost a write of its own); out of
+// a run each goes at once, so a page routine's caller reads it back.
+constexpr std::size_t kReportBlockBytes = 64 * 1024;
+bool g_report_in_blocks = false;
+std::string g_report_pending;
+const RunReset reset_open_report{[] {
+    close_report_output();
+    g_report_failure_told = false;
+    g_report_in_blocks = false;
+}};
 
-// Whether the path still names the file held open: one removed or replaced
-// since is opened anew, as a page opening the path itself would find it.
-bool still_names_open_report(const std::string& path) {
-    struct stat named{};
-    return ::stat(path.c_str(), &named) == 0 && named.st_dev == g_report.device && named.st_ino == g_report.inode;
+// A page or marker that did not reach the file whole: the report is cut, and
+// the host hears of it once.
+void tell_report_failure(const std::string& path, int error) {
+    if (g_report_failure_told) return;
+    g_report_failure_told = true;
+    platform_output_failed(path.c_str(), error != 0 ? error : EIO);
+}
+
+// Writes `text` whole to the report held open; false (the host told) when
+// the file does not take it.
+bool write_report_bytes(std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(g_report.fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            tell_report_failure(g_report.path, put < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// The gathered pages to the file.
+void flush_report_blocks() {
+    if (g_report.fd >= 0 && !g_report_pending.empty()) write_report_bytes(g_report_pending);
+    g_report_pending.clear();
 }
 
 }  // namespace
 
+void flush_report_output() { flush_report_blocks(); }
+
+void write_report_in_blocks(bool on) {
+    if (!on) flush_report_blocks();
+    g_report_in_blocks = on;
+}
+
 void close_report_output() {
-    if (g_report.fd >= 0) ::close(g_report.fd);
+    flush_report_blocks();
+    if (g_report.fd >= 0 && ::close(g_report.fd) != 0) tell_report_failure(g_report.path, errno);
     g_report = OpenReport{};
 }
 
 ReportAppend::ReportAppend() {
     const std::string path = native_path(report_output_path());
-    if (g_report.fd < 0 || g_report.path != path || !still_names_open_report(path)) {
+    if (g_report.fd < 0 || g_report.path != path) {
         close_report_output();
         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        struct stat held{};
-        // Without its identity the file is opened anew at the next append.
-        if (fd >= 0 && ::fstat(fd, &held) != 0) held = {};
-        if (fd >= 0) g_report = OpenReport{path, fd, held.st_dev, held.st_ino};
+        if (fd >= 0) g_report = OpenReport{path, fd};
     }
     fd_ = g_report.fd;
 }
@@ -105,13 +143,11 @@ ReportAppend::~ReportAppend() = default;
 
 bool ReportAppend::write(std::string_view text) {
     if (fd_ < 0) return false;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd_, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<std::size_t>(put);
-    }
+    if (!g_report_in_blocks) return write_report_bytes(text);
+    // A block that fails later is told to the host then: the run's report
+    // is not whole either way.
+    g_report_pending.append(text);
+    if (g_report_pending.size() >= kReportBlockBytes) flush_report_blocks();
     return true;
 }
 

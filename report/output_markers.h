@@ -2,10 +2,12 @@
 //
 // The report of a run is appended to `<work folder><job>.ZTO` (OUTPUT.ZTO
 // when the job name is empty): form pages (report/form_pages.h) and marker
-// lines, every line ending in CR LF. The file is opened, appended to and
-// closed for every page and every marker, and never truncated, so a viewer
-// may read it while the run goes on. A page goes out in one write, with the
-// page break held for it.
+// lines, every line ending in CR LF. The file is opened at its first page or
+// marker and held open for appending to the run's end, never truncated. A
+// page goes out in one piece, with the page break held for it; within a
+// design run the pieces are gathered and written in blocks of 64 KiB (see
+// write_report_in_blocks). A write that fails is told to the host
+// (`platform_output_failed`) once a run: the report is then not whole.
 //
 // Marker lines:
 //   write_page_break       "------------------------------ Page Break ------------------------------"
@@ -77,7 +79,7 @@ void put_report_line(std::FILE* file, std::string_view line);
 
 // The formatted output file for appending one page or marker; what is
 // written goes out in one piece. The file stays open until the run ends
-// (`close_report_output`), the report path changes or no longer names it.
+// (`close_report_output`) or the report path changes.
 class ReportAppend {
 public:
     ReportAppend();
@@ -92,7 +94,14 @@ private:
     int fd_ = -1;
 };
 // Closes the formatted output file kept open for appending (the run's end and
-// the run reset do).
+// the run reset do), its gathered pages written first.
 void close_report_output();
+// Within a design run (the entry point switches it on after the run reset,
+// and off at the run's end): pages and markers are gathered and written in
+// blocks of 64 KiB; off, each is written at once.
+void write_report_in_blocks(bool on);
+// The pages gathered so far go to the file now (for a reader of the report
+// while the run goes on).
+void flush_report_output();
 // Adds one line and its CR LF to the text of a page being composed.
 void add_report_line(std::string& text, std::string_view line);

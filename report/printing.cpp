@@ -186,7 +186,9 @@ bool starts_without_case(std::string_view text, std::string_view prefix) {
 ReportLineKind report_line_kind(std::string_view text) {
     if (starts_without_case(text, "[Page break]") || text == kPageBreakLine || text == kComponentBreakLine)
         return ReportLineKind::kPageEnd;
-    if (text.rfind("[Section Start]", 0) == 0 || text == "[Section End]") return ReportLineKind::kStructure;
+    // The closing line the host adds names the input whose run wrote the report.
+    if (text.rfind("[Section Start]", 0) == 0 || text == "[Section End]" || text.rfind("[Input] ", 0) == 0)
+        return ReportLineKind::kStructure;
     return ReportLineKind::kPageLine;
 }
 

@@ -71,7 +71,8 @@ bool starts_without_case(std::string_view text, std::string_view prefix);
 // What a report line is to a printed sheet: a page line, a break that ends
 // the page (a "[Page break]" line, the page-break and component-break
 // markers: each component starts on a page of its own), or a structure
-// line that is never printed (the section markers).
+// line that is never printed (the section markers, and the closing line
+// "[Input] NAME" that names the input whose run wrote the report).
 enum class ReportLineKind { kPageLine, kPageEnd, kStructure };
 ReportLineKind report_line_kind(std::string_view text);
 // A report line as the page grid holds it: `text` gets the characters before

@@ -10,6 +10,7 @@
 #include "services/held_outputs.h"
 #include "services/message_recorder.h"
 #include "common/word_arrays.h"
+#include "platform/host_link.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ struct StoreState {
     // Sections whose last store did not reach the file: read as not stored
     // until a store succeeds.
     Array1<bool, kStoreSections> lost;
+    // The scratch file refused a write (a full temporary folder): told once,
+    // with its path and the system's reason, not for every section after it.
+    bool file_failure_told = false;
 };
 StoreState state;
 
@@ -81,11 +85,21 @@ void store_section(std::int64_t source, std::int64_t count, std::int64_t section
     if (buffer == nullptr) return;
     const std::int64_t first = DSKIO_INDEX.first_record(section);
     const std::int64_t records = std::clamp<std::int64_t>(DSKIO_INDEX.record_count(section), 1, kStoreRecords);
-    bool written = true;
+    std::int64_t failure = kIoOk;
     for (std::int64_t k = 1; k <= records; ++k)
-        if (write_direct(store_unit(), first + k - 1, buffer->record(k), kStoreRecordBytes) != 0) written = false;
-    state.lost(section) = !written;
-    if (!written) refuse(section, count);
+        if (const std::int64_t status = write_direct(store_unit(), first + k - 1, buffer->record(k), kStoreRecordBytes);
+            status != kIoOk && failure == kIoOk)
+            failure = status;
+    state.lost(section) = failure != kIoOk;
+    if (failure == kIoOk) return;
+    // Status values below the unit layer's own are the system's error numbers.
+    const bool system_error = failure > 0 && failure < kIoBadUnit;
+    if (system_error && state.file_failure_told) return;
+    if (system_error) {
+        state.file_failure_told = true;
+        platform_output_failed(unit_path(store_unit()).c_str(), static_cast<int>(failure));
+    }
+    refuse(section, count);
 }
 
 }  // namespace

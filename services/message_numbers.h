@@ -992,4 +992,13 @@ constexpr std::int64_t kStiffeningRingBuckles = 2206;
 // sigma1 + sigma2 sigma3, is above the ring's allowable K/S. Values: the
 // stress and K/S.
 constexpr std::int64_t kStiffeningRingOverstressed = 2207;
+// Error (component 0): an input length or allowance that no part can have
+// below zero (a corrosion allowance, the shell's wall, the tube length) is
+// given below zero; the value is refused, the run goes on and the design is
+// not valid. Values: the item and its value in the input file's length unit.
+constexpr std::int64_t kNegativeInputValue = 2215;
+// Error (the fixed tubesheet, 11 or 12): the ASME fixed-tubesheet analysis
+// reached its thickness limit with the expansion joint too (the one the run
+// added after note 786, or the one given): it gives no design.
+constexpr std::int64_t kTubesheetNoDesign = 2216;
 }  // namespace msg

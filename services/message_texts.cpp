@@ -42,6 +42,8 @@ constexpr UnitKind kUnitKinds[] = {
     {"force", {"lbf", "N", "kgf"}},
     {"moment", {"lbf*in", "N*mm", "kgf*mm"}},
     {"area", {"in2", "mm2", "mm2"}},
+    // A force per length: a pressure times a diameter (P x di of a flange).
+    {"line-load", {"lbf/in", "N/mm", "kgf/mm"}},
 };
 constexpr const char* kSidePressureCode3[] = {"psi", "bar", "kgf/cm2"};
 constexpr int kUnitSystems = 3;

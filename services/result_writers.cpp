@@ -1,6 +1,7 @@
 #include "services/result_writers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +49,7 @@ std::string decimal(std::int64_t value) { return std::to_string(value); }
 
 void put_line(const std::string& line) {
     if (outputs_held() || trial_run_open()) return;
-    std::fwrite(line.data(), 1, line.size(), RESULTS_FILE);
+    if (std::fwrite(line.data(), 1, line.size(), RESULTS_FILE) != line.size()) note_results_write_failure(errno);
 }
 
 // Installed by the message recorder (constant-initialised, so set before any

@@ -1,6 +1,7 @@
 #include "services/results_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "common/run_reset.h"
+#include "platform/host_link.h"
 
 std::FILE* RESULTS_FILE = nullptr;
 
@@ -20,6 +22,16 @@ namespace {
 // only them and never what earlier calls appended.
 std::string results_path;
 long results_start = -1;
+// The path the file was opened as, and whether a failure of it was told.
+std::string opened_path;
+bool failure_told = false;
+const RunReset reset_results_failure{[] { failure_told = false; }};
+
+void tell_failure(const std::string& path, int error) {
+    if (failure_told) return;
+    failure_told = true;
+    platform_output_failed(path.c_str(), error != 0 ? error : EIO);
+}
 
 // One result of the file: a scalar line, or an array header with its element
 // lines; a message line has no key and is always kept.
@@ -80,6 +92,7 @@ std::vector<ResultEntry> split_entries(std::string_view text) {
 void open_results_file(const char* path) {
     results_path.clear();
     results_start = -1;
+    opened_path = path != nullptr ? path : "";
     RESULTS_FILE = (path != nullptr && path[0] != '\0') ? std::fopen(path, "a") : nullptr;
     if (RESULTS_FILE == nullptr) return;
     if (std::fseek(RESULTS_FILE, 0, SEEK_END) == 0) {
@@ -88,8 +101,16 @@ void open_results_file(const char* path) {
     }
 }
 
+void note_results_write_failure(int error) { tell_failure(opened_path, error); }
+
 void close_results_file() {
-    if (RESULTS_FILE != nullptr) std::fclose(RESULTS_FILE);
+    if (RESULTS_FILE != nullptr) {
+        // A line the buffer kept back fails here, if nowhere before.
+        errno = 0;
+        if (std::fflush(RESULTS_FILE) != 0 || std::ferror(RESULTS_FILE) != 0) tell_failure(opened_path, errno);
+        errno = 0;
+        if (std::fclose(RESULTS_FILE) != 0) tell_failure(opened_path, errno);
+    }
     // Cleared so that no writer can reach a closed file between runs.
     RESULTS_FILE = nullptr;
 }
@@ -111,7 +132,11 @@ std::string compact_result_lines(std::string_view text) {
 
 void compact_results_file() {
     if (RESULTS_FILE != nullptr || results_start < 0 || results_path.empty()) return;
+    // A file whose lines did not all reach it is left as it is: the host
+    // does not take it.
+    if (failure_told) return;
     std::FILE* file = std::fopen(results_path.c_str(), "r+b");
+    const std::string path = results_path;
     results_path.clear();
     if (file == nullptr) return;
     std::string text;
@@ -126,11 +151,14 @@ void compact_results_file() {
     // The kept lines are a subset of the run's own, so they fit where those
     // stood; should the file refuse the cut, the run's lines go back as they
     // were, so nothing is lost either way.
-    if (kept.size() < text.size() && std::fseek(file, results_start, SEEK_SET) == 0 &&
-        std::fwrite(kept.data(), 1, kept.size(), file) == kept.size() && std::fflush(file) == 0 &&
-        ftruncate(fileno(file), static_cast<off_t>(results_start) + static_cast<off_t>(kept.size())) != 0 &&
-        std::fseek(file, results_start, SEEK_SET) == 0) {
-        std::fwrite(text.data(), 1, text.size(), file);
+    bool ok = true;
+    if (kept.size() < text.size() && std::fseek(file, results_start, SEEK_SET) == 0) {
+        ok = std::fwrite(kept.data(), 1, kept.size(), file) == kept.size() && std::fflush(file) == 0;
+        if (ok && ftruncate(fileno(file), static_cast<off_t>(results_start) + static_cast<off_t>(kept.size())) != 0 &&
+            std::fseek(file, results_start, SEEK_SET) == 0) {
+            ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+        }
     }
-    std::fclose(file);
+    if (!ok) tell_failure(path, errno);
+    if (std::fclose(file) != 0) tell_failure(path, errno);
 }

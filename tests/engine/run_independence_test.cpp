@@ -41,8 +41,20 @@ std::string without_clock(const std::string& text) {
     return std::regex_replace(std::regex_replace(text, date, "<date>"), time, "<time>");
 }
 
+// The text less the closing lines the host adds to the outputs it puts in
+// place (the input and job whose run wrote them): a run through the entry
+// point writes none.
+std::string without_host_lines(std::string text, const std::string& name) {
+    for (const std::string& tail : {"QelInput,\"" + name + ".ZTT\",0\nQelJob,\"" + name + "\",0\n",
+                                    "[Input] " + name + ".ZTT\r\n"})
+        if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+            text.resize(text.size() - tail.size());
+    return text;
+}
+
 Outputs outputs_of(const std::string& folder, const std::string& name) {
-    return {without_clock(read_file(folder + name + ".ZTR")), without_clock(read_file(folder + name + ".ZTO"))};
+    return {without_clock(without_host_lines(read_file(folder + name + ".ZTR"), name)),
+            without_clock(without_host_lines(read_file(folder + name + ".ZTO"), name))};
 }
 
 // The example run by the host program in a process of its own.

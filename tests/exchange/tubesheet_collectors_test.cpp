@@ -208,6 +208,8 @@ protected:
         std::snprintf(HOST_INTERFACE.job, sizeof HOST_INTERFACE.job, "%s", "EXCHAN");
         const std::string zto = report_output_path();
         EXPECT_EQ(zto, run.work + "EXCHAN.ZTO");
+        // A report of its own for each page: the one held open is let go.
+        close_report_output();
         std::remove(zto.c_str());
         // The page binds every field of its form by name, once.
         std::vector<std::string> faults;

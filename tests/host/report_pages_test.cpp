@@ -166,9 +166,9 @@ const Field kFields[] = {
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
     // The default materials the rules pick are named as the files name them
     // (the joint over a carbon-steel shell 1123, SA-516 70: Table 1A 20.0 ksi
-    // at 300 F; the packing of a W rear end 1326).
+    // at 300 F, named whole as its grade; the packing of a W rear end 1326).
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA",
-     " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700 (default"},
+     " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700"},
     {"BEM_UC", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Expansion joint          SA-516 Gr. 70 plate     S   300   20000   20000     1"},
     {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -229,6 +230,44 @@ TEST(RunFiles, TwoRunsOfOneJobAtOnceDoNotMeet) {
     EXPECT_TRUE(run_completed(run_qel(input).status));
 }
 
+// A host killed outright (SIGKILL, no clean-up of its own) leaves its
+// report folder, staged results and temporary folder; the next run of the
+// job clears them and leaves the folder as a whole run does.
+TEST(RunFiles, TheNextRunOfAJobClearsWhatAKilledRunLeft) {
+    TempFolder work;
+    TempFolder system;
+    TempFolder log;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    bool killed = false;
+    for (int attempt = 0; attempt < 10 && !killed; ++attempt) {
+        BackgroundRun run(system.path.string(), {input}, log.file("out.txt"));
+        const pid_t engine = hold_engine(run);
+        if (engine < 0) continue;
+        killed = true;
+        kill(run.pid, SIGKILL);
+        run.wait();
+        kill(engine, SIGKILL);
+        // The engine, no longer the test's child, is gone once /proc says so.
+        for (int i = 0; i < 5000 && std::filesystem::exists("/proc/" + std::to_string(engine)); ++i) {
+            char state = 0;
+            pid_t parent = 0;
+            if (process_state(engine, state, parent) && state == 'Z') break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ASSERT_TRUE(killed) << "no run could be held in its middle";
+    EXPECT_FALSE(staged_entries(work.dir()).empty());
+    EXPECT_FALSE(std::filesystem::is_empty(system.path));
+
+    BackgroundRun next(system.path.string(), {input}, log.file("next.txt"));
+    EXPECT_TRUE(host_run_completed(next.wait())) << next.output();
+    EXPECT_TRUE(staged_entries(work.dir()).empty());
+    EXPECT_TRUE(std::filesystem::is_empty(system.path));
+    std::vector<std::string> left = entries(work.path.string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"E101.ZTO", "E101.ZTR", "E101.ZTT"}));
+}
+
 TEST(RunFiles, AReportIsNotReplacedByAnotherInputsRunOfTheSameJobName) {
     // Names that agree in their first 15 characters, and names whose
     // characters that cannot name files are written as "_".
@@ -444,7 +483,14 @@ TEST(RunFiles, AByteOrderMarkIsSkipped) {
     const HostOutcome marked = run_qel(work.file("MARKED.ZTT"));
     EXPECT_TRUE(run_completed(marked.status)) << marked.output;
     EXPECT_EQ(marked.status, plain.status);
-    EXPECT_EQ(read_file(work.file("MARKED.ZTR")), read_file(work.file("PLAIN.ZTR")));
+    // The same results, but for the lines that name the input and its job.
+    auto results = [](const std::string& path, const std::string& name) {
+        const std::string text = read_file(path);
+        const std::string own = "QelInput,\"" + name + ".ZTT\",0\nQelJob,\"" + name + "\",0\n";
+        EXPECT_EQ(text.substr(text.size() - std::min(text.size(), own.size())), own);
+        return text.substr(0, text.size() - std::min(text.size(), own.size()));
+    };
+    EXPECT_EQ(results(work.file("MARKED.ZTR"), "MARKED"), results(work.file("PLAIN.ZTR"), "PLAIN"));
 }
 
 TEST(RunFiles, OptionsThatWouldBeIgnoredOrMisreportedAreABadCommandLine) {

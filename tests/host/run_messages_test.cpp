@@ -351,6 +351,35 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
              "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
              "Warning 769, Shell (1): The shell stress in load case 3, corroded, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
          }},
+        // The input's item and value, in its units. P x di of a welded
+        // flange is a force per length: 23.6125 in x 250 psi = 5903 lbf/in
+        // against 10000 bar mm = 10000 x 14.50377 psi / 25.4 = 5710 lbf/in;
+        // in SI 600 mm x 2.5 N/mm2 = 1500 N/mm against 10000 x 0.1 N/mm2 mm =
+        // 1000 N/mm.
+        {kUs,
+         "Message,Warning; 344;17;5903.125000; 0;5710.146973; 0,0\n"
+         "Message,Warning; 704;38;99.000000; 0;0.083000; 0,0\n"
+         "Message,Error;2215; 0;13.000000; 0;-0.125000; 0,0\n",
+         {
+             "Error 2215, the run: Input item 13 is -0.125 in, below 0, which no length or allowance can be: the "
+             "value is refused and the design is not valid.",
+             "Warning 344, Front tubesheet flange (17): P x di, 5903 lbf/in, is above 5710 lbf/in, the limit of the "
+             "welded flange types 11 to 13.",
+             "Warning 704, Tubes (38): The tube gauge 99 (input item 1284) is not in the BWG table; the wall usual for "
+             "the tube material, 0.083 in, is taken.",
+         }},
+        {kSi,
+         "Message,Warning; 344;17;1500.000000; 0;1000.000000; 0,0\n"
+         "Message,Warning; 704;38;99.000000; 0;2.108000; 0,0\n"
+         "Message,Error;2215; 0;456.000000; 0;-10.000000; 0,0\n",
+         {
+             "Error 2215, the run: Input item 456 is -10 mm, below 0, which no length or allowance can be: the value "
+             "is refused and the design is not valid.",
+             "Warning 344, Front tubesheet flange (17): P x di, 1500 N/mm, is above 1000 N/mm, the limit of the "
+             "welded flange types 11 to 13.",
+             "Warning 704, Tubes (38): The tube gauge 99 (input item 1284) is not in the BWG table; the wall usual for "
+             "the tube material, 2.108 mm, is taken.",
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("unit system " + std::to_string(c.units));

@@ -193,7 +193,9 @@ TEST_F(InputWarnings, DesignTemperatureBelowAbsoluteZeroIsRefused) {
         {2, 40, -300, 6, -300},   {2, -273, 40, 0, 0},  {2, -274, 40, 5, -274},
     };
     for (const Case& c : cases) {
-        clear_message_table();
+        // Each case a run of its own.
+        TearDown();
+        SetUp();
         if (c.units == 1) us_run();
         else si_run();
         ZNO(slot::kShellSide) = c.shell;
@@ -214,6 +216,19 @@ TEST_F(InputWarnings, DesignTemperatureBelowAbsoluteZeroIsRefused) {
         }
         EXPECT_EQ(found, c.refused == 0 ? 0 : 1) << c.units << " " << c.shell << " " << c.tube;
     }
+    // The input checks run again when the calculation restarts; the run
+    // refuses the temperature once.
+    TearDown();
+    SetUp();
+    ZNO(slot::kShellSide) = ZDIMQ(slot::kShellSide) = -500;
+    ZNO(slot::kTubeSide) = ZDIMQ(slot::kTubeSide) = 100;
+    const std::size_t before = messages().size();
+    B_WARN();
+    B_WARN();
+    const std::vector<Message> all = messages();
+    int found = 0;
+    for (std::size_t k = before; k < all.size(); ++k) found += all[k].number == msg::kTemperatureBelowAbsoluteZero;
+    EXPECT_EQ(found, 1);
 }
 
 // A dimension above 10000 in (254 m) either way is named by its item as an

@@ -285,8 +285,9 @@ TEST_F(ShippedSets, EveryDefaultRoleAnswersTheGradeItCopies) {
     EXPECT_FLOAT_EQ(piece(1, 3461, 0, 2).words(25), 0.33f);
     EXPECT_FLOAT_EQ(piece(1, 1504, 0, 1).words(25), 0.31f);
     EXPECT_FLOAT_EQ(piece(1, 1103, 0, 1).words(25), 0.30f);
-    // A copy names what it is for.
-    EXPECT_EQ(piece(61, 1123, 0, 1).text.str(), "SA-516 Gr. 70 plate, carbon steel, K02700 (default thick joint)");
+    // The joint's copy keeps its grade's name, which fits a page's 50
+    // columns and names what the material lists name.
+    EXPECT_EQ(piece(61, 1123, 0, 1).text.str(), "SA-516 Gr. 70 plate, carbon steel, K02700");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "materials/material_records.h"
 #include "pressure_parts/kettle_junction.h"
 #include "pressure_parts/kettle_knuckle.h"
+#include "report/output_markers.h"
 #include "report/form_binding.h"
 
 using namespace cylinder_test;
@@ -404,6 +405,8 @@ TEST_F(KettleJunctionPages, KnucklePages) {
     call(1);
     call(2);
     EXPECT_EQ(pages_written(), (std::vector<std::string>{"B_NP0069", "B_NP0070", "B_NP0071", "B_NP0071"}));
+    // A report of its own: the one held open is let go.
+    close_report_output();
     std::remove(run.zto_path().c_str());
     RAW_INPUT(1620) = 400;
     call(1);

@@ -100,9 +100,10 @@ ReportPages read_report_pages(const std::string& path) {
         if (line.rfind("$$$", 0) == 0) continue;
         std::string head = line.substr(0, 12);
         for (char& ch : head) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        // Section markers are structure and never printed; a component break
-        // ends its page as a page break does.
-        if (line.rfind("[Section Start]", 0) == 0 || line == "[Section End]") continue;
+        // Section markers and the line naming the input are structure and
+        // never printed; a component break ends its page as a page break does.
+        if (line.rfind("[Section Start]", 0) == 0 || line == "[Section End]" || line.rfind("[Input] ", 0) == 0)
+            continue;
         const bool page_end = head == "[page break]" || line == kPageBreakLine || line == kComponentBreakLine;
         const std::size_t tab = line.find('\t');
         const char control = tab != std::string::npos && tab + 1 < line.size() ? line[tab + 1] : ' ';

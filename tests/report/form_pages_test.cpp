@@ -449,12 +449,12 @@ TEST_F(FormPages, ControlCharactersDecideWhichLinesAreWritten) {
     for (int r = 7; r <= 24; ++r) expected.push_back(written(""));
     EXPECT_EQ(run.zto_lines(), expected);
 
-    std::filesystem::remove(run.zto_path());
+    run.new_report();
     page("T_CT0002", {});
     page("T_CT0003", {});
     EXPECT_EQ(run.zto_lines(), (std::vector<std::string>{written("A"), written("A")}));
 
-    std::filesystem::remove(run.zto_path());
+    run.new_report();
     page("T_CT0004", {});
     EXPECT_EQ(run.zto_lines().size(), 24u);
     EXPECT_EQ(run.zto_lines()[1], written("STAR", '*'));
@@ -478,7 +478,7 @@ TEST_F(FormPages, PicturesBecomePictureLinesWithTheirLinesAsWritten) {
 
     // A missing drawing appends an empty block header; "{...}" references
     // count when there is no "<".
-    std::filesystem::remove(run.zto_path());
+    run.new_report();
     page("T_PC0002", {}, "{MISSING.zfd 1 1 2 2}");
     EXPECT_EQ(run.zto_lines()[0], "$$$EXCHAN.ZFD  1  1  2  2");
     EXPECT_EQ(read_file(run.work + "EXCHAN.ZFD"), "drawing-bytes" + std::string(104, '\0'));
@@ -546,7 +546,7 @@ TEST_F(FormPages, AFrenchPageComesOutInEnglishWhenFrenchHasNoForm) {
 
     // With a French form installed the page is French.
     put_forms("T_PG", "FRE", {form_text({form_line("FEUILLE D'ESSAI {")})});
-    std::filesystem::remove(run.zto_path());
+    run.new_report();
     page("T_PG0001", {"VALEUR"});
     EXPECT_EQ(run.zto_lines()[0], written("FEUILLE D'ESSAI VALEUR", ' ', "                {"));
 }

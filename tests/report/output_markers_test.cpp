@@ -53,27 +53,64 @@ TEST(OutputMarkers, SectionNamesAsFarAsTheirLength) {
                                         "[Section Start] " + std::string(255, 'S'), "[Section Start] "}));
 }
 
-// The file stays open between appends; one removed, renamed away or replaced
-// since the last append is written at its path again, as an append opening
-// the path itself would.
-TEST(OutputMarkers, AReportFileRemovedOrReplacedIsOpenedAnew) {
+// The file stays open from its first append to the run's end: what follows
+// goes to the file the report began in, even when its name was taken away
+// meanwhile; a run that ends lets it go, and the next opens the path anew.
+TEST(OutputMarkers, TheReportIsHeldOpenToTheRunsEnd) {
     ReportRun run;
     write_section_start("First", 5);
-    std::filesystem::remove(run.zto_path());
+    std::filesystem::rename(run.zto_path(), run.work + "AWAY.ZTO");
+    write_section_end();
+    EXPECT_EQ(read_file(run.work + "AWAY.ZTO"), "[Section Start] First\r\n[Section End]\r\n");
+    EXPECT_FALSE(std::filesystem::exists(run.zto_path()));
+
+    close_report_output();
     write_section_start("Second", 6);
     EXPECT_EQ(run.zto(), "[Section Start] Second\r\n");
+    EXPECT_TRUE(host_lines().empty());
+}
 
-    std::filesystem::rename(run.zto_path(), run.work + "AWAY.ZTO");
-    write_section_start("Third", 5);
-    EXPECT_EQ(run.zto(), "[Section Start] Third\r\n");
-    EXPECT_EQ(read_file(run.work + "AWAY.ZTO"), "[Section Start] Second\r\n");
+// A report that the file system does not take whole (a full disk: /dev/full
+// answers every write so) is told to the host once, with its path and the
+// system's reason; the run goes on.
+TEST(OutputMarkers, AWriteThatFailsIsToldOnceWithThePathAndReason) {
+    ReportRun run;
+    std::filesystem::create_symlink("/dev/full", run.zto_path());
+    write_section_start("DetFlanges", 10);
+    write_page_break();
+    write_section_end();
+    close_report_output();
+    std::vector<std::string> told;
+    for (const auto& l : host_lines())
+        if (l.channel == HOST_OUTPUT_FAILED) told.push_back(l.text);
+    EXPECT_EQ(told, (std::vector<std::string>{run.zto_path() + ": No space left on device"}));
+}
 
-    write_file(run.work + "NEW.ZTO", "REPLACED\r\n");
-    std::filesystem::rename(run.work + "NEW.ZTO", run.zto_path());
+// Within a design run the pages and markers reach the file in blocks, and
+// whole by the run's end; a block the file does not take is told as any
+// failed write is.
+TEST(OutputMarkers, WithinARunTheReportIsWrittenInBlocks) {
+    ReportRun run;
+    write_report_in_blocks(true);
+    write_section_start("DetFlanges", 10);
     write_section_end();
-    EXPECT_EQ(run.zto(), "REPLACED\r\n[Section End]\r\n");
+    EXPECT_EQ(run.zto(), "");
+    close_report_output();
+    EXPECT_EQ(run.zto(), "[Section Start] DetFlanges\r\n[Section End]\r\n");
+    // A block of 64 KiB goes at once.
+    for (int k = 0; k < 5000; ++k) write_section_end();
+    EXPECT_GE(run.zto().size(), 64u * 1024u);
+    write_report_in_blocks(false);
+    EXPECT_EQ(run.zto().size(), 43u + 5000u * 15u);  // 28 + 15 bytes, then 5000 x 15
+    EXPECT_TRUE(host_lines().empty());
+
+    run.new_report();
+    std::filesystem::create_symlink("/dev/full", run.zto_path());
+    write_report_in_blocks(true);
     write_section_end();
-    EXPECT_EQ(run.zto(), "REPLACED\r\n[Section End]\r\n[Section End]\r\n");
+    close_report_output();
+    EXPECT_EQ(host_texts(HOST_OUTPUT_FAILED), (std::vector<std::string>{run.zto_path() + ": No space left on device"}));
+    write_report_in_blocks(false);
 }
 
 TEST(OutputMarkers, AnEmptyJobNameWritesOutputZto) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/run_reset.h"
+#include "report/output_markers.h"
 #include "services/host_interface.h"
 #include "test_support.h"
 
@@ -40,6 +41,12 @@ struct ReportRun {
     }
 
     std::string zto_path() const { return work + std::string(get_job_name()) + ".ZTO"; }
+    // A report of its own from here on: the file held open is let go (a run
+    // holds its report to its end) and removed.
+    void new_report() const {
+        close_report_output();
+        std::filesystem::remove(zto_path());
+    }
     std::string zto() const { return read_file(zto_path()); }
 
     // The lines of the formatted output file; every line must end in CR LF.

@@ -22,6 +22,7 @@
 #include "platform/platform_reset.h"
 #include "report/form_pages.h"
 #include "rtf_reader.h"
+#include "report/output_markers.h"
 #include "test_support.h"
 
 namespace {
@@ -124,10 +125,12 @@ protected:
             std::snprintf(platform_settings()->rtf_document, sizeof platform_settings()->rtf_document, "%s",
                           document.c_str());
         }
-        // A call's .ZTO lines are those written before the next call.
+        // A call's .ZTO lines are those written before the next call (the
+        // run writes its report in blocks: what it gathered goes first).
         std::vector<std::size_t> sizes;
         set_form_page_observer([&](std::string_view action, std::string_view key, std::string_view stream) {
             calls.push_back({std::string(action), std::string(key), std::string(stream), {}});
+            flush_report_output();
             sizes.push_back(std::filesystem::exists(zto) ? std::filesystem::file_size(zto) : 0);
         });
         QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", "E101", (dir + "E101.ZTR").c_str());

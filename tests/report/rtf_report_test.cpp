@@ -86,7 +86,7 @@ TEST_F(RtfReport, TheSamePagesMakeAnRtfDocumentThatOpens) {
     ASSERT_FALSE(first_page.empty());
     ASSERT_FALSE(second_page.empty());
 
-    std::filesystem::remove(run.zto_path());
+    run.new_report();
     platform_settings()->rtf_enabled = 1;
     report();
     EXPECT_FALSE(std::filesystem::exists(run.zto_path()));

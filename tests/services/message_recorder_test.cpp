@@ -79,10 +79,8 @@ TEST_F(MessageRecorder, ATrialRunSendsAndRemembersNothing) {
 }
 
 // An Error is never swallowed by an earlier Warning or Note of the same
-// number: the thickness limit of the tubesheet analysis is a note (786) of
-// the first calculation, which restarts with an expansion joint, and an
-// Error when the restart gives up too. The note is sent once, the Error
-// once; an Error first stops every later line of the pair, whatever its
+// number (a finding that a first pass notes and a later pass fails on): the
+// note is sent once, the Error once; an Error first stops every later line of the pair, whatever its
 // kind. The same holds for pairs beyond the fiftieth.
 TEST_F(MessageRecorder, AnErrorAfterANoteOfTheSameNumberIsSent) {
     const struct {

@@ -5,6 +5,7 @@
 
 #include "services/result_writers.h"
 #include "services/results_file.h"
+#include "common/run_reset.h"
 #include "test_support.h"
 
 namespace {
@@ -60,6 +61,30 @@ TEST(ResultsFile, CompactionTouchesOnlyTheLinesOfItsOwnRun) {
     // A second compaction without a run in between does nothing.
     compact_results_file();
     EXPECT_EQ(read_file(path), "A,1.000000,0\nA,3.000000,0\nR,0,1\n4.000000, \n");
+}
+
+// A results file the file system does not take whole (/dev/full answers
+// every write with a full disk) is told to the host once, with the path and
+// the system's reason, however many lines were lost; a file taken whole is
+// not told.
+TEST(ResultsFile, AFileNotWrittenWholeIsToldOnceWithThePathAndReason) {
+    capture_host();
+    reset_run_state();
+    open_results_file("/dev/full");
+    for (int i = 0; i < 5000; ++i) write_result_real("A", 1.0f + static_cast<float>(i));
+    close_results_file();
+    compact_results_file();
+    EXPECT_EQ(host_texts(HOST_OUTPUT_FAILED), (std::vector<std::string>{"/dev/full: No space left on device"}));
+
+    TempFolder work;
+    capture_host();
+    reset_run_state();
+    open_results_file(work.file("E101.ZTR").c_str());
+    write_result_real("A", 1.0f);
+    close_results_file();
+    compact_results_file();
+    EXPECT_TRUE(host_texts(HOST_OUTPUT_FAILED).empty());
+    platform_reset();
 }
 
 }  // namespace

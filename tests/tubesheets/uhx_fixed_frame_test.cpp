@@ -296,8 +296,9 @@ TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
 // 0.6 in, passed at the second step (0.625 in). Input item 1376 = 1 restarts
 // at the required thickness (message 149), which passes the limit again:
 // ten restarts, then the call ends without the failure flag. Otherwise
-// message 786 and the flag: a note while the calculation will restart, an
-// error when it will not (item 1376 = 2 or item 1377 set).
+// the flag and a message: note 786 while the calculation will restart with a
+// joint, Error 2216 (no design) when it will not (item 1376 = 2 or item 1377
+// set).
 TEST_F(UhxFrame, ThicknessLimit) {
     const struct {
         float item1376, item1377;
@@ -306,8 +307,8 @@ TEST_F(UhxFrame, ThicknessLimit) {
         std::int64_t restarts;
     } rows[] = {
         {0, 0, "Message,Note; 786;11;", 1, 0},
-        {2, 0, "Message,Error; 786;11;", 1, 0},
-        {0, 3, "Message,Error; 786;11;", 1, 0},
+        {2, 0, "Message,Error;2216;11;", 1, 0},
+        {0, 3, "Message,Error;2216;11;", 1, 0},
         {1, 0, "Message,Warning; 149;11;", 0, 11},
     };
     for (const auto& r : rows) {

@@ -177,16 +177,18 @@ Flow thickness_loop(UhxFixedArgs& a) {
     }
 }
 
-// The thickness restart: give up (786) or start again at the required
-// thickness (149). The give-up is an error where the calculation driver will
-// not restart the calculation (input item 1376 is 2 or item 1377 not 0),
-// else a note of the restart that follows.
+// The thickness restart: give up or start again at the required thickness
+// (149). The give-up is an error, no design (2216), where the calculation
+// driver will not restart the calculation (input item 1376 is 2 or item 1377
+// not 0: a joint is given, or the run added one already), else a note of the
+// restart with a joint that follows (786).
 Flow thickness_restart(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     CURRENT_COMPONENT() = a.comp_no;
     if (RAW_INPUT(in::kExpansionJoint) != 1.0f) {
         const bool final = RAW_INPUT(in::kExpansionJoint) == 2.0f || RAW_INPUT(in::kExpansionJointKind) != 0.0f;
-        B_MESSAG(uhxmsg::kThicknessLimit, final ? msg::kError : msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        if (final) B_MESSAG(msg::kTubesheetNoDesign, msg::kError, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
+        else B_MESSAG(uhxmsg::kThicknessLimit, msg::kNote, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
         UHX_FAILED() = 1.0f;
         // No design: the reports must not present the side's tables and sections.
         if (main_run(a)) UHX_SIDE_GAVE_UP(w.side) = 1;

@@ -5,8 +5,8 @@
 // the references that are not const are written back. The twelve words the
 // analysis accepted and never read are not carried.
 // Sets UHX_FAILED (array 16 slot 46) when the analysis gives up: the
-// designed thickness passed its limit and no restart is allowed (message
-// 786, an error when the calculation will not restart, else a note).
+// designed thickness passed its limit (message 2216, an error, when the
+// calculation will not restart; else note 786 of the restart with a joint).
 #pragma once
 
 #include <cstdint>

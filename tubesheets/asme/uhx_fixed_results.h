@@ -13,7 +13,7 @@
 
 // Messages of our own of the analysis frame.
 namespace uhxmsg {
-constexpr std::int64_t kThicknessLimit = 786;       // the designed thickness passed its limit, no restart
+constexpr std::int64_t kThicknessLimit = 786;       // the designed thickness passed its limit; the run restarts with a joint
 constexpr std::int64_t kThicknessRestart = 149;     // warning: restart at the required thickness; integer 1
 constexpr std::int64_t kSearchStepLimit = 2000;     // steps of one search phase (2 in at 0.001 in, 50 mm at 0.025 mm)
 }  // namespace uhxmsg

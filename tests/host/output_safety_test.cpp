@@ -1,0 +1,181 @@
+// Outputs are whole or not put in place: a write that fails part-way keeps
+// the last outputs byte for byte and names the file; a results path aimed at
+// another file is refused before anything is written; the outputs say which
+// input wrote them, so a folder copied without its hidden files or moved
+// elsewhere keeps its guard and reruns its own input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/host_run.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Every file of a folder with its bytes, hidden ones and folders included
+// (a folder as "<folder>").
+std::map<std::string, std::string> folder_state(const std::string& folder) {
+    std::map<std::string, std::string> state;
+    for (const auto& e : fs::directory_iterator(folder))
+        state[e.path().filename().string()] = e.is_directory() ? "<folder>" : read_file(e.path().string());
+    return state;
+}
+
+std::vector<std::string> names(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The shell lines that give the host's files a size limit (`kib` KiB, as a
+// full disk would stop them) and let a write past it fail rather than end
+// the process.
+std::string size_limit(int kib) { return "ulimit -f " + std::to_string(kib * 2) + " 2>/dev/null || exit 99; trap '' XFSZ; "; }
+
+TEST(OutputSafety, AWriteThatFailsPartWayKeepsTheLastOutputsAndNamesTheFile) {
+    TempFolder work;
+    TempFolder temp;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    const HostOutcome first = run_qel(input);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const auto before = folder_state(work.path.string());
+    ASSERT_GT(before.at("E101.ZTO").size(), 200000u);
+
+    // dash counts ulimit -f in blocks of 512 bytes: 100 KiB holds neither
+    // the report (over 270 KB) nor, in the second case, the results.
+    const struct {
+        int kib;
+        std::vector<std::string> named;
+    } cases[] = {{100, {"E101.ZTO"}}, {40, {"E101.ZTO", "E101.ZTR"}}};
+    for (const auto& c : cases) {
+        const HostOutcome cut = run_qel_env("export TMPDIR=" + temp.path.string() + "; " + size_limit(c.kib), input);
+        ASSERT_NE(cut.status, 99) << "no file size limit can be set here";
+        EXPECT_EQ(cut.status, 3) << cut.output;
+        for (const std::string& name : c.named)
+            EXPECT_TRUE(holds(cut.output, "*** Cannot write " + work.file(name) + ": File too large.\n")) << cut.output;
+        EXPECT_TRUE(holds(cut.output, "*** The run could not write its outputs whole; the last outputs are left as "
+                                      "they were.")) << cut.output;
+        EXPECT_FALSE(holds(cut.output, "Report: ")) << cut.output;
+        EXPECT_EQ(folder_state(work.path.string()), before) << c.kib;
+        EXPECT_TRUE(fs::is_empty(temp.path)) << c.kib;
+    }
+
+    // A first run under the limit leaves nothing but its input.
+    TempFolder fresh;
+    const std::string other = copy_example("BEM_CS", fresh.dir(), "E102.ZTT");
+    const HostOutcome cut = run_qel_env(size_limit(100), other);
+    EXPECT_EQ(cut.status, 3) << cut.output;
+    EXPECT_EQ(names(fresh.path.string()), (std::vector<std::string>{"E102.ZTT"}));
+}
+
+// A temporary folder that cannot take the run's scratch files is named once,
+// with the system's reason; the last outputs stay.
+TEST(OutputSafety, AFullTemporaryFolderIsNamedOnce) {
+    TempFolder work;
+    TempFolder temp;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    ASSERT_EQ(run_qel(input).status, 0);
+    const auto before = folder_state(work.path.string());
+    const HostOutcome cut = run_qel_env("export TMPDIR=" + temp.path.string() + "; " + size_limit(4), input);
+    EXPECT_EQ(cut.status, 3) << cut.output;
+    const std::string lead = "*** The temporary folder " + temp.dir() + "qel-run-";
+    EXPECT_EQ(occurrences(cut.output, lead), 1) << cut.output;
+    EXPECT_TRUE(holds(cut.output, "cannot take the run's scratch files: File too large.")) << cut.output;
+    EXPECT_FALSE(holds(cut.output, "component store")) << cut.output;
+    EXPECT_EQ(folder_state(work.path.string()), before);
+    EXPECT_TRUE(fs::is_empty(temp.path));
+}
+
+TEST(OutputSafety, AResultsPathAimedAtAnotherFileIsRefusedWithNothingWritten) {
+    TempFolder work;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    const std::string other = copy_example("BEM_CS", work.dir(), "OTHER.ZTT");
+    copy_example("BEM_CS", work.dir(), "INPUT.txt");
+    write_file(work.file("notes.txt"), "Design notes\nof the unit\n");
+    ASSERT_EQ(run_qel(input).status, 0);
+    const struct {
+        std::string results;
+        std::string why;
+    } cases[] = {
+        {work.file("E101.ZTO"), "is this run's report file " + work.file("E101.ZTO")},
+        {work.file("E101.ZFD"), "is this run's report file " + work.file("E101.ZFD")},
+        {work.file("E101.rtf"), "is this run's report file " + work.file("E101.rtf")},
+        {other, "names an input file (.ZTT)"},
+        {work.file("NEW.ZTT"), "names an input file (.ZTT)"},
+        {work.file("INPUT.txt"), "is a file of another kind, not a results-transfer file (it would be lost)"},
+        {work.file("notes.txt"), "is a file of another kind, not a results-transfer file (it would be lost)"},
+    };
+    const auto before = folder_state(work.path.string());
+    for (const auto& c : cases) {
+        const HostOutcome o = run_qel("--results " + c.results + " " + input);
+        EXPECT_EQ(o.status, 2) << c.results << "\n" << o.output;
+        EXPECT_TRUE(holds(o.output, "qel: the results-transfer file " + c.results + " " + c.why +
+                                        "; the run does not start.")) << o.output;
+        EXPECT_FALSE(holds(o.output, "Starting")) << o.output;
+        EXPECT_EQ(folder_state(work.path.string()), before) << c.results;
+    }
+    // The run's own results file, and a new one, are taken.
+    EXPECT_EQ(run_qel("--results " + work.file("E101.ZTR") + " " + input).status, 0);
+    EXPECT_EQ(run_qel("--results " + work.file("SECOND.ZTR") + " " + input).status, 0);
+}
+
+TEST(OutputSafety, ARunLeavesNoFileButItsOutputs) {
+    TempFolder work;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    const HostOutcome o = run_qel(input);
+    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(names(work.path.string()), (std::vector<std::string>{"E101.ZTO", "E101.ZTR", "E101.ZTT"}));
+    // The outputs name the input whose run wrote them, by its name in the folder.
+    const std::vector<std::string> report = zto_lines(read_file(work.file("E101.ZTO")));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), "[Input] E101.ZTT");
+    const std::string results = read_file(work.file("E101.ZTR"));
+    EXPECT_TRUE(results.ends_with("QelInput,\"E101.ZTT\",0\nQelJob,\"E101\",0\n"));
+    // A refused run leaves nothing either.
+    copy_example("BEM_CS", work.dir(), "E101.txt");
+    EXPECT_EQ(run_qel(work.file("E101.txt")).status, 3);
+    EXPECT_EQ(names(work.path.string()), (std::vector<std::string>{"E101.ZTO", "E101.ZTR", "E101.ZTT", "E101.txt"}));
+}
+
+TEST(OutputSafety, TheGuardTravelsWithTheOutputs) {
+    TempFolder root;
+    const std::string first = root.dir() + "first/";
+    fs::create_directories(first);
+    const std::string a = copy_example("BEM_CS", first, "HEAT_EXCHANGER_A.ZTT");
+    copy_example("BEM_CS", first, "HEAT_EXCHANGER_B.ZTT");
+    ASSERT_EQ(run_qel(a).status, 0);
+
+    // A copy of the folder without its hidden files: the report of A is still
+    // A's, and B's run of the same job name does not replace it.
+    const std::string copy = root.dir() + "copy/";
+    fs::create_directories(copy);
+    for (const auto& e : fs::directory_iterator(first))
+        if (e.path().filename().string()[0] != '.') fs::copy_file(e.path(), copy + e.path().filename().string());
+    const std::string report = read_file(copy + "HEAT_EXCHANGER_.ZTO");
+    const HostOutcome b = run_qel(copy + "HEAT_EXCHANGER_B.ZTT");
+    EXPECT_EQ(b.status, 3) << b.output;
+    EXPECT_TRUE(holds(b.output, "qel: the report " + copy + "HEAT_EXCHANGER_.ZTO was written by a run of " + copy +
+                                    "HEAT_EXCHANGER_A.ZTT; this input, " + copy +
+                                    "HEAT_EXCHANGER_B.ZTT, gets the same job name HEAT_EXCHANGER_."))
+        << b.output;
+    EXPECT_EQ(read_file(copy + "HEAT_EXCHANGER_.ZTO"), report);
+
+    // The folder moved elsewhere reruns its own input.
+    const std::string moved = root.dir() + "moved/";
+    fs::rename(first, moved);
+    const HostOutcome again = run_qel(moved + "HEAT_EXCHANGER_A.ZTT");
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(printed_path(again.output, "Report"), moved + "HEAT_EXCHANGER_.ZTO");
+    EXPECT_EQ(run_qel(moved + "HEAT_EXCHANGER_B.ZTT").status, 3);
+}
+
+}  // namespace
