@@ -283,7 +283,14 @@ float material_exchange_rate(int price_unit) { return rate(price_unit); }
 
 float vessel_division_class() { return RAW_INPUT(in::kDivisionClass) > mr::kDivision2ClassAbove ? RAW_INPUT(in::kDivisionClass) : 1.0f; }
 
+namespace {
+std::uint64_t g_data_generation = 0;
+}  // namespace
+
+std::uint64_t material_data_generation() { return g_data_generation; }
+
 void set_material_file_reader(const MaterialFileReader& reader) {
+    ++g_data_generation;
     g_reader.exists = reader.exists != nullptr ? reader.exists : opener_exists;
     g_reader.read = reader.read != nullptr ? reader.read : opener_read;
     STATE = fresh_state();

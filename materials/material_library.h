@@ -59,3 +59,6 @@ struct MaterialFileReader {
                  std::int64_t record_length, std::int64_t record, unsigned char* bytes);
 };
 void set_material_file_reader(const MaterialFileReader& reader);
+// Counts the readers handed to set_material_file_reader: what was read
+// before a change of reader does not answer after it.
+std::uint64_t material_data_generation();

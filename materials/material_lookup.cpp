@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -180,6 +183,10 @@ struct Lookup {
     float price_unit;
     std::int64_t status = 0;  // of the last B_MATLIB call
     FixedText<80> private_text;
+    // The answer came from the data and the arguments alone: no message, no
+    // box, no value remembered elsewhere, nothing read from the run's blocks
+    // beyond what the answer memory keys on.
+    bool repeatable = true;
 
     MaterialWords& w() { return MATERIAL_RESULT.words; }
 
@@ -192,6 +199,8 @@ struct Lookup {
 
     // The fallback allowable stress of B_ALWSTR for this material.
     MaterialWords fallback() {
+        // The fallback keeps a memory of its own.
+        repeatable = false;
         MaterialWords area{};
         B_ALWSTR(units, price_unit, m, temperature, code_family, area);
         return area;
@@ -362,12 +371,14 @@ void Lookup::graphite() {
 void Lookup::checks() {
     MaterialWords& r = w();
     if (status == 2) {
+        repeatable = false;
         AreaScope area("PROP");
         B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 1, 0, static_cast<float>(m), 0.0f, 0.0f, 0.0f);
     }
     if (r(mres::kValue) > 0.0f) return;
 
     if (kind == prop::kYield) {
+        repeatable = false;
         const auto c = whole_number(CURRENT_COMPONENT());
         if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(mres::kValue) = ZDIMY(c);
         if (c == 38) {
@@ -386,11 +397,14 @@ void Lookup::checks() {
         if (r(mres::kValue) > 0.0f) return;
     }
     if (property_code(kind) > 0) {
+        repeatable = false;
         missing_value();
         return;
     }
-    if (kind == prop::kThicknessMaterial && r(mres::kClass) == 165.0f && second_thickness > r(mres::kPlateMax))
+    if (kind == prop::kThicknessMaterial && r(mres::kClass) == 165.0f && second_thickness > r(mres::kPlateMax)) {
+        repeatable = false;
         B_MESSAG(msg::kThicknessBeyondMaterialStandard, msg::kWarning, 0, 0, 0, r(mres::kPlateMax), 0.0f, 0.0f, 0.0f);
+    }
 }
 
 // The four lines of the box: what is missing, of which material at which
@@ -511,6 +525,65 @@ void Lookup::missing_value() {
     remember(mf, code, temperature, units, r(mres::kValue));
 }
 
+// The answers of the run's repeatable look-ups: the same property of the
+// same material at the same temperature is asked for thousands of times in
+// a design (the tubesheet load cases), and its answer depends only on what
+// the key holds. Dropped by the run reset and when the data layer is handed
+// other files.
+struct AnswerKey {
+    std::array<std::uint32_t, 15> bits{};
+    bool operator==(const AnswerKey& other) const { return bits == other.bits; }
+};
+
+struct AnswerKeyHash {
+    std::size_t operator()(const AnswerKey& key) const {
+        std::uint64_t h = 1469598103934665603ULL;
+        for (const std::uint32_t b : key.bits) h = (h ^ b) * 1099511628211ULL;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct Answer {
+    MaterialWords words{};
+    float temperature = 0.0f;  // as the look-up handed it back
+};
+
+// Enough for every property a design asks for; past it nothing more is kept.
+constexpr std::size_t kAnswersKept = 4096;
+
+struct AnswerMemory {
+    std::unordered_map<AnswerKey, Answer, AnswerKeyHash> answers;
+    std::uint64_t data_generation = 0;
+};
+
+AnswerMemory ANSWERS;
+
+const RunReset reset_answers{[] { ANSWERS.answers.clear(); }};
+
+AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
+    const float values[] = {static_cast<float>(kind),
+                            material,
+                            temperature,
+                            thickness,
+                            second,
+                            CODE_FAMILY(),
+                            UNIT_SYSTEM(),
+                            PRICE_UNIT(),
+                            NAME_SET_WORD(),
+                            CODE_EDITION_YEAR(),
+                            CURRENT_COMPONENT(),
+                            RAW_INPUT(in::kTestConditionDesign),
+                            RAW_INPUT(in::kTestYieldPercent),
+                            vessel_division_class(),
+                            static_cast<float>(ornith_asme_edition_year())};
+    static_assert(sizeof values == sizeof(AnswerKey::bits));
+    AnswerKey key;
+    std::memcpy(key.bits.data(), values, sizeof values);
+    return key;
+}
+
+void look_up_data(Lookup& l);
+
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
     Lookup l{kind < 1 || kind > 17 ? prop::kGeneral : kind,
              material,
@@ -542,6 +615,34 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         return;
     }
 
+    // Texts (a short name fills part of the text and leaves the rest as it
+    // was), the data of the material libraries and the built-in material are
+    // not remembered.
+    const bool kept_kind = !text_kind(l.kind) && material != kGraphite && !(m >= 24000 && m <= 29999) &&
+                           !(ornith_asme_edition_year() != 0 && m < 9000 && !(m >= 2000 && m <= 3999));
+    if (ANSWERS.data_generation != material_data_generation()) {
+        ANSWERS.answers.clear();
+        ANSWERS.data_generation = material_data_generation();
+    }
+    const AnswerKey key = kept_kind ? answer_key(kind, material, temperature, thickness, second) : AnswerKey{};
+    if (kept_kind) {
+        const auto found = ANSWERS.answers.find(key);
+        if (found != ANSWERS.answers.end()) {
+            r = found->second.words;
+            temperature = found->second.temperature;
+            return;
+        }
+    }
+    look_up_data(l);
+    if (kept_kind && l.repeatable && ANSWERS.answers.size() < kAnswersKept)
+        ANSWERS.answers.emplace(key, Answer{r, temperature});
+}
+
+// The look-up of a material of the data layer or the built-in one.
+void look_up_data(Lookup& l) {
+    MaterialWords& r = l.w();
+    float& temperature = l.temperature;
+    const float material = l.material;
     if (l.kind != prop::kNothing)
         l.matlib(record_position(l.kind), r, text_kind(l.kind) ? MATERIAL_RESULT.text : l.private_text, temperature);
     if (l.kind == prop::kAllowable) l.allowable_rules();
