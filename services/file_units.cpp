@@ -513,6 +513,11 @@ std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     return bytes;
 }
 
+void distrust_kept_file(std::string_view path) {
+    if (const auto it = g_kept_files.find(native_path(path)); it != g_kept_files.end())
+        g_trusted_files.erase({it->second.device, it->second.inode});
+}
+
 std::string native_path(std::string_view path) {
     std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
