@@ -1,5 +1,7 @@
 #include "services/message_texts.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -78,9 +80,11 @@ const std::string& MessageText::text_for(int component) const {
     return text;
 }
 
-std::vector<MessageText> load_message_texts(const std::string& install) {
+namespace {
+
+std::vector<MessageText> read_message_texts(const std::string& path) {
     std::vector<MessageText> texts(kLargestMessage + 1);
-    std::ifstream file(message_texts_file(install));
+    std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -118,6 +122,43 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
         texts[number] = t;
     }
     return texts;
+}
+
+// The texts read last in this process, with the identity, size and times
+// their file had: an install file read once serves every later run while it
+// stays as it was (the host's list and the engine's report alike).
+struct KeptTexts {
+    bool read = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    std::vector<MessageText> texts;
+};
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+const std::vector<MessageText>& load_message_texts(const std::string& install) {
+    static KeptTexts kept;
+    const std::string path = message_texts_file(install);
+    struct stat st{};
+    const bool found = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (found && kept.read && kept.device == st.st_dev && kept.inode == st.st_ino && kept.size == st.st_size &&
+        same_time(kept.modified, st.st_mtim) && same_time(kept.changed, st.st_ctim))
+        return kept.texts;
+    kept.texts = read_message_texts(path);
+    // A file missing or changed while read is read again next time.
+    struct stat after{};
+    kept.read = found && ::stat(path.c_str(), &after) == 0 && after.st_ino == st.st_ino &&
+                after.st_size == st.st_size && same_time(after.st_mtim, st.st_mtim);
+    kept.device = st.st_dev;
+    kept.inode = st.st_ino;
+    kept.size = st.st_size;
+    kept.modified = st.st_mtim;
+    kept.changed = st.st_ctim;
+    return kept.texts;
 }
 
 std::string text_with_values(std::string text, const MessageText& t, double value1, double value2, int units,
