@@ -627,9 +627,22 @@ FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_st
     // Never at x = 0, where (1 - nu*)/x has no value: a hundredth of a step.
     const double lower = std::max(static_cast<double>(x_best) - step, step / 100.0);
     const double upper = std::min(static_cast<double>(x_best) + step, static_cast<double>(xa));
+    // Once the interval is narrower than the float spacing of x, its points
+    // fall on the same few floats: their terms are taken from the last ones
+    // worked out instead of evaluating the Kelvin functions again.
+    constexpr std::size_t kKept = 4;
+    std::array<float, kKept> kept_x{};
+    std::array<FmTerms, kKept> kept_terms{};
+    std::size_t kept = 0;
     const auto at = [&](double x) {
         const float xf = static_cast<float>(x);
-        return fm_terms(kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
+        for (std::size_t k = 0; k < std::min(kept, kKept); ++k)
+            if (kept_x[k] == xf) return kept_terms[k];
+        const FmTerms t = fm_terms(kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
+        kept_x[kept % kKept] = xf;
+        kept_terms[kept % kKept] = t;
+        ++kept;
+        return t;
     };
     double a = lower, b = upper;
     double c = b - kGoldenSection * (b - a), d = a + kGoldenSection * (b - a);
