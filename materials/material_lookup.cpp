@@ -585,22 +585,32 @@ AnswerKey answer_key(std::int64_t kind, float material, float temperature, float
 void look_up_data(Lookup& l);
 
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
-    Lookup l{kind < 1 || kind > 17 ? prop::kGeneral : kind,
-             material,
-             whole_number(material),
-             temperature,
-             thickness,
-             second,
-             CODE_FAMILY(),
-             UNIT_SYSTEM(),
-             PRICE_UNIT(),
-             0,
-             {}};
+    const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
+    const std::int64_t m = whole_number(material);
+    // Texts (a short name fills part of the text and leaves the rest as it
+    // was), user materials and no material, the data of the material
+    // libraries and the built-in material are not remembered.
+    const bool kept_kind = !text_kind(normal_kind) && m > 1000 && material != kGraphite && !(m >= 24000 && m <= 29999) &&
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && ornith_asme_edition_year() != 0);
+    AnswerKey key;
+    if (kept_kind) {
+        if (ANSWERS.data_generation != material_data_generation()) {
+            ANSWERS.answers.clear();
+            ANSWERS.data_generation = material_data_generation();
+        }
+        key = answer_key(kind, material, temperature, thickness, second);
+        const auto found = ANSWERS.answers.find(key);
+        if (found != ANSWERS.answers.end()) {
+            MATERIAL_RESULT.words = found->second.words;
+            temperature = found->second.temperature;
+            return;
+        }
+    }
+    Lookup l{normal_kind, material, m, temperature, thickness, second, CODE_FAMILY(), UNIT_SYSTEM(), PRICE_UNIT(), 0, {}};
     MaterialWords& r = l.w();
     B_SETI(r, 30, 0);
     if (kind == prop::kLongName || kind == prop::kShortName || kind == prop::kLongName2) MATERIAL_RESULT.text.blank();
 
-    const std::int64_t m = l.m;
     if (m >= 480 && m <= 499) {
         float t = temperature;
         float mat = material;
@@ -613,25 +623,6 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         r(mres::kClass) = kNoMaterialClass;
         r(mres::kThicknessLimit) = kNoMaterialThicknessLimitInch * LENGTH_PER_INCH();
         return;
-    }
-
-    // Texts (a short name fills part of the text and leaves the rest as it
-    // was), the data of the material libraries and the built-in material are
-    // not remembered.
-    const bool kept_kind = !text_kind(l.kind) && material != kGraphite && !(m >= 24000 && m <= 29999) &&
-                           !(ornith_asme_edition_year() != 0 && m < 9000 && !(m >= 2000 && m <= 3999));
-    if (ANSWERS.data_generation != material_data_generation()) {
-        ANSWERS.answers.clear();
-        ANSWERS.data_generation = material_data_generation();
-    }
-    const AnswerKey key = kept_kind ? answer_key(kind, material, temperature, thickness, second) : AnswerKey{};
-    if (kept_kind) {
-        const auto found = ANSWERS.answers.find(key);
-        if (found != ANSWERS.answers.end()) {
-            r = found->second.words;
-            temperature = found->second.temperature;
-            return;
-        }
     }
     look_up_data(l);
     if (kept_kind && l.repeatable && ANSWERS.answers.size() < kAnswersKept)
