@@ -287,6 +287,11 @@ namespace {
 std::uint64_t g_data_generation = 0;
 }  // namespace
 
+void touch_material_record(std::int64_t material) {
+    std::int64_t status = 0;
+    find_slot(material, material, status);
+}
+
 std::uint64_t material_data_generation() { return g_data_generation; }
 
 void set_material_file_reader(const MaterialFileReader& reader) {

@@ -62,3 +62,7 @@ void set_material_file_reader(const MaterialFileReader& reader);
 // Counts the readers handed to set_material_file_reader: what was read
 // before a change of reader does not answer after it.
 std::uint64_t material_data_generation();
+// The record of `material` among the records held, read now as a look-up of
+// one of its properties would read it: a look-up answered from memory leaves
+// the held records, and so the file pair read last, as the look-up would.
+void touch_material_record(std::int64_t material);

@@ -587,10 +587,14 @@ void look_up_data(Lookup& l);
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
     const std::int64_t m = whole_number(material);
-    // Texts (a short name fills part of the text and leaves the rest as it
-    // was), user materials and no material, the data of the material
-    // libraries and the built-in material are not remembered.
-    const bool kept_kind = !text_kind(normal_kind) && m > 1000 && material != kGraphite && !(m >= 24000 && m <= 29999) &&
+    // Remembered: the property curves and the second block, each read from
+    // the material's own record alone. Not the texts (a short name fills
+    // part of the text and leaves the rest as it was), nor the kinds read
+    // from the first block (whose price may come from a second record), nor
+    // user materials, no material, the data of the material libraries or
+    // the built-in material.
+    const bool kept_kind = !text_kind(normal_kind) && normal_kind != prop::kNothing &&
+                           record_position(normal_kind) != mr::kPosSingles && m > 1000 && material != kGraphite && !(m >= 24000 && m <= 29999) &&
                            !(m < 9000 && !(m >= 2000 && m <= 3999) && ornith_asme_edition_year() != 0);
     AnswerKey key;
     if (kept_kind) {
@@ -601,6 +605,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         key = answer_key(kind, material, temperature, thickness, second);
         const auto found = ANSWERS.answers.find(key);
         if (found != ANSWERS.answers.end()) {
+            touch_material_record(m);
             MATERIAL_RESULT.words = found->second.words;
             temperature = found->second.temperature;
             return;
