@@ -103,15 +103,25 @@ std::string_view form_shown_bound() { return shown_bound(); }
 void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }
 
 void StreamBindings::bind(std::string_view name, bool started) {
-    std::size_t first = 0;
-    if (started) {
-        // The fields composed so far: the separators before the end mark.
+    if (!started) {
+        scanned_.clear();
+        scanned_fields_ = 0;
+    } else {
+        // The fields composed so far: the separators before the end mark,
+        // counted on from the last bind while the stream it counted is
+        // still the start of this one.
         const std::string_view stream = PAGE_STREAM.view();
-        const std::size_t end = std::min(stream.find(kStreamEnd), stream.size());
-        first = static_cast<std::size_t>(std::count(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(end),
-                                                    kStreamSeparator));
+        if (stream.substr(0, scanned_.size()) != scanned_) {
+            scanned_.clear();
+            scanned_fields_ = 0;
+        }
+        const std::size_t from = scanned_.size();
+        const std::size_t end = std::min(stream.find(kStreamEnd, from), stream.size());
+        const std::string_view added = stream.substr(from, end - from);
+        scanned_fields_ += static_cast<std::size_t>(std::count(added.begin(), added.end(), kStreamSeparator));
+        scanned_ += added;
     }
-    bindings_.emplace_back(std::string(name), first);
+    bindings_.emplace_back(std::string(name), scanned_fields_);
 }
 
 namespace {
