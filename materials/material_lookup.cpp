@@ -546,6 +546,7 @@ struct AnswerKeyHash {
 struct Answer {
     MaterialWords words{};
     float temperature = 0.0f;  // as the look-up handed it back
+    std::int64_t price_reference = 0;  // the second record the answer read, 0 none
 };
 
 // Enough for every property a design asks for; past it nothing more is kept.
@@ -587,14 +588,13 @@ void look_up_data(Lookup& l);
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
     const std::int64_t m = whole_number(material);
-    // Remembered: the property curves and the second block, each read from
-    // the material's own record alone. Not the texts (a short name fills
-    // part of the text and leaves the rest as it was), nor the kinds read
-    // from the first block (whose price may come from a second record), nor
-    // user materials, no material, the data of the material libraries or
-    // the built-in material.
-    const bool kept_kind = !text_kind(normal_kind) && normal_kind != prop::kNothing &&
-                           record_position(normal_kind) != mr::kPosSingles && m > 1000 && material != kGraphite && !(m >= 24000 && m <= 29999) &&
+    // Remembered: the answers of the standard material files, each read
+    // from the material's own record and, for a first block without a
+    // price, its price reference's. Not the texts (a short name fills part
+    // of the text and leaves the rest as it was), nor user materials, no
+    // material, the data of the material libraries or the built-in material.
+    const bool kept_kind = !text_kind(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
+                           material != kGraphite && !(m >= 24000 && m <= 29999) &&
                            !(m < 9000 && !(m >= 2000 && m <= 3999) && ornith_asme_edition_year() != 0);
     AnswerKey key;
     if (kept_kind) {
@@ -605,7 +605,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         key = answer_key(kind, material, temperature, thickness, second);
         const auto found = ANSWERS.answers.find(key);
         if (found != ANSWERS.answers.end()) {
-            touch_material_record(m);
+            touch_material_record(m, found->second.price_reference);
             MATERIAL_RESULT.words = found->second.words;
             temperature = found->second.temperature;
             return;
@@ -631,7 +631,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
     }
     look_up_data(l);
     if (kept_kind && l.repeatable && ANSWERS.answers.size() < kAnswersKept)
-        ANSWERS.answers.emplace(key, Answer{r, temperature});
+        ANSWERS.answers.emplace(key, Answer{r, temperature, material_price_reference_read()});
 }
 
 // The look-up of a material of the data layer or the built-in one.
