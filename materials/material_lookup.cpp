@@ -531,15 +531,20 @@ void Lookup::missing_value() {
 // the key holds. Dropped by the run reset and when the data layer is handed
 // other files.
 struct AnswerKey {
-    std::array<std::uint32_t, 15> bits{};
-    bool operator==(const AnswerKey& other) const { return bits == other.bits; }
+    // The key's fifteen words, two to a word here, the last half empty.
+    std::array<std::uint64_t, 8> bits{};
+    bool operator==(const AnswerKey& other) const {
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < bits.size(); ++i) differ |= bits[i] ^ other.bits[i];
+        return differ == 0;
+    }
 };
 
 struct AnswerKeyHash {
     std::size_t operator()(const AnswerKey& key) const {
-        std::uint64_t h = 1469598103934665603ULL;
-        for (const std::uint32_t b : key.bits) h = (h ^ b) * 1099511628211ULL;
-        return static_cast<std::size_t>(h);
+        std::uint64_t h = 0;
+        for (const std::uint64_t b : key.bits) h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h ^ (h >> 31));
     }
 };
 
@@ -577,7 +582,7 @@ AnswerKey answer_key(std::int64_t kind, float material, float temperature, float
                             RAW_INPUT(in::kTestYieldPercent),
                             vessel_division_class(),
                             static_cast<float>(ornith_asme_edition_year())};
-    static_assert(sizeof values == sizeof(AnswerKey::bits));
+    static_assert(sizeof values <= sizeof(AnswerKey::bits));
     AnswerKey key;
     std::memcpy(key.bits.data(), values, sizeof values);
     return key;
