@@ -62,8 +62,11 @@ struct Kelvin {
     float ber, bei, berp, beip;
 };
 Kelvin kelvin(float x) {
-    const double arg = x;
-    return {B_BER(arg), B_BEI(arg), B_BERP(arg), B_BEIP(arg)};
+    // The four series summed side by side: the values of B_BER, B_BEI,
+    // B_BERP and B_BEIP, rounded to single precision as they return them.
+    double ber = 0.0, bei = 0.0, berp = 0.0, beip = 0.0;
+    kelvin_four(x, ber, bei, berp, beip);
+    return {static_cast<float>(ber), static_cast<float>(bei), static_cast<float>(berp), static_cast<float>(beip)};
 }
 
 // The Kelvin functions at the stations of the plate scan depend on Xa alone,
