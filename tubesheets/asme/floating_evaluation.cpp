@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "common/component_master.h"
@@ -67,6 +68,24 @@ Kelvin kelvin(float x) {
     double ber = 0.0, bei = 0.0, berp = 0.0, beip = 0.0;
     kelvin_four(x, ber, bei, berp, beip);
     return {static_cast<float>(ber), static_cast<float>(bei), static_cast<float>(berp), static_cast<float>(beip)};
+}
+
+// The Kelvin values at the points of the peak searches of this run, by the
+// bits of x: the searches of the cases of one plate start from the same
+// interval and often go the same way. Forgotten by the run reset; at most
+// kMaxKeptPoints, then started afresh.
+std::unordered_map<std::uint32_t, Kelvin> g_kept_points;
+const RunReset reset_kept_points{[] { std::unordered_map<std::uint32_t, Kelvin>().swap(g_kept_points); }};
+constexpr std::size_t kMaxKeptPoints = 1 << 16;
+
+Kelvin kept_kelvin(float x) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    if (const auto found = g_kept_points.find(bits); found != g_kept_points.end()) return found->second;
+    if (g_kept_points.size() >= kMaxKeptPoints) g_kept_points.clear();
+    const Kelvin k = kelvin(x);
+    g_kept_points.emplace(bits, k);
+    return k;
 }
 
 // The Kelvin functions at the stations of the plate scan depend on Xa alone,
@@ -641,7 +660,7 @@ FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_st
         const float xf = static_cast<float>(x);
         for (std::size_t k = 0; k < std::min(kept, kKept); ++k)
             if (kept_x[k] == xf) return kept_terms[k];
-        const FmTerms t = fm_terms(kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
+        const FmTerms t = fm_terms(kept_kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
         kept_x[kept % kKept] = xf;
         kept_terms[kept % kKept] = t;
         ++kept;
