@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "services/failed_checks.h"
@@ -98,21 +98,31 @@ std::vector<MessageText> read_message_texts(const std::string& path) {
         // Before the colon: "check" and "units=<kind>,<kind>", in any order.
         // The report's list of failures reads the flag by the same function.
         MessageText t{trimmed(line.substr(colon + 1)), flags_failed_check(line), "", "", {}};
-        std::istringstream flags(line.substr(after_number, colon - after_number));
-        const std::string units = "units=";
-        const std::string components = "components=";
+        const std::string_view flags = std::string_view(line).substr(after_number, colon - after_number);
+        constexpr std::string_view units = "units=";
+        constexpr std::string_view components = "components=";
         std::vector<int> senders;
-        for (std::string word; flags >> word;) {
-            if (word.compare(0, components.size(), components) == 0) {
-                std::istringstream list(word.substr(components.size()));
-                for (std::string c; std::getline(list, c, ',');)
-                    if (!c.empty()) senders.push_back(std::atoi(c.c_str()));
+        const auto blank = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
+        for (std::size_t from = 0; from < flags.size();) {
+            while (from < flags.size() && blank(flags[from])) ++from;
+            std::size_t to = from;
+            while (to < flags.size() && !blank(flags[to])) ++to;
+            const std::string_view word = flags.substr(from, to - from);
+            from = to;
+            if (word.empty()) break;
+            if (word.substr(0, components.size()) == components) {
+                const std::string_view list = word.substr(components.size());
+                for (std::size_t c = 0; c < list.size();) {
+                    const std::size_t comma = std::min(list.find(',', c), list.size());
+                    if (comma > c) senders.push_back(std::atoi(std::string(list.substr(c, comma - c)).c_str()));
+                    c = comma + 1;
+                }
             }
-            if (word.compare(0, units.size(), units) != 0) continue;
-            const std::string kinds = word.substr(units.size());
+            if (word.substr(0, units.size()) != units) continue;
+            const std::string_view kinds = word.substr(units.size());
             const std::size_t comma = kinds.find(',');
-            t.kind1 = kinds.substr(0, comma);
-            if (comma != std::string::npos) t.kind2 = kinds.substr(comma + 1);
+            t.kind1 = std::string(kinds.substr(0, comma));
+            if (comma != std::string_view::npos) t.kind2 = std::string(kinds.substr(comma + 1));
         }
         if (!senders.empty()) {
             texts[number].for_components.push_back({senders, t.text});
