@@ -617,9 +617,6 @@ void note_stop_signals() {
 extern "C" void note_child(int) {}
 
 RunEnd run_engine(const CommandLine& c, const std::string& results) {
-    // Read before the run, the message texts serve the engine's report in
-    // the child and the host's list after it.
-    load_message_texts(c.install);
     std::fflush(nullptr);
     RunEnd end;
     // The stop signals and the child's end are held back outside the wait
