@@ -646,7 +646,7 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 // design has none.
 std::string show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
     const std::vector<RunMessage> messages = read_run_messages(results);
-    const std::vector<MessageText> texts = load_message_texts(install);
+    const std::vector<MessageText>& texts = load_message_texts(install);
     if (messages.empty()) {
         std::printf("The run recorded no messages.\n");
     } else {
@@ -690,16 +690,38 @@ void note_stop_signals() {
     for (const int sig : kStopSignals) sigaction(sig, &action, nullptr);
 }
 
+extern "C" void note_child(int) {}
+
 RunEnd run_engine(const CommandLine& c, const std::string& results) {
     std::fflush(nullptr);
     RunEnd end;
+    // The stop signals and the child's end are held back outside the wait
+    // below, which takes them as they come: none is lost between a look and
+    // the wait.
+    sigset_t held{}, before{};
+    sigemptyset(&held);
+    for (const int sig : kStopSignals) sigaddset(&held, sig);
+    sigaddset(&held, SIGCHLD);
+    struct sigaction child_ended{}, child_before{};
+    child_ended.sa_handler = note_child;
+    sigemptyset(&child_ended.sa_mask);
+    child_ended.sa_flags = SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &child_ended, &child_before);
+    sigprocmask(SIG_BLOCK, &held, &before);
+    const auto restore = [&] {
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        sigaction(SIGCHLD, &child_before, nullptr);
+    };
     const pid_t child = fork();
     if (child < 0) {
+        restore();
         std::printf("*** The run could not be started: %s\n", std::strerror(errno));
         return end;
     }
     if (child == 0) {
         for (const int sig : kStopSignals) signal(sig, SIG_DFL);
+        signal(SIGCHLD, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
         if (g_signal != 0) _exit(128 + g_signal);
         platform_set_sink(print_line);
         QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), results.c_str());
@@ -717,9 +739,14 @@ RunEnd run_engine(const CommandLine& c, const std::string& results) {
         }
         const pid_t done = waitpid(child, &raw, WNOHANG);
         if (done == child) break;
-        if (done < 0 && errno != EINTR) return end;
-        usleep(10000);
+        if (done < 0 && errno != EINTR) {
+            restore();
+            return end;
+        }
+        // Until the child ends or a stop signal comes.
+        if (done == 0) sigsuspend(&before);
     }
+    restore();
     if (WIFEXITED(raw)) {
         const int code = WEXITSTATUS(raw);
         end.finished = code == 0 || code == kChildSetupStopped || code == kChildOutputFailed;

@@ -62,6 +62,8 @@ struct MaterialLibraryState {
 };
 
 MaterialLibraryState STATE;
+// The price reference the last answer of the own files read, 0 none.
+std::int64_t g_price_reference_read = 0;
 
 MaterialLibraryState fresh_state() {
     MaterialLibraryState s;
@@ -217,6 +219,7 @@ bool answer_singles(std::int64_t wanted, std::int64_t band_material, int p, int 
 
 void own_files(int p, int units, int name_set, int price_unit, std::int64_t material, float temperature,
                MaterialWords& result, std::int64_t& status, FixedText<80>& text) {
+    g_price_reference_read = 0;
     read_exchange_rates();
     result(1) = 0.0f;
     status = 0;
@@ -232,6 +235,7 @@ void own_files(int p, int units, int name_set, int price_unit, std::int64_t mate
         const MaterialWords kept = result;
         const std::int64_t reference = whole_int(result(mr::kPriceReference));
         if (reference <= 0) return;
+        g_price_reference_read = reference;
         MaterialWords second{};
         std::int64_t second_status = 0;
         if (!answer_singles(reference, material, 1, units, price_unit, second, second_status)) {
@@ -283,7 +287,22 @@ float material_exchange_rate(int price_unit) { return rate(price_unit); }
 
 float vessel_division_class() { return RAW_INPUT(in::kDivisionClass) > mr::kDivision2ClassAbove ? RAW_INPUT(in::kDivisionClass) : 1.0f; }
 
+namespace {
+std::uint64_t g_data_generation = 0;
+}  // namespace
+
+std::int64_t material_price_reference_read() { return g_price_reference_read; }
+
+void touch_material_record(std::int64_t material, std::int64_t price_reference) {
+    std::int64_t status = 0;
+    if (find_slot(material, material, status) != nullptr && price_reference > 0)
+        find_slot(price_reference, material, status);
+}
+
+std::uint64_t material_data_generation() { return g_data_generation; }
+
 void set_material_file_reader(const MaterialFileReader& reader) {
+    ++g_data_generation;
     g_reader.exists = reader.exists != nullptr ? reader.exists : opener_exists;
     g_reader.read = reader.read != nullptr ? reader.read : opener_read;
     STATE = fresh_state();

@@ -59,3 +59,14 @@ struct MaterialFileReader {
                  std::int64_t record_length, std::int64_t record, unsigned char* bytes);
 };
 void set_material_file_reader(const MaterialFileReader& reader);
+// Counts the readers handed to set_material_file_reader: what was read
+// before a change of reader does not answer after it.
+std::uint64_t material_data_generation();
+// The record of `material` (and of its price reference, when not 0) among
+// the records held, read now as a look-up of one of its properties would
+// read them: a look-up answered from memory leaves the held records, and so
+// the file pair read last, as the look-up would.
+void touch_material_record(std::int64_t material, std::int64_t price_reference);
+// The price reference whose record the last answer of the standard material
+// files read (a first block without a price of its own), 0 none.
+std::int64_t material_price_reference_read();

@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -180,6 +183,10 @@ struct Lookup {
     float price_unit;
     std::int64_t status = 0;  // of the last B_MATLIB call
     FixedText<80> private_text;
+    // The answer came from the data and the arguments alone: no message, no
+    // box, no value remembered elsewhere, nothing read from the run's blocks
+    // beyond what the answer memory keys on.
+    bool repeatable = true;
 
     MaterialWords& w() { return MATERIAL_RESULT.words; }
 
@@ -192,6 +199,8 @@ struct Lookup {
 
     // The fallback allowable stress of B_ALWSTR for this material.
     MaterialWords fallback() {
+        // The fallback keeps a memory of its own.
+        repeatable = false;
         MaterialWords area{};
         B_ALWSTR(units, price_unit, m, temperature, code_family, area);
         return area;
@@ -362,12 +371,14 @@ void Lookup::graphite() {
 void Lookup::checks() {
     MaterialWords& r = w();
     if (status == 2) {
+        repeatable = false;
         AreaScope area("PROP");
         B_MESSAG(msg::kMaterialNotFound, msg::kError, 0, 1, 0, static_cast<float>(m), 0.0f, 0.0f, 0.0f);
     }
     if (r(mres::kValue) > 0.0f) return;
 
     if (kind == prop::kYield) {
+        repeatable = false;
         const auto c = whole_number(CURRENT_COMPONENT());
         if (c >= 1 && c <= 4 && ZDIMY(c) > 0.0f) r(mres::kValue) = ZDIMY(c);
         if (c == 38) {
@@ -386,11 +397,14 @@ void Lookup::checks() {
         if (r(mres::kValue) > 0.0f) return;
     }
     if (property_code(kind) > 0) {
+        repeatable = false;
         missing_value();
         return;
     }
-    if (kind == prop::kThicknessMaterial && r(mres::kClass) == 165.0f && second_thickness > r(mres::kPlateMax))
+    if (kind == prop::kThicknessMaterial && r(mres::kClass) == 165.0f && second_thickness > r(mres::kPlateMax)) {
+        repeatable = false;
         B_MESSAG(msg::kThicknessBeyondMaterialStandard, msg::kWarning, 0, 0, 0, r(mres::kPlateMax), 0.0f, 0.0f, 0.0f);
+    }
 }
 
 // The four lines of the box: what is missing, of which material at which
@@ -511,23 +525,102 @@ void Lookup::missing_value() {
     remember(mf, code, temperature, units, r(mres::kValue));
 }
 
+// The answers of the run's repeatable look-ups: the same property of the
+// same material at the same temperature is asked for thousands of times in
+// a design (the tubesheet load cases), and its answer depends only on what
+// the key holds. Dropped by the run reset and when the data layer is handed
+// other files.
+struct AnswerKey {
+    // The key's fifteen words, two to a word here, the last half empty.
+    std::array<std::uint64_t, 8> bits{};
+    bool operator==(const AnswerKey& other) const {
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < bits.size(); ++i) differ |= bits[i] ^ other.bits[i];
+        return differ == 0;
+    }
+};
+
+struct AnswerKeyHash {
+    std::size_t operator()(const AnswerKey& key) const {
+        std::uint64_t h = 0;
+        for (const std::uint64_t b : key.bits) h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+struct Answer {
+    MaterialWords words{};
+    float temperature = 0.0f;  // as the look-up handed it back
+    std::int64_t price_reference = 0;  // the second record the answer read, 0 none
+};
+
+// Enough for every property a design asks for; past it nothing more is kept.
+constexpr std::size_t kAnswersKept = 4096;
+
+struct AnswerMemory {
+    std::unordered_map<AnswerKey, Answer, AnswerKeyHash> answers;
+    std::uint64_t data_generation = 0;
+};
+
+AnswerMemory ANSWERS;
+
+const RunReset reset_answers{[] { ANSWERS.answers.clear(); }};
+
+AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
+    const float values[] = {static_cast<float>(kind),
+                            material,
+                            temperature,
+                            thickness,
+                            second,
+                            CODE_FAMILY(),
+                            UNIT_SYSTEM(),
+                            PRICE_UNIT(),
+                            NAME_SET_WORD(),
+                            CODE_EDITION_YEAR(),
+                            CURRENT_COMPONENT(),
+                            RAW_INPUT(in::kTestConditionDesign),
+                            RAW_INPUT(in::kTestYieldPercent),
+                            vessel_division_class(),
+                            static_cast<float>(ornith_asme_edition_year())};
+    static_assert(sizeof values <= sizeof(AnswerKey::bits));
+    AnswerKey key;
+    std::memcpy(key.bits.data(), values, sizeof values);
+    return key;
+}
+
+void look_up_data(Lookup& l);
+
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
-    Lookup l{kind < 1 || kind > 17 ? prop::kGeneral : kind,
-             material,
-             whole_number(material),
-             temperature,
-             thickness,
-             second,
-             CODE_FAMILY(),
-             UNIT_SYSTEM(),
-             PRICE_UNIT(),
-             0,
-             {}};
+    const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
+    const std::int64_t m = whole_number(material);
+    // Remembered: the answers of the standard material files, each read
+    // from the material's own record and, for a first block without a
+    // price, its price reference's. Not the texts (a short name fills part
+    // of the text and leaves the rest as it was), nor user materials, no
+    // material, the data of the material libraries or the built-in material.
+    const bool kept_kind = !text_kind(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
+                           material != kGraphite && !(m >= 24000 && m <= 29999) &&
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && ornith_asme_edition_year() != 0);
+    AnswerKey key;
+    if (kept_kind) {
+        if (ANSWERS.data_generation != material_data_generation()) {
+            ANSWERS.answers.clear();
+            ANSWERS.data_generation = material_data_generation();
+        }
+        key = answer_key(kind, material, temperature, thickness, second);
+        const auto found = ANSWERS.answers.find(key);
+        if (found != ANSWERS.answers.end()) {
+            touch_material_record(m, found->second.price_reference);
+            MATERIAL_RESULT.words = found->second.words;
+            temperature = found->second.temperature;
+            return;
+        }
+    }
+    Lookup l{normal_kind, material, m, temperature, thickness, second, CODE_FAMILY(), UNIT_SYSTEM(), PRICE_UNIT(), 0, {}};
     MaterialWords& r = l.w();
     B_SETI(r, 30, 0);
     if (kind == prop::kLongName || kind == prop::kShortName || kind == prop::kLongName2) MATERIAL_RESULT.text.blank();
 
-    const std::int64_t m = l.m;
     if (m >= 480 && m <= 499) {
         float t = temperature;
         float mat = material;
@@ -541,7 +634,16 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         r(mres::kThicknessLimit) = kNoMaterialThicknessLimitInch * LENGTH_PER_INCH();
         return;
     }
+    look_up_data(l);
+    if (kept_kind && l.repeatable && ANSWERS.answers.size() < kAnswersKept)
+        ANSWERS.answers.emplace(key, Answer{r, temperature, material_price_reference_read()});
+}
 
+// The look-up of a material of the data layer or the built-in one.
+void look_up_data(Lookup& l) {
+    MaterialWords& r = l.w();
+    float& temperature = l.temperature;
+    const float material = l.material;
     if (l.kind != prop::kNothing)
         l.matlib(record_position(l.kind), r, text_kind(l.kind) ? MATERIAL_RESULT.text : l.private_text, temperature);
     if (l.kind == prop::kAllowable) l.allowable_rules();

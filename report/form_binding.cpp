@@ -1,6 +1,8 @@
 #include "report/form_binding.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "common/report_data.h"
@@ -100,58 +102,164 @@ std::string& shown_bound() {
 std::string_view form_shown_bound() { return shown_bound(); }
 void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }
 
+void StreamBindings::bind(std::string_view name, bool started) {
+    if (!started) {
+        scanned_.clear();
+        scanned_fields_ = 0;
+    } else {
+        // The fields composed so far: the separators before the end mark,
+        // counted on from the last bind while the stream it counted is
+        // still the start of this one.
+        const std::string_view stream = PAGE_STREAM.view();
+        if (stream.substr(0, scanned_.size()) != scanned_) {
+            scanned_.clear();
+            scanned_fields_ = 0;
+        }
+        const std::size_t from = scanned_.size();
+        const std::size_t end = std::min(stream.find(kStreamEnd, from), stream.size());
+        const std::string_view added = stream.substr(from, end - from);
+        scanned_fields_ += static_cast<std::size_t>(std::count(added.begin(), added.end(), kStreamSeparator));
+        scanned_ += added;
+    }
+    bindings_.emplace_back(std::string(name), scanned_fields_);
+}
+
 namespace {
 
-// The fields of the page stream, up to its end mark.
-std::vector<std::string> page_stream_fields() { return stream_fields(PAGE_STREAM.view()); }
+// A form's marks by name, worked out once per form: its list read as
+// numbered names, so a page's binding is matched by counting.
+struct FormIndex {
+    const std::vector<std::string>* names = nullptr;
+    std::unordered_map<std::string_view, std::size_t> id;  // name -> its number
+    std::vector<std::size_t> mark_name;                    // each mark's name number
+    std::vector<std::size_t> marks;                        // each name's count of marks
+    std::vector<std::size_t> after_last;                   // each name's last mark, plus 1
+};
+
+const FormIndex* form_index(std::string_view key) {
+    static std::map<std::string, FormIndex, std::less<>> indexes;
+    const auto found = indexes.find(key);
+    if (found != indexes.end()) return found->second.names == nullptr ? nullptr : &found->second;
+    FormIndex& index = indexes[std::string(key)];
+    index.names = form_field_names(key);
+    if (index.names == nullptr) return nullptr;
+    for (const std::string& name : *index.names) {
+        const auto [at, added] = index.id.emplace(name, index.marks.size());
+        if (added) {
+            index.marks.push_back(0);
+            index.after_last.push_back(0);
+        }
+        ++index.marks[at->second];
+        index.after_last[at->second] = index.mark_name.size() + 1;
+        index.mark_name.push_back(at->second);
+    }
+    return &index;
+}
+
+// The fields of a stream up to its end mark, as views into it.
+std::vector<std::string_view> stream_field_views(std::string_view stream) {
+    std::vector<std::string_view> fields;
+    const std::size_t end = std::min(stream.find(kStreamEnd), stream.size());
+    std::size_t from = 0;
+    for (std::size_t at = stream.find(kStreamSeparator); at < end; at = stream.find(kStreamSeparator, from)) {
+        fields.push_back(stream.substr(from, at - from));
+        from = at + 1;
+    }
+    return fields;
+}
 
 }  // namespace
 
-void StreamBindings::bind(std::string_view name, bool started) {
-    std::size_t first = 0;
-    if (started)
-        for (const char ch : PAGE_STREAM.view()) {
-            if (ch == kStreamEnd) break;
-            if (ch == kStreamSeparator) ++first;
-        }
-    bindings_.emplace_back(std::string(name), first);
-}
-
 void StreamBindings::order_fields(std::string_view key, bool started) {
-    const std::vector<std::string> composed = started ? page_stream_fields() : std::vector<std::string>{};
-    std::vector<NamedField> bound;
+    const std::vector<std::string_view> composed =
+        started ? stream_field_views(PAGE_STREAM.view()) : std::vector<std::string_view>{};
     if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
-    for (std::size_t b = 0; b < bindings_.size(); ++b) {
-        const std::size_t end = b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size();
-        for (std::size_t f = bindings_[b].second; f < end && f < composed.size(); ++f)
-            bound.push_back({bindings_[b].first, composed[f]});
-    }
-    bindings_.clear();
+    // Each bind's fields: from its first up to the next bind's first.
+    const auto fields_of = [&](std::size_t b) {
+        const std::size_t end = std::min(b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size(),
+                                         composed.size());
+        return std::pair{bindings_[b].second, std::max(end, bindings_[b].second)};
+    };
     const bool ends_early = ends_early_;
     ends_early_ = false;
-    const std::vector<std::string>* names = form_field_names(key);
-    if (names == nullptr) {
+    const FormIndex* index = form_index(key);
+    if (index == nullptr) {
+        bindings_.clear();
         // Without the form's list the page stays as composed.
         report_binding_fault(key, "the form lists no field names");
         return;
     }
-    // A stream that ends early holds the form's leading marks only.
-    std::vector<std::string> leading = *names;
-    if (ends_early) {
-        std::size_t last = 0;
-        for (std::size_t k = 0; k < leading.size(); ++k)
-            for (const NamedField& field : bound)
-                if (field.name == leading[k]) last = k + 1;
-        leading.resize(last);
+    // A binding that matches its form, told by counts alone: each name bound
+    // in the form, and bound to as many fields as the form (or the lead of it
+    // that a stream ending early fills) has marks of that name.
+    const std::size_t names = index->marks.size();
+    std::vector<std::size_t> ids(bindings_.size(), names), counts(names, 0);
+    bool matches = true;
+    std::size_t leading = ends_early ? 0 : index->mark_name.size();
+    for (std::size_t b = 0; b < bindings_.size() && matches; ++b) {
+        const auto [first, end] = fields_of(b);
+        if (first == end) continue;
+        const auto found = index->id.find(bindings_[b].first);
+        if (found == index->id.end()) {
+            matches = false;
+            break;
+        }
+        ids[b] = found->second;
+        counts[found->second] += end - first;
+        if (ends_early) leading = std::max(leading, index->after_last[found->second]);
     }
-    std::vector<std::string> faults;
+    if (matches) {
+        std::vector<std::size_t> marks = index->marks;
+        if (ends_early) {
+            std::fill(marks.begin(), marks.end(), 0);
+            for (std::size_t k = 0; k < leading; ++k) ++marks[index->mark_name[k]];
+        }
+        matches = marks == counts;
+    }
     std::string stream;
-    for (const std::string& field : fields_in_form_order(leading, bound, faults)) {
-        stream += field;
-        stream += kStreamSeparator;
+    if (matches) {
+        // The fields of each name in the order bound, then each mark the next
+        // of its name.
+        std::vector<std::size_t> next(names + 1, 0);
+        for (std::size_t n = 0; n < names; ++n) next[n + 1] = next[n] + counts[n];
+        std::vector<std::string_view> by_name(next[names]);
+        for (std::size_t b = 0; b < bindings_.size(); ++b) {
+            const auto [first, end] = fields_of(b);
+            for (std::size_t f = first; f < end; ++f) by_name[next[ids[b]]++] = composed[f];
+        }
+        for (std::size_t n = names; n > 0; --n) next[n] = next[n - 1];
+        next[0] = 0;
+        std::size_t length = 1;
+        for (const std::string_view field : by_name) length += field.size() + 1;
+        stream.reserve(length);
+        for (std::size_t k = 0; k < leading; ++k) {
+            stream += by_name[next[index->mark_name[k]]++];
+            stream += kStreamSeparator;
+        }
+    } else {
+        std::vector<NamedField> bound;
+        for (std::size_t b = 0; b < bindings_.size(); ++b) {
+            const auto [first, end] = fields_of(b);
+            for (std::size_t f = first; f < end; ++f) bound.push_back({bindings_[b].first, std::string(composed[f])});
+        }
+        // A stream that ends early holds the form's leading marks only.
+        std::vector<std::string> lead = *index->names;
+        if (ends_early) {
+            std::size_t last = 0;
+            for (std::size_t k = 0; k < lead.size(); ++k)
+                for (const NamedField& field : bound)
+                    if (field.name == lead[k]) last = k + 1;
+            lead.resize(last);
+        }
+        std::vector<std::string> faults;
+        for (const std::string& field : fields_in_form_order(lead, bound, faults)) {
+            stream += field;
+            stream += kStreamSeparator;
+        }
+        for (const std::string& fault : faults) report_binding_fault(key, fault);
     }
+    bindings_.clear();
     stream += kStreamEnd;
-    for (const std::string& fault : faults) report_binding_fault(key, fault);
     PAGE_STREAM.assign(stream);
 }
 

@@ -81,4 +81,8 @@ private:
     bool ends_early_ = false;
     // The names bound, each with the number of the first field it takes.
     std::vector<std::pair<std::string, std::size_t>> bindings_;
+    // The stream up to its end mark as the last bind found it, and the
+    // fields it holds.
+    std::string scanned_;
+    std::size_t scanned_fields_ = 0;
 };

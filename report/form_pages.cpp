@@ -319,7 +319,10 @@ std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t 
         bool ok = kept_index != nullptr;
         const std::string index = ok ? *kept_index : read_whole(folder + index_name, ok);
         if (!ok) return -1;
-        if (index.size() < 4) return -2;
+        if (index.size() < 4) {
+            distrust_kept_file(folder + index_name);
+            return -2;
+        }
         FormState::FormIndex read;
         read.form_path = form_path;
         // The table holds 200 entries; a longer index is cut there.

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 std::string message_texts_file(const std::string& install_folder) {
     return install_folder + "DAT/LAN/MESSAGES.ENG";
@@ -16,9 +15,17 @@ bool flags_failed_check(std::string_view line) {
     std::size_t at = 0;
     while (at < colon && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
     if (at == 0) return false;
-    std::istringstream words{std::string(line.substr(at, colon - at))};
-    for (std::string word; words >> word;)
-        if (word == "check") return true;
+    // The words between the number and the colon, split at blanks as a
+    // stream reads words.
+    const std::string_view flags = line.substr(at, colon - at);
+    const auto blank = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
+    for (std::size_t from = 0; from < flags.size();) {
+        while (from < flags.size() && blank(flags[from])) ++from;
+        std::size_t to = from;
+        while (to < flags.size() && !blank(flags[to])) ++to;
+        if (flags.substr(from, to - from) == "check") return true;
+        from = to;
+    }
     return false;
 }
 

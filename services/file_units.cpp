@@ -12,7 +12,9 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "common/run_reset.h"
 
@@ -50,6 +52,15 @@ struct KeptFile {
     std::shared_ptr<const std::string> bytes;
 };
 std::unordered_map<std::string, KeptFile> g_kept_files;
+// The kept files found unchanged in this run (device and inode):
+// kept_install_file trusts them for the rest of the run, unless one is
+// written. Before the first run nothing is trusted.
+std::set<std::pair<dev_t, ino_t>> g_trusted_files;
+bool g_runs_begun = false;
+const RunReset reset_trusted_files{[] {
+    g_trusted_files.clear();
+    g_runs_begun = true;
+}};
 std::int64_t g_kept_bytes = 0;
 constexpr off_t kMaxKeptFile = 8 << 20;
 constexpr std::int64_t kMaxKeptBytes = 128 << 20;
@@ -226,7 +237,9 @@ void drop_read_ahead(const UnitFile& writer) {
             f.kept.reset();
         }
     }
+    g_trusted_files.erase({writer.device, writer.inode});
     if (const auto it = g_kept_files.find(writer.path); it != g_kept_files.end()) {
+        g_trusted_files.erase({it->second.device, it->second.inode});
         g_kept_bytes -= static_cast<std::int64_t>(it->second.bytes->size());
         g_kept_files.erase(it);
     }
@@ -461,17 +474,34 @@ std::uint32_t get_u32(const unsigned char* in) {
 
 std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     const std::string p = native_path(path);
+    // A kept file found unchanged earlier in the run is taken as it is.
+    const auto trusted = [&p]() -> const KeptFile* {
+        const auto it = g_kept_files.find(p);
+        if (it == g_kept_files.end() || !g_trusted_files.contains({it->second.device, it->second.inode})) return nullptr;
+        return &it->second;
+    };
     // Records held for the file go to it first.
     if (g_held_records > 0) {
         struct stat st{};
-        if (::stat(p.c_str(), &st) == 0 && holds_records(st.st_dev, st.st_ino))
+        if (const KeptFile* k = trusted(); k != nullptr) {
+            if (holds_records(k->device, k->inode)) {
+                const std::pair<dev_t, ino_t> identity{k->device, k->inode};
+                g_trusted_files.erase(identity);
+                write_file_records(identity.first, identity.second);
+            }
+        } else if (::stat(p.c_str(), &st) == 0 && holds_records(st.st_dev, st.st_ino)) {
             write_file_records(st.st_dev, st.st_ino);
+        }
     }
+    if (const KeptFile* k = trusted(); k != nullptr) return k->bytes;
     // A kept file is looked at by its path alone (one call instead of an
     // open, a look and a close); it is opened only to be read.
     if (const auto it = g_kept_files.find(p); it != g_kept_files.end()) {
         struct stat st{};
-        if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(it->second, st)) return it->second.bytes;
+        if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(it->second, st)) {
+            if (g_runs_begun) g_trusted_files.insert({st.st_dev, st.st_ino});
+            return it->second.bytes;
+        }
     }
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
@@ -479,7 +509,13 @@ std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     std::shared_ptr<const std::string> bytes;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = kept_copy(fd, p, st);
     ::close(fd);
+    if (bytes != nullptr && g_runs_begun) g_trusted_files.insert({st.st_dev, st.st_ino});
     return bytes;
+}
+
+void distrust_kept_file(std::string_view path) {
+    if (const auto it = g_kept_files.find(native_path(path)); it != g_kept_files.end())
+        g_trusted_files.erase({it->second.device, it->second.inode});
 }
 
 std::string native_path(std::string_view path) {

@@ -140,7 +140,11 @@ std::int64_t rewind_unit(std::int64_t unit);
 // and modification and change times, and read again when any of them differs
 // (units opened read-only read from the same copies). nullptr when the file
 // cannot be read or is larger than 8 MiB.
+// Found unchanged once in a run, a kept file is taken as it is for the rest
+// of the run, until it is written through a unit or its reader refuses it
+// (distrust_kept_file: the next call looks at the file again).
 std::shared_ptr<const std::string> kept_install_file(std::string_view path);
+void distrust_kept_file(std::string_view path);
 
 // True when something exists at the path ("\" counts as "/").
 bool file_exists(std::string_view path);

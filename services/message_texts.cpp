@@ -1,11 +1,13 @@
 #include "services/message_texts.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "services/failed_checks.h"
@@ -83,9 +85,11 @@ const std::string& MessageText::text_for(int component) const {
     return text;
 }
 
-std::vector<MessageText> load_message_texts(const std::string& install) {
+namespace {
+
+std::vector<MessageText> read_message_texts(const std::string& path) {
     std::vector<MessageText> texts(kLargestMessage + 1);
-    std::ifstream file(message_texts_file(install));
+    std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -99,21 +103,31 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
         // Before the colon: "check" and "units=<kind>,<kind>", in any order.
         // The report's list of failures reads the flag by the same function.
         MessageText t{trimmed(line.substr(colon + 1)), flags_failed_check(line), "", "", {}};
-        std::istringstream flags(line.substr(after_number, colon - after_number));
-        const std::string units = "units=";
-        const std::string components = "components=";
+        const std::string_view flags = std::string_view(line).substr(after_number, colon - after_number);
+        constexpr std::string_view units = "units=";
+        constexpr std::string_view components = "components=";
         std::vector<int> senders;
-        for (std::string word; flags >> word;) {
-            if (word.compare(0, components.size(), components) == 0) {
-                std::istringstream list(word.substr(components.size()));
-                for (std::string c; std::getline(list, c, ',');)
-                    if (!c.empty()) senders.push_back(std::atoi(c.c_str()));
+        const auto blank = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
+        for (std::size_t from = 0; from < flags.size();) {
+            while (from < flags.size() && blank(flags[from])) ++from;
+            std::size_t to = from;
+            while (to < flags.size() && !blank(flags[to])) ++to;
+            const std::string_view word = flags.substr(from, to - from);
+            from = to;
+            if (word.empty()) break;
+            if (word.substr(0, components.size()) == components) {
+                const std::string_view list = word.substr(components.size());
+                for (std::size_t c = 0; c < list.size();) {
+                    const std::size_t comma = std::min(list.find(',', c), list.size());
+                    if (comma > c) senders.push_back(std::atoi(std::string(list.substr(c, comma - c)).c_str()));
+                    c = comma + 1;
+                }
             }
-            if (word.compare(0, units.size(), units) != 0) continue;
-            const std::string kinds = word.substr(units.size());
+            if (word.substr(0, units.size()) != units) continue;
+            const std::string_view kinds = word.substr(units.size());
             const std::size_t comma = kinds.find(',');
-            t.kind1 = kinds.substr(0, comma);
-            if (comma != std::string::npos) t.kind2 = kinds.substr(comma + 1);
+            t.kind1 = std::string(kinds.substr(0, comma));
+            if (comma != std::string_view::npos) t.kind2 = std::string(kinds.substr(comma + 1));
         }
         if (!senders.empty()) {
             texts[number].for_components.push_back({senders, t.text});
@@ -123,6 +137,43 @@ std::vector<MessageText> load_message_texts(const std::string& install) {
         texts[number] = t;
     }
     return texts;
+}
+
+// The texts read last in this process, with the identity, size and times
+// their file had: an install file read once serves every later run while it
+// stays as it was (the host's list and the engine's report alike).
+struct KeptTexts {
+    bool read = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    std::vector<MessageText> texts;
+};
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+const std::vector<MessageText>& load_message_texts(const std::string& install) {
+    static KeptTexts kept;
+    const std::string path = message_texts_file(install);
+    struct stat st{};
+    const bool found = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (found && kept.read && kept.device == st.st_dev && kept.inode == st.st_ino && kept.size == st.st_size &&
+        same_time(kept.modified, st.st_mtim) && same_time(kept.changed, st.st_ctim))
+        return kept.texts;
+    kept.texts = read_message_texts(path);
+    // A file missing or changed while read is read again next time.
+    struct stat after{};
+    kept.read = found && ::stat(path.c_str(), &after) == 0 && after.st_ino == st.st_ino &&
+                after.st_size == st.st_size && same_time(after.st_mtim, st.st_mtim);
+    kept.device = st.st_dev;
+    kept.inode = st.st_ino;
+    kept.size = st.st_size;
+    kept.modified = st.st_mtim;
+    kept.changed = st.st_ctim;
+    return kept.texts;
 }
 
 std::string text_with_values(std::string text, const MessageText& t, double value1, double value2, int units,

@@ -36,8 +36,9 @@ std::string trimmed(const std::string& text);
 // The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
 // (an empty text for a number it does not give). A line naming components
 // gives the text for those components only; the number's line without them
-// gives the flags and units and the text for every other component.
-std::vector<MessageText> load_message_texts(const std::string& install);
+// gives the flags and units and the text for every other component. Read
+// once a process while the file stays as it was.
+const std::vector<MessageText>& load_message_texts(const std::string& install);
 
 // A value of unit kind `kind` as the report prints it in unit system
 // `units`: four significant digits (whole numbers from 1000 on) and the

@@ -3,6 +3,7 @@
 // no failures, and a clean one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,27 @@ TEST(RunMessages, ReadsTheMessageLinesOfTheResults) {
     EXPECT_EQ(m[1].kind, "Error");
     EXPECT_EQ(m[1].component, 0);
     EXPECT_TRUE(messages_of("").empty());
+}
+
+// The message texts are read once while their file stays as it was: a file
+// written anew, or another install folder's, gives its own texts.
+TEST(RunMessages, TheTextsAreReadAgainOnlyWhenTheirFileChanges) {
+    TempFolder first, second;
+    for (const TempFolder* install : {&first, &second})
+        std::filesystem::create_directories(install->dir() + "DAT/LAN");
+    write_file(first.dir() + "DAT/LAN/MESSAGES.ENG", "203 check units=length,length: first text\n");
+    write_file(second.dir() + "DAT/LAN/MESSAGES.ENG", "203: second text\n");
+    const std::vector<MessageText>* kept = &load_message_texts(first.dir());
+    EXPECT_EQ((*kept)[203].text, "first text");
+    EXPECT_TRUE((*kept)[203].failed_check);
+    EXPECT_EQ(&load_message_texts(first.dir()), kept);  // the same reading
+    EXPECT_EQ(load_message_texts(first.dir())[203].text, "first text");
+    EXPECT_EQ(load_message_texts(second.dir())[203].text, "second text");
+    EXPECT_FALSE(load_message_texts(second.dir())[203].failed_check);
+    write_file(first.dir() + "DAT/LAN/MESSAGES.ENG", "203: rewritten\n");
+    EXPECT_EQ(load_message_texts(first.dir())[203].text, "rewritten");
+    std::filesystem::remove(first.dir() + "DAT/LAN/MESSAGES.ENG");
+    EXPECT_TRUE(load_message_texts(first.dir())[203].text.empty());
 }
 
 // Which runs failed their design: an Error, or a message the texts mark as a

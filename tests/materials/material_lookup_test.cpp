@@ -111,6 +111,29 @@ TEST_F(MaterialLookup, ExpansionIsGivenIn10ToTheMinus6AndKind9GivesNothing) {
     for (int w = 1; w <= 30; ++w) EXPECT_EQ(nothing.words(w), 0.0f) << w;
 }
 
+// A property asked for again is answered as the first time; an input the
+// rule reads makes another answer, and files handed to the layer anew
+// answer their own values.
+TEST_F(MaterialLookup, APropertyAskedAgainAnswersAsTheFirstTimeUntilItsInputsChange) {
+    asme_files({plate_1150()});
+    const Answer first = look(prop::kAllowable, 1150, 300);
+    EXPECT_FLOAT_EQ(first.value(), 20000.0f);  // 20.0 ksi to 500 F
+    const Answer again = look(prop::kAllowable, 1150, 300);
+    for (int w = 1; w <= 30; ++w) EXPECT_EQ(again.words(w), first.words(w)) << w;
+    EXPECT_EQ(again.temperature, 300.0f);
+    // The yield-based rule (input item 1105 = 2): 0.9 x 38 ksi at 70 F.
+    RAW_INPUT(1105) = 2;
+    const Answer yield_based = look(prop::kAllowable, 1150, 300);
+    EXPECT_FLOAT_EQ(yield_based.value(), 0.9f * 38000.0f);
+    EXPECT_EQ(yield_based.temperature, 70.0f);
+    RAW_INPUT(1105) = 0;
+    mr::Record lower = plate_1150();
+    set_curve(lower, 146, -20, 100, 100, 500, {15.0f, 15.0f, 15.0f, 15.0f, 15.0f});
+    set_material_file_reader({});
+    asme_files({lower});
+    EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 300).value(), 15000.0f);
+}
+
 TEST_F(MaterialLookup, ThicknessSubstitutionOfPlatesAndOtherClasses) {
     mr::Record plate = plate_1150();
     plate.set(4, 60);

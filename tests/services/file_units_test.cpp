@@ -483,10 +483,11 @@ TEST_F(FileUnits, ARecordKeptInTheRunBeforeLeavesNoBytesInTheNext) {
     EXPECT_EQ(read_file(second), "AB" + std::string(798, '\0'));
 }
 
-// A kept install file is read again as soon as it changes, even to the same
-// size with its modification time set back, within a run or between runs;
-// one removed is not found.
+// A kept install file is read again at the next run once it changes, even
+// to the same size with its modification time set back; within a run the
+// copy first found stands. One removed is not found.
 TEST_F(FileUnits, AnInstallFileChangedIsReadAgain) {
+    reset_run_state();
     const std::string path = dir.file("B_XX.ENG");
     write_file(path, "first text");
     const auto written = std::filesystem::last_write_time(path);
@@ -496,11 +497,28 @@ TEST_F(FileUnits, AnInstallFileChangedIsReadAgain) {
     EXPECT_EQ(kept_install_file(path), kept);  // unchanged: the same copy
     write_file(path, "other text");
     std::filesystem::last_write_time(path, written);
-    EXPECT_EQ(*kept_install_file(path), "other text");
+    EXPECT_EQ(kept_install_file(path), kept);  // the run goes on with its copy
     reset_run_state();
     EXPECT_EQ(*kept_install_file(path), "other text");
+    write_file(path, "third text");
+    std::filesystem::last_write_time(path, written);
+    reset_run_state();
+    EXPECT_EQ(*kept_install_file(path), "third text");
     std::filesystem::remove(path);
+    reset_run_state();
     EXPECT_EQ(kept_install_file(path), nullptr);
+}
+
+// A kept file written through a unit is read again at once, within the run.
+TEST_F(FileUnits, AKeptFileWrittenThroughAUnitIsReadAgain) {
+    reset_run_state();
+    const std::string path = dir.file("B_YY.ENG");
+    write_file(path, "first\n");
+    ASSERT_NE(kept_install_file(path), nullptr);
+    ASSERT_EQ(open_unit(91, path, kText), kIoOk);
+    EXPECT_EQ(write_line(91, "second"), kIoOk);
+    close_unit(91, false);
+    EXPECT_EQ(*kept_install_file(path), read_file(path));
 }
 
 TEST_F(FileUnits, ALineLongerThanTheRecordLengthIsNotWritten) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "common/component_master.h"
@@ -62,8 +63,29 @@ struct Kelvin {
     float ber, bei, berp, beip;
 };
 Kelvin kelvin(float x) {
-    const double arg = x;
-    return {B_BER(arg), B_BEI(arg), B_BERP(arg), B_BEIP(arg)};
+    // The four series summed side by side: the values of B_BER, B_BEI,
+    // B_BERP and B_BEIP, rounded to single precision as they return them.
+    double ber = 0.0, bei = 0.0, berp = 0.0, beip = 0.0;
+    kelvin_four(x, ber, bei, berp, beip);
+    return {static_cast<float>(ber), static_cast<float>(bei), static_cast<float>(berp), static_cast<float>(beip)};
+}
+
+// The Kelvin values at the points of the peak searches of this run, by the
+// bits of x: the searches of the cases of one plate start from the same
+// interval and often go the same way. Forgotten by the run reset; at most
+// kMaxKeptPoints, then started afresh.
+std::unordered_map<std::uint32_t, Kelvin> g_kept_points;
+const RunReset reset_kept_points{[] { std::unordered_map<std::uint32_t, Kelvin>().swap(g_kept_points); }};
+constexpr std::size_t kMaxKeptPoints = 1 << 16;
+
+Kelvin kept_kelvin(float x) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    if (const auto found = g_kept_points.find(bits); found != g_kept_points.end()) return found->second;
+    if (g_kept_points.size() >= kMaxKeptPoints) g_kept_points.clear();
+    const Kelvin k = kelvin(x);
+    g_kept_points.emplace(bits, k);
+    return k;
 }
 
 // The Kelvin functions at the stations of the plate scan depend on Xa alone,
@@ -627,9 +649,22 @@ FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_st
     // Never at x = 0, where (1 - nu*)/x has no value: a hundredth of a step.
     const double lower = std::max(static_cast<double>(x_best) - step, step / 100.0);
     const double upper = std::min(static_cast<double>(x_best) + step, static_cast<double>(xa));
+    // Once the interval is narrower than the float spacing of x, its points
+    // fall on the same few floats: their terms are taken from the last ones
+    // worked out instead of evaluating the Kelvin functions again.
+    constexpr std::size_t kKept = 4;
+    std::array<float, kKept> kept_x{};
+    std::array<FmTerms, kKept> kept_terms{};
+    std::size_t kept = 0;
     const auto at = [&](double x) {
         const float xf = static_cast<float>(x);
-        return fm_terms(kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
+        for (std::size_t k = 0; k < std::min(kept, kKept); ++k)
+            if (kept_x[k] == xf) return kept_terms[k];
+        const FmTerms t = fm_terms(kept_kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
+        kept_x[kept % kKept] = xf;
+        kept_terms[kept % kKept] = t;
+        ++kept;
+        return t;
     };
     double a = lower, b = upper;
     double c = b - kGoldenSection * (b - a), d = a + kGoldenSection * (b - a);
