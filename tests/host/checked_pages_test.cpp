@@ -431,21 +431,37 @@ TEST(BodyFlangePages, OnlyASharedBoltingSaysSo) {
 // The printed PDF and the RTF document carry the same lines (the RTF the
 // limit's formula through its equation, which prints "1.4 s1").
 TEST(BodyFlangePages, ThePdfAndTheRtfPrintTheSameLines) {
-    TempFolder folder;
-    const std::string input = copy_example("BEM_CS", folder.dir(), "BEM_CS.ZTT");
-    ASSERT_TRUE(run_completed(run_qel("\"" + input + "\"").status));
-    const HostOutcome printed = run_qel("--print \"" + folder.file("BEM_CS.ZTO") + "\"");
-    ASSERT_TRUE(std::filesystem::exists(folder.file("BEM_CS.pdf"))) << printed.output;
-    const std::string pdf_text = folder.file("BEM_CS.txt");
-    ASSERT_EQ(std::system(("pdftotext -layout \"" + folder.file("BEM_CS.pdf") + "\" \"" + pdf_text + "\"").c_str()), 0);
-    const std::string pdf = words(read_file(pdf_text));
-    const HostOutcome rtf_run = run_qel("--rtf \"" + input + "\"");
-    const std::string rtf = read_file(folder.file("BEM_CS.rtf"));
-    for (const char* line : {"a1 + a2 at least ... 1.4 s1", "K bolts, test ...... 105000 psi",
-                             "Largest required ... 0.683 in    <=  compared 0.709 in",
-                             "s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in",
-                             "Gasket force FDB, design with SD, test without      17.02             18.44"}) {
-        EXPECT_NE(pdf.find(words(line)), std::string::npos) << "PDF: " << words(line);
-        EXPECT_NE(rtf.find(std::string(line) + "\\par"), std::string::npos) << "RTF: " << line << rtf_run.output;
+    struct Case {
+        const char* example;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"BEM_CS",
+         {"a1 + a2 at least ... 1.4 s1", "K bolts, test ...... 105000 psi",
+          "Largest required ... 0.683 in    <=  compared 0.709 in",
+          "s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in",
+          "Gasket force FDB, design with SD, test without      17.02             18.44",
+          "W = pi/4 0.9 b' h^2 + (di + s1) (s1^2 - g^2), b' = da - Da - 2 dLs"}},
+        {"BEU_AD",
+         {"FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,",
+          "  design 1073.67+153.52+183.78   test 1535.34+219.54+262.81", "K at test .......... 248.2 N/mm2"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string name = c.example;
+        const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
+        ASSERT_TRUE(run_completed(run_qel("\"" + input + "\"").status)) << name;
+        const HostOutcome printed = run_qel("--print \"" + folder.file(name + ".ZTO") + "\"");
+        ASSERT_TRUE(std::filesystem::exists(folder.file(name + ".pdf"))) << printed.output;
+        const std::string pdf_text = folder.file(name + ".txt");
+        ASSERT_EQ(
+            std::system(("pdftotext -layout \"" + folder.file(name + ".pdf") + "\" \"" + pdf_text + "\"").c_str()), 0);
+        const std::string pdf = words(read_file(pdf_text));
+        const HostOutcome rtf_run = run_qel("--rtf \"" + input + "\"");
+        const std::string rtf = read_file(folder.file(name + ".rtf"));
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(pdf.find(words(line)), std::string::npos) << name << " PDF: " << words(line);
+            EXPECT_NE(rtf.find(line + "\\par"), std::string::npos) << name << " RTF: " << line << rtf_run.output;
+        }
     }
 }
