@@ -166,6 +166,12 @@ constexpr int kBoltStrengthTest = at(4, 32);       // fB at test temperature
 constexpr int kRingFormulaApplied = at(4, 34);
 constexpr int kRingThicknessRequired = at(4, 35);
 constexpr int kRingStressThickness = at(4, 36);
+// The three forces the bolt loads F_S and F_S' are made of: the flange's own
+// pressure, annulus and gasket forces, or, where the joint's bolting is
+// shared and a load is kept from the other flange, that flange's.
+constexpr int kBoltLoadPartRB = at(4, 37), kBoltLoadPartFB = at(4, 38), kBoltLoadPartDB = at(4, 39);
+constexpr int kBoltLoadPartRBTest = at(4, 40), kBoltLoadPartFBTest = at(4, 41), kBoltLoadPartDBTest = at(4, 42);
+constexpr int kNeckWallNominal = at(4, 43);        // t, the cylinder wall at the flange before the ratio and allowances
 // Values the fixed-tubesheet driver takes from the flange of a tubesheet
 // joint. The flange engine does not fill them yet, so they read 0.
 constexpr int kTubesheetValue1 = at(4, 21);        // of flange 1: front word of the fixed-tubesheet layout

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "common/check_outcome.h"
@@ -73,6 +74,11 @@ struct Call {
     int hub_passes = 0, hub_returns = 0;
 };
 
+// The record words of the pressure, annulus and gasket forces a bolt load
+// is made of, in operation and at test.
+constexpr int kOperatingParts[] = {frec::kBoltLoadPartRB, frec::kBoltLoadPartFB, frec::kBoltLoadPartDB};
+constexpr int kTestParts[] = {frec::kBoltLoadPartRBTest, frec::kBoltLoadPartFBTest, frec::kBoltLoadPartDBTest};
+
 // Step 4: the pair compared; the governing flange's bolting and the larger
 // loads are kept.
 void compare_pair() {
@@ -100,6 +106,11 @@ void compare_pair() {
     k.bolt_load = std::max(s1.bolt_load, s2.bolt_load);
     k.seating_force = std::max(s1.seating_force, s2.seating_force);
     k.bolt_load_test = std::max(s1.bolt_load_test, s2.bolt_load_test);
+    // Each kept load keeps the forces of the flange it came from.
+    const BoltLoadParts& operating = s1.bolt_load >= s2.bolt_load ? s1.parts : s2.parts;
+    const BoltLoadParts& test = s1.bolt_load_test >= s2.bolt_load_test ? s1.parts : s2.parts;
+    std::copy(std::begin(operating.operating), std::end(operating.operating), std::begin(k.parts.operating));
+    std::copy(std::begin(test.test), std::end(test.test), std::begin(k.parts.test));
     k.moment_load = std::max(s1.moment_load, s2.moment_load);
     k.moment_load_test = std::max(s1.moment_load_test, s2.moment_load_test);
     k.bolt_circle = rec(frec::kBoltCircle2);
@@ -168,6 +179,7 @@ void material_data(Call& a) {
     rec(frec::kNeckRatio) = ratio;
     if (ratio <= 1.0f) B_MESSAG(msg::kCylinderAllowableRatioLow, msg::kWarning, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f);
     else rec(frec::kNeckRatio) = 1.0f;
+    rec(frec::kNeckWallNominal) = a.t;
     rec(frec::kNeckThicknessByRatio) = a.t * rec(frec::kNeckRatio) - a.c - a.tol;
     if (rec(frec::kFlangeModulus) == 0.0f)
         rec(frec::kFlangeModulus) = look(prop::kModulus, rec(frec::kFlangeMaterial), rec(frec::kDesignTemperature)) * 1.0e6f;
@@ -257,7 +269,7 @@ void gasket_and_bolts(Call& a) {
     if (bD <= 0.0f) bD = flange_in(fin::kGasket2Width);
     if (bD <= 0.0f) bD = 15.0f / a.mm;
     a.bD = bD;
-    a.bolt_kind = RAW_INPUT(in::kBoltingOption) != 0.0f ? RAW_INPUT(in::kBoltingOption) : RUN_CONTROL(rc::kBoltKindDefault);
+    a.bolt_kind = body_flange_bolt_kind();
     // Bolt factors on the yield strength by bolt kind; where kind 5 is an
     // allowable stress (already with its margin) the bolts take the design
     // factor 1, seating 1 on the allowable at ambient temperature, and the
@@ -342,11 +354,19 @@ void loads(Call& a) {
     rec(frec::kForceFB) = force(P * ring);
     rec(frec::kForceDB) = force(P * gasket * SD);
     rec(frec::kBoltLoad) = rec(frec::kForceRB) + rec(frec::kForceFB) + rec(frec::kForceDB);
-    if (k.bolt_load > 0.0f) rec(frec::kBoltLoad) = k.bolt_load;
     rec(frec::kForceRBTest) = force(Pt * inner);
     rec(frec::kForceFBTest) = force(Pt * ring);
     rec(frec::kForceDBTest) = force(Pt * gasket * SD);
     rec(frec::kBoltLoadTest) = rec(frec::kForceRBTest) + rec(frec::kForceFBTest) + rec(frec::kForceDBTest);
+    // The parts of each bolt load: the flange's own forces, or those of the
+    // flange whose load the joint keeps.
+    const int own_operating[] = {frec::kForceRB, frec::kForceFB, frec::kForceDB};
+    const int own_test[] = {frec::kForceRBTest, frec::kForceFBTest, frec::kForceDBTest};
+    for (int i = 0; i < 3; ++i) {
+        rec(kOperatingParts[i]) = k.bolt_load > 0.0f ? k.parts.operating[i] : rec(own_operating[i]);
+        rec(kTestParts[i]) = k.bolt_load_test > 0.0f ? k.parts.test[i] : rec(own_test[i]);
+    }
+    if (k.bolt_load > 0.0f) rec(frec::kBoltLoad) = k.bolt_load;
     if (k.bolt_load_test > 0.0f) rec(frec::kBoltLoadTest) = k.bolt_load_test;
     rec(frec::kSeatingForce) = force(kPi * a.dD * a.k0kd);
     const float F_DV = rec(frec::kSeatingForce);
@@ -974,6 +994,10 @@ void save_for_joint(Call& a) {
     s.bolt_load_test = rec(frec::kBoltLoadTest);
     s.moment_load = rec(frec::kSetBoltLoad);
     s.moment_load_test = rec(frec::kSetBoltLoadTest);
+    for (int i = 0; i < 3; ++i) {
+        s.parts.operating[i] = rec(kOperatingParts[i]);
+        s.parts.test[i] = rec(kTestParts[i]);
+    }
     if (a.mode == 1 || a.mode == 0) {
         rec(frec::kBoltCircle1) = a.C;
         rec(frec::kBoltCount1) = a.n;
@@ -1003,6 +1027,7 @@ void save_for_joint(Call& a) {
         k.bolt_load_test = s.bolt_load_test;
         k.moment_load = s.moment_load;
         k.moment_load_test = s.moment_load_test;
+        k.parts = s.parts;
     }
 }
 
@@ -1205,7 +1230,7 @@ void ring_and_hub_warnings(const Call& a) {
         CURRENT_COMPONENT() > 0.0f)
         B_MESSAG(msg::kFlangeRingBelowRequired, msg::kWarning, 0, 0, 0, rec(frec::kRingThicknessRequired), 0.0f, 0.0f,
                  0.0f);
-    if (a.required > a.available && CURRENT_COMPONENT() > 0.0f)
+    if (bolt_diameter_check(a.required, a.available) == CheckOutcome::kFailed && CURRENT_COMPONENT() > 0.0f)
         B_MESSAG(msg::kFlangeRequiredAboveAvailable, msg::kWarning, 0, 0, 0, a.required, a.available, 0.0f, 0.0f);
     if (a.type == ftype::kLooseCollar) {
         if (rec(frec::kSetForceFB) > a.f)

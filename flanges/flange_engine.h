@@ -19,17 +19,24 @@
 // The bolting a joint keeps from call to call (a positive value overrides
 // the one the engine would compute), and each flange's summary for the
 // comparison of the pair.
+// The pressure, annulus and gasket forces a bolt load is the sum of, in
+// operation and at test.
+struct BoltLoadParts {
+    float operating[3] = {}, test[3] = {};
+};
 struct KeptBolting {
     float bolt_circle = 0, bolt_count = 0, bolt_diameter = 0, outside_diameter = 0;
     float minimum_pitch = 0, core_diameter = 0, required_diameter = 0, shank_diameter = 0;
     float height = 0, hub_from_given = 0, gasket_outside_diameter = 0, ring_thickness = 0, hub_slope = 0;
     float gasket_diameter = 0;
     float bolt_load = 0, seating_force = 0, bolt_load_test = 0, moment_load = 0, moment_load_test = 0;
+    BoltLoadParts parts;  // of bolt_load and bolt_load_test
 };
 struct FlangeSummary {
     float minimum_pitch = 0, core_diameter = 0, required_diameter = 0, shank_diameter = 0;
     float gasket_diameter = 0;
     float bolt_load = 0, seating_force = 0, bolt_load_test = 0, moment_load = 0, moment_load_test = 0;
+    BoltLoadParts parts;  // of bolt_load and bolt_load_test
 };
 struct FlangeEngineBlock {
     KeptBolting kept;

@@ -1,6 +1,8 @@
 #include "flanges/ring_formula.h"
 
 #include "common/flange_record.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
 
 namespace {
 
@@ -32,3 +34,12 @@ int ring_formula_for(int type, float di, float large_from) {
 }
 
 CheckOutcome ring_thickness_check(float adopted, float required) { return wall_check(adopted, required); }
+
+CheckOutcome bolt_diameter_check(float required, float available) {
+    return required > available ? CheckOutcome::kFailed : CheckOutcome::kMet;
+}
+
+float body_flange_bolt_kind() {
+    const float given = RAW_INPUT(in::kBoltingOption);
+    return given != 0.0f ? given : RUN_CONTROL(rc::kBoltKindDefault);
+}

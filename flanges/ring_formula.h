@@ -60,3 +60,13 @@ int ring_formula_for(int type, float di, float large_from);
 // failed when thinner by more than a rounding (message 9). Only a given ring
 // can fail it; a designed ring is at least the required one.
 CheckOutcome ring_thickness_check(float adopted, float required);
+
+// The largest bolt diameter the bolting requires against the diameter of the
+// bolt size it is compared with: failed when above it (message 1207's
+// warning, the bolting page's mark).
+CheckOutcome bolt_diameter_check(float required, float available);
+
+// The bolt kind of the body flanges: the input's bolting option, else the
+// settings' default. Kind 2 compares the required diameter with the core
+// diameter of the size, every other kind with its shank diameter.
+float body_flange_bolt_kind();

@@ -1,6 +1,8 @@
 #include "report_sections/main_components/body_flange_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -98,6 +100,35 @@ void cubed(SectionPage& page, std::string_view name, float v) { page.bind(name).
 constexpr std::size_t kMaterialField = 58;
 
 
+// Forces in thousands, two decimals, as the force rows print them.
+std::string kilo_text(float force) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", force / 1000.0f);
+    return text;
+}
+
+// A joint whose bolting is shared keeps the larger bolt load of its two
+// flanges: where that is the other flange's, FSB is not the sum of this
+// flange's forces above it. The page then says so and gives FSB as the sum
+// of the forces it is made of; both lines are left out otherwise.
+void shared_bolting(SectionPage& page) {
+    const int own[] = {frec::kForceRB, frec::kForceFB, frec::kForceDB, frec::kForceRBTest, frec::kForceFBTest,
+                       frec::kForceDBTest};
+    const int parts[] = {frec::kBoltLoadPartRB,     frec::kBoltLoadPartFB,     frec::kBoltLoadPartDB,
+                         frec::kBoltLoadPartRBTest, frec::kBoltLoadPartFBTest, frec::kBoltLoadPartDBTest};
+    bool shared = false;
+    for (int i = 0; i < 6; ++i) shared = shared || w(parts[i]) != w(own[i]);
+    page.bind("shared");
+    if (!shared) {
+        page.blank();
+        page.bind("FSB-parts").blank();
+        return;
+    }
+    page.text("W00L78", "FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,");
+    auto sum = [](const int* p) { return kilo_text(w(p[0])) + "+" + kilo_text(w(p[1])) + "+" + kilo_text(w(p[2])); };
+    page.bind("FSB-parts").text("W00L78", "  design " + sum(parts) + "   test " + sum(parts + 3));
+}
+
 // Form 1: design conditions, dimensions, gasket and the bolt-force parts.
 char data_page(std::string_view destination) {
     state.flange_material = frame_material_name(w(frec::kFlangeMaterial));
@@ -111,6 +142,7 @@ char data_page(std::string_view destination) {
     page.bind("t-amb").value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
     page.bind("K").value_unit("E00A1100", w(frec::kFlangeAllowable), "D00L34");
     page.bind("K-amb").value_unit("E00A1100", w(frec::kFlangeAllowableAmbient), "D00L34");
+    page.bind("K-test").value_unit("E00A1100", w(frec::kFlangeStrengthTest), "D00L34");
     length(page, "da", "E00A4400", w(frec::kOutsideDiameter));
     for (const Named& n : {Named{"di", frec::kInsideDiameter}, Named{"dt", frec::kBoltCircleCopy}, Named{"dD", frec::kGasketDiameter}})
         length(page, n.name, "E00A4100", w(n.word));
@@ -149,7 +181,30 @@ char data_page(std::string_view destination) {
                            Named{"FFP", frec::kForceFBTest}, Named{"FDB", frec::kForceDB}, Named{"FDB", frec::kForceDBTest},
                            Named{"FSB", frec::kBoltLoad}, Named{"FSB", frec::kBoltLoadTest}})
         page.bind(n.name).value("F00L2200", w(n.word) / 1000.0f);
+    shared_bolting(page);
     return page.show(destination, "B_DN0002");
+}
+
+// The diameter of the bolt size the required ones are compared with, named,
+// and the largest required diameter against it: the check of the bolt size
+// (its warning and the row's mark from one decision).
+void compared_bolt_diameter(SectionPage& page) {
+    page.bind("compared-name");
+    if (body_flange_bolt_kind() == 2.0f)
+        page.text("W00L78", "  the core diameter dK of the bolt size, at least the largest required one:");
+    else
+        page.text("W00L78", "  the shank diameter of the bolt size, at least the largest required one:");
+    float largest = 0.0f;
+    for (int word : {frec::kBoltCoreWithAllowance, frec::kBoltCoreRequiredTest, frec::kBoltCoreRequiredSeating,
+                     frec::kBoltDiameterFromLoad, frec::kBoltDiameterFromTestLoad, frec::kBoltDiameterFromSeating})
+        largest = std::max(largest, w(word));
+    const float available = w(frec::kBoltShankAvailable);
+    const CheckOutcome outcome = bolt_diameter_check(largest, available);
+    length(page, "largest", "E00A2200", largest);
+    page.bind("relation").check_relation(outcome);
+    length(page, "available", "E00A2200", available);
+    page.bind("mark").check_mark(outcome);
+    page.bind("legend").check_legend({outcome}, "* the bolt size is below the diameter required (message 1207)");
 }
 
 // Form 2: seating force, bolt material and the bolt sizes required and chosen.
@@ -170,6 +225,7 @@ char bolting_page(std::string_view destination) {
     page.bind("t-amb").value_unit("E00A1100", w(frec::kAmbientTemperature), "D00L11");
     page.bind("K").value_unit("E00A1100", w(frec::kBoltAllowable), "D00L34");
     page.bind("K-amb").value_unit("E00A1100", w(frec::kBoltAllowableAmbient), "D00L34");
+    page.bind("K-test").value_unit("E00A1100", w(frec::kBoltStrengthTest), "D00L34");
     page.bind("factor").value("E00L4400", w(frec::kBoltCoefficient));
     page.bind("factor-test").value("E00L4400", w(frec::kBoltCoefficientTest));
     page.bind("n").value("E00L2200", w(frec::kBoltCountDesign));
@@ -181,6 +237,7 @@ char bolting_page(std::string_view destination) {
     for (const Named& n : {Named{"d-operation", frec::kBoltCoreWithAllowance}, Named{"d-test", frec::kBoltCoreRequiredTest},
                            Named{"d-seating", frec::kBoltCoreRequiredSeating}, Named{"d-compared", frec::kBoltShankAvailable}})
         length_or_dash(page, n.name, w(n.word));
+    compared_bolt_diameter(page);
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
 
@@ -359,6 +416,14 @@ char ring_thickness_page(std::string_view destination) {
         // Z = (di + s1) s1^2 is a length cubed (in3, mm3), not a volume in
         // ft3; a few in3 need their decimals.
         page.bind("Z").significant_unit("E00A0000", w(frec::kRingTypeZ), "D00L06");
+        // s1 = t x ratio - c1 - c2: the shell's wall counts at the flange's
+        // strength. Da is the outside of that net wall (the bore of the
+        // types 14 and 15).
+        length(page, "t", "E00A2200", w(frec::kNeckWallNominal));
+        page.bind("ratio").significant("E00L2200", w(frec::kNeckRatio));
+        length(page, "s1", "E00A2200", w(frec::kNeckThickness));
+        const bool bore = ftype::bore_neck(whole_int(w(frec::kFlangeType)));
+        page.bind("Da-label").text("W00L24", bore ? "Da = di ................" : "Da = di + 2 s1 .........");
         length(page, "Da-shell", "E00A2200", w(frec::kNeckOutsideDiameter));
     } else {
         cubed(page, "Z", w(frec::kHubTermZ));
@@ -475,6 +540,14 @@ char welded_stress_page(std::string_view destination) {
     for (const Named& n : {Named{"M-seating", frec::kMomentSeatingMS}, Named{"M-operation", frec::kMomentOperatingMO},
                            Named{"M-test", frec::kMomentTestMT}})
         page.bind(n.name).value("E00L2200", moment(n.word));
+    // The section modulus of the ring method and its operands: the width
+    // b' = da - Da - 2 dLs, the required wall g, at the thickness h.
+    const float h = w(frec::kStiffnessHeight);
+    length(page, "h", "E00A2200", h);
+    length(page, "dLs", "E00A2200", w(frec::kReducedHoleSection));
+    length(page, "b'", "E00A2200",
+           w(frec::kOutsideDiameter) - w(frec::kNeckOutsideDiameter) - 2.0f * w(frec::kReducedHoleSection));
+    length(page, "g", "E00A2200", w(frec::kNeckAxialTerm));
     cubed(page, "W", w(frec::kRingMethodModulus));
     // Seating, operating and test stresses, each beside its own limit, in
     // the stress unit the heading names, to whole psi (0.1 N/mm2).
@@ -484,12 +557,18 @@ char welded_stress_page(std::string_view destination) {
                            Named{"sigma", frec::kTestStressRatio}, Named{"limit", frec::kAllowableTest}})
         page.bind(n.name).value("E00L0100", w(n.word));
     page.bind("E").value_unit("E00A0000", printed_modulus(w(frec::kFlangeModulus)), "D00L34");
-    length(page, "h", "E00A2200", w(frec::kStiffnessHeight));
     length(page, "aD", "E00A2200", w(frec::kLeverAD));
     kilo_force_value(page, frec::kSetBoltLoad);
-    // b h^2/12 is a length cubed; the stiffness a force per length (lbf/in,
-    // N/mm), whose deflection under FSB follows.
+    // b' h^2/12 is a length cubed; the stiffness a force per length (lbf/in,
+    // N/mm), whose deflection under FSB follows. The rotation check takes
+    // the stress check's ring, the least it accepts: an adopted ring above
+    // it is stiffer still.
     cubed(page, "I", w(frec::kStiffnessTerm));
+    page.bind("h-note");
+    if (h < w(frec::kRingThickness))
+        page.text("W00L78", "   h is the least ring the stresses accept: the adopted ring is stiffer");
+    else
+        page.blank();
     stiffness(page, w(frec::kFlangeStiffness));
     length(page, "deflection", "E00A2200", w(frec::kFlangeDeflection));
     state.form_key.assign("B_DN0032");
@@ -550,9 +629,9 @@ struct WeldedLimit {
     const char* equation;
 };
 constexpr WeldedLimit kWeldedLimits[] = {
-    {11.0f, 1.0f, 1.4f, "1.4*S1", "EQUATION00493"}, {12.0f, 3.0f, 2.0f, "2.0*S1", "EQUATION00494"},
-    {13.0f, 2.0f, 1.4f, "1.4*S1", "EQUATION00493"}, {14.0f, 5.0f, 2.0f, "2.0*S1", "EQUATION00494"},
-    {15.0f, 4.0f, 2.0f, "2.0*S1", "EQUATION00494"},
+    {11.0f, 1.0f, 1.4f, "1.4 s1", "EQUATION00493"}, {12.0f, 3.0f, 2.0f, "2.0 s1", "EQUATION00494"},
+    {13.0f, 2.0f, 1.4f, "1.4 s1", "EQUATION00493"}, {14.0f, 5.0f, 2.0f, "2.0 s1", "EQUATION00494"},
+    {15.0f, 4.0f, 2.0f, "2.0 s1", "EQUATION00494"},
 };
 
 // Form 8 of the types 11 to 23: the two dimensions against their limit and

@@ -218,6 +218,25 @@ TEST_F(FlangeEngine, ComparingThePair) {
     EXPECT_EQ(rec(frec::kOutsideDiameter), 620.0f);
 }
 
+// The forces each bolt load is made of, kept beside it for the page that
+// prints FSB: a flange that keeps no other flange's load is bolted for its
+// own. At 1 N/mm2 (the hand case above): F_RB = pi 490^2 / 4 = 188574, F_FB
+// = pi (514^2 - 490^2) / 4 = 18925, F_DB = pi 514 x 1.2 x 16.5 = 31973,
+// F_SB 239473; at test 1.3 times each, F_SB' 311315. (A shared bolting's
+// kept load and its parts: BEU_AD's front shell flange in the host's page
+// tests.)
+TEST_F(FlangeEngine, TheBoltLoadKeepsTheForcesItIsMadeOf) {
+    joint(true);
+    B_FLGDES();
+    EXPECT_NEAR(rec(frec::kBoltLoadPartRB), 188574.0f, 1.0f);
+    EXPECT_NEAR(rec(frec::kBoltLoadPartFB), 18925.0f, 1.0f);
+    EXPECT_NEAR(rec(frec::kBoltLoadPartDB), 31973.0f, 1.0f);
+    EXPECT_NEAR(rec(frec::kBoltLoad), 239473.0f, 2.0f);
+    EXPECT_NEAR(rec(frec::kBoltLoadPartRBTest), 1.3f * 188574.0f, 2.0f);
+    EXPECT_NEAR(rec(frec::kBoltLoadPartRBTest) + rec(frec::kBoltLoadPartFBTest) + rec(frec::kBoltLoadPartDBTest),
+                311315.0f, 3.0f);
+}
+
 // Messages: 952 for a cylinder weaker than the flange (130 -> 100 under f 120);
 // 344 for P di = 3 x 490 = 1470 N/mm above the 1000 (10000 bar mm) of type
 // 11; 288 for a gasket without factors; 948, an Error, when no size fits:

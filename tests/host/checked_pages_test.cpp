@@ -279,3 +279,189 @@ TEST(CheckedPages, TheFailuresOfAFailingDesignStandInEveryOutput) {
     EXPECT_NE(read_file(folder.file("THIN.rtf")).find(std::string(kLine).substr(1) + "\\par"), std::string::npos)
         << rtf.output;
 }
+
+// The body-flange pages, read back as an engineer checks them: every value
+// with the operands it was formed with on the page, the labels saying what
+// the values are, in US customary units (BEM_CS, NEP_DIV2) and SI (BEM_AD,
+// BEU_AD, BEU_LOOSE); the same lines in the printed PDF and the RTF
+// document.
+namespace {
+
+const char* const kData = " BODY FLANGE - DESIGN DATA AND BOLT FORCES";
+const char* const kBolting = " BODY FLANGE - BOLTING";
+const char* const kRing = " WELDED FLANGE - RING THICKNESS";
+const char* const kForces = " BODY FLANGE - FORCES OF THE RING CALCULATION";
+const char* const kWall = " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS";
+const char* const kStresses = " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS";
+const char* const kDimensions = " WELDED FLANGE - DIMENSIONS IN THE SHELL WALL";
+
+const Field kFields[] = {
+    // The strengths the test checks take. US (BEM_CS, design code 1: K is the
+    // allowable stress, the test takes the yield at 70 F): SA-516 70 38000
+    // psi, the ring's test limit 38000 / S' 1.11 = 34234, printed 34200; B7
+    // bolts 105000 psi, the test's required diameter 1.1894 x sqrt(FSB' /
+    // (K n)) = 1.1894 x sqrt(169200 / (105000 x 36)) = 1.1894 x 0.21157 =
+    // 0.2516 in (with the 25000 psi beside it, 0.516 in).
+    {"BEM_CS", kData, " K at test .......... 38000 psi"},
+    {"BEM_CS", kBolting, " K bolts, test ...... 105000 psi"},
+    {"BEM_CS", kBolting, " Required bolt diameter, test ........... 0.252 in"},
+    {"BEM_CS", kStresses, "   test .............            13014            34200"},
+    // SI (BEM_AD, design code 3: K is the yield): the flange's K at 20 C,
+    // 215 N/mm2, test limit 215 / 1.05 = 204.76; bolts 723.9 N/mm2: 1.1835 x
+    // sqrt(797450 / (723.9 x 20)) = 1.1835 x 7.4216 = 8.783 mm.
+    {"BEM_AD", kData, " K at test .......... 215 N/mm2"},
+    {"BEM_AD", kBolting, " K bolts, test ...... 723.9 N/mm2"},
+    {"BEM_AD", kBolting, " Required bolt diameter, test ........... 8.78 mm"},
+    {"BEM_AD", kStresses, "   test .............            139.8            204.8"},
+
+    // The compared diameter named and the check printed: the largest required
+    // one (seating, 0.683 in; BEM_AD 11.9 mm) against the shank of the size
+    // (M24: 18 mm = 0.709 in; M20: 15 mm; BEU_LOOSE's M27: 20.5 mm against
+    // its test diameter 20.23 mm).
+    {"BEM_CS", kBolting, "   the shank diameter of the bolt size, at least the largest required one:"},
+    {"BEM_CS", kBolting, " Largest required ... 0.683 in    <=  compared 0.709 in"},
+    {"NEP_DIV2", kBolting, " Largest required ... 0.683 in    <=  compared 0.709 in"},
+    {"BEM_AD", kBolting, " Largest required ... 11.9 mm     <=  compared 15 mm"},
+    {"BEU_LOOSE", kBolting, " Largest required ... 20.23 mm    <=  compared 20.5 mm"},
+
+    // The net wall at the flange: the shell wall counts at the flange's
+    // strength. US: t 0.375 in, K shell / K flange = 17100 / 20000 = 0.855,
+    // s1 = 0.375 x 0.855 - 0.0563 - 0.125 = 0.1394 in, Da = 23.6125 + 2 x
+    // 0.1394 = 23.891 in. SI: t 10 mm, ratio 1, s1 = 10 - 0.3 - 3 = 6.7 mm,
+    // Da = 596.6 + 13.4 = 610 mm.
+    {"BEM_CS", kRing, " Shell wall t ....... 0.375 in          K shell / K flange ..... 0.855"},
+    {"BEM_CS", kRing, " s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in"},
+    {"BEM_CS", kRing, " Z = (di+s1) s1^2 ... 0.461 in3         Da = di + 2 s1 ......... 23.89 in"},
+    {"BEM_AD", kRing, " Shell wall t ....... 10 mm             K shell / K flange ..... 1"},
+    {"BEM_AD", kRing, " s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 6.7 mm"},
+    {"BEM_AD", kRing, " Z = (di+s1) s1^2 ... 27082 mm3         Da = di + 2 s1 ......... 610 mm"},
+    // The required wall with its formula: g = FRP / (pi (di + s1) K). US:
+    // 105100 / (pi x 23.7519 x 17100) = 0.0824 in; SI: 447280 / (pi x 603.3
+    // x 182) = 1.297 mm.
+    {"BEM_CS", kWall, " Hole deduction dLs . 0.531 in          Required wall g ........ 0.0824 in"},
+    {"BEM_CS", kWall, "   g = FRP / (pi (di + s1) K of the shell): the wall the pressure force needs"},
+    {"BEM_AD", kWall, " Hole deduction dLs . 11.5 mm           Required wall g ........ 1.3 mm"},
+
+    // The design column of FDB and FSB carries SD, the test column not:
+    // 17.02 = 240 pi 24.499 x 1.2 x 0.7677; at test 22.12 / 1.2 = 18.44, FSB'
+    // = 136.63 + 10.45 + 18.44 = 165.52 (165.51 from the unrounded forces).
+    // SI: 104.45 / 1.2 = 87.04; 639.61 + 53.39 + 87.04 = 780.04 kN.
+    {"BEM_CS", kForces, " Gasket force FDB, design with SD, test without      17.02             18.44"},
+    {"BEM_CS", kForces, " Bolt force FSB, design with SD, test without .     130.15            165.51"},
+    {"BEM_AD", kForces, " Gasket force FDB, design with SD, test without      73.04             87.04"},
+    {"BEM_AD", kForces, " Bolt force FSB, design with SD, test without .     557.66            780.04"},
+
+    // The stress check's thickness follows from the page: W(h) = pi/4 0.9 b'
+    // h^2 + (di + s1)(s1^2 - g^2), b' = da - Da - 2 dLs, h stepped by 1/16 in
+    // from s1 until MS / W <= 20000. NEP_DIV2: b' = 37.0172 - 32 - 2 x
+    // 0.5315 = 3.954 in, (di + s1)(s1^2 - g^2) = 31.6447 x (0.35532^2 -
+    // 0.03867^2) = 3.9481 in3; the seating moment needs W >= 467474 / 20000
+    // = 23.374 in3, so h >= sqrt((23.374 - 3.948) / (0.70686 x 3.954)) =
+    // 2.638 in: h = 0.35532 + 37 / 16 = 2.6678 in, W = 2.79495 x 7.1172 +
+    // 3.9481 = 23.84 in3, 467474 / 23.84 = 19608 psi. BEM_CS: h = 0.139375 +
+    // 38 / 16 = 2.5144 in, W = 0.70686 x 3.8755 x 6.3221 + 23.7506 x
+    // (0.139375^2 - 0.082365^2) = 17.319 + 0.300 = 17.62 in3, 350379 / 17.62
+    // = 19886 psi. SI (BEM_AD): 0.70686 x 86 x 50.7^2 + 603.3 x (6.7^2 -
+    // 1.297^2) = 156262 + 26068 = 182330 mm3, 36.58e6 / 182330 = 200.6.
+    {"NEP_DIV2", kStresses, " Stress check h ..... 2.67 in           Hole deduction dLs ..... 0.531 in"},
+    {"NEP_DIV2", kStresses, " b' ................. 3.95 in           Required wall g ........ 0.0387 in"},
+    {"NEP_DIV2", kStresses, " Section modulus W ...................... 23.8 in3"},
+    {"NEP_DIV2", kStresses, "   seating ..........            19608            20000"},
+    {"BEM_CS", kStresses, " W = pi/4 0.9 b' h^2 + (di + s1) (s1^2 - g^2), b' = da - Da - 2 dLs"},
+    {"BEM_CS", kStresses, " Section modulus W ...................... 17.6 in3"},
+    {"BEM_AD", kStresses, " b' ................. 86 mm             Required wall g ........ 1.3 mm"},
+    {"BEM_AD", kStresses, " Section modulus W ...................... 182328 mm3"},
+    // The stiffness at h, the least ring the stresses accept, and the page
+    // says so: NEP_DIV2 3.954 x 2.6678^2 / 12 = 2.345 in3 (the adopted 2.75
+    // in is stiffer); BEM_AD 86 x 50.7^2 / 12 = 18422 mm3.
+    {"NEP_DIV2", kStresses, " Stiffness term b' h^2/12 ............... 2.35 in3"},
+    {"NEP_DIV2", kStresses, "    h is the least ring the stresses accept: the adopted ring is stiffer"},
+    {"BEM_AD", kStresses, " Stiffness term b' h^2/12 ............... 18422 mm3"},
+
+    // The shared bolting: BEU_AD's front shell flange bolts with the front
+    // tubesheet flange, whose forces give the larger load: 1073.67 + 153.52
+    // + 183.78 = 1410.97 kN, at test 1535.34 + 219.54 + 262.81 = 2017.69 kN
+    // (its own 276.74 + 30.05 + 45.95 = 352.74 kN). The tubesheet flange's
+    // own page says nothing of it.
+    {"BEU_AD", kData, " Bolt force FSB ..... 1410.97             2017.69", 2},
+    {"BEU_AD", kData, " FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,", 2},
+    {"BEU_AD", kData, "   design 1073.67+153.52+183.78   test 1535.34+219.54+262.81", 2},
+    {"BEU_AD", kData, " Pressure force FRP . 276.74              395.74", 2},
+
+    // The limit of a1 + a2 in the page's own symbol: 1.4 s1 = 1.4 x 0.1394 =
+    // 0.195 in; SI 1.4 x 6.7 = 9.38 mm.
+    {"BEM_CS", kDimensions, " a1 + a2 at least ... 1.4 s1"},
+    {"BEM_CS", kDimensions, " a1 + a2 ............ 0.375 in          limit .................. 0.195 in"},
+    {"BEM_AD", kDimensions, " a1 + a2 ............ 15 mm             limit .................. 9.38 mm"},
+};
+
+// A text with its leaders (runs of dots) dropped and its blanks run
+// together: the PDF's text lays a line's words in its font's widths.
+std::string words(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.' && ((i + 1 < text.size() && text[i + 1] == '.') || (i > 0 && text[i - 1] == '.'))) continue;
+        if (text[i] == ' ' || text[i] == '\n') {
+            if (!out.empty() && out.back() != ' ' && out.back() != '\n') out += text[i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(BodyFlangePages, EachValueStandsWithTheOperandsItWasFormedWith) {
+    for (const Field& f : kFields) expect_field(f);
+}
+
+// A flange whose FSB is its own sum says nothing of a shared bolting: the
+// tubesheet flange of BEU_AD (1073.67 + 153.52 + 183.78 = 1410.97) and every
+// flange of BEM_CS.
+TEST(BodyFlangePages, OnlyASharedBoltingSaysSo) {
+    const std::vector<std::string>& lines = example_report_lines("BEU_AD");
+    const auto notes = std::count(lines.begin(), lines.end(),
+                                  " FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,");
+    EXPECT_EQ(notes, 1);
+    const std::vector<std::string>& us = example_report_lines("BEM_CS");
+    for (const std::string& line : us) EXPECT_EQ(line.find("shared bolting"), std::string::npos) << line;
+}
+
+// The printed PDF and the RTF document carry the same lines (the RTF the
+// limit's formula through its equation, which prints "1.4 s1").
+TEST(BodyFlangePages, ThePdfAndTheRtfPrintTheSameLines) {
+    struct Case {
+        const char* example;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"BEM_CS",
+         {"a1 + a2 at least ... 1.4 s1", "K bolts, test ...... 105000 psi",
+          "Largest required ... 0.683 in    <=  compared 0.709 in",
+          "s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in",
+          "Gasket force FDB, design with SD, test without      17.02             18.44",
+          "W = pi/4 0.9 b' h^2 + (di + s1) (s1^2 - g^2), b' = da - Da - 2 dLs"}},
+        {"BEU_AD",
+         {"FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,",
+          "  design 1073.67+153.52+183.78   test 1535.34+219.54+262.81", "K at test .......... 248.2 N/mm2"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string name = c.example;
+        const std::string input = copy_example(name, folder.dir(), name + ".ZTT");
+        ASSERT_TRUE(run_completed(run_qel("\"" + input + "\"").status)) << name;
+        const HostOutcome printed = run_qel("--print \"" + folder.file(name + ".ZTO") + "\"");
+        ASSERT_TRUE(std::filesystem::exists(folder.file(name + ".pdf"))) << printed.output;
+        const std::string pdf_text = folder.file(name + ".txt");
+        ASSERT_EQ(
+            std::system(("pdftotext -layout \"" + folder.file(name + ".pdf") + "\" \"" + pdf_text + "\"").c_str()), 0);
+        const std::string pdf = words(read_file(pdf_text));
+        const HostOutcome rtf_run = run_qel("--rtf \"" + input + "\"");
+        const std::string rtf = read_file(folder.file(name + ".rtf"));
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(pdf.find(words(line)), std::string::npos) << name << " PDF: " << words(line);
+            EXPECT_NE(rtf.find(line + "\\par"), std::string::npos) << name << " RTF: " << line << rtf_run.output;
+        }
+    }
+}

@@ -410,24 +410,26 @@ const Field kFields[] = {
      " Stresses in psi                stress            limit"},
     // Seating: FDV0 = pi dD k0KD = pi x 24.499 x 4282.6 = 329.62 klbf, moment
     // FDV0 aD = 329.62 x 1.063 = 350.38 klbf in (no pressure in it), over W
-    // = pi/4 x 0.9 b h^2 + Z = 2.741 x 2.502^2 + 0.459 = 17.618 in3 (printed
-    // 17.6) at the thickness where the stress check's stepping stops, h
-    // 2.502 in (its start moves with the bolt load: 2.501 in at 250 psi):
-    // 19886 psi (19888 with h rounded), just under K 20000 psi, the seating
-    // sizing the ring.
+    // = pi/4 x 0.9 b' h^2 + (di + s1)(s1^2 - g^2) = 0.70686 x 3.8755 x
+    // 2.5144^2 + 23.7506 x (0.139375^2 - 0.082365^2) = 17.319 + 0.300 =
+    // 17.619 in3 (printed 17.6) at the thickness where the stress check's
+    // stepping by 1/16 in from s1 stops, h = 0.139375 + 38/16 = 2.5144 in:
+    // 19886 psi, just under K 20000 psi, the seating sizing the ring.
     {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
      "   seating ..........            19886            20000"},
     // FSB = FRP + FFP + FDB: pi/4 x 23.6125^2 x 240 = 105.10, pi/4 (24.499^2
     // - 23.6125^2) 240 = 8.04, 240 pi 24.499 x 1.2 x 0.7677 = 17.02 (k1 19.5
     // mm): 130.15 klbf. (di x p = 23.6125 x 240 = 5667 lbf/in, under the
     // welded type's 5710.)
-    {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 130.15 klbf"},
+    {"BEM_CS", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
+     " Gasket lever arm aD  1.06 in           Bolt force FSB ......... 130.15 klbf"},
     // SI: BEM_AD's welded ring flanges at p = 1.6 N/mm2 (BEU_CS, which
     // showed them, takes welding-neck flanges at its 4 N/mm2): pi/4 x
     // 596.6^2 x 1.6 = 447.28, pi/4 (621^2 - 596.6^2) 1.6 = 37.33, 1.6 pi 621
     // x 1.2 x 19.5 = 73.04: 557.66 kN (float sum of 447.277 + 37.334 +
     // 73.045).
-    {"BEM_AD", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS", " Bolt force FSB ..... 557.66 kN"},
+    {"BEM_AD", " WELDED FLANGE - MOMENTS, STRESSES AND STIFFNESS",
+     " Gasket lever arm aD  25 mm             Bolt force FSB ......... 557.66 kN"},
     // 4 pi E h I / ((da + di) aD^2) = 4 pi x 192000 x 50.7 x 18422 / ((719 +
     // 596.6) x 25^2) = 2740638 N/mm (printed I and E), shown to four
     // significant digits as its operands carry: 2741000.

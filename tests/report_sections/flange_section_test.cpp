@@ -474,9 +474,9 @@ TEST(FlangeSection, WeldedFlangeCourse) {
     const CapturedPage& ring = *f.page("B_DN0031");
     // Z = (di + s1) s1^2 is a length cubed: mm3 (in3), never a volume in m3 (ft3).
     EXPECT_EQ(f.named(ring, "Z"), "150000 mm3");
-    EXPECT_EQ(ring.fields[15], "hF = SQRT((1.42 * W - Z) / b)");
+    EXPECT_EQ(f.named(ring, "formula"), "hF = SQRT((1.42 * W - Z) / b)");
     EXPECT_EQ(f.named(ring, "hF"), "22.5 mm");
-    EXPECT_EQ(ring.fields[17], "(20)");
+    EXPECT_EQ(f.named(ring, "equation"), "(20)");
 }
 
 // The welded flange's section modulus W and its b h^2/12 term are lengths
@@ -520,9 +520,9 @@ TEST(FlangeSection, WeldedFlangeDimensionLimits) {
         const char *figure, *text, *limit, *pd;
     };
     const std::vector<Case> cases = {
-        {11, 0, "1", "1.4*S1", "14", "12000"}, {12, 0, "3", "2.0*S1", "20", "12000"},
-        {13, 0, "2", "1.4*S1", "14", "12000"}, {14, 0, "5", "2.0*S1", "20", "0"},
-        {15, 0, "4", "2.0*S1", "20", "0"},     {12, 1, "3", "EQUATION00494", "20", "12000"},
+        {11, 0, "1", "1.4 s1", "14", "12000"}, {12, 0, "3", "2.0 s1", "20", "12000"},
+        {13, 0, "2", "1.4 s1", "14", "12000"}, {14, 0, "5", "2.0 s1", "20", "0"},
+        {15, 0, "4", "2.0 s1", "20", "0"},     {12, 1, "3", "EQUATION00494", "20", "12000"},
         {13, 1, "2", "EQUATION00493", "14", "12000"}, {22, 0, "0", "", "33", "12000"},
     };
     for (const Case& c : cases) {
@@ -595,7 +595,7 @@ TEST(FlangeSection, WeldedFlangeLimitsAreEachFlangesOwn) {
     const CapturedPage* second = f.page("B_DN0033", 2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(f.named(*first, "limit-text"), "2.0*S1");
+    EXPECT_EQ(f.named(*first, "limit-text"), "2.0 s1");
     EXPECT_EQ(f.named(*second, "figure"), "0");
     EXPECT_EQ(f.named(*second, "limit-text"), "");
     EXPECT_EQ(f.named(*second, "limit"), "33 mm");
@@ -731,5 +731,86 @@ TEST(FlangeSection, SideWordsAsStoredTenfoldWordsInThePressureUnit) {
         EXPECT_EQ(f.named(*limits, "p"), c.side_shown) << what;
         for (const char* name : {"p1", "p2", "p'"})
             EXPECT_EQ(f.named(*floating, name), c.tenfold_shown) << what << " " << name;
+    }
+}
+
+// The bolting page names the diameter of the bolt size the required ones are
+// compared with and checks the largest required one against it, the row's
+// mark and legend from the decision that records the flange design's
+// warning. US: BEM_CS's M24 bolts, shank 18 mm = 0.709 in against the
+// seating diameter 0.683 in; a size of 0.6 in fails. SI: BEU_LOOSE's M27,
+// shank 20.5 mm against 20.23 mm. Bolt kind 2 compares the core diameter.
+TEST(FlangeSection, BoltingPageChecksTheLargestRequiredDiameterAgainstTheNamedOne) {
+    struct Case {
+        int units;
+        float kind, operation, test, seating, available;
+        const char *largest, *relation, *compared, *mark, *legend, *name;
+    };
+    const char* const shank = "the shank diameter of the bolt size, at least the largest required one:";
+    const char* const core = "the core diameter dK of the bolt size, at least the largest required one:";
+    const char* const failed = "* the bolt size is below the diameter required (message 1207)";
+    const std::vector<Case> cases = {
+        {1, 0, 0.429f, 0.252f, 0.683f, 0.709f, "0.683 in", "<=", "0.709 in", "", "", shank},
+        {1, 0, 0.429f, 0.252f, 0.683f, 0.6f, "0.683 in", ">", "0.6 in", "*", failed, shank},
+        {2, 0, 17.1f, 20.23f, 12.0f, 20.5f, "20.23 mm", "<=", "20.5 mm", "", "", shank},
+        {2, 2, 17.1f, 20.23f, 12.0f, 20.32f, "20.23 mm", "<=", "20.32 mm", "", "", core},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(c.units);
+        RAW_INPUT(1768) = c.kind;
+        FlangeFixture::flange(17, 11, {{270, 11.0f}, {111, c.operation}, {112, c.test}, {113, c.seating},
+                                       {282, c.available}});
+        B_OFLGS("DO ");
+        RAW_INPUT(1768) = 0.0f;
+        const CapturedPage* bolting = f.page(c.kind == 2 ? "B_DN0025" : "B_DN0003");
+        ASSERT_NE(bolting, nullptr) << c.largest;
+        EXPECT_EQ(f.named(*bolting, "compared-name"), c.name) << c.largest;
+        EXPECT_EQ(f.named(*bolting, "largest"), c.largest);
+        EXPECT_EQ(f.named(*bolting, "relation"), c.relation) << c.compared;
+        EXPECT_EQ(f.named(*bolting, "available"), c.compared);
+        EXPECT_EQ(f.named(*bolting, "mark"), c.mark) << c.compared;
+        EXPECT_EQ(f.named(*bolting, "legend"), c.legend) << c.compared;
+        EXPECT_EQ(bolt_diameter_check(c.seating > c.test ? c.seating : c.test, c.available) == CheckOutcome::kFailed,
+                  std::string(c.mark) == "*");
+        f.expect_templates_match();
+    }
+}
+
+// A joint whose bolting is shared keeps the larger bolt load of its flanges:
+// where that is the other flange's, the data page says so and gives FSB as
+// the sum of that flange's forces; a flange whose FSB is its own sum shows
+// neither line. BEU_AD's front shell flange (kN): own 276.74 + 30.05 +
+// 45.95, FSB 1073.67 + 153.52 + 183.78 = 1410.97 of the tubesheet flange, at
+// test 1535.34 + 219.54 + 262.81 = 2017.69. US: 105.10 + 8.04 + 17.02 =
+// 130.16 klbf of the other flange.
+TEST(FlangeSection, SharedBoltingNamesTheForcesItsBoltForceIsMadeOf) {
+    struct Case {
+        int units;
+        float own[6], parts[6];
+        const char *note, *sums;
+    };
+    const char* const note = "FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,";
+    const std::vector<Case> cases = {
+        {2,
+         {276740, 30050, 45950, 395740, 42980, 65700},
+         {1073670, 153520, 183780, 1535340, 219540, 262810},
+         note,
+         "design 1073.67+153.52+183.78   test 1535.34+219.54+262.81"},
+        {1, {90000, 7000, 15000, 117000, 9100, 19500}, {105100, 8040, 17020, 136630, 10450, 22120}, note,
+         "design 105.10+8.04+17.02   test 136.63+10.45+22.12"},
+        {1, {105100, 8040, 17020, 136630, 10450, 22120}, {105100, 8040, 17020, 136630, 10450, 22120}, "", ""},
+    };
+    for (const Case& c : cases) {
+        FlangeFixture f(c.units);
+        FlangeFixture::flange(17, 11,
+                              {{270, 11.0f}, {101, c.own[0]}, {102, c.own[1]}, {103, c.own[2]}, {104, c.own[3]},
+                               {105, c.own[4]}, {106, c.own[5]}, {337, c.parts[0]}, {338, c.parts[1]},
+                               {339, c.parts[2]}, {340, c.parts[3]}, {341, c.parts[4]}, {342, c.parts[5]}});
+        B_OFLGS("DO ");
+        const CapturedPage* data = f.page("B_DN0002");
+        ASSERT_NE(data, nullptr) << c.sums;
+        EXPECT_EQ(f.named(*data, "shared"), c.note) << c.sums;
+        EXPECT_EQ(f.named(*data, "FSB-parts"), c.sums);
+        f.expect_templates_match();
     }
 }
