@@ -879,6 +879,9 @@ const Field kFields[] = {
     {"BEU_CS", " LIFTING LUG    ", " W ........ 37379 N                <=  Wc ........ 63866 N"},
     {"BEU_CS", " LIFTING LUG - WELD", " wr ....... 1.56 mm                <=  w ......... 6.35 mm"},
     {"BEU_CS", " LIFTING LUG - WELD", " treq ..... 11.97 mm               <=  tv + tp ... 17.94 mm"},
+    // The tube layout area to the whole mm2, as its lengths carry no
+    // hundredths (217418.92 mm2 was shown).
+    {"BEU_CS", " U-TUBE TUBESHEET, STEP 1", " Tube layout area ......... Ap  217419 mm2"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
