@@ -7,6 +7,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/lifting_lug_record.h"
+#include "common/part_checks.h"
 #include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -58,6 +59,8 @@ float ambient_property(std::int64_t kind, float material) {
     B_MATPRP(kind, material, temperature, none, none);
     return MATERIAL_RESULT.words(mres::kValue);
 }
+
+bool failed(CheckOutcome outcome) { return outcome == CheckOutcome::kFailed; }
 
 void warn(std::int64_t number, std::int64_t first, float value1, float value2) {
     B_MESSAG(number, msg::kWarning, first, 0, 0, value1, value2, 0.0f, 0.0f);
@@ -222,25 +225,25 @@ void reinforcing_pad(float b) {
     word(llug::kWallShare) = 0.75f * word(llug::kWall);
     word(llug::kPadRequired) = std::max(word(llug::kWallShortfall), word(llug::kWallShare));
     word(llug::kPadRounded) = B_ROUND(word(llug::kPadRequired), 1.0f, kSixteenth);
-    if (word(llug::kUserPadThickness) > 0.0f && word(llug::kUserPadThickness) < word(llug::kPadRounded))
-        warn(msg::kLugPadBelowRequired, 1, word(llug::kPadRounded) * lpi, word(llug::kUserPadThickness) * lpi);
     word(llug::kPadThicknessUsed) =
         word(llug::kUserPadThickness) > 0.0f ? word(llug::kUserPadThickness) : word(llug::kPadRounded);
+    if (failed(lug_least_check(word(llug::kPadThicknessUsed), word(llug::kPadRounded))))
+        warn(msg::kLugPadBelowRequired, 1, word(llug::kPadRounded) * lpi, word(llug::kUserPadThickness) * lpi);
     word(llug::kPadA) = 1.5f * b;
     word(llug::kPadB) = 0.75f * b;
     word(llug::kPadAUsed) = word(llug::kUserPadA) > 0.0f ? word(llug::kUserPadA) : word(llug::kPadA);
     word(llug::kPadBUsed) = word(llug::kUserPadB) > 0.0f ? word(llug::kUserPadB) : word(llug::kPadB);
-    if (word(llug::kUserPadA) > 0.0f && word(llug::kUserPadA) < word(llug::kPadA))
+    if (failed(lug_least_check(word(llug::kPadAUsed), word(llug::kPadA))))
         warn(msg::kLugPadWidthABelowRequired, 1, word(llug::kPadA) * lpi, word(llug::kUserPadA) * lpi);
-    if (word(llug::kUserPadB) > 0.0f && word(llug::kUserPadB) < word(llug::kPadB))
+    if (failed(lug_least_check(word(llug::kPadBUsed), word(llug::kPadB))))
         warn(msg::kLugPadWidthBBelowRequired, 1, word(llug::kPadB) * lpi, word(llug::kUserPadB) * lpi);
 }
 
 // 6. A weld below the one required, and a fixed lug too thin or an eye
 // without a ligament (for the position), are said.
 void weld_and_load_warnings(float load) {
-    if (word(llug::kWeld) < word(llug::kWeldRequired)) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
-    if (word(llug::kAllowableLoad) < load)
+    if (failed(lug_least_check(word(llug::kWeld), word(llug::kWeldRequired)))) warn(msg::kLugWeldBelowRequired, 1, 0.0f, 0.0f);
+    if (failed(lug_least_check(word(llug::kAllowableLoad), load)))
         warn(msg::kLugLoadAboveAllowable, 0, word(llug::kAllowableLoad) * pound_to_force_unit(), load * pound_to_force_unit());
 }
 

@@ -73,3 +73,5 @@ CheckOutcome bellows_temperature_check(float temperature, float limit) {
 CheckOutcome nozzle_junction_check(float distance, float limit) {
     return distance > 0.0f && distance < limit ? CheckOutcome::kFailed : CheckOutcome::kMet;
 }
+
+CheckOutcome lug_least_check(float value, float least) { return least_value_check(value, least, 0.0f); }

@@ -102,3 +102,12 @@ CheckOutcome bellows_temperature_check(float temperature, float limit);
 // 1.8 sqrt(D t): failed when the nozzle lies within the limit (a distance
 // of 0 or less: no nozzle of that case).
 CheckOutcome nozzle_junction_check(float distance, float limit);
+
+// A lifting lug's sizes against the least each may be, one decision for the
+// message the lug sizing records and the row its page marks: the lug's
+// capacity against the load per lug (245), the weld against the required
+// weld (224), the pad thickness used against the required pad rounded up
+// (227), the pad's length and height used against 1.5 b and 0.75 b (867,
+// 868), and the wall with its pad against the wall the lug needs. Failed
+// when below the least; met without a least.
+CheckOutcome lug_least_check(float value, float least);

@@ -1,6 +1,6 @@
 // The saddle record of a horizontal unit: stored section 47, three records
-// (words 1 to 300). The Zick analysis clears it and fills words 1 to 143 in
-// inches, pounds-force and psi unless a word says run units (allowables are
+// (words 1 to 300). The Zick analysis clears it and fills words 1 to 143
+// and 260 to 264 in inches, pounds-force and psi unless a word says run units (allowables are
 // in run units); the saddle design then reads it back, adds words 144 to 259
 // in run units (and rewrites words 22, 35 and 104) and stores it again. The
 // Zick pages, the saddle-design pages and the support result collector read
@@ -197,4 +197,9 @@ constexpr int kBoltRootArea = 256;         // Ar
 constexpr int kBoltYield = 257;
 constexpr int kBoltShearFactor = 258;      // 0.4
 constexpr int kBoltShearStress = 259;      // tau_b, the input's or 0.4 of the bolt's yield
+
+// Zick analysis, the two parts of the horn stress (in2 and psi; 0 with rings).
+constexpr int kHornCompression = 260;      // pair: -Q / (4 tsw b'), the compression over the bearing area
+constexpr int kHornBending = 262;          // pair: the bending part, -3 K6 Q / (2 tsw^2) or -12 K6 Q R / (L tsw^2)
+constexpr int kHornBearingArea = 264;      // 4 tsw b', b' = b + 1.56 sqrt(R (t - c)), in2
 }  // namespace sdr

@@ -292,11 +292,11 @@ void totals(const Insulation& ins) {
     if (!(RAW_INPUT(in::kOperatingWeight) > 0.0f) && RAW_INPUT(in::kSaddleReactionFirst) > 0.0f && RAW_INPUT(in::kSaddleReactionSecond) > 0.0f) ZDIMA(slot::kExchanger) = RAW_INPUT(in::kSaddleReactionFirst) + RAW_INPUT(in::kSaddleReactionSecond);
 }
 
-// Outer area of one U-bend: the bends of the rows of a U-bundle counted in
-// the shell's half circle, rows at x = 1.5d, 2.5d, ... from the centre line,
-// each bend a half torus of tube circumference pi d and centre-line length
-// pi x; the area summed over all bends over the number of bends per tube
-// pair.
+// Outer area of all the U-bends of the bundle: the bends of the rows of a
+// U-bundle counted in the shell's half circle, rows at x = 1.5d, 2.5d, ...
+// from the centre line, each bend a half torus of tube circumference pi d and
+// centre-line length pi x; the area summed over the bends counted, scaled to
+// the bundle's N/2 U-tubes.
 float u_bend_area() {
     const float rs = (ZOD(comp::kShell) - 2.0f * ZTKS(comp::kShell)) / 2.0f;
     const float d = ZOD(comp::kTubes);
@@ -316,7 +316,7 @@ float u_bend_area() {
         ++row;
     }
     const float pairs = ZNO(comp::kTubes) / 2.0f;
-    if (count == 0.0f || pairs == 0.0f) return 0.0f;  // no bend counted: no area per bend
+    if (count == 0.0f || pairs == 0.0f) return 0.0f;  // no bend counted: no bend area
     return area / (count / pairs);
 }
 

@@ -228,11 +228,18 @@ void saddle(Call& z, int i, float ts, float Rm) {
     const float th_horn = z.t + W(sdr::kWearPlateThickness) - z.c;
     SADDLE_RESULTS(sadw::kWearPlateWidth) = z.W > 0.0f ? z.W : z.b;
     SADDLE_RESULTS(sadw::kShellLength) = L_ft;
-    const float base = -Q / (4.0f * th_horn * z.b_min);
-    float horn = L_ft < 8.0f * R_ft ? base - 12.0f * k6 * Q * R_ft / (L_ft * th_horn * th_horn)
-                                    : base - 3.0f * k6 * Q / (2.0f * th_horn * th_horn);
+    // The horn stress is the sum of a compression over the bearing area and
+    // a bending stress; both are kept so that the page shows the sum.
+    const float bearing_area = 4.0f * th_horn * z.b_min;
+    const float base = -Q / bearing_area;
+    const float bending = L_ft < 8.0f * R_ft ? -(12.0f * k6 * Q * R_ft / (L_ft * th_horn * th_horn))
+                                             : -(3.0f * k6 * Q / (2.0f * th_horn * th_horn));
+    float horn = base + bending;
     if (z.rings) horn = 0.0f;
     pair(sdr::kHornStress, i) = horn;
+    W(sdr::kHornBearingArea) = z.rings ? 0.0f : bearing_area;
+    pair(sdr::kHornCompression, i) = z.rings ? 0.0f : base;
+    pair(sdr::kHornBending, i) = z.rings ? 0.0f : bending;
     if (head_pressure > 0.0f) pair(sdr::kHeadExtraStress, i) = 3.0f * Q / (96.0f * R_ft * (th - ch)) * sa * sa / den;
     // The compression at the bottom, kept as its magnitude for the check:
     // over a welded saddle the shell carries the share k of it, as the

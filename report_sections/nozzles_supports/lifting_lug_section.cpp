@@ -1,10 +1,12 @@
 #include "report_sections/nozzles_supports/lifting_lug_section.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "common/component_store.h"
 #include "common/lifting_lug_record.h"
+#include "common/part_checks.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "report/line_output.h"
@@ -25,7 +27,8 @@ constexpr std::int64_t kOverloadWidth = 80;
 float word(int n) { return COMPONENT_WORKAREA(n); }
 
 // A length in inches, shown in the report's length unit.
-void length(FramePage& page, int n) { page.value_unit("F00A8201", word(n), "D00L01"); }
+void length_value(FramePage& page, float v) { page.value_unit("F00A8201", v, "D00L01"); }
+void length(FramePage& page, int n) { length_value(page, word(n)); }
 
 // A material name, or "-" when the position has none. The field runs from
 // column 27 to the end of the line: the name is cut at a whole phrase to
@@ -66,24 +69,56 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
     load_of("Wh", word(llug::kEyeCapacity));
     load_of("Wb", word(llug::kBaseCapacity));
     load_of("Wc", word(llug::kAllowableLoad));
+    // The load per lug against the capacity, decided as the lug sizing
+    // decides its message; the overload warning says what the mark means.
+    const CheckOutcome capacity = lug_least_check(word(llug::kAllowableLoad), word(llug::kLoadCopy));
+    load_of("W-check", word(llug::kLoadCopy));
+    page.bind("relation").check_relation(capacity);
+    load_of("Wc-check", word(llug::kAllowableLoad));
+    page.bind("mark").check_mark(capacity);
     page.bind("verdict");
-    if (word(llug::kAllowableLoad) >= word(llug::kLoadCopy))
+    if (capacity != CheckOutcome::kFailed)
         page.text("W00L01", " ");
     else
         page.text("W00L80", bvos_at(kOverloadText, kOverloadWidth));
     return page.show(destination, "B_MA0104");
 }
 
+// One check line: the least, its relation, the value and the row's mark.
+CheckOutcome check_line(FramePage& page, std::string_view name, float least, float value) {
+    const CheckOutcome outcome = lug_least_check(value, least);
+    const std::string n(name);
+    length_value(page.bind(n + "-least"), least);
+    page.bind(n + "-relation").check_relation(outcome);
+    length_value(page.bind(n + "-value"), value);
+    page.bind(n + "-mark").check_mark(outcome);
+    return outcome;
+}
+
 char pad_page(std::string_view destination) {
     FramePage page;
     const std::pair<const char*, int> lengths[] = {
-        {"wr", llug::kWeldRequired},      {"base-parameter", llug::kEffectiveLength},
-        {"treq", llug::kWallRequired},    {"shortfall", llug::kWallShortfall},
-        {"pad-least", llug::kWallShare},  {"pad-required", llug::kPadRequired},
-        {"pad-used", llug::kPadThicknessUsed}, {"length-required", llug::kPadA},
-        {"length-used", llug::kPadAUsed}, {"height-required", llug::kPadB},
-        {"height-used", llug::kPadBUsed}};
+        {"wr", llug::kWeldRequired},          {"base-parameter", llug::kEffectiveLength},
+        {"treq", llug::kWallRequired},        {"shortfall", llug::kWallShortfall},
+        {"pad-minimum", llug::kWallShare},      {"pad-required", llug::kPadRequired},
+        {"pad-rounded", llug::kPadRounded},   {"pad-used", llug::kPadThicknessUsed}};
     for (const auto& [name, n] : lengths) length(page.bind(name), n);
+    // Each size against the least it may be, as the lug sizing decides its
+    // message; the wall under the lug carries treq with its pad.
+    const float wall_with_pad = word(llug::kWall) + word(llug::kPadThicknessUsed);
+    const CheckOutcome outcomes[] = {
+        check_line(page, "weld", word(llug::kWeldRequired), word(llug::kWeld)),
+        check_line(page, "pad", word(llug::kPadRounded), word(llug::kPadThicknessUsed)),
+        check_line(page, "wall", word(llug::kWallRequired), wall_with_pad),
+        check_line(page, "length", word(llug::kPadA), word(llug::kPadAUsed)),
+        check_line(page, "height", word(llug::kPadB), word(llug::kPadBUsed))};
+    // The pad is always fitted: where the wall alone is thick enough it is
+    // the least pad, 0.75 tv.
+    page.bind("wall-text").text("W00L76", word(llug::kWallShortfall) > 0.0f
+                                              ? "treq is above tv: the wall with its pad carries the lug"
+                                              : "treq is met by the wall alone; the least pad, 0.75 tv, is fitted");
+    page.bind("legend").check_legend({outcomes[0], outcomes[1], outcomes[2], outcomes[3], outcomes[4]},
+                                     "* below the least beside it (weld 224, pad 227, pad length 867, height 868)");
     return page.show(destination, "B_MA0105");
 }
 

@@ -266,7 +266,7 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     value_of(page, "D", "E00A4101", w(wsr::kShellDiameterIn), "D00L01");
     value_of(page, "L", "E00A4100", w(wsr::kVesselLength), "D00L01");
     value_of(page, "De", "E00A4101", w(wsr::kEffectiveDiameterIn), "D00L01");
-    value_of(page, "Af", "E00A2000", w(wsr::kProjectedArea), "D00L04");
+    value_of(page, "Af", "E00A2300", w(wsr::kProjectedArea), "D00L04");
     factor_of(page, "Kz", "E00L2200", w(wsr::kKz));
     factor_of(page, "Kzt", "E00L2200", w(wsr::kKzt));
     factor_of(page, "Kd", "E00L2200", w(wsr::kKd));
@@ -333,8 +333,12 @@ void support_loads(FramePage& page, const char* wind_force) {
 }
 
 void horizontal_support_page(FramePage& page, std::string_view destination) {
-    value_of(page, "Ls", "E00A2200", w(wsr::kSaddleSpacing), "D00L09");
-    value_of(page, "B", "E00A2200", w(wsr::kBaseWidth), "D00L09");
+    // Spacing, base width and the one lever arm of every saddle load (the
+    // saddle height, where the seismic force and the wind across the vessel
+    // act) to four decimals, as the loads are formed from them.
+    value_of(page, "Ls", "E00A4400", w(wsr::kSaddleSpacing), "D00L09");
+    value_of(page, "B", "E00A4400", w(wsr::kBaseWidth), "D00L09");
+    value_of(page, "h", "E00A4400", w(wsr::kLeverBase), "D00L09");
     force_of(page, "E", w(wsr::kSeismicForce));
     value_of(page, "Ae", "E00A2300", w(wsr::kEndArea), "D00L04");
     forces_of(page, {{"Fl", wsr::kLongitudinalWind}, {"Ql-s", wsr::kLongSeismicReaction},
@@ -420,7 +424,7 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     page.show(destination, "B_MA0003");
 
     // Tube surface areas: between the tubesheets, in the front and in the rear
-    // tubesheet, in the given length, of one U-bend; an area the unit does not
+    // tubesheet, in the given length, of all the U-bends; an area the unit does not
     // have (no given length, no U-bend) is "-", not "0 ft2".
     const std::pair<const char*, MasterArray> areas[] = {
         {"between", ZARR28}, {"front", ZARR27}, {"rear", ZARR30}, {"given-length", ZARR29}, {"u-bend", ZARR31}};

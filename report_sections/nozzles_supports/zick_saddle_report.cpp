@@ -170,23 +170,27 @@ void data_page(FramePage& p, std::string_view destination, const Units& u, float
     p.bind("A").value("E00L4000", w(sdr::kDistance) * L);
     p.value("E00L4000", w(sdr::kDistance + 1) * L);
     p.bind("A-unit").label("D00L01");
-    // The shell's ends are tubesheets or a floating head when the rule takes
-    // no head depth: dashes, and no unit after them.
-    if (head1 || head2) {
-        p.bind("H").value("E00L4000", w(sdr::kHeadDepth) * L);
-        p.value("E00L4000", w(sdr::kHeadDepth + 1) * L);
-        p.bind("H-unit").label("D00L01");
-    } else {
-        zick_dash(p.bind("H"));
-        zick_dash(p);
-        p.bind("H-unit").text("C00L01", " ");
+    // An end the rule takes no head depth for is a tubesheet or a floating
+    // head: "-" there; the unit after the row while one end has a head.
+    p.bind("H");
+    for (int end = 0; end < 2; ++end) {
+        if (w(sdr::kHeadDepth + end) > 0.0f)
+            p.value("E00L4000", w(sdr::kHeadDepth + end) * L);
+        else
+            zick_dash(p);
     }
+    if (head1 || head2)
+        p.bind("H-unit").label("D00L01");
+    else
+        p.bind("H-unit").text("C00L01", " ");
     // A/R: a radius of 0 (nothing computed) shows 0 rather than a division.
     const float R = w(sdr::kMeanRadius);
     p.bind("A-R").value("E00L4400", R > 0.0f ? w(sdr::kDistance) / R : 0.0f);
     p.value("E00L4400", R > 0.0f ? w(sdr::kDistance + 1) / R : 0.0f);
-    p.bind("K7").value("E00L4400", w(sdr::kK6));
-    p.value("E00L4400", w(sdr::kK6 + 1));
+    // K7 to five decimals: the horn's bending part 3 K7 Q / (2 tsw^2) is
+    // some thousand times it.
+    p.bind("K7").value("E00L5500", w(sdr::kK6));
+    p.value("E00L5500", w(sdr::kK6 + 1));
     p.show(destination, "B_MB0032");
 }
 
@@ -286,16 +290,17 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
         p.bind("note").text("W00L76", kNotStiffenedNote);
     }
     stress_unit(p);
-    compose_line(kPageStreamUnit, "6", {{PAGE_STREAM, 0}});
-    // The horn formula the Zick calculation took: L >= 8 R (both in inches).
-    const std::string first = w(sdr::kLength) >= 8.0f * w(sdr::kMeanRadius) * u.L
-                                  ? formula_text("S71 = 3 * Q * K7 / (2 * tsw**2)  ", "EQUATION00232", 39)
-                                  : formula_text("S71 = 12 * Q * K7 * R/(L *tsw**2)", "EQUATION00233", 39);
-    const std::string second = w(sdr::kWearPlateWidth) > 0.0f
-                                   ? formula_text("S72 = 4 * tsw * b1               ", "EQUATION00234", 39)
-                                   : formula_text("S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235", 39);
-    p.bind("formula").text("C00L3900", first);
-    p.text("C00L3900", second);
+    // The horn stress as the Zick calculation formed it: the compression
+    // over the bearing area plus the bending part, by the formula it took
+    // (L >= 8 R, both in inches).
+    p.bind("area").value_unit("E00A4000", w(sdr::kHornBearingArea) * u.L * u.L, "D00L03");
+    p.bind("compression").value("E00L0200", w(sdr::kHornCompression) * S);
+    p.value("E00L0200", w(sdr::kHornCompression + 1) * S);
+    p.bind("bending-formula")
+        .text("W00L30", w(sdr::kLength) >= 8.0f * w(sdr::kMeanRadius) * u.L ? "-3 K7 Q / (2 tsw**2) ......."
+                                                                           : "-12 K7 Q R / (L tsw**2) ....");
+    p.bind("bending").value("E00L0200", w(sdr::kHornBending) * S);
+    p.value("E00L0200", w(sdr::kHornBending + 1) * S);
     // The horn stresses are compressive (negative); their allowable is a
     // magnitude, which the check compares with theirs.
     three(p, "horn", w(sdr::kHornStress) * S, w(sdr::kHornStress + 1) * S, std::fabs(w(sdr::kHornLimit)));
@@ -303,6 +308,8 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     // The bottom stress is a compression, kept as its magnitude: shown with
     // its sign, as the Division 2 page shows it.
     three(p, "bottom", -w(sdr::kBottomStress) * S, -w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
+    // The yield strength the bottom's allowable 0.5 Sy is taken from.
+    p.bind("Sy").value_unit("E00A0200", w(sdr::kShellYield), "D00L28");
     p.show(destination, "B_MB0034");
 }
 
@@ -369,6 +376,30 @@ void len_or_dash(FramePage& p, std::string_view name, int word) {
 void value_of(FramePage& p, std::string_view name, std::string_view code, float v, std::string_view label) {
     p.bind(name).value_unit(code, v, label);
 }
+// A value of five or more whole digits (a moment in N*mm, a moment of
+// inertia in mm4) to four significant digits, shown whole: "729800 N*mm",
+// not "729798.25 N*mm", whose last digits its operands do not carry.
+float four_digits(float v) {
+    const double a = std::fabs(static_cast<double>(v));
+    if (!(a >= 1.0e4) || !std::isfinite(a)) return v;
+    const double step = std::pow(10.0, std::floor(std::log10(a)) - 3.0);
+    return static_cast<float>(std::round(static_cast<double>(v) / step) * step);
+}
+void large_of(FramePage& p, std::string_view name, std::string_view code, int word, std::string_view label) {
+    value_of(p, name, code, four_digits(w(word)), label);
+}
+
+// Which horizontal force the saddle design takes as Fw, by the lateral-load
+// basis (input item 97; 0 counts as 2): a horizontal force, beside friction
+// and the bundle pull, not the governing support load of the wind and
+// seismic pages, which the Zick loads take as their added load.
+std::string_view lateral_force_text(float basis) {
+    if (basis <= 0.0f || basis == 2.0f)
+        return "Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)";
+    if (basis == 3.0f) return "Fw: the larger wind force, along or across the vessel (item 97 = 3)";
+    if (basis == 4.0f) return "Fw: the seismic force E (item 97 = 4)";
+    return "Fw: the largest of the wind forces and the seismic force E (item 97)";
+}
 
 void loads_page(FramePage& p, std::string_view destination) {
     // The saddle's and the shell's dimensions.
@@ -397,6 +428,7 @@ void loads_page(FramePage& p, std::string_view destination) {
     else
         p.bind("Fb").dash();
     value_of(p, "As", "E00A2000", w(sdr::kResistingArea), "D00L03");
+    p.bind("Fw-basis").text("W00L76", lateral_force_text(RAW_INPUT(in::kLateralLoadBasis)));
     p.show(destination, "B_AC0047");
 }
 
@@ -404,15 +436,15 @@ void splitting_page(FramePage& p, std::string_view destination) {
     stress(p, "st", sdr::kWebTension);
     stress(p, "st-all", sdr::kTensionAllowable);
     len(p, "e", sdr::kLeverArm);
-    value_of(p, "M", "E00A0200", w(sdr::kSplittingMoment), "D00L39");
+    large_of(p, "M", "E00A0000", sdr::kSplittingMoment, "D00L39");
     len(p, "d", sdr::kCentroidHeightCopy);
-    value_of(p, "I", "E00A2200", w(sdr::kSectionInertia), "D00L56");
+    large_of(p, "I", "E00A2000", sdr::kSectionInertia, "D00L56");
     stress(p, "sb", sdr::kWebBending);
     stress(p, "sb-all", sdr::kBendingAllowable);
     value_of(p, "Ab", "E00A2200", w(sdr::kBaseArea), "D00L03");
     stress(p, "pb", sdr::kBearingPressure);
-    value_of(p, "Mb", "E00A0200", w(sdr::kBaseMoment), "D00L39");
-    value_of(p, "Z", "E00A2200", w(sdr::kBaseSectionModulus), "D00L06");
+    large_of(p, "Mb", "E00A0000", sdr::kBaseMoment, "D00L39");
+    large_of(p, "Z", "E00A2000", sdr::kBaseSectionModulus, "D00L06");
     stress(p, "sp", sdr::kBaseStressWhole);
     stress(p, "sp-all", sdr::kBendingAllowable);
     p.show(destination, "B_AC0048");
@@ -472,7 +504,7 @@ void bolts_page(FramePage& p, std::string_view destination) {
                                          : "Ft = 0: the half operating weight holds the uplift Fu");
     force(p, "bolt-load-allowable", sdr::kBoltShearCapacity);
     force(p, "Fl", sdr::kTransverseForce);
-    value_of(p, "Mo", "E00A0000", w(sdr::kOverturningMoment), "D00L39");
+    large_of(p, "Mo", "E00A0000", sdr::kOverturningMoment, "D00L39");
     len(p, "e", sdr::kEccentricity);
     len(p, "B-6", sdr::kSixthOfBase);
     if (w(sdr::kBoltTension) != 0.0f)  // NaN too
@@ -505,7 +537,7 @@ void panel_rows(FramePage& p, const PanelWords& panel) {
     len(p, "h", panel.length);
     p.bind("Kh-r").value("E00L1100", w(panel.slenderness));
     value_of(p, "f", "E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
-    value_of(p, "M", "E00A0000", w(panel.moment), "D00L39");
+    large_of(p, "M", "E00A0000", panel.moment, "D00L39");
     len(p, "c", panel.half_width);
     stress(p, "fb", panel.bending);
     stress(p, "Fa", panel.allowable);
@@ -516,7 +548,7 @@ void panel_rows(FramePage& p, const PanelWords& panel) {
 void inner_panel_page(FramePage& p, std::string_view destination) {
     len(p, "Lw", sdr::kRibBaseWidth);
     len(p, "s", sdr::kRibSpacing);
-    value_of(p, "I", "E00A2000", w(sdr::kRibInertia), "D00L56");
+    large_of(p, "I", "E00A2000", sdr::kRibInertia, "D00L56");
     len(p, "r", sdr::kRibRadiusOfGyration);
     p.bind("K").value("E00L2200", w(sdr::kEffectiveLengthFactor));
     panel_rows(p, kInnerPanel);

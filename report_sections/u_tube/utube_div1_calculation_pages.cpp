@@ -143,7 +143,8 @@ void tube_page() {
     length(page.bind("A"), ZOD(kReportComponent));
     const float field_diameter = RAW_INPUT(in::kTubeFieldDiameter);
     length(page.bind("DL"), field_diameter > 0.0f ? field_diameter : ZDIMF(comp::kTubes));
-    page.bind("Ap").value_unit("E00A2200", ZARR29(comp::kTubes), "D00L03");
+    // In mm2 to the whole unit (217419 mm2): its lengths carry no hundredths.
+    page.bind("Ap").value_unit("E00A2000", ZARR29(comp::kTubes), "D00L03");
     length(page.bind("Cp"), ZARR30(comp::kTubes));
     if (ZARR18(cmw::kFrontGasketDiameter) > 0.0f) {
         page.bind("uhx10-label").text("W00L22", "UHX-10 Tubesheet OD");

@@ -226,8 +226,9 @@ TEST(EveryExample, RatesOnlyThePartsItsEndsHave) {
 
         // The Zick page: the heads' values only where the ends are heads.
         for (std::size_t n = 0; n < lines.size(); ++n) {
-            if (lines[n].find(" Head depth (-: tubesheet) . H ....... ") == std::string::npos) continue;
-            if (value_after(lines[n], "H .......") != "-") continue;
+            // Both ends tubesheets: "-" at each end (one head shows its depth).
+            if (lines[n].find(" Head depth over all ....... H .......           -            -") == std::string::npos)
+                continue;
             for (std::size_t k = n; k-- > 0 && n - k < 8;) {
                 if (lines[k].find("th1 . ") != std::string::npos) {
                     EXPECT_EQ(value_after(lines[k], "th1 . "), "-") << lines[k];

@@ -469,7 +469,7 @@ const Field kFields[] = {
     // 0.05286) -795.5 - 7001.6 = -7797 psi; Q1 + Q2 = W = 10741 lbf (the
     // tube nozzles' pads 2.75 in wide at 240 psi, 3.06 in at 250).
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM STRESSES - ZICK",
-     " Stress at the horn ..................       -4343        -7797        21375"},
+     " Stress at the horn, the sum .........       -4343        -7797        21375"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
      " Base-plate thickness   tb .. 0.375 in    Wear-plate thick. tr  -"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
@@ -496,8 +496,8 @@ const Field kFields[] = {
      " No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one)."},
     // Volumes: no item number; no area for what a fixed unit has not.
     {"BEM_CS", " VOLUMES, WEIGHTS AND INSULATION", " Further weight, given ...............           -"},
-    {"BEM_CS", " TUBE SURFACE AREAS", " One U-bend ..........................           -"},
-    {"BEU_CS", " TUBE SURFACE AREAS", " One U-bend ..........................           4.22 m2"},
+    {"BEM_CS", " TUBE SURFACE AREAS", " All U-bends of the bundle ...........           -"},
+    {"BEU_CS", " TUBE SURFACE AREAS", " All U-bends of the bundle ...........           4.22 m2"},
     // Lifting lug: the UNS number whole.
     {"BEM_CS", " LIFTING LUG", " Lug material ........... SA-516 Gr. 70 plate, carbon steel, K02700"},
     // Vertical lugs: the load to the whole force unit, no "(not used)"
@@ -781,12 +781,13 @@ const Field kFields[] = {
     {"BEM_CS", " Nozzle pad T1", " Stressed area, pad .............. As2    0.547 in2", 6},
     {"BEM_CS", " Nozzle pad T1", " Design condition ...............          14835              17100", 6},
     // The wind and seismic loads split over the saddles as the Zick analysis
-    // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.77 ft apart (9.63
-    // ft was the spacing before the placement); Ql,s 205 x 9.63/12.77 = 155
-    // lbf, Ql,w 16 x 9.63/12.77 = 12 lbf.
-    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Distance between the saddles ........ Ls        12.77 ft"},
-    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal saddle load, seismic ... Ql,s      155 lbf"},
-    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal saddle load, wind ...... Ql,w      12 lbf"},
+    // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.7708 ft apart
+    // (9.63 ft was the spacing before the placement); Ql,s = E h / Ls =
+    // 1074 x 1.8385 / 12.7708 = 155 lbf, Ql,w = Fl h / Ls = 82 x 1.8385 /
+    // 12.7708 = 12 lbf.
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Distance between the saddles ........ Ls        12.7708 ft"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal, seismic  E h / Ls ..... Ql,s      155 lbf"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Longitudinal, wind  Fl h / Ls ....... Ql,w      12 lbf"},
     // BEM_VLUG's tubesheet analysis printed its corroded set, with the
     // corroded thick joint: KJ 260639 lbf/in, Dio 39.625 + 2 x 0.125 =
     // 39.875 in, to 1.1875 - 0.125 = 1.0625 in (not the as-designed joint's
@@ -801,6 +802,87 @@ const Field kFields[] = {
     {"BEM_VLUG", " TUBESHEET SUMMARY", " Spring rate of the joint ................... Kj     260639 lbf/in"},
     {"BEM_VLUG", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
      " Joint rigidity KJ ...... 260639 lbf/in        Joint diam. Dj .. 39.875 in"},
+    // The horn stress as the sum of its parts, each named for what it is.
+    // BEM_CS (L 184.75 in >= 8 R = 95 in: the long-vessel bending part):
+    // bearing area 4 tsw b' = 4 x 0.25 x 6.9379 = 6.9379 in2; compression
+    // -Q / area = -5222 / 6.9379 = -752.7 and -5520 / 6.9379 = -795.6 psi;
+    // bending -3 K7 Q / (2 tsw^2) = -3 x 0.02865 x 5222 / 0.125 = -3590.6 and
+    // -3 x 0.05285 x 5520 / 0.125 = -7001 psi; sums -4343 and -7797 psi
+    // against 1.25 S = 1.25 x 17100 = 21375. BEU_CS (SI, L 6341 mm >= 8 x
+    // 300.8): 4 x 8.5 x 193.9 = 6592 mm2; -32018 / 6592 = -4.86 and -22439 /
+    // 6592 = -3.40; -3 x 0.03025 x 32018 / (2 x 8.5^2) = -20.11 and -3 x
+    // 0.05285 x 22439 / 144.5 = -24.62; sums -24.97 and -28.03 N/mm2.
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bearing area  4 tsw b' ..... 6.9379 in2"},
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Compression  -Q / (4 tsw b') ......        -753         -796"},
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......     -3591        -7001"},
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
+     " Stress at the horn, the sum .........       -4343        -7797        21375"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bearing area  4 tsw b' ..... 6592 mm2"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Compression  -Q / (4 tsw b') ......       -4.86         -3.4"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......    -20.11       -24.62"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
+     " Stress at the horn, the sum .........      -24.97       -28.03       172.37"},
+    // The saddle bottom's allowable 0.5 Sy beside the Sy it halves: 0.5 x
+    // 31000 = 15500 psi; 0.5 x 224.69 = 112.34 N/mm2.
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
+     "   Allowable 0.5 Sy, Sy of the shell at design temperature .. 31000 psi"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
+     "   Allowable 0.5 Sy, Sy of the shell at design temperature .. 224.69 N/mm2"},
+    // The head depth over all: "-" at a tubesheet end; at the shell cover
+    // its dished depth 150.47 rounded up to 151 mm, plus the 8 mm wall and
+    // the 24 mm straight flange, 183 mm; NOBUNDLE's heads 7.5309 in rounded
+    // up to 7.5625 + 0.1875 + 0.5625 = 8.3125 in.
+    {"BEU_CS", " HORIZONTAL VESSEL ON TWO SADDLES",
+     " Head depth over all ....... H .......           -          183  mm"},
+    {"NOBUNDLE", " HORIZONTAL VESSEL ON TWO SADDLES",
+     " Head depth over all ....... H .......      8.3125       8.3125  in"},
+    // The saddle design says which horizontal force Fw is: none by the
+    // lateral-load basis of the examples.
+    {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)"},
+    {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)"},
+    // Moments and moduli to four significant digits: M = K11 Q e = 0.2035 x
+    // 32018 x 119.5 = 778,600 N mm; Mb = Q Lb / 8 = 32018 x 115 / 8 =
+    // 460,259 -> 460,300 N mm; Z = B tb^2 / 6 = 529 x 13^2 / 6 = 14,900 mm3.
+    {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
+     " Lever arm h - d        e ... 119.5 mm    Moment Fs e      M .. 778600 N*mm"},
+    {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
+     " Moment Q Lb / 8        Mb .. 460300 N*mm Modulus B tb^2/6 Z .. 14900 mm3"},
+    // The saddle loads with their formulas and one lever arm h, the saddle
+    // height: Qt,s = 3 E h / B = 3 x 1074 x 1.8385 / 1.7344 = 3416 lbf (the
+    // whole E on one saddle), Qt,w = 3 (Ft/2) h / B = 3 x 347 x 1.8385 /
+    // 1.7344 = 1103 lbf (half the wind force). SI: 3 x 5447 x 0.512 / 0.529
+    // = 15816 N; 3 x 1840.5 x 0.512 / 0.529 = 5344 N.
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Width of the saddle base plate ...... B         1.7344 ft"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Saddle height to the axis (seismic) . h         1.8385 ft"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      3416 lbf"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, wind  3 (Ft/2) h / B .... Qt,w      1103 lbf"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
+     " Per saddle: the whole seismic force E, half the wind force (Ft/2)."},
+    {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      15816 N"},
+    {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, wind  3 (Ft/2) h / B .... Qt,w      5344 N"},
+    // The wind page's h is the lever arm of its moment (half the overall
+    // height with the nozzles), not the saddle loads' arm.
+    {"BEM_CS", " WIND LOAD", " Lever arm of the wind moment ........ h         1.828 ft"},
+    // The projected area as the wind force and the saddle page take it:
+    // De L = 0.915 x 7.214 = 6.601 m2 (36 x 238.125 / 144 = 59.53 ft2).
+    {"BEU_CS", " WIND LOAD", " Projected area ...................... Af        6.601 m2"},
+    {"BEM_CS", " WIND LOAD", " Projected area ...................... Af        59.53 ft2"},
+    // The lifting lug's checks, each with its relation: W 7603 <= Wc 11486
+    // lbf; wr = 6.8 W h / (b^2 S) = 0.0557 <= w 0.25 in; the pad 0.75 x
+    // 0.375 = 0.2813 rounded up to 0.3125 in; treq 0.5082 <= tv + tp =
+    // 0.375 + 0.3125 = 0.6875 in. SI: 37379 <= 63866 N; 1.56 <= 6.35 mm;
+    // 11.97 <= 10.00 + 7.94 = 17.94 mm.
+    {"BEM_CS", " LIFTING LUG    ", " W ........ 7603 lbf               <=  Wc ........ 11486 lbf"},
+    {"BEM_CS", " LIFTING LUG - WELD", " wr ....... 0.0557 in              <=  w ......... 0.25 in"},
+    {"BEM_CS", " LIFTING LUG - WELD", " tpr ...... 0.3125 in              <=  tp ........ 0.3125 in"},
+    {"BEM_CS", " LIFTING LUG - WELD", " treq ..... 0.5082 in              <=  tv + tp ... 0.6875 in"},
+    {"BEM_CS", " LIFTING LUG - WELD", " treq is above tv: the wall with its pad carries the lug"},
+    {"BEU_CS", " LIFTING LUG    ", " W ........ 37379 N                <=  Wc ........ 63866 N"},
+    {"BEU_CS", " LIFTING LUG - WELD", " wr ....... 1.56 mm                <=  w ......... 6.35 mm"},
+    {"BEU_CS", " LIFTING LUG - WELD", " treq ..... 11.97 mm               <=  tv + tp ... 17.94 mm"},
+    // The tube layout area to the whole mm2, as its lengths carry no
+    // hundredths (217418.92 mm2 was shown).
+    {"BEU_CS", " U-TUBE TUBESHEET, STEP 1", " Tube layout area ......... Ap  217419 mm2"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {

@@ -87,6 +87,20 @@ const char* const kPlate40 = "SA-516 Gr. 70 plate, carbon steel, K02700";
 // mm), stresses x 0.006894757 (20000 psi = 137.90 N/mm2), forces x 4.44822
 // (10000 lbf = 44482 N, 12487.51 lbf = 55547 N, 33750 lbf = 150127 N). The
 // hole offset is 0.5 in, or 12.7 mm as it stands.
+// The second page of a lug section that holds none of its words: every
+// length 0, each check line met (no least), the wall alone "meets" treq.
+std::vector<std::string> page2_of_zeros(const std::string& zero) {
+    // wr and the weld check, then l, treq, the shortfall, 0.75 tv, the
+    // required pad, rounded up and used.
+    std::vector<std::string> page = {zero, zero, "<=", zero, ""};
+    page.insert(page.end(), 7, zero);
+    for (int check = 0; check < 2; ++check) page.insert(page.end(), {zero, "<=", zero, ""});
+    page.push_back("treq is met by the wall alone; the least pad, 0.75 tv, is fitted");
+    for (int check = 0; check < 2; ++check) page.insert(page.end(), {zero, "<=", zero, ""});
+    page.push_back("");
+    return page;
+}
+
 TEST(LiftingLugSection, PagesInUsAndSiUnits) {
     struct Case {
         int units;
@@ -95,13 +109,14 @@ TEST(LiftingLugSection, PagesInUsAndSiUnits) {
     const Case cases[] = {
         {1,
          {kLugName, kPlate40, "-", "1.0 in", "6.0 in", "2.0 in", "0.75 in", "0.0 in", "0.0 in", "20000 psi",
-          "0.0 in", "0 psi", "10000 lbf", "2.0 in", "0.5 in", "2", "12488 lbf", "33750 lbf", "12488 lbf", ""},
-         std::vector<std::string>(11, "0.0 in")},
+          "0.0 in", "0 psi", "10000 lbf", "2.0 in", "0.5 in", "2", "12488 lbf", "33750 lbf", "12488 lbf",
+          "10000 lbf", "<=", "12488 lbf", "", ""},
+         page2_of_zeros("0.0 in")},
         {2,
          {kLugName, kPlate40, "-", "25.40 mm", "152.40 mm", "50.80 mm", "19.05 mm", "0.00 mm", "0.00 mm",
           "137.90 N/mm2", "0.00 mm", "0.00 N/mm2", "44482 N", "50.80 mm", "12.70 mm", "2", "55547 N", "150127 N",
-          "55547 N", ""},
-         std::vector<std::string>(11, "0.00 mm")},
+          "55547 N", "44482 N", "<=", "55547 N", "", ""},
+         page2_of_zeros("0.00 mm")},
     };
     for (const Case& c : cases) {
         LugRun r(c.units);
@@ -163,7 +178,10 @@ TEST(LiftingLugSection, CapacityVerdict) {
         LugRun r(1);
         store_lug(9, 1109.0f, c.load);
         B_OLIFT("DO ");
-        ASSERT_EQ(r.fields("B_MA0104").size(), 20u);
+        ASSERT_EQ(r.fields("B_MA0104").size(), 24u);
+        // The check line beside it: "<=" while the capacity holds the load.
+        EXPECT_EQ(r.f.named("B_MA0104", "relation"), c.verdict.empty() ? "<=" : ">") << c.load;
+        EXPECT_EQ(r.f.named("B_MA0104", "mark"), c.verdict.empty() ? "" : "*") << c.load;
         EXPECT_EQ(r.f.named("B_MA0104", "verdict"), c.verdict) << c.load;
         EXPECT_EQ(r.zto_count("** Load exceeds the capacity of the lug **"), c.verdict.empty() ? 0 : 1) << c.load;
     }
@@ -226,4 +244,50 @@ TEST(LiftingLugSection, MaterialNamesAsWideWithRtf) {
     EXPECT_EQ(r.f.named("B_MA0104", "lug-material"), kPlate40);
     EXPECT_EQ(r.f.named("B_MA0104", "pad-material"), kPlate40);
     r.f.expect_templates_match();
+}
+
+// The weld, pad and wall checks of the second page, each line the least,
+// its relation, the value and the mark, as the lug sizing decides its
+// message: wr 0.1 in <= w 0.25 in; the pad rounded up tpr 0.25 in against
+// the pad used; treq 0.6 in against tv + tp = 0.5 + 0.25 = 0.75 in; the pad
+// 9 x 4.5 in against 1.5 b and 0.75 b (b = 6 in). A given pad of 0.1875 in
+// fails its check (message 227) while the wall with it, 0.5 + 0.1875 =
+// 0.6875 in, still carries treq. SI: 0.25 in = 6.35 mm, 0.6 in = 15.24 mm,
+// 0.75 in = 19.05 mm, 0.1875 in = 4.76 mm, 0.6875 in = 17.46 mm.
+TEST(LiftingLugSection, WeldPadAndWallChecks) {
+    struct Case {
+        int units;
+        float pad_used;
+        const char *pad, *pad_relation, *pad_mark, *wall;
+    };
+    const Case cases[] = {{1, 0.25f, "0.25 in", "<=", "", "0.75 in"},
+                          {1, 0.1875f, "0.1875 in", ">", "*", "0.6875 in"},
+                          {2, 0.25f, "6.35 mm", "<=", "", "19.05 mm"},
+                          {2, 0.1875f, "4.76 mm", ">", "*", "17.46 mm"}};
+    for (const Case& c : cases) {
+        LugRun r(c.units);
+        PageFixture::store_section(9, {{1, 1109.0f}, {3, 20000.0f}, {11, 6.0f}, {17, 12487.51f}, {28, 10000.0f},
+                                       {18, 0.1f}, {29, 0.25f}, {21, 0.6f}, {22, 0.5f}, {34, 0.1f}, {35, 0.375f},
+                                       {23, 0.375f}, {30, 0.25f}, {38, c.pad_used}, {26, 9.0f}, {36, 9.0f},
+                                       {27, 4.5f}, {37, 4.5f}},
+                                   1);
+        B_OLIFT("DO ");
+        EXPECT_EQ(r.f.named("B_MA0105", "weld-least"), c.units == 1 ? "0.1 in" : "2.54 mm");
+        EXPECT_EQ(r.f.named("B_MA0105", "weld-relation"), "<=");
+        EXPECT_EQ(r.f.named("B_MA0105", "weld-value"), c.units == 1 ? "0.25 in" : "6.35 mm");
+        EXPECT_EQ(r.f.named("B_MA0105", "pad-least"), c.units == 1 ? "0.25 in" : "6.35 mm");
+        EXPECT_EQ(r.f.named("B_MA0105", "pad-value"), c.pad) << c.units;
+        EXPECT_EQ(r.f.named("B_MA0105", "pad-relation"), c.pad_relation) << c.units;
+        EXPECT_EQ(r.f.named("B_MA0105", "pad-mark"), c.pad_mark) << c.units;
+        EXPECT_EQ(r.f.named("B_MA0105", "wall-least"), c.units == 1 ? "0.6 in" : "15.24 mm");
+        EXPECT_EQ(r.f.named("B_MA0105", "wall-relation"), "<=");
+        EXPECT_EQ(r.f.named("B_MA0105", "wall-value"), c.wall) << c.units;
+        EXPECT_EQ(r.f.named("B_MA0105", "wall-text"), "treq is above tv: the wall with its pad carries the lug");
+        EXPECT_EQ(r.f.named("B_MA0105", "length-relation"), "<=");
+        EXPECT_EQ(r.f.named("B_MA0105", "height-relation"), "<=");
+        EXPECT_EQ(r.f.named("B_MA0105", "legend"),
+                  c.pad_mark[0] == '*' ? "* below the least beside it (weld 224, pad 227, pad length 867, height 868)"
+                                       : "");
+        r.f.expect_templates_match();
+    }
 }

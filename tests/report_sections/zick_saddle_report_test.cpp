@@ -170,9 +170,9 @@ TEST(ZickSaddleReport, ZickUnitsAndHornFormula) {
         const char *radius, *load, *horn, *pressure_stress, *length_text, *formula;
     };
     const Case cases[] = {
-        {1, 240, "30 in", "30000", "-12000", "1000 psi", "240 in", "S71 = 3 * Q * K7 / (2 * tsw**2)"},
-        {2, 6000, "762 mm", "133447", "-82.74", "6.89 N/mm2", "6000 mm", "S71 = 12 * Q * K7 * R/(L *tsw**2)"},
-        {2, 6096, "762 mm", "133447", "-82.74", "6.89 N/mm2", "6096 mm", "S71 = 3 * Q * K7 / (2 * tsw**2)"},
+        {1, 240, "30 in", "30000", "-12000", "1000 psi", "240 in", "-3 K7 Q / (2 tsw**2) ......."},
+        {2, 6000, "762 mm", "133447", "-82.74", "6.89 N/mm2", "6000 mm", "-12 K7 Q R / (L tsw**2) ...."},
+        {2, 6096, "762 mm", "133447", "-82.74", "6.89 N/mm2", "6096 mm", "-3 K7 Q / (2 tsw**2) ......."},
     };
     for (const Case& c : cases) {
         ZickFixture f(c.units);
@@ -182,9 +182,37 @@ TEST(ZickSaddleReport, ZickUnitsAndHornFormula) {
         EXPECT_EQ(f.named("B_MB0032", "L"), c.length_text) << c.units;
         EXPECT_EQ(f.named("B_MB0032", "Q"), c.load) << c.units;
         EXPECT_EQ(f.named("B_MB0033", "S-long"), c.pressure_stress) << c.units;
-        EXPECT_EQ(f.named("B_MB0034", "formula"), c.formula) << c.units;
-        EXPECT_EQ(f.named("B_MB0034", "formula", 2), "S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)") << c.units;
+        EXPECT_EQ(f.named("B_MB0034", "bending-formula"), c.formula) << c.units;
         EXPECT_EQ(f.named("B_MB0034", "horn"), c.horn) << c.units;
+    }
+}
+
+// The horn stress as the sum of its two parts, each named for what it is:
+// R = 30 in, L = 240 in = 8 R (the long-vessel bending part), Q = 30000 lbf,
+// K7 = 0.05, tsw = 0.5 in, b' = 10 in: bearing area 4 x 0.5 x 10 = 20 in2,
+// compression -30000 / 20 = -1500 psi, bending -3 x 0.05 x 30000 /
+// (2 x 0.5^2) = -9000 psi, the sum -10500 psi. SI: 20 x 645.16 = 12903 mm2,
+// -1500 x 0.006895 = -10.34, -9000 x 0.006895 = -62.06, -10500 x 0.006895
+// = -72.4 N/mm2. The allowable of the saddle bottom, 0.5 Sy, beside the Sy
+// it is taken from: 31000 psi (213.74 N/mm2).
+TEST(ZickSaddleReport, HornStressAsTheSumOfItsParts) {
+    struct Case {
+        int units;
+        const char *area, *compression, *bending, *horn, *yield;
+    };
+    for (const Case& c : {Case{1, "20 in2", "-1500", "-9000", "-10500", "31000 psi"},
+                          Case{2, "12903 mm2", "-10.34", "-62.06", "-72.4", "213.74 N/mm2"}}) {
+        ZickFixture f(c.units);
+        ZickFixture::store({{13, -10500}, {14, -10500}, {264, 20}, {260, -1500}, {261, -1500}, {262, -9000},
+                            {263, -9000}, {139, c.units == 1 ? 31000.0f : 213.74f}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.named("B_MB0034", "area"), c.area) << c.units;
+        for (int saddle : {1, 2}) {
+            EXPECT_EQ(f.named("B_MB0034", "compression", saddle), c.compression) << c.units;
+            EXPECT_EQ(f.named("B_MB0034", "bending", saddle), c.bending) << c.units;
+            EXPECT_EQ(f.named("B_MB0034", "horn", saddle), c.horn) << c.units;
+        }
+        EXPECT_EQ(f.named("B_MB0034", "Sy"), c.yield) << c.units;
     }
 }
 
@@ -290,15 +318,13 @@ TEST(ZickSaddleReport, DashesAndOmittedRows) {
         RTF_FLAG = 1;
         ZickFixture::store({{22, 0.5f}, {104, 300}, {41, 10}});
         B_OZICK("DO ");
-        // The keys in the order of the .ZTO page, whose template the RTF
-        // report lays. Word 45 of the base words is 240 mm here: below
-        // 8 R = 6096 mm.
-        EXPECT_EQ(f.named("B_MB0034", "formula"), "EQUATION00233");
-        EXPECT_EQ(f.named("B_MB0034", "formula", 2), "EQUATION00234");
+        // The RTF lays the .ZTO page's template and its text: word 45 of
+        // the base words is 240 mm here, below 8 R = 6096 mm.
+        EXPECT_EQ(f.named("B_MB0034", "bending-formula"), "-12 K7 Q R / (L tsw**2) ....");
         EXPECT_EQ(f.named("B_MB0032", "tr"), "12.7 mm");  // tw = 0.5 in
         EXPECT_EQ(f.named("B_MB0032", "b1"), "300 mm");
         EXPECT_EQ(f.named("B_MB0032", "H"), "254");
-        EXPECT_EQ(f.named("B_MB0032", "H", 2), "0");
+        EXPECT_EQ(f.named("B_MB0032", "H", 2), "-");  // a tubesheet end: no head, no depth
         EXPECT_EQ(f.named("B_MB0032", "H-unit"), "mm");
         f.expect_templates_match();
     }

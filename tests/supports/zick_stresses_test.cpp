@@ -133,6 +133,13 @@ TEST_F(Zick, HandWorkedVesselUs) {
         // B_min = 8 + 1.56 sqrt(23.8125 x 0.375) = 12.661683; L >= 8R:
         // -Q/(4 t' B) - 3 K6 Q/(2 t'^2) = -1579.57 - 16912.55
         {13, -18492.12, "horn"},
+        // its two parts, kept for the page: the bearing area 4 t' B = 4 x
+        // 0.375 x 12.661683 = 18.992525 in2, the compression -30000 /
+        // 18.992525 = -1579.57, the bending -3 x 0.0528517 x 30000 /
+        // (2 x 0.140625) = -16912.55
+        {264, 18.992525, "bearing area"},
+        {260, -1579.567, "horn compression"},
+        {263, -16912.55, "horn bending, saddle 2"},
         {15, 0.0, "no head stress"},
         // k Q/(t' B) x (1 + cos a)/(pi - a + sin a cos a) = 0.1 x 6317.04 x 0.760398
         {17, 480.3519, "bottom"},
@@ -247,6 +254,8 @@ TEST_F(Zick, SaddlePositionsAndLengths) {
         {"short vessel",
          [] { Vessel v; v.L = 180; v.cg = 90; return v; }(),
          {{13, -19478.69, "horn, short form"},
+          {262, -17899.12, "its bending part 12 K6 Q R_ft/(L_ft t'^2)"},
+          {261, -1579.567, "its compression, saddle 2"},
           {3, 1608.619, "S1"},
           {5, 826.575, "mid-span"},
           {7, 2458.151, "shear with (L - H - 2A)/(L + H) = 132/192"},
