@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace formula_lines {
@@ -115,7 +116,7 @@ inline std::vector<Token> lex(const std::string& text, std::size_t& stop) {
             std::size_t j = i;
             while (j < text.size() && (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_')) ++j;
             const std::string word = text.substr(i, j - i);
-            const bool word_ends = j >= text.size() || text[j] == ' ' || text[j] == '(' || text[j] == '[';
+            const bool word_ends = j >= text.size() || std::string_view(" ()[],").find(text[j]) != std::string_view::npos;
             if (word == "x" && word_ends) {
                 t.kind = Token::kOperator, t.op = '*';
             } else if (is_function(word) && word_ends) {
@@ -475,8 +476,13 @@ inline std::vector<Substitution> substitutions(const std::vector<std::string>& l
                 closed = true;
                 ++last;
             }
+            // Constants and symbols with no value of their own after them
+            // ("K4 = 3/8 sin^2 alpha / ...") are a formula.
+            if (!closed && !rest.empty() && !substitution_place) continue;
             s.last = last;
-            if (expression.missing_operand() || (closed && value == "-")) {
+            // A symbol left among the numbers ("MIN(AL, 4 x 29.375 ...)").
+            const bool symbol_left = !rest.empty() && (depth() > 0 || symbol_operand);
+            if (expression.missing_operand() || symbol_left || (closed && value == "-")) {
                 s.outcome = Substitution::kMissing;
                 s.printed = value;
             } else if (!closed || !expression.ok()) {

@@ -76,9 +76,18 @@ TEST(FormulaLines, ReadsTheFormsOfTheReport) {
          Substitution::kMissing, 0},
         // A value printed as "-".
         {{"   = (420       + 212.9     ) / 2                       T's,m = -"}, Substitution::kMissing, 0},
-        // A symbol among the numbers: not taken apart.
+        // A symbol left among the numbers: an operand not printed.
         {{"   = 1.0        / SQRT[1 - 4 MIN(AL, 4 x 29.375     x 1.0       )",
           "                          / (pi x 29.375     **2)]     p* = 1.0941 in"},
+         Substitution::kMissing, 0},
+        // (2 Pi) closes a bracket: -2.4877 x (-0.0932 / 6.28319) x 329616 /
+        // 11.4063**2 = 0.036901 x 329616 / 130.104 = 93.49.
+        {{"   = -2.4877     x (-0.0932   / (2 Pi)) x 329616       / 11.4063    **2",
+          "                                                           PW      93.48 psi"},
+         Substitution::kFollows, 93.49},
+        // A substitution whose value the page does not print.
+        {{"       = [        7.1E-6 x (400      - 70       )", "          -        6.9E-6 x (300      - 70       )] x 184.75",
+          " Governing case (0 in a design case, no expansion) ...... gamma  0.0 in"},
          Substitution::kUnparsed, 0},
     };
     for (const Case& c : cases) {
@@ -95,6 +104,8 @@ TEST(FormulaLines, ReadsTheFormsOfTheReport) {
         " SD1 = 2/3 SM1 ....................... SD1 0.133",
         " |Pe| = 100 psi        <= 3.2 S mu h / Do = 400.34 psi",
         " Kelvin-function terms at x:  psi_1(x) = -25.366    psi_2(x) = 4.4707",
+        "   K4 = 3/8 sin^2 alpha / (pi - alpha + sin alpha cos alpha)",
+        " Then the elastic-plastic step: E*s / Es = 1.4 - 0.4 |sigma-s,b|/S*s =  0.8843",
     };
     EXPECT_TRUE(formula_lines::substitutions(formulas).empty());
 }
@@ -131,6 +142,9 @@ const Known kKnown[] = {
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "delta-s", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "beta-c", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "lambda-c", kTwoDiameters},
+    // The second result set: 23.25**2 / (4 x 27700000 x 0.375) / 1.0 x (1 -
+    // 1.0 x 0.3 / 2) = 1.106E-5 against the printed -0.0000305.
+    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "delta-c", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,m", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,b", kTwoDiameters},
@@ -178,7 +192,7 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
                 continue;
             }
             if (s.outcome == Substitution::kMissing)
-                ADD_FAILURE() << "an operand or the value is printed as \"-\": " << where.str();
+                ADD_FAILURE() << "an operand or the value is not printed (\"-\" or a symbol): " << where.str();
             else
                 ADD_FAILURE() << "the value does not follow: formed " << s.formed << ", printed " << s.printed
                               << " (within " << s.tolerance << ") " << where.str();
