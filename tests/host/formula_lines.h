@@ -455,8 +455,7 @@ inline std::vector<Substitution> substitutions(const std::vector<std::string>& l
             // Numbers and an operator, then a symbol: "1 - Nt (dt/(2 ao))**2".
             const bool symbol_operand = !rest.empty() && tokens.back().kind == Token::kOperator;
             if (symbol_operand && !substitution_place) continue;
-            const Expression expression(tokens);
-            if (expression.ok() && expression.binary_operations() == 0) continue;
+            if (Expression(tokens).ok() && Expression(tokens).binary_operations() == 0) continue;
             bool has_operator = false;
             for (const Token& t : tokens) has_operator = has_operator || t.kind == Token::kOperator || t.kind == Token::kDash;
             if (!has_operator) continue;
@@ -480,8 +479,15 @@ inline std::vector<Substitution> substitutions(const std::vector<std::string>& l
             // ("K4 = 3/8 sin^2 alpha / ...") are a formula.
             if (!closed && !rest.empty() && !substitution_place) continue;
             s.last = last;
+            // Brackets the printing left open before the value's own line
+            // close at its end ("x (21598 + 578.89**2/32 x -4", then
+            // "sigma_s,b = -217.11").
+            if (closed && rest.empty() && depth() > 0) {
+                for (int d = depth(); d > 0; --d) tokens.push_back(Token{Token::kClose, 0, "", 0, 0});
+            }
             // A symbol left among the numbers ("MIN(AL, 4 x 29.375 ...)").
             const bool symbol_left = !rest.empty() && (depth() > 0 || symbol_operand);
+            const Expression expression(tokens);
             if (expression.missing_operand() || symbol_left || (closed && value == "-")) {
                 s.outcome = Substitution::kMissing;
                 s.printed = value;

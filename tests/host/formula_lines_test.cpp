@@ -85,6 +85,15 @@ TEST(FormulaLines, ReadsTheFormsOfTheReport) {
         {{"   = -2.4877     x (-0.0932   / (2 Pi)) x 329616       / 11.4063    **2",
           "                                                           PW      93.48 psi"},
          Substitution::kFollows, 93.49},
+        // Brackets left open close at the end: 6 x 547070 / 8.5**2 = 45431.4;
+        // 6 x (1 - 0.3162) / 87820 x 578.89 / 58.5**3 x (1 + 58.5 x 0.0254
+        // / 2) = 2.3545E-7; 21598 + 578.89**2 / 32 x -4 = -20291.2;
+        // 45431.4 x 2.3545E-7 x -20291.2 = -217.06.
+        {{"   = 6 x 547070      / 8.5      **2 x [0.0254   x 0.046      x 0",
+          "     + 6 x (1 - 0.3162 ) / 87820      x 578.89     / 58.5       **3",
+          "     x (1 + 58.5     x 0.0254   / 2) x (21598      + 578.89    **2/32 x -4",
+          "                                                   sigma_s,b = -217.11 N/mm2"},
+         Substitution::kFollows, -217.06},
         // A substitution whose value the page does not print.
         {{"       = [        7.1E-6 x (400      - 70       )", "          -        6.9E-6 x (300      - 70       )] x 184.75",
           " Governing case (0 in a design case, no expansion) ...... gamma  0.0 in"},
