@@ -131,8 +131,10 @@ const char kNoChannel[] =
     "no channel integral with the tubesheet: kc, beta-c and delta-c do not exist, yet the page prints omega-c's "
     "substitution with \"-\" for them (it should say the channel is not integral and leave the line out)";
 const char kTwoDiameters[] =
-    "shell of two diameters: the step pages print the first shell's Ds 23.25 and ts 0.375 while beta-s, ks and "
-    "delta-s are formed with ts 0.5, and the channel's page prints the shell's Ds and ts for beta-c, lambda-c";
+    "shell of two diameters: the shell's step pages print Ds 23.25 and ts 0.375 while beta-s, ks and delta-s are "
+    "formed with ts 0.5 (0.5275 = [12 x 0.91]**0.25 / (23.75 x 0.5)**0.5); the second result set's channel page "
+    "prints Dc 23.25 and tc 0.375 beside a beta-c 0.8944, lambda-c and a negative delta-c (-0.0000305) that no "
+    "printed operand gives, and the channel stresses follow from neither";
 const Known kKnown[] = {
     {"BEM_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
     {"BEM_DIV2_C2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
@@ -194,6 +196,9 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
                 continue;
             }
             ++checked;
+            // Where the printed digits of the operands allow more than 1 %.
+            if (verbose && s.outcome == Substitution::kFollows && s.tolerance > 0.01 * std::fabs(s.formed))
+                std::cout << "wide: formed " << s.formed << " within " << s.tolerance << " " << where.str();
             if (s.outcome == Substitution::kFollows) continue;
             if (known(name, s)) {
                 ++open;
