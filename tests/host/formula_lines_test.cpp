@@ -25,14 +25,6 @@ namespace {
 
 using formula_lines::Substitution;
 
-std::vector<std::string> example_names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/"))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The reader on lines written by hand.
 TEST(FormulaLines, ReadsTheFormsOfTheReport) {
     struct Case {
@@ -183,7 +175,7 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
     int found = 0, checked = 0, unparsed = 0, open = 0;
     std::set<std::string> known_seen;
     const bool verbose = std::getenv("FORMULA_LINES_VERBOSE") != nullptr;
-    for (const std::string& name : example_names()) {
+    for (const std::string& name : shipped_example_names()) {
         const std::vector<std::string>& lines = example_report_lines(name);
         for (const Substitution& s : formula_lines::substitutions(lines)) {
             ++found;
