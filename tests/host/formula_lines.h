@@ -26,7 +26,9 @@ struct Token {
 };
 
 // Half a unit of the last printed digit of a number as printed ("0.0188":
-// 0.00005, "139184": 0.5, "7.14E-6": 0.005E-6, "16590000": 5000).
+// 0.00005, "139184": 0.5, "7.14E-6": 0.005E-6, "16590000": 5000). The
+// report drops trailing zeros of most fields ("1.0" may be 1.0000), so the
+// digits shown give the widest the rounding can be, never less.
 inline double half_unit(const std::string& text) {
     std::string mantissa = text;
     int exponent = 0;
