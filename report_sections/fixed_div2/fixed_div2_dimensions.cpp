@@ -248,6 +248,7 @@ void channel_page(FramePage& page) {
     page.bind(n.e).value("E00L0000", printed_modulus(w(uxr::kEc)));
     length(page.bind(n.t), w(uxr::kChannelThk));
     page.bind("f").value("E00L8200", W.front_head_factor);
+    page.bind("f").value("E00L8200", W.front_head_factor);
     page.bind(n.nu).value("E00L2200", w(uxr::kNuC));
     page.bind("delta-c").value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
     show(page, "B_RL0011");

@@ -175,7 +175,8 @@ void slenderness_page(FramePage& page) {
 }
 
 // The factor of safety Fs from 3.25 - 0.25 (Zd + Q3 Zw) Xa**4; the note of
-// its template alone when Pe is 0.
+// its template alone when Pe is 0. Fs is the elastic pass's, formed with
+// that pass's Q3 (a repeat that reduced a modulus changes Q3 in the record).
 void safety_factor_page(FramePage& page) {
     count_page();
     if (w(uxr::kPe) == 0.0f) {
@@ -184,7 +185,7 @@ void safety_factor_page(FramePage& page) {
         return;
     }
     ratio(page.bind("Zd"), w(uxr::kZd));
-    ratio(page.bind("Q3"), w(uxr::kQ3));
+    ratio(page.bind("Q3"), fd2_elastic_value(uxt::kQ3Main, w(uxr::kQ3)));
     ratio(page.bind("Zw"), w(uxr::kZw));
     page.bind("Xa").value("F00L3300", w(uxr::kXa));
     ratio(page.bind("Fs-term"), w(uxr::kFtoTerm));

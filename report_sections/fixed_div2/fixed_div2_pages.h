@@ -56,6 +56,10 @@ void fd2_buckling_summary_page();
 std::int64_t fd2_key_position();
 std::string_view fd2_governing_key(std::string_view design_key, std::string_view operating_key);
 
+// A value of the governing case's elastic pass from result table `n` (the
+// record's value where the tables hold none of that case).
+float fd2_elastic_value(int n, float record_value);
+
 // The note line naming the pass of the printed values for a design case
 // the elastic-plastic recheck repeated (a blank when none was).
 std::string fd2_pass_note(PassValues values);

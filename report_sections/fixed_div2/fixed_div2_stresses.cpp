@@ -170,26 +170,11 @@ void shear_check_page(FramePage& page) {
     B_PAGHDR(1, -2);
 }
 
-// A value of the governing case's elastic pass: the tube stresses are those
-// of the elastic pass, and a case the elastic-plastic treatment repeated
-// leaves Pe and Ft of the repeat in the record. The result tables keep the
-// elastic pass's, in the pass the report prints (the one of its summary
-// tables, whose tube stresses these pages print); without a governing case
-// the record's value stands, and so it does where the tables of that case
-// hold none of the three (a case the pass never reached).
-float elastic_value(int n, float record_value) {
-    const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
-    if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record_value;
-    const auto table = [gov_case](int m) { return UHX_RESULT(m, W.pass, W.side, gov_case, W.data_set); };
-    const bool stored = table(uxt::kPeElastic) != 0.0f || table(uxt::kFtMin) != 0.0f || table(uxt::kFtMax) != 0.0f;
-    return stored ? table(n) : record_value;
-}
-
 // Ft,min and Ft,max of the elastic pass, the operands of the tube stress
 // page that follows.
 void tube_coefficient_page(FramePage& page) {
-    factor(page.bind("Ft,min"), elastic_value(uxt::kFtMin, w(uxr::kFtMin)));
-    factor(page.bind("Ft,max"), elastic_value(uxt::kFtMax, w(uxr::kFtMax)));
+    factor(page.bind("Ft,min"), fd2_elastic_value(uxt::kFtMin, w(uxr::kFtMin)));
+    factor(page.bind("Ft,max"), fd2_elastic_value(uxt::kFtMax, w(uxr::kFtMax)));
     show(page, "B_RL0032");
 }
 
@@ -200,7 +185,7 @@ void tube_coefficient_page(FramePage& page) {
 // operands shown are the elastic pass's of the governing case.
 void tube_stress_page(FramePage& page) {
     count_page();
-    const auto elastic = elastic_value;
+    const auto elastic = fd2_elastic_value;
     const float pe = elastic(uxt::kPeElastic, w(uxr::kPe));
     const bool no_pressure = pe == 0.0f;
     auto half = [&](const char* ft_name, float ft, const char* sigma_name, float sigma) {
@@ -275,4 +260,19 @@ void fd2_stress_pages() {
     tube_stress_page(page);
     largest_tube_stress_page(page);
     tube_check_page(page);
+}
+
+// A value of the governing case's elastic pass: the tube stresses are those
+// of the elastic pass, and a case the elastic-plastic treatment repeated
+// leaves Pe and Ft of the repeat in the record. The result tables keep the
+// elastic pass's, in the pass the report prints (the one of its summary
+// tables, whose tube stresses these pages print); without a governing case
+// the record's value stands, and so it does where the tables of that case
+// hold none of the three (a case the pass never reached).
+float fd2_elastic_value(int n, float record_value) {
+    const std::int64_t gov_case = whole_number(w(uxr::kGovCase));
+    if (!(gov_case >= 1 && gov_case <= kFd2Positions && W.pass >= 1 && W.pass <= kUhxVariants)) return record_value;
+    const auto table = [gov_case](int m) { return UHX_RESULT(m, W.pass, W.side, gov_case, W.data_set); };
+    const bool stored = table(uxt::kPeElastic) != 0.0f || table(uxt::kFtMin) != 0.0f || table(uxt::kFtMax) != 0.0f;
+    return stored ? table(n) : record_value;
 }

@@ -25,7 +25,9 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     }
     bind_values(page, {d, e_used, th});
     if (t.channel) bind_values(page, {f});
-    bind_values(page, {nu, {"delta", t.delta_code, t.delta}});
+    bind_values(page, {nu});
+    if (t.channel) bind_values(page, {f});
+    bind_values(page, {{"delta", t.delta_code, t.delta}});
 }
 
 void ligament_terms(FramePage& page, const LigamentTerms& t) {
@@ -45,7 +47,7 @@ void ligament_terms(FramePage& page, const LigamentTerms& t) {
                        {"S", t.stress_code, t.s}, {"rho", "E00L3300", t.rho}, dt, tt,
                        {"d*", kResult, t.d_star, kUnit}, {"AL", "E00A2200", t.lane_area, "D00L03"}});
     // p* = p / SQRT(1 - 4 MIN(AL, 4 Do p) / (pi Do**2))
-    bind_values(page, {p, d_o, p, d_o, {"p*", kResult, t.p_star, kUnit}});
+    bind_values(page, {p, {"AL", "E00L2200", t.lane_area}, d_o, p, d_o, {"p*", kResult, t.p_star, kUnit}});
     // mu* = (p* - d*) / p*
     bind_values(page, {p_star, d_star, p_star, {"mu*", kRatio, t.mu_star}});
 }

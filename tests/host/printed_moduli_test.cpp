@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<std::string> example_names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/"))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -106,7 +98,7 @@ TEST(PrintedModuli, TheReadersModulusLinesAreFound) {
 }
 
 TEST(PrintedModuli, NoModulusWithMoreThanFourSignificantDigits) {
-    for (const std::string& name : example_names()) {
+    for (const std::string& name : shipped_example_names()) {
         const std::vector<std::string>& lines = example_report_lines(name);
         for (std::size_t i = 0; i < lines.size(); ++i)
             for (const std::string& m : moduli(lines[i]))

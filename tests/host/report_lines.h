@@ -2,6 +2,8 @@
 // of a shipped example run once by the host.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,15 @@ inline std::vector<std::string> report_lines(const std::string& path) {
         start = end + 1;
     }
     return lines;
+}
+
+// The base names of the shipped examples (examples/*.ZTT), in name order.
+inline std::vector<std::string> shipped_example_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/"))
+        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The report of a shipped example, run once by the host.
