@@ -8,7 +8,6 @@
 #include "common/run_control.h"
 #include "services/held_outputs.h"
 #include "services/result_writers.h"
-#include "services/trial_runs.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -65,7 +64,7 @@ void record_index_fault(std::int64_t index, std::int64_t size) {
 
 void B_MESSAG(std::int64_t number, std::int64_t kind, std::int64_t /*int1*/, std::int64_t /*int2*/,
               std::int64_t /*int3*/, float value1, float value2, float /*value3*/, float /*value4*/) {
-    if (outputs_held() || trial_run_open()) return;
+    if (outputs_held()) return;
     const auto component = whole_number(CURRENT_COMPONENT());
     const bool repeat = already_sent(component, number, kind == msg::kError);
     if (number <= 0 || repeat) return;
@@ -86,7 +85,7 @@ bool WorstCase::offer(float stress, float limit, std::int64_t at_case, std::int6
 }
 
 void record_case_message(std::int64_t number, std::int64_t kind, const WorstCase& worst) {
-    if (!worst.found() || outputs_held() || trial_run_open()) return;
+    if (!worst.found() || outputs_held()) return;
     const auto component = whole_number(CURRENT_COMPONENT());
     const bool repeat = already_sent(component, number, kind == msg::kError);
     if (number <= 0 || repeat) return;

@@ -10,7 +10,6 @@
 
 #include "services/held_outputs.h"
 #include "services/results_file.h"
-#include "services/trial_runs.h"
 #include "platform/ornith.h"
 
 namespace {
@@ -48,7 +47,7 @@ std::string fixed6(double value) {
 std::string decimal(std::int64_t value) { return std::to_string(value); }
 
 void put_line(const std::string& line) {
-    if (outputs_held() || trial_run_open()) return;
+    if (outputs_held()) return;
     if (std::fwrite(line.data(), 1, line.size(), RESULTS_FILE) != line.size()) note_results_write_failure(errno);
 }
 

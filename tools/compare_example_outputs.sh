@@ -47,6 +47,13 @@ mask() {
     -e 's#\\creatim\\yr[0-9]+\\mo[0-9]+\\dy[0-9]+\\hr[0-9]+\\min[0-9]+#CREATIM#g' "$1"
 }
 
+# The lines the qel host adds to the outputs it puts in place, naming the
+# input and job that wrote them (an in-process call of the library writes
+# none): left out where a call in one process is held to a fresh process.
+without_host_tags() {
+  mask "$1" | grep -Ev '^(QelInput,|QelJob,|\[Input\] )' || true
+}
+
 # One fresh-process run of the host in its own folder; the run's temporary
 # folder is kept and renamed "run-tmp" so that its name does not differ.
 run_host() {
@@ -118,7 +125,8 @@ for dir in "$runs/bench"/plain/*/ "$runs/bench"/rtf/*/; do
   for file in "$dir"*; do
     [ -f "$file" ] || continue
     base="$(basename "$file")"
-    if [ -f "$runs/fresh/$name/$base" ] && ! cmp -s <(mask "$file") <(mask "$runs/fresh/$name/$base"); then
+    if [ -f "$runs/fresh/$name/$base" ] &&
+      ! cmp -s <(without_host_tags "$file") <(without_host_tags "$runs/fresh/$name/$base"); then
       echo "last call in one process differs from a fresh process: $name/$base"
       status=1
     fi

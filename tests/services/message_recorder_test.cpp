@@ -16,7 +16,6 @@
 #include "engine/qel.h"
 #include "services/results_file.h"
 #include "services/result_writers.h"
-#include "services/trial_runs.h"
 #include "test_support.h"
 
 namespace {
@@ -52,30 +51,6 @@ TEST_F(MessageRecorder, SendsEachComponentAndMessageOnce) {
     EXPECT_EQ(lines(),
               "Message,Limit; 524;11;1.250000; 0;2.500000; 0,0\n"
               "Message,Limit; 524;12;3.000000; 0;0.000000; 0,0\n");
-}
-
-// A trial run of an analysis leaves the run's outputs as they were: no
-// message and no result line while it is open, and nothing remembered, so
-// the run's own message of the same pair is still sent afterwards.
-TEST_F(MessageRecorder, ATrialRunSendsAndRemembersNothing) {
-    {
-        TrialRun trial;
-        EXPECT_TRUE(trial_run_open());
-        message(11, 528, msg::kWarning, 1.0f, 2.0f);
-        write_result_real("TubSh_Sigma", 5.0f);
-        {
-            TrialRun nested;
-        }
-        EXPECT_TRUE(trial_run_open());
-        message(11, 783, msg::kWarning, 3.0f, 4.0f);
-    }
-    EXPECT_FALSE(trial_run_open());
-    EXPECT_EQ(lines(), "");
-    message(11, 528, msg::kWarning, 5.0f, 6.0f);
-    write_result_real("TubSh_Sigma", 7.0f);
-    EXPECT_EQ(lines(),
-              "Message,Warning; 528;11;5.000000; 0;6.000000; 0,0\n"
-              "TubSh_Sigma,7.000000,0\n");
 }
 
 // An Error is never swallowed by an earlier Warning or Note of the same
@@ -293,8 +268,16 @@ TEST_F(MessageRecorder, HeldOutputsSendAndRememberNothing) {
             return w;
         }());
         write_result_real("TubSh_Sigma_to", 1.0f);
+        {
+            const HeldOutputs nested;  // holds nest: the outer one still holds after it
+        }
+        EXPECT_TRUE(outputs_held());
+        message(11, 783, msg::kWarning, 3.0f, 4.0f);
     }
+    EXPECT_FALSE(outputs_held());
     EXPECT_EQ(lines(), "");
     message(11, 769, msg::kWarning, 100.0f, 200.0f);
-    EXPECT_EQ(lines(), "Message,Warning; 769;11;100.000000; 0;200.000000; 0,0\n");
+    write_result_real("TubSh_Sigma", 7.0f);
+    EXPECT_EQ(lines(), "Message,Warning; 769;11;100.000000; 0;200.000000; 0,0\n"
+                       "TubSh_Sigma,7.000000,0\n");
 }

@@ -25,7 +25,7 @@
 #include "common/run_control.h"
 #include "engine/qel.h"
 #include "services/failed_checks.h"
-#include "services/trial_runs.h"
+#include "services/held_outputs.h"
 #include "test_support.h"
 #include "tubesheets/asme/floating_analysis.h"
 #include "tubesheets/asme/floating_setup.h"
@@ -119,7 +119,7 @@ FloatingOutcome analysed_at(int side, bool shell, float pressure) {
     const int given = side == 1 ? comp::kFrontCladding : comp::kRearCladding;
     const float kept_given = ZDIMH(given);
     if (!(kept_given > 0.0f)) ZDIMH(given) = ZTKS(plate);
-    TrialRun quiet;
+    const HeldOutputs quiet;
     word = pressure;
     floating_trial_flange_loads(std::fmax(1.0f, pressure / design));
     float thickness = 0.0f;

@@ -4,7 +4,7 @@
 
 #include "common/pressure_rating_search.h"
 #include "common/run_control.h"
-#include "services/trial_runs.h"
+#include "services/held_outputs.h"
 #include "tubesheets/asme/floating_setup.h"
 
 namespace {
@@ -22,7 +22,7 @@ FloatingPressureRating rate_side(int side, bool shell, FloatingAnalysisRun analy
     r.design = design;
     if (!(design > 0.0f)) return r;
     const auto outcome_at = [&](double pressure) {
-        TrialRun trial;
+        const HeldOutputs trial;
         design_word = static_cast<float>(pressure);
         floating_trial_flange_loads(static_cast<float>(std::fmax(1.0, pressure / design)));
         float thickness = 0.0f;
