@@ -191,7 +191,7 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
     };
     const Case cases[] = {
         {"B_RL0025", "Q1", 1, "-0.05", "-0.05"},
-        {"B_RL0025", "Q2", 1, "1.5", "6.6723"},       // Q2: 1.5 lbf in/in = 6.67233 N mm/mm
+        {"B_RL0025", "Q2", 1, "1.5", "6.7"},          // Q2: 1.5 lbf in/in = 6.67233 N mm/mm, one decimal as on step 7
         {"B_RL0025", "Pe", 1, "120", "0.827"},        // Pe
         {"B_RL0025", "ao", 1, "11.375", "288.92"},    // ao: 288.925 held as 288.92499
         {"B_RL0025", "Q3", 1, "-0.0498", "-0.0498"},  // Q3
@@ -381,7 +381,7 @@ TEST(FixedDiv2Stresses, PagesByEffectivePressure) {
             f.expect_templates_match();
             if (c.pe != 0.0) continue;
             EXPECT_EQ(f.field_count("B_RL0026"), 5u);
-            EXPECT_EQ(f.named("B_RL0026", "Q2"), units == 1 ? "1.5" : "6.6723");
+            EXPECT_EQ(f.named("B_RL0026", "Q2"), units == 1 ? "1.5" : "6.7");  // one decimal, as on step 7
             EXPECT_EQ(f.named("B_RL0026", "mu*"), "0.2924");
             EXPECT_EQ(f.named("B_RL0026", "h"), units == 1 ? "1.5" : "38.1");
             EXPECT_EQ(f.named("B_RL0026", "sigma"), units == 1 ? "15 psi" : "0.1 N/mm2");
@@ -389,8 +389,8 @@ TEST(FixedDiv2Stresses, PagesByEffectivePressure) {
             const struct {
                 std::size_t field;
                 const char *us, *si;
-            } tube[] = {{1, "150", "1.034"},  {3, "250", "1.724"},  {5, "1.5", "6.6723"}, {6, "11.375", "288.92"},
-                        {7, "-0.35", "-0.35"}, {15, "1.5", "6.6723"}, {16, "11.375", "288.92"}, {17, "0.9", "0.9"}};
+            } tube[] = {{1, "150", "1.034"},  {3, "250", "1.724"},  {5, "1.5", "6.7"}, {6, "11.375", "288.92"},
+                        {7, "-0.35", "-0.35"}, {15, "1.5", "6.7"}, {16, "11.375", "288.92"}, {17, "0.9", "0.9"}};
             for (const auto& t : tube) EXPECT_EQ(f.field("B_RL0034", t.field), units == 1 ? t.us : t.si) << t.field;
         }
     }
