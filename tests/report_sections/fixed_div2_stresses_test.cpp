@@ -586,3 +586,47 @@ TEST(FixedDiv2Stresses, ShippedExamples) {
         EXPECT_NE(row->find("19.2326 in"), std::string::npos) << *row;
     }
 }
+
+// The strengths the check pages' allowables are formed with: S, and the
+// yield Sy (half the SPS the analysis keeps) at the tubesheet temperature of
+// the governing case, the design one up to position 3, the operating one
+// after it. S 20000 psi, SPS 62600 psi: Sy 31300 psi; MAX(3 S, SPS) = 62600,
+// MIN(0.8 S, 0.533 Sy) = MIN(16000, 16683) = 16000. SI: S 137.9 N/mm2, Sy
+// 215.81 N/mm2 (31300 x 0.00689476 = 215.806). The design check (1.5 S)
+// names S alone.
+TEST(FixedDiv2Stresses, AllowablesPrintTheirStrengths) {
+    struct Case {
+        int units;
+        int position;
+        const char* bending_key;
+        Strings bending;  // S, then Sy-at and Sy where the page takes the yield
+        Strings shear;    // S, Sy-at, Sy
+    };
+    const Case cases[] = {
+        {1, 2, "B_RL0027", {"20000 psi"}, {"20000 psi", "300 F", "31300 psi"}},
+        {1, 6, "B_RL0028", {"20000 psi", "350 F", "31300 psi"}, {"20000 psi", "350 F", "31300 psi"}},
+        {2, 6, "B_RL0028", {"137.9 N/mm2", "175 C", "215.81 N/mm2"}, {"137.9 N/mm2", "175 C", "215.81 N/mm2"}},
+    };
+    for (const Case& c : cases) {
+        StressFixture f(c.units);
+        const Setting s;
+        const bool si = c.units == 2;
+        auto words = s.words(c.units);
+        words.push_back({uxr::kTubesheetAllowable, si ? 137.895f : 20000.0f});
+        words.push_back({uxr::kSps, si ? 431.612f : 62600.0f});
+        words.push_back({uxr::kTsTemp, si ? 150.0f : 300.0f});
+        words.push_back({uxr::kTd, si ? 175.0f : 350.0f});
+        StressFixture::analysis(words);
+        s.outside_words(c.units);
+        StressFixture::governing(c.position, 1.4f);
+        B_FXTSR2("DO ", 11, 0);
+        Strings bending, shear;
+        for (const char* name : {"S", "Sy-at", "Sy"}) {
+            const std::string v = f.named(c.bending_key, name, 1);
+            if (v != "<none>") bending.push_back(v);
+            shear.push_back(f.named("B_RL0031", name, 1));
+        }
+        EXPECT_EQ(bending, c.bending) << c.units << " " << c.position;
+        EXPECT_EQ(shear, c.shear) << c.units << " " << c.position;
+    }
+}
