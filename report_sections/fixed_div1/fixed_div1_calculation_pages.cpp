@@ -112,7 +112,7 @@ void shell_and_channel_pages(FramePage& page) {
     page.bind("beta_s").value_unit("E00A4400", per_length_shown(w(uxr::kBetaS)), "D00L08");
     page.bind("ks").value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
     page.bind("lambda_s").value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
-    page.bind("formula").text("W00L26", W.shell_delta_text.view());
+    page.bind("formula").text("W00L30", W.shell_delta_text.view());
     page.bind("delta_s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0016");
@@ -130,7 +130,7 @@ void shell_and_channel_pages(FramePage& page) {
     coefficient("kc", "E00A0000", w(uxr::kKcSmall), "D00L33");
     coefficient("lambda_c", "E00A0000", w(uxr::kLambdaC), "D00L28");
     // A conical channel's delta has no formula of the flat-channel form.
-    if (!cone) page.bind("formula").text("W00L26", W.channel_delta_text.view());
+    if (!cone) page.bind("formula").text("W00L30", W.channel_delta_text.view());
     coefficient("delta_c", "E00A7700", w(uxr::kDeltaC), "D00L57");
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), cone ? "B_MA0155" : "B_MA0154");
@@ -169,11 +169,11 @@ void kelvin_page(FramePage& page) {
 void gamma_texts() {
     FixedDiv1Words& W = FIXED_DIV1_WORDS;
     if ((W.two_diameter_shell & 1) != 0) {
-        W.gamma_text_first.assign(formula_text("alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "EQUATION00560", 41));
+        W.gamma_text_first.assign(formula_text("alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "EQUATION00560", 50));
         W.gamma_text_second.assign(
             formula_text("2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "EQUATION00561", 46));
     } else {
-        W.gamma_text_first.assign(formula_text("(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "EQUATION00558", 41));
+        W.gamma_text_first.assign(formula_text("[alpha_t,m (Tt,m - Ta) - alpha_s,m (Ts,m - Ta)] L", "EQUATION00558", 50));
         W.gamma_text_second.assign(formula_text("", "EQUATION00559", 46));
     }
 }
@@ -188,7 +188,7 @@ void expansion_pages(FramePage& page) {
     // value the analysis of the other tubesheet left behind.
     const float gamma = RAW_INPUT(in::kUserLoadCases) == 2.0f ? w(uxr::kGammaMax) : w(uxr::kGamma);
     fx_page_step();
-    page.bind("formula").text("W00L41", W.gamma_text_first.view());
+    page.bind("formula").text("W00L50", W.gamma_text_first.view());
     page.bind("gamma").value_unit("E00A8200", gamma, "D00L01");
     page.bind("formula").text("W00L46", W.gamma_text_second.view());
     page.bind("omega_s").value_unit("F00A2200", w(uxr::kOmegaS), "D00L03");
@@ -276,18 +276,30 @@ void bending_page(FramePage& page) {
     const float sigma = w(uxr::kSigma);
     page.bind("Fm-x").value("E00L8800", w(uxr::kFmAtMax));
     page.bind("Fm").value("E00L8800", w(uxr::kFmMax));
+    // The moment the bending stress is formed with: ao**2 Pe Fm, or Q2
+    // itself where Pe is 0.
+    const float ao = w(uxr::kAo), pe = w(uxr::kPe), fm = w(uxr::kFmMax);
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("Pe-op").value("E00L2300", pe);
+    page.bind("Fm-op").value("E00L8800", fm);
+    page.bind("Mp").value_unit("E00A1100", pe != 0.0f ? ao * ao * pe * fm : w(uxr::kQ2), "D00L55");
     page.bind("sigma").value_unit("E00A0200", sigma, "D00L48");
     page.bind("exceeded");
     marker(page, w(uxr::kSigmaAll) < std::fabs(sigma), kStressExceeded);
     page.bind("allowable").text("W00L14", W.allowable_text.view());
     page.bind("abs-sigma").value_unit("E00A0200", std::fabs(sigma), "D00L48");
     page.bind("sigma_all").value_unit("E00A0200", w(uxr::kSigmaAll), "D00L48");
-    page.bind("AL").value_unit("E00A2200", W.layout_area, "D00L03");
-    page.bind("CL").value_unit("E00A8200", W.layout_length, "D00L01");
+    page.bind("Ap").value_unit("E00A2200", W.layout_area, "D00L03");
+    page.bind("Cp").value_unit("E00A8200", W.layout_length, "D00L01");
     page.bind("DL").value_unit("E00A8200", W.layout_dl, "D00L01");
     page.bind("abs-Pe").value_unit("E00A2300", std::fabs(w(uxr::kPe)), "D00L28");
     page.bind("Do").value_unit("E00A8200", w(uxr::kDo), "D00L01");
     page.bind("limit").value_unit("E00A2300", w(uxr::kSLim), "D00L28");
+    // Below the threshold the shear stress needs no check; the page still
+    // shows it, so say which.
+    page.bind("applies").text("W00L79", std::fabs(w(uxr::kPe)) <= w(uxr::kSLim)
+                                            ? "abs(Pe) <= 3.2 S mu h / Do: no shear check is required (tau for information)."
+                                            : "abs(Pe) > 3.2 S mu h / Do: the shear stress below is checked.");
     page.bind("D").value_unit("E00A8200", W.limit_diameter, "D00L01");
     page.bind("mu").value("E00L8200", w(uxr::kMu));
     page.bind("x").value("E00L3300", w(uxr::kXAtFq));

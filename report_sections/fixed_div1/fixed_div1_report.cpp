@@ -144,11 +144,11 @@ bool read_result_section() {
 // tube-layout values and the allowable factor in use.
 void formula_texts() {
     W.radial_option = whole_number(RAW_INPUT(in::kRadialThermalOption));
-    W.channel_delta_text.assign(formula_text("(Dc**2/(4*Ec*tc))*(1-vc/2)", "EQUATION00141", 26));
-    W.shell_delta_text.assign(formula_text("(Ds**2/(4*Es*ts))*(1-vs/2)", "EQUATION00142", 26));
+    W.channel_delta_text.assign(formula_text("Dc**2 (1 - nu_c/2) / (4 Ec tc)", "EQUATION00141", 30));
+    W.shell_delta_text.assign(formula_text("Ds**2 (1 - nu_s/2) / (4 Es ts)", "EQUATION00142", 30));
     if (W.side == 1 && ZTYP(comp::kFrontHeadCylinder) == static_cast<float>(kFlatHeadStiffened)) {
-        W.channel_delta_text.assign(formula_text("(Dc**2/(8*Ec*tc))*(1-vc)", "EQUATION00143", 26));
-        W.shell_delta_text.assign(formula_text("(Ds**2/(8*Es*ts))*(1-vs)", "EQUATION00144", 26));
+        W.channel_delta_text.assign(formula_text("Dc**2 (1 - nu_c) / (8 Ec tc)", "EQUATION00143", 30));
+        W.shell_delta_text.assign(formula_text("Ds**2 (1 - nu_s) / (8 Es ts)", "EQUATION00144", 30));
     }
     W.shell_pressure_text.assign(W.radial_option == 2
                                      ? formula_text("betas*(deltas*Ps+(as**2/(Es*ts))*P*s)", "EQUATION00146", 56)

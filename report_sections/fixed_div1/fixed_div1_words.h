@@ -70,15 +70,15 @@ struct FixedDiv1Words {
     std::int64_t elastic_plastic = 0;     // 1 when the recheck changed a modulus of cases 1-3 (first closing pages)
     // Formula texts, or their equation keys with RTF output.
     FixedText<18> groove_text;            // h'g
-    FixedText<26> channel_delta_text;     // delta-c
-    FixedText<26> shell_delta_text;       // delta-s
+    FixedText<30> channel_delta_text;     // delta-c
+    FixedText<30> shell_delta_text;       // delta-s
     FixedText<56> shell_pressure_text;    // shell-side pressure term
     FixedText<14> allowable_text;         // allowable of the tubesheet stress
     FixedText<14> shell_allowable_text;   // allowable of the shell stress (set by its page)
     FixedText<14> channel_allowable_text; // allowable of the channel stress (set by its page)
     FixedText<24> mean_temperature_text;  // T*
     FixedText<14> gamma_b_text;           // gamma-b
-    FixedText<41> gamma_text_first;       // gamma, or its first half for a two-diameter shell
+    FixedText<50> gamma_text_first;       // gamma, or its first half for a two-diameter shell
     FixedText<46> gamma_text_second;      // its second half (blank for one diameter)
     FixedText<40> pe_text;                // Pe
     FixedText<4> sketch_letter;           // attachment sketch, "a)" to "l)"

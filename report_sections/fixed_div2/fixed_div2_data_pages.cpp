@@ -52,7 +52,7 @@ void materials_page(FramePage& page) {
     const bool operating = W.governing_position > 3 && !design_temperature;
     data.rows = {W.name(fd2name::kTubesheet), W.name(fd2name::kShell), W.name(fd2name::kTubes),
                  W.name(fd2name::kChannel)};
-    data.rows.tubesheet_temperature = operating ? w(uxr::kTd) : w(uxr::kTsTemp);
+    data.rows.tubesheet_temperature = fd2_tubesheet_property_temperature();
     data.rows.shell_temperature = w(uxr::kShellTemp);
     data.rows.tubes_temperature = w(uxr::kTubeDesignTemp);
     data.rows.channel_temperature = w(uxr::kTubeSideTemp);
@@ -67,6 +67,7 @@ void materials_page(FramePage& page) {
 void dimensions_page(FramePage& page, bool both_sets) {
     fd2_page_step();
     FixedDimensionsPage data;
+    data.band_dashes = true;
     data.division_2 = true;
     data.both_conditions = !both_sets;
     data.channel = {both_sets ? "E00A1100" : "E00A0200", "W00L60", material_or_dash(W.name(fd2name::kSecondShell))};
@@ -86,6 +87,12 @@ void tubes_page(FramePage& page) {
 }
 
 }  // namespace
+
+float fd2_tubesheet_property_temperature() {
+    const bool design_temperature = RAW_INPUT(in::kDesignMaterialProperties) == 2.0f;
+    const bool operating = W.governing_position > 3 && !design_temperature;
+    return operating ? w(uxr::kTd) : w(uxr::kTsTemp);
+}
 
 void fd2_data_pages() {
     FramePage page;

@@ -67,7 +67,7 @@ void ligament_page(FramePage& page) {
     // mu = (p - dt) / p
     bind_values(page, {p, dt, p, {"mu", kRatio, w(uxr::kMu)}});
     // d* = MAX[dt - 2 tt (Et,T/E) (St,T/S) rho, dt - 2 tt], then the lane's area AL
-    bind_values(page, {dt, tt, {"Ett", "E00L0000", printed_modulus(w(uxr::kTubeModulusAtTs))},
+    bind_values(page, {dt, tt, {"Et,T", "E00L0000", printed_modulus(w(uxr::kTubeModulusAtTs))},
                        {"E", "E00L0000", printed_modulus(w(uxr::kTubesheetModulus))},
                        {"St,T", kStress, w(uxr::kTubeAllowableAtTs)}, {"S", kStress, w(uxr::kTubesheetAllowable)},
                        {"rho", "E00L3300", w(uxr::kRho)}, dt, tt, {"d*", kResult, w(uxr::kDStar), kUnit},

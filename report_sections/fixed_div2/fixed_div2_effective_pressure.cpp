@@ -18,6 +18,7 @@
 #include "common/vocabularies.h"
 #include "common/vocabulary_layouts.h"
 #include "common/whole_number.h"
+#include "report/field_formatter.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -176,34 +177,52 @@ void expansion_page() {
     count_page();
 }
 
+// An operand of a substitution composed as one text: the field text of
+// `code`, its blanks trimmed, padded to `width` (the column of the next
+// operator).
+std::string operand(std::string_view code, float v, std::size_t width) {
+    std::string text = format_report_real(code, v, report_unit_mode(), 0);
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (text.size() < width) text.resize(width, ' ');
+    else if (width > 0) text += ' ';
+    return text;
+}
+
 // The rotation coefficients of one side: omega and omega* (the channel's
 // omega* takes rho-s too). A gasketed side has no k, beta, delta or omega
-// of its own: "-" (not applicable) instead of the zeros that stand for them;
-// omega* keeps its value, formed with omega = 0.
+// of its own: its page says so, omega is "-" (not applicable), and omega*,
+// formed with no omega term, shows none.
 // The fields are named after the side's symbols (`side` "s" or "c").
 void rotation(FramePage& page, const std::string& side, float rho, float k, float beta, float delta, bool channel,
               float omega, float omega_star, bool gasketed) {
     const float h = w(uxr::kH), ao = w(uxr::kAo);
-    const std::string rho_name = "rho-" + side, beta_name = "beta-" + side, omega_name = "omega-" + side;
-    ratio(page.bind(rho_name), rho);
+    const std::string rho_name = "rho-" + side, omega_name = "omega-" + side;
+    page.bind("subst-" + side);
     if (gasketed) {
-        for (const std::string& name : {"k" + side, beta_name, "delta-" + side}) page.bind(name).dash();
-        length(page.bind("h"), h);
-        page.bind(beta_name).dash();
+        page.text("W00L79", std::string("  none: ") + (channel ? "channel" : "shell") +
+                                " not integral with the tubesheet (no k" + side + ", beta-" + side + " or delta-" +
+                                side + ")");
+        page.text("W00L01", " ");
         page.bind(omega_name).dash();
     } else {
-        page.bind("k" + side).value("E00L0000", k);
-        page.bind(beta_name).value("E00L4400", beta);
-        page.bind("delta-" + side).value("E00L7700", delta);
-        length(page.bind("h"), h);
-        page.bind(beta_name).value("E00L4400", beta);
+        page.text("W00L79", "  = " + operand(kRatioCode, rho, 10) + "x " + operand("E00L0000", k, 11) + "x " +
+                                operand("E00L4400", beta, 10) + "x " + operand("E00L7700", delta, 0));
+        page.text("W00L79", "    x (1 + " + operand("E00L8200", h, 11) + "x " + operand("E00L4400", beta, 0) + ")");
         page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     }
     length(page.bind("ao"), ao);
     ratio(page.bind(rho_name), rho);
     ratio(page.bind(rho_name), rho);
     if (channel) ratio(page.bind("rho-s"), w(uxr::kRhoS));
-    page.bind(omega_name).value("F00L8800", omega);
+    page.bind("minus-" + side);
+    if (gasketed) {
+        page.text("W00L01", " ");
+        page.bind(omega_name).text("W00L01", " ");
+    } else {
+        page.text("W00L01", "-");
+        page.bind(omega_name).value("F00L8800", omega);
+    }
     page.bind("omega*-" + side).value_unit("F00A8800", omega_star, "D00L03");
 }
 

@@ -370,7 +370,8 @@ void bending_terms(FramePage& page, const std::string& side, std::string_view pr
     ratio(page.bind("Zm"), w(uxr::kZm));
     ratio(page.bind("Q1"), o.q1);
     ratio(page.bind("Zm"), w(uxr::kZm));
-    ratio(page.bind("Q2"), o.q2);
+    // Q2 to the decimal of its result line (step 7).
+    page.bind("Q2").value("E00L1100", o.q2);
     length(page.bind("ao"), w(uxr::kAo));
 }
 

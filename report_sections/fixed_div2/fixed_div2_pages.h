@@ -56,6 +56,11 @@ void fd2_buckling_summary_page();
 std::int64_t fd2_key_position();
 std::string_view fd2_governing_key(std::string_view design_key, std::string_view operating_key);
 
+// The temperature the tubesheet's properties stand at: the operating one
+// in the operating cases (positions above 3), the design one otherwise or
+// where item 156 = 2 keeps the design temperatures.
+float fd2_tubesheet_property_temperature();
+
 // A value of the governing case's elastic pass from result table `n` (the
 // record's value where the tables hold none of that case).
 float fd2_elastic_value(int n, float record_value);

@@ -52,6 +52,8 @@ void length_unit(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00
 void factor(FramePage& page, float v) { page.value("E00L8800", v); }
 void pressure(FramePage& page, float v) { page.value("E00L2300", v); }
 void stress(FramePage& page, float v) { page.value_unit("E00A0200", v, "D00L48"); }
+// Q2 in a substitution: to the decimal of its result line (step 7).
+void edge_moment(FramePage& page, float v) { page.value("E00L1100", v); }
 void coordinate(FramePage& page, float v) { page.value("E00L3300", v); }
 
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at((row - 1) * 80, width); }
@@ -77,7 +79,7 @@ void bending_page(FramePage& page) {
     count_page();
     const float pe = w(uxr::kPe);
     if (pe == 0.0f) {
-        factor(page.bind("Q2"), w(uxr::kQ2));
+        edge_moment(page.bind("Q2"), w(uxr::kQ2));
         page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
         length(page.bind("h"), w(uxr::kH));
         length(page.bind("h'g"), w(uxr::kGrooveEffective));
@@ -86,7 +88,7 @@ void bending_page(FramePage& page) {
         return;
     }
     factor(page.bind("Q1"), w(uxr::kQ1));
-    factor(page.bind("Q2"), w(uxr::kQ2));
+    edge_moment(page.bind("Q2"), w(uxr::kQ2));
     pressure(page.bind("Pe"), pe);
     length(page.bind("ao"), w(uxr::kAo));
     factor(page.bind("Q3"), w(uxr::kQ3));
@@ -106,6 +108,16 @@ void bending_page(FramePage& page) {
     show(page, "B_RL0025");
 }
 
+// S and Sy of the tubesheet that the allowables are formed with: the
+// analysis keeps twice the yield (SPS), at the tubesheet temperature of the
+// governing case.
+void tubesheet_strengths(FramePage& page, bool with_yield = true) {
+    stress(page.bind("S"), w(uxr::kTubesheetAllowable));
+    if (!with_yield) return;
+    page.bind("Sy-at").value_unit("E00A1100", fd2_tubesheet_property_temperature(), "D00L11");
+    stress(page.bind("Sy"), w(uxr::kSps) / 2.0f);
+}
+
 // |sigma| against the allowable the analysis stored for the case.
 void bending_check_page(FramePage& page) {
     count_page();
@@ -115,9 +127,12 @@ void bending_check_page(FramePage& page) {
     mark_or_blank(page.bind("exceeded"), check == CheckOutcome::kFailed, kStressOverAllowable);
     stress(page.bind("abs-sigma"), sigma);
     page.bind("mark").check_mark(check);
+    const std::string_view key = fd2_governing_key("B_RL0027", "B_RL0028");
+    // The design cases' allowable 1.5 S takes no yield.
+    tubesheet_strengths(page, key == "B_RL0028");
     stress(page.bind("allowable"), allowable);
     page.bind("legend").check_legend({check}, kBendingLegend);
-    show(page, fd2_governing_key("B_RL0027", "B_RL0028"));
+    show(page, key);
     B_PAGHDR(1, -2);
 }
 
@@ -164,6 +179,7 @@ void shear_check_page(FramePage& page) {
     mark_or_blank(page.bind("exceeded"), check == CheckOutcome::kFailed, kShearOverAllowable);
     stress(page.bind("abs-tau"), std::fabs(tau));
     page.bind("mark").check_mark(check);
+    tubesheet_strengths(page);
     stress(page.bind("allowable"), allowable);
     page.bind("legend").check_legend({check}, kShearLegend);
     show(page, "B_RL0031");
@@ -194,7 +210,7 @@ void tube_stress_page(FramePage& page) {
         page.bind("Pt").value("E00L13000", W.governing_pt);
         factor(page.bind("xt"), w(uxr::kXt));
         if (no_pressure) {
-            factor(page.bind("Q2"), w(uxr::kQ2));
+            edge_moment(page.bind("Q2"), w(uxr::kQ2));
             length(page.bind("ao"), w(uxr::kAo));
         } else {
             pressure(page.bind("Pe"), pe);

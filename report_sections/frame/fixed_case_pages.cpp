@@ -185,8 +185,10 @@ void tube_forces_page(std::string_view destination, const CaseTablePage& data, i
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kTubeForces, data.division_2);
-    fitted_case_row(page, data.at, "Ft-min", "E00L2200", uxt::kFtMin);
-    fitted_case_row(page, data.at, "Ft-max", "E00L2200", uxt::kFtMax);
+    // Ft to the four decimals of the step page, as many as the column
+    // holds: the tube stresses below are formed with them.
+    fitted_case_row(page, data.at, "Ft-min", "E00L4400", uxt::kFtMin);
+    fitted_case_row(page, data.at, "Ft-max", "E00L4400", uxt::kFtMax);
     case_row(page, data.at, "sigma-t1", "E00L0200", uxt::kTubeStressFtMin);
     case_row(page, data.at, "x-Ft-min", "E00L2200", uxt::kXFtMin);
     case_row(page, data.at, "sigma-t2", "E00L0200", uxt::kTubeStressFtMax);
@@ -251,6 +253,12 @@ void effective_pressure_page(std::string_view destination, const CaseTablePage& 
     for (std::size_t k = 0; k < std::size(kTerms); ++k) page.label("D00L28");
     for (std::int64_t r = 1; r <= kCaseRows; ++r)
         for (const Term& t : kTerms) page.bind(t.name).value("E00L1200", data.at(t.table, r));
+    // The Prim column holds the term of the radial thermal expansion, which
+    // the analysis takes only when input item 1610 asks for it.
+    const bool prim_taken = RAW_INPUT(in::kRadialThermalOption) == 2.0f;
+    page.bind("prim-legend")
+        .text("W00L79", prim_taken ? "Prim = U/ao**2 (omega_s P*s - omega_c P*c), the radial-expansion rim term."
+                                   : "Prim, the radial-expansion rim term: 0, this run takes no radial expansion.");
     page.bind("pass").text("W00L79", data.pass_note);
     page.show(destination, "B_MB0094");
 }

@@ -110,7 +110,8 @@ void fixed_dimensions_page(FramePage& page, std::string_view destination, const 
                                  {"ts,1", uxr::kBandThk}};
         for (const Row& r : kRows) {
             page.bind(r.name);
-            length(page, w(r.word));
+            if (r.word == uxr::kBandThk && data.band_dashes && !(w(uxr::kBandThk) > 0.0f)) page.dash();
+            else length(page, w(r.word));
         }
     }
     page.bind("A");

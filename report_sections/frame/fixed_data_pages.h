@@ -42,8 +42,8 @@ struct FixedDimensionsPage {
     bool division_2 = false;
     bool both_conditions = true;
     ChannelBandRows channel;  // Division 2
-    // Both conditions: a shell without a band shows dashes for the band's
-    // thicknesses, not a band of 0 (Division 1).
+    // A shell without a band shows dashes for the band's thicknesses, not a
+    // band of 0.
     bool band_dashes = false;
     // The result set printed (1 corroded, 2 uncorroded), whose title the
     // page shows; Division 2 shows none with both conditions.

@@ -119,25 +119,12 @@ struct Known {
     const char* symbol;  // the value's symbol as printed
     const char* why;
 };
-const char kNoChannel[] =
-    "no channel integral with the tubesheet: kc, beta-c and delta-c do not exist, yet the page prints omega-c's "
-    "substitution with \"-\" for them (it should say the channel is not integral and leave the line out)";
 const char kTwoDiameters[] =
     "shell of two diameters: the shell's step pages print Ds 23.25 and ts 0.375 while beta-s, ks and delta-s are "
     "formed with ts 0.5 (0.5275 = [12 x 0.91]**0.25 / (23.75 x 0.5)**0.5); the second result set's channel page "
     "prints Dc 23.25 and tc 0.375 beside a beta-c 0.8944, lambda-c and a negative delta-c (-0.0000305) that no "
     "printed operand gives, and the channel stresses follow from neither";
 const Known kKnown[] = {
-    {"BEM_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_DIV2_C2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_DIV2_RING", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_DIV2_SETS", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_DIV2_THIN", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_FACE_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_FSE_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_UC6_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BEM_UC_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kNoChannel},
     // The second result set's channel: 1.0192 x 239276 x 0.8944 x -0.0000305
     // x (1 + 2.4375 x 0.8944) = -21.16 against -2.3173.
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "beta-s", kTwoDiameters},

@@ -1069,6 +1069,79 @@ TEST(ReportPages, TubesheetJointAndSaddleFieldsWithTheirUnits) {
     for (const Field& f : kTubesheetFields) expect_field(f);
 }
 
+// The fixed-tubesheet pages print the operands their values are formed
+// with, in the pages' own symbols (US customary: no shipped example runs the
+// fixed analysis in SI; the page tests of report_sections hold SI).
+const Field kFixedTubesheetFields[] = {
+    // Mp = ao**2 Pe Fm = 11.4063**2 x 1028.27 x 0.1072 = 14341 lbf (in-lbf
+    // per in); 14337.9 from the unrounded Fm 0.10717. sigma = 6 Mp / (mu*
+    // (h - h'g)**2) = 6 x 14337.9 / (0.3139 x 3.5**2) = 22372, printed 22373.
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS", " Bending moment, Mp = ao**2 Pe Fm (Mp = Q2 where Pe = 0)"},
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
+     "   = 11.4063    **2 x 1028.27      x 0.1072     Mp            14337.9 lbf"},
+    // |Pe| 1028.27 <= 3.2 S mu h / Do = 3.2 x 20000 x 0.2 x 3.5 / 22.8125 =
+    // 1963.84 psi: the shear check does not apply.
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
+     " abs(Pe) <= 3.2 S mu h / Do: no shear check is required (tau for information)."},
+    // One symbol one quantity: Ap the area within the layout's perimeter Cp
+    // (AL stays the lanes' area, 28.52 in2); DL = 4 Ap / Cp = 4 x 354.6 /
+    // 73.75 = 19.233 in.
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
+     " Area within the tube layout perimeter ........ Ap            354.6 in2"},
+    {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
+     " Lane perimeter diameter, 4 Ap / Cp ........... DL            19.2326 in"},
+    // The formulas in the page's symbols.
+    {"BEM_CS", " UHX-13.5.2  SHELL COEFFICIENTS", " delta_s = Ds**2 (1 - nu_s/2) / (4 Es ts)"},
+    {"BEM_CS", " UHX-13.5.5  DIFFERENTIAL THERMAL EXPANSION",
+     " gamma = [alpha_t,m (Tt,m - Ta) - alpha_s,m (Ts,m - Ta)] L    0.1397 in"},
+    // Ft to the step page's four decimals where the column holds them:
+    // case 6 Ft,max 1.3186 as on the step page (1.32 before); -2.1615 in six
+    // characters to three.
+    {"BEM_CS", " TUBE FORCES AND AXIAL TUBE STRESSES",
+     " Ft,max             1.6842 1.3082 2.0116 3.7729 1.2725 1.3186 1.2761 1.3197"},
+    {"BEM_CS", " TUBE FORCES AND AXIAL TUBE STRESSES",
+     " Ft,min              0.249 0.5935 -0.051 -2.162 0.6269 0.5846 0.6235 0.5835"},
+    // The Prim column defined under its table: 0 throughout without the
+    // radial-expansion terms, the rim term where the run takes them.
+    {"BEM_CS", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
+     " Prim, the radial-expansion rim term: 0, this run takes no radial expansion."},
+    {"BEM_DIV2", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
+     " Prim, the radial-expansion rim term: 0, this run takes no radial expansion."},
+    {"NEN_RAD", " EFFECTIVE PRESSURE Pe AND ITS TERMS",
+     " Prim = U/ao**2 (omega_s P*s - omega_c P*c), the radial-expansion rim term."},
+    // Division 2: the tube modulus at the tubesheet temperature in d*.
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 1, EFFECTIVE DIMENSIONS",
+     "   d* = MAX[dt - 2 tt (Et,T/E) (St,T/S) rho, dt - 2 tt]"},
+    // No second shell wall: "-", not 0.0 in.
+    {"BEM_DIV2", " FIXED TUBESHEET - CHANNEL AND DIMENSIONS, BOTH CONDITIONS",
+     " Second shell thickness ................ -                   -"},
+    // A channel not integral with the tubesheet has no omega-c: the page says
+    // so, and omega*-c = 11.4063**2 [(1.0739**2 + 1) (0.0739) / 4 - 0.0192 /
+    // 2] = 130.104 x 0.030182 = 3.927 in2 (3.9303 from the unrounded rho-c)
+    // shows no omega-c term.
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS",
+     "   none: channel not integral with the tubesheet (no kc, beta-c or delta-c)"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "                                                omega-c   -"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "     - (1.0192    - 1) / 2]"},
+    // Q2 -3320.5 to the decimal of its result line: Q3 = -0.0792 + 2 x
+    // -3320.5 / (1028.27 x 11.4063**2) = -0.0792 - 0.0496 = -0.1288.
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 8, BENDING STRESS",
+     "   = -0.0792      + 2 x -3320.5      / (1028.27      x 11.4063    **2)"},
+    // The yield the allowables take, at the operating tubesheet temperature:
+    // MAX(3 S, SPS) = MAX(3 x 20000, 2 x 31300) = 62600 psi; MIN(0.8 S,
+    // 0.533 Sy) = MIN(16000, 16683) = 16000 psi.
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 8, BENDING CHECK, OPERATING CASES",
+     " Allowable stress of the tubesheet ................. S           20000 psi"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 8, BENDING CHECK, OPERATING CASES",
+     " Yield strength of the tubesheet at 350 F            Sy          31300 psi"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 9, SHEAR STRESS CHECK",
+     " Yield strength of the tubesheet at 350 F            Sy          31300 psi"},
+};
+
+TEST(ReportPages, FixedTubesheetPagesPrintTheirOperands) {
+    for (const Field& f : kFixedTubesheetFields) expect_field(f);
+}
+
 // What no report shows any more: internal keys and item numbers, the
 // figures "in thousands" of a unit the page does not name, fields run
 // together, a UNS number cut, a unit printed apart from its value.

@@ -32,6 +32,9 @@
 
 namespace {
 
+const char kNoShearCheck[] = "abs(Pe) <= 3.2 S mu h / Do: no shear check is required (tau for information).";
+const char kShearChecked[] = "abs(Pe) > 3.2 S mu h / Do: the shear stress below is checked.";
+
 using Strings = std::vector<std::string>;
 using Words = std::vector<std::pair<int, float>>;
 
@@ -169,8 +172,8 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "0.0 in", "11.125 in", "1.0618", "1.0618", "0.4888", "0.6094"}},
           {"B_MA0016",
            {"3456789 lbf/in", "-", "123456 lbf/in", "0.062", "1.0", "0.2144 /in", "1234 lbf", "5678 psi",
-            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0000123 in3/lbf", ""}},
-          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0000127 in3/lbf", ""}},
+            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "0.0000123 in3/lbf", ""}},
+          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "0.0000127 in3/lbf", ""}},
           // The pattern text 28 (square, layout code 3); mu* at up to four decimals.
           {"B_MA0020",
            {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123", ""}},
@@ -179,7 +182,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "6.125", "13.25", ""}},
           // gamma of the controlling case (word 66): -0.0305 in.
           {"B_MA0026",
-           {"(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "-0.0305 in", "", "2.45 in2", "-0.60 in2"}},
+           {"[alpha_t,m (Tt,m - Ta) - alpha_s,m (Ts,m - Ta)] L", "-0.0305 in", "", "2.45 in2", "-0.60 in2"}},
           {"B_MA0159", {"2.50 in2", "0.06 in2", "0", "0.0"}},
           // -1.75 psi is the edge-moment term -U/ao2 (omega_s* Ps - omega_c* Pt)
           // (word Pomega): the formula names it Pomega, as the case tables do.
@@ -188,9 +191,13 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "-172.25 psi", ""}},
           // 50 steps when the analysis recorded none.
           {"B_MA0030", {"-3320.5 lbf", "0.0456", "50", "0.625", ""}},
+          // Mp = ao**2 Pe Fm = 11.125**2 x -172.25 x 0.0712 = -1517.9 lbf
+          // (per inch of the rim); abs(Pe) 172.25 <= 1250.75 psi: no shear
+          // check is required.
           {"B_MA0031",
-           {"-0.0712", "0.0712", "-9753 psi", "", "1.5*S", "9753 psi", "30000 psi", "390 in2", "70.0 in", "22.0 in",
-            "172.25 psi", "22.25 in", "1250.75 psi", "22.25 in", "0.2", "1.5", ""}},
+           {"-0.0712", "0.0712", "11.125", "-172.25", "0.0712", "-1517.9 lbf", "-9753 psi", "", "1.5*S", "9753 psi",
+            "30000 psi", "390 in2", "70.0 in", "22.0 in", "172.25 psi", "22.25 in", "1250.75 psi", kNoShearCheck,
+            "22.25 in", "0.2", "1.5", ""}},
           // Sy = 70000 / 2, at the tubesheet temperature of the display words
           // (0: this fixture sets none).
           {"B_MA0032",
@@ -205,19 +212,23 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // 605392.5 at one decimal; 0.0123 /mm = 12.3 /m; 2.3456E-4 rounded at seven decimals.
           {"B_MA0016",
            {"605392.5 N/mm", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-            "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N", ""}},
-          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "(Dc**2/(4*Ec*tc))*(1-vc/2)", "0.0002512 mm3/N", ""}},
+            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "0.0002346 mm3/N", ""}},
+          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "0.0002512 mm3/N", ""}},
           {"B_MA0020",
            {"Square", "38.1 mm", "0.2512", "0.3367", "1.6", "0.28", "49020 N/mm2", "4.568", "1.045", "0.123", ""}},
           {"B_MA0026",
-           {"(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L", "-0.77 mm", "", "1580.00 mm2", "-390.25 mm2"}},
+           {"[alpha_t,m (Tt,m - Ta) - alpha_s,m (Ts,m - Ta)] L", "-0.77 mm", "", "1580.00 mm2", "-390.25 mm2"}},
           {"B_MA0030", {"-14770.3 N", "0.0456", "50", "0.625", ""}},
           {"B_MA0029",
            {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
             "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}},
+          // Mp = 282.58**2 x -1.1875 x 0.0712 = 79851.5 x -1.1875 x 0.0712
+          // = -6751.4 N (N mm per mm of the rim); abs(Pe) 1.188 <= 8.625
+          // N/mm2: no shear check is required.
           {"B_MA0031",
-           {"-0.0712", "0.0712", "-67.25 N/mm2", "", "1.5*S", "67.25 N/mm2", "206.84 N/mm2", "251612.5 mm2",
-            "1778 mm", "558.8 mm", "1.188 N/mm2", "565.15 mm", "8.625 N/mm2", "565.15 mm", "0.2", "1.5", ""}},
+           {"-0.0712", "0.0712", "282.58", "-1.188", "0.0712", "-6751.4 N", "-67.25 N/mm2", "", "1.5*S",
+            "67.25 N/mm2", "206.84 N/mm2", "251612.5 mm2", "1778 mm", "558.8 mm", "1.188 N/mm2", "565.15 mm",
+            "8.625 N/mm2", kNoShearCheck, "565.15 mm", "0.2", "1.5", ""}},
           {"B_MA0032",
            {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "0 C", "241.3 N/mm2", "110.32 N/mm2", "",
             "12.5 N/mm2", "110.32 N/mm2", ""}},
@@ -309,7 +320,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
          {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062"}},
           {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-                        "(Ds**2/(4*Es*ts))*(1-vs/2)", "0.0002346 mm3/N", ""}},
+                        "Ds**2 (1 - nu_s/2) / (4 Es ts)", "0.0002346 mm3/N", ""}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
                         "2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "1580.00 mm2", "-390.25 mm2"}},
           {"B_TE0011", {"333030.5 mm2", "1264960.5 mm2", "610.6 mm", "0.3125"}}}},
@@ -419,9 +430,12 @@ TEST(FixedDiv1Calculation, ShearDiameterAsTheAnalysisTookIt) {
         B_FXTSR1("DO ", 11, 0);
         ASSERT_NE(f.page("B_MA0031"), nullptr);
         const Strings bending = f.fields("B_MA0031");
-        ASSERT_GE(bending.size(), 14u);
-        EXPECT_EQ(bending[11], "22.25 in") << c.pe;  // Do itself
-        EXPECT_EQ(bending[13], c.diameter) << c.pe << " item 89 " << c.item89;
+        ASSERT_GE(bending.size(), 19u);
+        EXPECT_EQ(bending[15], "22.25 in") << c.pe;  // Do itself
+        // Whether the shear check applies follows |Pe| against the limit
+        // alone: 172.25 <= 1250.75 psi, 1300 above it.
+        EXPECT_EQ(bending[17], std::fabs(c.pe) <= 1250.75f ? kNoShearCheck : kShearChecked) << c.pe;
+        EXPECT_EQ(bending[18], c.diameter) << c.pe << " item 89 " << c.item89;
     }
 }
 
@@ -461,11 +475,11 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
         B_FXTSR1("DO ", 11, 0);
         const Strings bending_page = f.fields("B_MA0031"), shear_page = f.fields("B_MA0032");
         const Strings tube_page = f.fields("B_MA0134");
-        ASSERT_EQ(bending_page.size(), 17u);  // the last, the pass note
+        ASSERT_EQ(bending_page.size(), 22u);  // the last, the pass note
         ASSERT_EQ(shear_page.size(), 13u);
         ASSERT_EQ(tube_page.size(), 14u);
-        EXPECT_EQ(bending_page[3], c.bending_marked ? bending : "") << c.sigma;
-        EXPECT_EQ(bending_page[13], c.diameter) << c.item89;
+        EXPECT_EQ(bending_page[7], c.bending_marked ? bending : "") << c.sigma;
+        EXPECT_EQ(bending_page[18], c.diameter) << c.item89;
         EXPECT_EQ(shear_page[2], c.item89 == 2 ? dl_note : "") << c.item89;
         EXPECT_EQ(shear_page[9], c.shear_marked ? shear : "") << c.tau;
         EXPECT_EQ(tube_page[12], c.tube_marked ? tube : "") << c.tube_max;

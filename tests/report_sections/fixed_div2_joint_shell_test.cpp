@@ -442,7 +442,8 @@ TEST(FixedDiv2JointShell, ShellPagesByConfiguration) {
 // sigma-s,b = 6 ks/ts**2 [beta-s delta-s* Ps + 6 (1 - nu***2)/E* (ao/h)**3
 // (1 + h beta-s/2)(Pe (Zv + Zm Q1) + 2 Zm Q2/ao**2)], channel alike with Pt
 // and a minus. The values are the analysis's words; the fields show each in
-// its place of the stream (a shifted stream would misplace them).
+// its place of the stream (a shifted stream would misplace them). Q2 12.87
+// shows to the one decimal of its result line on the step 7 page: 12.9.
 TEST(FixedDiv2JointShell, BendingPageFields) {
     JointFixture f;
     UHX_CASE_STORE.gov_ps = 150.0f;
@@ -466,7 +467,7 @@ TEST(FixedDiv2JointShell, BendingPageFields) {
                         {"sigma-s,b", 1}, {"sigma-s,m", 1}, {"sigma-s,b", 2}, {"sigma-s", 1}}),
         (Strings{"59564", "0.25",   "0.746",     "0.0000168", "150",    "0.3183",   "8950000", "11.375",
                  "1.5",   "1.5",    "0.746",     "120",       "0.0412", "0.2257",   "-0.0511", "0.2257",
-                 "12.87", "11.375", "-4321 psi", "8282",      "-4321",  "12604 psi"}));
+                 "12.9",  "11.375", "-4321 psi", "8282",      "-4321",  "12604 psi"}));
     EXPECT_EQ(
         f.named_fields("B_RL0047", {{"Pt", 1},        {"ac", 1},        {"Dc", 1},     {"tc", 1},     {"tc", 2},
                                     {"sigma-c,m", 1}, {"kc", 1},        {"tc", 3},     {"beta-c", 1}, {"delta-c", 1},
@@ -477,7 +478,7 @@ TEST(FixedDiv2JointShell, BendingPageFields) {
         (Strings{"250",    "11.8125", "23.25",     "0.375",    "0.375",  "7600 psi", "61235",
                  "0.375",  "0.5",     "0.0000246", "250",      "0.3183", "8950000",  "11.375",
                  "1.5",    "1.5",     "0.5",       "120",      "0.0412", "0.2257",   "-0.0511",
-                 "0.2257", "12.87",   "11.375",    "2101 psi", "7600",   "2101",     "9701 psi"}));
+                 "0.2257", "12.9",    "11.375",    "2101 psi", "7600",   "2101",     "9701 psi"}));
     f.expect_templates_match();
 }
 

@@ -297,29 +297,43 @@ TEST(FixedDiv2Pressure, LeverFactorByConfiguration) {
 }
 
 // Step 5, the rotation coefficients. A gasketed side has no k, beta, delta
-// or omega of its own (they are 0 in the section): "-", and omega* formed
-// with omega = 0. rho-c 1.0739, rho-s 1.0192, ao 11.4063 in:
+// or omega of its own (they are 0 in the section): the page says so, omega
+// is "-", and omega* is formed with no omega term (its substitution shows
+// none). rho-c 1.0739, rho-s 1.0192, ao 11.4063 in:
 //   omega*-c = 11.4063**2 [(1.0739**2 + 1) 0.0739 / 4 - 0.0192 / 2] = 3.9267 in2
 //   (SI: x 645.16 = 2533.365 mm2);
 // an integral channel (a), kc 100000 lbf, beta-c 0.7 /in, delta-c 1E-5:
 //   omega-c = 1.0739 x 100000 x 0.7 x 1E-5 x (1 + 3.5 x 0.7) = 2.5935 in2,
-//   omega*-c = 3.9267 - 2.5935 = 1.3333 in2.
+//   omega*-c = 3.9267 - 2.5935 = 1.3333 in2;
+// the shell, ks 166933 lbf, beta-s 0.6107 /in, delta-s 0.0000108 in3/lbf:
+//   omega-s = 1.0192 x 166933 x 0.6107 x 0.0000108 x (1 + 3.5 x 0.6107)
+//           = 3.5288 in2.
 // Configuration d gaskets the shell too.
 TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
     struct Case {
         float config;
         int units;
-        Strings shell;    // fields 2, 3, 4, 6, 7: ks, beta-s, delta-s, beta-s, omega-s
-        Strings channel;  // fields 14, 15, 16, 18, 19, 24, 25
+        Strings shell;    // the substitution's two lines, omega-s, "-" and omega-s of omega*-s
+        Strings channel;  // the same of the channel, and omega*-c
     };
-    const Strings shell_values = {"166933", "0.6107", "0.0000108", "0.6107", "3.5288 in2"};
-    const Strings dashes = {"-", "-", "-", "-", "-"};
+    const Strings shell_values = {"= 1.0192    x 166933     x 0.6107    x 0.0000108", "x (1 + 3.5        x 0.6107)",
+                                  "3.5288 in2", "-", "3.5288"};
+    const Strings shell_none = {"none: shell not integral with the tubesheet (no ks, beta-s or delta-s)", "", "-", "",
+                                ""};
+    const Strings channel_none = {"none: channel not integral with the tubesheet (no kc, beta-c or delta-c)", "", "-", "",
+                                  ""};
+    auto with = [](Strings v, const char* omega_star) {
+        v.push_back(omega_star);
+        return v;
+    };
     const Case cases[] = {
-        {1, 1, shell_values, {"100000", "0.7", "0.00001", "0.7", "2.5935 in2", "2.5935", "1.3333 in2"}},
-        {2, 1, shell_values, {"-", "-", "-", "-", "-", "0.0", "3.9267 in2"}},
-        {3, 1, shell_values, {"-", "-", "-", "-", "-", "0.0", "3.9267 in2"}},
-        {4, 1, dashes, {"-", "-", "-", "-", "-", "0.0", "3.9267 in2"}},
-        {2, 2, {"<si>"}, {"-", "-", "-", "-", "-", "0.0", "2533.3652 mm2"}},
+        {1, 1, shell_values,
+         {"= 1.0739    x 100000     x 0.7       x 0.00001", "x (1 + 3.5        x 0.7)", "2.5935 in2", "-", "2.5935",
+          "1.3333 in2"}},
+        {2, 1, shell_values, with(channel_none, "3.9267 in2")},
+        {3, 1, shell_values, with(channel_none, "3.9267 in2")},
+        {4, 1, shell_none, with(channel_none, "3.9267 in2")},
+        {2, 2, {"<si>"}, with(channel_none, "2533.3652 mm2")},
     };
     for (const Case& c : cases) {
         PressureFixture f(c.units);
@@ -336,22 +350,23 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
         B_FXTSR2("DO ", 11, 0);
         if (c.units == 1) {
             Strings shell;
-            for (const auto& [name, mark] :
-                 {std::pair<const char*, int>{"ks", 1}, {"beta-s", 1}, {"delta-s", 1}, {"beta-s", 2}, {"omega-s", 1}})
+            for (const auto& [name, mark] : {std::pair<const char*, int>{"subst-s", 1},
+                                             {"subst-s", 2},
+                                             {"omega-s", 1},
+                                             {"minus-s", 1},
+                                             {"omega-s", 2}})
                 shell.push_back(f.named("B_RL0019", name, mark));
             EXPECT_EQ(shell, c.shell) << c.config;
         }
         Strings channel;
-        for (const auto& [name, mark] : {std::pair<const char*, int>{"kc", 1},
-                                         {"beta-c", 1},
-                                         {"delta-c", 1},
-                                         {"beta-c", 2},
+        for (const auto& [name, mark] : {std::pair<const char*, int>{"subst-c", 1},
+                                         {"subst-c", 2},
                                          {"omega-c", 1},
+                                         {"minus-c", 1},
                                          {"omega-c", 2},
                                          {"omega*-c", 1}})
             channel.push_back(f.named("B_RL0019", name, mark));
         EXPECT_EQ(channel, c.channel) << c.config << " " << c.units;
-        EXPECT_EQ(f.named("B_RL0019", "h", 2), c.units == 1 ? "3.5" : "88.9") << c.config;
     }
 }
 

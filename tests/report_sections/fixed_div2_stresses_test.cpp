@@ -191,7 +191,7 @@ TEST(FixedDiv2Stresses, PublishedCaseFields) {
     };
     const Case cases[] = {
         {"B_RL0025", "Q1", 1, "-0.05", "-0.05"},
-        {"B_RL0025", "Q2", 1, "1.5", "6.6723"},       // Q2: 1.5 lbf in/in = 6.67233 N mm/mm
+        {"B_RL0025", "Q2", 1, "1.5", "6.7"},          // Q2: 1.5 lbf in/in = 6.67233 N mm/mm, one decimal as on step 7
         {"B_RL0025", "Pe", 1, "120", "0.827"},        // Pe
         {"B_RL0025", "ao", 1, "11.375", "288.92"},    // ao: 288.925 held as 288.92499
         {"B_RL0025", "Q3", 1, "-0.0498", "-0.0498"},  // Q3
@@ -381,7 +381,7 @@ TEST(FixedDiv2Stresses, PagesByEffectivePressure) {
             f.expect_templates_match();
             if (c.pe != 0.0) continue;
             EXPECT_EQ(f.field_count("B_RL0026"), 5u);
-            EXPECT_EQ(f.named("B_RL0026", "Q2"), units == 1 ? "1.5" : "6.6723");
+            EXPECT_EQ(f.named("B_RL0026", "Q2"), units == 1 ? "1.5" : "6.7");  // one decimal, as on step 7
             EXPECT_EQ(f.named("B_RL0026", "mu*"), "0.2924");
             EXPECT_EQ(f.named("B_RL0026", "h"), units == 1 ? "1.5" : "38.1");
             EXPECT_EQ(f.named("B_RL0026", "sigma"), units == 1 ? "15 psi" : "0.1 N/mm2");
@@ -389,8 +389,8 @@ TEST(FixedDiv2Stresses, PagesByEffectivePressure) {
             const struct {
                 std::size_t field;
                 const char *us, *si;
-            } tube[] = {{1, "150", "1.034"},  {3, "250", "1.724"},  {5, "1.5", "6.6723"}, {6, "11.375", "288.92"},
-                        {7, "-0.35", "-0.35"}, {15, "1.5", "6.6723"}, {16, "11.375", "288.92"}, {17, "0.9", "0.9"}};
+            } tube[] = {{1, "150", "1.034"},  {3, "250", "1.724"},  {5, "1.5", "6.7"}, {6, "11.375", "288.92"},
+                        {7, "-0.35", "-0.35"}, {15, "1.5", "6.7"}, {16, "11.375", "288.92"}, {17, "0.9", "0.9"}};
             for (const auto& t : tube) EXPECT_EQ(f.field("B_RL0034", t.field), units == 1 ? t.us : t.si) << t.field;
         }
     }
@@ -584,5 +584,49 @@ TEST(FixedDiv2Stresses, ShippedExamples) {
         });
         ASSERT_NE(row, lines.end());
         EXPECT_NE(row->find("19.2326 in"), std::string::npos) << *row;
+    }
+}
+
+// The strengths the check pages' allowables are formed with: S, and the
+// yield Sy (half the SPS the analysis keeps) at the tubesheet temperature of
+// the governing case, the design one up to position 3, the operating one
+// after it. S 20000 psi, SPS 62600 psi: Sy 31300 psi; MAX(3 S, SPS) = 62600,
+// MIN(0.8 S, 0.533 Sy) = MIN(16000, 16683) = 16000. SI: S 137.9 N/mm2, Sy
+// 215.81 N/mm2 (31300 x 0.00689476 = 215.806). The design check (1.5 S)
+// names S alone.
+TEST(FixedDiv2Stresses, AllowablesPrintTheirStrengths) {
+    struct Case {
+        int units;
+        int position;
+        const char* bending_key;
+        Strings bending;  // S, then Sy-at and Sy where the page takes the yield
+        Strings shear;    // S, Sy-at, Sy
+    };
+    const Case cases[] = {
+        {1, 2, "B_RL0027", {"20000 psi"}, {"20000 psi", "300 F", "31300 psi"}},
+        {1, 6, "B_RL0028", {"20000 psi", "350 F", "31300 psi"}, {"20000 psi", "350 F", "31300 psi"}},
+        {2, 6, "B_RL0028", {"137.9 N/mm2", "175 C", "215.81 N/mm2"}, {"137.9 N/mm2", "175 C", "215.81 N/mm2"}},
+    };
+    for (const Case& c : cases) {
+        StressFixture f(c.units);
+        const Setting s;
+        const bool si = c.units == 2;
+        auto words = s.words(c.units);
+        words.push_back({uxr::kTubesheetAllowable, si ? 137.895f : 20000.0f});
+        words.push_back({uxr::kSps, si ? 431.612f : 62600.0f});
+        words.push_back({uxr::kTsTemp, si ? 150.0f : 300.0f});
+        words.push_back({uxr::kTd, si ? 175.0f : 350.0f});
+        StressFixture::analysis(words);
+        s.outside_words(c.units);
+        StressFixture::governing(c.position, 1.4f);
+        B_FXTSR2("DO ", 11, 0);
+        Strings bending, shear;
+        for (const char* name : {"S", "Sy-at", "Sy"}) {
+            const std::string v = f.named(c.bending_key, name, 1);
+            if (v != "<none>") bending.push_back(v);
+            shear.push_back(f.named("B_RL0031", name, 1));
+        }
+        EXPECT_EQ(bending, c.bending) << c.units << " " << c.position;
+        EXPECT_EQ(shear, c.shear) << c.units << " " << c.position;
     }
 }

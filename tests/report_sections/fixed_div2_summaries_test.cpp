@@ -187,7 +187,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_RL0053", "Sps-c", 1, "40000", "275.79"},    // word 200
         {"B_RL0053", "Es-ratio", 1, "0.635", "0.635"},  // E00L8800
         {"B_RL0053", "Ec-ratio", 2, "0.7344", "0.7344"},
-        {"B_MB0138", "Ft-min", 1, "-0.94", "-0.94"},  // E00L2200
+        {"B_MB0138", "Ft-min", 1, "-0.936", "-0.936"},  // E00L4400 in six characters: -0.9361 to three decimals
         // A column of 7 keeps the blank before each value: -119.85 (stored
         // -119.849998) with one decimal less, -119.8.
         {"B_MB0138", "Ft-min", 4, "-119.8", "-119.8"},

@@ -129,13 +129,15 @@ TEST_F(UhxFixedReport, GoverningCaseOnTheCalculationPages) {
         ASSERT_NE(pressure, nullptr);
         ASSERT_NE(bending, nullptr);
         ASSERT_EQ(pressure->fields.size(), 10u);  // the last, the pass note
-        ASSERT_EQ(bending->fields.size(), 17u);
+        ASSERT_EQ(bending->fields.size(), 22u);
         EXPECT_EQ(pressure->fields[0], "a");
         EXPECT_EQ(number_of(pressure->fields[1]), 1.0);
         EXPECT_NEAR(number_of(pressure->fields[8]), pe, metric ? 0.0005 : 0.005) << pressure->fields[8];
         EXPECT_NE(pressure->fields[8].find(metric ? " N/mm2" : " psi"), std::string::npos) << pressure->fields[8];
-        EXPECT_NEAR(number_of(bending->fields[2]), sigma, metric ? 0.005 : 0.5) << bending->fields[2];
+        // ao, Pe and Fm of the moment Mp, then sigma.
+        EXPECT_NEAR(number_of(bending->fields[3]), pe, metric ? 0.0005 : 0.005) << bending->fields[3];
+        EXPECT_NEAR(number_of(bending->fields[6]), sigma, metric ? 0.005 : 0.5) << bending->fields[6];
         // Its magnitude beside the allowable.
-        EXPECT_NEAR(number_of(bending->fields[5]), std::fabs(sigma), metric ? 0.005 : 0.5);
+        EXPECT_NEAR(number_of(bending->fields[9]), std::fabs(sigma), metric ? 0.005 : 0.5);
     }
 }
