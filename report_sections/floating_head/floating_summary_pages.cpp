@@ -17,7 +17,9 @@
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
 #include "common/tubesheet_results.h"
+#include "report/line_composer.h"
 #include "report/line_output.h"
+#include "report/unit_labels.h"
 #include "report/page_start.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
@@ -30,6 +32,7 @@ FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
 constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the footnote
 constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
+constexpr std::int64_t kForceLabel = 55;        // unit label of a force (lbf, N, kgf)
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 std::int64_t side() { return W.tubesheet == 2 ? 2 : 1; }
@@ -124,10 +127,13 @@ void loading_case_table() {
     page.bind("stress-unit").label("D00L28");
     page.bind("length-unit").label("D00L01");
     page.bind("W*-unit");
+    // The force unit of W*, in thousands with eight cases (kN in SI).
+    const std::int32_t mode = report_unit_mode();
+    const std::string force(unit_label_text(kForceLabel, mode));
     if (eight)
-        page.text("W00L09", "W* x 10-3");
+        page.text("W00L11", mode == 2 ? std::string("in kN") : "in 1000 " + force);
     else
-        page.text("W00L01", " ");
+        page.text("W00L11", "in " + force);
     page.bind("governing");
     mark_row(page);
     per_case(page, "Q2", "E00L0000", ftr::kQ2);

@@ -229,8 +229,8 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
     }
 }
 
-// The loading-case table: W* in thousands with eight cases ("W* x 10-3"),
-// as it is with four (a blank note); Division 1 with item 1105 = 2 shows
+// The loading-case table: W* in thousands with eight cases ("in 1000 lbf",
+// "in kN"), as it is with four ("in lbf"); Division 1 with item 1105 = 2 shows
 // "0" from case 3 on; "max" on the first largest required thickness, on
 // case 1 when none is positive; the rear has no shear rows; the footnote
 // only for a stored |sigma| strictly above its allowable.
@@ -249,15 +249,15 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
     };
     const Case cases[] = {
         // 120000 lbf x 0.001 = 120 (E00L1100, trailing zeros dropped).
-        {"eight cases US", 1, 1, false, 11, 0, {0.5f, 0.7f, 0.7f}, -100.0f, "B_MB0116", "W* x 10-3",
+        {"eight cases US", 1, 1, false, 11, 0, {0.5f, 0.7f, 0.7f}, -100.0f, "B_MB0116", "in 1000 lbf",
          {"120", "120", "120"}, 2},
         // 533786.6 N x 0.001 = 533.7866, one decimal: 533.8.
-        {"eight cases SI", 2, 1, false, 11, 0, {}, 100.5f, "B_MB0116", "W* x 10-3", {"533.8", "533.8", "533.8"}, 1},
-        {"four cases, item 1105 = 2", 1, 1, true, 11, 2, {0.0f, 0.0f, 0.0f, 0.4f}, 0.0f, "B_MB0002", "",
+        {"eight cases SI", 2, 1, false, 11, 0, {}, 100.5f, "B_MB0116", "in kN", {"533.8", "533.8", "533.8"}, 1},
+        {"four cases, item 1105 = 2", 1, 1, true, 11, 2, {0.0f, 0.0f, 0.0f, 0.4f}, 0.0f, "B_MB0002", "in lbf",
          {"120000", "120000", "0"}, 4},
-        {"Division 2 ignores item 1105", 1, 2, true, 12, 2, {}, 0.0f, "B_MA0064", "", {"120000", "120000", "120000"},
+        {"Division 2 ignores item 1105", 1, 2, true, 12, 2, {}, 0.0f, "B_MA0064", "in lbf", {"120000", "120000", "120000"},
          1},
-        {"rear, eight cases", 2, 1, false, 12, 0, {}, 0.0f, "B_MB0117", "W* x 10-3", {"533.8", "533.8", "533.8"},
+        {"rear, eight cases", 2, 1, false, 12, 0, {}, 0.0f, "B_MB0117", "in kN", {"533.8", "533.8", "533.8"},
          1},
     };
     for (const Case& c : cases) {
