@@ -28,9 +28,6 @@ constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the bending n
 constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
 constexpr float kPerMillion = 1000000.0f;      // expansion coefficients shown per million degrees
 constexpr std::int64_t kRadialTerms = 2;       // input item 1610: the radial-expansion terms are in
-// The letters whose tubesheet is integral with the shell, and with the channel.
-constexpr std::string_view kShellIntegral = "abc";
-constexpr std::string_view kChannelIntegral = "aefA";
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 using namespace fh2;  // the helpers the Division 2 pages share

@@ -271,19 +271,45 @@ void stress_table() {
                 p.value("E00L0200", FTR(array, combination, side(), k));
         };
     };
+    // A wall not integral with the tubesheet carries no stress of the
+    // analysis: its rows show "-" (where the analysis left them 0) and the
+    // note under the table says why.
+    const auto all_zero = [combination](int array, bool at_combination_only) {
+        for (std::int64_t k = 1; k <= W.case_count; ++k)
+            if ((at_combination_only ? FTR(array, combination, side(), k) : at_case(array, k)) != 0.0f) return false;
+        return true;
+    };
+    const bool no_shell = !fh2::letter_in(fh2::kShellIntegral) && all_zero(ftr::kShellStress, false) &&
+                          all_zero(ftr::kShellAllowable, false);
+    const bool no_channel = !fh2::letter_in(fh2::kChannelIntegral) && all_zero(ftr::kChannelStress, true) &&
+                            all_zero(ftr::kChannelAllowable, true);
+    const auto dashes = [](std::int64_t count) {
+        return [count](FramePage& p) {
+            for (std::int64_t k = 1; k <= count; ++k) p.dash();
+        };
+    };
+    const auto or_dashes = [&dashes](bool absent, std::int64_t count, std::function<void(FramePage&)> row) {
+        return absent ? std::function<void(FramePage&)>(dashes(count)) : row;
+    };
     CheckOutcome tubes = CheckOutcome::kMet;
     const TableRow rows[] = {
         {"sigma-to", per("E00L0200", ftr::kTubeStressOuter)},
         {"sigma-t1", [&tubes](FramePage& p) { tubes = named_tube_rows(p); }},
         {"St", per("E00L0200", ftr::kTubeAllowable)},
         {"Stb", [](FramePage& p) { buckling_allowable_row(p); }},
-        {"sigma-s", per("E00L0200", ftr::kShellStress)},
-        {"sigma-s-allow", per("E00L0200", ftr::kShellAllowable)},
-        {"facts", first_four("E00L3300", ftr::kShellFactor)},
-        {"sigma-c", at_combination(ftr::kChannelStress)},
-        {"sigma-c-allow", at_combination(ftr::kChannelAllowable)},
-        {"factc", first_four("E00L3300", ftr::kChannelFactor)},
+        {"sigma-s", or_dashes(no_shell, W.case_count, per("E00L0200", ftr::kShellStress))},
+        {"sigma-s-allow", or_dashes(no_shell, W.case_count, per("E00L0200", ftr::kShellAllowable))},
+        {"facts", or_dashes(no_shell, 4, first_four("E00L3300", ftr::kShellFactor))},
+        {"sigma-c", or_dashes(no_channel, W.case_count, at_combination(ftr::kChannelStress))},
+        {"sigma-c-allow", or_dashes(no_channel, W.case_count, at_combination(ftr::kChannelAllowable))},
+        {"factc", or_dashes(no_channel, 4, first_four("E00L3300", ftr::kChannelFactor))},
         {"legend", [&tubes](FramePage& p) { p.check_legend({tubes}, kTubeRowLegend); }},
+        {"walls", [no_shell, no_channel](FramePage& p) {
+             p.text("W00L79", no_shell && no_channel ? "- shell and channel not integral with the tubesheet: no stress"
+                              : no_shell             ? "- shell not integral with the tubesheet: no shell stress"
+                              : no_channel           ? "- channel not integral with the tubesheet: no channel stress"
+                                                     : " ");
+         }},
     };
     static constexpr const char* kEightColumns[] = {
         "governing", "sigma-to", "sigma-t1", "sigma-t1-mark", "sigma-t2", "sigma-t2-mark", "St", "Stb",

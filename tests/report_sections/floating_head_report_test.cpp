@@ -1034,3 +1034,40 @@ TEST(FloatingHeadReport, NFrontTubesheetTakesTheShellDiameterAndItsStress) {
     EXPECT_NEAR(sigma_hand, -14801.0, 1.0);
     EXPECT_NEAR(sigma[0], sigma_hand, 0.002 * std::fabs(sigma_hand));
 }
+
+// The stress table of a tubesheet not integral with a wall: that wall's
+// rows (stress, allowable, fact) show "-" where the analysis left them 0,
+// and the note under the table says why; a wall integral with the
+// tubesheet keeps its values, 0 included. Captured fields: title, figure,
+// 8 marks, 8 sigma t,o, 2 x 16 tube stresses with their marks, 8 St, 8 Stb:
+// sigma s from field 67, sigma s,all 75, fact_s 83, sigma c 87, sigma c,all
+// 95, fact_c 103, legend 107, the note 108.
+TEST(FloatingHeadReport, StressTableOfAWallNotIntegral) {
+    struct Case {
+        const char* what;
+        int units;
+        char front;
+        std::string shell, shell_factor, channel, channel_factor, note;
+    };
+    const Case cases[] = {
+        {"a: both integral", 1, 'a', "0", "0", "0", "0", ""},
+        {"b: channel not integral", 1, 'b', "0", "0", "-", "-",
+         "- channel not integral with the tubesheet: no channel stress"},
+        {"e: shell not integral (SI)", 2, 'e', "-", "-", "0", "0",
+         "- shell not integral with the tubesheet: no shell stress"},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.units, c.front, 'D');
+        B_TSRUHX("DO ", 11, 1);
+        const CapturedPage* p = f.page("B_MA0065");
+        ASSERT_NE(p, nullptr) << c.what;
+        ASSERT_EQ(p->fields.size(), 108u) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 67), c.shell) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 75), c.shell) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 83), c.shell_factor) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 87), c.channel) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 95), c.channel) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 103), c.channel_factor) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 108), c.note) << c.what;
+    }
+}
