@@ -28,9 +28,6 @@ constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the bending n
 constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
 constexpr float kPerMillion = 1000000.0f;      // expansion coefficients shown per million degrees
 constexpr std::int64_t kRadialTerms = 2;       // input item 1610: the radial-expansion terms are in
-// The letters whose tubesheet is integral with the shell, and with the channel.
-constexpr std::string_view kShellIntegral = "abc";
-constexpr std::string_view kChannelIntegral = "aefA";
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 using namespace fh2;  // the helpers the Division 2 pages share
@@ -85,18 +82,20 @@ void mean_temperature_page() {
     temperature_unit(page.bind("T'R"), t_r);
     // The analysis forms the mean temperature of a side only where the
     // tubesheet is integral with it (the sides of the radial pages below);
-    // the other side's word stays 0, which is no temperature: "-".
-    page.bind("T's").value("E00L1100", w(fts::kShellMetalTemp));
-    page.bind("T'R").value("E00L1100", t_r);
-    page.bind("T's,m");
-    if (letter_in(kShellIntegral)) temperature_unit(page, w(fts::kTsStar));
-    else page.dash();
-    page.bind("T'c").value("E00L1100", w(fts::kChannelMetalTemp));
-    page.bind("T'R").value("E00L1100", t_r);
-    page.bind("T'c,m");
-    if (letter_in(kChannelIntegral)) temperature_unit(page, w(fts::kTcStar));
-    else page.dash();
-    show(page, letter() == 'a' ? "B_RL0074" : "B_RL0075");
+    // the other side's word stays 0. That side shows the mean of its printed
+    // operands and says it is not used.
+    const bool both = letter() == 'a';
+    const auto side = [&](const char* note, const char* metal_name, int metal, const char* mean_name, int mean,
+                          bool integral) {
+        if (!both) page.bind(note).text("W00L24", integral ? " " : "- not used: not integral");
+        page.bind(metal_name).value("E00L1100", w(metal));
+        page.bind("T'R").value("E00L1100", t_r);
+        page.bind(mean_name);
+        temperature_unit(page, integral ? w(mean) : (w(metal) + t_r) / 2.0f);
+    };
+    side("shell-note", "T's", fts::kShellMetalTemp, "T's,m", fts::kTsStar, letter_in(kShellIntegral));
+    side("channel-note", "T'c", fts::kChannelMetalTemp, "T'c,m", fts::kTcStar, letter_in(kChannelIntegral));
+    show(page, both ? "B_RL0074" : "B_RL0075");
 }
 
 // The radial-expansion pressure of one side. The thickness takes

@@ -58,6 +58,10 @@ void fh_page_step();
 namespace fh2 {
 char letter();  // the configuration letter the analysis took
 bool letter_in(std::string_view letters);
+// The letters whose tubesheet is integral with the shell, and with the
+// channel (the same letters in both divisions).
+constexpr std::string_view kShellIntegral = "abc";
+constexpr std::string_view kChannelIntegral = "aefA";
 std::string_view letter_text();  // the letter as a text of one character
 // A count +1: the form count steps on and starts again at 0 at 2, without a
 // heading; the headings stand at fixed places.

@@ -17,7 +17,9 @@
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
 #include "common/tubesheet_results.h"
+#include "report/line_composer.h"
 #include "report/line_output.h"
+#include "report/unit_labels.h"
 #include "report/page_start.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
@@ -30,6 +32,7 @@ FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 
 constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the footnote
 constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
+constexpr std::int64_t kForceLabel = 55;        // unit label of a force (lbf, N, kgf)
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 std::int64_t side() { return W.tubesheet == 2 ? 2 : 1; }
@@ -124,10 +127,13 @@ void loading_case_table() {
     page.bind("stress-unit").label("D00L28");
     page.bind("length-unit").label("D00L01");
     page.bind("W*-unit");
+    // The force unit of W*, in thousands with eight cases (kN in SI).
+    const std::int32_t mode = report_unit_mode();
+    const std::string force(unit_label_text(kForceLabel, mode));
     if (eight)
-        page.text("W00L09", "W* x 10-3");
+        page.text("W00L11", mode == 2 ? std::string("in kN") : "in 1000 " + force);
     else
-        page.text("W00L01", " ");
+        page.text("W00L11", "in " + force);
     page.bind("governing");
     mark_row(page);
     per_case(page, "Q2", "E00L0000", ftr::kQ2);
@@ -265,19 +271,45 @@ void stress_table() {
                 p.value("E00L0200", FTR(array, combination, side(), k));
         };
     };
+    // A wall not integral with the tubesheet carries no stress of the
+    // analysis: its rows show "-" (where the analysis left them 0) and the
+    // note under the table says why.
+    const auto all_zero = [combination](int array, bool at_combination_only) {
+        for (std::int64_t k = 1; k <= W.case_count; ++k)
+            if ((at_combination_only ? FTR(array, combination, side(), k) : at_case(array, k)) != 0.0f) return false;
+        return true;
+    };
+    const bool no_shell = !fh2::letter_in(fh2::kShellIntegral) && all_zero(ftr::kShellStress, false) &&
+                          all_zero(ftr::kShellAllowable, false);
+    const bool no_channel = !fh2::letter_in(fh2::kChannelIntegral) && all_zero(ftr::kChannelStress, true) &&
+                            all_zero(ftr::kChannelAllowable, true);
+    const auto dashes = [](std::int64_t count) {
+        return [count](FramePage& p) {
+            for (std::int64_t k = 1; k <= count; ++k) p.dash();
+        };
+    };
+    const auto or_dashes = [&dashes](bool absent, std::int64_t count, std::function<void(FramePage&)> row) {
+        return absent ? std::function<void(FramePage&)>(dashes(count)) : row;
+    };
     CheckOutcome tubes = CheckOutcome::kMet;
     const TableRow rows[] = {
         {"sigma-to", per("E00L0200", ftr::kTubeStressOuter)},
         {"sigma-t1", [&tubes](FramePage& p) { tubes = named_tube_rows(p); }},
         {"St", per("E00L0200", ftr::kTubeAllowable)},
         {"Stb", [](FramePage& p) { buckling_allowable_row(p); }},
-        {"sigma-s", per("E00L0200", ftr::kShellStress)},
-        {"sigma-s-allow", per("E00L0200", ftr::kShellAllowable)},
-        {"facts", first_four("E00L3300", ftr::kShellFactor)},
-        {"sigma-c", at_combination(ftr::kChannelStress)},
-        {"sigma-c-allow", at_combination(ftr::kChannelAllowable)},
-        {"factc", first_four("E00L3300", ftr::kChannelFactor)},
+        {"sigma-s", or_dashes(no_shell, W.case_count, per("E00L0200", ftr::kShellStress))},
+        {"sigma-s-allow", or_dashes(no_shell, W.case_count, per("E00L0200", ftr::kShellAllowable))},
+        {"facts", or_dashes(no_shell, 4, first_four("E00L3300", ftr::kShellFactor))},
+        {"sigma-c", or_dashes(no_channel, W.case_count, at_combination(ftr::kChannelStress))},
+        {"sigma-c-allow", or_dashes(no_channel, W.case_count, at_combination(ftr::kChannelAllowable))},
+        {"factc", or_dashes(no_channel, 4, first_four("E00L3300", ftr::kChannelFactor))},
         {"legend", [&tubes](FramePage& p) { p.check_legend({tubes}, kTubeRowLegend); }},
+        {"walls", [no_shell, no_channel](FramePage& p) {
+             p.text("W00L79", no_shell && no_channel ? "- shell and channel not integral with the tubesheet: no stress"
+                              : no_shell             ? "- shell not integral with the tubesheet: no shell stress"
+                              : no_channel           ? "- channel not integral with the tubesheet: no channel stress"
+                                                     : " ");
+         }},
     };
     static constexpr const char* kEightColumns[] = {
         "governing", "sigma-to", "sigma-t1", "sigma-t1-mark", "sigma-t2", "sigma-t2-mark", "St", "Stb",

@@ -146,10 +146,6 @@ const Known kKnown[] = {
     // 20.0 / 0.2376 = 84.18 against 85.0029 (k l 20.197 would give it).
     {"AES_DIV2", "FLOATING TUBESHEET - TUBE BUCKLING", "Ft",
      "Ft is formed with other operands than the printed k l and rt"},
-    {"AEW_DIV2", "FLOATING TUBESHEET - MEAN METAL TEMPERATURES", "T'c,m",
-     "the mean channel temperature is substituted and printed as \"-\" (not used in the case)"},
-    {"NEP_DIV2", "FLOATING TUBESHEET - MEAN METAL TEMPERATURES", "T's,m",
-     "the mean shell temperature is substituted and printed as \"-\" (not used in the case)"},
 };
 
 bool known(const std::string& example, const Substitution& s) {

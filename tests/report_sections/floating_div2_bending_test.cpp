@@ -171,9 +171,12 @@ TEST(FloatingDiv2Bending, RadialValues) {
 
 // The mean temperatures of a letter integral with one side only, field by
 // field: the analysis forms no mean temperature of the other side (its word
-// stays 0), which shows "-" beside its formula. T' 300, T's 350, T'c 250.
+// stays 0); the page shows the mean of that side's printed operands and says
+// it is not used. T' 300, T's 350, T'c 250.
 // b (US): T'R = (300 + 350)/2 = 325, T's,m = (350 + 325)/2 = 337.5;
-// e (SI): T'R = (300 + 250)/2 = 275, T'c,m = (250 + 275)/2 = 262.5.
+//         channel, not used: (250 + 325)/2 = 287.5.
+// e (SI): T'R = (300 + 250)/2 = 275, T'c,m = (250 + 275)/2 = 262.5;
+//         shell, not used: (350 + 275)/2 = 312.5.
 TEST(FloatingDiv2Bending, MeanTemperaturesOfOneSide) {
     struct Case {
         char letter;
@@ -183,9 +186,11 @@ TEST(FloatingDiv2Bending, MeanTemperaturesOfOneSide) {
     };
     const Case cases[] = {
         {'b', 1, 325.0f, 337.5f, 0.0f,
-         {"b", "(T'+T's)/2", "221", "300", "350", "325 F", "350", "325", "337.5 F", "250", "325", "-"}},
+         {"b", "(T'+T's)/2", "221", "300", "350", "325 F", "", "350", "325", "337.5 F",
+          "- not used: not integral", "250", "325", "287.5 F"}},
         {'e', 2, 275.0f, 0.0f, 262.5f,
-         {"e", "(T'+T'c)/2", "222", "300", "250", "275 C", "350", "275", "-", "250", "275", "262.5 C"}},
+         {"e", "(T'+T'c)/2", "222", "300", "250", "275 C", "- not used: not integral", "350", "275",
+          "312.5 C", "", "250", "275", "262.5 C"}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, c.letter, 'C');

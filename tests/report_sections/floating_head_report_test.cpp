@@ -229,8 +229,8 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
     }
 }
 
-// The loading-case table: W* in thousands with eight cases ("W* x 10-3"),
-// as it is with four (a blank note); Division 1 with item 1105 = 2 shows
+// The loading-case table: W* in thousands with eight cases ("in 1000 lbf",
+// "in kN"), as it is with four ("in lbf"); Division 1 with item 1105 = 2 shows
 // "0" from case 3 on; "max" on the first largest required thickness, on
 // case 1 when none is positive; the rear has no shear rows; the footnote
 // only for a stored |sigma| strictly above its allowable.
@@ -249,15 +249,15 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
     };
     const Case cases[] = {
         // 120000 lbf x 0.001 = 120 (E00L1100, trailing zeros dropped).
-        {"eight cases US", 1, 1, false, 11, 0, {0.5f, 0.7f, 0.7f}, -100.0f, "B_MB0116", "W* x 10-3",
+        {"eight cases US", 1, 1, false, 11, 0, {0.5f, 0.7f, 0.7f}, -100.0f, "B_MB0116", "in 1000 lbf",
          {"120", "120", "120"}, 2},
         // 533786.6 N x 0.001 = 533.7866, one decimal: 533.8.
-        {"eight cases SI", 2, 1, false, 11, 0, {}, 100.5f, "B_MB0116", "W* x 10-3", {"533.8", "533.8", "533.8"}, 1},
-        {"four cases, item 1105 = 2", 1, 1, true, 11, 2, {0.0f, 0.0f, 0.0f, 0.4f}, 0.0f, "B_MB0002", "",
+        {"eight cases SI", 2, 1, false, 11, 0, {}, 100.5f, "B_MB0116", "in kN", {"533.8", "533.8", "533.8"}, 1},
+        {"four cases, item 1105 = 2", 1, 1, true, 11, 2, {0.0f, 0.0f, 0.0f, 0.4f}, 0.0f, "B_MB0002", "in lbf",
          {"120000", "120000", "0"}, 4},
-        {"Division 2 ignores item 1105", 1, 2, true, 12, 2, {}, 0.0f, "B_MA0064", "", {"120000", "120000", "120000"},
+        {"Division 2 ignores item 1105", 1, 2, true, 12, 2, {}, 0.0f, "B_MA0064", "in lbf", {"120000", "120000", "120000"},
          1},
-        {"rear, eight cases", 2, 1, false, 12, 0, {}, 0.0f, "B_MB0117", "W* x 10-3", {"533.8", "533.8", "533.8"},
+        {"rear, eight cases", 2, 1, false, 12, 0, {}, 0.0f, "B_MB0117", "in kN", {"533.8", "533.8", "533.8"},
          1},
     };
     for (const Case& c : cases) {
@@ -1033,4 +1033,41 @@ TEST(FloatingHeadReport, NFrontTubesheetTakesTheShellDiameterAndItsStress) {
     const double sigma_hand = 1.5 * pressure[2] / pressure[3] * span * span * pressure[0];
     EXPECT_NEAR(sigma_hand, -14801.0, 1.0);
     EXPECT_NEAR(sigma[0], sigma_hand, 0.002 * std::fabs(sigma_hand));
+}
+
+// The stress table of a tubesheet not integral with a wall: that wall's
+// rows (stress, allowable, fact) show "-" where the analysis left them 0,
+// and the note under the table says why; a wall integral with the
+// tubesheet keeps its values, 0 included. Captured fields: title, figure,
+// 8 marks, 8 sigma t,o, 2 x 16 tube stresses with their marks, 8 St, 8 Stb:
+// sigma s from field 67, sigma s,all 75, fact_s 83, sigma c 87, sigma c,all
+// 95, fact_c 103, legend 107, the note 108.
+TEST(FloatingHeadReport, StressTableOfAWallNotIntegral) {
+    struct Case {
+        const char* what;
+        int units;
+        char front;
+        std::string shell, shell_factor, channel, channel_factor, note;
+    };
+    const Case cases[] = {
+        {"a: both integral", 1, 'a', "0", "0", "0", "0", ""},
+        {"b: channel not integral", 1, 'b', "0", "0", "-", "-",
+         "- channel not integral with the tubesheet: no channel stress"},
+        {"e: shell not integral (SI)", 2, 'e', "-", "-", "0", "0",
+         "- shell not integral with the tubesheet: no shell stress"},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.units, c.front, 'D');
+        B_TSRUHX("DO ", 11, 1);
+        const CapturedPage* p = f.page("B_MA0065");
+        ASSERT_NE(p, nullptr) << c.what;
+        ASSERT_EQ(p->fields.size(), 108u) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 67), c.shell) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 75), c.shell) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 83), c.shell_factor) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 87), c.channel) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 95), c.channel) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 103), c.channel_factor) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 108), c.note) << c.what;
+    }
 }
