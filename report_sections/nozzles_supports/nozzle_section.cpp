@@ -333,6 +333,13 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
     page.bind("stress-unit").label("D00L48");
     row({{"required", nzr::kLoadTerm}, {"allowable", nzr::kStrengthRatio}});
     row({{"required", nzr::kLoadTermTest}, {"allowable", nzr::kStrengthRatioTest}});
+    // The stress condition decides only while the vessel wall is the weakest
+    // part; otherwise the sums of the terms below decide and it has no value.
+    const bool sums_decide = (word(nzr::kLoadTerm) <= 0.0f || word(nzr::kLoadTermTest) <= 0.0f) &&
+                             word(nzr::kStressedArea) > 0.0f;
+    page.bind("required-note")
+        .text("W00L79", sums_decide ? "  required \"-\": the nozzle or pad is weaker than the wall; the sums decide"
+                                    : "");
     page.bind("terms-unit").label("D00L55");
     row({{"vessel", nzr::kHostCapacity}, {"nozzle", nzr::kNozzleCapacity}, {"pad", nzr::kPadCapacity},
          {"pAp", nzr::kPressureLoad}});

@@ -457,7 +457,14 @@ const Field kFields[] = {
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
-     "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap"},
+     "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // A nozzle weaker than the wall (SA-106 B at 17100 psi under SA-516 70 at
+    // 20000; in SI 117.9 under 137.9 N/mm2): the stress condition has no value
+    // and the page says that the sums of the terms decide.
+    {"NEP_DIV2", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     "   required \"-\": the nozzle or pad is weaker than the wall; the sums decide"},
+    {"BEU_LOOSE", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     "   required \"-\": the nozzle or pad is weaker than the wall; the sums decide"},
     // Saddles.
     {"BEM_CS", " HORIZONTAL VESSEL ON TWO SADDLES - ZICK ANALYSIS",
      " Angles:  alpha 114        deg     beta 120       deg    delta 80         deg"},
