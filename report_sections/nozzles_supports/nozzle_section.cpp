@@ -181,6 +181,10 @@ void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_
     const float length = word(nzr::kNozzleLength);
     FramePage page;
     page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    // The areas and v below are those of the first pass's last wall, which
+    // may be thicker than the wall the data page gives.
+    page.bind("pass-sA").value_unit("E00A4200", word(nzr::kThreeWall1) / 3.0f, "D00L01");
+    page.bind("pass-b").value_unit("E00A4200", word(nzr::kLength1Taken), "D00L01");
     page.bind("factor").text("C00L04", t.factor);
     page.bind("lS").value_unit("E00A2200", length, "D00L01");
     value_or_dash(page.bind("l"), "E00A2200", outward, "D00L01");

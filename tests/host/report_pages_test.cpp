@@ -458,6 +458,15 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // The areas and v of the lengths page are the first pass's: its wall and
+    // b stand in the heading. BEM_CS S1: the pass ends at sA 0.4375 in,
+    // sA - c1 - c2 = 0.4375 - 0.05625 - 0.125 = 0.25625, b = sqrt((23.25 +
+    // 0.25625) 0.25625) = 2.4543 in (the data page's sA is the nominal
+    // 0.375). BEU_LOOSE S1 holds at its own 10 mm: sqrt((590 + 8) 8) = 69.17.
+    {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Effective lengths and areas, first pass at  sA 0.4375 in    b 2.4543 in", 2},
+    {"BEU_LOOSE", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Effective lengths and areas, first pass at  sA 10 mm        b 69.17 mm", 2},
     // A nozzle weaker than the wall (SA-106 B at 17100 psi under SA-516 70 at
     // 20000; in SI 117.9 under 137.9 N/mm2): the stress condition has no value
     // and the page says that the sums of the terms decide.
