@@ -458,6 +458,32 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // Tube plastic collapse: K and the allowances it was formed with. BEM_CS:
+    // s = 0.065 - 0.0065 - 0 = 0.0585 in, Da/l = 0.75/192, pp = 2 (13400/1.6)
+    // (0.0585/0.75) / (1 + 1.5 x 1.5 (1 - 0.2 x 0.0039063) 0.75/(100 x
+    // 0.0585)) = 1306.5/1.28824 = 1014.18 psi. BEU_LOOSE: s = 2.11 - 0.211 =
+    // 1.899 mm, pp = 2 (92.39/1.6)(1.899/19.05) / (1 + 2.25 (1 - 0.2 x
+    // 19.05/6096) 19.05/189.9) = 11.512/1.22557 = 9.39 N/mm2; the diameter
+    // prints whole, 19.05 mm, so that Z and Da/l follow from it.
+    {"BEM_CS", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Strength value .................. K      13400 psi"},
+    {"BEM_CS", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Allowances ...................... c1     0.0065 in     c2  0 in"},
+    {"BEM_CS", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Plastic collapse pressure ....... pp     1014.18 psi"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Strength value .................. K      92.39 N/mm2"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Allowances ...................... c1     0.211 mm      c2  0 mm"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Plastic collapse pressure ....... pp     9.39 N/mm2"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - ELASTIC BUCKLING",
+     " Outside diameter of the check ... Da     19.05 mm"},
+    // The ring page gives the bay as the elastic page does: 17.25 in and
+    // 9.625 in, not 17 and 10.
+    {"BEM_VLUG", " NO STIFFENING RING UNDER EXTERNAL PRESSURE", " Length between stiffenings ...... l      17.25 in"},
+    {"BEM_VLUG", " NO STIFFENING RING UNDER EXTERNAL PRESSURE", " Length between stiffenings ...... l      9.625 in",
+     2},
     // The areas and v of the lengths page are the first pass's: its wall and
     // b stand in the heading. BEM_CS S1: the pass ends at sA 0.4375 in,
     // sA - c1 - c2 = 0.4375 - 0.05625 - 0.125 = 0.25625, b = sqrt((23.25 +
