@@ -458,6 +458,11 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // The allowable-stress list of a Division 2 Class 1 run names every
+    // material the stress table carries, the nozzle flanges' SA-105 (19600
+    // psi at 500 F) too.
+    {"NEP_DIV2", " ALLOWABLE STRESSES OF THE RUN", "    SA-516 70, SA-266 2, SA-179, SA-106 B, SA-193 B7, SA-105"},
+    {"AEW_DIV2", " ALLOWABLE STRESSES OF THE RUN", "    SA-516 70, SA-266 2, SA-179, SA-106 B, SA-193 B7, SA-105"},
     // Tube plastic collapse: K and the allowances it was formed with. BEM_CS:
     // s = 0.065 - 0.0065 - 0 = 0.0585 in, Da/l = 0.75/192, pp = 2 (13400/1.6)
     // (0.0585/0.75) / (1 + 1.5 x 1.5 (1 - 0.2 x 0.0039063) 0.75/(100 x
