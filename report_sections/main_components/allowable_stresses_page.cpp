@@ -1,10 +1,12 @@
 #include "report_sections/main_components/allowable_stresses_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/component_master.h"
+#include "common/mawp_table.h"
 #include "common/material_records_block.h"
 #include "common/raw_input.h"
 #include "common/whole_number.h"
@@ -19,6 +21,9 @@ constexpr std::int64_t kDivisionTitleWidth = 33;
 constexpr int kTextLines = 7;    // text lines of the form under the vessel line
 constexpr std::size_t kLineWidth = 76;
 constexpr std::string_view kIndent = "   ";
+constexpr int kLastStressSlot = 200;          // the component slots of the stress table
+constexpr float kFirstAsmeMaterial = 1000.0f;  // the ASME material numbers
+constexpr float kLastAsmeMaterial = 8900.0f;
 
 std::string short_name(std::int64_t material) {
     float t = 0.0f;
@@ -61,6 +66,15 @@ void allowable_stresses_page() {
         lines.push_back("Division 2 Class 1 takes the Division 1 allowable stresses: Section II");
         lines.push_back("Part D Table 1A (bolting Table 3), for");
         own.insert(own.end(), fallback.begin(), fallback.end());
+        // Parts whose allowable is looked up outside the temperature check
+        // (the nozzle flanges) still carry a Division 1 stress: name them too.
+        for (int slot = 1; slot <= kLastStressSlot; ++slot) {
+            if (!(MAWP_TABLE(slot, mawp::kDesignStress) > 0.0f)) continue;
+            const float m = ZMAT(slot);
+            if (!(m >= kFirstAsmeMaterial && m <= kLastAsmeMaterial)) continue;
+            const std::int64_t material = whole_int(m);
+            if (std::find(own.begin(), own.end(), material) == own.end()) own.push_back(material);
+        }
         add_names(lines, own);
     } else {
         if (!own.empty()) {

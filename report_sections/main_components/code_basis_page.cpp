@@ -63,8 +63,7 @@ CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division,
     const bool division_2 = design_code == kAsme && division == 2;
     const std::string asme_parts =
         bundle ? "ASME rules: " + asme_tubesheets(tubesheet_rules, division_2) +
-                     (division_2 ? "saddles 4.15, bellows App. 26, joints 4.18"
-                                 : "bellows App. 26, saddles Zick, tube joints App. A")
+                     (division_2 ? "saddles 4.15, bellows App. 26, joints 4.18" : "bellows App. 26, tube joints App. A")
                : (division_2 ? "ASME rules: saddles 4.15" : "ASME rules: saddles Zick (VIII-2 4.15)");
     switch (design_code) {
         case kCodap:
@@ -90,6 +89,14 @@ CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division,
             if (division_2) lines.allowables = division_2_allowables(division_class, division_1_allowables);
             break;
     }
+    // The other standards the pages cite (spans and bolting, support steel,
+    // wind and seismic loads); where the line above does not name the
+    // saddles' rule, this one does: a Division 2 rule on every vessel.
+    const bool saddles_named = lines.other.find("saddles") != std::string::npos ||
+                               lines.other.find("Saddles") != std::string::npos;
+    lines.standards = saddles_named
+                          ? "Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"
+                          : "Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic";
     return lines;
 }
 
@@ -111,5 +118,6 @@ void write_code_basis_page(std::string_view destination) {
         page.blank();
     else
         page.text("W00L78", lines.allowables);
+    page.bind("standards").text("W00L78", lines.standards);
     page.show(destination, "B_DN0084");
 }

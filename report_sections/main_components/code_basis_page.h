@@ -20,6 +20,7 @@ struct CodeBasisLines {
     std::string parts;       // the rules of the pressure parts
     std::string other;       // the parts that follow other rules
     std::string allowables;  // Division 2 runs: the allowable stresses
+    std::string standards;   // the other standards the pages cite
 };
 CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division, std::int64_t tubesheet_rules,
                                 std::int64_t division_class, std::int64_t division_1_allowables);

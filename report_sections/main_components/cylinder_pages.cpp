@@ -38,6 +38,11 @@ const RunReset reset_state{[] { state = {}; }};
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 
+// The diameter and lengths of the external-pressure pages, alike on each of
+// them and with the decimals of the input (a 19.05 mm tube, a 17.25 in bay)
+// so that Z and Da/l can be recomputed from them.
+constexpr std::string_view kExternalLengthCode = "E00A8200";
+
 struct Listing {
     std::array<std::int64_t, 15> component{};
     std::array<std::int64_t, 15> pages{};
@@ -273,8 +278,8 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     p.bind("material").text("W00L60", material);
     p.bind("S").value("E00L2200", w(dcb::kCollapseSafety));
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
-    p.bind("Da").value_unit("E00A8100", w(words.diameter), "D00L01");
-    p.bind("l").value_unit("E00A8100", w(words.length), "D00L01");
+    p.bind("Da").value_unit(kExternalLengthCode, w(words.diameter), "D00L01");
+    p.bind("l").value_unit(kExternalLengthCode, w(words.length), "D00L01");
     p.bind("se").significant_unit(words.wall_code, w(words.wall), "D00L01");
     p.bind("SK").value("E00L2200", w(dcb::kBucklingSafety));
     p.bind("E").value_unit("E00A0000", printed_modulus(w(dcb::kExtModulus)), "D00L34");
@@ -290,6 +295,10 @@ char external_check_page(std::string_view destination, std::int64_t component, s
     SectionPage p;
     p.bind("component").part_name(component);
     p.bind("material").text("W00L60", material);
+    // K and the allowances the collapse pressures were formed with.
+    p.bind("K").value_unit("E00A2200", w(dcb::kStrength), "D00L34");
+    p.bind("c1").significant_unit("E00A2200", w(dcb::kExtMillTolerance), "D00L01");
+    p.bind("c2").significant_unit("E00A2200", w(dcb::kExtCorrosionSum), "D00L01");
     // No long-cylinder pressure (a large diameter): a dash.
     p.bind("pL");
     if (w(dcb::kLongBuckling) > 0.0f)
@@ -325,8 +334,8 @@ void no_ring_page(std::string_view destination, std::int64_t component) {
     SectionPage p;
     p.bind("component").part_name(component);
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
-    p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
-    p.bind("L").value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
+    p.bind("l").value_unit(kExternalLengthCode, w(dcb::kFinalLength), "D00L01");
+    p.bind("L").value_unit(kExternalLengthCode, w(dcb::kExtGivenLength), "D00L01");
     p.show(destination, "B_DN0085");
 }
 
@@ -341,9 +350,9 @@ void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t
     p.bind("component").part_name(component);
     p.bind("material").text("W00L60", ring_material.view());
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
-    p.bind("l").value_unit("E00A0000", w(dcb::kFinalLength), "D00L01");
+    p.bind("l").value_unit(kExternalLengthCode, w(dcb::kFinalLength), "D00L01");
     p.bind("n").value("E00L2200", w(dcb::kRings));
-    p.bind("L").value_unit("E00A0000", w(dcb::kExtGivenLength), "D00L01");
+    p.bind("L").value_unit(kExternalLengthCode, w(dcb::kExtGivenLength), "D00L01");
     // The ring's values: a dash where the ring check left none. The moment
     // of inertia and the section modulus carry their unit (in4, in3) with
     // the value.

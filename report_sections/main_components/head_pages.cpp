@@ -57,6 +57,8 @@ struct HeadForm {
     std::array<std::string_view, 3> keys = {"B_DN0013", "B_DN0014", "B_DN0036"};
     std::string_view dimension_key;  // empty: no fourth page
     bool hemispherical = false;
+    // The form the input asked for, where the rule designs it as this one.
+    std::string_view asked_for;
 
     std::string_view name() const {
         if (name_entry <= 0) return "";
@@ -76,6 +78,7 @@ HeadForm head_form(float form) {
     } else if (form == 2.0f) {
         f.name_entry = 57;
         f.dimension_key = "B_DN0022";
+        f.asked_for = "The input's 2:1 ellipsoidal head, designed as this form: R 0.8 Da, r 0.154 Da";
     } else {
         return f;
     }
@@ -179,6 +182,7 @@ void page_lines(SectionPage& page, const InternalLines& l, const HeadForm& form)
     required_length(page, "s-crown", l.crown);
     if (!form.hemispherical) required_length(page, "s-knuckle", l.knuckle);
     length(page, "s", l.thickness);
+    if (!form.hemispherical) page.bind("form-note").text("W00L79", form.asked_for);
 }
 
 void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form) {

@@ -181,6 +181,10 @@ void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_
     const float length = word(nzr::kNozzleLength);
     FramePage page;
     page.bind("pad-part").text("W00L24", frame_component_name(pad));
+    // The areas and v below are those of the first pass's last wall, which
+    // may be thicker than the wall the data page gives.
+    page.bind("pass-sA").value_unit("E00A4200", word(nzr::kThreeWall1) / 3.0f, "D00L01");
+    page.bind("pass-b").value_unit("E00A4200", word(nzr::kLength1Taken), "D00L01");
     page.bind("factor").text("C00L04", t.factor);
     page.bind("lS").value_unit("E00A2200", length, "D00L01");
     value_or_dash(page.bind("l"), "E00A2200", outward, "D00L01");
@@ -333,6 +337,13 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
     page.bind("stress-unit").label("D00L48");
     row({{"required", nzr::kLoadTerm}, {"allowable", nzr::kStrengthRatio}});
     row({{"required", nzr::kLoadTermTest}, {"allowable", nzr::kStrengthRatioTest}});
+    // The stress condition decides only while the vessel wall is the weakest
+    // part; otherwise the sums of the terms below decide and it has no value.
+    const bool sums_decide = (word(nzr::kLoadTerm) <= 0.0f || word(nzr::kLoadTermTest) <= 0.0f) &&
+                             word(nzr::kStressedArea) > 0.0f;
+    page.bind("required-note")
+        .text("W00L79", sums_decide ? "  required \"-\": the nozzle or pad is weaker than the wall; the sums decide"
+                                    : "");
     page.bind("terms-unit").label("D00L55");
     row({{"vessel", nzr::kHostCapacity}, {"nozzle", nzr::kNozzleCapacity}, {"pad", nzr::kPadCapacity},
          {"pAp", nzr::kPressureLoad}});

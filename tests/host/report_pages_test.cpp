@@ -457,7 +457,65 @@ const Field kFields[] = {
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
-     "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap"},
+     "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
+    // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
+    // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
+    // 494.4 mm, r = 0.154 x 618 = 95.17 mm.
+    {"NEP_DIV2", " FORMED HEAD UNDER INTERNAL PRESSURE",
+     " The input's 2:1 ellipsoidal head, designed as this form: R 0.8 Da, r 0.154 Da"},
+    {"NEP_DIV2", " FORMED HEAD UNDER INTERNAL PRESSURE", " Crown radius R ............................... 25.6 in"},
+    {"NEP_DIV2", " KORBBOGEN HEAD - DIMENSIONS", " Knuckle radius r ............................. 4.928 in"},
+    {"BEU_LOOSE", " FORMED HEAD UNDER INTERNAL PRESSURE",
+     " The input's 2:1 ellipsoidal head, designed as this form: R 0.8 Da, r 0.154 Da"},
+    {"BEU_LOOSE", " KORBBOGEN HEAD - DIMENSIONS", " Knuckle radius r ............................. 95.17 mm"},
+    // The allowable-stress list of a Division 2 Class 1 run names every
+    // material the stress table carries, the nozzle flanges' SA-105 (19600
+    // psi at 500 F) too.
+    {"NEP_DIV2", " ALLOWABLE STRESSES OF THE RUN", "    SA-516 70, SA-266 2, SA-179, SA-106 B, SA-193 B7, SA-105"},
+    {"AEW_DIV2", " ALLOWABLE STRESSES OF THE RUN", "    SA-516 70, SA-266 2, SA-179, SA-106 B, SA-193 B7, SA-105"},
+    // Tube plastic collapse: K and the allowances it was formed with. BEM_CS:
+    // s = 0.065 - 0.0065 - 0 = 0.0585 in, Da/l = 0.75/192, pp = 2 (13400/1.6)
+    // (0.0585/0.75) / (1 + 1.5 x 1.5 (1 - 0.2 x 0.0039063) 0.75/(100 x
+    // 0.0585)) = 1306.5/1.28824 = 1014.18 psi. BEU_LOOSE: s = 2.11 - 0.211 =
+    // 1.899 mm, pp = 2 (92.39/1.6)(1.899/19.05) / (1 + 2.25 (1 - 0.2 x
+    // 19.05/6096) 19.05/189.9) = 11.512/1.22557 = 9.39 N/mm2; the diameter
+    // prints whole, 19.05 mm, so that Z and Da/l follow from it.
+    {"BEM_CS", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Strength value .................. K      13400 psi"},
+    {"BEM_CS", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Allowances ...................... c1     0.0065 in     c2  0 in"},
+    {"BEM_CS", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Plastic collapse pressure ....... pp     1014.18 psi"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Strength value .................. K      92.39 N/mm2"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Allowances ...................... c1     0.211 mm      c2  0 mm"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - PLASTIC COLLAPSE",
+     " Plastic collapse pressure ....... pp     9.39 N/mm2"},
+    {"BEU_LOOSE", " CYLINDER UNDER EXTERNAL PRESSURE - ELASTIC BUCKLING",
+     " Outside diameter of the check ... Da     19.05 mm"},
+    // The ring page gives the bay as the elastic page does: 17.25 in and
+    // 9.625 in, not 17 and 10.
+    {"BEM_VLUG", " NO STIFFENING RING UNDER EXTERNAL PRESSURE", " Length between stiffenings ...... l      17.25 in"},
+    {"BEM_VLUG", " NO STIFFENING RING UNDER EXTERNAL PRESSURE", " Length between stiffenings ...... l      9.625 in",
+     2},
+    // The areas and v of the lengths page are the first pass's: its wall and
+    // b stand in the heading. BEM_CS S1: the pass ends at sA 0.4375 in,
+    // sA - c1 - c2 = 0.4375 - 0.05625 - 0.125 = 0.25625, b = sqrt((23.25 +
+    // 0.25625) 0.25625) = 2.4543 in (the data page's sA is the nominal
+    // 0.375). BEU_LOOSE S1 holds at its own 10 mm: sqrt((590 + 8) 8) = 69.17.
+    {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Effective lengths and areas, first pass at  sA 0.4375 in    b 2.4543 in", 2},
+    {"BEU_LOOSE", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Effective lengths and areas, first pass at  sA 10 mm        b 69.17 mm", 2},
+    // A nozzle weaker than the wall (SA-106 B at 17100 psi under SA-516 70 at
+    // 20000; in SI 117.9 under 137.9 N/mm2): the stress condition has no value
+    // and the page says that the sums of the terms decide.
+    {"NEP_DIV2", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     "   required \"-\": the nozzle or pad is weaker than the wall; the sums decide"},
+    {"BEU_LOOSE", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     "   required \"-\": the nozzle or pad is weaker than the wall; the sums decide"},
     // Saddles.
     {"BEM_CS", " HORIZONTAL VESSEL ON TWO SADDLES - ZICK ANALYSIS",
      " Angles:  alpha 114        deg     beta 120       deg    delta 80         deg"},
@@ -1179,34 +1237,41 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_CS",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A"}},
+          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
         {"BEM_DIV2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
           " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
-          " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A"}},
+          " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A",
+          " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
         {"BEM_DIV2_C2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
           " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
-          " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)"}},
+          " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)",
+          " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: saddles Zick (VIII-2 4.15)"}},
+          " ASME rules: saddles Zick (VIII-2 4.15)",
+          " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEM_C2",
          {" CODE BASIS ......... CODAP (design code 2)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-          " Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)"}},
+          " Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)",
+          " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEM_AD",
          {" CODE BASIS ......... AD 2000 (design code 3)",
           " Pressure parts: AD 2000 rules (B 1-B 13, S 3), K the yield strength, S 1.5",
-          " Saddles: Zick (ASME VIII-2 4.15)"}},
+          " Saddles: Zick (ASME VIII-2 4.15)",
+          " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEU_EN",
          {" CODE BASIS ......... EN (design code 4)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-          " ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A"}},
+          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
     };
     for (const Case& c : cases) {
         // Then, in every report, where the run's failures are listed.

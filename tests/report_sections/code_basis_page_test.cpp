@@ -28,14 +28,17 @@ const char* const kDiv1 = "ASME Section VIII, Division 1";
 const char* const kDiv2 = "ASME Section VIII, Division 2";
 const char* const kAsmeParts = "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress";
 const char* const kDiv2Rules = "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18";
+const char* const kStandards = "Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic";
+const char* const kSaddlesAndStandards =
+    "Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic";
 
 // Design codes 1 (both divisions), 2, 3 and 4; tubesheet rules 1 (the code's
 // analysis), 2 (TEMA only: no tubesheet among the ASME parts) and 0 (no bundle).
 const Case kCases[] = {
     {1, 1, 1, 1, 0, kDiv1, kAsmeParts,
-     "ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A", ""},
+     "ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A", ""},
     {1, 1, 2, 1, 0, kDiv1, kAsmeParts,
-     "ASME rules: bellows App. 26, saddles Zick, tube joints App. A", ""},
+     "ASME rules: bellows App. 26, tube joints App. A", ""},
     // No tube bundle: no tubesheets, joints or bellows.
     {1, 1, 0, 1, 0, kDiv1, kAsmeParts,
      "ASME rules: saddles Zick (VIII-2 4.15)", ""},
@@ -63,7 +66,7 @@ const Case kCases[] = {
      "Saddles: Zick (ASME VIII-2 4.15)", ""},
     // The division item does not apply outside design code 1.
     {4, 2, 1, 1, 0, "EN (design code 4)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-     "ASME rules: tubesheets UHX, bellows App. 26, saddles Zick, tube joints App. A", ""},
+     "ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A", ""},
 };
 
 TEST(CodeBasis, EachDesignCodeSaysWhichRulesSizeThePressureParts) {
@@ -73,8 +76,13 @@ TEST(CodeBasis, EachDesignCodeSaysWhichRulesSizeThePressureParts) {
         EXPECT_EQ(lines.parts, c.parts) << c.code;
         EXPECT_EQ(lines.other, c.other) << c.code << " rules " << c.rules;
         EXPECT_EQ(lines.allowables, c.allowables) << c.code << " division " << c.division;
+        // The other standards the pages cite; the saddles' rule on this line
+        // where the line of the parts of other rules does not name it.
+        const bool saddles_above = std::string(c.other).find("addles") != std::string::npos;
+        EXPECT_EQ(lines.standards, saddles_above ? kStandards : kSaddlesAndStandards) << c.code << " rules " << c.rules;
         // Each line stands in one line of the page from column 2.
-        for (const std::string& l : {lines.parts, lines.other, lines.allowables}) EXPECT_LE(l.size(), 77u) << l;
+        for (const std::string& l : {lines.parts, lines.other, lines.allowables, lines.standards})
+            EXPECT_LE(l.size(), 77u) << l;
     }
 }
 
@@ -100,7 +108,7 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     write_code_basis_page("DO ");
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_DN0084"});
     const CapturedPage& p = f.pages.front();
-    ASSERT_EQ(p.fields.size(), 4u);
+    ASSERT_EQ(p.fields.size(), 5u);
     EXPECT_EQ(f.named("B_DN0084", "code"), "ASME Section VIII, Division 2");
     EXPECT_EQ(f.named("B_DN0084", "allowables"), "Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)");
     f.expect_templates_match();

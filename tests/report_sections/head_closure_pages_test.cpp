@@ -197,8 +197,11 @@ TEST(FormedHeads, TwoHeadsWithoutExternalPressure) {
         for (int h = 0; h < 2; ++h) {
             const std::string name = name_of(5 + h);
             const auto& p = f.pages;
-            EXPECT_EQ(ClosureFixture::fields(p[3 * h]),
-                      framed({name, "Korbbogen"}, internal_fields(f, true)));
+            // Form 2, the semi-ellipsoidal head of the input, is designed
+            // as the Korbbogen form; its first page says so.
+            Fields internal = internal_fields(f, true);
+            internal.push_back("The input's 2:1 ellipsoidal head, designed as this form: R 0.8 Da, r 0.154 Da");
+            EXPECT_EQ(ClosureFixture::fields(p[3 * h]), framed({name, "Korbbogen"}, internal));
             EXPECT_EQ(ClosureFixture::fields(p[3 * h + 1]),
                       framed({name, "Korbbogen"}, test_fields(f, true)));
             EXPECT_EQ(ClosureFixture::fields(p[3 * h + 2]), framed({name}, dimension_fields(f)))

@@ -340,12 +340,13 @@ TEST(CylinderPages, CollapsePageShowsTheCheckWithItsVerdict) {
 TEST(CylinderPages, RingPageDashesMissingRingValues) {
     const StoredWordsCase cases[] = {  // fields 3 to 21
         // 15 psi, 7 in bays, one ring 0.5 x 3 in without a mean diameter and
-        // moment of inertia; a negative allowable stress is not shown.
+        // moment of inertia; a negative allowable stress is not shown. The
+        // bays print as the elastic page prints them (7.0 in).
         {1,
          {{96, 15.0f}, {99, 7.0f}, {104, 1.0f}, {74, 14.0f}, {171, 0.5f}, {172, 3.0f}, {179, 0.0f}, {185, 0.0f},
           {187, 1.5f}, {191, 2.25f}, {197, 45.0f}, {186, 160.4f}, {196, -1.0f}, {192, 1200.0f}, {193, 850.5f},
           {194, 3.2f}, {195, 2053.7f}, {173, 4.25f}},
-         {"15 psi", "7 in", "1", "14 in", "0.5 in", "3.0 in", "-", "-", "1.5 in2", "2.25 in3", "45 psi", "160.4 psi",
+         {"15 psi", "7.0 in", "1", "14.0 in", "0.5 in", "3.0 in", "-", "-", "1.5 in2", "2.25 in3", "45 psi", "160.4 psi",
           "-", "1200 psi", "850.5 psi", "3.2", "2053.7 psi", "160.4 psi", "4.25 in"}},  // s3 has no unit
         // 0.1 N/mm2, 600 mm bays, one ring 10 x 60 mm with its moment of
         // inertia and section modulus alone.

@@ -158,7 +158,7 @@ TEST(NozzleSection, VariantTextsByShape) {
         EXPECT_EQ(f.named("B_DN0035", "wall"), c.variant) << what;
         // Formula texts keep their widths (24, 14).
         ASSERT_NE(f.page("B_DN0020"), nullptr);
-        EXPECT_EQ(f.page("B_DN0020")->fields[9].size(), 24u) << what;
+        EXPECT_EQ(f.page("B_DN0020")->fields[11].size(), 24u) << what;
         EXPECT_EQ(f.page("B_DN0070")->fields[3].size(), 14u) << what;
     }
 }
