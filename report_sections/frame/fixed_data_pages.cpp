@@ -282,12 +282,10 @@ void fixed_rating_page(FramePage& page, std::string_view destination, std::int64
         conditions |= x.conditions;
     }
     page.bind("cases").text("W00L45", cases_text(cases, conditions));
-    // Why a MAWP is held to its design pressure: the analysis takes the
-    // parts that pressure designed as they were designed there.
+    // Why a MAWP is held to its design pressure: the shell expansion joint's
+    // stresses were checked there (only the shell side is held).
     std::string_view note = " ";
-    if (held[0] && held[1]) note = "(a) the head flange's W* and the shell joint are those of the design pressure";
-    else if (held[1]) note = "(a) the analysis takes the head flange's W* as designed at this pressure";
-    else if (held[0]) note = "(a) the shell expansion joint's stresses were checked at this pressure";
+    if (held[0] || held[1]) note = "(a) the shell expansion joint's stresses were checked at this pressure";
     page.bind("note").text("W00L78", note);
     page.show(destination, "B_MB0187");
 }

@@ -1,9 +1,10 @@
 // The MAWP of a fixed tubesheet holds when the exchanger is run at it: for
 // every shipped example that designs clean and rates its fixed tubesheets,
 // each tubesheet's MAWP on each side, run again with that side's design
-// pressure at the MAWP and the tubesheets given at the plates built, passes
-// every check of that tubesheet's analysis, and a little above it (the
-// rating's step, 0.1 % of the design pressure) one of them fails.
+// pressure at the MAWP, the tubesheets given at the plates built and the
+// body flanges as built, passes every check of that tubesheet's analysis,
+// and a little above it (the rating's step, 0.1 % of the design pressure)
+// one of them fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "built_flanges.h"
 #include "host_run.h"
 #include "report_lines.h"
 #include "common/input_items.h"
@@ -37,12 +39,14 @@ const std::set<long> kAnalysisChecks = {
 // channels and the tubes.
 const std::set<long> kSharedParts = {1, 2, 3, 38};
 
-// The example whose plates given as built do not make the exchanger the
-// design run built, so the property cannot be put to it: with its plates
-// given, its thick joint is designed to another spring rate (7432 kgf/mm
-// against the design run's 9365), and the shell at the joint fails (769) at
-// the design pressures.
-const std::set<std::string> kNotReproducedByGivenPlates = {"BEM_MTJ_IN"};
+// Examples with a thick expansion joint that the plates, flanges and joint
+// spring rates given as built do not rebuild: the run designs the joint
+// again with other elements (BEM_VLUG: one element where the design built
+// two; BEM_MTJ: the same spring rates, yet the tube side rated 0.196 against
+// the design's 0.18 kgf/mm2), so the exchanger run above the MAWP is not the
+// one rated. Their runs at the MAWP are still checked.
+const std::set<std::string> kThickJointRedesigned = {"BEM_MTJ",     "BEM_MTJ_FLAT", "BEM_MTJ_IN",
+                                                     "BEM_MTJ_OUT", "BEM_MTJ_UT",   "BEM_VLUG"};
 
 // A design run that added a shell expansion joint once the analysis without
 // one reached its thickness limit (a plate given never reaches it): the
@@ -171,6 +175,14 @@ std::vector<RatingPage> rating_pages(const std::vector<std::string>& report) {
     return pages;
 }
 
+// The shell expansion joint's spring rate the analysis took ("Joint
+// rigidity KJ ...... 66852 lbf/in"); 0 without a joint.
+double joint_rigidity(const std::vector<std::string>& report) {
+    for (const std::string& l : report)
+        if (l.rfind(" Joint rigidity KJ ....", 0) == 0) return leading_number(l.substr(l.find("KJ") + 2));
+    return 0.0;
+}
+
 // Whether the run changed a part the analysis takes as the design built it:
 // then the run is not the exchanger built, and what fails there says nothing
 // about the rating.
@@ -204,7 +216,6 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         if (design.status != 0) continue;  // not a clean design
         const std::vector<RatingPage> pages = rating_pages(design.report);
         if (pages.empty()) continue;  // no fixed tubesheet rated by its analysis
-        if (kNotReproducedByGivenPlates.count(name) != 0) continue;
         ++rated;
         const RatingPage& front = pages.front();
         const RatingPage& rear = pages.back();
@@ -214,9 +225,17 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         const double table[2][2] = {{mawp[10], mawp[123]}, {mawp[11], mawp[124]}};
         std::string given = with_item(with_item(input, in::kFrontTubesheetThickness, number(front.plate)),
                                       in::kRearTubesheetThickness, number(rear.plate));
+        // The body flanges as built: a run at another pressure would design
+        // its own (another bolt circle, gasket and W*).
+        for (const auto& [item, value] : built_flanges::items(design.results)) given = with_item(given, item, value);
         const auto has = [&](const char* line) {
             return std::find(design.report.begin(), design.report.end(), line) != design.report.end();
         };
+        // The shell expansion joint's spring rate as built: a joint the run
+        // designs again for plates given comes out stiffer or softer
+        // (BEM_BELLOWS: 86974 lbf/in against the design's 66852).
+        const double joint_rate = joint_rigidity(design.report);
+        if (joint_rate > 0.0) given = with_item(given, in::kJointSpringRate, number(joint_rate));
         if (has(kJointAddedLine)) {
             ASSERT_TRUE(has(kAddedBellowsLine)) << name << ": a joint of another kind was added";
             given = with_item(with_item(given, in::kExpansionJoint, std::to_string(kWithShellJoint)),
@@ -226,6 +245,11 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         // The plates given as built, at the design pressures: the design itself.
         const ExampleRun as_built = run_input(folder, "G", given);
         EXPECT_TRUE(analysis_failures(as_built.results).empty()) << name << ": the plates given fail at the design pressures";
+        if (kThickJointRedesigned.count(name) != 0) {
+            const std::vector<double> rebuilt = results_array(as_built.results, "ArMAWPDesignAll");
+            EXPECT_TRUE(rebuilt.size() < 125u || rebuilt[123] != mawp[123])
+                << name << ": the inputs given now rebuild its joint, so its run above the MAWP can be checked";
+        }
 
         for (int p = 0; p < 2; ++p) {
             const int item = p == 0 ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
@@ -243,6 +267,7 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
                 const ExampleRun at_run = run_input(folder, "A", with_item(given, item, number(at * to_input)));
                 EXPECT_FALSE(tubesheet_fails(at_run, s, other < at))
                     << name << ": tubesheet " << 11 + s << " fails at its MAWP " << at << " (side " << p + 1 << ")";
+                if (kThickJointRedesigned.count(name) != 0) continue;
                 const ExampleRun above_run = run_input(folder, "B", with_item(given, item, number(above * to_input)));
                 if (parts_redesigned(design, above_run)) continue;
                 ++checked_above;
@@ -252,8 +277,10 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         }
     }
     // The examples of fixed tubesheets that design clean.
-    EXPECT_GE(rated, 29);
-    EXPECT_GE(checked_above, 14);
+    EXPECT_GE(rated, 30);
+    // The sides a run a little above the MAWP is put to: the tube sides of
+    // tubesheets loaded by their head flange among them.
+    EXPECT_GE(checked_above, 22);
 }
 
 }  // namespace fixed_tubesheet_mawp_property

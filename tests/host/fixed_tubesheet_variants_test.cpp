@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/built_flanges.h"
 #include "host/host_run.h"
 #include "host/report_lines.h"
 #include "test_support.h"
@@ -68,6 +69,10 @@ std::vector<std::string> starting(const std::vector<std::string>& lines, const s
 // psi (the search's step, 0.1 % of 150 psi). New and cold at the 70 F
 // allowable, 20000 / 20000 x 152.57 = 152.6 psi. (The thickness excess had
 // given 217.1 psi, at which the analysis of the same plate fails 876.)
+// The tube side is rated with the head flange's W* the flange built carries
+// at each trial pressure (below): case 1, Pt with its W* alone, loads the
+// shell at the joint in proportion to Pt and ends the rating at 938.76 psi
+// (corroded), far above the flange's own 241.8 psi, which holds the side.
 TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     TempFolder folder;
     const std::vector<std::string> designed = variant_report("BEM_CLAD", {}, folder, "DESIGNED");
@@ -78,10 +83,10 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   152.6#      70    20000   152.6#");
-    EXPECT_TRUE(has(designed, " MAWP, corroded, design temp. . 152.57 psi              240 psi"));
-    EXPECT_TRUE(has(designed, " A check fails at ............. 152.67 psi              -"));
-    EXPECT_TRUE(has(designed, " Governing check .............. tube buckling           design pressure (a)"));
-    EXPECT_TRUE(has(designed, " Its load case ................ 6, uncorroded           -"));
+    EXPECT_TRUE(has(designed, " MAWP, corroded, design temp. . 152.57 psi              938.76 psi"));
+    EXPECT_TRUE(has(designed, " A check fails at ............. 152.67 psi              938.93 psi"));
+    EXPECT_TRUE(has(designed, " Governing check .............. tube buckling           shell at the joint"));
+    EXPECT_TRUE(has(designed, " Its load case ................ 6, uncorroded           1, corroded"));
     for (const char* prefix : {" Front tubesheet          S", " Front tubesheet          T", " Rear tubesheet           S",
                                " Rear tubesheet           T"}) {
         const std::vector<std::string> d = starting(designed, prefix), g = starting(given, prefix);
@@ -89,6 +94,29 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
         ASSERT_FALSE(g.empty()) << prefix;
         EXPECT_EQ(d[0], g[0]) << prefix;
     }
+}
+
+// The head flange's loads W* as the flange built carries them at another
+// tube-side pressure, which the rating of the tube side takes: BEM_CS run
+// with its plates (3.5 in) and its channel flanges given as built (28.83 in
+// OD, 36 bolts on 26.625 in, gasket 25.09 x 0.59 in) at Pt 300 psi in place
+// of 240, so no flange is designed again for the higher pressure. The operating
+// bolt load is the pressure's end force plus the gasket's operating force,
+// both in proportion to the pressure: 130154 x 300 / 240 = 162692.5 lbf
+// (cases 1, 3, 4); the seating force does not depend on the pressure:
+// 329616 lbf in cases 5 to 8 at either pressure.
+TEST(FixedTubesheetVariants, HeadFlangeLoadFollowsTheTubeSidePressure) {
+    TempFolder folder;
+    const std::vector<std::string> designed = variant_report("BEM_CS", {}, folder, "DESIGNED");
+    EXPECT_TRUE(has(designed, "   1       0         240           0           0           0      130154"));
+    EXPECT_TRUE(has(designed, "   5       0         240      0.1397           0           0      329616"));
+    std::vector<std::pair<int, std::string>> built = built_flanges::items(read_file(folder.file("DESIGNED.ZTR")));
+    ASSERT_EQ(built.size(), 14u);  // flanges 17 and 18, seven dimensions each
+    for (const int plate : {1032, 1082}) built.emplace_back(plate, "3.5");
+    built.emplace_back(8, "300");
+    const std::vector<std::string> raised = variant_report("BEM_CS", built, folder, "RAISED");
+    EXPECT_TRUE(has(raised, "   1       0         300           0           0           0      162692"));
+    EXPECT_TRUE(has(raised, "   5       0         300      0.1397           0           0      329616"));
 }
 
 // BEM_FACE with its former 1.5 in front tubesheet under a 1/2 in face recess

@@ -1,7 +1,8 @@
 // The MAWP of each side of a U-tube tubesheet holds when the exchanger is run
 // at it: every shipped U-tube example that designs clean is run again with
-// that side's design pressure at the tubesheet's MAWP and the tubesheet given
-// at the thickness the design built, and no check of the tubesheet analysis
+// that side's design pressure at the tubesheet's MAWP, the tubesheet given
+// at the thickness the design built and the body flanges as built (their
+// gasket, bolting and rings), and no check of the tubesheet analysis
 // fails (bending, shear, shell, channel, the design pressure above the MAWP);
 // a little above the MAWP one of them fails. A design run given the plate it
 // built itself ends as the designed run does, and each U-tube page prints the
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/built_flanges.h"
 #include "host/host_run.h"
 #include "host/report_lines.h"
 #include "test_support.h"
@@ -124,13 +126,6 @@ std::vector<std::string> utube_examples() {
     return names;
 }
 
-// Example sides whose run at the MAWP is another exchanger: its body flanges,
-// designed for the higher pressure, come out with a gasket 2 mm larger
-// (646 -> 648 mm, 633 -> 635 mm), which the plate built is not rated with.
-const std::set<std::pair<std::string, int>> kFlangesRedesigned = {
-    {"BEU_API", 1}, {"BEU_API", 2}, {"BEU_CS", 1},  {"BEU_CS", 2}, {"BEU_DIV2", 1},
-    {"BEU_DIV2", 2}, {"BEU_EN", 1},  {"BEU_EN", 2}, {"BEU_WELD_DIV2", 2}};
-
 // Relative step above the MAWP that reaches past the search's bracket
 // (its width is 1e-4 of the design pressure).
 constexpr double kAbove = 5.0e-4;
@@ -155,15 +150,17 @@ TEST(UtubeTubesheetMawp, HoldsAtTheMawpAndFailsAbove) {
             const double mawp = element(design.results, "ArMAWPDesignAll", slot);
             ASSERT_GT(mawp, 0.0);
             ++rated;
+            // Without the flanges given, a run at a MAWP above the design
+            // pressure designs flanges of its own (BEU_CS: a gasket of 648
+            // mm for the 646 mm built) and rates another exchanger.
             auto at = [&](double p, const std::string& as) {
-                return run_text(with_items(text, {{1032, number(plate)}, {item, number(p * unit)}}), folder, as);
+                std::vector<std::pair<int, std::string>> items = built_flanges::items(design.results);
+                items.emplace_back(1032, number(plate));
+                items.emplace_back(item, number(p * unit));
+                return run_text(with_items(text, items), folder, as);
             };
             const UtubeRun held = at(mawp, "held");
             const UtubeRun above = at(mawp * (1.0 + kAbove), "above");
-            if (kFlangesRedesigned.count({name, side})) {
-                EXPECT_NE(gasket_line(held.report), gasket_line(design.report));
-                continue;
-            }
             EXPECT_EQ(gasket_line(held.report), gasket_line(design.report));
             EXPECT_EQ(findings(held.results, kTubesheetFindings), std::set<int>{});
             EXPECT_FALSE(findings(above.results, kTubesheetFindings).empty());

@@ -44,10 +44,9 @@ protected:
 // required wall with its allowances), below the head cylinders' 278.3 and
 // the tubesheet's 392.6. The tubesheet flanges' welded type allows p di up
 // to 10000 bar mm = 5710.15 lbf/in, 5710.15 / 23.6125 = 241.8 psi (the
-// flange page's failed "di x p" check, 5903 > 5710). The tube side's lowest
-// MAWP is the tubesheets' 240 psi, though: the analysis takes the flange's
-// load W* as designed at the 240 psi design pressure, so their tube-side
-// rating holds to it.
+// flange page's failed "di x p" check, 5903 > 5710), the tube side's lowest:
+// the tubesheets are rated with the flange's load W* in proportion to the
+// tube-side pressure and hold 879.8 psi (the shell at the joint in case 1).
 TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
     run("BEM_CS");
     EXPECT_NEAR(MAWP_TABLE(1, kDesignMawp), 278.3f, 0.2f);
@@ -56,8 +55,8 @@ TEST_F(WallMawpExamples, BemShellHeadsAndOpenings) {
     EXPECT_NEAR(MAWP_TABLE(61, kDesignMawp), 276.5f, 0.5f);
     EXPECT_NEAR(MAWP_TABLE(63, kDesignMawp), 276.5f, 0.5f);
     EXPECT_NEAR(MAWP_TABLE(comp::kFrontTubesheetFlange, kDesignMawp), 241.8f, 0.1f);
-    EXPECT_NEAR(MAWP_TABLE(124, kDesignMawp), 240.0f, 0.01f);  // the front tubesheet's tube-side row
-    EXPECT_NEAR(side_minima().tube_design, 240.0f, 0.01f);
+    EXPECT_NEAR(MAWP_TABLE(124, kDesignMawp), 879.83f, 0.01f);  // the front tubesheet's tube-side row
+    EXPECT_NEAR(side_minima().tube_design, 241.8f, 0.1f);
 }
 
 // BEU_CS (N/mm2 on the pages, bar for the host) as it shipped before its

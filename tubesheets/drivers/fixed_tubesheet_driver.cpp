@@ -702,19 +702,28 @@ void store_mawp(int side) { store_mawp(side, S.cases); }
 // analysis takes its design pressure from.
 float& side_pressure(int p) { return p == 1 ? SS_DIFFERENTIAL_PRESSURE() : TS_DIFFERENTIAL_PRESSURE(); }
 
-// The highest pressure side p of tubesheet `side` is rated to. The analysis
-// takes the loads of the parts designed at the design pressure as they were
-// designed there: the operating and seating loads W* of the head flange that
-// the tube-side pressure designed, and the spring rate of a shell expansion
-// joint that the shell-side pressure designed. A side with such a part is
-// rated up to its design pressure, which caps its MAWP; any other to
-// kRatingCap times it.
-double rating_cap(int side, int p) {
+// The highest pressure side p of tubesheet `side` is rated to: kRatingCap
+// times its design pressure, but the shell side of an exchanger with a shell
+// expansion joint, whose stresses were checked at the shell-side design
+// pressure, up to that pressure only (its MAWP is capped there).
+double rating_cap(int p) {
     const double design = side_pressure(p);
-    const bool flange_load = S.flange[side - 1].load_max > 0.0f || S.main_args[side - 1].flange_load > 0.0f;
-    if (p == 2 && flange_load) return design;
     if (p == 1 && shell_joint_present()) return design;
     return kRatingCap * design;
+}
+
+// The head flange's loads W* at tube-side pressure `trial`, for the flange as
+// built (its gasket and bolting kept): the operating bolt load is the sum of
+// the pressure's end force and the gasket's operating force, each in
+// proportion to the pressure, so it takes the design's load times trial over
+// design; the seating force does not depend on the pressure. A load given as
+// input is taken as given.
+void head_flange_loads_at(int side, double scale, UhxArguments& a) {
+    const Flange& f = S.flange[side - 1];
+    const float operating = static_cast<float>(f.load_bolt * scale);
+    TSR_FLG_LOAD_OPER(side) = operating;
+    TSR_FLG_LOAD_GASKET(side) = f.load_seating;
+    a.flange_load = positive_or(RAW_INPUT(in::kTubesheetFlangeOperatingLoad), std::max(operating, f.load_seating));
 }
 
 // The largest pressure of side p at which the analysis of tubesheet `side`,
@@ -733,12 +742,11 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         FLANGE_INPUT_BLOCK = S.layout_copy;
         clear_record();
         CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
-        TSR_FLG_LOAD_OPER(side) = S.flange[side - 1].load_bolt;
-        TSR_FLG_LOAD_GASKET(side) = S.flange[side - 1].load_seating;
         // No search of the allowable differential expansion: the checks are
         // those of the exchanger's own expansion.
         ZARR17(slot::kSideExtra) = 0.0f;
         UhxArguments a = S.main_args[side - 1];
+        head_flange_loads_at(side, p == 2 ? trial / design : 1.0, a);
         a.user_thk = plate;
         a.extra_run = 0;
         {
@@ -810,7 +818,7 @@ void rate_fixed_tubesheets() {
             } else {
                 state.restore();
                 if (!(side_pressure(p) > 0.0f)) continue;
-                r = rate_side(side, p, plate, c.q[p][1], rating_cap(side, p), state);
+                r = rate_side(side, p, plate, c.q[p][1], rating_cap(p), state);
             }
             c.q[p][1] = r.mawp;
             c.q[p][2] = new_and_cold_pressure(r.mawp, c.s[p][1], c.s[p][2]);

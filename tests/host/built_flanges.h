@@ -1,0 +1,83 @@
+// The body flanges a design run built, as the input items that give them:
+// a run given them checks those flanges (their gasket, bolting and ring as
+// built) rather than designing new ones for its own pressures, so a run at
+// another pressure analyses the same exchanger.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace built_flanges {
+
+// Values of a results-file array ("ArFlgOD,0,7" then one value a line; a
+// blank value reads 0).
+inline std::vector<double> results_array(const std::string& results, const std::string& key) {
+    std::vector<double> values;
+    const std::string head = "\n" + key + ",0,";
+    std::size_t at = results.find(head);
+    if (at == std::string::npos) return values;
+    const int count = std::atoi(results.c_str() + at + head.size());
+    at = results.find('\n', at + 1);
+    for (int i = 0; i < count && at != std::string::npos; ++i) {
+        const std::size_t next = results.find('\n', at + 1);
+        const std::string field = results.substr(at + 1, next - at - 1);
+        values.push_back(field.find_first_of("0123456789") == std::string::npos ? 0.0 : std::atof(field.c_str()));
+        at = next;
+    }
+    return values;
+}
+
+inline std::string number(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6f", v);
+    return buffer;
+}
+
+// The input items of the designed body flanges of a design run's results.
+// The results list the flanges by position (front cover, front tubesheet,
+// front shell, rear shell, rear tubesheet, rear cover, shell cover); the
+// input by column (1 front cover, 2 front tubesheet, 3 front shell, 4 rear
+// shell, 5 shell cover, 6 rear tubesheet, 7 rear cover), each dimension in a
+// block of ten items whose column k is its base + k. A standard flange
+// (taken from its standard by its class) and an absent one give nothing.
+inline std::vector<std::pair<int, std::string>> items(const std::string& results) {
+    constexpr int kColumnOfPosition[7] = {1, 2, 3, 4, 6, 7, 5};
+    constexpr int kDesignedFlange = 1;  // ArFlgDesStd: 1 designed, 2 standard
+    // Item bases of the flange's own dimensions and of its joint's bolting
+    // and gasket.
+    constexpr int kOutsideDiameter = 3174, kRingThickness = 3194, kBoltCircle = 3204, kHubLength = 3224,
+                  kHubSlope = 3234, kBoltCount = 3244, kBoltDiameter = 3254, kGasketOutsideDiameter = 3264,
+                  kGasketWidth = 3274, kGasketThickness = 3284;
+    const bool german = results.find("\nArFlgHubLenhA-AD,") != std::string::npos;
+    const struct {
+        const char* key;
+        int base;
+    } dimensions[] = {
+        {"ArFlgOD", kOutsideDiameter},
+        {"ArFlgActTks", kRingThickness},
+        {"ArFlgBoltCir", kBoltCircle},
+        {german ? "ArFlgHubLenhA-AD" : "ArFlgHubLen", kHubLength},
+        {german ? "ArFlgHubSF-AD" : "ArFlgHubSl", kHubSlope},
+        {"ArFlgBoltNum", kBoltCount},
+        {"ArFlgBoltDia", kBoltDiameter},
+        {"ArFlgGaskOD", kGasketOutsideDiameter},
+        {"ArFlgGaskWidth", kGasketWidth},
+        {"ArFlgGaskTks", kGasketThickness},
+    };
+    const std::vector<double> standard = results_array(results, "ArFlgDesStd");
+    std::vector<std::pair<int, std::string>> given;
+    for (std::size_t p = 0; p < standard.size() && p < 7; ++p) {
+        if (static_cast<int>(standard[p]) != kDesignedFlange) continue;
+        const int k = kColumnOfPosition[p];
+        for (const auto& d : dimensions) {
+            const std::vector<double> values = results_array(results, d.key);
+            if (p < values.size() && values[p] > 0.0) given.emplace_back(d.base + k, number(values[p]));
+        }
+    }
+    return given;
+}
+
+}  // namespace built_flanges
