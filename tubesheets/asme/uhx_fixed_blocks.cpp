@@ -1,5 +1,8 @@
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 
+#include <type_traits>
+
+#include "common/copy_changed.h"
 #include "common/run_reset.h"
 #include "tubesheets/asme/uhx_fixed_outcome.h"
 
@@ -51,10 +54,13 @@ void uhx_clear_side_results(std::int64_t side) {
     }
 }
 
+// Both copies write only the stretches that changed: a pass changes few of
+// the tables between one copy and the next.
 void uhx_save_results() {
-    for (int n = 0; n < kUhxSavedTables; ++n) UHX_RESULT_SAVE.tables[n] = UHX_RESULT_TABLES.tables[n];
+    static_assert(std::is_trivially_copyable_v<UhxCaseTable>);
+    copy_changed(UHX_RESULT_SAVE.tables, UHX_RESULT_TABLES.tables, sizeof(UhxCaseTable) * kUhxSavedTables);
 }
 
 void uhx_restore_results() {
-    for (int n = 0; n < kUhxSavedTables; ++n) UHX_RESULT_TABLES.tables[n] = UHX_RESULT_SAVE.tables[n];
+    copy_changed(UHX_RESULT_TABLES.tables, UHX_RESULT_SAVE.tables, sizeof(UhxCaseTable) * kUhxSavedTables);
 }

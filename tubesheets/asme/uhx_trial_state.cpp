@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "common/component_master.h"
+#include "common/copy_changed.h"
 #include "common/component_store.h"
 #include "common/conical_channel_results.h"
 #include "common/flange_input.h"
@@ -81,7 +82,7 @@ void UhxFixedState::restore() const {
     if (bytes_.empty()) return;
     std::size_t at = 0;
     for (const Region& r : regions()) {
-        std::memcpy(r.at, bytes_.data() + at, r.size);
+        copy_changed(r.at, bytes_.data() + at, r.size);
         at += r.size;
     }
 }
