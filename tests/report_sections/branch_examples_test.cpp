@@ -224,7 +224,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                        Pe = -9.25 psi ", 1},
           {"   eq. 4.18.221 = (278.8     + 420       ) / 2             T'R = 349.4 F ", 1},
           {"   = (420       + 349.4     ) / 2                       T's,m = 384.7 F ", 1},
-          {"   = (140       + 349.4     ) / 2                       T'c,m = - ", 1},
+          {"   = (140       + 349.4     ) / 2                       T'c,m = 244.7 F", 1},  // (140 + 349.4)/2
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
         {"BEM_DBL4",
          {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},
