@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -282,6 +283,52 @@ void shell_membrane_pages(FramePage& page) {
     page.show(W.destination.view(), "B_MA0033");
 }
 
+// The substitution of the shell bending stress: ks, Pe, Q1 and Q2 those the
+// stress was formed with (a repeat of the case by the elastic-plastic step
+// keeps its own in the record, the stress of the pass before, whose case
+// table holds them), Ps that of the case; with the radial-expansion terms
+// the pressure term takes as**2 / (Es ts) P*s too.
+void shell_bending_operands(FramePage& page) {
+    const std::int64_t row = whole_number(W.governing_row);
+    const bool tabled = row >= 1 && row <= kFxCaseRows;
+    const auto table = [&](int n, float record) {
+        const float v = tabled ? UHX_RESULT(n, W.column, W.side, row, W.result_set) : 0.0f;
+        return tabled && UHX_RESULT(uxt::kKsOfShellStress, W.column, W.side, row, W.result_set) != 0.0f ? v : record;
+    };
+    const float ks = table(uxt::kKsOfShellStress, w(uxr::kKsSmall)), pe = table(uxt::kPeOfShellStress, w(uxr::kPe));
+    const float q1 = table(uxt::kQ1OfShellStress, w(uxr::kQ1)), q2 = table(uxt::kQ2OfShellStress, w(uxr::kQ2));
+    const float ps = tabled ? UHX_RESULT(uxt::kShellPressure, W.column, W.side, row, W.result_set) : UHX_CASE_STORE.gov_ps;
+    const float ts = w(uxr::kShellThk), beta = w(uxr::kBetaS), ao = w(uxr::kAo), h = w(uxr::kH);
+    // An operand and the blank after it; `bare`, none (before "**" or ")").
+    auto op = [](std::string_view code, float v) { return substitution_operand(code, v, 1); };
+    auto bare = [](std::string_view code, float v) { return substitution_operand(code, v, 0); };
+    std::string first = "  = 6 x " + op("E00L0000", ks) + "/ " + bare("E00L8200", ts) + "**2 x [" + op("E00L4400", beta) + "x ";
+    std::string second = " ";
+    if (W.radial_option == 2 && W.config_letter.view() != "d") {
+        first += "(" + op("E00L7700", w(uxr::kDeltaS)) + "x " + bare("E00L1300", ps);
+        second = "    + " + bare("E00L8200", w(uxr::kAs)) + "**2 / (" + op("E00L0000", w(uxr::kEs)) + "x " +
+                 bare("E00L8200", ts) + ") x " + bare("E00L1300", w(uxr::kPStarS)) + ")";
+    } else {
+        first += op("E00L7700", w(uxr::kDeltaS)) + "x " + bare("E00L1300", ps);
+    }
+    page.bind("subst").text("W00L79", first);
+    page.text("W00L79", second);
+    page.bind("nu*").value("E00L8800", w(uxr::kNuStar));
+    page.bind("E*").value("E00L0000", printed_modulus(w(uxr::kEStar)));
+    page.bind("ao").value("E00L8200", ao);
+    page.bind("h").value("E00L8200", h);
+    page.value("E00L8200", h);
+    page.bind("betas").value("E00L4400", beta);
+    page.bind("Pe").value("E00L2300", pe);
+    page.bind("Zv").value("E00L8800", w(uxr::kZv));
+    page.bind("Zm").value("E00L8800", w(uxr::kZm));
+    page.bind("Q1").value("E00L8800", q1);
+    page.bind("Zm").value("E00L8800", w(uxr::kZm));
+    // Q2 to the decimal of its result line.
+    page.bind("Q2").value("E00L1100", q2);
+    page.bind("ao").value("E00L8200", ao);
+}
+
 // Shell membrane, bending and total stress against its allowable.
 void shell_total_page(FramePage& page) {
     fx_page_step();
@@ -292,6 +339,7 @@ void shell_total_page(FramePage& page) {
     page.bind("sigma-sm").value_unit("E00A0200", w(uxr::kSigmaSm), "D00L48");
     reduced_diameter_rows(page);
     page.bind("formula-b").text("W00L56", W.shell_pressure_text.view());
+    shell_bending_operands(page);
     page.bind("sigma-sb").value_unit("E00A0200", w(uxr::kSigmaSb), "D00L48");
     const CheckOutcome check = total_against_allowable(page, total, allowable.value, W.shell_allowable_text.view(),
                                                        kShellOverLimit, kShellOverDesignAllowable);

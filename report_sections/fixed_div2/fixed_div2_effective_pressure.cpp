@@ -18,7 +18,6 @@
 #include "common/vocabularies.h"
 #include "common/vocabulary_layouts.h"
 #include "common/whole_number.h"
-#include "report/field_formatter.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -177,18 +176,6 @@ void expansion_page() {
     count_page();
 }
 
-// An operand of a substitution composed as one text: the field text of
-// `code`, its blanks trimmed, padded to `width` (the column of the next
-// operator).
-std::string operand(std::string_view code, float v, std::size_t width) {
-    std::string text = format_report_real(code, v, report_unit_mode(), 0);
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    if (text.size() < width) text.resize(width, ' ');
-    else if (width > 0) text += ' ';
-    return text;
-}
-
 // The rotation coefficients of one side: omega and omega* (the channel's
 // omega* takes rho-s too). A gasketed side has no k, beta, delta or omega
 // of its own: its page says so, omega is "-" (not applicable), and omega*,
@@ -206,9 +193,9 @@ void rotation(FramePage& page, const std::string& side, float rho, float k, floa
         page.text("W00L01", " ");
         page.bind(omega_name).dash();
     } else {
-        page.text("W00L79", "  = " + operand(kRatioCode, rho, 10) + "x " + operand("E00L0000", k, 11) + "x " +
-                                operand("E00L4400", beta, 10) + "x " + operand("E00L7700", delta, 0));
-        page.text("W00L79", "    x (1 + " + operand("E00L8200", h, 11) + "x " + operand("E00L4400", beta, 0) + ")");
+        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
+                                substitution_operand("E00L4400", beta, 10) + "x " + substitution_operand("E00L7700", delta, 0));
+        page.text("W00L79", "    x (1 + " + substitution_operand("E00L8200", h, 11) + "x " + substitution_operand("E00L4400", beta, 0) + ")");
         page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     }
     length(page.bind("ao"), ao);

@@ -110,6 +110,15 @@ std::string formula_text(std::string_view formula, std::string_view equation_key
     return text;
 }
 
+std::string substitution_operand(std::string_view code, float v, std::size_t width) {
+    std::string text = format_report_real(code, v, report_unit_mode(), 0);
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (text.size() < width) text.resize(width, ' ');
+    else if (width > 0) text += ' ';
+    return text;
+}
+
 const char* FramePage::control() {
     const char* c = started_ ? "6" : "5";
     started_ = true;

@@ -87,6 +87,11 @@ void frame_case_message(std::int64_t component, std::int64_t number, std::int64_
 // output on, its equation key ("EQUATION00481"), blank-padded to the width.
 std::string formula_text(std::string_view formula, std::string_view equation_key, std::int64_t width);
 
+// An operand of a substitution line composed as one text: the field text
+// of real item `code` in the report's units, its blanks trimmed, padded to
+// `width` (where the next operator stands), one blank after it at least.
+std::string substitution_operand(std::string_view code, float v, std::size_t width);
+
 // A thermal expansion coefficient, stored per degree, in one field as
 // millionths with its unit: "7.1 x1E-6/F" (per C in SI and metric runs).
 class FramePage;

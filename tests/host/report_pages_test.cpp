@@ -814,7 +814,15 @@ const Field kFields[] = {
     // The shell's SPS,s as the page states the rule: 3 S = 3 x 17100 = 51300
     // psi, 2 Sy counting only where the material's notes allow it (SA-106 B
     // carries none in the shipped set).
-    {"BEM_CS", " SHELL STRESSES", "   1.5 S in the design cases; SPS,s = 3 S, or 2 Sy where larger and allowed by"},
+    {"BEM_CS", " SHELL STRESSES", "   1.5 S in design cases; SPS,s = 3 S, or 2 Sy where larger and the material's"},
+    // sigma s,b from its operands: 6 x 166933 / 0.375**2 = 7122475; [0.6107
+    // x 0.0000108 x 150 + 6 (1 - 0.3449**2) / 8384000 x (11.4063 / 3.5)**3
+    // x (1 + 3.5 x 0.6107 / 2) x (1028.27 (0.1486 + 0.6317 x -0.0792) + 2 x
+    // 0.6317 x -3320.5 / 11.4063**2)] = 0.00098933 + 6.3052E-7 x 34.613 x
+    // 2.0687 x 69.112 = 0.0041096; x 7122475 = 29270, printed 29285 (delta-s
+    // 0.0000108 to its last digit moves it by 33).
+    {"BEM_CS", " SHELL STRESSES", "   = 6 x 166933 / 0.375**2 x [0.6107 x 0.0000108 x 150"},
+    {"BEM_CS", " SHELL STRESSES", "     x -0.0792   ) + 2 x 0.6317    x -3320.5   / 11.4063   **2)]"},
     {"BEM_CS", " SHELL STRESSES", " |sigma s| .................... 44471 psi       <=  allowable 51300 psi"},
     // The joint's properties at the one temperature the page names, the
     // tubesheet's design temperature 400 F: SA-266 Cl. 2 Sy 30.8 ksi (Table

@@ -206,11 +206,20 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
         // 2345.4 + 10000.4 = 12345.8 within 1.5 S = 25650 (case 2, no
         // elastic-plastic reduction). The lines of every case of both
         // conditions: dashes, the analysis left no shell stress of a case.
+        // The bending stress's substitution, its operands in their places
+        // (ks, ts, betas, deltas, Ps on the first line; nu*, E*, ao, h, h,
+        // betas, Pe, Zv, Zm, Q1, Zm, Q2, ao after it), each to its code's
+        // decimals in the unit system (SI lengths two decimals, Pe three; Q2
+        // one, as its result line).
         {"B_MA0150",
-         {"-2345 psi", "", "", "betas*deltas*Ps", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "<=", "25650 psi",
-          "", "", "-", "-", "", "-", "", "-", "-", "", "-", "", "", ""},
-         {"-2345.4 N/mm2", "", "", "betas*deltas*Ps", "10000.4 N/mm2", "12345.8 N/mm2", "1.5*S", "12345.8 N/mm2",
-          "<=", "25650 N/mm2", "", "", "-", "-", "", "-", "", "-", "-", "", "-", "", "", ""}},
+         {"-2345 psi", "", "", "betas*deltas*Ps", "= 6 x 166933 / 0.375**2 x [0.6107 x 0.0000108 x 150", "",
+          "0.3449", "8384000", "11.4063", "3.5", "3.5", "0.6107", "123.46", "0.1486", "0.6317", "-0.0792", "0.6317",
+          "-3320.5", "11.4063", "10000 psi", "12346 psi", "1.5*S", "12346 psi", "<=", "25650 psi", "", "", "-", "-",
+          "", "-", "", "-", "-", "", "-", "", "", ""},
+         {"-2345.4 N/mm2", "", "", "betas*deltas*Ps", "= 6 x 166933 / 0.38**2 x [0.6107 x 0.0000108 x 150", "",
+          "0.3449", "8384000", "11.41", "3.5", "3.5", "0.6107", "123.456", "0.1486", "0.6317", "-0.0792", "0.6317",
+          "-3320.5", "11.41", "10000.4 N/mm2", "12345.8 N/mm2", "1.5*S", "12345.8 N/mm2", "<=", "25650 N/mm2", "",
+          "", "-", "-", "", "-", "", "-", "-", "", "-", "", "", ""}},
         // 1500.2 + 8000.7 = 9500.9 within 30000.
         {"B_MA0041",
          {"1500 psi", "-8001 psi", "9501 psi", "1.5*S", "9501 psi", "<=", "30000 psi", "", "", "", ""},
@@ -240,7 +249,15 @@ TEST(FixedDiv1JointShell, FieldsInUsAndSiUnits) {
              {uxr::kFtMax, 1.5f},           {uxr::kCt, 123456.7f},       {uxr::kZwTerm, 0.1234f},
              {uxr::kZdTerm, 2.5f},          {uxr::kW1, -0.0123f},        {uxr::kW2, 0.0456f},
              {uxr::kWMax, 0.0456f},         {uxr::kEndFixityUsed, 0.8f}, {uxr::kTubeSpanUsed, 36.0f},
-             {uxr::kBucklingLength, 28.8f}});
+             {uxr::kBucklingLength, 28.8f}, {uxr::kKsSmall, 166933.0f},  {uxr::kShellThk, 0.375f},
+             {uxr::kBetaS, 0.6107f},        {uxr::kDeltaS, 0.0000108f},  {uxr::kNuStar, 0.3449f},
+             {uxr::kEStar, 8384000.0f},     {uxr::kAo, 11.4063f},        {uxr::kH, 3.5f},
+             {uxr::kZv, 0.1486f},           {uxr::kZm, 0.6317f},         {uxr::kQ1, -0.0792f},
+             {uxr::kQ2, -3320.49f}});
+        // The governing case's shell-side pressure, in its case table.
+        for (int c = 1; c <= 4; ++c)
+            for (int side = 1; side <= 2; ++side)
+                for (int set = 1; set <= 2; ++set) UHX_RESULT(uxt::kShellPressure, c, side, 2, set) = 150.0f;
         RAW_INPUT(1054) = 1;
         RAW_INPUT(1719) = 2;
         TUBE_JOINT_DATA(tjd::kJointType) = 4;
@@ -401,12 +418,14 @@ TEST(FixedDiv1JointShell, ShellAndChannelAllowables) {
                                      {uxr::kFactC, c.factor}, {uxr::kChannelLabel, c.term}});
         B_FXTSR1("DO ", 11, 0);
         const Strings shell = f.fields("B_MA0150"), channel = f.fields("B_MA0041");
-        ASSERT_EQ(shell.size(), 24u);  // then the pass note and the legend
+        // 15 fields of the bending stress's substitution after its pressure
+        // term; then the pass note and the legend.
+        ASSERT_EQ(shell.size(), 39u);
         ASSERT_EQ(channel.size(), 11u);
         const std::string what = std::to_string(c.load_case) + " " + std::to_string(c.factor) + " " +
                                  std::to_string(c.term);
-        EXPECT_EQ(shell[6], c.shell_text) << what;
-        EXPECT_EQ(shell[9], c.shell_value) << what;
+        EXPECT_EQ(shell[21], c.shell_text) << what;
+        EXPECT_EQ(shell[24], c.shell_value) << what;
         EXPECT_EQ(channel[3], c.channel_text) << what;
         EXPECT_EQ(channel[6], c.channel_value) << what;
         EXPECT_EQ(FIXED_DIV1_WORDS.shell_allowable_text.trimmed(), c.shell_text) << what;
@@ -438,15 +457,15 @@ TEST(FixedDiv1JointShell, Markers) {
         {"membrane beyond", "B_MA0033", 13, 2, {{uxr::kSigmaSm, -1700.5f}, {uxr::kSigmaSmAll, 1700}}, 34},
         {"membrane at", "B_MA0033", 13, 2, {{uxr::kSigmaSm, 1700}, {uxr::kSigmaSmAll, 1700}}, 0},
         // Shell total: the design allowable in cases 1-3, SPS,s above.
-        {"shell, case 3 beyond 1.5 S", "B_MA0150", 12, 3,
+        {"shell, case 3 beyond 1.5 S", "B_MA0150", 27, 3,
          {{uxr::kSigmaS, 2000}, {uxr::kSigmaSAll, 1999}, {uxr::kFactS, 1}, {uxr::kSpsS, 5000}}, 12},
-        {"shell, case 3 within", "B_MA0150", 12, 3,
+        {"shell, case 3 within", "B_MA0150", 27, 3,
          {{uxr::kSigmaS, 1999}, {uxr::kSigmaSAll, 1999}, {uxr::kFactS, 1}, {uxr::kSpsS, 5000}}, 0},
-        {"shell, case 2 reduced: beyond SPS", "B_MA0150", 12, 2,
+        {"shell, case 2 reduced: beyond SPS", "B_MA0150", 27, 2,
          {{uxr::kSigmaS, 5001}, {uxr::kSigmaSAll, 9000}, {uxr::kFactS, 0.9f}, {uxr::kSpsS, 5000}}, 12},
-        {"shell, case 6 beyond SPS", "B_MA0150", 12, 6,
+        {"shell, case 6 beyond SPS", "B_MA0150", 27, 6,
          {{uxr::kSigmaS, -5001}, {uxr::kSigmaSAll, 9000}, {uxr::kSpsS, 5000}}, 34},
-        {"shell, case 6 at SPS", "B_MA0150", 12, 6, {{uxr::kSigmaS, 5000}, {uxr::kSpsS, 5000}}, 0},
+        {"shell, case 6 at SPS", "B_MA0150", 27, 6, {{uxr::kSigmaS, 5000}, {uxr::kSpsS, 5000}}, 0},
         // Channel, configuration a.
         {"channel, case 1 beyond 1.5 S", "B_MA0041", 9, 1,
          {{uxr::kSigmaC, 3001}, {uxr::kSigmaCAll, 3000}, {uxr::kFactC, 1}, {uxr::kSpsC, 8000}}, 13},
@@ -586,7 +605,7 @@ TEST(FixedDiv1JointShell, EveryCaseOfBothConditions) {
     struct Case {
         int units;
         float corroded, uncorroded, limit;
-        Strings lines;  // fields 13-22: case, stress, relation, limit, mark; corroded, then uncorroded
+        Strings lines;  // fields 28-37: case, stress, relation, limit, mark; corroded, then uncorroded
     };
     const Case cases[] = {
         {1, 51454.8f, 45391.0f, 3.0f * 17100.0f,
@@ -604,9 +623,9 @@ TEST(FixedDiv1JointShell, EveryCaseOfBothConditions) {
         UHX_SHELL_ALLOW_DRV() = c.limit;
         B_FXTSR1("DO ", 11, 0);
         const Strings fields = f.fields("B_MA0150");
-        ASSERT_EQ(fields.size(), 24u) << c.units;
-        EXPECT_EQ(Strings(fields.begin() + 12, fields.begin() + 22), c.lines) << c.units;
-        EXPECT_EQ(fields[8], "<=") << c.units;  // the controlling case holds
+        ASSERT_EQ(fields.size(), 39u) << c.units;
+        EXPECT_EQ(Strings(fields.begin() + 27, fields.begin() + 37), c.lines) << c.units;
+        EXPECT_EQ(fields[23], "<=") << c.units;  // the controlling case holds
         EXPECT_EQ(fields.back(), "* |sigma s| above its allowable") << c.units;
         if (c.units == 1) {
             Strings lines;
