@@ -19,7 +19,7 @@
 // positive LOGFONT height is; weights of 600 and more are drawn bold.
 #pragma once
 
-#include <cairo.h>
+#include "report/cairo_calls.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "report/picture_playback.h"
 
-#include <cairo-svg.h>
+#include "report/cairo_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "report/print_preview.h"
 
-#include <cairo-svg.h>
+#include "report/cairo_calls.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #include "report/printing.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
+#include "report/cairo_calls.h"
 
 #include <algorithm>
 #include <cctype>

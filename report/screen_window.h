@@ -7,7 +7,7 @@
 // for the change-code editor's pages.
 #pragma once
 
-#include <cairo.h>
+#include "report/cairo_calls.h"
 
 #include <cstdint>
 #include <string>
