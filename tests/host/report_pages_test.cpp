@@ -883,6 +883,43 @@ const Field kFields[] = {
     // The tube layout area to the whole mm2, as its lengths carry no
     // hundredths (217418.92 mm2 was shown).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1", " Tube layout area ......... Ap  217419 mm2"},
+    // The floating tubesheet's loading cases name the force unit of W*, in
+    // thousands with eight cases (W* x 0.001), in SI newtons.
+    {"NEP_DIV2", " LOADING CASES 1-8, FRONT TUBESHEET",
+     " Units: pressure, stress psi      length in       W* in 1000 lbf"},
+    {"AEW_DIV2", " LOADING CASES 1-4, REAR TUBESHEET", " Units: pressure, stress psi      length in       W* in lbf"},
+    {"AKT_CS", " LOADING CASES 1-4, FRONT TUBESHEET", " Units: pressure, stress N/mm2    length mm       W* in N"},
+    // The mean temperature of a side not integral with the tubesheet is the
+    // value of its printed operands, marked as not used: NEP_DIV2's rear
+    // (A) shell (420 + 195.7)/2 = 307.85, AEW_DIV2's front (b) channel (140 +
+    // 349.4)/2 = 244.7 F.
+    {"NEP_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     " Mean shell temperature T's,m = (T's + T'R)/2 - not used: not integral", 2},
+    {"NEP_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     "   = (420       + 195.7     ) / 2                       T's,m = 307.9 F", 2},
+    {"AEW_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     " Mean channel temperature T'c,m = (T'c + T'R)/2 - not used: not integral"},
+    {"AEW_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     "   = (140       + 349.4     ) / 2                       T'c,m = 244.7 F"},
+    // A channel not integral with the tubesheet has no stress: "-", not 0,
+    // and the table says why.
+    {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
+     " sigma c           -       -       -       -       -       -       -       -"},
+    {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
+     " sigma c,all       -       -       -       -       -       -       -       -"},
+    {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES", " - channel not integral with the tubesheet: no channel stress"},
+    // The metal-temperature pages name their tubesheet; the rear's points to
+    // the front's data page rather than repeat it, and says which result the
+    // analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
+    // = 251.48 F against T4 = 150 + 350/(500/480 + 1 + 5) = 199.70 F.
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURE - DATA AND HEAT PATHS", " Front tubesheet"},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE", " Rear tubesheet", 2},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " Data and heat paths: on the page of the front tubesheet.", 2},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " T' taken by the analysis: larger of T3 and T4 ..  251.5 F", 2},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " The fin model's T1 and T2 are shown for comparison, not taken."},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
