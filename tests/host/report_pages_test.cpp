@@ -908,6 +908,16 @@ const Field kFields[] = {
     {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
      " sigma c,all       -       -       -       -       -       -       -       -"},
     {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES", " - channel not integral with the tubesheet: no channel stress"},
+    // The shell and channel stress pages end with the check of the
+    // governing case: NEP_DIV2's front shell |0| + |-17041| = 17041 <= 1.5 S
+    // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic
+    // (the stress table's "-"), so it is not checked against a limit.
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL STRESSES",
+     " |sigma s| ...... 17041 psi      case 1 <=  sigma s,all 30000 psi"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
+     " |sigma c| ...... 35427 psi      case 3     sigma c,all -              -", 2},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
+     " - elastic-plastic case (fact 0.949): tubesheet analysed with E* reduced", 2},
     // The metal-temperature pages name their tubesheet; the rear's points to
     // the front's data page rather than repeat it, and says which result the
     // analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
