@@ -908,6 +908,29 @@ const Field kFields[] = {
     {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
      " sigma c,all       -       -       -       -       -       -       -       -"},
     {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES", " - channel not integral with the tubesheet: no channel stress"},
+    // The floating and U-tube Division 2 coefficients carry their units:
+    // beta = [12 (1 - 0.3**2)]**0.25 / SQRT[(31.25 + 0.375) 0.375] = 1.8178 /
+    // 3.4437 = 0.5279 /in; k a force, lambda a stress, delta length^3/force,
+    // omega an area, Q2 a moment per length (a force). SI (BEU_WELD_DIV2):
+    // 1.8178 / SQRT[(593 + 8.5) 8.5] = 1.8178 / 71.503 = 0.0254 /mm, delta
+    // 593**2 / (4 x 138600 x 8.5) x 0.85 = 0.0634 mm3/N (printed 0.0635 from
+    // the stored value).
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                          beta_s = 0.5279 /in"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                             k_s = 139184 lbf"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                        lambda_s = 91197472 psi"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                 delta_s = 0.0000203 in3/lbf"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - MOMENT ARMS",
+     "                                                       omega_s = 2.2116 in2"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - MOMENT TERM Q2",
+     "                                                                Q2 = 50.77 lbf"},
+    {"BEU_WELD_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
+     "                                                           betas = 0.0254 /mm"},
+    {"BEU_WELD_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
+     "                                                          deltas = 0.0635 mm3/N"},
     // The shell and channel stress pages end with the check of the
     // governing case: NEP_DIV2's front shell |0| + |-17041| = 17041 <= 1.5 S
     // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic
