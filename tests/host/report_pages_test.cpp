@@ -931,6 +931,13 @@ const Field kFields[] = {
      "                                                           betas = 0.0254 /mm"},
     {"BEU_WELD_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
      "                                                          deltas = 0.0635 mm3/N"},
+    // Every bolting stands on the least-bolt-size page: the rear tubesheet
+    // bolting of a floating head, which class R exempts, with its bolt and
+    // the reason (AEW_DIV2: M20, 20 mm / 25.4 = 0.787 in).
+    {"AEW_DIV2", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " Rear tubesheet bolting ......... exempt -               d     0.787 in"},
+    {"AEW_DIV2", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " exempt: class R holds the rear bolting of a floating head to no least size"},
     // The shell and channel stress pages end with the check of the
     // governing case: NEP_DIV2's front shell |0| + |-17041| = 17041 <= 1.5 S
     // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic
