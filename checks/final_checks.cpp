@@ -272,7 +272,12 @@ void bolt_sizes() {
         tema_class == 3.0f && (EXCHANGER_TYPE() == 3.0f || RAW_INPUT(in::kRearEndCode) == 5.0f || RAW_INPUT(in::kRearEndCode) == 6.0f);
     BOLT_SIZE_CHECK.least = minimum;
     for (int bolting = kFirstBolting; bolting <= kLastBolting; ++bolting) {
-        if (!present(bolting) || (bolting == 102 && rear_exempt)) continue;
+        if (!present(bolting)) continue;
+        if (bolting == 102 && rear_exempt) {
+            // The page lists the exempt bolting and says so.
+            BOLT_SIZE_CHECK.exempt[bolting - kFirstBolting] = ZOD(bolting);
+            continue;
+        }
         const float diameter = ZOD(bolting);
         // The report's bolt-size page marks the bolt by the same check.
         BOLT_SIZE_CHECK.diameter[bolting - kFirstBolting] = diameter;

@@ -47,6 +47,7 @@ inline constexpr int kLastBolting = 105;
 struct BoltSizeCheckBlock {
     float diameter[kLastBolting - kFirstBolting + 1] = {};  // bolt diameter; 0: not checked
     float least = 0.0f;                                     // least bolt of the class; 0: no class
+    float exempt[kLastBolting - kFirstBolting + 1] = {};    // bolt diameter of a bolting the class exempts
 };
 extern BoltSizeCheckBlock BOLT_SIZE_CHECK;
 

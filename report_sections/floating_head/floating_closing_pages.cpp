@@ -65,10 +65,21 @@ void elastic_plastic_page() {
 }
 
 // Step 2: the tubesheet metal temperature at the controlling case, when
-// both film coefficients are given.
+// both film coefficients are given. The temperature calculation keeps one
+// set of data and heat paths: the rear tubesheet's pages point to the front
+// tubesheet's page that showed it rather than repeat it.
 void metal_temperature() {
-    metal_temperature_pages(W.destination.view(), {"EQUATION00222", "EQUATION00223", "EQUATION00224", "EQUATION00225"},
-                            case_column(), fh_page_step);
+    const bool front = W.tubesheet == 1;
+    MetalTemperatureNotes notes;
+    notes.tubesheet = front ? "Front tubesheet" : "Rear tubesheet";
+    if (!front && W.metal_data_shown == 1) notes.data_shown_for = "front tubesheet";
+    notes.show_taken = true;
+    notes.taken = w(fts::kExpansionTemp);
+    notes.taken_given = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f;
+    const bool shown = metal_temperature_pages(
+        W.destination.view(), {"EQUATION00222", "EQUATION00223", "EQUATION00224", "EQUATION00225"}, case_column(),
+        fh_page_step, notes);
+    if (front) W.metal_data_shown = shown ? 1 : 0;
 }
 
 // Step 3: the flanged extension, when it needs a thickness and the input

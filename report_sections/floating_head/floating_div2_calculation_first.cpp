@@ -216,7 +216,7 @@ void side_page(const SidePage& p) {
     terms.factor = w(p.side.factor);
     terms.reduced_modulus = w(p.side.reduced_modulus);
     terms.nu_code = "E00L2200";
-    terms.delta_code = "E00L7700";
+    terms.delta_code = "E00A7700";
     if (p.channel)
         channel_head(terms, W.front_head_33_factor, W.front_head_33 == 1.0f, "167", "166", W.equation_number);
     shell_channel_terms(page, terms);
@@ -285,13 +285,13 @@ constexpr MomentArmSide kChannelArm = {fts::kRhoC, fts::kKc, fts::kBetaC, fts::k
 void moment_arm_lines(FramePage& page, const MomentArmSide& side, bool with_shell_rho) {
     const BoundValue rho{"rho", "E00L8800", w(side.rho)}, beta{"beta", "E00L4400", w(side.beta)};
     const BoundValue omega{"omega", "F00L8800", w(side.omega)};
-    // omega = rho k beta delta (1 + h beta)
+    // omega = rho k beta delta (1 + h beta), an area
     bind_values(page, {rho, {"k", "E00L0000", w(side.k)}, beta, {"delta", "E00L7700", w(side.delta)},
-                       {"h", "E00L8200", w(fts::kThickness)}, beta, omega});
+                       {"h", "E00L8200", w(fts::kThickness)}, beta, {"omega", "F00A8800", w(side.omega), "D00L03"}});
     // omega* from ao, rho (and on the channel's line the shell's rho) and omega
     bind_values(page, {{"ao", "E00L8200", w(fts::kAo)}, rho, rho});
     if (with_shell_rho) page.bind("rho_s").value("E00L8800", w(fts::kRhoS));
-    bind_values(page, {omega, {"omega*", "F00L8800", w(side.omega_star)}});
+    bind_values(page, {omega, {"omega*", "F00A8800", w(side.omega_star), "D00L03"}});
 }
 
 void moment_arm_page() {

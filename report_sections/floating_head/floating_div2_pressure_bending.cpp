@@ -177,7 +177,8 @@ void moment_page() {
     page.bind("W*").value("E00L0000", w(fts::kFlangeLoadCase));
     page.bind("Phi").value("E00L8800", w(fts::kPhi));
     page.bind("Zm").value("E00L8800", w(fts::kZm));
-    page.bind("Q2").value("E00L2200", w(fts::kQ2));
+    // Q2 is a moment per length of the rim: a force.
+    page.bind("Q2").value_unit("E00A2200", w(fts::kQ2), "D00L33");
     show(page, "B_RL0080");
 }
 

@@ -9,6 +9,7 @@
 // expression and the joint-load limits.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/component_master.h"
@@ -20,6 +21,7 @@
 #include "common/tube_joint.h"
 #include "common/vocabularies.h"
 #include "common/whole_number.h"
+#include "report/field_formatter.h"
 #include "report/form_pages.h"
 #include "report/line_composer.h"
 #include "common/check_outcome.h"
@@ -317,6 +319,37 @@ void wall_stress_fields(FramePage& page, const WallStress& s) {
     stress(page.bind("sigma"), s.total);
 }
 
+// The wall's total stress against the allowable of the governing case, as
+// the stress table's column of that case shows it. A design case of a rear
+// head whose elastic-plastic factor moved from 1 has no allowable there: the
+// tubesheet was analysed with the reduced modulus instead.
+void wall_check(FramePage& page, float total, int allowable_array, int factor_array, std::string_view wall_name) {
+    std::int64_t k = whole_number(w(fts::kGoverningCase));
+    if (k < 1 || k > kFloatingCases) k = 1;
+    const std::int64_t s = W.tubesheet == 2 ? 2 : 1;
+    const std::int64_t c = W.controlling_combination;
+    const float factor = FTR(factor_array, c, s, k);
+    const bool plastic = s == 2 && FLOATING_TUBESHEET_RESULTS.rear_letter == 'A' && k <= 3 && factor != 1.0f;
+    const float allowable = plastic ? 0.0f : FTR(allowable_array, c, s, k);
+    const CheckOutcome check = allowable_check(std::fabs(total), allowable);
+    stress(page.bind("abs"), std::fabs(total));
+    page.bind("case").value("E00L0000", static_cast<float>(k));
+    page.bind("relation").check_relation(check);
+    page.bind("allow");
+    if (plastic)
+        page.dash();
+    else
+        stress(page, allowable);
+    page.bind("mark").check_mark(check);
+    std::string note = " ";
+    if (plastic)
+        note = "- elastic-plastic case (fact " + format_report_real("E00L3300", factor, report_unit_mode(), 0) +
+               "): tubesheet analysed with E* reduced";
+    else if (check == CheckOutcome::kFailed)
+        note = "* |" + std::string(wall_name) + "| above its allowable";
+    page.bind("legend").text("W00L79", note);
+}
+
 // The shell stresses of the letters a, b and c.
 void shell_page() {
     const float ts = w(fts::kShellThickness), ds = w(fts::kShellDiameter), beta = w(fts::kBetaS);
@@ -331,6 +364,7 @@ void shell_page() {
     wall(page.bind("t"), ts);
     wall_stress_fields(page, {w(fts::kAs), ds, ts, w(fts::kShellMembrane), w(fts::kKs), beta, w(fts::kDeltaS),
                               W.controlling_ps, w(fts::kShellBending), w(fts::kShellStress)});
+    wall_check(page, w(fts::kShellStress), ftr::kShellAllowable, ftr::kShellFactor, "sigma s");
     show(page, "B_RL0097");
 }
 
@@ -340,6 +374,7 @@ void channel_page() {
     wall_stress_fields(page, {w(fts::kAc), w(fts::kChannelDiameter), w(fts::kChannelThickness),
                               w(fts::kChannelMembrane), w(fts::kKc), w(fts::kBetaC), w(fts::kDeltaC),
                               W.controlling_pt, w(fts::kChannelBending), w(fts::kChannelStress)});
+    wall_check(page, w(fts::kChannelStress), ftr::kChannelAllowable, ftr::kChannelFactor, "sigma c");
     show(page, "B_RL0098");
 }
 

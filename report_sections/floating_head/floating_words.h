@@ -28,6 +28,7 @@ struct FloatingHeadWords {
     std::int64_t tubesheet = 0;           // component - 10: 1 front, 2 rear
     std::int64_t governing_combination = 0;    // highest combination with a channel stress over its allowable
     std::int64_t form_count = 0;          // forms since the last heading (heading_step, threshold 2)
+    std::int64_t metal_data_shown = 0;    // 1: the front tubesheet's report showed the metal-temperature data
     std::int64_t case_count = 0;          // loading cases shown, 4 or 8
     std::int64_t controlling_combination = 1;  // 1-4
     std::int64_t controlling_column = 1;  // Division 2: controlling loading case, 1-8

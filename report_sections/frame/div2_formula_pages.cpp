@@ -1,5 +1,6 @@
 #include "report_sections/frame/div2_formula_pages.h"
 
+#include "report/line_composer.h"
 #include "report_sections/frame/page_frame.h"
 
 // Lengths take "E00L8200" like every other length of these pages: one
@@ -8,14 +9,18 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     constexpr std::string_view kLength = "E00L8200", kBeta = "E00L4400", kWhole = "E00L0000";
     const BoundValue nu{"nu", t.nu_code, t.nu}, d{"D", kLength, t.diameter}, th{"t", kLength, t.thickness};
     const BoundValue beta{"beta", kBeta, t.beta}, e{"E", kWhole, printed_modulus(t.modulus)}, k{"k", kWhole, t.k};
-    const BoundValue h{"h", kLength, t.h}, lambda{"lambda", kWhole, t.lambda}, f{"f", kLength, t.head_factor};
+    const BoundValue h{"h", kLength, t.h}, f{"f", kLength, t.head_factor};
+    // The results stand with their units: beta per length, k a moment per
+    // length per radian (a force), lambda a stress, delta length^3/force.
+    const BoundValue k_result{"k", "E00A0000", t.k, "D00L33"}, lambda{"lambda", "E00A0000", t.lambda, "D00L28"};
     // beta = [12 (1 - nu**2)]**0.25 / SQRT[(D + t) t]
-    bind_values(page, {nu, d, th, th, beta});
+    bind_values(page, {nu, d, th, th});
+    page.bind("beta").value_text_unit("E00A4400", t.beta, report_unit_mode() == 1 ? "/in" : "/mm");
     // E* = E fact, the modulus k and delta were taken with
     const BoundValue e_used = t.reduced ? BoundValue{"E*", kWhole, printed_modulus(t.reduced_modulus)} : e;
     if (t.reduced) bind_values(page, {e, {"fact", "E00L4400", t.factor}, e_used});
     // k = beta E t**3 / (6 (1 - nu**2))
-    bind_values(page, {beta, e_used, th, nu, k});
+    bind_values(page, {beta, e_used, th, nu, k_result});
     // lambda = 6 D k / h**3 (1 + h beta + h**2 beta**2 / 2)
     bind_values(page, {d, h, k, h, beta, h, beta, lambda});
     // delta = D**2 / (4 E t) (1 - f nu/2) / f, f = 1 for a shell
@@ -27,7 +32,7 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     if (t.channel) bind_values(page, {f});
     bind_values(page, {nu});
     if (t.channel) bind_values(page, {f});
-    bind_values(page, {{"delta", t.delta_code, t.delta}});
+    page.bind("delta").value_unit(t.delta_code, t.delta, "D00L57");
 }
 
 void ligament_terms(FramePage& page, const LigamentTerms& t) {

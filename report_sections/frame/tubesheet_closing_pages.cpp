@@ -26,11 +26,9 @@ constexpr float kPlateJointEfficiency = 1.0f;
 
 float metal(int word) { return TS_METAL_TEMP(word); }
 
-}  // namespace
-
-void metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
-                             void (*page_step)()) {
-    if (!(metal(tmt::kShellFilm) > 0.0f && metal(tmt::kTubeFilm) > 0.0f)) return;
+// The data and heat paths of the temperature calculation.
+void metal_data_page(std::string_view destination, const MetalTemperatureKeys& keys, void (*page_step)(),
+                     std::string_view tubesheet) {
     const bool triangular = metal(tmt::kPattern) <= kTriangularPatterns;
     const std::string heated = triangular ? formula_text("(Pi*d*L)/2", keys.heated_triangular, 14)
                                           : formula_text("Pi*d*L", keys.heated_square, 14);
@@ -38,6 +36,7 @@ void metal_temperature_pages(std::string_view destination, const MetalTemperatur
                                             : formula_text("p**2-Pi/4*d**2", keys.ligament_square, 20);
     page_step();
     FramePage page;
+    page.bind("tubesheet").text("W00L40", tubesheet);
     page.bind("hs").value_unit("E00A1100", metal(tmt::kShellFilm), "D00L22");
     page.bind("ht").value_unit("E00A1100", metal(tmt::kTubeFilm), "D00L22");
     page.bind("k").value_unit("E00A1100", metal(tmt::kConductivity), "D00L19");
@@ -53,14 +52,47 @@ void metal_temperature_pages(std::string_view destination, const MetalTemperatur
     page.bind("G").value("E00L3300", metal(tmt::kFinParameter));
     page.bind("Lambda").value("E00L3300", metal(tmt::kFinFactor));
     page.show(destination, "B_MA0001");
+}
+
+}  // namespace
+
+bool metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
+                             void (*page_step)(), const MetalTemperatureNotes& notes) {
+    if (!(metal(tmt::kShellFilm) > 0.0f && metal(tmt::kTubeFilm) > 0.0f)) return false;
+    const auto or_blank = [](std::string_view text) { return text.empty() ? std::string_view(" ") : text; };
+    if (notes.data_shown_for.empty()) metal_data_page(destination, keys, page_step, or_blank(notes.tubesheet));
 
     page_step();
+    FramePage page;
+    page.bind("tubesheet").text("W00L40", or_blank(notes.tubesheet));
+    page.bind("data-page")
+        .text("W00L79", notes.data_shown_for.empty()
+                            ? std::string(" ")
+                            : "Data and heat paths: on the page of the " + std::string(notes.data_shown_for) + ".");
     for (const auto& [name, table] :
          {std::pair{"Ts", tmt::kCaseShellFluid}, std::pair{"Tt", tmt::kCaseTubeFluid}, std::pair{"T1", tmt::kCaseT1},
           std::pair{"T2", tmt::kCaseT2}, std::pair{"T1-T2", tmt::kCaseMaxT1T2}, std::pair{"Tmean", tmt::kCaseMeanTemp},
           std::pair{"T3", tmt::kCaseT3}, std::pair{"T4", tmt::kCaseT4}, std::pair{"T3-T4", tmt::kCaseMaxT3T4}})
         page.bind(name).value_unit("E00A1100", TS_METAL_TEMP_CASE(table, case_row), "D00L11");
+    // The analysis takes the plate model's larger temperature as T' of the
+    // thermal expansion (an input T' wins); the fin temperatures are shown
+    // beside it and used for nothing.
+    page.bind("basis").text("W00L79", notes.show_taken ? "Temperatures by this system's heat-path model: the code gives no rule for T'."
+                                                       : " ");
+    page.bind("taken-name")
+        .text("W00L48", !notes.show_taken   ? " "
+                        : notes.taken_given ? "T' taken by the analysis: given in the input ..."
+                                            : "T' taken by the analysis: larger of T3 and T4 ..");
+    page.bind("taken");
+    if (notes.show_taken)
+        page.value_unit("E00A1100", notes.taken, "D00L11");
+    else
+        page.text("W00L01", " ");
+    page.bind("note").text("W00L79", notes.show_taken
+                                         ? "The fin model's T1 and T2 are shown for comparison, not taken."
+                                         : " ");
     page.show(destination, "B_MA0002");
+    return true;
 }
 
 void flanged_extension_page(std::string_view destination, std::int64_t side, void (*page_step)()) {

@@ -30,10 +30,22 @@ struct MetalTemperatureKeys {
     std::string_view heated_triangular, ligament_triangular, heated_square, ligament_square;
 };
 
-// "B_MA0001" (data and heat paths) and "B_MA0002" (the temperatures of case
-// row `case_row`, 1-13), only when both film coefficients are given.
-void metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
-                             void (*page_step)());
+// What a report says around the metal-temperature pages; the defaults say
+// nothing (those lines are left out).
+struct MetalTemperatureNotes {
+    std::string_view tubesheet;       // the tubesheet the pages belong to
+    std::string_view data_shown_for;  // another tubesheet whose page shows the data and heat paths
+    bool show_taken = false;          // say which temperature the analysis takes
+    float taken = 0.0f;               // T' of the thermal expansion the analysis took
+    bool taken_given = false;         // T' given in the input rather than worked out
+};
+
+// "B_MA0001" (data and heat paths, left out when `notes.data_shown_for`
+// names another tubesheet) and "B_MA0002" (the temperatures of case row
+// `case_row`, 1-13), only when both film coefficients are given (true: the
+// pages were written).
+bool metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
+                             void (*page_step)(), const MetalTemperatureNotes& notes = {});
 
 // "B_MB0001": the thickness the extension of tubesheet side `side` (1, 2)
 // needs for its two flange loads at the two allowable stresses. The caller

@@ -219,22 +219,39 @@ void bolt_size_page(FramePage& page, std::string_view destination) {
     for (float d : c.diameter) any = any || d > 0.0f;
     if (!any || !(c.least > 0.0f)) return;
     CheckOutcome worst = CheckOutcome::kMet;
+    bool exempt_listed = false;
     for (int bolting = kFirstBolting; bolting <= kLastBolting; ++bolting) {
         const float d = c.diameter[bolting - kFirstBolting];
+        const float exempt = c.exempt[bolting - kFirstBolting];
+        std::string name(frame_component_name(bolting));
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (!(d > 0.0f) && exempt > 0.0f) {
+            // A bolting the class exempts is listed with its bolt, no least.
+            page.bind("part").text("W00L40", (name + " ").append(std::max<std::size_t>(2, 31 - name.size()), '.') +
+                                                 " exempt");
+            page.bind("least").dash();
+            page.bind("relation").text("W00L02", " ");
+            page.bind("name").text("W00L06", "d");
+            page.bind("value").value_unit("E00A3300", exempt, "D00L01");
+            page.bind("mark").text("W00L01", " ");
+            exempt_listed = true;
+            continue;
+        }
         if (!(d > 0.0f)) {
             blank_row(page);
             continue;
         }
         const CheckOutcome check = bolt_size_check(d, c.least);
         worst = worse_outcome(worst, check);
-        std::string name(frame_component_name(bolting));
-        name.erase(name.find_last_not_of(' ') + 1);
         name = (name + " ").append(std::max<std::size_t>(2, 31 - name.size()), '.') + " least";
         // The bolt size as the body-flange pages give it (an M24 bolt
         // 0.945 in there, 0.9449 in here).
         least_value_row(page, name, c.least, "d", d, check, "E00A3300");
     }
-    page.bind("legend").check_legend({worst}, "* bolt below the least bolt size of the TEMA class (message 875)");
+    if (worst == CheckOutcome::kFailed || !exempt_listed)
+        page.bind("legend").check_legend({worst}, "* bolt below the least bolt size of the TEMA class (message 875)");
+    else
+        page.bind("legend").text("W00L79", "exempt: class R holds the rear bolting of a floating head to no least size");
     page.show(destination, "B_MA0168");
 }
 

@@ -158,7 +158,7 @@ void integral_page(const IntegralPage& p) {
     ShellChannelTerms terms = side_terms(p.side, u(p.side.nu), printed(utd::kThicknessUsed),
                                          [](auto word) { return printed(word); }, [](auto word) { return ut2_at(word); });
     terms.nu_code = "E00L2300";
-    terms.delta_code = "E00L5400";
+    terms.delta_code = "E00A5400";
     if (p.channel) channel_head(terms, W.front_head_factor, W.front_head_flag == 1.0f, "28)", "27)", W.equation_number);
     FramePage page;
     shell_channel_terms(page, terms);

@@ -366,8 +366,13 @@ TEST_F(FinalChecks, BoltsBelowTheSmallestSizeOfTheTemaClassInUsAndSi) {
         RAW_INPUT(202) = rear;
         ZMAT(comp::kRearTubesheetBolting) = 1615;
         ZOD(comp::kRearTubesheetBolting) = 0.625f;
+        BOLT_SIZE_CHECK = {};  // the run reset's doing in a run
         B_FINCHK();
         EXPECT_EQ(messages(875, 102), rear == 5.0f ? 0 : 1) << lines();
+        // The exempt bolting is kept for the report's page, not checked.
+        const BoltSizeCheckBlock& k = BOLT_SIZE_CHECK;
+        EXPECT_FLOAT_EQ(k.exempt[comp::kRearTubesheetBolting - kFirstBolting], rear == 5.0f ? 0.625f : 0.0f);
+        EXPECT_FLOAT_EQ(k.diameter[comp::kRearTubesheetBolting - kFirstBolting], rear == 5.0f ? 0.0f : 0.625f);
     }
 }
 

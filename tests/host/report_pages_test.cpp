@@ -949,6 +949,83 @@ const Field kFields[] = {
     // The tube layout area to the whole mm2, as its lengths carry no
     // hundredths (217418.92 mm2 was shown).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1", " Tube layout area ......... Ap  217419 mm2"},
+    // The floating tubesheet's loading cases name the force unit of W*, in
+    // thousands with eight cases (W* x 0.001), in SI newtons.
+    {"NEP_DIV2", " LOADING CASES 1-8, FRONT TUBESHEET",
+     " Units: pressure, stress psi      length in       W* in 1000 lbf"},
+    {"AEW_DIV2", " LOADING CASES 1-4, REAR TUBESHEET", " Units: pressure, stress psi      length in       W* in lbf"},
+    {"AKT_CS", " LOADING CASES 1-4, FRONT TUBESHEET", " Units: pressure, stress N/mm2    length mm       W* in N"},
+    // The mean temperature of a side not integral with the tubesheet is the
+    // value of its printed operands, marked as not used: NEP_DIV2's rear
+    // (A) shell (420 + 195.7)/2 = 307.85, AEW_DIV2's front (b) channel (140 +
+    // 349.4)/2 = 244.7 F.
+    {"NEP_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     " Mean shell temperature T's,m = (T's + T'R)/2 - not used: not integral", 2},
+    {"NEP_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     "   = (420       + 195.7     ) / 2                       T's,m = 307.9 F", 2},
+    {"AEW_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     " Mean channel temperature T'c,m = (T'c + T'R)/2 - not used: not integral"},
+    {"AEW_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
+     "   = (140       + 349.4     ) / 2                       T'c,m = 244.7 F"},
+    // A channel not integral with the tubesheet has no stress: "-", not 0,
+    // and the table says why.
+    {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
+     " sigma c           -       -       -       -       -       -       -       -"},
+    {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
+     " sigma c,all       -       -       -       -       -       -       -       -"},
+    {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES", " - channel not integral with the tubesheet: no channel stress"},
+    // The floating and U-tube Division 2 coefficients carry their units:
+    // beta = [12 (1 - 0.3**2)]**0.25 / SQRT[(31.25 + 0.375) 0.375] = 1.8178 /
+    // 3.4437 = 0.5279 /in; k a force, lambda a stress, delta length^3/force,
+    // omega an area, Q2 a moment per length (a force). SI (BEU_WELD_DIV2):
+    // 1.8178 / SQRT[(593 + 8.5) 8.5] = 1.8178 / 71.503 = 0.0254 /mm, delta
+    // 593**2 / (4 x 138600 x 8.5) x 0.85 = 0.0634 mm3/N (printed 0.0635 from
+    // the stored value).
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                          beta_s = 0.5279 /in"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                             k_s = 139184 lbf"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                        lambda_s = 91197472 psi"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
+     "                                                 delta_s = 0.0000203 in3/lbf"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - MOMENT ARMS",
+     "                                                       omega_s = 2.2116 in2"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - MOMENT TERM Q2",
+     "                                                                Q2 = 50.77 lbf"},
+    {"BEU_WELD_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
+     "                                                           betas = 0.0254 /mm"},
+    {"BEU_WELD_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
+     "                                                          deltas = 0.0635 mm3/N"},
+    // Every bolting stands on the least-bolt-size page: the rear tubesheet
+    // bolting of a floating head, which class R exempts, with its bolt and
+    // the reason (AEW_DIV2: M20, 20 mm / 25.4 = 0.787 in).
+    {"AEW_DIV2", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " Rear tubesheet bolting ......... exempt -               d     0.787 in"},
+    {"AEW_DIV2", " BOLTS AGAINST THE LEAST BOLT SIZE OF THE TEMA CLASS",
+     " exempt: class R holds the rear bolting of a floating head to no least size"},
+    // The shell and channel stress pages end with the check of the
+    // governing case: NEP_DIV2's front shell |0| + |-17041| = 17041 <= 1.5 S
+    // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic
+    // (the stress table's "-"), so it is not checked against a limit.
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHELL STRESSES",
+     " |sigma s| ...... 17041 psi      case 1 <=  sigma s,all 30000 psi"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
+     " |sigma c| ...... 35427 psi      case 3     sigma c,all -              -", 2},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
+     " - elastic-plastic case (fact 0.949): tubesheet analysed with E* reduced", 2},
+    // The metal-temperature pages name their tubesheet; the rear's points to
+    // the front's data page rather than repeat it, and says which result the
+    // analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
+    // = 251.48 F against T4 = 150 + 350/(500/480 + 1 + 5) = 199.70 F.
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURE - DATA AND HEAT PATHS", " Front tubesheet"},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE", " Rear tubesheet", 2},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " Data and heat paths: on the page of the front tubesheet.", 2},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " T' taken by the analysis: larger of T3 and T4 ..  251.5 F", 2},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " The fin model's T1 and T2 are shown for comparison, not taken."},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {

@@ -103,8 +103,9 @@ struct Case {
 //   welded to the shell carries the channel flange's recess: L' = 1.375/12
 //   ft, k/L' = 30/0.114583 = 261.8 Btu/(ft2 h F)): T' = 150 + 350/((500/100)
 //   /(500/261.8 + 1) + 1) = 150 + 350/2.71838 = 278.8 F; T'R = (278.8 +
-//   420)/2 = 349.4 F, T's,m = (420 + 349.4)/2 = 384.7 F, no channel mean
-//   temperature ("-") and the channel page of letter b.
+//   420)/2 = 349.4 F, T's,m = (420 + 349.4)/2 = 384.7 F; the channel's
+//   mean (140 + 349.4)/2 = 244.7 F shown as not used (the channel is not
+//   integral) and the channel page of letter b.
 // BEM_DBL4 (double tubesheets with no connecting element): plate 1 at
 //   T1 400 F (the tubes' mean metal temperature), plate 2 at T2 = (300 +
 //   400)/2 = 350 F (the mean of the shell's and the tubes' mean metal
@@ -224,7 +225,8 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                        Pe = -9.25 psi ", 1},
           {"   eq. 4.18.221 = (278.8     + 420       ) / 2             T'R = 349.4 F ", 1},
           {"   = (420       + 349.4     ) / 2                       T's,m = 384.7 F ", 1},
-          {"   = (140       + 349.4     ) / 2                       T'c,m = 244.7 F", 1},  // (140 + 349.4)/2
+          {" Mean channel temperature T'c,m = (T'c + T'R)/2 - not used: not integral ", 1},
+          {"   = (140       + 349.4     ) / 2                       T'c,m = 244.7 F ", 1},
           {" Configuration (b): the channel is not integral with the tubesheet; P*c = 0.", 1}}},
         {"BEM_DBL4",
          {{" DOUBLE TUBESHEET - TYPE 4, NO CONNECTING ELEMENT", 1},

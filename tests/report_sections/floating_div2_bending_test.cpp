@@ -277,7 +277,7 @@ TEST(FloatingDiv2Bending, MomentPages) {
                                       {fts::kFmMax, 0.0962f}});
     B_FTSR2("DO ", 11, 1);
     EXPECT_EQ(f.fields("B_RL0080", 1, 9),
-              (Strings{"-1.6536", "200", "-6.45", "100", "0.0677", "164964", "19.7442", "0.1716", "1732.46"}));
+              (Strings{"-1.6536", "200", "-6.45", "100", "0.0677", "164964", "19.7442", "0.1716", "1732.46 lbf"}));
     // Field 6, x = 3.25, is the dimensionless argument of the Kelvin
     // functions (0 <= x <= Xa): no length unit.
     EXPECT_EQ(f.fields("B_RL0082", 1, 15),

@@ -390,30 +390,37 @@ TEST(FloatingDiv2Shear, SlendernessPageSi) {
 // The shell and channel stresses of the letter a, every field, US and SI;
 // the walls show up to four decimals (0.4375 in) in US units and two
 // (11.11 mm) in SI, not the one decimal of a temperature; delta s and
-// delta c seven decimals, cut (0.00012345 shows 0.0001234).
+// delta c seven decimals, cut (0.00012345 shows 0.0001234). Each page ends
+// with its total against the allowable of the governing case 3, as the
+// stress table's column shows it: US shell 15857.9 <= 30000, channel
+// 13876.7 > 12000 (failed, "*" and its legend); SI shell 15857.9 > 206.8
+// (failed), channel 13876.7 <= 20000.
 TEST(FloatingDiv2Shear, ShellAndChannelPages) {
     struct Case {
         int units;
         float ts, tc;
+        float shell_allowable, channel_allowable;
         Strings shell, channel;
     };
     const Case cases[] = {
-        {1, 0.4375f, 0.375f,
+        {1, 0.4375f, 0.375f, 30000.0f, 12000.0f,
          {"14.5313", "100", "1.1151", "200", "100", "29.0", "0.4375", "0.4375", "100", "14.7188", "29.0", "0.4375",
           "0.4375", "3512 psi", "1234567", "0.4375", "0.5678", "0.0001234", "200", "0.3", "27300000", "14.5313",
           "1.5", "1.5", "0.5678", "100", "0.0455", "0.1716", "-0.049", "0.1716", "1732.46", "14.5313", "12346 psi",
-          "3512", "12346", "15858 psi"},
+          "3512", "12346", "15858 psi", "15858 psi", "3", "<=", "30000 psi", "", ""},
          {"100", "14.75", "29.5", "0.375", "0.375", "4000 psi", "2345678", "0.375", "0.6789", "0.0002345", "100",
           "0.3", "27300000", "14.5313", "1.5", "1.5", "0.6789", "100", "0.0455", "0.1716", "-0.049", "0.1716",
-          "1732.46", "14.5313", "-9877 psi", "4000", "-9877", "13877 psi"}},
-        {2, 11.1125f, 9.5f,
+          "1732.46", "14.5313", "-9877 psi", "4000", "-9877", "13877 psi", "13877 psi", "3", ">", "12000 psi", "*",
+          "* |sigma c| above its allowable"}},
+        {2, 11.1125f, 9.5f, 206.8f, 20000.0f,
          {"14.53", "100", "1.1151", "200", "100", "29", "11.11", "11.11", "100", "14.72", "29", "11.11", "11.11",
           "3512.3 N/mm2", "1234567", "11.11", "0.5678", "0.0001234", "200", "0.3", "27300000", "14.53", "1.5", "1.5",
           "0.5678", "100", "0.0455", "0.1716", "-0.049", "0.1716", "1732.46", "14.53", "12345.6 N/mm2", "3512.3",
-          "12345.6", "15857.9 N/mm2"},
+          "12345.6", "15857.9 N/mm2", "15857.9 N/mm2", "3", ">", "206.8 N/mm2", "*", "* |sigma s| above its allowable"},
          {"100", "14.75", "29.5", "9.5", "9.5", "4000.2 N/mm2", "2345678", "9.5", "0.6789", "0.0002345", "100", "0.3",
           "27300000", "14.53", "1.5", "1.5", "0.6789", "100", "0.0455", "0.1716", "-0.049", "0.1716", "1732.46",
-          "14.53", "-9876.5 N/mm2", "4000.2", "-9876.5", "13876.7 N/mm2"}},
+          "14.53", "-9876.5 N/mm2", "4000.2", "-9876.5", "13876.7 N/mm2", "13876.7 N/mm2", "3", "<=", "20000 N/mm2", "",
+          ""}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'a', 'A');
@@ -443,6 +450,10 @@ TEST(FloatingDiv2Shear, ShellAndChannelPages) {
                                                       {fts::kDeltaC, 0.00023455f},
                                                       {fts::kChannelBending, -9876.5f},
                                                       {fts::kChannelStress, 13876.7f}}));
+        FTR(ftr::kShellAllowable, 1, 1, 3) = c.shell_allowable;
+        FTR(ftr::kChannelAllowable, 1, 1, 3) = c.channel_allowable;
+        FTR(ftr::kShellFactor, 1, 1, 3) = 1.0f;
+        FTR(ftr::kChannelFactor, 1, 1, 3) = 1.0f;
         B_FTSR2("DO ", 11, 1);
         EXPECT_EQ(page_fields(f, "B_RL0097"), c.shell) << c.units;
         EXPECT_EQ(page_fields(f, "B_RL0098"), c.channel) << c.units;

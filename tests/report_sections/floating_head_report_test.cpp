@@ -356,7 +356,8 @@ TEST(FloatingHeadReport, ClosingPagesFieldByField) {
                        {fts::kShellFactor, 1.2f},
                        {fts::kChannelFactor, 1.0f},
                        {fts::kShellModulusStar, v(22.5e6f, 155000)},
-                       {fts::kChannelModulusStar, v(27.0e6f, 186000)}},
+                       {fts::kChannelModulusStar, v(27.0e6f, 186000)},
+                       {fts::kExpansionTemp, v(380, 190)}},
                       kFloatingSectionRecords);
         TSR_G(1) = v(26.5f, 673.1f);
         TSR_X(1) = v(1.0f, 25.4f);
@@ -400,7 +401,14 @@ TEST(FloatingHeadReport, ClosingPagesFieldByField) {
         EXPECT_EQ(f.fields("B_MB0092", 1, 15), c.elastic) << c.units;
         EXPECT_EQ(f.fields("B_MB0001", 1, 11), c.flanged) << c.units;
         EXPECT_EQ(f.fields("B_MB0054", 1, 13), c.untubed) << c.units;
-        EXPECT_EQ(f.fields("B_MA0002", 1, 9), c.temperatures) << c.units;
+        EXPECT_EQ(f.fields("B_MA0002", 3, 11), c.temperatures) << c.units;
+        // The page names its tubesheet, shows its own data page (no pointer)
+        // and the T' the analysis took: the larger of T3 and T4 of case 3.
+        EXPECT_EQ(f.field("B_MA0001", 1), "Front tubesheet") << c.units;
+        EXPECT_EQ(f.fields("B_MA0002", 1, 2), (Strings{"Front tubesheet", ""})) << c.units;
+        EXPECT_EQ(f.fields("B_MA0002", 13, 14),
+                  (Strings{"T' taken by the analysis: larger of T3 and T4 ..", us ? "380 F" : "190 C"}))
+            << c.units;
         f.expect_templates_match();
     }
 }
@@ -720,7 +728,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
                   "B_MB0016", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
-                 {"PB", "B_MA0064", "B_RL0114", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "PB", "B_MA0002", "PB", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // A thin gasketed front (d): the shear stress above its limit, the
         // elastic buckling form, no shell or channel page; the gasketed
@@ -752,7 +760,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  div2_first("B_RL0061", "B_RL0063", "B_RL0069", "B_RL0072"),
                  {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
                  // The rear's channel takes the elastic-plastic reduction.
-                 {"PB", "B_MB0117", "B_RL0114", "B_MA0067", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "CB"}}),
+                 {"PB", "B_MB0117", "B_RL0114", "B_MA0067", "PB", "B_MB0092", "B_MA0002", "CB"}}),
          " h bend,req", 0.00005},
         // A front of configuration b (integral shell, gasketed channel) with
         // the radial terms and a W rear end (D): Pe of the W form on both,
@@ -773,7 +781,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0001",
                   "B_MB0016", "PB", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0073"), bending,
-                 {"PB", "B_MA0064", "B_RL0114", "B_MA0001", "PB", "B_MA0002", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "PB", "B_MA0002", "PB", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configuration a with the radial terms: the radial-expansion page,
         // the shell page of the front and the channel page of the radial
@@ -789,7 +797,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
           "B_MA0002", "PB", "B_MB0016", "B_MB0121", "CB", "PB", "B_MA0046", "B_MA0073", "PB",
           "B_MA0047", "B_MA0163", "B_MA0164", "PB", "B_MA0049", "B_MA0050", "PB", "B_MA0051", "B_MA0052", "PB",
           "B_MA0053", "B_MA0062", "PB", "B_MA0061", "B_MB0117", "B_RL0114", "PB", "B_MA0067", "B_MB0092", "PB",
-          "B_MA0001", "B_MA0002", "CB"},
+          "B_MA0002", "CB"},
          " h bend,req", 0.00005},
     };
     for (const Case& c : cases) {
@@ -1069,5 +1077,45 @@ TEST(FloatingHeadReport, StressTableOfAWallNotIntegral) {
         EXPECT_EQ(f.field("B_MA0065", 95), c.channel) << c.what;
         EXPECT_EQ(f.field("B_MA0065", 103), c.channel_factor) << c.what;
         EXPECT_EQ(f.field("B_MA0065", 108), c.note) << c.what;
+    }
+}
+
+// The metal-temperature data and heat paths are one set for the unit: the
+// front tubesheet's report shows them, the rear's points to that page
+// instead of repeating it; a rear report alone shows them. A T' given in
+// the input (item 138) is said to be given.
+TEST(FloatingHeadReport, MetalTemperatureDataShownOnce) {
+    struct Case {
+        const char* what;
+        bool front_first;
+        float item138;
+        Strings rear_head, rear_taken;
+        int data_pages;
+    };
+    const Case cases[] = {
+        {"front then rear", true, 0.0f, {"Rear tubesheet", "Data and heat paths: on the page of the front tubesheet."},
+         {"T' taken by the analysis: larger of T3 and T4 ..", "380 F"}, 1},
+        {"rear alone, T' given", false, 380.0f, {"Rear tubesheet", ""},
+         {"T' taken by the analysis: given in the input ...", "380 F"}, 1},
+    };
+    for (const Case& c : cases) {
+        Fixture f(1, 'b', 'A');
+        RAW_INPUT(138) = c.item138;
+        for (std::int64_t section : {kFloatingFrontSection, kFloatingRearSection})
+            PageFixture::store_section(section, {{fts::kExpansionTemp, 380.0f}}, kFloatingSectionRecords);
+        TS_METAL_TEMP(tmt::kShellFilm) = 100.0f;
+        TS_METAL_TEMP(tmt::kTubeFilm) = 200.0f;
+        if (c.front_first) B_TSRUHX("DO ", 11, 1);
+        B_TSRUHX("DO ", 12, 1);
+        const int occurrence = c.front_first ? 2 : 1;
+        const CapturedPage* rear = f.page("B_MA0002", occurrence);
+        ASSERT_NE(rear, nullptr) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[0]), c.rear_head[0]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[1]), c.rear_head[1]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[12]), c.rear_taken[0]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[13]), c.rear_taken[1]) << c.what;
+        const Strings keys = f.keys();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MA0001"), c.data_pages) << c.what;
+        f.expect_templates_match();
     }
 }

@@ -511,3 +511,38 @@ TEST(WindSeismicSection, LeastBoltSize) {
         BOLT_SIZE_CHECK.diameter[4] = 0.625f;
     });
 }
+
+// A bolting the class exempts (the rear tubesheet bolting, row 2) stands
+// on the page with its bolt, "exempt" and "-" in place of the least size,
+// no relation and no mark; the legend says why unless a bolt fails. US: an
+// M20 bolt, 20 / 25.4 = 0.787 in beside a 0.945 in (M24) front bolt
+// against 0.75 in; SI: 20 mm beside a 17 mm front bolt below 19.05 mm.
+TEST(WindSeismicSection, LeastBoltSizeExemptBolting) {
+    struct Case {
+        int units;
+        float front, exempt, least;
+        const char *value, *legend;
+    };
+    const Case cases[] = {
+        {1, 0.945f, 0.787f, 0.75f, "0.787 in",
+         "exempt: class R holds the rear bolting of a floating head to no least size"},
+        {2, 17.0f, 20.0f, 19.05f, "20 mm", "* bolt below the least bolt size of the TEMA class (message 875)"},
+    };
+    for (const Case& c : cases) {
+        WindFixture f(c.units, 2.0f);
+        BOLT_SIZE_CHECK = {};
+        BOLT_SIZE_CHECK.least = c.least;
+        BOLT_SIZE_CHECK.diameter[0] = c.front;  // bolting 101
+        BOLT_SIZE_CHECK.exempt[1] = c.exempt;   // bolting 102
+        B_OWIND("DO ");
+        ASSERT_NE(f.page("B_MA0168"), nullptr) << c.units;
+        const std::string part = f.named("B_MA0168", "part", 2);
+        EXPECT_EQ(part.substr(part.size() - 6), "exempt") << c.units;
+        EXPECT_EQ(f.named("B_MA0168", "least", 2), "-") << c.units;
+        EXPECT_EQ(f.named("B_MA0168", "relation", 2), "") << c.units;
+        EXPECT_EQ(f.named("B_MA0168", "value", 2), c.value) << c.units;
+        EXPECT_EQ(f.named("B_MA0168", "mark", 2), "") << c.units;
+        EXPECT_EQ(f.named("B_MA0168", "legend"), c.legend) << c.units;
+        f.expect_templates_match();
+    }
+}
