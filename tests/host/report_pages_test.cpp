@@ -47,7 +47,9 @@ const Field kFields[] = {
     // report showed bar here); "none" and the pads' rows explained on the
     // form.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " none  no MAWP worked out  *  below its design pressure  pad: its nozzle's MAWP"},
+     " none = no MAWP worked out; * = below design pressure; pad = its nozzle's MAWP"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " # = lowest MAWP of the shell side;  + = lowest MAWP of the tube side"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  F      psi     psi        F      psi     psi"},
     // Each column names its basis: corroded at the design temperature, new
@@ -1273,6 +1275,36 @@ TEST(ReportPages, AnErrorAboutAPartStandsOnItsOwnPage) {
     const std::size_t at = report.find(line, tubesheets);
     EXPECT_NE(at, std::string::npos);
     EXPECT_LT(at, report.find("[Section End]", tubesheets));
+}
+
+}  // namespace
+
+namespace {
+
+// The MAWP list reads as one table over its forms: from the first row to the
+// rule under the last, no rule, blank line or page break cuts it, and the
+// first page's summary leaves no blank band before it.
+TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
+    for (const char* example : {"BEM_CS", "NEP_DIV2", "BEU_LOOSE"}) {
+        const std::vector<std::string>& lines = example_report_lines(example);
+        const auto title = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", 0) == 0;
+        });
+        ASSERT_NE(title, lines.end()) << example;
+        // Nothing blank between the code basis and the list's title.
+        for (auto l = lines.begin(); l != title; ++l) EXPECT_FALSE(l->empty()) << example << ": a blank line before the MAWP list";
+        const auto first_row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Shell ", 0) == 0; });
+        ASSERT_NE(first_row, lines.end()) << example;
+        const auto rule = std::find_if(first_row, lines.end(), [](const std::string& l) { return l.rfind(" -----", 0) == 0; });
+        ASSERT_NE(rule, lines.end()) << example;
+        for (auto l = first_row; l != rule; ++l) {
+            EXPECT_FALSE(l->empty()) << example << ": a blank line inside the MAWP list";
+            EXPECT_EQ(l->find("Page Break"), std::string::npos) << example << ": a page break inside the MAWP list";
+        }
+        // The rule closes the list: the last row before it is the list's
+        // last bolting row.
+        EXPECT_NE((rule - 1)->find("bolting"), std::string::npos) << example << ": " << *(rule - 1);
+    }
 }
 
 }  // namespace
