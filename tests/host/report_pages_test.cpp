@@ -460,6 +460,12 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // The MDMT page names the Division 1 figure in every run; a Division 2
+    // report says that it applies no rule of its own division there.
+    {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
+     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+    {"BEM_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
+     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
     // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
     // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
     // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
