@@ -460,6 +460,13 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // The cone's pressure coefficient: one quantity a line. x = (0.375 -
+    // 0.0157 - 0.125)/24 = 0.0097625, ln x = -4.629, rho = 0/24 = 0; at Phi
+    // 30 (a band's own angle) beta = e^-4.2876 = 0.0137379, shown 0.013738;
+    // p' = 1.5 x 0.013738 x 20000 x 1 / 1 = 412.1 psi.
+    {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Knuckle ratio r / Dk ............ rho    0"},
+    {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Exponent of the band's chart fit  E      -4.2876"},
+    {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Pressure coefficient, B2 chart .. beta   0.013738"},
     // The MDMT page names the Division 1 figure in every run; a Division 2
     // report says that it applies no rule of its own division there.
     {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
