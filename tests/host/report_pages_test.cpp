@@ -1324,3 +1324,21 @@ TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page that may follow another form on its sheet opens with a blank line
+// before its title: the saddle heads' stresses after the saddle page, the
+// body flange's bolting after its stiffness page.
+TEST(ReportPages, ATitleAfterAnotherFormHasABlankLineBeforeIt) {
+    for (const char* title : {" STRESSES IN THE HEADS - ZICK", " BODY FLANGE - BOLTING"}) {
+        const std::vector<std::string>& lines = example_report_lines("BEM_CS");
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [title](const std::string& l) { return l.rfind(title, 0) == 0; });
+        ASSERT_NE(at, lines.end()) << title;
+        ASSERT_NE(at, lines.begin()) << title;
+        EXPECT_TRUE((at - 1)->empty()) << title << " follows \"" << *(at - 1) << "\"";
+    }
+}
+
+}  // namespace
