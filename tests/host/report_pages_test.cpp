@@ -460,6 +460,10 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // Saddle design pages: a left-column stress of three whole digits keeps
+    // a blank before the right column's label (224.69 shown 224.7 N/mm2).
+    {"BEU_LOOSE", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
+     " Yield stress, saddle   Sy .. 224.7 N/mm2 Corroded radius Ri .. 296.5 mm"},
     // The number in a lug's name is its position (component 9, the second
     // of three), not a count of lugs.
     {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: lug position 2 of 3"},
