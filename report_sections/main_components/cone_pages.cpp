@@ -86,7 +86,8 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.bind("ln-x").value("E00L4400", w(cnr::kLogRatio));
     page.bind("rho").value("E00L2200", w(cnr::kKnuckleRatio));
     page.bind("exponent-sum").value("E00L4400", w(cnr::kExponentSum));
-    page.bind("beta").value("E00L4400", w(cnr::kBeta));
+    // Five significant digits, so that p' follows from beta on the page.
+    page.bind("beta").significant("E00L4400", w(cnr::kBeta), 5);
     page.bind("p'").value_unit("E00A2200", w(cnr::kAllowablePressure), side_pressure_label());
     return page.show(destination, "B_DN0055");
 }

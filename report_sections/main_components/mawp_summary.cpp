@@ -33,6 +33,7 @@ constexpr int kRowsPerForm = 14;
 constexpr const char* kRowFields[] = {"component", "side",   "t",         "S",         "mawp",
                                       "mark",      "t-test", "S-test", "mawp-test", "mark-test"};
 constexpr int kFormsPerPage = 3;
+constexpr std::size_t kRuleWidth = 78;  // the rules of the table, from column 2
 
 struct SideRange {
     int first, last, code;
@@ -462,8 +463,8 @@ void B_OMAWPS(std::string_view destination) {
         // tube bundle there is one vessel and "*" marks its lowest MAWP.
         if (std::string_view(key) == "B_MA0080")
             page.bind("legend").text("W00L76", exchanger_type() == 5.0f
-                                    ? "#  lowest MAWP of the vessel"
-                                    : "#  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+                                    ? "# = lowest MAWP of the vessel"
+                                    : "# = lowest MAWP of the shell side;  + = lowest MAWP of the tube side");
         page.bind("unit");
         for (const char* label : {"D00L11", "D00L48", "D00L48", "D00L11", "D00L48", "D00L48"}) page.label(label);
         for (std::size_t r = first; r < last; ++r) {
@@ -490,6 +491,9 @@ void B_OMAWPS(std::string_view destination) {
         // list's last form.
         for (std::size_t r = last; r < first + kRowsPerForm; ++r)
             for (const char* name : kRowFields) page.bind(name).blank();
+        page.bind("rule");
+        if (last >= rows.size()) page.text("W00L79", std::string(kRuleWidth, '-'));
+        else page.blank();
         const std::string note = last >= rows.size() ? reason_note(rows) : std::string{};
         page.bind("note");
         if (note.empty()) page.blank();

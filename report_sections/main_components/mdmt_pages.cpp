@@ -289,6 +289,12 @@ void B_OMDMT(std::string_view destination) {
             if (RAW_INPUT(item) != 0.0f) page.value_unit("E00A1100", RAW_INPUT(item), "D00L11");
             else page.text("W00L01", "-");
         }
+        // The figure named is the Division 1 one in every run: a Division 2
+        // report says that it applies no rule of its own division here.
+        const bool division_2 = CODE_FAMILY() == 1.0f && RAW_INPUT(in::kAsmeDivision) == 2.0f;
+        page.bind("division-note")
+            .text("W00L78", division_2 ? "Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"
+                                       : "");
         page.show(destination, "B_MA0103");
     } else {
         if (FORM_REPLY.view()[0] == '4' || destination.substr(0, 2) == "DO") list_pages(destination, entries, overall);

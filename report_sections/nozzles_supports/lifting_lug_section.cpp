@@ -50,7 +50,14 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
     FramePage page;
     auto length_of = [&page](std::string_view name, int n) { length(page.bind(name), n); };
     auto load_of = [&page](std::string_view name, float v) { page.bind(name).value_unit("F00A0055", v, "D00L55"); };
-    page.bind("position").text("W00L24", frame_component_name(position));
+    // The part's name with what its number is: the lug position (of the
+    // three a run may have), not a count of lugs.
+    constexpr int kFirstLugPosition = 8, kLugPositions = 3;
+    std::string name(frame_component_name(position));
+    name.erase(name.find_last_not_of(' ') + 1);
+    page.bind("position").text("W00L60", name + ": lug position " +
+                                             std::to_string(position - kFirstLugPosition + 1) + " of " +
+                                             std::to_string(kLugPositions));
     material(page.bind("lug-material"), lug_material);
     material(page.bind("pad-material"), pad_material);
     length_of("t", llug::kThickness);

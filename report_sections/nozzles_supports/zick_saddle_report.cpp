@@ -367,6 +367,13 @@ std::string moment_per_length_unit() {
 }
 void force(FramePage& p, std::string_view name, int word) { p.bind(name).value_unit("E00A0000", w(word), "D00L55"); }
 void stress(FramePage& p, std::string_view name, int word) { p.bind(name).value_unit("E00A0200", w(word), "D00L28"); }
+// A stress of the left column, whose value and unit must end before the
+// right column's label: from 100 on one decimal less ("224.7 N/mm2"), which
+// keeps five significant digits.
+void left_stress(FramePage& p, std::string_view name, int word) {
+    constexpr float kThreeWholeDigits = 100.0f;
+    p.bind(name).value_unit(std::fabs(w(word)) >= kThreeWholeDigits ? "E00A0100" : "E00A0200", w(word), "D00L28");
+}
 void len_or_dash(FramePage& p, std::string_view name, int word) {
     if (w(word) > 0.0f)
         len(p, name, word);
@@ -415,7 +422,7 @@ void loads_page(FramePage& p, std::string_view destination) {
     for (const auto& [name, word] : {std::pair{"alpha", sdr::kAlpha}, {"beta", sdr::kBetaRadians},
                                      {"theta", sdr::kContactAngleRadians}, {"K11", sdr::kSplittingCoefficient}})
         p.bind(name).value("E00L4400", w(word));
-    stress(p, "Sy", sdr::kYield);
+    left_stress(p, "Sy", sdr::kYield);
     p.bind("mu").value("E00L3300", w(sdr::kFriction));
     p.bind("surface").text("W00L28", surface_text());
     // The saddle load and the forces on the saddle; no bundle pull: "-".
@@ -433,19 +440,19 @@ void loads_page(FramePage& p, std::string_view destination) {
 }
 
 void splitting_page(FramePage& p, std::string_view destination) {
-    stress(p, "st", sdr::kWebTension);
+    left_stress(p, "st", sdr::kWebTension);
     stress(p, "st-all", sdr::kTensionAllowable);
     len(p, "e", sdr::kLeverArm);
     large_of(p, "M", "E00A0000", sdr::kSplittingMoment, "D00L39");
     len(p, "d", sdr::kCentroidHeightCopy);
     large_of(p, "I", "E00A2000", sdr::kSectionInertia, "D00L56");
-    stress(p, "sb", sdr::kWebBending);
+    left_stress(p, "sb", sdr::kWebBending);
     stress(p, "sb-all", sdr::kBendingAllowable);
     value_of(p, "Ab", "E00A2200", w(sdr::kBaseArea), "D00L03");
-    stress(p, "pb", sdr::kBearingPressure);
+    left_stress(p, "pb", sdr::kBearingPressure);
     large_of(p, "Mb", "E00A0000", sdr::kBaseMoment, "D00L39");
     large_of(p, "Z", "E00A2000", sdr::kBaseSectionModulus, "D00L06");
-    stress(p, "sp", sdr::kBaseStressWhole);
+    left_stress(p, "sp", sdr::kBaseStressWhole);
     stress(p, "sp-all", sdr::kBendingAllowable);
     p.show(destination, "B_AC0048");
 }
@@ -464,7 +471,7 @@ void base_plate_page(FramePage& p, std::string_view destination, const std::stri
     len(p, "o", sdr::kOverhang);
     value_of(p, "p", "E00A2200", w(sdr::kBearingUnderWeb), "D00L28");
     p.bind("m").value_text_unit("E00A0000", w(sdr::kMomentPerLength), moment_per_length_unit());
-    stress(p, "sp", sdr::kBaseStressUnderWeb);
+    left_stress(p, "sp", sdr::kBaseStressUnderWeb);
     stress(p, "sp-all", sdr::kBendingAllowable);
     stress(p, "largest", sdr::kLargestStress);
     len_or_dash(p, "br", sdr::kRequiredWidth);
@@ -533,14 +540,14 @@ void panel_rows(FramePage& p, const PanelWords& panel) {
     value_of(p, "At", "E00A2000", w(panel.bearing_area), "D00L03");
     force(p, "P", panel.load);
     value_of(p, "A", "E00A2000", w(panel.area), "D00L03");
-    stress(p, "fa", panel.stress);
+    left_stress(p, "fa", panel.stress);
     len(p, "h", panel.length);
     p.bind("Kh-r").value("E00L1100", w(panel.slenderness));
     value_of(p, "f", "E00A2200", w(sdr::kForcePerBaseLength), "D00L37");
     large_of(p, "M", "E00A0000", panel.moment, "D00L39");
     len(p, "c", panel.half_width);
     stress(p, "fb", panel.bending);
-    stress(p, "Fa", panel.allowable);
+    left_stress(p, "Fa", panel.allowable);
     stress(p, "Fb", sdr::kRibBendingAllowable);
     p.bind("ratio").value("E00L2200", w(panel.ratio));
 }

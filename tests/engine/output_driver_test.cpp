@@ -547,7 +547,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         };
         EXPECT_EQ(starting(kPage), 1) << e.name;
         EXPECT_EQ(starting(kComponent), 1) << e.name;
-        EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2"), 1) << e.name;
+        EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2: lug position 2 of 3"), 1) << e.name;
         EXPECT_EQ(starting(" LIFTING LUG - WELD"), 1) << e.name;
         // The report opens with its code basis; with a tube bundle the
         // tubesheet summary page follows it.

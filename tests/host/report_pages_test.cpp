@@ -47,7 +47,9 @@ const Field kFields[] = {
     // report showed bar here); "none" and the pads' rows explained on the
     // form.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " none  no MAWP worked out  *  below its design pressure  pad: its nozzle's MAWP"},
+     " none = no MAWP worked out; * = below design pressure; pad = its nozzle's MAWP"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " # = lowest MAWP of the shell side;  + = lowest MAWP of the tube side"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      "                                  F      psi     psi        F      psi     psi"},
     // Each column names its basis: corroded at the design temperature, new
@@ -458,6 +460,26 @@ const Field kFields[] = {
      "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
+    // Saddle design pages: a left-column stress of three whole digits keeps
+    // a blank before the right column's label (224.69 shown 224.7 N/mm2).
+    {"BEU_LOOSE", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
+     " Yield stress, saddle   Sy .. 224.7 N/mm2 Corroded radius Ri .. 296.5 mm"},
+    // The number in a lug's name is its position (component 9, the second
+    // of three), not a count of lugs.
+    {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: lug position 2 of 3"},
+    // The cone's pressure coefficient: one quantity a line. x = (0.375 -
+    // 0.0157 - 0.125)/24 = 0.0097625, ln x = -4.629, rho = 0/24 = 0; at Phi
+    // 30 (a band's own angle) beta = e^-4.2876 = 0.0137379, shown 0.013738;
+    // p' = 1.5 x 0.013738 x 20000 x 1 / 1 = 412.1 psi.
+    {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Knuckle ratio r / Dk ............ rho    0"},
+    {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Exponent of the band's chart fit  E      -4.2876"},
+    {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Pressure coefficient, B2 chart .. beta   0.013738"},
+    // The MDMT page names the Division 1 figure in every run; a Division 2
+    // report says that it applies no rule of its own division there.
+    {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
+     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+    {"BEM_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
+     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
     // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
     // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
     // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
@@ -1431,6 +1453,54 @@ TEST(ReportPages, AnErrorAboutAPartStandsOnItsOwnPage) {
     const std::size_t at = report.find(line, tubesheets);
     EXPECT_NE(at, std::string::npos);
     EXPECT_LT(at, report.find("[Section End]", tubesheets));
+}
+
+}  // namespace
+
+namespace {
+
+// The MAWP list reads as one table over its forms: from the first row to the
+// rule under the last, no rule, blank line or page break cuts it, and the
+// first page's summary leaves no blank band before it.
+TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
+    for (const char* example : {"BEM_CS", "NEP_DIV2", "BEU_LOOSE"}) {
+        const std::vector<std::string>& lines = example_report_lines(example);
+        const auto title = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", 0) == 0;
+        });
+        ASSERT_NE(title, lines.end()) << example;
+        // Nothing blank between the code basis and the list's title.
+        for (auto l = lines.begin(); l != title; ++l) EXPECT_FALSE(l->empty()) << example << ": a blank line before the MAWP list";
+        const auto first_row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Shell ", 0) == 0; });
+        ASSERT_NE(first_row, lines.end()) << example;
+        const auto rule = std::find_if(first_row, lines.end(), [](const std::string& l) { return l.rfind(" -----", 0) == 0; });
+        ASSERT_NE(rule, lines.end()) << example;
+        for (auto l = first_row; l != rule; ++l) {
+            EXPECT_FALSE(l->empty()) << example << ": a blank line inside the MAWP list";
+            EXPECT_EQ(l->find("Page Break"), std::string::npos) << example << ": a page break inside the MAWP list";
+        }
+        // The rule closes the list: the last row before it is the list's
+        // last bolting row.
+        EXPECT_NE((rule - 1)->find("bolting"), std::string::npos) << example << ": " << *(rule - 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A page that may follow another form on its sheet opens with a blank line
+// before its title: the saddle heads' stresses after the saddle page, the
+// body flange's bolting after its stiffness page.
+TEST(ReportPages, ATitleAfterAnotherFormHasABlankLineBeforeIt) {
+    for (const char* title : {" STRESSES IN THE HEADS - ZICK", " BODY FLANGE - BOLTING"}) {
+        const std::vector<std::string>& lines = example_report_lines("BEM_CS");
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [title](const std::string& l) { return l.rfind(title, 0) == 0; });
+        ASSERT_NE(at, lines.end()) << title;
+        ASSERT_NE(at, lines.begin()) << title;
+        EXPECT_TRUE((at - 1)->empty()) << title << " follows \"" << *(at - 1) << "\"";
+    }
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     EXPECT_EQ(labels_of(first), labels);
     EXPECT_EQ(labels_of(second), labels);
     // The legend heads the first form; the continuation repeats no heading.
-    EXPECT_EQ(named(first, "legend"), "#  lowest MAWP of the shell side      +  lowest MAWP of the tube side");
+    EXPECT_EQ(named(first, "legend"), "# = lowest MAWP of the shell side;  + = lowest MAWP of the tube side");
     // Row order is component order: 1 2 3 4 5 6 7 17 18 19 20 21 22 23 | 38.
     EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "", "70", "20000",
                                                         "200", ""}));
@@ -278,7 +278,7 @@ TEST_F(Mawp, NoBundleSharesOneMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     const CapturedPage& page = f.pages[0];
     // One vessel: the legend names no tube side.
-    EXPECT_EQ(named(page, "legend"), "#  lowest MAWP of the vessel");
+    EXPECT_EQ(named(page, "legend"), "# = lowest MAWP of the vessel");
     EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "#", "70", "20000",
                                                        "160", ""}));
     EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "#", "70", "20000",
