@@ -2,8 +2,9 @@
 // at it: every shipped example that designs clean and rates a floating-head
 // tubesheet is run again with the plates given as built, its body flanges
 // given as built (a run at a higher pressure would design its own, with
-// another W*: NEP_DIV2 at 900 psi 971,895 lbf for the 193,589 built), and one
-// side's design pressure at the tubesheet's MAWP; no check of that
+// another W*: NEP_DIV2 at 900 psi 971,895 lbf for the 193,589 built), its
+// tube count and outer tube limit given as built, and one side's design
+// pressure at the tubesheet's MAWP; no check of that
 // tubesheet's analysis fails, and a little above it (the rating's
 // resolution) one does.
 #include <gtest/gtest.h>
@@ -41,10 +42,6 @@ const std::set<long> kSharedParts = {1, 2, 3, 38};
 // Sides (example, tubesheet 0 front or 1 rear, side 0 shell or 1 tube)
 // whose full run cannot be the exchanger rated, so the run is not put to
 // them:
-// - AES_DISHED, rear, shell side (at the MAWP): the run at 319.7 psi designs
-//   the floating-head flange again (its ring 3.69 -> 3.94 in high), which no
-//   input item gives as built, and the rear plate fails bending there
-//   (31,250 psi, case 2) with the same W (248,132 lbf) the rating takes.
 // - AES_DIV2, front, tube side (above the MAWP): the front flanges are
 //   designed at the shell side's 200 psi, so their load does not grow with
 //   the tube side below it, while the rating raises it with the tube side:
@@ -54,7 +51,7 @@ struct Excepted {
     int tubesheet, side;
     bool at;  // the run at the MAWP (else the one above it)
 };
-constexpr Excepted kExcepted[] = {{"AES_DISHED", 1, 0, true}, {"AES_DISHED", 1, 0, false}, {"AES_DIV2", 0, 1, false}};
+constexpr Excepted kExcepted[] = {{"AES_DIV2", 0, 1, false}};
 
 bool excepted(const std::string& name, int tubesheet, int side, bool at) {
     for (const Excepted& e : kExcepted)
@@ -188,6 +185,14 @@ TEST(FloatingTubesheetMawpRerun, EveryCleanExampleHoldsAtItsMawpAndFailsJustAbov
             if (built > 0.0) given = with_item(given, item, built_flanges::number(built));
         }
         for (const auto& [item, value] : built_flanges::items(design.results)) given = with_item(given, item, value);
+        // The bundle as built: a run at a higher pressure lays its tubes out
+        // again inside the floating head it designs for that pressure
+        // (AES_DISHED at 319.7 psi: outer tube limit 27.5625 in and 516 tubes
+        // for the built 27.9375 in and 540), another plate to rate.
+        for (const auto& [item, key] : {std::pair{in::kTubeCount, "TubeNum"}, std::pair{in::kOuterTubeLimit, "TubeOTL"}}) {
+            const double built = scalar(design.results, key);
+            if (built > 0.0) given = with_item(given, item, built_flanges::number(built));
+        }
         // The page of each tubesheet the floating rating rated: the one that
         // prints its MAWPs (a tubesheet rated by another rule has none).
         const std::vector<MawpPage> pages = mawp_pages(design.report);
