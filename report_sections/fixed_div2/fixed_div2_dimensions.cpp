@@ -218,12 +218,16 @@ void shell_page(FramePage& page) {
         count_page();
         return;
     }
+    // beta-s, ks, lambda-s and delta-s take the shell beside the tubesheet:
+    // the band's thickness and modulus where a band is, not the wall's away
+    // from it (which the stiffness page's Ks takes).
+    const float ts = w(uxr::kShellThk), es = w(uxr::kEs);
     const CylinderNames n("s");
-    cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), w(uxr::kShellThkMain), w(uxr::kBetaS),
-                          k_modulus(uxr::kFactS, uxr::kEsStar, w(uxr::kEsMain)), w(uxr::kKsSmall), w(uxr::kLambdaS));
+    cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), ts, w(uxr::kBetaS),
+                          k_modulus(uxr::kFactS, uxr::kEsStar, es), w(uxr::kKsSmall), w(uxr::kLambdaS));
     length(page.bind(n.d), w(uxr::kDs));
-    page.bind(n.e).value("E00L0000", printed_modulus(w(uxr::kEsMain)));
-    length(page.bind(n.t), w(uxr::kShellThkMain));
+    page.bind(n.e).value("E00L0000", printed_modulus(es));
+    length(page.bind(n.t), ts);
     page.bind(n.nu).value("E00L2200", w(uxr::kNuS));
     page.bind("delta-s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
     show(page, "B_RL0009");

@@ -120,16 +120,12 @@ struct Known {
     const char* why;
 };
 const char kTwoDiameters[] =
-    "shell of two diameters: the shell's step pages print Ds 23.25 and ts 0.375 while beta-s, ks and delta-s are "
-    "formed with ts 0.5 (0.5275 = [12 x 0.91]**0.25 / (23.75 x 0.5)**0.5); the second result set's channel page "
+    "shell of two diameters: the second result set's channel page "
     "prints Dc 23.25 and tc 0.375 beside a beta-c 0.8944, lambda-c and a negative delta-c (-0.0000305) that no "
     "printed operand gives, and the channel stresses follow from neither";
 const Known kKnown[] = {
     // The second result set's channel: 1.0192 x 239276 x 0.8944 x -0.0000305
     // x (1 + 2.4375 x 0.8944) = -21.16 against -2.3173.
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "beta-s", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "ks", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "delta-s", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "beta-c", kTwoDiameters},
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "lambda-c", kTwoDiameters},
     // The second result set: 23.25**2 / (4 x 27700000 x 0.375) / 1.0 x (1 -

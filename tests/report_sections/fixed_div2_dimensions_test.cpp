@@ -273,7 +273,7 @@ TEST(FixedDiv2Steps, OperandsOfTheDataSetPrinted) {
     RAW_INPUT(331) = 1;
     ZARR31(comp::kFrontCladding) = 2;  // the analysis stored set 2 last
     StepFixture::analysis(120, 1,
-                          {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kDc, 23.25f},
+                          {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kShellThk, 0.375f}, {uxr::kDc, 23.25f},
                            {uxr::kChannelThk, 0.375f}, {uxr::kDsCorroded, 23.5f}, {uxr::kShellThkInput, 0.25f},
                            {uxr::kDcCorroded, 23.5f}, {uxr::kChannelThkInput, 0.25f}});
     B_FXTSR2("DO ", 11, 0);
@@ -286,6 +286,29 @@ TEST(FixedDiv2Steps, OperandsOfTheDataSetPrinted) {
     EXPECT_EQ(f.named("B_RL0011", "Dc"), "23.25");
     EXPECT_EQ(f.named("B_RL0011", "tc"), "0.375");
     EXPECT_EQ(f.named("B_RL0011", "tc", 4), "0.375");   // tc of delta-c
+}
+
+// A shell band beside the tubesheet: the stiffness page's Ks takes the wall
+// away from it (ts 0.375 in, Es 28.3E6 psi), the coefficient page the band
+// (ts 0.5 in, Es 29.0E6 psi), as the analysis formed them:
+//   beta-s = [12 x (1 - 0.3**2)]**0.25 / ((23.25 + 0.5) x 0.5)**0.5
+//          = 1.81757 / 3.44601 = 0.52744 /in;
+//   delta-s = 23.25**2 / (4 x 29.0E6 x 0.5) x (1 - 0.3/2) = 7.9213E-6 in3/lbf
+//   (with the wall's 0.375 and 28.3E6 it would be 1.0824E-5).
+TEST(FixedDiv2Steps, ShellCoefficientsTakeTheBand) {
+    StepFixture f;
+    StepFixture::analysis(15, 2,
+                          {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kShellThk, 0.5f},
+                           {uxr::kBandThk, 0.5f}, {uxr::kEsMain, 28.3e6f}, {uxr::kEs, 29.0e6f},
+                           {uxr::kNuS, 0.3f}, {uxr::kBetaS, 0.52744f}, {uxr::kDeltaS, 7.9213e-6f}});
+    B_FXTSR2("DO ", 11, 0);
+    EXPECT_EQ(f.named("B_RL0018", "ts"), "0.375");      // ts of Ks
+    EXPECT_EQ(f.named("B_RL0018", "Es"), "28300000");
+    for (int mark : {1, 2, 3, 4}) EXPECT_EQ(f.named("B_RL0009", "ts", mark), "0.5") << mark;
+    EXPECT_EQ(f.named("B_RL0009", "Es"), "29000000");   // of ks (E*s without reduction)
+    EXPECT_EQ(f.named("B_RL0009", "Es", 2), "29000000");  // of delta-s
+    EXPECT_EQ(f.named("B_RL0009", "beta-s"), "0.5274 /in");
+    EXPECT_EQ(f.named("B_RL0009", "delta-s"), "0.0000079 in3/lbf");
 }
 
 // The headings: one after the tube-area page and one after the channel page;
