@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
+#include "common/whole_number.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -218,16 +220,30 @@ void shell_page(FramePage& page) {
         count_page();
         return;
     }
+    // beta-s, ks, lambda-s and delta-s take the shell beside the tubesheet:
+    // the band's thickness and modulus where a band is, not the wall's away
+    // from it (which the stiffness page's Ks takes).
+    const float ts = w(uxr::kShellThk), es = w(uxr::kEs);
     const CylinderNames n("s");
-    cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), w(uxr::kShellThkMain), w(uxr::kBetaS),
-                          k_modulus(uxr::kFactS, uxr::kEsStar, w(uxr::kEsMain)), w(uxr::kKsSmall), w(uxr::kLambdaS));
+    cylinder_coefficients(page, n, w(uxr::kNuS), w(uxr::kDs), ts, w(uxr::kBetaS),
+                          k_modulus(uxr::kFactS, uxr::kEsStar, es), w(uxr::kKsSmall), w(uxr::kLambdaS));
     length(page.bind(n.d), w(uxr::kDs));
-    page.bind(n.e).value("E00L0000", printed_modulus(w(uxr::kEsMain)));
-    length(page.bind(n.t), w(uxr::kShellThkMain));
+    page.bind(n.e).value("E00L0000", printed_modulus(es));
+    length(page.bind(n.t), ts);
     page.bind(n.nu).value("E00L2200", w(uxr::kNuS));
     page.bind("delta-s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
     show(page, "B_RL0009");
     count_page();
+}
+
+constexpr int kConeHead = 25;  // head type of a conical channel
+
+// A cone welded to the tubesheet (a head of type 25 without a material of
+// its own on the tubesheet's side): the analysis forms its channel
+// coefficients by the cone's forms, not by the cylinder's.
+bool conical_channel() {
+    const int head = W.side == 1 ? comp::kFrontHeadCylinder : comp::kRearHeadCylinder;
+    return ZMAT(head) == 0.0f && whole_number(ZTYP(head)) == kConeHead;
 }
 
 // The channel's coefficients, configuration a only; a heading after it.
@@ -235,6 +251,17 @@ void channel_page(FramePage& page) {
     if (W.config_letter.view() != "a") {
         empty_stream();
         show(page, "B_RL0012");
+        B_PAGHDR(1, -2);
+        return;
+    }
+    if (conical_channel()) {
+        // The results alone: the cylinder's formulas would print operands
+        // that do not give them.
+        per_length(page.bind("beta-c"), w(uxr::kBetaC));
+        page.bind("kc").value_unit("E00A0000", w(uxr::kKcSmall), "D00L33");
+        page.bind("lambda-c").value_unit("E00A0000", w(uxr::kLambdaC), "D00L28");
+        page.bind("delta-c").value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+        show(page, "B_RL0134");
         B_PAGHDR(1, -2);
         return;
     }

@@ -119,25 +119,15 @@ struct Known {
     const char* symbol;  // the value's symbol as printed
     const char* why;
 };
-const char kTwoDiameters[] =
-    "shell of two diameters: the shell's step pages print Ds 23.25 and ts 0.375 while beta-s, ks and delta-s are "
-    "formed with ts 0.5 (0.5275 = [12 x 0.91]**0.25 / (23.75 x 0.5)**0.5); the second result set's channel page "
-    "prints Dc 23.25 and tc 0.375 beside a beta-c 0.8944, lambda-c and a negative delta-c (-0.0000305) that no "
-    "printed operand gives, and the channel stresses follow from neither";
+const char kConicalChannel[] =
+    "conical rear channel (a cone welded to the tubesheet): the analysis forms omega-c and the channel stresses "
+    "by the cone's forms (beta-c 0.8944 with tan 25, delta-c -0.0000305), the pages print the cylinder's";
 const Known kKnown[] = {
-    // The second result set's channel: 1.0192 x 239276 x 0.8944 x -0.0000305
+    // The second result set's cone: 1.0192 x 239276 x 0.8944 x -0.0000305
     // x (1 + 2.4375 x 0.8944) = -21.16 against -2.3173.
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "beta-s", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "ks", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS", "delta-s", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "beta-c", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "lambda-c", kTwoDiameters},
-    // The second result set: 23.25**2 / (4 x 27700000 x 0.375) / 1.0 x (1 -
-    // 1.0 x 0.3 / 2) = 1.106E-5 against the printed -0.0000305.
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 2, CHANNEL COEFFICIENTS", "delta-c", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,m", kTwoDiameters},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,b", kTwoDiameters},
+    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kConicalChannel},
+    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,m", kConicalChannel},
+    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,b", kConicalChannel},
     // [0.4747 + ... - (1 - 0.0151) / (2 x 0.0151 x 0.4322) x (25.25**2 -
     // 23.25**2) / 22.8125**2] x 150 = -2666 against -2591.13: the joint
     // factor J 0.0151 printed to four decimals moves it by 67 only.

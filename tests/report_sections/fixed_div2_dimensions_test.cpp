@@ -273,7 +273,7 @@ TEST(FixedDiv2Steps, OperandsOfTheDataSetPrinted) {
     RAW_INPUT(331) = 1;
     ZARR31(comp::kFrontCladding) = 2;  // the analysis stored set 2 last
     StepFixture::analysis(120, 1,
-                          {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kDc, 23.25f},
+                          {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kShellThk, 0.375f}, {uxr::kDc, 23.25f},
                            {uxr::kChannelThk, 0.375f}, {uxr::kDsCorroded, 23.5f}, {uxr::kShellThkInput, 0.25f},
                            {uxr::kDcCorroded, 23.5f}, {uxr::kChannelThkInput, 0.25f}});
     B_FXTSR2("DO ", 11, 0);
@@ -286,6 +286,77 @@ TEST(FixedDiv2Steps, OperandsOfTheDataSetPrinted) {
     EXPECT_EQ(f.named("B_RL0011", "Dc"), "23.25");
     EXPECT_EQ(f.named("B_RL0011", "tc"), "0.375");
     EXPECT_EQ(f.named("B_RL0011", "tc", 4), "0.375");   // tc of delta-c
+}
+
+// A shell band beside the tubesheet: the stiffness page's Ks takes the wall
+// away from it (ts 0.375 in, Es 28.3E6 psi), the coefficient page the band
+// (ts 0.5 in, Es 29.0E6 psi), as the analysis formed them:
+//   beta-s = [12 x (1 - 0.3**2)]**0.25 / ((23.25 + 0.5) x 0.5)**0.5
+//          = 1.81757 / 3.44601 = 0.52744 /in;
+//   delta-s = 23.25**2 / (4 x 29.0E6 x 0.5) x (1 - 0.3/2) = 7.9213E-6 in3/lbf
+//   (with the wall's 0.375 and 28.3E6 it would be 1.0824E-5).
+TEST(FixedDiv2Steps, ShellCoefficientsTakeTheBand) {
+    StepFixture f;
+    StepFixture::analysis(15, 2,
+                          {{uxr::kDs, 23.25f}, {uxr::kShellThkMain, 0.375f}, {uxr::kShellThk, 0.5f},
+                           {uxr::kBandThk, 0.5f}, {uxr::kEsMain, 28.3e6f}, {uxr::kEs, 29.0e6f},
+                           {uxr::kNuS, 0.3f}, {uxr::kBetaS, 0.52744f}, {uxr::kDeltaS, 7.9213e-6f}});
+    B_FXTSR2("DO ", 11, 0);
+    EXPECT_EQ(f.named("B_RL0018", "ts"), "0.375");      // ts of Ks
+    EXPECT_EQ(f.named("B_RL0018", "Es"), "28300000");
+    for (int mark : {1, 2, 3, 4}) EXPECT_EQ(f.named("B_RL0009", "ts", mark), "0.5") << mark;
+    EXPECT_EQ(f.named("B_RL0009", "Es"), "29000000");   // of ks (E*s without reduction)
+    EXPECT_EQ(f.named("B_RL0009", "Es", 2), "29000000");  // of delta-s
+    EXPECT_EQ(f.named("B_RL0009", "beta-s"), "0.5274 /in");
+    EXPECT_EQ(f.named("B_RL0009", "delta-s"), "0.0000079 in3/lbf");
+}
+
+// A cone welded to the rear tubesheet (head type 25 with no material of its
+// own): the page shows the channel coefficients alone, in place of the
+// cylinder's formulas, whose operands would not give them. The words as the
+// analysis forms them for a 25 degree cone on Dc 23.25 in, tc 0.375 in,
+// Ec 27.7E6 psi, nu-c 0.3:
+//   beta-c = [12 x 0.91]**0.25 / (23.625 x 0.375 x tan 25)**0.5
+//          = 1.81757 / (8.859375 x 0.466308)**0.5 = 0.89444 /in;
+//   Rk = 23.25 + 0.375 / cos 25 = 23.66377;
+//   delta-c = 0.85 x 23.66377**2 / (4 x 27.7E6 x 0.375 x 0.906308)
+//           - 23.66377 x 0.906308 / (4 x 239276 x 0.89444**2 x sin(25)**0.5)
+//           = 1.2639E-5 - 4.3092E-5 = -3.0453E-5 in3/lbf.
+// SI: 0.89444 / 25.4 = 0.035214 /mm; 239276 lbf x 4.44822 = 1064352 N;
+// 1158653 psi / 145.038 = 7988.7 N/mm2; -3.0453E-5 x 16387.064 / 4.44822
+// = -0.11219 mm3/N.
+TEST(FixedDiv2Steps, ConicalChannelShowsItsCoefficients) {
+    struct Case {
+        int units;
+        Words words;
+        Strings shown;  // beta-c, kc, lambda-c, delta-c
+    };
+    const Case cases[] = {
+        {1, {{uxr::kBetaC, 0.89444f}, {uxr::kKcSmall, 239276.0f}, {uxr::kLambdaC, 1158653.0f}, {uxr::kDeltaC, -3.0453e-5f}},
+         {"0.8944 /in", "239276 lbf", "1158653 psi", "-0.0000305 in3/lbf"}},
+        {2, {{uxr::kBetaC, 0.035214f}, {uxr::kKcSmall, 1064352.0f}, {uxr::kLambdaC, 7988.7f}, {uxr::kDeltaC, -0.11219f}},
+         {"0.0352 /mm", "1064352 N", "7989 N/mm2", "-0.11219 mm3/N"}},
+    };
+    for (const Case& c : cases) {
+        StepFixture f(c.units);
+        ZTYP(comp::kRearHeadCylinder) = 25;
+        StepFixture::analysis(16, 1, c.words);
+        B_FXTSR2("DO ", 12, 1);
+        EXPECT_EQ(f.page("B_RL0011"), nullptr) << c.units;
+        EXPECT_EQ((Strings{f.named("B_RL0134", "beta-c"), f.named("B_RL0134", "kc"), f.named("B_RL0134", "lambda-c"),
+                           f.named("B_RL0134", "delta-c")}),
+                  c.shown)
+            << c.units;
+    }
+    // A cone with a material of its own is a cylinder channel to the
+    // analysis: the cylinder's page.
+    StepFixture f;
+    ZTYP(comp::kRearHeadCylinder) = 25;
+    ZMAT(comp::kRearHeadCylinder) = 1;
+    StepFixture::analysis(16, 1, {});
+    B_FXTSR2("DO ", 12, 1);
+    EXPECT_NE(f.page("B_RL0011"), nullptr);
+    EXPECT_EQ(f.page("B_RL0134"), nullptr);
 }
 
 // The headings: one after the tube-area page and one after the channel page;
