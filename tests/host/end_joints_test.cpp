@@ -30,19 +30,12 @@
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/report_lines.h"
 #include "test_support.h"
 
 namespace {
 
 const std::string kExamples = std::string(QEL_SOURCE_DIR) + "/examples/";
-
-std::vector<std::string> example_names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(kExamples))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The value of input item `item` in a .ZTT ("...","...","","1",ITEM,VALUE);
 // 0 when the input does not give it.
@@ -167,7 +160,7 @@ const char* const kBodyBoltings[] = {"Front tubesheet bolting", "Rear tubesheet 
 }  // namespace
 
 TEST(EveryExample, RatesOnlyThePartsItsEndsHave) {
-    const std::vector<std::string> names = example_names();
+    const std::vector<std::string> names = shipped_example_names();
     ASSERT_GE(names.size(), 20u);
     int n_front_checked = 0, packed_rings = 0;
     for (const std::string& name : names) {

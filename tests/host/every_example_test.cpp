@@ -22,20 +22,12 @@
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/report_lines.h"
 #include "test_support.h"
 
 namespace {
 
 const std::string kExamples = std::string(QEL_SOURCE_DIR) + "/examples/";
-
-// The base names of the examples, in name order.
-std::vector<std::string> example_names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(kExamples))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The numbers after `lead` in the comment record (the text before the
 // header line), up to the first full stop; none when the comment announces
@@ -358,7 +350,7 @@ std::string repeated_keys(const std::string& results) {
 }
 
 TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
-    const std::vector<std::string> names = example_names();
+    const std::vector<std::string> names = shipped_example_names();
     ASSERT_GE(names.size(), 20u);
     // docs/examples.md lists the status each example ends with, one row each.
     const std::map<std::string, int> documented =

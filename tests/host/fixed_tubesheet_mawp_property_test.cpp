@@ -19,12 +19,15 @@
 
 #include "built_flanges.h"
 #include "host_run.h"
+#include "input_variants.h"
 #include "report_lines.h"
 #include "common/input_items.h"
 #include "services/message_numbers.h"
 #include "test_support.h"
 
 namespace fixed_tubesheet_mawp_property {
+
+using namespace input_variants;
 
 // The checks of the fixed-tubesheet analysis, by the messages that tell
 // them failed.
@@ -97,43 +100,10 @@ std::string results_value(const std::string& results, const std::string& key) {
     return results.substr(start, results.find(',', start) - start);
 }
 
-// The input with item `item` set to `value`.
-std::string with_item(std::string text, std::int64_t item, const std::string& value) {
-    const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
-    const std::string changed = std::regex_replace(text, line, "$01" + value);
-    if (changed != text) return changed;
-    const std::string marker = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.insert(at + marker.size(), "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
-    return text;
-}
-
-double item_value(const std::string& text, std::int64_t item) {
-    std::smatch m;
-    const std::regex line("\"1\"," + std::to_string(item) + ",([^\r\n]*)");
-    return std::regex_search(text, m, line) ? std::stod(m[1]) : 0.0;
-}
-
 std::string number(double v) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.6f", v);
     return buffer;
-}
-
-struct ExampleRun {
-    int status = -1;
-    std::string results;
-    std::vector<std::string> report;
-};
-
-ExampleRun run_input(const TempFolder& folder, const std::string& as, const std::string& text) {
-    write_file(folder.file(as + ".ZTT"), text);
-    ExampleRun r;
-    r.status = run_qel("\"" + folder.file(as + ".ZTT") + "\"").status;
-    r.results = read_file(folder.file(as + ".ZTR"));
-    r.report = report_lines(folder.file(as + ".ZTO"));
-    return r;
 }
 
 // One tubesheet's rating page: the plate rated and, per pressure side (0

@@ -12,6 +12,7 @@
 
 #include "host/built_flanges.h"
 #include "host/host_run.h"
+#include "host/input_variants.h"
 #include "host/report_lines.h"
 #include "test_support.h"
 
@@ -22,20 +23,8 @@ namespace {
 // `folder` as `as`; the report's lines (before the tab, trailing blanks off).
 std::vector<std::string> variant_report(const std::string& name, const std::vector<std::pair<int, std::string>>& items,
                                         const TempFolder& folder, const std::string& as) {
-    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
-    for (const auto& [item, value] : items) {
-        const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
-        const std::string changed = std::regex_replace(text, line, "$01" + value);
-        if (changed != text) {
-            text = changed;
-            continue;
-        }
-        const std::string marker = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
-        const std::size_t at = text.find(marker);
-        EXPECT_NE(at, std::string::npos) << name;
-        if (at != std::string::npos)
-            text.insert(at + marker.size(), "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
-    }
+    const std::string text =
+        input_variants::with_items(read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"), items);
     write_file(folder.file(as + ".ZTT"), text);
     const HostOutcome run = run_qel("\"" + folder.file(as + ".ZTT") + "\"");
     EXPECT_TRUE(run_completed(run.status)) << as << ": " << run.output;

@@ -22,11 +22,14 @@
 #include "built_flanges.h"
 #include "common/input_items.h"
 #include "host_run.h"
+#include "input_variants.h"
 #include "report_lines.h"
 #include "services/message_numbers.h"
 #include "test_support.h"
 
 namespace floating_tubesheet_mawp_rerun {
+
+using namespace input_variants;
 
 // The checks of the floating-head tubesheet analysis, by the messages that
 // tell them failed.
@@ -57,38 +60,6 @@ bool excepted(const std::string& name, int tubesheet, int side, bool at) {
     for (const Excepted& e : kExcepted)
         if (name == e.name && tubesheet == e.tubesheet && side == e.side && at == e.at) return true;
     return false;
-}
-
-struct ExampleRun {
-    int status = -1;
-    std::string results;
-    std::vector<std::string> report;
-};
-
-ExampleRun run_input(const TempFolder& folder, const std::string& as, const std::string& text) {
-    write_file(folder.file(as + ".ZTT"), text);
-    ExampleRun r;
-    r.status = run_qel("\"" + folder.file(as + ".ZTT") + "\"").status;
-    r.results = read_file(folder.file(as + ".ZTR"));
-    r.report = report_lines(folder.file(as + ".ZTO"));
-    return r;
-}
-
-std::string with_item(std::string text, std::int64_t item, const std::string& value) {
-    const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
-    const std::string changed = std::regex_replace(text, line, "$01" + value);
-    if (changed != text) return changed;
-    const std::string marker = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.insert(at + marker.size(), "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
-    return text;
-}
-
-double item_value(const std::string& text, std::int64_t item) {
-    std::smatch m;
-    const std::regex line("\"1\"," + std::to_string(item) + ",([^\r\n]*)");
-    return std::regex_search(text, m, line) ? std::stod(m[1]) : 0.0;
 }
 
 // A scalar of a results file (0 when absent).

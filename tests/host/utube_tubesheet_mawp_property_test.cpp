@@ -23,10 +23,13 @@
 
 #include "host/built_flanges.h"
 #include "host/host_run.h"
+#include "host/input_variants.h"
 #include "host/report_lines.h"
 #include "test_support.h"
 
 namespace {
+
+using namespace input_variants;
 
 // The tubesheet analysis's findings for the front tubesheet (component 11):
 // the bending failure flag, the shear thickness, the shell and channel
@@ -48,25 +51,6 @@ UtubeRun run_text(const std::string& text, const TempFolder& folder, const std::
     r.results = read_file(folder.file(as + ".ZTR"));
     r.report = report_lines(folder.file(as + ".ZTO"));
     return r;
-}
-
-// The example's text with input items set: an item's line takes the value,
-// or a line is added where the example does not set it.
-std::string with_items(std::string text, const std::vector<std::pair<int, std::string>>& items) {
-    for (const auto& [item, value] : items) {
-        const std::regex line("(\"1\"," + std::to_string(item) + ",)[^\r\n]*");
-        const std::string changed = std::regex_replace(text, line, "$01" + value);
-        if (changed != text) {
-            text = changed;
-            continue;
-        }
-        const std::string marker = "\"[Input-Scalar]\",\"\",\"\",\"\",0,0\n";
-        const std::size_t at = text.find(marker);
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos)
-            text.insert(at + marker.size(), "\"Added\",\"\",\"\",\"1\"," + std::to_string(item) + "," + value + "\n");
-    }
-    return text;
 }
 
 // A scalar result ("TubShFrThkOut,68.000000,0"); 0 when not written.
