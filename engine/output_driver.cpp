@@ -37,6 +37,7 @@
 #include "report/output_markers.h"
 #include "report_sections/main_components/allowable_stresses_page.h"
 #include "report_sections/main_components/code_basis_page.h"
+#include "report_sections/main_components/cover_sheet.h"
 #include "report_sections/main_components/failed_checks_page.h"
 #include "report_sections/main_components/flange_section.h"
 #include "report_sections/main_components/forming_table.h"
@@ -249,8 +250,9 @@ void B_bmain2() {
     RUN_CONTROL(rc::kUnitsSetWord) = 1.0f;
     CURRENT_COMPONENT() = 0.0f;
 
-    // The report opens with its code basis, before the collectors' summary
-    // page.
+    // The report opens with its title block, the design conditions and the
+    // code basis, before the collectors' summary page.
+    write_cover_sheet(kDestination);
     write_code_basis_page(kDestination);
 
     // The result collectors.
@@ -264,6 +266,8 @@ void B_bmain2() {
     run_module("B_RBRFL", B_RBRFL);
     // A Division 2 run's first page says which allowable stresses it took.
     allowable_stresses_page();
+    // The first sheet holds the job, its conditions and basis alone.
+    write_page_break();
     if (!exchanger_has_no_bundle()) {
         run_module("B_RTSHT", B_RTSHT);
         run_module("B_OTSSUM", B_OTSSUM);

@@ -234,7 +234,7 @@ void B_RMATS() {
     write_result_real("AreaTubesEff", effective_area);
 }
 
-void B_RDESG() {
+FixedText<24> tema_designation() {
     // TEMA designation: class letter, shell inside diameter, tube length and
     // the letters of front head, shell and rear head ("R  25-192  AES").
     // Class digits are the tens of the type codes.
@@ -286,7 +286,11 @@ void B_RDESG() {
     std::string_view designation = text.view();
     if (class_letter == " " && diameter > 0.0f)
         designation.remove_prefix(std::min(designation.find_first_not_of(' '), designation.size()));
-    write_result_text("TemaDesign", FixedText<24>(designation.substr(0, 24)).view());
+    return FixedText<24>(designation.substr(0, 24));
+}
+
+void B_RDESG() {
+    write_result_text("TemaDesign", tema_designation().view());
 
     const bool bundle = !collect::no_bundle();
     const auto tube_side = [bundle](std::string_view key, float value) {

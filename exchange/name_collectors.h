@@ -12,6 +12,13 @@
 //             ratings, the code and the weights.
 #pragma once
 
+#include "common/fixed_text.h"
+
 void B_NZCNAM();
 void B_RMATS();
 void B_RDESG();
+
+// The TEMA designation that B_RDESG hands over as "TemaDesign": class letter,
+// shell inside diameter and tube length (run units, no conversion), front,
+// shell and rear letters; from its first character when there is no class.
+FixedText<24> tema_designation();

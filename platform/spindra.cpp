@@ -12,6 +12,7 @@
 
 #include "platform/form_layout.h"
 #include "platform/rtf_equations.h"
+#include "platform/run_clock.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ constexpr char kEnd = '\x19';
 
 // Letter paper, 0.75 in left margin, 0.5 in elsewhere; the form pages in
 // Courier New 9 pt, whose 80 columns fit the 7.25 in of text width.
+// The document's information (its title) stands between the two.
 constexpr const char* kDocumentHead =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
-    "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
-    "{\\info{\\title Z-TOR calculation report}}\n"
-    "\\paperw12240\\paperh15840\\margl1080\\margr720\\margt720\\margb720\n";
-// Every page's foot, as on the printed sheets: the job at the left, "page N
-// of M" at the right edge of the 7.25 in (10440 twips) of text width.
+    "{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fcharset0 Arial;}}\n";
+constexpr const char* kPageSetup = "\\paperw12240\\paperh15840\\margl1080\\margr720\\margt720\\margb720\n";
+// Every page's foot, as on the printed sheets: the job and the date of the
+// run at the left, "page N of M" at the right edge of the 7.25 in (10440
+// twips) of text width.
 constexpr const char* kFooterHead = "{\\footer\\pard\\plain\\f1\\fs16\\tqr\\tx10440 Job ";
 constexpr const char* kFooterTail =
     "\\tab page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
@@ -51,15 +53,19 @@ bool rtf_on() { return platform_settings()->rtf_enabled != 0; }
 
 std::string escaped(std::string_view text);
 
-// The document's head with its page foot, the job being the document's
-// file name without its extension.
+// The document's head with its title and page foot, the job being the
+// document's file name without its extension, the date that of the run's
+// clock (platform/run_clock.h) when the document is begun.
 std::string document_head(std::string_view path) {
     std::string_view job = path;
     const std::size_t cut = job.find_last_of("/\\");
     if (cut != std::string_view::npos) job.remove_prefix(cut + 1);
     const std::size_t dot = job.find_last_of('.');
     if (dot != std::string_view::npos) job = job.substr(0, dot);
-    return std::string(kDocumentHead) + kFooterHead + escaped(job) + kFooterTail;
+    char date[11];
+    platform_date_text(platform_clock_seconds(), date);
+    const std::string title = "{\\info{\\title Job " + escaped(job) + ": design report}}\n";
+    return std::string(kDocumentHead) + title + kPageSetup + kFooterHead + escaped(job) + ", run of " + date + kFooterTail;
 }
 
 // Starts the document of the host setting when it is not the one being

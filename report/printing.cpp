@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "common/run_reset.h"
@@ -14,6 +15,7 @@
 #include "services/host_interface.h"
 #include "platform/host_link.h"
 #include "platform/ornith.h"
+#include "platform/run_clock.h"
 #include "report/form_pages.h"
 #include "services/language_setting.h"
 #include "report/picture_playback.h"
@@ -158,7 +160,17 @@ bool start_document() {
         discard_surface();
         return false;
     }
-    cairo_pdf_surface_set_metadata(g_job.surface, CAIRO_PDF_METADATA_TITLE, "ZTOR Output");
+    // The document's title names the job; its creation date is the run
+    // clock's (SOURCE_DATE_EPOCH when set, so that a print can be made again
+    // byte for byte), told in UTC.
+    const std::string title = "Job " + std::string(get_job_name()) + ": design report";
+    cairo_pdf_surface_set_metadata(g_job.surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    const auto seconds = static_cast<std::time_t>(platform_clock_seconds());
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char created[32];
+    std::strftime(created, sizeof created, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    cairo_pdf_surface_set_metadata(g_job.surface, CAIRO_PDF_METADATA_CREATE_DATE, created);
     g_job.dc.cr = cairo_create(g_job.surface);
     g_job.dc.unit = kPointsPerInch / kPrinterDpi;
     g_job.dc.width = std::floor(g_job.paper_width / g_job.dc.unit);

@@ -14,12 +14,15 @@
 #include "services/file_units.h"
 #include "services/process_start.h"
 #include "services/language_setting.h"
+#include "platform/run_clock.h"
 
 namespace {
 
 ClockSource g_clock = nullptr;
 
-std::time_t now() { return g_clock != nullptr ? g_clock() : std::time(nullptr); }
+std::time_t now() {
+    return g_clock != nullptr ? g_clock() : static_cast<std::time_t>(platform_clock_seconds());
+}
 
 void fill(char* text, std::int64_t length, std::string_view value) {
     if (text != nullptr && length > 0) copy_padded(text, static_cast<std::size_t>(length), value);
@@ -98,15 +101,20 @@ void B_DATTIM(char* date, std::int64_t date_length, char* time, std::int64_t tim
 }
 
 void date_time_texts(char* date, char* time) {
-    const std::time_t seconds = now();
     std::tm local{};
-    localtime_r(&seconds, &local);
+    platform_calendar(now(), &local);
     char d[10];
     char t[10];
     std::strftime(d, sizeof d, "%m/%d/%y", &local);
     std::strftime(t, sizeof t, "%H:%M:%S", &local);
     std::memcpy(date, d, 8);
     std::memcpy(time, t, 8);
+}
+
+std::string run_date_text() {
+    char text[11];
+    platform_date_text(now(), text);
+    return text;
 }
 
 void set_clock_source(ClockSource source) { g_clock = source; }

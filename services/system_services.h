@@ -16,19 +16,26 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 void B_SYSSRV(std::int64_t code, std::int64_t& status, char* text1, std::int64_t length1, char* text2,
               std::int64_t length2, char* text3, std::int64_t length3, std::int64_t& option);
 
-// Local date "mm/dd/yy" and time "hh:mm:ss", blank-padded or cut to the lengths.
+// Date "mm/dd/yy" and time "hh:mm:ss" (local time, or UTC of
+// SOURCE_DATE_EPOCH), blank-padded or cut to the lengths.
 void B_DATTIM(char* date, std::int64_t date_length, char* time, std::int64_t time_length);
 
 // Host-interface layer: 8 characters each (no terminating NUL) of the current
 // local date ("%m/%d/%y") and time ("%H:%M:%S").
 void date_time_texts(char* date, char* time);
 
-// Where the date and time service takes "now" from: the system clock, unless
-// a test gives a fixed clock (nullptr restores the system clock).
+// The run's date as the report's title block prints it, "yyyy-mm-dd", from
+// the same clock as date_time_texts.
+std::string run_date_text();
+
+// Where the date and time service takes "now" from: the system clock, or
+// SOURCE_DATE_EPOCH when set (platform/run_clock.h), unless a test gives a
+// fixed clock (nullptr restores the system clock).
 using ClockSource = std::time_t (*)();
 void set_clock_source(ClockSource source);
 

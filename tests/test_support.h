@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 #include "platform/host_link.h"
@@ -102,23 +103,38 @@ inline bool run_completed(int status) { return status == kRunDone || status == k
 // The same for the raw status std::system gives back.
 inline bool host_run_completed(int raw) { return WIFEXITED(raw) && run_completed(WEXITSTATUS(raw)); }
 
+// An environment variable set to `value` (unset for an empty text) for the
+// length of a scope; its earlier value, or its absence, comes back after.
+struct ScopedEnvironment {
+    std::string name;
+    std::string saved;
+    bool had = false;
+    ScopedEnvironment(std::string variable, const std::string& value) : name(std::move(variable)) {
+        if (const char* v = std::getenv(name.c_str())) {
+            had = true;
+            saved = v;
+        }
+        if (value.empty()) unsetenv(name.c_str());
+        else setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (had) setenv(name.c_str(), saved.c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+};
+
 // The system temporary path (TMPDIR) of runs started in one test: a fresh
 // folder, so that the scratch and hand-over files of the run land there.
 struct ScopedTmpdir {
     TempFolder folder;
-    std::string saved;
-    bool had = false;
-    ScopedTmpdir() {
-        if (const char* v = std::getenv("TMPDIR")) {
-            had = true;
-            saved = v;
-        }
-        setenv("TMPDIR", folder.path.string().c_str(), 1);
-    }
-    ~ScopedTmpdir() {
-        if (had) setenv("TMPDIR", saved.c_str(), 1);
-        else unsetenv("TMPDIR");
-    }
-    ScopedTmpdir(const ScopedTmpdir&) = delete;
-    ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
+    ScopedEnvironment environment{"TMPDIR", folder.path.string()};
+};
+
+// SOURCE_DATE_EPOCH for the runs of one test (a count of seconds since
+// 1970-01-01 UTC, or an empty text for none): the date their outputs carry
+// stands still, whatever the clock.
+struct ScopedSourceDate : ScopedEnvironment {
+    explicit ScopedSourceDate(const std::string& seconds) : ScopedEnvironment("SOURCE_DATE_EPOCH", seconds) {}
 };

@@ -31,6 +31,12 @@ for program in qel bench_runs; do
   fi
 done
 
+# Every run of a comparison dates its outputs alike (the title block, the
+# page headings, the RTF page foot): the date of SOURCE_DATE_EPOCH, unless
+# the caller gives one. Dates are masked besides, for outputs kept by a
+# build whose clock did not take it.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-1700000000}"
+
 runs="$(mktemp -d "${TMPDIR:-/tmp}/qel-compare-XXXXXX")"
 trap 'rm -rf "$runs"' EXIT
 

@@ -549,14 +549,23 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         EXPECT_EQ(starting(kComponent), 1) << e.name;
         EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2: lug position 2 of 3"), 1) << e.name;
         EXPECT_EQ(starting(" LIFTING LUG - WELD"), 1) << e.name;
-        // The report opens with its code basis; with a tube bundle the
-        // tubesheet summary page follows it.
+        // The report opens with its title block, the design conditions and
+        // the code basis, alone on the first sheet; with a tube bundle the
+        // tubesheet summary page opens the second.
         ASSERT_FALSE(zto.empty());
-        EXPECT_EQ(zto.front().rfind(" CODE BASIS ......... ASME Section VIII, Division 1", 0), 0u) << e.name;
-        const auto basis_end = std::find_if(zto.begin(), zto.end(), [](const std::string& l) { return l.rfind("---", 0) == 0; });
+        auto first_of = [&](const std::string& text) {
+            return std::find_if(zto.begin(), zto.end(), [&](const std::string& l) { return l.rfind(text, 0) == 0; });
+        };
+        EXPECT_EQ(zto.front().rfind(" DESIGN REPORT OF A SHELL-AND-TUBE HEAT EXCHANGER", 0), 0u) << e.name;
+        const auto conditions = first_of(" DESIGN CONDITIONS");
+        const auto basis = first_of(" CODE BASIS ......... ASME Section VIII, Division 1");
+        ASSERT_NE(basis, zto.end()) << e.name;
+        EXPECT_LT(conditions, basis) << e.name;
+        const auto basis_end = std::find_if(basis, zto.end(), [](const std::string& l) { return l.rfind("---", 0) == 0; });
         ASSERT_NE(basis_end, zto.end()) << e.name;
-        ASSERT_NE(basis_end + 1, zto.end()) << e.name;
-        EXPECT_EQ((basis_end + 1)->rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
+        ASSERT_GT(zto.end() - basis_end, 2) << e.name;
+        EXPECT_EQ(*(basis_end + 1), kPage) << e.name;
+        EXPECT_EQ((basis_end + 2)->rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
         // The only console lines: the input box of the Zick analysis's look-up of
         // the shell's yield strength, which the shipped material set does not
         // hold. Without a bundle the run has no shell length, and the analysis

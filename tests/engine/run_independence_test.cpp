@@ -33,10 +33,11 @@ std::string stage_example(const std::string& folder, const std::string& name) {
     return input;
 }
 
-// The date and time words of page headings ("12/14/26", "17:46:16") differ
-// between any two runs and are left out of the comparison.
+// The date and time words of page headings ("12/14/26", "17:46:16") and
+// the date of the title block ("2026-12-14") differ between two runs either
+// side of midnight and are left out of the comparison.
 std::string without_clock(const std::string& text) {
-    static const std::regex date(R"(\b\d\d/\d\d/\d\d\b)");
+    static const std::regex date(R"(\b\d\d/\d\d/\d\d\b|\b\d{4}-\d\d-\d\d\b)");
     static const std::regex time(R"(\b\d\d:\d\d:\d\d\b)");
     return std::regex_replace(std::regex_replace(text, date, "<date>"), time, "<time>");
 }

@@ -1330,8 +1330,9 @@ TEST(ReportPages, OutsidePackedHeadsListNoShellCoverCylinder) {
             EXPECT_NE(line.rfind(" Shell cover cylinder", 0), 0u) << example << ": " << line;
 }
 
-// The report opens with its code basis: the design code and, in one line,
-// the rules the pressure parts follow; a Division 2 run says where its
+// The report's first sheet ends with its code basis (after the title block
+// and the design conditions): the design code and, in one line, the rules
+// the pressure parts follow; a Division 2 run says where its
 // allowable stresses come from on a line of its own: Class 1 (BEM_DIV2) the
 // Division 1 values of Table 1A, Class 2 (BEM_DIV2_C2) Table 5A with the
 // Division 1 value where the set holds none.
@@ -1384,8 +1385,13 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         // Then, in every report, where the run's failures are listed.
         std::vector<std::string> first_lines = c.first_lines;
         first_lines.push_back(" Errors and failed checks, then the other messages: on the report's last pages.");
-        const std::vector<std::string>& lines = example_report_lines(c.example);
-        ASSERT_GT(lines.size(), first_lines.size()) << c.example;
+        const std::vector<std::string>& all = example_report_lines(c.example);
+        ASSERT_FALSE(all.empty()) << c.example;
+        EXPECT_EQ(all.front(), " DESIGN REPORT OF A SHELL-AND-TUBE HEAT EXCHANGER") << c.example;
+        const auto basis = std::find(all.begin(), all.end(), first_lines.front());
+        ASSERT_NE(basis, all.end()) << c.example;
+        const std::vector<std::string> lines(basis, all.end());
+        ASSERT_GT(lines.size(), first_lines.size() + 1) << c.example;
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first_lines.size())),
                   first_lines)
             << c.example;

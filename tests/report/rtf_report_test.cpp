@@ -41,6 +41,8 @@ std::vector<std::string> shown_lines(const std::vector<std::string>& zto_lines) 
 
 class RtfReport : public ::testing::Test {
 protected:
+    // 2024-01-02 00:00 UTC: 1704067200 s (2024-01-01) + 86400 s.
+    ScopedSourceDate date{"1704153600"};
     ReportRun run;
     std::string document;
 
@@ -110,9 +112,11 @@ TEST_F(RtfReport, TheSamePagesMakeAnRtfDocumentThatOpens) {
     ASSERT_NE(second_form, std::string::npos);
     EXPECT_EQ(text.find("\\sb216 ", second_form + 1), std::string::npos);
     EXPECT_NE(text.find("\\keepn "), std::string::npos);
-    // Every page's foot names the job (the document's name) and numbers the
-    // page among all of them, as the printed sheets do.
-    EXPECT_EQ(rtf.footer, "Job EXCHAN\tpage PAGE1 of NUMPAGES1");
+    // Every page's foot names the job (the document's name) and the date of
+    // the run (SOURCE_DATE_EPOCH), and numbers the page among all of them,
+    // as the printed sheets do; the document's title names the job.
+    EXPECT_EQ(rtf.footer, "Job EXCHAN, run of 2024-01-02\tpage PAGE1 of NUMPAGES1");
+    EXPECT_NE(read_file(document).find("{\\info{\\title Job EXCHAN: design report}}"), std::string::npos);
     // The title line with RTF's special characters and a character of the
     // upper half comes through as written.
     EXPECT_EQ(rtf.pages[0][2], "TEST {EXCHANGER} \\ 100\xB0" "C");

@@ -64,27 +64,10 @@ TEST(FolderSetupNames, HostDataFolderIsBlankAfterItsCount) {
 
 namespace {
 
-// TMPDIR for the length of one test.
-struct TempEnvironment {
-    std::string saved;
-    bool had = false;
-    explicit TempEnvironment(const std::string& value) {
-        if (const char* v = std::getenv("TMPDIR")) {
-            had = true;
-            saved = v;
-        }
-        setenv("TMPDIR", value.c_str(), 1);
-    }
-    ~TempEnvironment() {
-        if (had) setenv("TMPDIR", saved.c_str(), 1);
-        else unsetenv("TMPDIR");
-    }
-};
-
 TEST(FolderSetupTemp, ZtortempIsUsedOnlyWhileItExists) {
     capture_host();
     TempFolder system;
-    TempEnvironment env(system.path.string());
+    ScopedEnvironment env("TMPDIR", system.path.string());
     setup_paths("/i/", "/w/E101.ZTT", "2", "batch", "E101");
     EXPECT_EQ(RUN_FOLDERS.temp.str(), system.dir());
 
@@ -102,13 +85,13 @@ TEST(FolderSetupTemp, WithoutAUsableTemporaryPathTheWorkFolderServes) {
     capture_host();
     TempFolder system;
     {
-        TempEnvironment env(system.file("missing"));
+        ScopedEnvironment env("TMPDIR", system.file("missing"));
         setup_paths("/i/", "/w/E101.ZTT", "2", "batch", "E101");
         EXPECT_EQ(RUN_FOLDERS.temp.str(), "/w/");
     }
     {
         // A path that does not fit its 256-byte text is no path.
-        TempEnvironment env(system.dir() + std::string(260, 'x'));
+        ScopedEnvironment env("TMPDIR", system.dir() + std::string(260, 'x'));
         setup_paths("/i/", "/w/E101.ZTT", "2", "batch", "E101");
         EXPECT_EQ(RUN_FOLDERS.temp.str(), "/w/");
     }

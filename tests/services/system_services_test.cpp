@@ -11,6 +11,7 @@
 #include "services/file_units.h"
 #include "services/system_services.h"
 #include "run_folders.h"
+#include "test_support.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ std::time_t march_9_2024_14_05() { return local_time(2024, 3, 9, 14, 5, 0); }
 std::time_t new_year_2001_morning() { return local_time(2001, 1, 1, 7, 8, 9); }
 
 TEST_F(Services, DateAndTimeAreMonthDayYearAndHoursMinutesSeconds) {
+    const ScopedSourceDate clock_date("");  // the local calendar of the test clocks
     struct Case {
         std::time_t (*clock)();
         std::size_t date_length, time_length;
@@ -180,6 +182,53 @@ TEST_F(Services, CodesThatNameNoServiceDoNothing) {
         EXPECT_EQ(call.option, 7) << code;
         EXPECT_EQ(RUN_NAMES.run_mode.str(), "batch") << code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// SOURCE_DATE_EPOCH stands for the system clock, told in UTC, so that a run's
+// dated outputs can be made again; a value that is no count of seconds is
+// not taken. Seconds worked out from 1970-01-01 00:00 UTC by hand: 2023-11-14
+// is day 19675 (53 years with 13 leap days, 19358 days, plus 317 days of
+// 2023: 304 to November 1 and 13), 19675 x 86400 = 1699920000; 22:13:20 is
+// 80000 s more, 1700000000. 2024-01-01 23:59:59 is day 19723 (19358 + 365),
+// 1704067200 + 86399 = 1704153599.
+TEST_F(Services, TheSourceDateStandsForTheClock) {
+    struct Case {
+        const char* epoch;
+        const char* date;  // mm/dd/yy
+        const char* time;
+        const char* iso;
+    };
+    const Case cases[] = {
+        {"1700000000", "11/14/23", "22:13:20", "2023-11-14"},
+        {"1704153599", "01/01/24", "23:59:59", "2024-01-01"},
+        {"0", "01/01/70", "00:00:00", "1970-01-01"},
+    };
+    for (const Case& c : cases) {
+        const ScopedSourceDate source(c.epoch);
+        const Call call = service(2, std::string(8, '?'), std::string(8, '?'));
+        EXPECT_EQ(call.text1, c.date) << c.epoch;
+        EXPECT_EQ(call.text2, c.time) << c.epoch;
+        EXPECT_EQ(run_date_text(), c.iso) << c.epoch;
+    }
+    // Not a count of seconds: the system clock, whose date has a year of
+    // four digits and the form yyyy-mm-dd.
+    for (const char* not_a_count : {"17e8", "-5", " 1700000000", "1700000000000000"}) {
+        const ScopedSourceDate source(not_a_count);
+        const std::string iso = run_date_text();
+        ASSERT_EQ(iso.size(), 10u) << not_a_count;
+        EXPECT_NE(iso, "2023-11-14") << not_a_count;
+        EXPECT_EQ(iso[4], '-');
+        EXPECT_EQ(iso[7], '-');
+    }
+    // A test clock still wins over the source date.
+    const ScopedSourceDate source("1700000000");
+    set_clock_source(march_9_2024_14_05);
+    EXPECT_EQ(run_date_text().substr(0, 7), "2024-03");
+    set_clock_source(nullptr);
 }
 
 }  // namespace
