@@ -55,6 +55,7 @@ struct Case {
     const char* example;
     std::vector<std::string> lines;  // lines of the first sheet, in order
     std::vector<std::string> absent;  // rows the exchanger does not have
+    std::vector<std::string> later;   // lines of later sheets the first points to
 };
 
 TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
@@ -82,7 +83,12 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
           " Passes ...........................                       1                2",
           " No MDMT of a part is worked out: the MDMT page says why.",
           " CODE BASIS ......... ASME Section VIII, Division 1"},
-         {" Static head"}},
+         {" Static head"},
+         // The MDMT page the note points to says why no part's MDMT is
+         // listed.
+         {" No component MDMT: the run does not work out the exemption of its parts",
+          " no calculation of this system lists a part's MDMT, so the list is empty.",
+          " Check each part's MDMT by hand against the MDMT of its side."}},
         // BEU_LOOSE (SI): 10 and 40 bar, test 1.3 x 10 = 13 and 1.3 x 40 =
         // 52 bar, 1.5 and 3 mm; a U-tube bundle has one tubesheet.
         {"BEU_LOOSE",
@@ -95,7 +101,8 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
           " Corrosion allowance .............. c                1.5 mm             3 mm",
           " Corrosion allowance, front tubesheet                1.5 mm             3 mm",
           " CODE BASIS ......... ASME Section VIII, Division 1"},
-         {" Corrosion allowance, rear tubesheet", " Static head"}},
+         {" Corrosion allowance, rear tubesheet", " Static head"},
+         {}},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -123,6 +130,8 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
                 << name << ": " << row;
         ASSERT_NE(page_break + 1, lines.end());
         EXPECT_EQ(*(page_break + 1), " TUBESHEET SUMMARY") << name;
+        for (const std::string& line : c.later)
+            EXPECT_NE(std::find(page_break, lines.end(), line), lines.end()) << name << " .ZTO: " << line;
 
         // The PDF: its first sheet holds those lines and ends before the
         // tubesheet summary; the document is titled by the job and dated by
@@ -136,6 +145,11 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
         EXPECT_EQ(sheet_1.find("TUBESHEET SUMMARY"), std::string::npos) << name;
         EXPECT_NE(sheet_1.find("Job " + name + " sheet 1 of"), std::string::npos) << name;
         EXPECT_EQ(words(pdf_sheet_text(pdf, 2, folder.file("sheet2.txt"))).rfind("TUBESHEET SUMMARY", 0), 0u) << name;
+        const std::string all_text = folder.file("all.txt");
+        ASSERT_EQ(std::system(("pdftotext -layout \"" + pdf + "\" \"" + all_text + "\"").c_str()), 0);
+        const std::string all_sheets = words(read_file(all_text));
+        for (const std::string& line : c.later)
+            EXPECT_NE(all_sheets.find(words(line)), std::string::npos) << name << " PDF: " << words(line);
         const std::string info = folder.file("info.txt");
         ASSERT_EQ(std::system(("TZ=UTC pdfinfo \"" + pdf + "\" > \"" + info + "\"").c_str()), 0);
         const std::string metadata = read_file(info);
@@ -148,6 +162,7 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
         const std::string rtf = read_file(folder.file(name + ".rtf"));
         for (const std::string& line : c.lines)
             EXPECT_NE(rtf.find(line), std::string::npos) << name << " RTF: " << line << rtf_run.output;
+        for (const std::string& line : c.later) EXPECT_NE(rtf.find(line), std::string::npos) << name << " RTF: " << line;
         EXPECT_NE(rtf.find("Job " + name + ", run of 2023-11-14\\tab page"), std::string::npos) << name;
         EXPECT_NE(rtf.find("{\\info{\\title Job " + name + ": design report}}"), std::string::npos) << name;
     }

@@ -177,6 +177,11 @@ const Field kFields[] = {
      " Gasket material .... Gasket: vegetable fiber (default packing and lantern ring", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
      " No component MDMT: the run does not work out the exemption of its parts"},
+    // Why the list is empty, and what the reader does about it.
+    {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
+     " no calculation of this system lists a part's MDMT, so the list is empty."},
+    {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
+     " Check each part's MDMT by hand against the MDMT of its side."},
     // The test table: the ratio to two decimals beside its stress (it ran
     // into it: "350002.0468"), the material cut at a whole phrase.
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
