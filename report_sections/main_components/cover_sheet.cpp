@@ -67,7 +67,12 @@ std::string exchanger_text() {
         const bool with_class = parts.size() >= 3;
         const std::string& size = parts[with_class ? 1 : 0];
         const std::string& letters = parts[with_class ? 2 : 1];
-        text = letters + ", size " + size + " " + unit_text(kLengthUnit);
+        // Without a bundle there is no tube length to name: the shell's
+        // inside diameter alone.
+        if (EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle))
+            text = letters + ", shell inside diameter " + size.substr(0, size.find('-')) + " " + unit_text(kLengthUnit);
+        else
+            text = letters + ", size " + size + " " + unit_text(kLengthUnit);
         if (with_class) text += ", TEMA class " + parts[0];
     }
     const std::string_view kind = bundle_kind(EXCHANGER_TYPE());

@@ -200,7 +200,9 @@ TEST_F(CoverSheet, WithoutATubeBundleTheTubeSideShowsDashes) {
     write_cover_sheet("DO ");
     f.expect_templates_match();
     const std::string k = "B_DN0006";
-    EXPECT_EQ(f.named(k, "exchanger"), "BEM, size 23-192 in, TEMA class B: no tube bundle");
+    // No tubes: the shell's inside diameter, 24 - 2 x 0.375 = 23.25 in, shown
+    // whole as the designation shows it.
+    EXPECT_EQ(f.named(k, "exchanger"), "BEM, shell inside diameter 23 in, TEMA class B: no tube bundle");
     for (const char* name : {"p-design", "t-design", "test", "c", "mdmt", "passes"})
         EXPECT_EQ(f.named(k, name, 2), "-") << name;
     EXPECT_EQ(f.named(k, "p-design"), "150 psi");
