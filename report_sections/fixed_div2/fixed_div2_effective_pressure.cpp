@@ -158,19 +158,32 @@ void moment_factor_page() {
     B_PAGHDR(1, -2);
 }
 
-// Step 5: gamma of the governing position, the one its P-gamma took; the
-// stored coefficients stay as they are.
+// Step 5: the expansion the printed coefficients, temperatures and length
+// give (as the analysis forms it for a uniform shell), then gamma of the
+// governing position, the one its P-gamma took, and which gamma that is: 0
+// in a design case, else the uniform shell's, the shell band's or the shell
+// of two diameters' own. The stored coefficients stay as they are.
 void expansion_page() {
-    const float ambient = w(uxr::kAmbient);
+    const float ambient = w(uxr::kAmbient), alpha_t = w(uxr::kAlphaT), alpha_s = w(uxr::kAlphaS);
+    const float tube = w(uxr::kTubeMetal), shell = w(uxr::kShellMetal), length_l = w(uxr::kShellLengthCopy);
+    const float formed = (alpha_t * (tube - ambient) - alpha_s * (shell - ambient)) * length_l;
+    const bool two_diameters = EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f;
+    const char* which = " Governing case (0 in a design case, no expansion) ...... gamma";
+    if (w(uxr::kBandThk) > 0.0f)
+        which = " Governing case, the shell band's (0 in a design case) .. gamma";
+    else if (two_diameters)
+        which = " Governing case, two-diameter shell's (0 in a design case) gamma";
     FramePage page;
     page.bind("case").value("E00L0000", w(uxr::kGovCase));
-    ratio(page.bind("alpha-t"), w(uxr::kAlphaT) * kPerMillion);
-    page.bind("Tt,m").value("E00L1100", w(uxr::kTubeMetal));
+    ratio(page.bind("alpha-t"), alpha_t * kPerMillion);
+    page.bind("Tt,m").value("E00L1100", tube);
     page.bind("Ta").value("E00L1100", ambient);
-    ratio(page.bind("alpha-s"), w(uxr::kAlphaS) * kPerMillion);
-    page.bind("Ts,m").value("E00L1100", w(uxr::kShellMetal));
+    ratio(page.bind("alpha-s"), alpha_s * kPerMillion);
+    page.bind("Ts,m").value("E00L1100", shell);
     page.bind("Ta").value("E00L1100", ambient);
-    length(page.bind("L"), w(uxr::kShellLengthCopy));
+    length(page.bind("L"), length_l);
+    page.bind("formed").value_unit("E00A8200", formed, "D00L01");
+    page.bind("which").text("W00L65", which);
     page.bind("gamma").value_unit("E00A8200", governing_gamma(), "D00L01");
     show(page, "B_RL0017");
     count_page();

@@ -258,6 +258,59 @@ TEST(FixedDiv2Pressure, GammaOfTheGoverningCase) {
     }
 }
 
+// The expansion page's substitution closes with its own value, what its
+// printed operands give, whatever gamma the governing case took:
+//   US: (7.1E-6 (400 - 70) - 6.9E-6 (300 - 70)) 184.75
+//       = (0.002343 - 0.001587) 184.75 = 0.139671 in;
+//   SI: (12.78E-6 (204.4444 - 21.1111) - 12.42E-6 (148.8889 - 21.1111))
+//       x 4692.65 = (0.002343 - 0.001587) 4692.65 = 3.54764 mm.
+// The line before the governing gamma says which gamma it is: 0 in a design
+// case (position 3), the shell band's with a band, the two-diameter shell's
+// for a shell of type 60.
+TEST(FixedDiv2Pressure, ExpansionSubstitutionHasItsOwnValue) {
+    const std::string uniform = "Governing case (0 in a design case, no expansion) ...... gamma";
+    const std::string band = "Governing case, the shell band's (0 in a design case) .. gamma";
+    const std::string two = "Governing case, two-diameter shell's (0 in a design case) gamma";
+    struct Case {
+        int units, position;
+        float band_thickness, shell_type;
+        const char *formed, *gamma;
+        std::string which;
+    };
+    const Case cases[] = {
+        {1, 6, 0.0f, 0.0f, "0.1397 in", "0.1397 in", uniform},
+        {2, 6, 0.0f, 0.0f, "3.55 mm", "3.55 mm", uniform},
+        {1, 3, 0.0f, 0.0f, "0.1397 in", "0.0 in", uniform},
+        {1, 6, 0.5f, 0.0f, "0.1397 in", "0.12 in", band},
+        {2, 6, 12.7f, 0.0f, "3.55 mm", "3.05 mm", band},
+        {1, 6, 0.0f, 60.0f, "0.1397 in", "0.1397 in", two},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        const bool si = c.units == 2;
+        const float l = si ? 25.4f : 1.0f;
+        auto temperature = [si](float f_degrees) { return si ? (f_degrees - 32.0f) / 1.8f : f_degrees; };
+        PressureFixture::analysis(2,
+                                  {{uxr::kAlphaT, si ? 12.78e-6f : 7.1e-6f},
+                                   {uxr::kAlphaS, si ? 12.42e-6f : 6.9e-6f},
+                                   {uxr::kTubeMetal, temperature(400.0f)},
+                                   {uxr::kShellMetal, temperature(300.0f)},
+                                   {uxr::kAmbient, temperature(70.0f)},
+                                   {uxr::kShellLengthCopy, 184.75f * l},
+                                   {uxr::kGamma, 0.139671f * l},
+                                   {uxr::kBandThk, c.band_thickness},
+                                   {uxr::kGammaBand, 0.12f * l}},
+                                  c.position);
+        ZTYP(comp::kShell) = c.shell_type;
+        B_FXTSR2("DO ", 11, 0);
+        const std::string what = std::to_string(c.units) + " " + c.which;
+        EXPECT_EQ(f.named("B_RL0017", "formed"), c.formed) << what;
+        EXPECT_EQ(f.named("B_RL0017", "which"), c.which) << what;
+        EXPECT_EQ(f.named("B_RL0017", "gamma"), c.gamma) << what;
+        f.expect_templates_match();
+    }
+}
+
 // gamma-b by configuration: a has no flange load, its note page and then
 // gamma-b alone, and keeps the equation number of the pages before; b, c
 // and d show their formula, equation number and the diameter of the other
