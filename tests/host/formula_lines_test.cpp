@@ -133,9 +133,6 @@ const Known kKnown[] = {
     // factor J 0.0151 printed to four decimals moves it by 67 only.
     {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 6, EQUIVALENT PRESSURES", "P's",
      "shell of two diameters: P's is not formed with the J, Ks,t and DJ the page prints"},
-    // 20.0 / 0.2376 = 84.18 against 85.0029 (k l 20.197 would give it).
-    {"AES_DIV2", "FLOATING TUBESHEET - TUBE BUCKLING", "Ft",
-     "Ft is formed with other operands than the printed k l and rt"},
 };
 
 bool known(const std::string& example, const Substitution& s) {
