@@ -301,18 +301,22 @@ void lever_factor_page() {
 // Ds is that of the data set printed (word 24), from which the analysis
 // formed P's, not the corroded one (word 247), which would show other
 // operands than the result in the uncorroded set.
+// A shell of two diameters forms P's with its effective Poisson's ratio
+// nu*s, which the page names and prints to four decimals.
 void equivalent_pressure_page() {
     const float ks_t = w(uxr::kKst), j = w(uxr::kJ), ds = w(uxr::kDs), d_o = w(uxr::kDo);
     const float ao = w(uxr::kAo), nu_t = w(uxr::kNuT);
     const float gamma = governing_gamma();
+    const bool two_diameters = EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f;
     FramePage page;
+    page.bind("symbol").text("W00L04", two_diameters ? "nu*s" : "nu-s");
     ratio(page.bind("xs"), w(uxr::kXs));
     ratio(page.bind("xs"), w(uxr::kXs));
     page.bind("nu-t").value("E00L2200", nu_t);
     page.bind("Ks,t").value("E00L44000", ks_t);
     length(page.bind("Ds"), ds);
     length(page.bind("Do"), d_o);
-    page.bind("nu-s").value("E00L2200", w(uxr::kNuS));
+    page.bind("nu-s").value(two_diameters ? "E00L4400" : "E00L2200", w(uxr::kNuSOfPs));
     ratio(page.bind("rho-s"), w(uxr::kRhoS));
     ratio(page.bind("J"), j);
     page.bind("Ks,t").value("E00L44000", ks_t);
@@ -341,6 +345,8 @@ void equivalent_pressure_page() {
     page.bind("W*").value("E00L00000", w(uxr::kWStar));
     length(page.bind("ao"), ao);
     pressure_unit(page.bind("PW"), w(uxr::kPW));
+    page.bind("note").text("W00L79", two_diameters ? " nu*s: the effective Poisson's ratio of the shell of two diameters"
+                                                   : " ");
     show(page, "B_RL0022");
     count_page();
 }

@@ -311,6 +311,38 @@ TEST(FixedDiv2Pressure, ExpansionSubstitutionHasItsOwnValue) {
     }
 }
 
+// P's of a shell of two diameters is formed with the shell's effective
+// Poisson's ratio nu*s (here 0.3973), not its parts' 0.3: the page names it
+// nu*s, prints it to four decimals and says what it is; a shell of one
+// diameter keeps nu-s to two decimals and no note. A ratio has no unit: the
+// same in US and SI.
+TEST(FixedDiv2Pressure, PoissonRatioOfTheEquivalentShellPressure) {
+    const std::string note = "nu*s: the effective Poisson's ratio of the shell of two diameters";
+    struct Case {
+        int units;
+        float shell_type;
+        const char *symbol, *ratio;
+        std::string note;
+    };
+    const Case cases[] = {
+        {1, 60.0f, "nu*s", "0.3973", note},
+        {2, 60.0f, "nu*s", "0.3973", note},
+        {1, 0.0f, "nu-s", "0.3", ""},
+        {2, 0.0f, "nu-s", "0.3", ""},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        const float nu = c.shell_type == 60.0f ? 0.39734f : 0.3f;
+        PressureFixture::analysis(2, {{uxr::kNuS, 0.3f}, {uxr::kNuSOfPs, nu}});
+        ZTYP(comp::kShell) = c.shell_type;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.named("B_RL0022", "symbol"), c.symbol) << c.units << " " << c.shell_type;
+        EXPECT_EQ(f.named("B_RL0022", "nu-s"), c.ratio) << c.units << " " << c.shell_type;
+        EXPECT_EQ(f.named("B_RL0022", "note"), c.note) << c.units << " " << c.shell_type;
+        f.expect_templates_match();
+    }
+}
+
 // gamma-b by configuration: a has no flange load, its note page and then
 // gamma-b alone, and keeps the equation number of the pages before; b, c
 // and d show their formula, equation number and the diameter of the other

@@ -120,6 +120,8 @@ TEST_F(UhxFixedCase, DesignCasesAgainstHandCalculation) {
             EXPECT_EQ(rec(uxr::kGamma), 0.0f);  // design cases
             EXPECT_NEAR(rec(uxr::kPtPrime), r.pt_prime * p, 3e-4 * 780.46 * p);
             EXPECT_NEAR(rec(uxr::kPsPrime), r.ps_prime * p, 3e-4 * 310.39 * p);
+            // A shell of one diameter forms P's with its own nu_s.
+            EXPECT_EQ(rec(uxr::kNuSOfPs), rec(uxr::kNuS));
             EXPECT_NEAR(rec(uxr::kPOmega), r.p_omega * p, 5e-4 * 40 * p);
             expect_rel(r.pe * p, rec(uxr::kPe), 5e-4, "Pe");
             EXPECT_EQ(UHX_RESULT(11, 1, 1, r.load_case, 1), rec(uxr::kPe));

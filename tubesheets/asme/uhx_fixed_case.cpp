@@ -659,6 +659,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     record_and_table(uxr::kPtPrime, uxt::kPtPrime, pt_prime);
     double nu_s_prime = rec(uxr::kNuS);
     if (two_diameter_shell()) nu_s_prime = RAW_INPUT(in::kShellPoissonRatio) > 0.0f ? RAW_INPUT(in::kShellPoissonRatio) : w.ksk_poisson;
+    rec(uxr::kNuSOfPs) = static_cast<float>(nu_s_prime);
     const double ds = rec(uxr::kDs), od = rec(uxr::kDo), dj = rec(uxr::kDj);
     const double ps_prime = (xs + 2.0 * (1.0 - xs) * nu_t + 2.0 / kst * (ds / od) * (ds / od) * nu_s_prime -
                              (rho_s * rho_s - 1.0) / (j * kst) -

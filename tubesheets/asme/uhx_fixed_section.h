@@ -41,6 +41,7 @@ enum Word : int {
     kRhoC = 31,                           // rho_c = a_c/a_o
     kNt = 32,                             // N_t
     kEs = 33,                             // E_s in use
+    kNuSOfPs = 34,                        // nu_s P'_s was formed with (nu*_s of a two-diameter shell)
     kBetaS = 35, kBetaC = 36,
     kTubeLengthNet = 37,                  // Q - 2 c1 - 2a (Q - 2a uncorroded)
     kJ = 38, kKj = 39,
