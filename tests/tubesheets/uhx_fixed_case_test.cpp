@@ -194,6 +194,42 @@ TEST_F(UhxFixedCase, ShellBandLength) {
     }
 }
 
+// The corroded condition governs the final pass (the uncorroded pass failed
+// nothing and needed no thicker plate): the shell next to the tubesheet is
+// the band's net wall (0.5 in), the shell away from it keeps its own
+// (0.375 in), and the shell's stiffness with the band takes each wall on its
+// own length, L = 189 in, l_1 = 6.1875 in, E = Es,1 = 28.3E6 psi:
+//   Ks,band = pi (23.25 + 0.375) / [(189 - 12.375)/(28.3E6 x 0.375)
+//             + 12.375/(28.3E6 x 0.5)] = 74.2201 / 1.751767E-5 = 4236873 lbf/in
+//   (the band's wall for both, 0.5 in, would give 5586092 lbf/in);
+//   Ks,main = pi x 0.375 x 23.625 x 28.3E6 / 189 = 4167519 lbf/in.
+// SI: L = 4800.6 mm, l_1 = 1.8 sqrt(590.55 x 12.7) = 155.88 raised to 156 mm,
+// E = 195121.6 N/mm2:
+//   Ks,band = pi x 600.075 / [4488.6/(195121.6 x 9.525) + 312/(195121.6 x
+//             12.7)] = 741899 N/mm; Ks,main = pi x 9.525 x 600.075 x 195121.6
+//             / 4800.6 = 729844 N/mm.
+TEST_F(UhxFixedCase, CorrodedFinalPassKeepsTheMainShellWall) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        const float f = LENGTH_PER_INCH();
+        UhxFixedArgs a = args();
+        prepare(a, 1, 0, 250);
+        UHX_REC(uxr::kBandThk) = UHX_REC(uxr::kBandThkNet) = 0.5f * f;
+        UHX_REC(uxr::kBandModulus) = 0.0f;
+        UHX_REC(uxr::kHCorroded) = 1.5f * f;
+        UHX_REC(uxr::kHReqCorroded) = 1.2f * f;
+        UHX_FIXED_WORK.h_req = 1.0f * f;
+        uhx_after_uncorroded_pass(a);
+        EXPECT_EQ(UHX_FIXED_WORK.cond, 1);
+        EXPECT_EQ(rec(uxr::kShellThkMain), 0.375f * f);
+        EXPECT_EQ(rec(uxr::kShellThk), 0.5f * f);
+        ASSERT_TRUE(uhx_case_stiffness(a));
+        expect_rel(metric ? 741899.0 : 4236873.0, rec(uxr::kKsBand), 1e-5, "Ks,band");
+        expect_rel(metric ? 729844.0 : 4167519.0, rec(uxr::kKsMain), 1e-5, "Ks,main");
+    }
+}
+
 // Differential expansion of operating cases: gamma = [alpha_t (T_t - T_a) -
 // alpha_s (T_s - T_a)] L; no temperature change gives 10^-6 (not
 // (alpha_t - alpha_s) L); gamma_max keeps the largest magnitude with its sign.
