@@ -192,22 +192,44 @@ void expansion_page() {
 // The rotation coefficients of one side: omega and omega* (the channel's
 // omega* takes rho-s too). A gasketed side has no k, beta, delta or omega
 // of its own: its page says so, omega is "-" (not applicable), and omega*,
-// formed with no omega term, shows none.
+// formed with no omega term, shows none. A cone welded to the tubesheet
+// (the channel of `cone`) forms omega-c by its coefficients C1 to C4 and
+// the C6 of the elastic pass, over three lines; the channel's formula is
+// written with its substitution.
 // The fields are named after the side's symbols (`side` "s" or "c").
 void rotation(FramePage& page, const std::string& side, float rho, float k, float beta, float delta, bool channel,
-              float omega, float omega_star, bool gasketed) {
+              float omega, float omega_star, bool gasketed, bool cone = false) {
     const float h = w(uxr::kH), ao = w(uxr::kAo);
     const std::string rho_name = "rho-" + side, omega_name = "omega-" + side;
+    if (channel) {
+        page.bind("formula-c");
+        page.text("W00L79", cone ? "omega-c = rho-c kc beta-c [delta-c (C1 + C3 h beta-c)"
+                                 : "omega-c = rho-c kc beta-c delta-c (1 + h beta-c)");
+        page.text("W00L79", cone ? "          - C6 (C2 / beta-c + C4 h / 2)]" : " ");
+    }
     page.bind("subst-" + side);
     if (gasketed) {
         page.text("W00L79", std::string("  none: ") + (channel ? "channel" : "shell") +
                                 " not integral with the tubesheet (no k" + side + ", beta-" + side + " or delta-" +
                                 side + ")");
+        if (channel) page.text("W00L01", " ");
         page.text("W00L01", " ");
         page.bind(omega_name).dash();
+    } else if (cone) {
+        auto c = [](int word, std::size_t width) { return substitution_operand("E00L4400", w(word), width); };
+        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
+                                substitution_operand("E00L4400", beta, 10) + "x [" + substitution_operand("E00L7700", delta, 11) +
+                                "x (" + c(uxr::kConeC1, 0));
+        page.text("W00L79", "    + " + c(uxr::kConeC3, 10) + "x " + substitution_operand("E00L8200", h, 11) + "x " +
+                                substitution_operand("E00L4400", beta, 0) + ") - " +
+                                substitution_operand("E00L7700", w(uxr::kConeC6Omega), 11) + "x (" + c(uxr::kConeC2, 0));
+        page.text("W00L79", "    / " + substitution_operand("E00L4400", beta, 9) + "+ " + c(uxr::kConeC4, 9) + "x " +
+                                substitution_operand("E00L8200", h, 9) + "/ 2)]");
+        page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     } else {
         page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
                                 substitution_operand("E00L4400", beta, 10) + "x " + substitution_operand("E00L7700", delta, 0));
+        if (channel) page.text("W00L01", " ");
         page.text("W00L79", "    x (1 + " + substitution_operand("E00L8200", h, 11) + "x " + substitution_operand("E00L4400", beta, 0) + ")");
         page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     }
@@ -246,7 +268,7 @@ void rotation_page() {
     rotation(page, "s", w(uxr::kRhoS), elastic_k(uxt::kKsElastic, w(uxr::kKsSmall)), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
              w(uxr::kOmegaStarS), letter == "d");
     rotation(page, "c", w(uxr::kRhoC), elastic_k(uxt::kKcElastic, w(uxr::kKcSmall)), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
-             w(uxr::kOmegaStarC), letter != "a");
+             w(uxr::kOmegaStarC), letter != "a", letter == "a" && fd2_conical_channel());
     show(page, "B_RL0019");
     count_page();
 }

@@ -4,9 +4,10 @@
 // of the value's last digit plus what the rounding of each printed operand
 // to its last digit can move the value (each operand moved by half a unit
 // either way). A value that does not follow, or an operand or value printed
-// as "-", fails, unless it is one of the known lines below; a substitution
-// the reader cannot take apart is counted, not failed. The test prints how
-// many it checked of those it found.
+// as "-", fails, unless it is one of the known lines below; so does a
+// substitution the reader cannot take apart (one that closes with no value
+// of its own, which nothing could check). The test prints how many it
+// checked of those it found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,20 +120,12 @@ struct Known {
     const char* symbol;  // the value's symbol as printed
     const char* why;
 };
-const char kConicalChannel[] =
-    "conical rear channel (a cone welded to the tubesheet): the analysis forms omega-c and the channel stresses "
-    "by the cone's forms (beta-c 0.8944 with tan 25, delta-c -0.0000305), the pages print the cylinder's";
-const Known kKnown[] = {
-    // The second result set's cone: 1.0192 x 239276 x 0.8944 x -0.0000305
-    // x (1 + 2.4375 x 0.8944) = -21.16 against -2.3173.
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kConicalChannel},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,m", kConicalChannel},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,b", kConicalChannel},
-};
+// None at present: every substituted line of the shipped examples follows.
+const std::vector<Known> kKnown;
 
 // The entry of kKnown a line is, or -1.
 int known(const std::string& example, const Substitution& s) {
-    for (std::size_t k = 0; k < std::size(kKnown); ++k)
+    for (std::size_t k = 0; k < kKnown.size(); ++k)
         if (example == kKnown[k].example && s.title.rfind(kKnown[k].title, 0) == 0 && s.symbol == kKnown[k].symbol)
             return static_cast<int>(k);
     return -1;
@@ -151,7 +144,7 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
             for (std::size_t k = s.first; k <= s.last; ++k) where << lines[k] << "\n";
             if (s.outcome == Substitution::kUnparsed) {
                 ++unparsed;
-                if (verbose) std::cout << "unparsed: " << where.str();
+                ADD_FAILURE() << "a substitution with no value of its own, or not taken apart: " << where.str();
                 continue;
             }
             ++checked;
@@ -173,7 +166,7 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
     }
     std::cout << "substituted formulas: " << found << " found, " << checked << " checked, " << unparsed
               << " not taken apart; " << open << " known not to follow\n";
-    for (std::size_t k = 0; k < std::size(kKnown); ++k)
+    for (std::size_t k = 0; k < kKnown.size(); ++k)
         if (known_seen.count(static_cast<int>(k)) == 0)
             std::cout << "known line now follows or is gone: " << kKnown[k].example << " " << kKnown[k].title << " "
                       << kKnown[k].symbol << "\n";

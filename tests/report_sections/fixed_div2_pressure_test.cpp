@@ -343,6 +343,67 @@ TEST(FixedDiv2Pressure, PoissonRatioOfTheEquivalentShellPressure) {
     }
 }
 
+// A cone welded to the tubesheet (configuration a, a front head of type 25
+// without a material of its own) forms omega-c by its coefficients: alpha-k
+// 25 deg, Dc 23.25 in, beta-c 0.89444 /in give sqrt(sin 25) = 0.650091,
+// C0 = 3 - 2 x 0.650091 / (0.89444 x 23.25) = 2.937478, C1 = tan 25 / C0 =
+// 0.158744, C2 = 0.650091 / C0 = 0.221309, C3 = tan**2 25 / (C0 x
+// 0.650091) = 0.113867, C4 = tan 25 (0.062522 - 1) / C0 = -0.148818; with
+// kc 239276 lbf, tc 0.375 in, Ec 27.7E6 psi, Rk = 23.66377 in, C6 = (3 tan
+// 25 / (4 Ec tc cos 25) - 1 / (4 kc beta-c)) Rk = -2.67635E-5 in2/lbf;
+//   omega-c = 1.0192 x 239276 x 0.89444 x [-3.0453E-5 x (0.158744 + 0.113867
+//             x 2.4375 x 0.89444) - -2.67635E-5 x (0.221309 / 0.89444
+//             - 0.148818 x 2.4375 / 2)] = 218127 x -1.062644E-5
+//           = -2.3179 in2.
+// SI: kc x 4.44822 = 1064352 N; beta-c / 25.4 = 0.035214 /mm; delta-c x
+// 25.4**3 / 4.44822 = -0.11219 mm3/N; C6 x 25.4**2 / 4.44822 = -0.0038817
+// mm2/N; h 61.9125 mm; omega-c x 645.16 = -1495.4 mm2.
+TEST(FixedDiv2Pressure, ConeRotationCoefficient) {
+    struct Case {
+        int units;
+        Words words;
+        Strings lines;  // the substitution's three lines (as fields: leading blanks dropped)
+        const char* omega;
+    };
+    const Strings formula = {"omega-c = rho-c kc beta-c [delta-c (C1 + C3 h beta-c)",
+                             "- C6 (C2 / beta-c + C4 h / 2)]"};
+    const Words cone = {{uxr::kRhoC, 1.0192f}, {uxr::kConeC1, 0.158744f}, {uxr::kConeC2, 0.221309f},
+                        {uxr::kConeC3, 0.113867f}, {uxr::kConeC4, -0.148818f}};
+    auto with = [&cone](Words more) {
+        more.insert(more.end(), cone.begin(), cone.end());
+        return more;
+    };
+    const Case cases[] = {
+        {1,
+         with({{uxr::kKcSmall, 239276.0f}, {uxr::kBetaC, 0.89444f}, {uxr::kDeltaC, -3.0453e-5f}, {uxr::kH, 2.4375f},
+               {uxr::kConeC6Omega, -2.67635e-5f}, {uxr::kOmegaC, -2.3179f}}),
+         {"= 1.0192    x 239276     x 0.8944    x [-0.0000305 x (0.1587",
+          "+ 0.1139    x 2.4375     x 0.8944) - -0.0000268 x (0.2213",
+          "/ 0.8944   + -0.1488  x 2.4375   / 2)]"},
+         "-2.3179 in2"},
+        {2,
+         with({{uxr::kKcSmall, 1064352.0f}, {uxr::kBetaC, 0.035214f}, {uxr::kDeltaC, -0.11219f}, {uxr::kH, 61.9125f},
+               {uxr::kConeC6Omega, -0.0038817f}, {uxr::kOmegaC, -1495.4f}}),
+         {"= 1.0192    x 1064352    x 0.0352    x [-0.11219   x (0.1587",
+          "+ 0.1139    x 61.91      x 0.0352) - -0.0038817 x (0.2213",
+          "/ 0.0352   + -0.1488  x 61.91    / 2)]"},
+         "-1495.4 mm2"},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        ZTYP(comp::kFrontHeadCylinder) = 25.0f;
+        PressureFixture::analysis(1, c.words);
+        B_FXTSR2("DO ", 11, 0);
+        Strings lines = {f.named("B_RL0019", "formula-c", 1), f.named("B_RL0019", "formula-c", 2)};
+        EXPECT_EQ(lines, formula) << c.units;
+        lines.clear();
+        for (int mark = 1; mark <= 3; ++mark) lines.push_back(f.named("B_RL0019", "subst-c", mark));
+        EXPECT_EQ(lines, c.lines) << c.units;
+        EXPECT_EQ(f.named("B_RL0019", "omega-c"), c.omega) << c.units;
+        f.expect_templates_match();
+    }
+}
+
 // gamma-b by configuration: a has no flange load, its note page and then
 // gamma-b alone, and keeps the equation number of the pages before; b, c
 // and d show their formula, equation number and the diameter of the other
@@ -444,8 +505,10 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
             EXPECT_EQ(shell, c.shell) << c.config;
         }
         Strings channel;
+        // A cylinder's substitution takes the first and third lines; the
+        // second is a cone's.
         for (const auto& [name, mark] : {std::pair<const char*, int>{"subst-c", 1},
-                                         {"subst-c", 2},
+                                         {"subst-c", 3},
                                          {"omega-c", 1},
                                          {"minus-c", 1},
                                          {"omega-c", 2},
