@@ -14,6 +14,7 @@
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/vocabularies.h"
+#include "common/whole_number.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
 #include "report_sections/frame/fixed_data_pages.h"
@@ -103,4 +104,10 @@ void fd2_data_pages() {
         fd2_page_step();
         fixed_rating_page(page, W.destination.view(), W.side);
     }
+}
+
+bool fd2_conical_channel() {
+    constexpr int kConeHead = 25;  // head type of a conical channel
+    const int head = W.side == 1 ? comp::kFrontHeadCylinder : comp::kRearHeadCylinder;
+    return ZMAT(head) == 0.0f && whole_number(ZTYP(head)) == kConeHead;
 }

@@ -236,15 +236,6 @@ void shell_page(FramePage& page) {
     count_page();
 }
 
-constexpr int kConeHead = 25;  // head type of a conical channel
-
-// A cone welded to the tubesheet (a head of type 25 without a material of
-// its own on the tubesheet's side): the analysis forms its channel
-// coefficients by the cone's forms, not by the cylinder's.
-bool conical_channel() {
-    const int head = W.side == 1 ? comp::kFrontHeadCylinder : comp::kRearHeadCylinder;
-    return ZMAT(head) == 0.0f && whole_number(ZTYP(head)) == kConeHead;
-}
 
 // The channel's coefficients, configuration a only; a heading after it.
 void channel_page(FramePage& page) {
@@ -254,7 +245,7 @@ void channel_page(FramePage& page) {
         B_PAGHDR(1, -2);
         return;
     }
-    if (conical_channel()) {
+    if (fd2_conical_channel()) {
         // The results alone: the cylinder's formulas would print operands
         // that do not give them.
         per_length(page.bind("beta-c"), w(uxr::kBetaC));

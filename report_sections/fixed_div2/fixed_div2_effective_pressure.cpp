@@ -158,19 +158,32 @@ void moment_factor_page() {
     B_PAGHDR(1, -2);
 }
 
-// Step 5: gamma of the governing position, the one its P-gamma took; the
-// stored coefficients stay as they are.
+// Step 5: the expansion the printed coefficients, temperatures and length
+// give (as the analysis forms it for a uniform shell), then gamma of the
+// governing position, the one its P-gamma took, and which gamma that is: 0
+// in a design case, else the uniform shell's, the shell band's or the shell
+// of two diameters' own. The stored coefficients stay as they are.
 void expansion_page() {
-    const float ambient = w(uxr::kAmbient);
+    const float ambient = w(uxr::kAmbient), alpha_t = w(uxr::kAlphaT), alpha_s = w(uxr::kAlphaS);
+    const float tube = w(uxr::kTubeMetal), shell = w(uxr::kShellMetal), length_l = w(uxr::kShellLengthCopy);
+    const float formed = (alpha_t * (tube - ambient) - alpha_s * (shell - ambient)) * length_l;
+    const bool two_diameters = EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f;
+    const char* which = " Governing case (0 in a design case, no expansion) ...... gamma";
+    if (w(uxr::kBandThk) > 0.0f)
+        which = " Governing case, the shell band's (0 in a design case) .. gamma";
+    else if (two_diameters)
+        which = " Governing case, two-diameter shell's (0 in a design case) gamma";
     FramePage page;
     page.bind("case").value("E00L0000", w(uxr::kGovCase));
-    ratio(page.bind("alpha-t"), w(uxr::kAlphaT) * kPerMillion);
-    page.bind("Tt,m").value("E00L1100", w(uxr::kTubeMetal));
+    ratio(page.bind("alpha-t"), alpha_t * kPerMillion);
+    page.bind("Tt,m").value("E00L1100", tube);
     page.bind("Ta").value("E00L1100", ambient);
-    ratio(page.bind("alpha-s"), w(uxr::kAlphaS) * kPerMillion);
-    page.bind("Ts,m").value("E00L1100", w(uxr::kShellMetal));
+    ratio(page.bind("alpha-s"), alpha_s * kPerMillion);
+    page.bind("Ts,m").value("E00L1100", shell);
     page.bind("Ta").value("E00L1100", ambient);
-    length(page.bind("L"), w(uxr::kShellLengthCopy));
+    length(page.bind("L"), length_l);
+    page.bind("formed").value_unit("E00A8200", formed, "D00L01");
+    page.bind("which").text("W00L65", which);
     page.bind("gamma").value_unit("E00A8200", governing_gamma(), "D00L01");
     show(page, "B_RL0017");
     count_page();
@@ -179,22 +192,44 @@ void expansion_page() {
 // The rotation coefficients of one side: omega and omega* (the channel's
 // omega* takes rho-s too). A gasketed side has no k, beta, delta or omega
 // of its own: its page says so, omega is "-" (not applicable), and omega*,
-// formed with no omega term, shows none.
+// formed with no omega term, shows none. A cone welded to the tubesheet
+// (the channel of `cone`) forms omega-c by its coefficients C1 to C4 and
+// the C6 of the elastic pass, over three lines; the channel's formula is
+// written with its substitution.
 // The fields are named after the side's symbols (`side` "s" or "c").
 void rotation(FramePage& page, const std::string& side, float rho, float k, float beta, float delta, bool channel,
-              float omega, float omega_star, bool gasketed) {
+              float omega, float omega_star, bool gasketed, bool cone = false) {
     const float h = w(uxr::kH), ao = w(uxr::kAo);
     const std::string rho_name = "rho-" + side, omega_name = "omega-" + side;
+    if (channel) {
+        page.bind("formula-c");
+        page.text("W00L79", cone ? "omega-c = rho-c kc beta-c [delta-c (C1 + C3 h beta-c)"
+                                 : "omega-c = rho-c kc beta-c delta-c (1 + h beta-c)");
+        page.text("W00L79", cone ? "          - C6 (C2 / beta-c + C4 h / 2)]" : " ");
+    }
     page.bind("subst-" + side);
     if (gasketed) {
         page.text("W00L79", std::string("  none: ") + (channel ? "channel" : "shell") +
                                 " not integral with the tubesheet (no k" + side + ", beta-" + side + " or delta-" +
                                 side + ")");
+        if (channel) page.text("W00L01", " ");
         page.text("W00L01", " ");
         page.bind(omega_name).dash();
+    } else if (cone) {
+        auto c = [](int word, std::size_t width) { return substitution_operand("E00L4400", w(word), width); };
+        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
+                                substitution_operand("E00L4400", beta, 10) + "x [" + substitution_operand("E00L7700", delta, 11) +
+                                "x (" + c(uxr::kConeC1, 0));
+        page.text("W00L79", "    + " + c(uxr::kConeC3, 10) + "x " + substitution_operand("E00L8200", h, 11) + "x " +
+                                substitution_operand("E00L4400", beta, 0) + ") - " +
+                                substitution_operand("E00L7700", w(uxr::kConeC6Omega), 11) + "x (" + c(uxr::kConeC2, 0));
+        page.text("W00L79", "    / " + substitution_operand("E00L4400", beta, 9) + "+ " + c(uxr::kConeC4, 9) + "x " +
+                                substitution_operand("E00L8200", h, 9) + "/ 2)]");
+        page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     } else {
         page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
                                 substitution_operand("E00L4400", beta, 10) + "x " + substitution_operand("E00L7700", delta, 0));
+        if (channel) page.text("W00L01", " ");
         page.text("W00L79", "    x (1 + " + substitution_operand("E00L8200", h, 11) + "x " + substitution_operand("E00L4400", beta, 0) + ")");
         page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     }
@@ -233,7 +268,7 @@ void rotation_page() {
     rotation(page, "s", w(uxr::kRhoS), elastic_k(uxt::kKsElastic, w(uxr::kKsSmall)), w(uxr::kBetaS), w(uxr::kDeltaS), false, w(uxr::kOmegaS),
              w(uxr::kOmegaStarS), letter == "d");
     rotation(page, "c", w(uxr::kRhoC), elastic_k(uxt::kKcElastic, w(uxr::kKcSmall)), w(uxr::kBetaC), w(uxr::kDeltaC), true, w(uxr::kOmegaC),
-             w(uxr::kOmegaStarC), letter != "a");
+             w(uxr::kOmegaStarC), letter != "a", letter == "a" && fd2_conical_channel());
     show(page, "B_RL0019");
     count_page();
 }
@@ -288,18 +323,22 @@ void lever_factor_page() {
 // Ds is that of the data set printed (word 24), from which the analysis
 // formed P's, not the corroded one (word 247), which would show other
 // operands than the result in the uncorroded set.
+// A shell of two diameters forms P's with its effective Poisson's ratio
+// nu*s, which the page names and prints to four decimals.
 void equivalent_pressure_page() {
     const float ks_t = w(uxr::kKst), j = w(uxr::kJ), ds = w(uxr::kDs), d_o = w(uxr::kDo);
     const float ao = w(uxr::kAo), nu_t = w(uxr::kNuT);
     const float gamma = governing_gamma();
+    const bool two_diameters = EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f;
     FramePage page;
+    page.bind("symbol").text("W00L04", two_diameters ? "nu*s" : "nu-s");
     ratio(page.bind("xs"), w(uxr::kXs));
     ratio(page.bind("xs"), w(uxr::kXs));
     page.bind("nu-t").value("E00L2200", nu_t);
     page.bind("Ks,t").value("E00L44000", ks_t);
     length(page.bind("Ds"), ds);
     length(page.bind("Do"), d_o);
-    page.bind("nu-s").value("E00L2200", w(uxr::kNuS));
+    page.bind("nu-s").value(two_diameters ? "E00L4400" : "E00L2200", w(uxr::kNuSOfPs));
     ratio(page.bind("rho-s"), w(uxr::kRhoS));
     ratio(page.bind("J"), j);
     page.bind("Ks,t").value("E00L44000", ks_t);
@@ -328,6 +367,8 @@ void equivalent_pressure_page() {
     page.bind("W*").value("E00L00000", w(uxr::kWStar));
     length(page.bind("ao"), ao);
     pressure_unit(page.bind("PW"), w(uxr::kPW));
+    page.bind("note").text("W00L79", two_diameters ? " nu*s: the effective Poisson's ratio of the shell of two diameters"
+                                                   : " ");
     show(page, "B_RL0022");
     count_page();
 }

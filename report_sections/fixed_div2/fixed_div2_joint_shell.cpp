@@ -349,6 +349,28 @@ void shell_membrane_page(FramePage& page) {
     show(page, "B_RL0045");
 }
 
+// The plate's terms of a bending stress, 6 (1 - nu*2) / E* (ao**3 / h**3),
+// each field's first mark.
+void plate_terms(FramePage& page) {
+    ratio(page.bind("nu*"), w(uxr::kNuStar));
+    page.bind("E*").value("E00L0000", printed_modulus(w(uxr::kEStar)));
+    length(page.bind("ao"), w(uxr::kAo));
+    length(page.bind("h"), w(uxr::kH));
+}
+
+// The edge load of a bending stress, Pe (Zv + Zm Q1) + 2 Zm Q2 / ao**2,
+// with the operands the stress was formed with.
+void edge_load_terms(FramePage& page, const StressOperands& o) {
+    page.bind("Pe").value("E00L2300", o.pe);
+    ratio(page.bind("Zv"), w(uxr::kZv));
+    ratio(page.bind("Zm"), w(uxr::kZm));
+    ratio(page.bind("Q1"), o.q1);
+    ratio(page.bind("Zm"), w(uxr::kZm));
+    // Q2 to the decimal of its result line (step 7).
+    page.bind("Q2").value("E00L1100", o.q2);
+    length(page.bind("ao"), w(uxr::kAo));
+}
+
 // The bending stress of a cylinder integral with the tubesheet from its
 // coefficients k, beta, delta and its side pressure and the edge terms.
 void bending_terms(FramePage& page, const std::string& side, std::string_view pressure_name,
@@ -359,20 +381,10 @@ void bending_terms(FramePage& page, const std::string& side, std::string_view pr
     page.bind(beta_name).value("E00L4400", beta);
     page.bind("delta-" + side).value("E00L7700", delta);
     pressure(page.bind(pressure_name), side_pressure);
-    ratio(page.bind("nu*"), w(uxr::kNuStar));
-    page.bind("E*").value("E00L0000", printed_modulus(w(uxr::kEStar)));
-    length(page.bind("ao"), w(uxr::kAo));
-    length(page.bind("h"), w(uxr::kH));
+    plate_terms(page);
     length(page.bind("h"), w(uxr::kH));
     page.bind(beta_name).value("E00L4400", beta);
-    page.bind("Pe").value("E00L2300", o.pe);
-    ratio(page.bind("Zv"), w(uxr::kZv));
-    ratio(page.bind("Zm"), w(uxr::kZm));
-    ratio(page.bind("Q1"), o.q1);
-    ratio(page.bind("Zm"), w(uxr::kZm));
-    // Q2 to the decimal of its result line (step 7).
-    page.bind("Q2").value("E00L1100", o.q2);
-    length(page.bind("ao"), w(uxr::kAo));
+    edge_load_terms(page, o);
 }
 
 // sigma-s,b and sigma-s = |sigma-s,m| + |sigma-s,b|.
@@ -385,8 +397,41 @@ void shell_bending_page(FramePage& page) {
     show(page, "B_RL0046");
 }
 
+// The stresses of a cone welded to the tubesheet: the membrane stress along
+// the cone (divided by cos alpha-k) and the bending stress with the cone's
+// C1, C2 and C6 in place of the cylinder's terms, as the analysis forms them.
+void cone_channel_stress_page(FramePage& page) {
+    const float pt = UHX_CASE_STORE.gov_pt;
+    const float tc = w(uxr::kChannelThk), beta = w(uxr::kBetaC);
+    const float c1 = w(uxr::kConeC1), c2 = w(uxr::kConeC2);
+    const StressOperands o = channel_operands();
+    membrane_terms(page, "c", pt, w(uxr::kAc), w(uxr::kDc), tc, w(uxr::kSigmaCm));
+    page.bind("cos").value("E00L4400", w(uxr::kConeCos));
+    page.bind("kc").value("E00L0000", o.k);
+    length(page.bind("tc"), tc);
+    page.bind("beta-c").value("E00L4400", beta);
+    page.bind("delta-c").value("E00L7700", w(uxr::kDeltaC));
+    page.bind("C1").value("E00L4400", c1);
+    page.bind("C6").value("E00L7700", w(uxr::kConeC6));
+    page.bind("C2").value("E00L4400", c2);
+    pressure(page.bind("Pt"), pt);
+    plate_terms(page);
+    page.bind("C2").value("E00L4400", c2);
+    length(page.bind("h"), w(uxr::kH));
+    page.bind("beta-c").value("E00L4400", beta);
+    page.bind("C1").value("E00L4400", c1);
+    edge_load_terms(page, o);
+    bending_and_total(page, "c", w(uxr::kSigmaCm), w(uxr::kSigmaCb), w(uxr::kSigmaC));
+    reduction_line(page, w(uxr::kFactC), "Then the elastic-plastic step: E*c / Ec = 1.4 - 0.4 |sigma-c,b|/S*c =");
+    show(page, "B_RL0135");
+}
+
 // The channel's membrane, bending and total stresses (configuration a).
 void channel_stress_page(FramePage& page) {
+    if (fd2_conical_channel()) {
+        cone_channel_stress_page(page);
+        return;
+    }
     const float pt = UHX_CASE_STORE.gov_pt;
     const float dc = w(uxr::kDc), tc = w(uxr::kChannelThk);
     membrane_terms(page, "c", pt, w(uxr::kAc), dc, tc, w(uxr::kSigmaCm));

@@ -61,6 +61,11 @@ std::string_view fd2_governing_key(std::string_view design_key, std::string_view
 // where item 156 = 2 keeps the design temperatures.
 float fd2_tubesheet_property_temperature();
 
+// A cone welded to the tubesheet on the printed side (a head of type 25
+// without a material of its own there): the analysis forms its channel
+// coefficients, omega-c and channel stresses by the cone's forms.
+bool fd2_conical_channel();
+
 // A value of the governing case's elastic pass from result table `n` (the
 // record's value where the tables hold none of that case).
 float fd2_elastic_value(int n, float record_value);

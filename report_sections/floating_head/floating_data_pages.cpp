@@ -73,10 +73,11 @@ void fh_data_page(FramePage& p, const FhDataPages& pages) {
     each(p, stress, {{"S", w(fts::kTubesheetAllowableCase)}, {"Syt", w(fts::kTubeYield)},
                      {"St", w(fts::kTubeAllowableCase)}, {"StT", w(fts::kTubeAllowableAtT)}});
     p.bind("rho").value("E00L3300", w(fts::kExpansionRatio));
-    // The tubes' governing unsupported span l, its factor k and k l.
-    p.bind("k").value("E00L2200", ZARR25(comp::kTubes));
+    // The tubes' governing unsupported span l, its factor k and k l, as the
+    // analysis formed them at the thickness h beside them.
+    p.bind("k").value("E00L2200", w(fts::kSpanFactor));
     each(p, length, {{"A", w(fts::kOutsideDiameter)}, {"ltx", w(fts::kExpandedLength)}, {"h'g", w(fts::kHgPrime)},
-                     {"h", w(fts::kThickness)}, {"l", ZARR31(comp::kTubes)}, {"kl", ZARR26(comp::kTubes)},
+                     {"h", w(fts::kThickness)}, {"l", w(fts::kUnsupportedSpan)}, {"kl", w(fts::kTubeBucklingSpan)},
                      {"UL", w(fts::kUL)}, {"p", w(fts::kPitch)}, {"hg", w(fts::kHg)}, {"dt", w(fts::kTubeDiameter)},
                      {"ct", w(fts::kTubeSideCorrosion)}, {"cs", w(fts::kShellSideCorrosion)}});
 }

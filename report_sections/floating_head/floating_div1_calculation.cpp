@@ -320,14 +320,15 @@ void joint_page(PageRun& run) {
     run.show("B_MA0144");
 }
 
-// Tube buckling: the span data, then the most compressive tube stress
+// Tube buckling: the span, its factor and k l the analysis formed Ft with
+// (at the thickness it analysed), then the most compressive tube stress
 // against the allowable buckling stress Stb the analysis applied (word 122:
 // of the two forms only the one that applies belongs to this case).
 void buckling_pages(PageRun& run) {
     FramePage& p = run.next();
-    length(p.bind("l"), ZARR31(comp::kTubes));
-    p.bind("k").value("E00L2200", ZARR25(comp::kTubes));
-    length(p.bind("kl"), ZARR26(comp::kTubes));
+    length(p.bind("l"), w(fts::kUnsupportedSpan));
+    p.bind("k").value("E00L2200", w(fts::kSpanFactor));
+    length(p.bind("kl"), w(fts::kTubeBucklingSpan));
     length(p.bind("rt"), w(fts::kRt));
     p.bind("Ft").value("E00L8800", w(fts::kSlenderness));
     p.bind("Ct").value("E00L2200", w(fts::kCt));  // Ct to two decimals

@@ -201,8 +201,10 @@ void joint_page() {
     show(page, "B_RL0090");
 }
 
-// 9. Tube buckling, unless both tube stresses are tensile: the span and
-// slenderness, the factor of safety Fs, the allowable compressive stress of
+// 9. Tube buckling, unless both tube stresses are tensile: the span, its
+// factor and k l the analysis formed Ft with (at the thickness it analysed,
+// not the bundle's words, which the overall dimensions leave at the front
+// tubesheet's built thickness), the slenderness, the factor of safety Fs, the allowable compressive stress of
 // the form that applies (elastic when Ct is not above Ft), and the most
 // compressive tube stress against the Stb the analysis applied (word
 // kFtMax: of the two forms only the one that applies belongs to this case;
@@ -211,7 +213,7 @@ void buckling_pages() {
     const float sigma_1 = w(fts::kTubeStress1), sigma_2 = w(fts::kTubeStress2);
     if (sigma_1 > 0.0f && sigma_2 > 0.0f) return;
     const float dt = w(fts::kTubeDiameter), tt = w(fts::kTubeWall);
-    const float k = ZARR25(comp::kTubes), span = ZARR31(comp::kTubes), kl = ZARR26(comp::kTubes);
+    const float k = w(fts::kSpanFactor), span = w(fts::kUnsupportedSpan), kl = w(fts::kTubeBucklingSpan);
     const float rt = w(fts::kRt), ft = w(fts::kSlenderness), ct = w(fts::kCt);
     const float et = w(fts::kTubeModulusCase), yield = w(fts::kTubeYield), fs = w(fts::kFs);
     const float st = w(fts::kTubeAllowableCase);

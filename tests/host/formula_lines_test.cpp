@@ -4,9 +4,10 @@
 // of the value's last digit plus what the rounding of each printed operand
 // to its last digit can move the value (each operand moved by half a unit
 // either way). A value that does not follow, or an operand or value printed
-// as "-", fails, unless it is one of the known lines below; a substitution
-// the reader cannot take apart is counted, not failed. The test prints how
-// many it checked of those it found.
+// as "-", fails, unless it is one of the known lines below; so does a
+// substitution the reader cannot take apart (one that closes with no value
+// of its own, which nothing could check). The test prints how many it
+// checked of those it found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,34 +120,20 @@ struct Known {
     const char* symbol;  // the value's symbol as printed
     const char* why;
 };
-const char kConicalChannel[] =
-    "conical rear channel (a cone welded to the tubesheet): the analysis forms omega-c and the channel stresses "
-    "by the cone's forms (beta-c 0.8944 with tan 25, delta-c -0.0000305), the pages print the cylinder's";
-const Known kKnown[] = {
-    // The second result set's cone: 1.0192 x 239276 x 0.8944 x -0.0000305
-    // x (1 + 2.4375 x 0.8944) = -21.16 against -2.3173.
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "omega-c", kConicalChannel},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,m", kConicalChannel},
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - CHANNEL STRESSES", "sigma-c,b", kConicalChannel},
-    // [0.4747 + ... - (1 - 0.0151) / (2 x 0.0151 x 0.4322) x (25.25**2 -
-    // 23.25**2) / 22.8125**2] x 150 = -2666 against -2591.13: the joint
-    // factor J 0.0151 printed to four decimals moves it by 67 only.
-    {"BKM_2D_DIV2", "FIXED TUBESHEET - STEP 6, EQUIVALENT PRESSURES", "P's",
-     "shell of two diameters: P's is not formed with the J, Ks,t and DJ the page prints"},
-    // 20.0 / 0.2376 = 84.18 against 85.0029 (k l 20.197 would give it).
-    {"AES_DIV2", "FLOATING TUBESHEET - TUBE BUCKLING", "Ft",
-     "Ft is formed with other operands than the printed k l and rt"},
-};
+// None at present: every substituted line of the shipped examples follows.
+const std::vector<Known> kKnown;
 
-bool known(const std::string& example, const Substitution& s) {
-    for (const Known& k : kKnown)
-        if (example == k.example && s.title.rfind(k.title, 0) == 0 && s.symbol == k.symbol) return true;
-    return false;
+// The entry of kKnown a line is, or -1.
+int known(const std::string& example, const Substitution& s) {
+    for (std::size_t k = 0; k < kKnown.size(); ++k)
+        if (example == kKnown[k].example && s.title.rfind(kKnown[k].title, 0) == 0 && s.symbol == kKnown[k].symbol)
+            return static_cast<int>(k);
+    return -1;
 }
 
 TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
     int found = 0, checked = 0, unparsed = 0, open = 0;
-    std::set<std::string> known_seen;
+    std::set<int> known_seen;
     const bool verbose = std::getenv("FORMULA_LINES_VERBOSE") != nullptr;
     for (const std::string& name : shipped_example_names()) {
         const std::vector<std::string>& lines = example_report_lines(name);
@@ -157,7 +144,7 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
             for (std::size_t k = s.first; k <= s.last; ++k) where << lines[k] << "\n";
             if (s.outcome == Substitution::kUnparsed) {
                 ++unparsed;
-                if (verbose) std::cout << "unparsed: " << where.str();
+                ADD_FAILURE() << "a substitution with no value of its own, or not taken apart: " << where.str();
                 continue;
             }
             ++checked;
@@ -165,9 +152,9 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
             if (verbose && s.outcome == Substitution::kFollows && s.tolerance > 0.01 * std::fabs(s.formed))
                 std::cout << "wide: formed " << s.formed << " within " << s.tolerance << " " << where.str();
             if (s.outcome == Substitution::kFollows) continue;
-            if (known(name, s)) {
+            if (const int k = known(name, s); k >= 0) {
                 ++open;
-                known_seen.insert(name + "|" + s.title + "|" + s.symbol);
+                known_seen.insert(k);
                 continue;
             }
             if (s.outcome == Substitution::kMissing)
@@ -179,12 +166,10 @@ TEST(FormulaLines, EveryPrintedSubstitutionFollowsFromItsOperands) {
     }
     std::cout << "substituted formulas: " << found << " found, " << checked << " checked, " << unparsed
               << " not taken apart; " << open << " known not to follow\n";
-    for (const Known& k : kKnown) {
-        if (*k.example == 0) continue;
-        bool seen = false;
-        for (const std::string& key : known_seen) seen = seen || key.rfind(std::string(k.example) + "|", 0) == 0;
-        if (!seen) std::cout << "known line now follows or is gone: " << k.example << " " << k.title << " " << k.symbol << "\n";
-    }
+    for (std::size_t k = 0; k < kKnown.size(); ++k)
+        if (known_seen.count(static_cast<int>(k)) == 0)
+            std::cout << "known line now follows or is gone: " << kKnown[k].example << " " << kKnown[k].title << " "
+                      << kKnown[k].symbol << "\n";
     EXPECT_GT(checked, 0);
 }
 

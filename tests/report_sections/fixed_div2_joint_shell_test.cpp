@@ -482,6 +482,74 @@ TEST(FixedDiv2JointShell, BendingPageFields) {
     f.expect_templates_match();
 }
 
+// The channel stresses of a cone welded to the tubesheet (a front head of
+// type 25 without a material of its own), field by field, US and SI:
+//   sigma-c,m = Pt ac**2 / ((Dc + tc) tc cos alpha-k)
+//             = 240 x 11.625**2 / (23.625 x 0.375 x 0.906308) = 4039.4 psi;
+//   sigma-c,b = 6 kc / tc**2 [(beta-c delta-c C1 - C6 C2) Pt - 6 (1 - nu*2)
+//               / E* (ao / h)**3 (C2 + h beta-c C1 / 2) (Pe (Zv + Zm Q1)
+//               + 2 Zm Q2 / ao**2)]
+//     with kc 239276, beta-c 0.89444, delta-c -3.0453E-5, C1 0.158744, C6
+//     -2.67635E-5, C2 0.221309, nu* 0.3452, E* 8277000, ao 11.40625, h
+//     2.4375, Pe -254.83, Zv 0.1105, Zm 0.5165, Q1 -0.0772, Q2 -627.7:
+//     (0.89444 x -3.0453E-5 x 0.158744 + 2.67635E-5 x 0.221309) 240 =
+//     3.83778E-4; 6 (1 - 0.3452**2) / 8277000 x (11.40625 / 2.4375)**3 =
+//     6.54287E-5, x (0.221309 + 2.4375 x 0.89444 x 0.158744 / 2) = 2.58022E-5;
+//     -254.83 (0.1105 - 0.5165 x 0.0772) + 2 x 0.5165 x -627.7 / 11.40625**2
+//     = -22.9815; 6 x 239276 / 0.375**2 x (3.83778E-4 + 2.58022E-5 x
+//     22.9815) = 10208043 x 9.76756E-4 = 9971.8 psi.
+// SI (lengths x 25.4, stresses / 145.0377, kc x 4.44822, C6 x 25.4**2 /
+// 4.44822, Q2 x 4.44822): sigma-c,m 27.851 and sigma-c,b 68.753 N/mm2.
+TEST(FixedDiv2JointShell, ConeChannelStressFields) {
+    const std::vector<std::pair<const char*, int>> marks = {
+        {"Pt", 1},      {"ac", 1},        {"Dc", 1},        {"tc", 1},     {"tc", 2},      {"cos", 1},
+        {"sigma-c,m", 1}, {"kc", 1},      {"tc", 3},        {"beta-c", 1}, {"delta-c", 1}, {"C1", 1},
+        {"C6", 1},      {"C2", 1},        {"Pt", 2},        {"nu*", 1},    {"E*", 1},      {"ao", 1},
+        {"h", 1},       {"C2", 2},        {"h", 2},         {"beta-c", 2}, {"C1", 2},      {"Pe", 1},
+        {"Zv", 1},      {"Zm", 1},        {"Q1", 1},        {"Zm", 2},     {"Q2", 1},      {"ao", 2},
+        {"sigma-c,b", 1}, {"sigma-c,m", 2}, {"sigma-c,b", 2}, {"sigma-c", 1}};
+    struct Case {
+        int units;
+        Strings fields;
+    };
+    const Case cases[] = {
+        {1, {"240",      "11.625",   "23.25",  "0.375",     "0.375",    "0.9063",    "4039 psi", "239276", "0.375",
+             "0.8944",   "-0.0000305", "0.1587", "-0.0000268", "0.2213", "240",       "0.3452",   "8277000", "11.4063",
+             "2.4375",   "0.2213",   "2.4375", "0.8944",    "0.1587",   "-254.83",   "0.1105",   "0.5165", "-0.0772",
+             "0.5165",   "-627.7",   "11.4063", "9972 psi", "4039",     "9972",      "14011 psi"}},
+        // 295.275 and 9.525 mm are 295.27499 and 9.5249996 in float; E*
+        // shows four significant digits.
+        {2, {"1.655",    "295.27",   "590.55", "9.52",      "9.52",     "0.9063",    "27.85 N/mm2", "1064352", "9.52",
+             "0.0352",   "-0.1121876", "0.1587", "-0.0038817", "0.2213", "1.655",    "0.3452",   "57070",  "289.72",
+             "61.91",    "0.2213",   "61.91",  "0.0352",    "0.1587",   "-1.757",    "0.1105",   "0.5165", "-0.0772",
+             "0.5165",   "-2792.1",  "289.72", "68.75 N/mm2", "27.85",   "68.75",     "96.6 N/mm2"}},
+    };
+    for (const Case& c : cases) {
+        JointFixture f(c.units);
+        const bool si = c.units == 2;
+        const float l = si ? 25.4f : 1.0f, p = si ? 1.0f / 145.0377f : 1.0f, force = si ? 4.44822f : 1.0f;
+        UHX_CASE_STORE.gov_pt = 240.0f * p;
+        ZTYP(comp::kFrontHeadCylinder) = 25.0f;
+        JointFixture::analysis(
+            1, 2,
+            {{uxr::kAc, 11.625f * l},        {uxr::kDc, 23.25f * l},          {uxr::kChannelThk, 0.375f * l},
+             {uxr::kConeCos, 0.906308f},     {uxr::kKcSmall, 239276.0f * force}, {uxr::kBetaC, 0.89444f / l},
+             {uxr::kDeltaC, -3.0453e-5f * l * l * l / force}, {uxr::kConeC1, 0.158744f},
+             {uxr::kConeC6, -2.67635e-5f * l * l / force}, {uxr::kConeC2, 0.221309f},
+             {uxr::kNuStar, 0.3452f},        {uxr::kEStar, 8277000.0f * p},   {uxr::kAo, 11.40625f * l},
+             {uxr::kH, 2.4375f * l},         {uxr::kPe, -254.83f * p},        {uxr::kZv, 0.1105f},
+             {uxr::kZm, 0.5165f},            {uxr::kQ1, -0.0772f},            {uxr::kQ2, -627.7f * force},
+             {uxr::kSigmaCm, 4039.41f * p},  {uxr::kSigmaCb, 9971.76f * p},  {uxr::kSigmaC, 14011.17f * p}});
+        B_FXTSR2("DO ", 11, 0);
+        ASSERT_NE(f.page("B_RL0135"), nullptr) << c.units;
+        EXPECT_EQ(f.page("B_RL0047"), nullptr) << c.units;
+        Strings fields;
+        for (const auto& [name, mark] : marks) fields.push_back(f.named("B_RL0135", name, mark));
+        EXPECT_EQ(fields, c.fields) << c.units;
+        f.expect_templates_match();
+    }
+}
+
 // The formulas show the diameter and thickness of the data set printed,
 // from which the analysis formed sigma-s,m: in the uncorroded set (section
 // 120) Ds 23.25 in and ts 0.375 in, not the corroded 23.5 in and 0.25 in

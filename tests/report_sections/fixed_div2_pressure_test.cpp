@@ -258,6 +258,152 @@ TEST(FixedDiv2Pressure, GammaOfTheGoverningCase) {
     }
 }
 
+// The expansion page's substitution closes with its own value, what its
+// printed operands give, whatever gamma the governing case took:
+//   US: (7.1E-6 (400 - 70) - 6.9E-6 (300 - 70)) 184.75
+//       = (0.002343 - 0.001587) 184.75 = 0.139671 in;
+//   SI: (12.78E-6 (204.4444 - 21.1111) - 12.42E-6 (148.8889 - 21.1111))
+//       x 4692.65 = (0.002343 - 0.001587) 4692.65 = 3.54764 mm.
+// The line before the governing gamma says which gamma it is: 0 in a design
+// case (position 3), the shell band's with a band, the two-diameter shell's
+// for a shell of type 60.
+TEST(FixedDiv2Pressure, ExpansionSubstitutionHasItsOwnValue) {
+    const std::string uniform = "Governing case (0 in a design case, no expansion) ...... gamma";
+    const std::string band = "Governing case, the shell band's (0 in a design case) .. gamma";
+    const std::string two = "Governing case, two-diameter shell's (0 in a design case) gamma";
+    struct Case {
+        int units, position;
+        float band_thickness, shell_type;
+        const char *formed, *gamma;
+        std::string which;
+    };
+    const Case cases[] = {
+        {1, 6, 0.0f, 0.0f, "0.1397 in", "0.1397 in", uniform},
+        {2, 6, 0.0f, 0.0f, "3.55 mm", "3.55 mm", uniform},
+        {1, 3, 0.0f, 0.0f, "0.1397 in", "0.0 in", uniform},
+        {1, 6, 0.5f, 0.0f, "0.1397 in", "0.12 in", band},
+        {2, 6, 12.7f, 0.0f, "3.55 mm", "3.05 mm", band},
+        {1, 6, 0.0f, 60.0f, "0.1397 in", "0.1397 in", two},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        const bool si = c.units == 2;
+        const float l = si ? 25.4f : 1.0f;
+        auto temperature = [si](float f_degrees) { return si ? (f_degrees - 32.0f) / 1.8f : f_degrees; };
+        PressureFixture::analysis(2,
+                                  {{uxr::kAlphaT, si ? 12.78e-6f : 7.1e-6f},
+                                   {uxr::kAlphaS, si ? 12.42e-6f : 6.9e-6f},
+                                   {uxr::kTubeMetal, temperature(400.0f)},
+                                   {uxr::kShellMetal, temperature(300.0f)},
+                                   {uxr::kAmbient, temperature(70.0f)},
+                                   {uxr::kShellLengthCopy, 184.75f * l},
+                                   {uxr::kGamma, 0.139671f * l},
+                                   {uxr::kBandThk, c.band_thickness},
+                                   {uxr::kGammaBand, 0.12f * l}},
+                                  c.position);
+        ZTYP(comp::kShell) = c.shell_type;
+        B_FXTSR2("DO ", 11, 0);
+        const std::string what = std::to_string(c.units) + " " + c.which;
+        EXPECT_EQ(f.named("B_RL0017", "formed"), c.formed) << what;
+        EXPECT_EQ(f.named("B_RL0017", "which"), c.which) << what;
+        EXPECT_EQ(f.named("B_RL0017", "gamma"), c.gamma) << what;
+        f.expect_templates_match();
+    }
+}
+
+// P's of a shell of two diameters is formed with the shell's effective
+// Poisson's ratio nu*s (here 0.3973), not its parts' 0.3: the page names it
+// nu*s, prints it to four decimals and says what it is; a shell of one
+// diameter keeps nu-s to two decimals and no note. A ratio has no unit: the
+// same in US and SI.
+TEST(FixedDiv2Pressure, PoissonRatioOfTheEquivalentShellPressure) {
+    const std::string note = "nu*s: the effective Poisson's ratio of the shell of two diameters";
+    struct Case {
+        int units;
+        float shell_type;
+        const char *symbol, *ratio;
+        std::string note;
+    };
+    const Case cases[] = {
+        {1, 60.0f, "nu*s", "0.3973", note},
+        {2, 60.0f, "nu*s", "0.3973", note},
+        {1, 0.0f, "nu-s", "0.3", ""},
+        {2, 0.0f, "nu-s", "0.3", ""},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        const float nu = c.shell_type == 60.0f ? 0.39734f : 0.3f;
+        PressureFixture::analysis(2, {{uxr::kNuS, 0.3f}, {uxr::kNuSOfPs, nu}});
+        ZTYP(comp::kShell) = c.shell_type;
+        B_FXTSR2("DO ", 11, 0);
+        EXPECT_EQ(f.named("B_RL0022", "symbol"), c.symbol) << c.units << " " << c.shell_type;
+        EXPECT_EQ(f.named("B_RL0022", "nu-s"), c.ratio) << c.units << " " << c.shell_type;
+        EXPECT_EQ(f.named("B_RL0022", "note"), c.note) << c.units << " " << c.shell_type;
+        f.expect_templates_match();
+    }
+}
+
+// A cone welded to the tubesheet (configuration a, a front head of type 25
+// without a material of its own) forms omega-c by its coefficients: alpha-k
+// 25 deg, Dc 23.25 in, beta-c 0.89444 /in give sqrt(sin 25) = 0.650091,
+// C0 = 3 - 2 x 0.650091 / (0.89444 x 23.25) = 2.937478, C1 = tan 25 / C0 =
+// 0.158744, C2 = 0.650091 / C0 = 0.221309, C3 = tan**2 25 / (C0 x
+// 0.650091) = 0.113867, C4 = tan 25 (0.062522 - 1) / C0 = -0.148818; with
+// kc 239276 lbf, tc 0.375 in, Ec 27.7E6 psi, Rk = 23.66377 in, C6 = (3 tan
+// 25 / (4 Ec tc cos 25) - 1 / (4 kc beta-c)) Rk = -2.67635E-5 in2/lbf;
+//   omega-c = 1.0192 x 239276 x 0.89444 x [-3.0453E-5 x (0.158744 + 0.113867
+//             x 2.4375 x 0.89444) - -2.67635E-5 x (0.221309 / 0.89444
+//             - 0.148818 x 2.4375 / 2)] = 218127 x -1.062644E-5
+//           = -2.3179 in2.
+// SI: kc x 4.44822 = 1064352 N; beta-c / 25.4 = 0.035214 /mm; delta-c x
+// 25.4**3 / 4.44822 = -0.11219 mm3/N; C6 x 25.4**2 / 4.44822 = -0.0038817
+// mm2/N; h 61.9125 mm; omega-c x 645.16 = -1495.4 mm2.
+TEST(FixedDiv2Pressure, ConeRotationCoefficient) {
+    struct Case {
+        int units;
+        Words words;
+        Strings lines;  // the substitution's three lines (as fields: leading blanks dropped)
+        const char* omega;
+    };
+    const Strings formula = {"omega-c = rho-c kc beta-c [delta-c (C1 + C3 h beta-c)",
+                             "- C6 (C2 / beta-c + C4 h / 2)]"};
+    const Words cone = {{uxr::kRhoC, 1.0192f}, {uxr::kConeC1, 0.158744f}, {uxr::kConeC2, 0.221309f},
+                        {uxr::kConeC3, 0.113867f}, {uxr::kConeC4, -0.148818f}};
+    auto with = [&cone](Words more) {
+        more.insert(more.end(), cone.begin(), cone.end());
+        return more;
+    };
+    const Case cases[] = {
+        {1,
+         with({{uxr::kKcSmall, 239276.0f}, {uxr::kBetaC, 0.89444f}, {uxr::kDeltaC, -3.0453e-5f}, {uxr::kH, 2.4375f},
+               {uxr::kConeC6Omega, -2.67635e-5f}, {uxr::kOmegaC, -2.3179f}}),
+         {"= 1.0192    x 239276     x 0.8944    x [-0.0000305 x (0.1587",
+          "+ 0.1139    x 2.4375     x 0.8944) - -0.0000268 x (0.2213",
+          "/ 0.8944   + -0.1488  x 2.4375   / 2)]"},
+         "-2.3179 in2"},
+        {2,
+         with({{uxr::kKcSmall, 1064352.0f}, {uxr::kBetaC, 0.035214f}, {uxr::kDeltaC, -0.11219f}, {uxr::kH, 61.9125f},
+               {uxr::kConeC6Omega, -0.0038817f}, {uxr::kOmegaC, -1495.4f}}),
+         {"= 1.0192    x 1064352    x 0.0352    x [-0.11219   x (0.1587",
+          "+ 0.1139    x 61.91      x 0.0352) - -0.0038817 x (0.2213",
+          "/ 0.0352   + -0.1488  x 61.91    / 2)]"},
+         "-1495.4 mm2"},
+    };
+    for (const Case& c : cases) {
+        PressureFixture f(c.units);
+        ZTYP(comp::kFrontHeadCylinder) = 25.0f;
+        PressureFixture::analysis(1, c.words);
+        B_FXTSR2("DO ", 11, 0);
+        Strings lines = {f.named("B_RL0019", "formula-c", 1), f.named("B_RL0019", "formula-c", 2)};
+        EXPECT_EQ(lines, formula) << c.units;
+        lines.clear();
+        for (int mark = 1; mark <= 3; ++mark) lines.push_back(f.named("B_RL0019", "subst-c", mark));
+        EXPECT_EQ(lines, c.lines) << c.units;
+        EXPECT_EQ(f.named("B_RL0019", "omega-c"), c.omega) << c.units;
+        f.expect_templates_match();
+    }
+}
+
 // gamma-b by configuration: a has no flange load, its note page and then
 // gamma-b alone, and keeps the equation number of the pages before; b, c
 // and d show their formula, equation number and the diameter of the other
@@ -359,8 +505,10 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
             EXPECT_EQ(shell, c.shell) << c.config;
         }
         Strings channel;
+        // A cylinder's substitution takes the first and third lines; the
+        // second is a cone's.
         for (const auto& [name, mark] : {std::pair<const char*, int>{"subst-c", 1},
-                                         {"subst-c", 2},
+                                         {"subst-c", 3},
                                          {"omega-c", 1},
                                          {"minus-c", 1},
                                          {"omega-c", 2},

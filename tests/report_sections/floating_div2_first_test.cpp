@@ -112,7 +112,9 @@ TEST(FloatingDiv2First, DataPages) {
         {fts::kC, 28.0f},                 {fts::kFlangeLoadCase, 120000.0f}, {fts::kBendingStress, -30000.5f},
         {fts::kBendingAllowable, 30000.0f}, {fts::kShellExpansion, 6.5e-6f}, {fts::kChannelExpansionMetal, 7.25e-6f},
         {fts::kTubesheetExpansionX, 6.875e-6f}, {fts::kShellPoisson, 0.3f}, {fts::kTubePoisson, 0.29f},
-        {fts::kChannelPoisson, 0.31f},    {fts::kTubesheetPoisson, 0.305f}};
+        {fts::kChannelPoisson, 0.31f},    {fts::kTubesheetPoisson, 0.305f},
+        // The span the analysis formed at h 2.0: l 36, k 1, k l 36.
+        {fts::kUnsupportedSpan, 36.0f},   {fts::kSpanFactor, 1.0f},        {fts::kTubeBucklingSpan, 36.0f}};
     struct Case {
         const char* what;
         int units;
@@ -152,9 +154,11 @@ TEST(FloatingDiv2First, DataPages) {
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units);
         TUBE_JOINT_DATA_BLOCK.tube_modulus_at_tubesheet = 27500000.0f;
-        ZARR31(comp::kTubes) = 36.0f;
-        ZARR25(comp::kTubes) = 1.0f;
-        ZARR26(comp::kTubes) = 36.0f;
+        // The bundle's words of the last call, at the built thickness 2.125:
+        // not the span shown beside h.
+        ZARR31(comp::kTubes) = 35.75f;
+        ZARR25(comp::kTubes) = 0.8f;
+        ZARR26(comp::kTubes) = 28.6f;
         ZTKS(comp::kFrontTubesheet) = 2.125f;
         RAW_INPUT(1491) = c.item1491;
         TS_METAL_TEMP(tmt::kFloatingHeadFirst) = 150.0f;

@@ -61,6 +61,9 @@ Words front_words(const Words& extra = {}) {
                    {fts::kTubeWall, 0.083f},
                    {fts::kTubeLoadCopy, 231.9f},
                    {fts::kRt, 0.2376f},
+                   {fts::kSpanFactor, 0.8f},
+                   {fts::kUnsupportedSpan, 48.0f},
+                   {fts::kTubeBucklingSpan, 38.4f},
                    {fts::kSlenderness, 161.6162f},
                    {fts::kCt, 133.2865f},
                    {fts::kTubeModulusCase, 27000000.0f},
@@ -77,13 +80,14 @@ Words front_words(const Words& extra = {}) {
     return words;
 }
 
-// The tube span data of component 38 and the bundle's layout of the shear
-// diameter: k 0.8, l 48, k l 38.4; Ap 580.5, Cp 85.25, DL = 4 Ap/Cp =
-// 27.2375.
+// The bundle's layout of the shear diameter: Ap 580.5, Cp 85.25, DL = 4
+// Ap/Cp = 27.2375. Its span words are those of a later call at another
+// tubesheet thickness (k 0.8, l 47.5, k l 38.0): the pages show the span the
+// analysis kept (k 0.8, l 48, k l 38.4), with which it formed Ft.
 void tube_bundle() {
     ZARR25(comp::kTubes) = 0.8f;
-    ZARR26(comp::kTubes) = 38.4f;
-    ZARR31(comp::kTubes) = 48.0f;
+    ZARR26(comp::kTubes) = 38.0f;
+    ZARR31(comp::kTubes) = 47.5f;
     ZARR29(comp::kTubes) = 580.5f;
     ZARR30(comp::kTubes) = 85.25f;
     ZDIMF(comp::kTubes) = 27.2375f;
@@ -368,12 +372,17 @@ TEST(FloatingDiv2Shear, BucklingPages) {
 // without decimals when whole.
 TEST(FloatingDiv2Shear, SlendernessPageSi) {
     Div2FloatingFixture f(2, 'e', 'C');
+    // The bundle's words of a later call (l 1206.5 mm) are not the span Ft
+    // was formed with.
     ZARR25(comp::kTubes) = 0.8f;
-    ZARR26(comp::kTubes) = 975.36f;
-    ZARR31(comp::kTubes) = 1219.2f;
-    // rt = sqrt(19.05^2 + (19.05 - 2 x 2.11)^2)/4 = 6.0392 mm; Ft =
-    // 975.36/6.0392 = 161.5048; Ct = pi sqrt(2 x 186000/206.84) = 133.2263
-    Div2FloatingFixture::section(11, front_words({{fts::kTubeDiameter, 19.05f},
+    ZARR26(comp::kTubes) = 965.2f;
+    ZARR31(comp::kTubes) = 1206.5f;
+    // k l = 0.8 x 1219.2 = 975.36 mm; rt = sqrt(19.05^2 + (19.05 - 2 x
+    // 2.11)^2)/4 = 6.0392 mm; Ft = 975.36/6.0392 = 161.5048; Ct = pi sqrt(2
+    // x 186000/206.84) = 133.2263
+    Div2FloatingFixture::section(11, front_words({{fts::kUnsupportedSpan, 1219.2f},
+                                                  {fts::kTubeBucklingSpan, 975.36f},
+                                                  {fts::kTubeDiameter, 19.05f},
                                                   {fts::kTubeWall, 2.11f},
                                                   {fts::kRt, 6.0392f},
                                                   {fts::kSlenderness, 161.5048f},

@@ -120,6 +120,8 @@ TEST_F(UhxFixedCase, DesignCasesAgainstHandCalculation) {
             EXPECT_EQ(rec(uxr::kGamma), 0.0f);  // design cases
             EXPECT_NEAR(rec(uxr::kPtPrime), r.pt_prime * p, 3e-4 * 780.46 * p);
             EXPECT_NEAR(rec(uxr::kPsPrime), r.ps_prime * p, 3e-4 * 310.39 * p);
+            // A shell of one diameter forms P's with its own nu_s.
+            EXPECT_EQ(rec(uxr::kNuSOfPs), rec(uxr::kNuS));
             EXPECT_NEAR(rec(uxr::kPOmega), r.p_omega * p, 5e-4 * 40 * p);
             expect_rel(r.pe * p, rec(uxr::kPe), 5e-4, "Pe");
             EXPECT_EQ(UHX_RESULT(11, 1, 1, r.load_case, 1), rec(uxr::kPe));
@@ -189,6 +191,42 @@ TEST_F(UhxFixedCase, ShellBandLength) {
         expect_rel(ks_band, rec(uxr::kKsBand), 1e-5, "Ks,band");
         expect_rel(ks_band / (450 * rec(uxr::kKt)), rec(uxr::kKst), 1e-5, "Ks,t");
         EXPECT_EQ(count("Message,Warning; 953;11;"), r.messages) << message_lines();
+    }
+}
+
+// The corroded condition governs the final pass (the uncorroded pass failed
+// nothing and needed no thicker plate): the shell next to the tubesheet is
+// the band's net wall (0.5 in), the shell away from it keeps its own
+// (0.375 in), and the shell's stiffness with the band takes each wall on its
+// own length, L = 189 in, l_1 = 6.1875 in, E = Es,1 = 28.3E6 psi:
+//   Ks,band = pi (23.25 + 0.375) / [(189 - 12.375)/(28.3E6 x 0.375)
+//             + 12.375/(28.3E6 x 0.5)] = 74.2201 / 1.751767E-5 = 4236873 lbf/in
+//   (the band's wall for both, 0.5 in, would give 5586092 lbf/in);
+//   Ks,main = pi x 0.375 x 23.625 x 28.3E6 / 189 = 4167519 lbf/in.
+// SI: L = 4800.6 mm, l_1 = 1.8 sqrt(590.55 x 12.7) = 155.88 raised to 156 mm,
+// E = 195121.6 N/mm2:
+//   Ks,band = pi x 600.075 / [4488.6/(195121.6 x 9.525) + 312/(195121.6 x
+//             12.7)] = 741899 N/mm; Ks,main = pi x 9.525 x 600.075 x 195121.6
+//             / 4800.6 = 729844 N/mm.
+TEST_F(UhxFixedCase, CorrodedFinalPassKeepsTheMainShellWall) {
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "SI" : "US");
+        if (metric) si();
+        const float f = LENGTH_PER_INCH();
+        UhxFixedArgs a = args();
+        prepare(a, 1, 0, 250);
+        UHX_REC(uxr::kBandThk) = UHX_REC(uxr::kBandThkNet) = 0.5f * f;
+        UHX_REC(uxr::kBandModulus) = 0.0f;
+        UHX_REC(uxr::kHCorroded) = 1.5f * f;
+        UHX_REC(uxr::kHReqCorroded) = 1.2f * f;
+        UHX_FIXED_WORK.h_req = 1.0f * f;
+        uhx_after_uncorroded_pass(a);
+        EXPECT_EQ(UHX_FIXED_WORK.cond, 1);
+        EXPECT_EQ(rec(uxr::kShellThkMain), 0.375f * f);
+        EXPECT_EQ(rec(uxr::kShellThk), 0.5f * f);
+        ASSERT_TRUE(uhx_case_stiffness(a));
+        expect_rel(metric ? 741899.0 : 4236873.0, rec(uxr::kKsBand), 1e-5, "Ks,band");
+        expect_rel(metric ? 729844.0 : 4167519.0, rec(uxr::kKsMain), 1e-5, "Ks,main");
     }
 }
 

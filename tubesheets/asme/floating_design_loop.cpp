@@ -52,11 +52,15 @@ bool rating() { return UHXFLT_WORK.given_thickness > 0.0f; }
 void clear_failures() { UHXFLT_WORK.fail.fill(0); }
 
 // Unsupported tube span at the current thickness (the factored span of the
-// baffle spacing) and its slenderness.
+// baffle spacing) and its slenderness. The span and its factor are kept
+// with them: the bundle's own words are those of the last call, which the
+// overall dimensions make with the front tubesheet's built thickness.
 void tube_span() {
     FloatingAnalysisWork& w = work();
     float span = 0.0f, factor = 0.0f, factored = 0.0f;
     B_BAFSPC(span, factor, factored, w.thickness);
+    rec(fts::kUnsupportedSpan) = span;
+    rec(fts::kSpanFactor) = factor;
     rec(fts::kTubeBucklingSpan) = factored;
     rec(fts::kSlenderness) = w.tube_radius > 0.0f ? factored / w.tube_radius : 0.0f;
 }

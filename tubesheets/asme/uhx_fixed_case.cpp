@@ -147,6 +147,10 @@ bool cone_coefficients(double beta_c, double dc) {
     g_case.c4 = tan_a * (2.0 * root_sin / (beta_c * dc) - 1.0) / c0;
     const double values[5] = {c0, g_case.c1, g_case.c2, g_case.c3, g_case.c4};
     for (int n = 0; n < 5; ++n) UHX_CONE_DATA(7 + n, w.side, w.cond) = static_cast<float>(values[n]);
+    rec(uxr::kConeC1) = static_cast<float>(g_case.c1);
+    rec(uxr::kConeC2) = static_cast<float>(g_case.c2);
+    rec(uxr::kConeC3) = static_cast<float>(g_case.c3);
+    rec(uxr::kConeC4) = static_cast<float>(g_case.c4);
     return true;
 }
 
@@ -375,6 +379,8 @@ void edge_deltas(const UhxFixedArgs& a, const CaseWalls& c, const Betas& b, doub
                   rk * cos_a / (4.0 * k_c * beta_c * beta_c * std::sqrt(std::sin(ang)));
         g_case.c6 = (3.0 * std::tan(ang) / (4.0 * ec * tc * cos_a) - 1.0 / (4.0 * k_c * beta_c)) * rk;
         UHX_CONE_DATA(12, w.side, w.cond) = static_cast<float>(g_case.c6);
+        rec(uxr::kConeC6) = static_cast<float>(g_case.c6);
+        rec(uxr::kConeCos) = static_cast<float>(std::cos(w.cone_angle * kPi / 180.0));
         // The channel's edge terms of the stress step: C_m = C1, C_mtheta = C2
         // and zeta_c = C6, as the floating-head analysis writes them (q2, q3, Q).
         w.cone_cm = static_cast<float>(g_case.c1);
@@ -619,10 +625,12 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
         const double bs = rec(uxr::kBetaS), bc = rec(uxr::kBetaC);
         const double omega_s = rho_s * rec(uxr::kKsSmall) * bs * rec(uxr::kDeltaS) * (1.0 + h * bs);
         double omega_c = rho_c * rec(uxr::kKcSmall) * bc * rec(uxr::kDeltaC) * (1.0 + h * bc);
-        if (g_case.cone)
+        if (g_case.cone) {
             omega_c = rho_c * rec(uxr::kKcSmall) * bc *
                       (rec(uxr::kDeltaC) * (g_case.c1 + g_case.c3 * h * bc) -
                        g_case.c6 * (g_case.c2 / bc + g_case.c4 * h / 2.0));
+            rec(uxr::kConeC6Omega) = static_cast<float>(g_case.c6);
+        }
         record_and_table(uxr::kOmegaS, uxt::kOmegaS, omega_s);
         record_and_table(uxr::kOmegaStarS, uxt::kOmegaStarS, ao2 * (rho_s * rho_s - 1.0) * (rho_s - 1.0) / 4.0 - omega_s);
         record_and_table(uxr::kOmegaC, uxt::kOmegaC, omega_c);
@@ -659,6 +667,7 @@ void uhx_case_effective_pressure(const UhxFixedArgs& a) {
     record_and_table(uxr::kPtPrime, uxt::kPtPrime, pt_prime);
     double nu_s_prime = rec(uxr::kNuS);
     if (two_diameter_shell()) nu_s_prime = RAW_INPUT(in::kShellPoissonRatio) > 0.0f ? RAW_INPUT(in::kShellPoissonRatio) : w.ksk_poisson;
+    rec(uxr::kNuSOfPs) = static_cast<float>(nu_s_prime);
     const double ds = rec(uxr::kDs), od = rec(uxr::kDo), dj = rec(uxr::kDj);
     const double ps_prime = (xs + 2.0 * (1.0 - xs) * nu_t + 2.0 / kst * (ds / od) * (ds / od) * nu_s_prime -
                              (rho_s * rho_s - 1.0) / (j * kst) -

@@ -433,12 +433,13 @@ void uhx_after_uncorroded_pass(const UhxFixedArgs& a) {
     } else {
         w.h = rec(uxr::kHCorroded);
         if (a.user_thk > 0.0f) w.h_nom = a.user_thk;
-        rec(uxr::kShellThk) = a.shell_thk;
+        // The shell away from the tubesheet keeps its own wall; a band
+        // replaces only the wall next to the tubesheet.
+        rec(uxr::kShellThkMain) = rec(uxr::kShellThk) = a.shell_thk;
         if (rec(uxr::kBandThk) > 0.0f) {
             rec(uxr::kBandThk) = rec(uxr::kBandThkNet);
             rec(uxr::kShellThk) = rec(uxr::kBandThk);
         }
-        rec(uxr::kShellThkMain) = rec(uxr::kShellThk);
         rec(uxr::kChannelThk) = a.channel_thk;
         rec(uxr::kDs) = a.ds + 2.0f * rec(uxr::kShellCa);
         const float ri = rec(uxr::kDs) / 2.0f, ro = (rec(uxr::kDs) + 2.0f * rec(uxr::kShellThk)) / 2.0f;

@@ -41,6 +41,7 @@ enum Word : int {
     kRhoC = 31,                           // rho_c = a_c/a_o
     kNt = 32,                             // N_t
     kEs = 33,                             // E_s in use
+    kNuSOfPs = 34,                        // nu_s P'_s was formed with (nu*_s of a two-diameter shell)
     kBetaS = 35, kBetaC = 36,
     kTubeLengthNet = 37,                  // Q - 2 c1 - 2a (Q - 2a uncorroded)
     kJ = 38, kKj = 39,
@@ -71,6 +72,10 @@ enum Word : int {
     kOmegaHatStarC = 75,
     kZa = 76,
     kFmMax = 77,
+    // A cone welded to the tubesheet as channel: its coefficients C1 to C4,
+    // C6 of the pass and of the rotation coefficient omega_c (the elastic
+    // pass's), and cos alpha_k of its membrane stress.
+    kConeC1 = 78, kConeC2 = 86, kConeC3 = 88, kConeC4 = 89,
     kBoltCircle = 79,                     // C
     kGammaB = 80,
     kPhi = 81,
@@ -87,6 +92,7 @@ enum Word : int {
 
     // Record 2.
     kQ2 = 101,
+    kConeC6 = 102, kConeC6Omega = 103, kConeCos = 146,
     kQz1 = 104, kQz2 = 105,
     kPe = 107,
     kSigmaAll = 108,
