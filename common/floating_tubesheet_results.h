@@ -87,8 +87,17 @@ constexpr int kRequiredBending2S = 70;   // hreq against 2 S
 // a blank is no letter.
 constexpr char kNoFloatingLetter = ' ';
 
+// The operands of the shear allowable tau max = MIN(0.8 S, 0.533 Sy) as the
+// analysis took them for a group of cases: S and Sy with the temperature
+// both were taken at (Sy 0: none, tau max is 0.8 S).
+struct FloatingShearOperands {
+    float S = 0, Sy = 0, temperature = 0;
+};
+
 struct FloatingTubesheetResultsBlock {
     Array1<Array1<float, kFloatingResultWords>, kFloatingResultArrays> arrays;
+    // (side 1 front, 2 rear; group 1 cases 1-4, 2 cases 5-8), for the pages.
+    Array2<FloatingShearOperands, 2, 2> shear_operands;
     char front_letter = kNoFloatingLetter;
     char rear_letter = kNoFloatingLetter;
     char analysed_letter = kNoFloatingLetter;  // the tubesheet analysed last (the report pages also set it)

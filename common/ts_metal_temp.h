@@ -78,6 +78,8 @@ struct TsMetalTempBlock {
     // The tubesheet temperature the calling analysis uses (the word after the
     // last table, which the analyses also reach as its element 14).
     float temperature_used = 0.0f;
+    // Tm, the fin mean metal temperature, of each load case, for its page.
+    Array1<float, kTsMetalTempCases> fin_mean_case;
 };
 extern TsMetalTempBlock TS_METAL_TEMP_DATA;
 inline TsMetalTempBlock& TSPREP_DATA = TS_METAL_TEMP_DATA;

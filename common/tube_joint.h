@@ -147,6 +147,15 @@ constexpr int kMethod = 906;               // 906-907: one 64-bit integer, the m
 constexpr int kReferenceTemperature = 908; // T0: 70 (US customary), else 20
 }  // namespace tjd
 
+// Where the joint check took its temperature T (word 11) from, for its page.
+enum class JointTemperatureSource : int {
+    kHanded = 0,         // handed by the analysis, none of those below
+    kTubesheetDesign,    // the tubesheet design temperature
+    kFinMean,            // the fin model's mean metal temperature Tm of the tubesheet
+    kGivenMetal,         // the tubesheet mean metal temperature given in the input
+    kTubesheetMetal,     // the tubesheet mean metal temperature of the design data
+};
+
 struct TubeJointDataBlock {
     Array1<float, kTubeJointDataWords> w;
     Array1<float, kJointEfficiencyWords> efficiency;  // the weld routine's tables
@@ -158,10 +167,10 @@ struct TubeJointDataBlock {
     Array1<float, 10> operating_tube_pressure;      // input items 1938-1946
     Array1<float, 10> operating_shell_pressure;     // input items 1928-1936
     float tube_modulus_at_tubesheet = 0.0f;         // Et at the tubesheet design temperature
-    // Second yield-ratio word beside fy (word 4): the fixed-tubesheet
-    // analysis keeps the ratio before capping, the floating-head one the
-    // capped ratio.
+    // Second yield-ratio word beside fy (word 4): the ratio of tubesheet to
+    // tube yield strength before capping, as the ASME analyses formed it.
     float yield_ratio_second = 0.0f;
+    JointTemperatureSource temperature_source = JointTemperatureSource::kHanded;
     // |largest tube axial force| of each case, (variant 1-4, side 1-2,
     // case 1-13, condition 1-2), the first index fastest.
     Array1<float, 208> tube_force;

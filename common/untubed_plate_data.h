@@ -29,5 +29,14 @@ struct UntubedPlateDataBlock {
     Array1<float, 2> UP_HG;  // gasket moment arm
     Array1<float, 2> UP_S;   // allowable stress
     Array1<float, 2> UP_T2;  // required thickness over half the shell diameter
+    // The side's corrosion allowances, shell side plus tube side: the rule's
+    // t excludes them, the plate built carries them.
+    Array1<float, 2> UP_CA;
 };
+
+// The thickness the untubed-region rule asks of side `side`'s plate as
+// built: its required t plus its allowances.
+inline float untubed_built_required(const UntubedPlateDataBlock& u, int side) {
+    return u.UP_T1(side) + u.UP_CA(side);
+}
 extern UntubedPlateDataBlock UNTUBED_PLATE_DATA;

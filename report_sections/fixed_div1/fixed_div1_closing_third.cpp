@@ -187,7 +187,7 @@ void joint_load_page() {
     // only its allowables are checked against the loads above.
     std::string type_text(text.substr(0, std::min<std::size_t>(40, text.size())));
     type_text.erase(type_text.find_last_not_of(' ') + 1);
-    type_text += " (joint column " + std::to_string(column) + " below)";
+    type_text += " (efficiency-table column " + std::to_string(column) + ")";
     page.bind("type").text("W00L60", type_text);
     page.bind("over");
     for (std::int64_t r = 1; r <= kShownRows; ++r) {
@@ -215,7 +215,8 @@ void joint_load_page() {
     for (std::int64_t r = first; r < first + kDesignRows; ++r) largest = std::max(largest, tube_load(r));
     // The joint loads do not apply under the AD 2000 rules.
     const bool not_checked = whole_number(DESIGN_CODE()) == 3;
-    for (std::int64_t k = 1; k <= kJointTypes; ++k) joint_column_cells(page, row, k, largest, not_checked);
+    for (std::int64_t k = 1; k <= kJointTypes; ++k)
+        joint_column_cells(page, {.row = row, .column = k, .own = column, .label = ""}, largest, not_checked);
     page.show(destination(), "B_MB0151");
 }
 

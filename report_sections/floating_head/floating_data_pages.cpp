@@ -61,7 +61,10 @@ void fh_data_page(FramePage& p, const FhDataPages& pages) {
     p.bind("tube").text("W00L60", W.names[fhname::kTubes - 1].view());
     p.bind("shell").text("W00L60", W.names[fhname::kShell - 1].view());
     p.bind("channel").text("W00L60", W.names[fhname::kChannel - 1].view());
-    p.bind("band").text("W00L60", material_or_dash(W.names[fhname::kBand - 1].view()));
+    // A shell without a band of its own thickness (no band thickness) has no
+    // band material: its word holds a placeholder number, shown as "-".
+    p.bind("band").text("W00L60", w(fts::kBandThickness) > 0.0f ? material_or_dash(W.names[fhname::kBand - 1].view())
+                                                                 : std::string_view("-"));
     each(p, temperature, {{"T", w(fts::kTubesheetTemp)}, {"Tt", w(fts::kTubeTemp)}, {"Ts", w(fts::kShellTemp)},
                           {"Tc", w(fts::kChannelTemp)}});
     const std::pair<const char*, int> metal[] = {

@@ -272,8 +272,12 @@ void bending_shear_page(PageRun& run) {
     p.bind("limit").value_unit("E00A2300", w(fts::kShearThreshold), "D00L28");
     length(p.bind("D"), W.shear_diameter);
     stress(p.bind("S"), w(fts::kTubesheetAllowableCase));
-    // Without a yield strength the shear allowable is 0.8 S alone.
-    const float yield = MATERIAL_RECORDS.tubesheet_yield(1);
+    // Without a yield strength the shear allowable is 0.8 S alone. The Sy
+    // the analysis took for the stored case's group (the operating cases'
+    // at their temperature), else the material record's.
+    const FloatingShearOperands& taken =
+        FLOATING_TUBESHEET_RESULTS.shear_operands(1, whole_number(w(fts::kGoverningCase)) > 4 ? 2 : 1);
+    const float yield = taken.S > 0.0f ? taken.Sy : MATERIAL_RECORDS.tubesheet_yield(1);
     value_or_dash(p.bind("Sy"), yield > 0.0f, "E00A0200", yield, "D00L48");
     stress(p.bind("tau_max"), w(fts::kShearAllowable));
     const CheckOutcome shear = fh_shear_check(p, {"shear-note", "tau-relation", "tau-allow", "tau-mark"});

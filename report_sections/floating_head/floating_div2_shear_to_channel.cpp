@@ -392,10 +392,11 @@ void shell_channel_pages() {
 }  // namespace
 
 void fh_div2_shear_to_channel_pages() {
-    // The floating tubesheet integral with its head has no shear, tube,
-    // joint or buckling pages.
+    // The floating tubesheet integral with its head has no tube, joint or
+    // buckling pages (the front tubesheet's show the tubes); its analysis
+    // checks the ligament shear, which its page shows.
+    shear_pages();
     if (letter() != 'A') {
-        shear_pages();
         tube_pages();
         joint_page();
         buckling_pages();

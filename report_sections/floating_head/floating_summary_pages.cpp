@@ -109,6 +109,26 @@ void mark_row(FramePage& page) {
     for (std::int64_t k = 1; k <= W.case_count; ++k) page.text("W00L03", W.case_marks(k).view());
 }
 
+// The operands of tau,all per group of cases (1-4, then 5-8): the
+// temperature the analysis took S and Sy at, then MIN(0.8 S, 0.533 Sy) with
+// the values; "-" for Sy where there is none (tau,all is then 0.8 S).
+void shear_allowable_lines(FramePage& page, std::int64_t groups) {
+    const auto operands = [](std::int64_t g) { return FLOATING_TUBESHEET_RESULTS.shear_operands(side(), g); };
+    page.bind("shear-T");
+    for (std::int64_t g = 1; g <= groups; ++g) page.value_unit("E00A1100", operands(g).temperature, "D00L11");
+    page.bind("shear-S");
+    for (std::int64_t g = 1; g <= groups; ++g) page.value("E00L0100", operands(g).S);
+    page.bind("shear-Sy");
+    for (std::int64_t g = 1; g <= groups; ++g) {
+        if (operands(g).Sy > 0.0f)
+            page.value("E00L0100", operands(g).Sy);
+        else
+            page.dash();
+    }
+    page.bind("shear-tau");
+    for (std::int64_t g = 1; g <= groups; ++g) page.value("E00L0100", FTR(ftr::kShearAllowable, W.controlling_combination, side(), 4 * g - 3));
+}
+
 // Step 1: the loading-case table of the tubesheet check.
 void loading_case_table() {
     if (W.division == 2) {
@@ -155,12 +175,12 @@ void loading_case_table() {
     per_case(page, "sigma", "E00L0100", ftr::kBendingStress);
     per_case(page, "sigma-all", "E00L0100", ftr::kBendingAllowable);
     per_case(page, "h-bend", "E00L8200", ftr::kRequiredBending);
-    if (W.tubesheet == 1) {
-        per_case(page, "tau", "E00L0100", ftr::kShearStress);
-        per_case(page, "tau-all", "E00L0100", ftr::kShearAllowable);
-        per_case(page, "h-shear", "E00L8200", ftr::kRequiredShear);
-    }
+    // Both tubesheets' analyses check the ligament shear: both tables show it.
+    per_case(page, "tau", "E00L0100", ftr::kShearStress);
+    per_case(page, "tau-all", "E00L0100", ftr::kShearAllowable);
+    per_case(page, "h-shear", "E00L8200", ftr::kRequiredShear);
     per_case(page, "h", "E00L8200", ftr::kThickness);
+    shear_allowable_lines(page, eight ? 2 : 1);
     page.bind("note");
     if (std::fabs(w(fts::kBendingStress)) > w(fts::kBendingAllowable))
         page.text("W00L80", bvos_at(kBvosRecord * (kBendingExceeded - 1), 80));

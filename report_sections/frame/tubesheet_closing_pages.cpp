@@ -1,5 +1,8 @@
 #include "report_sections/frame/tubesheet_closing_pages.h"
 
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -51,6 +54,7 @@ void metal_data_page(std::string_view destination, const MetalTemperatureKeys& k
     page.bind("At").value_unit("E00A3300", metal(tmt::kHeatedPerimeter), "D00L03");
     page.bind("G").value("E00L3300", metal(tmt::kFinParameter));
     page.bind("Lambda").value("E00L3300", metal(tmt::kFinFactor));
+    page.bind("psi").value("E00L4400", metal(tmt::kFinTipFactor));
     page.show(destination, "B_MA0001");
 }
 
@@ -69,11 +73,22 @@ bool metal_temperature_pages(std::string_view destination, const MetalTemperatur
         .text("W00L79", notes.data_shown_for.empty()
                             ? std::string(" ")
                             : "Data and heat paths: on the page of the " + std::string(notes.data_shown_for) + ".");
-    for (const auto& [name, table] :
-         {std::pair{"Ts", tmt::kCaseShellFluid}, std::pair{"Tt", tmt::kCaseTubeFluid}, std::pair{"T1", tmt::kCaseT1},
-          std::pair{"T2", tmt::kCaseT2}, std::pair{"T1-T2", tmt::kCaseMaxT1T2}, std::pair{"Tmean", tmt::kCaseMeanTemp},
-          std::pair{"T3", tmt::kCaseT3}, std::pair{"T4", tmt::kCaseT4}, std::pair{"T3-T4", tmt::kCaseMaxT3T4}})
-        page.bind(name).value_unit("E00A1100", TS_METAL_TEMP_CASE(table, case_row), "D00L11");
+    auto temperatures = [&page, case_row](std::initializer_list<std::pair<const char*, int>> rows) {
+        for (const auto& [name, table] : rows)
+            page.bind(name).value_unit("E00A1100", TS_METAL_TEMP_CASE(table, case_row), "D00L11");
+    };
+    temperatures({{"Ts", tmt::kCaseShellFluid}, {"Tt", tmt::kCaseTubeFluid}, {"T1", tmt::kCaseT1},
+                  {"T2", tmt::kCaseT2}, {"T1-T2", tmt::kCaseMaxT1T2}, {"Tmean", tmt::kCaseMeanTemp}});
+    page.bind("Tm").value_unit("E00A1100", TS_METAL_TEMP_DATA.fin_mean_case(case_row), "D00L11");
+    // Tm becomes the tubesheet mean metal temperature unless one is given;
+    // the tube-joint check may take that as its temperature.
+    const bool given = RAW_INPUT(in::kTubesheetMetalTemperature) != 0.0f;
+    const bool joint = TUBE_JOINT_DATA_BLOCK.temperature_source == JointTemperatureSource::kFinMean &&
+                       TUBE_JOINT_DATA(tjd::kTemperature) == TS_METAL_TEMP_DATA.fin_mean_case(case_row);
+    page.bind("Tm-use").text("W00L79", given   ? "Tm is not taken: the tubesheet mean metal temperature is given."
+                                       : joint ? "The tube-joint check takes Tm as its joint temperature T."
+                                               : " ");
+    temperatures({{"T3", tmt::kCaseT3}, {"T4", tmt::kCaseT4}, {"T3-T4", tmt::kCaseMaxT3T4}});
     // The analysis takes the plate model's larger temperature as T' of the
     // thermal expansion (an input T' wins); the fin temperatures are shown
     // beside it and used for nothing.
@@ -148,10 +163,26 @@ void joint_cells(FramePage& page, const JointCellNames& names, float allowable, 
 
 }  // namespace
 
-void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked) {
+void joint_column_cells(FramePage& page, const JointColumnRow& r, float largest, bool not_checked) {
+    const std::int64_t row = r.row, column = r.column;
+    const float first = TJD_FIRST_LIMITED(row, column), second = TJD_SECOND_LIMITED(row, column);
+    // A column is shown when it is the joint's own or has an allowable; the
+    // others (no efficiency) are left out, their line blank.
+    const bool shown = column == r.own || first > 0.0f || second > 0.0f;
+    page.bind("column");
+    if (!shown) {
+        page.text("W00L01", " ");
+        for (const JointCellNames& names : {kUntestedCells, kTestedCells})
+            for (const char* name : {names.factor, names.load, names.mark}) page.bind(name).text("W00L01", " ");
+        return;
+    }
+    char label[24];
+    std::snprintf(label, sizeof label, "%.*s%2lld", static_cast<int>(r.label.size()), r.label.data(),
+                  static_cast<long long>(column));
+    page.text("W00L20", label);
     const float factored = TJD_FACTORED_AREA(row, column);
-    joint_cells(page, kUntestedCells, TJD_FIRST_LIMITED(row, column), factored, largest, not_checked);
-    joint_cells(page, kTestedCells, TJD_SECOND_LIMITED(row, column), factored, largest, not_checked);
+    joint_cells(page, kUntestedCells, first, factored, largest, not_checked);
+    joint_cells(page, kTestedCells, second, factored, largest, not_checked);
 }
 
 namespace {
@@ -190,7 +221,8 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     // allowables are checked against the loads.
     std::string type_text(joint_type_title());
     type_text.erase(type_text.find_last_not_of(' ') + 1);
-    if (column != 0 && !type_text.empty()) type_text += " (joint column " + std::to_string(column) + " below)";
+    if (column != 0 && !type_text.empty())
+        type_text += " (efficiency-table column " + std::to_string(column) + ")";
     page.bind("type").text("W00L60", type_text);
     page.bind("unit").label("D00L33");
     const bool column_read = column != 0;
@@ -237,7 +269,8 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
                                                : std::string(bvos_selection(kDivisionText, RAW_INPUT(in::kAsmeDivision), 10)));
     const std::int64_t row = largest_case == 0 ? 1 : largest_case;
     const bool german = DESIGN_CODE() == 3.0f;
-    for (std::int64_t k = 1; k <= kJointColumns; ++k) joint_column_cells(page, row, k, largest, german);
+    for (std::int64_t k = 1; k <= kJointColumns; ++k)
+        joint_column_cells(page, {.row = row, .column = k, .own = column, .label = "Joint column "}, largest, german);
     page.show(destination, data.case_count == 4 ? "B_MB0091" : "B_MB0016");
 }
 
@@ -274,12 +307,26 @@ bool untubed_thickness_failed() {
 }
 
 void untubed_thickness_rows(FramePage& page, std::int64_t side) {
+    const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
+    // The rule's t plus the plate's allowances, the thickness the plate is
+    // held to, as a sum the reader can add up.
+    auto sum_rows = [&](int s, float held_to, std::string_view label) {
+        page.bind("sum-label").text("W00L20", label);
+        page.bind("t-rule").value("E00L8200", u.UP_T1(s));
+        page.bind("allowances").value("E00L8200", u.UP_CA(s));
+        page.bind("t-sum").value_unit("E00A8200", held_to, "D00L01");
+        page.bind("t-label").text("W00L20", label);
+        page.bind("t-required").value_unit("E00A8200", held_to, "D00L01");
+    };
     const GivenThicknessCheck& c = UNTUBED_THICKNESS_CHECK;
     if (c.checked) {
         const CheckOutcome check = untubed_thickness_check(c.given, c.required);
-        page.bind("check-title").text("W00L79", "Given front tubesheet against the larger required t of the two sides");
-        page.bind("t-label").text("W00L20", "t required");
-        page.bind("t-required").value_unit("E00A8200", c.required, "D00L01");
+        page.bind("check-title").text("W00L79", "Given front tubesheet against the larger t + cs + ct of the two sides");
+        // The side whose t plus allowances the check took (the larger of the
+        // two; the front of equal ones).
+        const float off_front = std::fabs(untubed_built_required(u, 1) - c.required);
+        const int governing = std::fabs(untubed_built_required(u, 2) - c.required) < off_front ? 2 : 1;
+        sum_rows(governing, c.required, "t + cs + ct");
         page.bind("relation").check_relation(check);
         page.bind("given-label").text("W00L10", "t given");
         page.bind("t-given").value_unit("E00A8200", c.given, "D00L01");
@@ -287,22 +334,23 @@ void untubed_thickness_rows(FramePage& page, std::int64_t side) {
         page.bind("legend").check_legend({check}, kUntubedLegend);
         return;
     }
-    // A designed plate: the side's required thickness against the plate
-    // built, by the check the driver raises the plates with. The rule is
-    // that of ASME VIII-1 UG-34, which the driver applies in either division.
-    const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
-    const float required = side >= 1 && side <= 2 ? u.UP_T1(side) : 0.0f;
+    // A designed plate: the side's required thickness plus its allowances
+    // against the plate built, by the check the driver raises the plates
+    // with. The rule is that of ASME VIII-1 UG-34, which the driver applies
+    // in either division.
+    const bool sided = side >= 1 && side <= 2;
+    const float required = sided ? u.UP_T1(side) : 0.0f;
     const float built = side == 2 ? ZTKS(comp::kRearTubesheet) : ZTKS(comp::kFrontTubesheet);
     if (!(required > 0.0f) || !(built > 0.0f)) {
-        for (const char* name :
-             {"check-title", "t-label", "t-required", "relation", "given-label", "t-given", "mark", "legend"})
+        for (const char* name : {"check-title", "sum-label", "t-rule", "allowances", "t-sum", "t-label", "t-required",
+                                 "relation", "given-label", "t-given", "mark", "legend"})
             page.bind(name).text("W00L01", " ");
         return;
     }
-    const CheckOutcome check = untubed_thickness_check(built, required);
-    page.bind("check-title").text("W00L79", "Tubesheet built against t required (the VIII-1 UG-34 rule, either division)");
-    page.bind("t-label").text("W00L20", "t required");
-    page.bind("t-required").value_unit("E00A8200", required, "D00L01");
+    const float held_to = untubed_built_required(u, static_cast<int>(side));
+    const CheckOutcome check = untubed_thickness_check(built, held_to);
+    page.bind("check-title").text("W00L79", "Tubesheet built against t + cs + ct (the VIII-1 UG-34 rule, either division)");
+    sum_rows(static_cast<int>(side), held_to, "t + cs + ct");
     page.bind("relation").check_relation(check);
     page.bind("given-label").text("W00L10", "t built");
     page.bind("t-given").value_unit("E00A8200", built, "D00L01");

@@ -75,15 +75,25 @@ std::string_view joint_type_title();
 // data; 0 when the type has none or the column is out of range.
 std::int64_t joint_type_column();
 
-// One joint column `column` (1-10) at case row `row`: for the joint without
-// and with test, the factor its allowable load was formed with (the
-// allowable over the factored joint value w At St of the column, so that
-// the floors of 0.55 and 0.70 show as applied), the allowable load, and the
-// mark: "*" where `largest` is above it, "-" when there is no allowable (the
-// factor and the load then show "-" too) or `not_checked` (German rules).
-// The cells are bound to the names the joint-load forms list for them: "f",
-// "Lmax", "mark", then "f-test", "Lmax-test", "mark-test".
-void joint_column_cells(FramePage& page, std::int64_t row, std::int64_t column, float largest, bool not_checked);
+// One joint column (1-10) of the joint-efficiency table at a case row, as
+// its line of the joint-load forms shows it.
+struct JointColumnRow {
+    std::int64_t row = 1;       // the case row
+    std::int64_t column = 1;    // the column shown
+    std::int64_t own = 0;       // the joint type's own column (0: none)
+    std::string_view label;     // put before the column's number ("Joint column ")
+};
+// One joint column at its case row: its label (`label` and the number),
+// then for the joint without and with test, the factor its allowable load
+// was formed with (the allowable over the factored joint value w At St of
+// the column, so that the floors of 0.55 and 0.70 show as applied), the
+// allowable load, and the mark: "*" where `largest` is above it, "-" when
+// there is no allowable (the factor and the load then show "-" too) or
+// `not_checked` (German rules). A column that is not the joint's own and has
+// no allowable gets blanks, which leave its line out. The cells are bound to
+// the names the joint-load forms list for them: "column", "f", "Lmax",
+// "mark", then "f-test", "Lmax-test", "mark-test".
+void joint_column_cells(FramePage& page, const JointColumnRow& row, float largest, bool not_checked);
 
 // "B_MB0054": the untubed segment of the tubesheet as a non-circular flat
 // plate (ASME VIII-1 UG-34), the values the tubesheet driver kept in

@@ -506,6 +506,18 @@ void joint_note_item(FramePage& page) {
     page.text("W00L65", note.substr(0, std::min<std::size_t>(65, note.size())));
 }
 
+// Which temperature of the tubesheet the joint temperature T is.
+std::string_view joint_temperature_text() {
+    switch (TUBE_JOINT_DATA_BLOCK.temperature_source) {
+        case JointTemperatureSource::kTubesheetDesign: return "   T: the tubesheet design temperature";
+        case JointTemperatureSource::kFinMean: return "   T: Tm, the tubesheet mean metal temperature of the fin model";
+        case JointTemperatureSource::kGivenMetal: return "   T: the tubesheet mean metal temperature, given in the input";
+        case JointTemperatureSource::kTubesheetMetal: return "   T: the tubesheet mean metal temperature of the design data";
+        case JointTemperatureSource::kHanded: break;
+    }
+    return " ";
+}
+
 constexpr const char* kInterfaceLegend = "* Po + PT above the shear limit 0.58 Sy (message 669)";
 
 // "*" when the governing joint load exceeds the allowable joint load (by
@@ -544,12 +556,8 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.bind("ratio").value("E00L2200", joint(tjd::kPressureRatio));
     page.bind("yield-ratio").value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
     page.bind("fT").value("E00L2200", joint(tjd::kTemperatureFactor));
-    // No rule of the joint check writes this further value: 0 is none.
-    page.bind("joint-value");
-    if (joint(tjd::kFurtherJointValue) != 0.0f)
-        page.value("E00L2200", joint(tjd::kFurtherJointValue));
-    else
-        page.dash();
+    // fy, the yield ratio at most 1, as the allowable joint loads take it.
+    page.bind("fy").value("E00L2200", joint(tjd::kYieldRatio));
     with_unit("do", "E00A8200", joint(tjd::kTubeOd), "D00L01");
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
@@ -590,6 +598,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
         with_unit("l", "E00A8200", joint(tjd::kExpandedLength), "D00L01");
         with_unit("t", "E00A3200", joint(tjd::kTubeWall), "D00L01");
         with_unit("T", "E00A1100", joint_temperature, "D00L11");
+        page.bind("T-source").text("W00L79", joint_temperature_text());
         moduli_and_expansion();
         page.bind("g").value("E00L3300", joint(tjd::kJointFactor));
         expansion_unit();
@@ -604,6 +613,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     with_unit("rm", "E00A3200", joint(tjd::kMeanRadius), "D00L01");
     with_unit("T", settings.temperature_code, joint_temperature, "D00L11");
     with_unit("T0", settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
+    page.bind("T-source").text("W00L79", joint_temperature_text());
     moduli_and_expansion();
     expansion_unit();
     with_unit("Po-term", "E00A0200", joint(tjd::kInterfaceStressTerm), "D00L48");

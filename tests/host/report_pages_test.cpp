@@ -353,8 +353,8 @@ const Field kFields[] = {
      " Gasket ......... Gasket: spiral-wound metal, stainless steel or Monel"},
     // The joint type as the report names it elsewhere ("type 3 tube
     // joint"), no input word, and the joint column the table checks.
-    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (joint column 8 below)"},
-    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (joint column 8 below)"},
+    {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (efficiency-table column 8)"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS", " Tube joint type 3: expanded (efficiency-table column 8)"},
     // A name that fills its 20 cells stands a cell apart from its material
     // (it read "Shell cover cylinderSA-516 Gr. 70 plate"): 50 t / Rf =
     // 50 x 0.5 / ((34.8125 - 0.5) / 2) = 1.46 %.
@@ -1053,10 +1053,72 @@ const Field kFields[] = {
      " T' taken by the analysis: larger of T3 and T4 ..  251.5 F", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
      " The fin model's T1 and T2 are shown for comparison, not taken."},
+    // The fin model's mean metal temperature, which becomes the tubesheet
+    // mean metal temperature and the tube-joint check's temperature: psi =
+    // 1/(cosh 1.399 + 1.399 (0.732/1.376) sinh 1.399) = 0.2805 (0.2804 from
+    // the unrounded G); Tm = 150 + 350 (1.319 - 0.2804)/((1.376/0.732)(1.319
+    // x 500/100 + 1)) = 150 + 350 x 1.0386/14.277 = 175.46 F.
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURE - DATA AND HEAT PATHS",
+     " Tip factor ......... psi = 1/(cosh(G) + G*(Ap/At)*sinh(G)) ...  0.2804"},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " Tm = Tt + (Ts-Tt)*(Lambda-psi)/((At/Ap)*(Lambda*ht/hs + 1)) .  175.5 F"},
+    {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
+     " The tube-joint check takes Tm as its joint temperature T."},
+    {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
+     " Joint temperature                     T         175.5 F"},
+    {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
+     "    T: Tm, the tubesheet mean metal temperature of the fin model"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS", "    T: the tubesheet design temperature"},
+    // Beside fT the yield factor fy the allowable joint loads take: the yield
+    // ratio 29300/21200 = 1.382 as formed, at most 1; BEM_CS 30800/22200 =
+    // 1.387.
+    {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1        1.38"},
+    {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
+     " Temperature factor fT, yield factor fy                    1           1"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Temperature factor fT, yield factor fy                    1           1"},
+    // The joint columns: those with an allowable (5-7, the 0.55 floor: 0.55 x
+    // 2331 x 2 = 2564 lbf in case 7) and the joint's own (8), with what a
+    // column is.
+    {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES",
+     " Joint column  5  0.55        2564           0.7        3263"},
+    {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES", " Joint column  8     -           -             -           -"},
+    {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES",
+     " Column: a joint of the efficiency table; those without an allowable left out"},
+    // No shell band: no band material (it read "material 1 not found").
+    {"NEP_DIV2", " FLOATING TUBESHEET - DESIGN DATA", " Shell band material .... -"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - DESIGN DATA", " Shell band material .... -", 3},
+    // The rear (floating, integral with its head) tubesheet's shear, which
+    // its MAWP page takes: tau = (1/(4 x 0.25)) x (2 x 14.6875/0.75) x
+    // -110.34 = -4321.6 psi against 16000 psi.
+    {"NEP_DIV2", " FLOATING TUBESHEET - SHEAR STRESS", " |tau| = 4322 psi              <= allowable shear stress 16000 psi", 2},
+    // tau,all with the S and Sy it takes and their temperature: MIN(0.8 x
+    // 19600, 0.533 x 29300) = MIN(15680, 15616.9) = 15617 psi at 500 F.
+    {"NEP_DIV2", " LOADING CASES 1-8, FRONT TUBESHEET",
+     " tau,all = MIN(0.8 S, 0.533 Sy), S and Sy at T: cases 1-4 500 F      5-8 325 F"},
+    {"NEP_DIV2", " LOADING CASES 1-8, REAR TUBESHEET",
+     " tau           -3917    -405   -4322       0   -3917    -405   -4322       0"},
+    // The untubed segment's t excludes the allowances: 0.879 + 0.125 +
+    // 0.125 = 1.129 in against the 1.625 in plate built.
+    {"AEW_DIV2", " UNTUBED SEGMENT OF THE TUBESHEET AS A FLAT PLATE",
+     " t + cs + ct         1.129 in        <=  t built  1.625 in"},
 };
 
 TEST(ReportPages, MendedFieldsStandAsTheyShould) {
     for (const Field& f : kFields) expect_field(f);
+}
+
+// A band the shell has not has no material line of "not found"; a joint
+// column without an allowable (the efficiency tables ship empty) that is
+// not the joint's own is left out; the joint page pairs fT with fy, no
+// value no rule writes.
+TEST(ReportPages, NoRowsForWhatTheRunHasNot) {
+    const char* gone[] = {"material 1 not found", "Joint column  1 ", "Joint column  9 ", "Joint column 10 ",
+                          "fT, joint value"};
+    for (const char* example : {"NEP_DIV2", "AEW_DIV2", "AES_CS", "NEP_UHX"})
+        for (const std::string& line : example_report_lines(example))
+            for (const char* text : gone) EXPECT_EQ(line.find(text), std::string::npos) << example << ": " << line;
 }
 
 // The U-tube data page of a design that stops growing the tubesheet for the

@@ -315,7 +315,7 @@ TEST(FixedDiv1ClosingThird, JointTypeTextColumnAndMarks) {
         fx_closing_pages_third();
         // The joint's own column named with its text: the ten listed below
         // are every joint of the table, this one's the column checked.
-        EXPECT_EQ(f.named("B_MB0151", "type"), std::string(c.text) + " (joint column " + std::to_string(c.column) + " below)")
+        EXPECT_EQ(f.named("B_MB0151", "type"), std::string(c.text) + " (efficiency-table column " + std::to_string(c.column) + ")")
             << c.type;
         EXPECT_EQ(f.named_marks("B_MB0151", "over", 1, 8), (Strings{"*", "", "", "", "*", "", "", ""})) << c.type;
         const std::string col = std::to_string(c.column);

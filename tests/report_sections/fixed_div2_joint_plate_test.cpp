@@ -126,8 +126,8 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         // lists (the map above; type 0 reads as type 1).
         constexpr int kColumnOfType[] = {10, 10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
         const std::string own = c.title_record == 0 ? ""
-                                                    : joint_title(c.title_record) + " (joint column " +
-                                                          std::to_string(kColumnOfType[static_cast<int>(c.type)]) + " below)";
+                                                    : joint_title(c.title_record) + " (efficiency-table column " +
+                                                          std::to_string(kColumnOfType[static_cast<int>(c.type)]) + ")";
         EXPECT_EQ(f.named("B_MB0016", "type"), own) << c.what;
         EXPECT_EQ(f.named("B_MB0016", "unit"), "lbf") << c.what;
         EXPECT_EQ(f.named("B_MB0016", "L1"), c.column_l1) << c.what;

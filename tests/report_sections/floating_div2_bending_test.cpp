@@ -306,9 +306,9 @@ TEST(FloatingDiv2Bending, GasketedRearEndsAfterBending) {
         const auto at = std::find(keys.begin(), keys.end(), "B_RL0083");
         ASSERT_NE(at, keys.end()) << c.letter;
         ASSERT_NE(at + 1, keys.end()) << c.letter;
-        // The letters that go on: the shear page of the stationary letter
-        // (abs(Pe) 100 above its limit of 0), the channel page of A.
-        const char* next = c.goes_on ? (front ? "B_RL0085" : "B_RL0098") : (front ? "B_MB0002" : "B_MA0064");
+        // The letters that go on: their shear page (abs(Pe) 100 above its
+        // limit of 0), the floating tubesheet A's as well.
+        const char* next = c.goes_on ? "B_RL0085" : (front ? "B_MB0002" : "B_MA0064");
         EXPECT_EQ(*(at + 1), next) << c.letter;
         // The stretch alone, with the words the report left.
         EXPECT_EQ(fh_div2_pressure_bending_pages(), c.goes_on) << c.letter;

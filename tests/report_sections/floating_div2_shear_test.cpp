@@ -476,8 +476,9 @@ TEST(FloatingDiv2Shear, ShellAndChannelPages) {
 // seventh of them, which would run their page past the 62 lines of a
 // sheet), then a heading before the shell and channel pages of the letter;
 // the letter d has none, so that heading stands alone before the summary's;
-// the floating tubesheet A goes from its bending pages to the heading and its
-// channel page.
+// the floating tubesheet A goes from its bending pages to its shear page
+// (its analysis checks the shear; the front tubesheet's pages show the tubes),
+// then the heading and its channel page.
 TEST(FloatingDiv2Shear, PagesByLetter) {
     struct Case {
         char letter;
@@ -504,7 +505,7 @@ TEST(FloatingDiv2Shear, PagesByLetter) {
         outline.erase(outline.begin(), std::find(outline.begin(), outline.end(), "B_RL0083"));
         Strings expected = {"B_RL0083"};
         if (front) expected.insert(expected.end(), middle.begin(), middle.end());
-        else expected.push_back("PB");
+        else expected.insert(expected.end(), {"PB", "B_RL0084", "PB"});
         expected.insert(expected.end(), c.closing.begin(), c.closing.end());
         // The summary's heading follows.
         expected.push_back("PB");

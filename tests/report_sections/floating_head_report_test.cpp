@@ -232,8 +232,11 @@ TEST(FloatingHeadReport, PagesByConfiguration) {
 // The loading-case table: W* in thousands with eight cases ("in 1000 lbf",
 // "in kN"), as it is with four ("in lbf"); Division 1 with item 1105 = 2 shows
 // "0" from case 3 on; "max" on the first largest required thickness, on
-// case 1 when none is positive; the rear has no shear rows; the footnote
-// only for a stored |sigma| strictly above its allowable.
+// case 1 when none is positive; both tubesheets show their shear rows and
+// the operands of tau,all per group of cases (cases 1-4: MIN(0.8 x 19600,
+// 0.533 x 29300) = MIN(15680, 15616.9) = 15617 at 500 F; cases 5-8: MIN(0.8
+// x 20000, 0.533 x 31550) = MIN(16000, 16816.2) = 16000 at 325 F); the
+// footnote only for a stored |sigma| strictly above its allowable.
 TEST(FloatingHeadReport, LoadingCaseTable) {
     struct Case {
         const char* what;
@@ -278,6 +281,10 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
                        {fts::kChannelFactor, 1.0f}},
                       kFloatingSectionRecords);
         set_case(ftr::kTubePressure, side, 2, 1.26f);  // E00L1200: 1.3 US, 1.26 SI
+        FLOATING_TUBESHEET_RESULTS.shear_operands(side, 1) = {19600.0f, 29300.0f, 500.0f};
+        FLOATING_TUBESHEET_RESULTS.shear_operands(side, 2) = {20000.0f, 31550.0f, 325.0f};
+        set_case(ftr::kShearAllowable, side, 1, 15617.0f);
+        set_case(ftr::kShearAllowable, side, 5, 16000.0f);
         if (c.division == 1)
             B_TSRUHX("DO ", c.component, 1);
         else
@@ -293,8 +300,16 @@ TEST(FloatingHeadReport, LoadingCaseTable) {
         EXPECT_EQ(f.fields(c.key, 4 + 2 * n, 6 + 2 * n), c.w_star) << c.what;
         // Pt of case 2: after marks, Q2, W*, Q3, Fm.
         EXPECT_EQ(f.field(c.key, 4 + 5 * n + 1), c.units == 1 ? "1.3" : "1.26") << c.what;
-        const std::size_t rows = side == 1 ? 14 : 11;
-        EXPECT_EQ(p->fields.size(), 3 + n * (1 + rows) + 1) << c.what;
+        const std::size_t rows = 14, shear_operands = n == 8 ? 8 : 4;
+        EXPECT_EQ(p->fields.size(), 3 + n * (1 + rows) + shear_operands + 1) << c.what;
+        if (c.units == 1) {
+            const Strings groups[] = {{"500 F", "19600", "29300", "15617"}, {"325 F", "20000", "31550", "16000"}};
+            for (std::size_t g = 0; g < n / 4; ++g)
+                EXPECT_EQ((Strings{f.named_marks(c.key, "shear-T", 1, 2)[g], f.named_marks(c.key, "shear-S", 1, 2)[g],
+                                   f.named_marks(c.key, "shear-Sy", 1, 2)[g], f.named_marks(c.key, "shear-tau", 1, 2)[g]}),
+                          groups[g])
+                    << c.what;
+        }
         const std::string footnote = c.sigma > 100.0f || c.sigma < -100.0f
                                          ? trimmed_field(std::string(bvos_at(80 * 50, 80)))
                                          : "";
@@ -326,7 +341,8 @@ TEST(FloatingHeadReport, ClosingPagesFieldByField) {
           "0.8033 in", "0.8033 in"},
          {"4.0 in", "17.6635 in", "250 psi", "20000 psi", "0.3", "1", "2.857", "2.5", "27.5 in", "86.3938 in",
           "150000 lbf", "1.0 in", "0.8191 in"},
-         {"300 F", "400 F", "310 F", "390 F", "390 F", "350 F", "320 F", "380 F", "380 F"}},
+         {"300 F", "400 F", "310 F", "390 F", "390 F", "350 F", "330 F",
+          "The tube-joint check takes Tm as its joint temperature T.", "320 F", "380 F", "380 F"}},
         {2,
          {"ASME VIII-1 UHX-14.8", "262 N/mm2", "206.8 N/mm2", "120.7 N/mm2", "117.9 N/mm2", "-", "353.7 N/mm2", "131 N/mm2",
           "176.9 N/mm2", "1.2", "1.0", "1.0", "1.0", "155000 N/mm2", "186000 N/mm2"},
@@ -336,7 +352,7 @@ TEST(FloatingHeadReport, ClosingPagesFieldByField) {
           "20.14 mm", "20.4 mm", "20.4 mm"},
          {"101.6 mm", "448.65 mm", "1.724 N/mm2", "137.9 N/mm2", "0.3", "1", "2.857", "2.5", "698.5 mm",
           "2194.4 mm", "667233 N", "25.4 mm", "20.8 mm"},
-         {"150 C", "200 C", "155 C", "195 C", "195 C", "175 C", "160 C", "190 C", "190 C"}},
+         {"150 C", "200 C", "155 C", "195 C", "195 C", "175 C", "165 C", "", "160 C", "190 C", "190 C"}},
     };
     for (const Case& c : cases) {
         Fixture f(c.units, 'b', 'A');
@@ -397,16 +413,22 @@ TEST(FloatingHeadReport, ClosingPagesFieldByField) {
             TS_METAL_TEMP_CASE(tables[i], 3) = us ? us_temps[i] : si_temps[i];
             TS_METAL_TEMP_CASE(tables[i], 1) = 999.0f;  // decoy: the controlling case is 3
         }
+        // Tm of case 3; the US run's joint check took it as its temperature,
+        // the SI run's joint temperature is another.
+        TS_METAL_TEMP_DATA.fin_mean_case(3) = us ? 330.0f : 165.0f;
+        TS_METAL_TEMP_DATA.fin_mean_case(1) = 999.0f;
+        TUBE_JOINT_DATA_BLOCK.temperature_source = us ? JointTemperatureSource::kFinMean : JointTemperatureSource::kHanded;
+        TUBE_JOINT_DATA(tjd::kTemperature) = us ? 330.0f : 170.0f;
         B_TSRUHX("DO ", 11, 1);
         EXPECT_EQ(f.fields("B_MB0092", 1, 15), c.elastic) << c.units;
         EXPECT_EQ(f.fields("B_MB0001", 1, 11), c.flanged) << c.units;
         EXPECT_EQ(f.fields("B_MB0054", 1, 13), c.untubed) << c.units;
-        EXPECT_EQ(f.fields("B_MA0002", 3, 11), c.temperatures) << c.units;
+        EXPECT_EQ(f.fields("B_MA0002", 3, 13), c.temperatures) << c.units;
         // The page names its tubesheet, shows its own data page (no pointer)
         // and the T' the analysis took: the larger of T3 and T4 of case 3.
         EXPECT_EQ(f.field("B_MA0001", 1), "Front tubesheet") << c.units;
         EXPECT_EQ(f.fields("B_MA0002", 1, 2), (Strings{"Front tubesheet", ""})) << c.units;
-        EXPECT_EQ(f.fields("B_MA0002", 13, 14),
+        EXPECT_EQ(f.fields("B_MA0002", 15, 16),
                   (Strings{"T' taken by the analysis: larger of T3 and T4 ..", us ? "380 F" : "190 C"}))
             << c.units;
         f.expect_templates_match();
@@ -458,6 +480,7 @@ TEST(FloatingHeadReport, JointTable) {
         std::string title;
         Strings first_row;  // factor, L1, mark, factor with test, L2, mark of joint column 1
         Strings case_1_limits;  // L1 of the joint type's row, cases 1 and 2
+        std::vector<int> shown;  // the columns whose lines show: with an allowable, or the joint's own
     };
     const Case cases[] = {
         // Row 1 at case 2: L1 850, L2 900; largest 900 marks L1 only.
@@ -465,14 +488,16 @@ TEST(FloatingHeadReport, JointTable) {
         // 900/1700 = 0.53 (case 2); 801/1602 = 0.5 (case 1). The tables'
         // own efficiencies (0.5, 0.7) are not shown.
         {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1,
-         "Tube joint type 1: expanded (joint column 10 below)", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"}},
-        {"all loads 0", {}, 1, 1, "Tube joint type 1: expanded (joint column 10 below)", {"0.5", "801", "", "0.5", "801", ""},
-         {"-", "-"}},
-        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1: expanded (joint column 10 below)", {"0.5", "850", "-", "0.53", "900", "-"},
-         {"-", "7001"}},
-        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10: welded (joint column 3 below)", {"0.5", "850", "*", "0.53", "900", ""},
-         {"-", "7002"}},
-        {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"}},
+         "Tube joint type 1: expanded (efficiency-table column 10)", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"},
+         {1, 3, 10}},
+        {"all loads 0", {}, 1, 1, "Tube joint type 1: expanded (efficiency-table column 10)", {"0.5", "801", "", "0.5", "801", ""},
+         {"-", "-"}, {1, 10}},
+        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1: expanded (efficiency-table column 10)", {"0.5", "850", "-", "0.53", "900", "-"},
+         {"-", "7001"}, {1, 3, 10}},
+        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10: welded (efficiency-table column 3)", {"0.5", "850", "*", "0.53", "900", ""},
+         {"-", "7002"}, {1, 3, 10}},
+        {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"},
+         {1, 3, 10}},
     };
     for (const Case& c : cases) {
         Fixture f(1, 'b', 'A');
@@ -508,6 +533,11 @@ TEST(FloatingHeadReport, JointTable) {
         for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
             first_row.push_back(f.named(key, name));
         EXPECT_EQ(first_row, c.first_row) << c.what;
+        // Columns without an allowable, other than the joint's own, leave
+        // their lines out (a blank label and blank cells).
+        Strings labels(10, "");
+        for (int column : c.shown) labels[column - 1] = "Joint column " + std::string(column < 10 ? " " : "") + std::to_string(column);
+        EXPECT_EQ(f.named_marks(key, "column", 1, 10), labels) << c.what;
         if (c.loads.empty()) {
             EXPECT_EQ(f.named_marks(key, "load", 1, 8), Strings(8, "-")) << c.what;
         }
@@ -758,7 +788,8 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  // The floating head's cylinder is the rear's channel,
                  // integral with it (A): its coefficients page.
                  div2_first("B_RL0061", "B_RL0063", "B_RL0069", "B_RL0072"),
-                 {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0098"},
+                 // Its shear page: its analysis checks the shear too.
+                 {"PB", "B_RL0075", "B_RL0077", "B_RL0078"}, bending, {"PB", "B_RL0084", "PB", "B_RL0098"},
                  // The rear's channel takes the elastic-plastic reduction.
                  {"PB", "B_MB0117", "B_RL0114", "B_MA0067", "PB", "B_MB0092", "B_MA0002", "CB"}}),
          " h bend,req", 0.00005},
@@ -1112,8 +1143,8 @@ TEST(FloatingHeadReport, MetalTemperatureDataShownOnce) {
         ASSERT_NE(rear, nullptr) << c.what;
         EXPECT_EQ(trimmed_field(rear->fields[0]), c.rear_head[0]) << c.what;
         EXPECT_EQ(trimmed_field(rear->fields[1]), c.rear_head[1]) << c.what;
-        EXPECT_EQ(trimmed_field(rear->fields[12]), c.rear_taken[0]) << c.what;
-        EXPECT_EQ(trimmed_field(rear->fields[13]), c.rear_taken[1]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[14]), c.rear_taken[0]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[15]), c.rear_taken[1]) << c.what;
         const Strings keys = f.keys();
         EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MA0001"), c.data_pages) << c.what;
         f.expect_templates_match();

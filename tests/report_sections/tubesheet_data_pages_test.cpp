@@ -613,11 +613,11 @@ TEST(TubesheetClosingPages, JointCheckWordsOnThePages) {
     };
     const Case cases[] = {
         {1, 2, "B_MB0156",
-         {{3, 1874.39}, {8, 1.4428}, {12, 0.75}, {13, 0.62}, {14, 0.065}, {15, 0.3425}, {16, 400}, {17, 70},
-          {20, 9.0}, {21, 6.5}, {25, 15237}, {26, 1879.0}},
+         {{3, 1874.39}, {8, 1.4428}, {11, 1}, {12, 0.75}, {13, 0.62}, {14, 0.065}, {15, 0.3425}, {16, 400}, {17, 70},
+          {21, 9.0}, {22, 6.5}, {26, 15237}, {27, 1879.0}},
          0.002},
-        {2, 2, "B_MB0156", {{12, 19.05}, {13, 15.748}, {15, 8.6995}, {17, 20}, {20, 16.2}, {21, 11.7}}, 0.006},
-        {1, 3, "B_MB0121", {{13, 1.375}, {15, 400}, {18, 9.0}, {20, 0.5}, {24, 1157.1}, {25, 11320}}, 0.002},
+        {2, 2, "B_MB0156", {{12, 19.05}, {13, 15.748}, {15, 8.6995}, {17, 20}, {21, 16.2}, {22, 11.7}}, 0.006},
+        {1, 3, "B_MB0121", {{11, 1}, {13, 1.375}, {15, 400}, {19, 9.0}, {21, 0.5}, {25, 1157.1}, {26, 11320}}, 0.002},
     };
     for (const Case& c : cases) {
         DataFixture f(c.units);
@@ -645,6 +645,30 @@ TEST(TubesheetClosingPages, JointCheckWordsOnThePages) {
     }
 }
 
+// The line under the joint temperature says which temperature of the
+// tubesheet the joint check took, on both pages; a temperature handed by
+// the analysis that is none of them leaves the line out.
+TEST(TubesheetClosingPages, JointTemperatureSourceLine) {
+    const std::pair<JointTemperatureSource, const char*> cases[] = {
+        {JointTemperatureSource::kTubesheetDesign, "T: the tubesheet design temperature"},
+        {JointTemperatureSource::kFinMean, "T: Tm, the tubesheet mean metal temperature of the fin model"},
+        {JointTemperatureSource::kGivenMetal, "T: the tubesheet mean metal temperature, given in the input"},
+        {JointTemperatureSource::kTubesheetMetal, "T: the tubesheet mean metal temperature of the design data"},
+        {JointTemperatureSource::kHanded, ""},
+    };
+    for (std::int64_t method : {3, 2}) {
+        for (const auto& [source, text] : cases) {
+            DataFixture f;
+            closing_case(method);
+            TUBE_JOINT_DATA_BLOCK.temperature_source = source;
+            B_RPTMB("DO ", 11, 0);
+            const std::string key = method == 3 ? "B_MB0121" : "B_MB0156";
+            EXPECT_EQ(f.named(key, "T-source"), text) << key;
+            f.expect_templates_match();
+        }
+    }
+}
+
 // Expansion coefficients are kept as true values and shown in millionths:
 // 1.16E-5 shows 11.6 on both pages.
 TEST(TubesheetClosingPages, ExpansionInMillionths) {
@@ -653,6 +677,6 @@ TEST(TubesheetClosingPages, ExpansionInMillionths) {
         closing_case(method);
         TUBE_JOINT_DATA(tjd::kTubeExpansion) = 1.16e-5f;
         B_RPTMB("DO ", 11, 0);
-        EXPECT_NEAR(f.number(method == 3 ? "B_MB0121" : "B_MB0156", method == 3 ? 18 : 20), 11.6, 1e-4) << method;
+        EXPECT_NEAR(f.number(method == 3 ? "B_MB0121" : "B_MB0156", method == 3 ? 19 : 21), 11.6, 1e-4) << method;
     }
 }

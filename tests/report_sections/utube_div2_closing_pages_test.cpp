@@ -442,19 +442,21 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         int units;
         Strings extension, segment;
     };
-    const char* kUntubedHeading = "Given front tubesheet against the larger required t of the two sides";
+    const char* kUntubedHeading = "Given front tubesheet against the larger t + cs + ct of the two sides";
     const std::vector<Case> cases = {
         {1,
          {"24.0 in", "0.75 in", "20000 psi", "17500 psi", "70 F", "500 F", "200000 lbf", "300000 lbf", "0.8238 in",
           "0.9437 in", "0.9437 in"},
          {"3.0 in", "15.8745 in", "250 psi", "17500 psi", "0.33", "1", "2.946", "2.5", "-", "-", "-",
-          "-", "0.3257 in", kUntubedHeading, "t required", "0.3257 in", ">", "t given", "0.3 in", "*",
+          "-", "0.3257 in", kUntubedHeading, "t + cs + ct", "0.3257", "0.0625", "0.3882 in", "t + cs + ct", "0.3882 in",
+          ">", "t given", "0.3 in", "*",
           kUntubedLegend}},
         {2,
          {"609.6 mm", "19.05 mm", "137.9 N/mm2", "120.66 N/mm2", "21.1 C", "260 C", "889644.3 N", "1334466.5 N",
           "20.92 mm", "23.97 mm", "23.97 mm"},
          {"76.2 mm", "403.21 mm", "1.724 N/mm2", "120.658 N/mm2", "0.33", "1", "2.946", "2.5", "-", "-", "-",
-          "-", "8.27 mm", kUntubedHeading, "t required", "8.27 mm", ">", "t given", "7.62 mm", "*",
+          "-", "8.27 mm", kUntubedHeading, "t + cs + ct", "8.27", "1.59", "9.86 mm", "t + cs + ct", "9.86 mm",
+          ">", "t given", "7.62 mm", "*",
           kUntubedLegend}},
     };
     for (const Case& c : cases) {
@@ -495,11 +497,14 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
         u.UP_S(1) = static_cast<float>(s);
         u.UP_T1(1) = static_cast<float>(d_short * std::sqrt(z * 0.33 * pressure / s));
         u.UP_S(2) = u.UP_BC(2) = u.UP_W(2) = u.UP_T1(2) = 77.0f;
+        // The plate's allowances, 1/16 in (1.5875 mm): the check holds the
+        // plate to 0.3257 + 0.0625 = 0.3882 in (8.2728 + 1.5875 = 9.8603 mm).
+        u.UP_CA(1) = static_cast<float>(0.0625 * l);
         ZTYP(comp::kBaffles) = 5.0f;
         ZDIMF(comp::kRearCladding) = 1000.0f;
         // A given front tubesheet of 0.3 in (7.62 mm) below the region's
-        // 0.3257 in: the row marked by the check of its message.
-        UNTUBED_THICKNESS_CHECK = {static_cast<float>(0.3 * l), u.UP_T1(1), true};
+        // 0.3882 in: the row marked by the check of its message.
+        UNTUBED_THICKNESS_CHECK = {static_cast<float>(0.3 * l), u.UP_T1(1) + u.UP_CA(1), true};
         B_UTSR2("DO ", 11);
         EXPECT_EQ(fields_of(f, "B_MB0001"), c.extension) << c.units;
         EXPECT_EQ(fields_of(f, "B_MB0054"), c.segment) << c.units;
@@ -508,18 +513,24 @@ TEST(UtubeDiv2ClosingPages, ClosingPageFields) {
 }
 
 // A designed front tubesheet (no thickness given): the untubed segment's
-// required thickness against the plate built, marked by the check the
-// driver raises plates with. Segment: d 3 in, C 0.33, P 250 psi, S 17500
-// psi, no bolt load: t = 3 sqrt(2.5 x 0.33 x 250 / 17500) = 3 x 0.108562 =
-// 0.3257 in. Built 0.3125 in: 0.3257 > 0.3125, marked; built 0.5 in: passes.
+// required thickness plus the plate's allowances against the plate built,
+// marked by the check the driver raises plates with. Segment: d 3 in, C
+// 0.33, P 250 psi, S 17500 psi, no bolt load: t = 3 sqrt(2.5 x 0.33 x 250 /
+// 17500) = 3 x 0.108562 = 0.3257 in; cs + ct = 0.125 in: 0.4507 in. Built
+// 0.4375 in: 0.4507 > 0.4375, marked (t alone would pass); built 0.5 in:
+// passes.
 TEST(UtubeDiv2ClosingPages, UntubedSegmentAgainstThePlateBuilt) {
     struct Case {
         float built;
-        Strings verdict;  // fields 15 to 21 of B_MB0054
+        Strings verdict;  // fields 15 to 25 of B_MB0054
     };
     const Case cases[] = {
-        {0.3125f, {"t required", "0.3257 in", ">", "t built", "0.3125 in", "*", kUntubedBuiltLegend}},
-        {0.5f, {"t required", "0.3257 in", "<=", "t built", "0.5 in", "", ""}},
+        {0.4375f,
+         {"t + cs + ct", "0.3257", "0.125", "0.4507 in", "t + cs + ct", "0.4507 in", ">", "t built", "0.4375 in", "*",
+          kUntubedBuiltLegend}},
+        {0.5f,
+         {"t + cs + ct", "0.3257", "0.125", "0.4507 in", "t + cs + ct", "0.4507 in", "<=", "t built", "0.5 in", "",
+          ""}},
     };
     for (const Case& c : cases) {
         Div2Fixture f(1);
@@ -535,13 +546,14 @@ TEST(UtubeDiv2ClosingPages, UntubedSegmentAgainstThePlateBuilt) {
         u.UP_Z = 2.5f;
         u.UP_S(1) = 17500.0f;
         u.UP_T1(1) = 3.0f * std::sqrt(2.5f * 0.33f * 250.0f / 17500.0f);
+        u.UP_CA(1) = 0.125f;
         ZTYP(comp::kBaffles) = 5.0f;
         ZTKS(comp::kFrontTubesheet) = c.built;
         UNTUBED_THICKNESS_CHECK = {};
         B_UTSR2("DO ", 11);
         const Strings fields = fields_of(f, "B_MB0054");
-        ASSERT_EQ(fields.size(), 21u) << c.built;
-        EXPECT_EQ(fields[13], "Tubesheet built against t required (the VIII-1 UG-34 rule, either division)");
+        ASSERT_EQ(fields.size(), 25u) << c.built;
+        EXPECT_EQ(fields[13], "Tubesheet built against t + cs + ct (the VIII-1 UG-34 rule, either division)");
         EXPECT_EQ(Strings(fields.begin() + 14, fields.end()), c.verdict) << c.built;
         f.expect_templates_match();
     }

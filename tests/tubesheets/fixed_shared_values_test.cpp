@@ -23,6 +23,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "services/message_recorder.h"
@@ -217,6 +218,40 @@ TEST_F(FixedSharedValues, WordsOfTheJointPages) {
         EXPECT_NEAR(word(tjd::kExpandedLength), k.length, 1e-5f * k.length) << name;
         // Nothing writes the further joint value.
         EXPECT_EQ(word(tjd::kFurtherJointValue), 0.0f) << name;
+    }
+}
+
+// Which temperature of the tubesheet the joint check took, for its page:
+// the design temperature (word 129, handed or reached when word 130 is 0),
+// the mean metal temperature (word 130) given as input item 1009, the fin
+// model's Tm when the metal-temperature calculation wrote it (both film
+// coefficients above 0), else the design data's; another handed value is
+// the analysis's own.
+TEST_F(FixedSharedValues, JointTemperatureSource) {
+    using S = JointTemperatureSource;
+    const struct {
+        const char* what;
+        float T, metal, design, item_1009, fin_mean, films;
+        S source;
+    } cases[] = {
+        {"design handed", 400, 175.5f, 400, 0, 175.5f, 100, S::kTubesheetDesign},
+        {"design, no metal", 0, 0, 400, 0, 0, 0, S::kTubesheetDesign},
+        {"fin mean", 0, 175.5f, 500, 0, 175.5f, 100, S::kFinMean},
+        {"metal given", 0, 180, 500, 180, 175.5f, 100, S::kGivenMetal},
+        {"metal, no films", 0, 175.5f, 500, 0, 175.5f, 0, S::kTubesheetMetal},
+        {"metal, another Tm", 0, 300, 500, 0, 175.5f, 100, S::kTubesheetMetal},
+        {"handed", 250, 175.5f, 500, 0, 175.5f, 100, S::kHanded},
+    };
+    for (const auto& k : cases) {
+        ZTYP(slot::kTubesheetTubeSide) = k.metal;
+        ZTYP(slot::kTubesheetShellSide) = k.design;
+        RAW_INPUT(in::kTubesheetMetalTemperature) = k.item_1009;
+        TS_METAL_TEMP(tmt::kFinMeanTemp) = k.fin_mean;
+        TS_METAL_TEMP(tmt::kShellFilm) = TS_METAL_TEMP(tmt::kTubeFilm) = k.films;
+        Joint j;
+        j.T = k.T;
+        run(j);
+        EXPECT_EQ(TUBE_JOINT_DATA_BLOCK.temperature_source, k.source) << k.what;
     }
 }
 

@@ -372,18 +372,19 @@ TEST_F(FloatingSetup, ReferenceTemperatures) {
 }
 
 // Yield ratio fy = Sy / Sy,t of the tube joint (UHX-15), warning 794 below
-// 0.6 (not for joint codes 4, 5, 9), then capped at 1.
+// 0.6 (not for joint codes 4, 5, 9), then capped at 1; the ratio before the
+// cap is kept for the joint page.
 TEST_F(FloatingSetup, TubeYieldRatio) {
     struct Row {
         float sy, syt, joint;
-        float fy;
+        float fy, ratio;
         int messages;
     };
     const Row rows[] = {
-        {20000, 40000, 1, 0.5f, 1},    // 20,000/40,000
-        {20000, 40000, 4, 0.5f, 0},    // no warning for joint code 4
-        {0, 0, 1, 1.0f, 0},            // library: 38 ksi / 26 ksi = 1.46, capped
-        {21000, 35000, 2, 0.6f, 0},    // 0.6 is not below 0.6
+        {20000, 40000, 1, 0.5f, 0.5f, 1},              // 20,000/40,000
+        {20000, 40000, 4, 0.5f, 0.5f, 0},              // no warning for joint code 4
+        {0, 0, 1, 1.0f, 38000.0f / 26000.0f, 0},       // library: 38 ksi / 26 ksi = 1.4615, capped
+        {21000, 35000, 2, 0.6f, 0.6f, 0},              // 0.6 is not below 0.6
     };
     for (const Row& r : rows) {
         RAW_INPUT(1297) = r.sy;
@@ -393,7 +394,7 @@ TEST_F(FloatingSetup, TubeYieldRatio) {
         const int before = count("Message,Warning; 794;");
         run(11);
         EXPECT_FLOAT_EQ(TUBE_JOINT_DATA(tjd::kYieldRatio), r.fy) << r.sy;
-        EXPECT_FLOAT_EQ(TUBE_JOINT_DATA_BLOCK.yield_ratio_second, r.fy) << r.sy;
+        EXPECT_NEAR(TUBE_JOINT_DATA_BLOCK.yield_ratio_second, r.ratio, 1e-5f) << r.sy;
         EXPECT_EQ(count("Message,Warning; 794;11;") - before, r.messages) << r.sy << message_lines();
     }
 }
@@ -410,6 +411,9 @@ TEST_F(FloatingSetup, ShearLimit) {
     MATERIAL_RECORDS.tubesheet_yield(1) = 25000;
     run(11);
     EXPECT_FLOAT_EQ(rec(fts::kShearAllowable), 13325.0f);  // 0.533 x 25,000
+    // S and Sy of the design set are taken at the tubesheet design temperature.
+    EXPECT_FLOAT_EQ(UHXFLT_WORK.design.shear_yield, 25000.0f);
+    EXPECT_FLOAT_EQ(UHXFLT_WORK.design.allowable_temperature, ZTYP(slot::kTubesheetShellSide));
 
     si_exchanger();
     RAW_INPUT(144) = 138;  // MPa

@@ -252,6 +252,13 @@ TEST_F(FloatingDesign, RatingReportsFailuresOnFirstArrival) {
         EXPECT_NEAR(o.thickness, 0.5f * in, 1e-5f * in);
         EXPECT_NEAR(result(ftr::kShearStress, 1), -18000 * stress, 0.05f * stress);
         EXPECT_NEAR(result(ftr::kShearAllowable, 1), 16000 * stress, 0.05f * stress);
+        // What the pages show tau max formed from: S 20,000 psi at the
+        // tubesheet design temperature; the material records of this run
+        // hold no yield (Sy 0), so tau max is 0.8 S.
+        const FloatingShearOperands& shear = FLOATING_TUBESHEET_RESULTS.shear_operands(1, 1);
+        EXPECT_NEAR(shear.S, 20000 * stress, 0.05f * stress);
+        EXPECT_EQ(shear.Sy, 0.0f);
+        EXPECT_FLOAT_EQ(shear.temperature, ZTYP(slot::kTubesheetShellSide));
         EXPECT_EQ(rec(fts::kCaseGivenFailure), 1.0f);  // the marker of case 1
         EXPECT_EQ(UHXFLT_WORK.iteration_counter, 0);
         // One line per run (the results file holds both runs): the bending

@@ -205,6 +205,33 @@ TEST_F(TubesheetDriver, UntubedRegionRule) {
     RAW_INPUT(296) = 0;
 }
 
+// The rule's t excludes the corrosion allowances: a designed plate is
+// raised to t plus its allowances cs + ct, rounded up. Segment 8 in high:
+// T1 = 8 sqrt(2.5 x 0.33 x 250 / 20000) = 0.8124 in; cs 0.125, ct 0.0625:
+// 0.9999 in, rounded up to 1/16: 1.0 in (t alone would give 0.875 in).
+// SI: T1 = 203.2 sqrt(2.5 x 0.33 x 1.7237 / 137.90) = 20.635 mm; cs 3, ct
+// 1.5: 25.135 mm, rounded up to 1 mm: 26 mm (t alone: 21 mm).
+TEST_F(TubesheetDriver, UntubedRegionRaisesToTPlusAllowances) {
+    for (const bool si_run : {false, true}) {
+        SCOPED_TRACE(si_run ? "SI" : "US");
+        COMPONENT_MASTER = {};
+        UNTUBED_PLATE_DATA = {};
+        units(si_run);
+        fixed_exchanger();
+        untubed_segment();
+        ZDIMI(comp::kFrontConeSmallRing) = len(8);
+        ZOD(slot::kTubesheetShellSide) = si_run ? 3.0f : 0.125f;
+        ZOD(slot::kTubesheetTubeSide) = si_run ? 1.5f : 0.0625f;
+        design();
+        const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
+        EXPECT_NEAR(u.UP_T1(1), si_run ? 20.635f : 0.8124f, si_run ? 0.01f : 2e-4f);
+        EXPECT_NEAR(u.UP_CA(1), si_run ? 4.5f : 0.1875f, 1e-5f);
+        EXPECT_NEAR(untubed_built_required(u, 1), si_run ? 25.135f : 0.9999f, si_run ? 0.01f : 2e-4f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), si_run ? 26.0f : 1.0f);
+        EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), si_run ? 26.0f : 1.0f);
+    }
+}
+
 // No untubed height: the rule does not apply (no division 0/0), no raise.
 TEST_F(TubesheetDriver, NoUntubedSegment) {
     fixed_exchanger();
@@ -218,9 +245,9 @@ TEST_F(TubesheetDriver, NoUntubedSegment) {
     EXPECT_EQ(ZARR31(comp::kFrontTubesheet), 0.0f);
 }
 
-// The untubed-region thickness raises designed tubesheets (T1 0.6362 in,
-// rounded up 0.6875 in) and freezes them; a given one stays and note 754
-// reports it.
+// The untubed-region thickness raises designed tubesheets (T1 0.6362 in
+// plus the allowances 1/16 + 1/16 in = 0.7612 in, rounded up 0.8125 in) and
+// freezes them; a given one stays and note 754 reports it.
 TEST_F(TubesheetDriver, UntubedRegionRaisesDesignedTubesheetsOnly) {
     fixed_exchanger();
     untubed_segment();
@@ -233,15 +260,15 @@ TEST_F(TubesheetDriver, UntubedRegionRaisesDesignedTubesheetsOnly) {
         TSR_X(side) = 1;
     }
     design();
-    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.6875f);
-    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.6875f);
-    EXPECT_FLOAT_EQ(ZARR31(comp::kFrontTubesheet), 0.6875f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.8125f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.8125f);
+    EXPECT_FLOAT_EQ(ZARR31(comp::kFrontTubesheet), 0.8125f);
 
     give_front(0.5f);
     ZARR31(comp::kRearTubesheet) = ZTKS(comp::kRearTubesheet) = 0;
     design();
     EXPECT_FLOAT_EQ(ZTKS(comp::kFrontTubesheet), 0.5f);
-    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.6875f);
+    EXPECT_FLOAT_EQ(ZTKS(comp::kRearTubesheet), 0.8125f);
     EXPECT_NE(messages(754, 0), 0);  // component 0: sent in every pass
 }
 

@@ -809,6 +809,9 @@ void ligament_shear(const FloatingCase& c, const ShearDiameter& d, float pe, flo
     result(ftr::kShearStress, k) = tau;
     result(ftr::kShearAllowable, k) = tau_max;
     result(ftr::kRequiredShear, k) = d.diameter * std::fabs(pe) / (4.0f * std::fabs(d.mu) * tau_max) + hg_prime;
+    // What tau max was formed from, for the pages of the cases' group.
+    FLOATING_TUBESHEET_RESULTS.shear_operands(work().side, k <= 4 ? 1 : 2) = {
+        c.p->tubesheet_allowable, c.p->shear_yield, c.p->allowable_temperature};
     failed(2, k, std::fabs(tau) > tau_max);
 }
 

@@ -593,6 +593,9 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     p.tubesheet_allowable = design_item(144, allowable(plate, plate_t, false));
     p.tubesheet_yield = given_or(in::kTubesheetYieldStrength, look(prop::kYield, plate, t));
     p.shear_yield = operating ? look(prop::kYield, plate, t_op) : MATERIAL_RECORDS.tubesheet_yield(w.side);
+    // The design record's yield is taken at the tubesheet design temperature,
+    // T here, as S is.
+    p.allowable_temperature = plate_t;
     p.reference_allowable = allowable(plate, w.property_reference, false);
     p.tubesheet_expansion_x = given_or(in::kTubesheetExpansionCoefficient, expansion(plate, w.expansion_temperature),
                                        1.0e-6f);
@@ -743,9 +746,11 @@ void joint_yield_ratio() {
     const std::int64_t joint = whole_number(w.joint_code);
     if (w.yield_ratio < 0.6f && joint != 4 && joint != 5 && joint != 9)
         B_MESSAG(msg::kLowTubesheetToTubeYieldRatio, msg::kWarning, 0, 0, 0, w.yield_ratio, 0.0f, 0.0f, 0.0f);
+    // The joint page shows the ratio as formed beside fy, the ratio at most
+    // 1: the front tubesheet's, whose joint is checked.
+    if (w.side == 1) TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
     w.yield_ratio = std::fmin(w.yield_ratio, 1.0f);
     TUBE_JOINT_DATA(tjd::kYieldRatio) = w.yield_ratio;
-    TUBE_JOINT_DATA_BLOCK.yield_ratio_second = w.yield_ratio;
 }
 
 // Ligament efficiency, tube column constant and radius of gyration

@@ -63,6 +63,7 @@ struct FloatingProperties {
     float channel_yield = 0;           // Sy,c
     float tube_yield = 0;              // Sy,t
     float shear_limit = 0;             // tau max = 0.8 S, at most 0.533 Sy
+    float allowable_temperature = 0;   // the temperature S and the Sy of the shear limit were taken at
 };
 
 // What the last call of B_UHXFLT found: whether it ran its cases, and

@@ -188,6 +188,7 @@ void keep_case(std::int64_t entry, const Fluids& f, const Fin& n, const float& m
     TS_METAL_TEMP_CASE(tmt::kCaseT4, entry) = n.t4;
     TS_METAL_TEMP_CASE(tmt::kCaseMaxT3T4, entry) = std::fmax(n.t3, n.t4);
     TS_METAL_TEMP_CASE(tmt::kCaseExpansionTemp, entry) = expansion_temperature;
+    TS_METAL_TEMP_DATA.fin_mean_case(entry) = n.fin_mean;
 }
 
 }  // namespace

@@ -794,6 +794,9 @@ void untubed_region() {
         if (RAW_INPUT(in::kTubesheetFlangeOperatingLoad) > 0.0f) u.UP_W(i) = RAW_INPUT(in::kTubesheetFlangeOperatingLoad);
         u.UP_HG(i) = TSR_X(i);
         u.UP_L(i) = kPerimeterPi * u.UP_BC(i);
+        const float cs = i == 1 ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
+        const float ct = i == 1 ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
+        u.UP_CA(i) = std::max(cs, 0.0f) + std::max(ct, 0.0f);
         if (!applies) {
             u.UP_T1(i) = u.UP_T2(i) = 0.0f;
             continue;
@@ -809,8 +812,10 @@ void untubed_region() {
 void untubed_thickness() {
     const UntubedPlateDataBlock& u = UNTUBED_PLATE_DATA;
     const int dc = whole_int(design_code());
+    // The rule's t excludes the corrosion allowances: the plate built is
+    // held to t plus its allowances.
     if (!(check_option_2() || dc > 1 || S.double_ts == 1)) {
-        S.m1 = std::max(u.UP_T1(1), u.UP_T1(2));
+        S.m1 = std::max(untubed_built_required(u, 1), untubed_built_required(u, 2));
         const float t1 = round_up(S.m1);
         S.k = std::max(ZDIMF(comp::kFrontCladding), ZDIMF(comp::kRearCladding));
         float t = std::max(t1, S.k);
@@ -832,7 +837,7 @@ void untubed_thickness() {
         message(msg::kGivenTubesheetBelowUntubed, msg::kNote, ZTKS(kFront), S.m1);
     }
     if (check_option_2() && dc <= 1) {
-        auto below = [&](float thickness, int side) { return thickness > 0.0f && thickness < u.UP_T1(side); };
+        auto below = [&](float thickness, int side) { return thickness > 0.0f && thickness < untubed_built_required(u, side); };
         if (below(ZDIMH(comp::kFrontCladding), 1) || below(ZDIMH(comp::kRearCladding), 2) || below(ZTKS(kFront), 1) || below(ZTKS(kRear), 2))
             message(msg::kGivenBelowUntubedOption2, msg::kNote);
     }

@@ -7,6 +7,7 @@
 #include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "services/message_recorder.h"
@@ -62,6 +63,19 @@ ContactTerms contact_terms(float do_, float t, float l, float g, float St, float
     return c;
 }
 
+// Which of the tubesheet's temperatures T is, for the joint page: the
+// design temperature, or the mean metal temperature, which is given, the
+// fin model's Tm (the metal-temperature calculation wrote it) or the design
+// data's.
+JointTemperatureSource joint_temperature_source(float T) {
+    if (T == ZTYP(slot::kTubesheetShellSide)) return JointTemperatureSource::kTubesheetDesign;
+    if (T != ZTYP(slot::kTubesheetTubeSide)) return JointTemperatureSource::kHanded;
+    if (RAW_INPUT(in::kTubesheetMetalTemperature) != 0.0f) return JointTemperatureSource::kGivenMetal;
+    const bool fin_model = TS_METAL_TEMP(tmt::kShellFilm) > 0.0f && TS_METAL_TEMP(tmt::kTubeFilm) > 0.0f;
+    if (fin_model && T == TS_METAL_TEMP(tmt::kFinMeanTemp)) return JointTemperatureSource::kFinMean;
+    return JointTemperatureSource::kTubesheetMetal;
+}
+
 // Set-up of the joint check: the tubesheet component of the side, the
 // joint temperature, the tube section, the expanded-length factor, the
 // reference temperature, the joint factor g, the expanded length and the
@@ -79,6 +93,7 @@ JointSetup joint_setup(float joint_type, float do_, float t, float& fe, float& A
     j.tubesheet = 10 + side;
     if (T <= 0.0f) T = ZTYP(slot::kTubesheetTubeSide);
     if (T <= 0.0f) T = ZTYP(slot::kTubesheetShellSide);
+    TUBE_JOINT_DATA_BLOCK.temperature_source = joint_temperature_source(T);
     const float ro = do_ / 2.0f, ri = (do_ - 2.0f * t) / 2.0f;
     At = kPi * ro * ro - kPi * ri * ri;
     j.At = At;
