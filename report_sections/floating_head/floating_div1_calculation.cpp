@@ -206,15 +206,17 @@ void constant_pages(PageRun& run) {
     m.bind("omega_c*").value("F00L8800", w(fts::kOmegaCStar));
     m.bind("gamma_b-formula").text("W00L14", W.diameter_text.view());
     m.bind("gamma_b").value("F00L8800", w(fts::kGammaB));
-    m.bind("Pe-formula").text("W00L19", W.pe_text.view());
+    m.bind("Pe-formula").text("W00L23", W.pe_text.view());
     m.bind("Pe").value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
     // The P and W forms take the seal's ratio, one for both tubesheets, not
-    // the rho_s of the tubesheet's own radii.
-    m.bind("rho_s");
-    if (W.pe_text.view() == W.pe_texts[0].view())
-        m.dash();
-    else
-        m.value("F00L8800", w(fts::kSealRatio));
+    // the rho_s of the tubesheet's own radii: its radius and the ratio.
+    const bool sealed = W.pe_text.view() != W.pe_texts[0].view();
+    m.bind("a_seal");
+    if (sealed) m.value_unit("E00A8200", w(fts::kSealRadius), "D00L01");
+    else m.dash();
+    m.bind("rho_seal");
+    if (sealed) m.value("F00L8800", w(fts::kSealRatio));
+    else m.dash();
     run.show(head ? "B_MA0165" : "B_MA0050");
 }
 
