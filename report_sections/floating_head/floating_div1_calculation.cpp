@@ -117,6 +117,7 @@ void data_pages(PageRun& run) {
 // tubesheet): angle, diameter, length and the length it needs.
 void front_head_page(PageRun& run) {
     FramePage& p = run.next();
+    p.bind("rule").text("W00L18", "ASME VIII-1 UHX-14");
     p.bind("alpha").value("E00L2200", CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot));
     length(p.bind("Dcone"), CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot));  // d, the cone's diameter
     length(p.bind("L"), CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot));           // the cone's length

@@ -109,6 +109,7 @@ void cone_page() {
         needed = 0.7f * (std::sqrt(pair(utd::kDc, W.condition) * tc / cos_a) + std::sqrt(diameter * tc / cos_a));
     }
     FramePage page;
+    page.bind("rule").text("W00L18", "ASME VIII-1 UHX-12");
     page.bind("alpha").value("E00L2200", angle);
     length(page.bind("Dcone"), diameter);
     length(page.bind("L"), u(utd::kConeValue2));
