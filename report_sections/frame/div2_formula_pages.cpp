@@ -32,7 +32,7 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     if (t.channel) bind_values(page, {f});
     bind_values(page, {nu});
     if (t.channel) bind_values(page, {f});
-    page.bind("delta").value_unit(t.delta_code, t.delta, "D00L57");
+    small_value_unit(page.bind("delta"), t.delta_code, t.delta, "D00L57");
 }
 
 void ligament_terms(FramePage& page, const LigamentTerms& t) {

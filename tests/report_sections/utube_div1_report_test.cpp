@@ -148,7 +148,8 @@ TEST(UtubeDiv1Report, PagesByConfiguration) {
         for (std::size_t n = 0; n < f.pages.size(); ++n) {
             const CapturedPage& p = f.pages[n];
             if (c.rtf && n == 1) EXPECT_EQ(form_mark_count(p.key), 0) << p.key;
-            else EXPECT_EQ(static_cast<int>(p.fields.size()), form_mark_count(p.key)) << p.key;
+            else EXPECT_EQ(static_cast<int>(p.fields.size()) + (p.reference.empty() ? 0 : 1), form_mark_count(p.key))
+                << p.key;
         }
         if (c.rtf) {
             EXPECT_EQ(f.field("B_IM0003", 1), "Front tubesheet");
