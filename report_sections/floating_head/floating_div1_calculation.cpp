@@ -28,6 +28,7 @@
 #include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "services/message_numbers.h"
 
@@ -140,7 +141,7 @@ void ligament_pages(PageRun& run) {
     p.bind("mu").value("E00L4400", w(fts::kMu));
     length(p.bind("d*"), w(fts::kDStar));
     p.bind("4Dop").value_unit("E00A2200", w(fts::kLaneLimit), "D00L03");
-    p.bind("AL").value_unit("E00A2200", w(fts::kLaneArea), "D00L03");
+    lane_area_fields(p, w(fts::kLaneArea));
     length(p.bind("p*"), w(fts::kPStar));
     p.bind("mu*").value("E00L4400", w(fts::kMuStar));
     p.bind("h'g-formula").text("W00L18", W.groove_text.view());

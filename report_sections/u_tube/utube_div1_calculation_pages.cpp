@@ -13,6 +13,7 @@
 #include "common/utube_data.h"
 #include "common/whole_number.h"
 #include "services/message_recorder.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
 #include "report_sections/u_tube/utube_div1_pages.h"
@@ -181,7 +182,7 @@ void tube_page() {
 void constants_page() {
     const std::int64_t c = W.condition;
     FramePage page;
-    page.bind("AL").value_unit("E00A2200", u(utd::kLaneArea), "D00L03");
+    lane_area_fields(page, u(utd::kLaneArea));
     length(page.bind("p*"), u(utd::kPStar));
     page.bind("mu*").value("E00L4400", pair(utd::kMuStar, c));
     page.bind("rho_s-formula").text("W00L14", W.rho_s_text.view());
