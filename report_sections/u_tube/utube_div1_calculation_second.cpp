@@ -137,7 +137,8 @@ void flexibility_page() {
     page.bind("E*").value("E00L0000", printed_modulus(e_star));
     page.bind("sum").text("W00L60", f_bracket(combination, load_case));
     page.bind("F-governing").value("E00L4400", governing_f);
-    all_cases(page.bind("F"), "E00L5200", utd::kF);
+    // Every case's F to four decimals, as the governing one (not 0.52 in SI).
+    all_cases(page.bind("F"), "E00L4400", utd::kF);
     page.bind("M*-formula").text("W00L48", W.m_star_text.view());
     page.bind("unit").label("D00L55");
     case_row(page.bind("W*"), "E00L0000", [](int k) { return TSR_ASME_TABLE(k, 1); });

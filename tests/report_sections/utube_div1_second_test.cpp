@@ -135,16 +135,17 @@ TEST(UtubeDiv1Second, FlexibilityAndMoments) {
         std::string moment, length, force;
     };
     // F of cases 1-4 of the printed condition: 0.322571, 0.41, 0.43, 0.47
-    // (E00L5200: 5 decimals US, 2 SI, trailing zeros dropped); the governing
-    // one is that of the recorded case, F(1, 1, 2) = 0.41.
+    // (four decimals in both unit systems, as the governing F, trailing zeros
+    // dropped); the governing one is that of the recorded case, F(1, 1, 2) =
+    // 0.41.
     const std::vector<Case> cases = {
-        {1, 2, 1, 0, "0.41", {"0.32257", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
+        {1, 2, 1, 0, "0.41", {"0.3226", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
          {"-1000", "2000", "-3000", "4000"}, "lbf*in", "in", "lbf"},
-        {2, 2, 1, 0, "0.41", {"0.32", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
+        {2, 2, 1, 0, "0.41", {"0.3226", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
          {"-1000", "2000", "-3000", "4000"}, "N*mm", "mm", "N"},
         // Nothing recorded: F(1, 1, 1); designed for the pressure difference
         // W* and the moments show case 3 only, F all four.
-        {1, 0, 0, 2, "0.3226", {"0.32257", "0.41", "0.43", "0.47"}, {"-", "-", "150000", "-"},
+        {1, 0, 0, 2, "0.3226", {"0.3226", "0.41", "0.43", "0.47"}, {"-", "-", "150000", "-"},
          {"-", "-", "-3000", "-"}, "lbf*in", "in", "lbf"},
     };
     for (const Case& c : cases) {
