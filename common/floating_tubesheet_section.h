@@ -235,4 +235,5 @@ constexpr int kTubeLoad = 382;             // Wt
 constexpr int kTubeLoadCopy = 383;
 constexpr int kShellSpsFromYield = 384;    // 2 when 2 Sy,s governs SPS,s
 constexpr int kSealRatio = 385;            // rho of the rear end's seal, a_seal / a_o (P and W ends)
+constexpr int kSealRadius = 386;           // a_seal, the radius of that seal (0 for other ends)
 }  // namespace fts

@@ -24,6 +24,7 @@ namespace {
 void cone_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     const std::int64_t s = W.side, t = W.result_set;
+    page.bind("rule").text("W00L18", "ASME VIII-1 UHX-13");
     page.bind("alpha").value("E00L2200", UHX_CONE_DATA(1, s, t));
     page.bind("Dcone").value_unit("E00A8200", UHX_CONE_DATA(3, s, t), "D00L01");
     page.bind("L").value_unit("E00A8200", UHX_CONE_DATA(2, s, t), "D00L01");

@@ -12,6 +12,7 @@
 #include "common/whole_number.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
@@ -66,7 +67,7 @@ void geometry_page(FramePage& page) {
     page.bind("mu").value("E00L4400", w(uxr::kMu));
     page.bind("d*").value_unit("E00A8200", w(uxr::kDStar), "D00L01");
     page.bind("4Dop").value_unit("E00A2200", w(uxr::kLaneLimit), "D00L03");
-    page.bind("AL").value_unit("E00A2200", w(uxr::kLaneArea), "D00L03");
+    lane_area_fields(page, w(uxr::kLaneArea));
     page.bind("p*").value_unit("E00A8200", w(uxr::kPStar), "D00L01");
     page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
     page.bind("groove").text("W00L18", W.groove_text.view());

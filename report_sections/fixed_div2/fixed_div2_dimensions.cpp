@@ -21,6 +21,7 @@
 #include "report/page_start.h"
 #include "report_sections/fixed_div2/fixed_div2_pages.h"
 #include "report_sections/fixed_div2/fixed_div2_words.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 
@@ -72,8 +73,8 @@ void ligament_page(FramePage& page) {
     bind_values(page, {dt, tt, {"Et,T", "E00L0000", printed_modulus(w(uxr::kTubeModulusAtTs))},
                        {"E", "E00L0000", printed_modulus(w(uxr::kTubesheetModulus))},
                        {"St,T", kStress, w(uxr::kTubeAllowableAtTs)}, {"S", kStress, w(uxr::kTubesheetAllowable)},
-                       {"rho", "E00L3300", w(uxr::kRho)}, dt, tt, {"d*", kResult, w(uxr::kDStar), kUnit},
-                       {"AL", "E00A2200", w(uxr::kLaneArea), "D00L03"}});
+                       {"rho", "E00L3300", w(uxr::kRho)}, dt, tt, {"d*", kResult, w(uxr::kDStar), kUnit}});
+    lane_area_fields(page, w(uxr::kLaneArea));
     // p* = p / SQRT(1 - 4 MIN(AL, 4 Do p) / (pi Do**2))
     bind_values(page, {p, {"AL", "E00L2200", w(uxr::kLaneArea)}, d_o, p, d_o, {"p*", kResult, w(uxr::kPStar), kUnit}});
     // mu* = (p* - d*) / p*

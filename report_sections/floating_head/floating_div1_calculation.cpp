@@ -28,6 +28,7 @@
 #include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "services/message_numbers.h"
 
@@ -117,6 +118,7 @@ void data_pages(PageRun& run) {
 // tubesheet): angle, diameter, length and the length it needs.
 void front_head_page(PageRun& run) {
     FramePage& p = run.next();
+    p.bind("rule").text("W00L18", "ASME VIII-1 UHX-14");
     p.bind("alpha").value("E00L2200", CONICAL_CHANNEL_RESULTS(ccr::kHalfAngle, kFloatingConeSlot));
     length(p.bind("Dcone"), CONICAL_CHANNEL_RESULTS(ccr::kConeLength, kFloatingConeSlot));  // d, the cone's diameter
     length(p.bind("L"), CONICAL_CHANNEL_RESULTS(ccr::kQ0, kFloatingConeSlot));           // the cone's length
@@ -139,7 +141,7 @@ void ligament_pages(PageRun& run) {
     p.bind("mu").value("E00L4400", w(fts::kMu));
     length(p.bind("d*"), w(fts::kDStar));
     p.bind("4Dop").value_unit("E00A2200", w(fts::kLaneLimit), "D00L03");
-    p.bind("AL").value_unit("E00A2200", w(fts::kLaneArea), "D00L03");
+    lane_area_fields(p, w(fts::kLaneArea));
     length(p.bind("p*"), w(fts::kPStar));
     p.bind("mu*").value("E00L4400", w(fts::kMuStar));
     p.bind("h'g-formula").text("W00L18", W.groove_text.view());
@@ -206,15 +208,17 @@ void constant_pages(PageRun& run) {
     m.bind("omega_c*").value("F00L8800", w(fts::kOmegaCStar));
     m.bind("gamma_b-formula").text("W00L14", W.diameter_text.view());
     m.bind("gamma_b").value("F00L8800", w(fts::kGammaB));
-    m.bind("Pe-formula").text("W00L19", W.pe_text.view());
+    m.bind("Pe-formula").text("W00L23", W.pe_text.view());
     m.bind("Pe").value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
     // The P and W forms take the seal's ratio, one for both tubesheets, not
-    // the rho_s of the tubesheet's own radii.
-    m.bind("rho_s");
-    if (W.pe_text.view() == W.pe_texts[0].view())
-        m.dash();
-    else
-        m.value("F00L8800", w(fts::kSealRatio));
+    // the rho_s of the tubesheet's own radii: its radius and the ratio.
+    const bool sealed = W.pe_text.view() != W.pe_texts[0].view();
+    m.bind("a_seal");
+    if (sealed) m.value_unit("E00A8200", w(fts::kSealRadius), "D00L01");
+    else m.dash();
+    m.bind("rho_seal");
+    if (sealed) m.value("F00L8800", w(fts::kSealRatio));
+    else m.dash();
     run.show(head ? "B_MA0165" : "B_MA0050");
 }
 

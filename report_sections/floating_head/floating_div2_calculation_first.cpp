@@ -286,8 +286,9 @@ void moment_arm_lines(FramePage& page, const MomentArmSide& side, bool with_shel
     const BoundValue rho{"rho", "E00L8800", w(side.rho)}, beta{"beta", "E00L4400", w(side.beta)};
     const BoundValue omega{"omega", "F00L8800", w(side.omega)};
     // omega = rho k beta delta (1 + h beta), an area
-    bind_values(page, {rho, {"k", "E00L0000", w(side.k)}, beta, {"delta", "E00L7700", w(side.delta)},
-                       {"h", "E00L8200", w(fts::kThickness)}, beta, {"omega", "F00A8800", w(side.omega), "D00L03"}});
+    bind_values(page, {rho, {"k", "E00L0000", w(side.k)}, beta});
+    small_value(page.bind("delta"), "E00L7700", w(side.delta));
+    bind_values(page, {{"h", "E00L8200", w(fts::kThickness)}, beta, {"omega", "F00A8800", w(side.omega), "D00L03"}});
     // omega* from ao, rho (and on the channel's line the shell's rho) and omega
     bind_values(page, {{"ao", "E00L8200", w(fts::kAo)}, rho, rho});
     if (with_shell_rho) page.bind("rho_s").value("E00L8800", w(fts::kRhoS));

@@ -39,11 +39,17 @@ void temperature_unit(FramePage& page, float value) { page.value_unit("E00A1100"
 // (compared over its 19 characters, equation keys with RTF output alike); a
 // text equal to none of the three writes no page.
 void effective_pressure_page() {
-    // rho_s of the P and W forms is that of the rear end's seal, one for
-    // both tubesheets.
-    const float rho_s = w(fts::kSealRatio);
+    // The P and W forms take the ratio of the rear end's seal, one for both
+    // tubesheets, under its own symbol: its radius, ao and the ratio first.
+    const float rho_seal = w(fts::kSealRatio);
     FramePage page;
-    page.bind("formula").text("W00L19", W.pe_text.view());
+    if (W.pe_text.view() != W.pe_texts[0].view()) {
+        page.bind("a_seal").value_unit("E00A8200", w(fts::kSealRadius), "D00L01");
+        bind_values(page, {{"a_seal", "E00L8200", w(fts::kSealRadius)},
+                           {"ao", "E00L8200", w(fts::kAo)},
+                           {"rho_seal", "E00L8800", rho_seal}});
+    }
+    page.bind("formula").text("W00L23", W.pe_text.view());
     std::string_view key;
     if (W.pe_text.view() == W.pe_texts[0].view())
         key = "B_RL0071";
@@ -55,7 +61,7 @@ void effective_pressure_page() {
         return;
     pressure(page.bind("Ps"), W.controlling_ps);
     pressure(page.bind("Pt"), W.controlling_pt);
-    if (key != "B_RL0071") page.bind("rho_s").value("E00L8800", rho_s);
+    if (key != "B_RL0071") page.bind("rho_seal").value("E00L8800", rho_seal);
     page.bind("Pe").value_unit("E00A2300", w(fts::kEffectivePressure), "D00L28");
     show(page, key);
 }

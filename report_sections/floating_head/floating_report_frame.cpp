@@ -188,9 +188,12 @@ void figure_and_letter() {
 // 14-17. Pe texts, case marks, T' text, and in Division 2 the Dc and Ds
 // texts and the factor of a type-33 front head.
 void formula_texts() {
-    W.pe_texts[0].assign(formula_text("Ps-Pt", "EQUATION00203", 19));
-    W.pe_texts[1].assign(formula_text("Ps*(1-Rhos**2)-Pt", "EQUATION00204", 19));
-    W.pe_texts[2].assign(formula_text("(Ps-Pt)*(1-Rhos**2)", "EQUATION00205", 19));
+    // The P and W forms take the ratio of the rear end's seal, one for both
+    // tubesheets, under a symbol of its own: rho_s is the tubesheet's
+    // as / ao on the radii page.
+    W.pe_texts[0].assign(formula_text("Ps-Pt", "EQUATION00203", kPeTextWidth));
+    W.pe_texts[1].assign(formula_text("Ps*(1-rho_seal**2)-Pt", "EQUATION00204", kPeTextWidth));
+    W.pe_texts[2].assign(formula_text("(Ps-Pt)*(1-rho_seal**2)", "EQUATION00205", kPeTextWidth));
     // The rear head type decides for both tubesheets.
     const std::int64_t rear_head = whole_number(RAW_INPUT(in::kRearEndCode));
     W.pe_text = W.pe_texts[rear_head == 4 ? 1 : rear_head == 8 ? 2 : 0];

@@ -14,6 +14,7 @@
 #include "common/fixed_text.h"
 
 constexpr int kFhCases = 8;  // loading-case columns of the per-case tables
+constexpr int kPeTextWidth = 23;  // the formula of Pe, "(Ps-Pt)*(1-rho_seal**2)"
 
 // The five material names, in their order.
 namespace fhname {
@@ -52,8 +53,8 @@ struct FloatingHeadWords {
     FixedText<18> groove_text;            // Division 1: h'g
     FixedText<14> allowable_text;         // allowable of the tubesheet bending stress
     FixedText<16> figure_text;            // the figure of the configuration, "Fig. UHX-14.2(a)"
-    FixedText<19> pe_texts[3];            // the three forms of Pe
-    FixedText<19> pe_text;                // the form the rear head type selects
+    FixedText<kPeTextWidth> pe_texts[3];  // the three forms of Pe
+    FixedText<kPeTextWidth> pe_text;      // the form the rear head type selects
     FixedText<24> t_prime_text;           // T' of the configuration
     FixedText<14> dc_text;                // Division 2: Dc/2 or its replacement
     FixedText<14> ds_text;                // Division 2: Ds/2 or its replacement

@@ -1,6 +1,7 @@
 #include "report_sections/frame/div2_formula_pages.h"
 
 #include "report/line_composer.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 
 // Lengths take "E00L8200" like every other length of these pages: one
@@ -32,7 +33,7 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     if (t.channel) bind_values(page, {f});
     bind_values(page, {nu});
     if (t.channel) bind_values(page, {f});
-    page.bind("delta").value_unit(t.delta_code, t.delta, "D00L57");
+    small_value_unit(page.bind("delta"), t.delta_code, t.delta, "D00L57");
 }
 
 void ligament_terms(FramePage& page, const LigamentTerms& t) {
@@ -50,7 +51,8 @@ void ligament_terms(FramePage& page, const LigamentTerms& t) {
     bind_values(page, {dt, tt, {"EtT", kWhole, printed_modulus(t.et_t)},
                        {"E", kWhole, printed_modulus(t.e)}, {"StT", t.stress_code, t.st_t},
                        {"S", t.stress_code, t.s}, {"rho", "E00L3300", t.rho}, dt, tt,
-                       {"d*", kResult, t.d_star, kUnit}, {"AL", "E00A2200", t.lane_area, "D00L03"}});
+                       {"d*", kResult, t.d_star, kUnit}});
+    lane_area_fields(page, t.lane_area);
     // p* = p / SQRT(1 - 4 MIN(AL, 4 Do p) / (pi Do**2))
     bind_values(page, {p, {"AL", "E00L2200", t.lane_area}, d_o, p, d_o, {"p*", kResult, t.p_star, kUnit}});
     // mu* = (p* - d*) / p*

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "common/report_data.h"
@@ -138,8 +139,8 @@ void FramePage::significant(std::string_view code, float v, int digits) {
     value(widened, v);
 }
 
-void FramePage::significant_unit(std::string_view code, float v, std::string_view label) {
-    const std::string widened = code_with_significant_digits(code, v, report_unit_mode());
+void FramePage::significant_unit(std::string_view code, float v, std::string_view label, int digits) {
+    const std::string widened = code_with_significant_digits(code, v, report_unit_mode(), digits);
     value_unit(widened, v, label);
 }
 
@@ -178,6 +179,11 @@ void FramePage::check_legend(std::initializer_list<CheckOutcome> outcomes, std::
 void FramePage::value_text_unit(std::string_view code, LineValue v, std::string_view unit) {
     value(code, v);
     text("W00L12", unit);
+}
+
+void FramePage::text_unit(std::string_view text, std::string_view label) {
+    const std::string code = "W00A" + std::to_string(std::min<std::size_t>(text.size(), 99));
+    compose_line(kPageStreamUnit, control(), {{PAGE_STREAM, 0}, {code, 0}, {text, 0}, {label, 0}});
 }
 
 void FramePage::positive(std::string_view code, float v, std::string_view label) {
@@ -281,6 +287,39 @@ void expansion_joint_factor(FramePage& page, float j) {
     constexpr int kDigits = 4;
     if (j > 0.0f && j < 1.0f) page.significant("E00L4400", j, kDigits);
     else page.value("E00L8800", j);
+}
+
+namespace {
+constexpr float kSmallValue = 0.001f;  // below this size a value takes the exponent form
+bool small(float v) { return v != 0.0f && std::fabs(v) < kSmallValue && std::isfinite(v); }
+}  // namespace
+
+std::string small_value_text(float v) {
+    // "2.03E-05" -> "2.03E-5": the exponent without its leading zero.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2E", static_cast<double>(v));
+    std::string out(text);
+    const std::size_t e = out.find('E');
+    if (e != std::string::npos) {
+        const std::size_t digits = out.find_first_not_of("+-0", e + 1);
+        const std::string sign = out[e + 1] == '-' ? "-" : "";
+        out = out.substr(0, e + 1) + sign + (digits == std::string::npos ? "0" : out.substr(digits));
+    }
+    return out;
+}
+
+void small_value(FramePage& page, std::string_view code, float v) {
+    if (small(v))
+        page.text("W00L16", small_value_text(v));
+    else
+        page.value(code, v);
+}
+
+void small_value_unit(FramePage& page, std::string_view code, float v, std::string_view label) {
+    if (small(v))
+        page.text_unit(small_value_text(v), label);
+    else
+        page.value_unit(code, v, label);
 }
 
 void bind_values(FramePage& page, std::initializer_list<BoundValue> values) {

@@ -101,6 +101,14 @@ void expansion_coefficient(FramePage& page, float per_degree);
 // significant digits (0.02996, not 0.03), 1 without a joint.
 void expansion_joint_factor(FramePage& page, float j);
 
+// A value that may be small: below 0.001 in size (and not 0) in exponent
+// form to three significant digits ("2.03E-5", where the code's decimals
+// would show 0.0000203 or less), else as `code` gives it; the _unit form
+// with its unit label joined to it in one field.
+std::string small_value_text(float v);
+void small_value(FramePage& page, std::string_view code, float v);
+void small_value_unit(FramePage& page, std::string_view code, float v, std::string_view label);
+
 // One page's stream in PAGE_STREAM: the first item starts it with control
 // "5", every later one continues it with "6".
 class FramePage {
@@ -114,7 +122,7 @@ public:
     // (code_with_significant_digits of report/field_formatter.h): an area
     // of 0.91 in2 under a code of no decimals, a wall of 0.065 in under two.
     void significant(std::string_view code, float v, int digits = 3);
-    void significant_unit(std::string_view code, float v, std::string_view label);
+    void significant_unit(std::string_view code, float v, std::string_view label, int digits = 3);
     // As value, with the code's decimals lowered so that the field stays
     // within `width` characters (code_within_width of
     // report/field_formatter.h): a table column keeps its blank beside the
@@ -129,6 +137,8 @@ public:
     // A number with a unit text of the page's own in one field ("114.29
     // klbf"): `code` must join (alignment "A"), the text follows it.
     void value_text_unit(std::string_view code, LineValue v, std::string_view unit);
+    // A text and its unit-label field joined in one field ("2.03E-5 in3/lbf").
+    void text_unit(std::string_view text, std::string_view label);
     // The value, or "-" when it is not positive (B_RPVALD).
     void positive(std::string_view code, float v, std::string_view label);
     // "-" as a text field.

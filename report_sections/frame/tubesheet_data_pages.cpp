@@ -570,8 +570,9 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     auto moduli_and_expansion = [&]() {
         with_unit("E-t", "E00A0000", printed_modulus(joint(tjd::kTubeModulus)), "D00L48");
         with_unit("E-ts", "E00A0000", printed_modulus(joint(tjd::kTubesheetModulus)), "D00L48");
-        page.bind("alpha-t").value("E00L5500", tube_expansion);
-        page.bind("alpha-ts").value("E00L5500", tubesheet_expansion);
+        // Millionths to four significant digits (6.651, not 6.65094).
+        page.bind("alpha-t").significant("E00L0000", tube_expansion, 4);
+        page.bind("alpha-ts").significant("E00L0000", tubesheet_expansion, 4);
     };
     auto expansion_unit = [&page]() {
         page.bind("alpha-unit");

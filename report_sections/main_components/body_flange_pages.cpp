@@ -415,7 +415,7 @@ char ring_thickness_page(std::string_view destination) {
     if (w_group) {
         // Z = (di + s1) s1^2 is a length cubed (in3, mm3), not a volume in
         // ft3; a few in3 need their decimals.
-        page.bind("Z").significant_unit("E00A0000", w(frec::kRingTypeZ), "D00L06");
+        page.bind("Z").significant_unit("E00A0000", w(frec::kRingTypeZ), "D00L06", 4);
         // s1 = t x ratio - c1 - c2: the shell's wall counts at the flange's
         // strength. Da is the outside of that net wall (the bore of the
         // types 14 and 15).

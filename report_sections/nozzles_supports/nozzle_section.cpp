@@ -34,6 +34,7 @@ constexpr std::int64_t kNozzleFirst = 61, kNozzleLast = 70;
 constexpr std::int64_t kPadOffset = 30;
 constexpr float kDishedEnd = 40.0f;          // shape code of a nozzle in a dished end
 constexpr float kSameStrength = 0.001f;      // K of vessel and nozzle closer than this: one material
+constexpr std::int64_t kCheckWidth = 43;     // each line of the weakening factor's formula
 
 // The running heading number; every run starts it from 0.
 struct NozzleSectionBlock {
@@ -69,7 +70,7 @@ NozzleTexts nozzle_texts(std::int64_t nozzle) {
     const bool dished = word(nzr::kFormulaFactor) == kDishedEnd;
     t.factor = dished ? "1.0" : "1.25";
     t.area_formula = dished ? formula_text("0.5*0.5*Di*Arcl", "EQUATION00480", 24)
-                            : formula_text("(Di/2+c1+c2)*(b+di/2+ss)", "EQUATION00478", 24);
+                            : formula_text("(Di/2+c1+c2)*(b+di/2+sS)", "EQUATION00478", 24);
     t.width_formula =
         dished ? formula_text("= 2 (Di + se)", "EQUATION00481", 14) : formula_text("= Da", "EQUATION00479", 14);
     // The check's variant (9 cylinder, 10 dished end) and the shape code (20,
@@ -77,13 +78,15 @@ NozzleTexts nozzle_texts(std::int64_t nozzle) {
     t.host_shape = dished ? "dished end" : "cylinder";
 
     // Vessel wall and nozzle of different strength take the form with the
-    // strength ratio K1/K.
+    // strength ratio K1/K. Numerator over the first line, denominator on the
+    // second, each a sum in its own brackets so that the line reads as the
+    // one quotient.
     if (std::fabs(word(nzr::kHostStrength) - word(nzr::kNozzleStrength)) >= kSameStrength) {
-        t.check_line1 = formula_text("Di * (As0 + K1/K * As1) /", "EQUATION00484", 41);
-        t.check_line2 = formula_text("(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)", "EQUATION00485", 41);
+        t.check_line1 = formula_text("Di * (As0 + K1/K * As1) /", "EQUATION00484", kCheckWidth);
+        t.check_line2 = formula_text("[(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)]", "EQUATION00485", kCheckWidth);
     } else {
-        t.check_line1 = formula_text("b+lS*((sS-c1-c2)/(sA-c1-c2))+(sS-c1-c2) /", "EQUATION00482", 41);
-        t.check_line2 = formula_text("b+(sS-c1-c2)+(di/Di)*(lS+(sA-c1-c2))+di/2", "EQUATION00483", 41);
+        t.check_line1 = formula_text("[b+lS*((sS-c1-c2)/(sA-c1-c2))+(sS-c1-c2)] /", "EQUATION00482", kCheckWidth);
+        t.check_line2 = formula_text("[b+(sS-c1-c2)+(di/Di)*(lS+(sA-c1-c2))+di/2]", "EQUATION00483", kCheckWidth);
     }
     return t;
 }
@@ -193,8 +196,8 @@ void lengths_page(std::string_view destination, std::int64_t nozzle, std::int64_
     significant_of(page, "As0", "E00A0000", word(nzr::kAs0First), "D00L03");
     significant_of(page, "As1", "E00A0000", word(nzr::kAs1First), "D00L03");
     pressure_areas(page, t, word(nzr::kApNozzle1), word(nzr::kApHost1), word(nzr::kApFirst));
-    page.bind("v-formula").text("C00L41", t.check_line1);
-    page.text("C00L41", t.check_line2);
+    page.bind("v-formula").text("C00L43", t.check_line1);
+    page.text("C00L43", t.check_line2);
     page.bind("v").value("E00L3300", word(nzr::kWeakening));
     page.show(destination, "B_DN0020");
 }

@@ -120,9 +120,12 @@ void pass_lane_page(FramePage& page, std::string_view destination) {
 // the value and the row's mark; blank fields, which leave the row out, for a
 // part not checked.
 void least_value_row(FramePage& page, std::string_view part, float least, std::string_view value_name, float value,
-                     CheckOutcome check, std::string_view code = "E00A8200") {
+                     CheckOutcome check, std::string_view code = "E00A8200", bool least_shown = true) {
     page.bind("part").text("W00L40", part);
-    page.bind("least").value_unit(code, least, "D00L01");
+    if (least_shown)
+        page.bind("least").value_unit(code, least, "D00L01");
+    else
+        page.bind("least").dash();
     page.bind("relation").check_relation(check);
     page.bind("name").text("W00L06", value_name);
     page.bind("value").value_unit(code, value, "D00L01");
@@ -141,6 +144,7 @@ struct LeastRow {
     std::string_view value_name;
     float value;
     CheckOutcome check;
+    bool least_shown = true;  // false: "-", the part has no such limit
 };
 // The rows, each marked by its check, then the legend of their marks.
 void least_value_rows(FramePage& page, const std::vector<LeastRow>& rows, std::string_view legend) {
@@ -151,7 +155,7 @@ void least_value_rows(FramePage& page, const std::vector<LeastRow>& rows, std::s
             continue;
         }
         worst = worse_outcome(worst, r.check);
-        least_value_row(page, r.part, r.least, r.value_name, r.value, r.check);
+        least_value_row(page, r.part, r.least, r.value_name, r.value, r.check, "E00A8200", r.least_shown);
     }
     page.bind("legend").check_legend({worst}, legend);
 }
@@ -195,13 +199,21 @@ void tubesheet_thickness_page(FramePage& page, std::string_view destination) {
     if (!c.remaining[0].checked && !c.remaining[1].checked && !c.joint.checked) return;
     static constexpr const char* kNames[2] = {"Front tubesheet under the recesses .. E",
                                               "Rear tubesheet under the recesses ... E"};
+    // E is the thickness the tubesheet's flanged extension needs; a
+    // tubesheet with no flanged extension needs none, shown "-" (0 where
+    // the recesses leave less than nothing).
     std::vector<LeastRow> remaining;
     for (int side = 0; side < 2; ++side) {
         const GivenThicknessCheck& r = c.remaining[side];
-        remaining.push_back(
-            {r.checked, kNames[side], r.required, "R", r.given, remaining_thickness_check(r.given, r.required)});
+        const CheckOutcome check = remaining_thickness_check(r.given, r.required);
+        remaining.push_back({r.checked, kNames[side], r.required, "R", r.given, check,
+                             r.required > 0.0f || check == CheckOutcome::kFailed});
     }
     least_value_rows(page, remaining, "* thickness left under the recesses R below the required E (message 806)");
+    page.bind("symbols").text("W00L79", c.remaining[0].checked || c.remaining[1].checked
+                                            ? "E: thickness the flanged extension needs (-: none); "
+                                              "R: left under the recesses"
+                                            : " ");
     const GivenThicknessCheck& j = c.joint;
     least_value_rows(page,
                      {{j.checked, "Front tubesheet given ..... joint least", j.required, "t", j.given,

@@ -13,6 +13,7 @@
 #include "common/utube_data.h"
 #include "common/whole_number.h"
 #include "services/message_recorder.h"
+#include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/heading_step.h"
 #include "report_sections/u_tube/utube_div1_pages.h"
@@ -109,6 +110,7 @@ void cone_page() {
         needed = 0.7f * (std::sqrt(pair(utd::kDc, W.condition) * tc / cos_a) + std::sqrt(diameter * tc / cos_a));
     }
     FramePage page;
+    page.bind("rule").text("W00L18", "ASME VIII-1 UHX-12");
     page.bind("alpha").value("E00L2200", angle);
     length(page.bind("Dcone"), diameter);
     length(page.bind("L"), u(utd::kConeValue2));
@@ -180,7 +182,7 @@ void tube_page() {
 void constants_page() {
     const std::int64_t c = W.condition;
     FramePage page;
-    page.bind("AL").value_unit("E00A2200", u(utd::kLaneArea), "D00L03");
+    lane_area_fields(page, u(utd::kLaneArea));
     length(page.bind("p*"), u(utd::kPStar));
     page.bind("mu*").value("E00L4400", pair(utd::kMuStar, c));
     page.bind("rho_s-formula").text("W00L14", W.rho_s_text.view());

@@ -7,6 +7,7 @@
 // (UG-34), and the check of the channel length against the channel band
 // 1.8 sqrt(Dc tc) (warning 971). Every value is the analysis's.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -106,17 +107,38 @@ std::int64_t recorded_index(int word, std::int64_t last) {
     return index >= 1 && index <= last ? index : 1;
 }
 
+// The sum in F's brackets with the governing case's operands: lambda-s of
+// an integral shell, lambda-c of an integral channel, and E ln K, E the
+// tubesheet's modulus.
+std::string f_bracket(std::int64_t combination, std::int64_t load_case) {
+    const float code = u(utd::kConfigurationCode);
+    const bool shell = code == 1.0f || code == 3.0f, channel = code == 2.0f || code == 3.0f;
+    std::string text;
+    if (shell) text += substitution_operand("E00L0000", UTUBE_CASE(utd::kLambdaS, W.condition, combination, load_case), 12) + "+ ";
+    if (channel) text += substitution_operand("E00L0000", UTUBE_CASE(utd::kLambdaC, W.condition, combination, load_case), 12) + "+ ";
+    text += substitution_operand("E00L0000", printed_modulus(u(utd::kE)), 10) + "x ln ";
+    text += substitution_operand("E00L4400", u(utd::kK), 0) + ")";
+    return text;
+}
+
 // 2. K, F (at the analysis's governing case, in the printed condition, and
-// of every case) and M*.
+// of every case) and M*. The governing F is printed with its operands: the
+// formula's v* is nu*, its E* the effective modulus (E*/E) E of the case and
+// its E the tubesheet's modulus.
 void flexibility_page() {
-    const float governing_f = UTUBE_CASE(utd::kF, W.condition,
-                                         recorded_index(utd::kGoverningCombination, kUtubeCombinations),
-                                         recorded_index(utd::kGoverningCase, kUtubeCases));
+    const std::int64_t combination = recorded_index(utd::kGoverningCombination, kUtubeCombinations);
+    const std::int64_t load_case = recorded_index(utd::kGoverningCase, kUtubeCases);
+    const float governing_f = UTUBE_CASE(utd::kF, W.condition, combination, load_case);
+    const float e_star = UTUBE_CASE(utd::kEStarRatioCase, W.condition, combination, load_case) * u(utd::kE);
     FramePage page;
     page.bind("K").value("E00L4400", u(utd::kK));
     page.bind("F-formula").text("W00L37", W.f_text.view());
+    page.bind("nu*").value("E00L4400", UTUBE_CASE(utd::kNuStarCase, W.condition, combination, load_case));
+    page.bind("E*").value("E00L0000", printed_modulus(e_star));
+    page.bind("sum").text("W00L60", f_bracket(combination, load_case));
     page.bind("F-governing").value("E00L4400", governing_f);
-    all_cases(page.bind("F"), "E00L5200", utd::kF);
+    // Every case's F to four decimals, as the governing one (not 0.52 in SI).
+    all_cases(page.bind("F"), "E00L4400", utd::kF);
     page.bind("M*-formula").text("W00L48", W.m_star_text.view());
     page.bind("unit").label("D00L55");
     case_row(page.bind("W*"), "E00L0000", [](int k) { return TSR_ASME_TABLE(k, 1); });

@@ -131,7 +131,7 @@ void omega(FramePage& page, const SideWords& s) {
     page.bind("rho").value("E00L4400", printed(s.rho));
     page.bind("k").value("E00L0000", ut2_at(s.k));
     page.bind("beta").value("E00L4400", beta);
-    page.bind("delta").value("E00L5400", delta);
+    small_value(page.bind("delta"), "E00L5400", delta);  // 1.68E-5, not 0.00002
     page.bind("h").value("E00L8200", printed(utd::kThicknessUsed));
     page.bind("beta").value("E00L4400", beta);
     page.bind("omega").value("E00L5200", ut2_at(s.omega));

@@ -50,11 +50,13 @@ TEST(CheckedPages, UtubeLaneWidthIsTheOneTheLaneAreaTakes) {
         // BEU_CS (SI): the layout's pass lane 38.1 mm between tube rows of
         // 19.05 mm tubes: UL = 38.1 + 19.05 = 57.15 mm centre to centre, the
         // width the lane area is built on: AL = Do UL = 578.89 x 57.15 =
-        // 33083.6 mm2 (printed 33083.42 from the unrounded Do). The welding-
-        // neck channel flange gasketed like the shell flange: Gs = Gc = the
-        // gasket reaction diameter, bolt circle 700 - 2 x aD 27 = 646 mm.
+        // 33083.6 mm2 (printed 33083.42 from the unrounded Do), printed with
+        // the lane's width and length. The welding-neck channel flange
+        // gasketed like the shell flange: Gs = Gc = the gasket reaction
+        // diameter, bolt circle 700 - 2 x aD 27 = 646 mm.
         {"BEU_CS", kUtubeStep1, " Untubed lane width ....... UL  57.15 mm     Larger of Gs, Gc ..  646 mm"},
-        {"BEU_CS", kUtubeStep1, " Untubed lane area ........................................ AL    33083.42 mm2"},
+        {"BEU_CS", kUtubeStep1, " Area of the untubed lanes   AL = sum of UL x LL (lane width UL, length LL)"},
+        {"BEU_CS", kUtubeStep1, "   = 57.15 x 578.89                                    AL = 33083.42 mm2"},
         // Division 2, the same layout rule (UHX-11.5.1 by 4.18.6).
         {"BEU_DIV2", " U-TUBE TUBESHEET", " Pass lane width .......... UL  57.15 mm     Lane length .... LL  -"},
     };
@@ -327,11 +329,13 @@ const Field kFields[] = {
     // The net wall at the flange: the shell wall counts at the flange's
     // strength. US: t 0.375 in, K shell / K flange = 17100 / 20000 = 0.855,
     // s1 = 0.375 x 0.855 - 0.0563 - 0.125 = 0.1394 in, Da = 23.6125 + 2 x
-    // 0.1394 = 23.891 in. SI: t 10 mm, ratio 1, s1 = 10 - 0.3 - 3 = 6.7 mm,
-    // Da = 596.6 + 13.4 = 610 mm.
+    // 0.1394 = 23.891 in; Z = (di + s1) s1^2 to four significant digits, with
+    // c1 0.05625 in (printed 0.0563): s1 0.139375, (23.6125 + 0.139375) x
+    // 0.139375^2 = 23.751875 x 0.0194254 = 0.46139 in3. SI: t 10 mm, ratio
+    // 1, s1 = 10 - 0.3 - 3 = 6.7 mm, Da = 596.6 + 13.4 = 610 mm.
     {"BEM_CS", kRing, " Shell wall t ....... 0.375 in          K shell / K flange ..... 0.855"},
     {"BEM_CS", kRing, " s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in"},
-    {"BEM_CS", kRing, " Z = (di+s1) s1^2 ... 0.461 in3         Da = di + 2 s1 ......... 23.89 in"},
+    {"BEM_CS", kRing, " Z = (di+s1) s1^2 ... 0.4614 in3        Da = di + 2 s1 ......... 23.89 in"},
     {"BEM_AD", kRing, " Shell wall t ....... 10 mm             K shell / K flange ..... 1"},
     {"BEM_AD", kRing, " s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 6.7 mm"},
     {"BEM_AD", kRing, " Z = (di+s1) s1^2 ... 27082 mm3         Da = di + 2 s1 ......... 610 mm"},

@@ -64,6 +64,21 @@ TEST(FormulaLines, ReadsTheFormsOfTheReport) {
          16587742},
         {{"   = 29030000   x 0.5714                                  E*c = 16570000"},
          Substitution::kDoesNotFollow, 16587742},
+        // Lanes of one width grouped, the value on the sum's own line:
+        // 0.8125 x 29.375 + 1.625 x (26.9768 + 26.9768) = 23.8672 + 87.6746
+        // = 111.5418.
+        {{"   = 0.8125 x 29.375 + 1.625 x (26.9768 + 26.9768)     AL = 111.54 in2"}, Substitution::kFollows,
+         111.5418},
+        // A small operand in exponent form: 1.0638 x 139184 x 0.5279 x
+        // 2.03E-5 x (1 + 0.75 x 0.5279) = 1.58671 x 1.395925 = 2.21493, the
+        // printed 2.2116 within what 2.03E-5 (+/- 0.005E-5) allows.
+        {{"   = 1.0638   x 139184     x 0.5279   x 2.03E-5    x (1 + 0.75     x 0.5279   ) ",
+          "                                                       omega_s = 2.2116 in2"},
+         Substitution::kFollows, 2.21493},
+        // (1 - 0.3162) / 87910 x (191300 x ln 1.4217) = 7.77841E-6 x 191300
+        // x 0.351853 = 0.52356.
+        {{"   = (1 - 0.3162  ) / 87910", "     x (191300    x ln 1.4217)", "                  F = 0.5236"},
+         Substitution::kFollows, 0.52356},
         // An operand printed as "-".
         {{"   = 1.0739    x -          x -         x -", "     x (1 + 3.5        x -         )   omega-c   -"},
          Substitution::kMissing, 0},

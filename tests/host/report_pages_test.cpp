@@ -647,9 +647,13 @@ const Field kFields[] = {
      " * given tubesheet below the least thickness of its tube joint (message 810)"},
     // A given tubesheet that holds, its rows unmarked: BEM_FACE's 3.25 in
     // leaves 3.25 - 0.75 - 0.1875 = 2.3125 in under its recesses and stands
-    // above the 1 in of its tube joint.
+    // above the 1 in of its tube joint. Its tubesheet has no flanged
+    // extension: E, the thickness one needs, is "-", and a line says what E
+    // and R are.
     {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
-     " Front tubesheet under the recesses .. E 0.0 in      <=  R     2.3125 in"},
+     " Front tubesheet under the recesses .. E -           <=  R     2.3125 in"},
+    {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
+     " E: thickness the flanged extension needs (-: none); R: left under the recesses"},
     {"BEM_FACE", " GIVEN TUBESHEETS AGAINST THE LEAST THICKNESSES",
      " Front tubesheet given ..... joint least 1.0 in      <=  t     3.25 in"},
     // AES_CS's 5/8 in partition plates (the front given, item 1257; the rear
@@ -1015,7 +1019,7 @@ const Field kFields[] = {
     {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
      "                                                        lambda_s = 91197472 psi"},
     {"NEP_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
-     "                                                 delta_s = 0.0000203 in3/lbf"},
+     "                                                 delta_s = 2.03E-5 in3/lbf"},
     {"NEP_DIV2", " FLOATING TUBESHEET - MOMENT ARMS",
      "                                                       omega_s = 2.2116 in2"},
     {"NEP_DIV2", " FLOATING TUBESHEET - MOMENT TERM Q2",

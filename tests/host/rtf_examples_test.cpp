@@ -25,8 +25,8 @@ TEST(RtfExamples, EveryFormulaOfTheExamplesReportsIsShown) {
         // designed with the channel flange and has no pages of its own).
         {"AES_CS", "hF(A-A) = SQRT((1.27 * W - Z) / b)"},
         {"AKT_CS", "2*(G-tw)+2*G"},
-        {"BEU_CS", "(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)"},
-        {"NOBUNDLE", "Ap0 = (Di/2+c1+c2)*(b+di/2+ss)"},
+        {"BEU_CS", "[(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)]"},
+        {"NOBUNDLE", "Ap0 = (Di/2+c1+c2)*(b+di/2+sS)"},
     };
     for (const Case& c : cases) {
         TempFolder work;

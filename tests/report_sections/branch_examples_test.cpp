@@ -93,10 +93,10 @@ struct Case {
 //   0.0023179) = -2678 (-2679 printed; the printed delta-s 0.0000166 would
 //   give -2670); sigma-s = 128 + 2679 = 2807 psi against SPS,s 3 x 17100 =
 //   51300 psi.
-// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_s^2) on both tubesheets,
-//   rho_s that of the lantern ring's seal on the floating tubesheet's rim,
-//   A/2 = 15.375 in, one thrust for both: rho_s = 15.375/15.03125 = 1.02287,
-//   1 - rho_s^2 = -0.04626; front (b, case 3): Pe = (200 - 100) x (-0.04626)
+// AEW_DIV2 (W rear end): Pe = (Ps - Pt)(1 - rho_seal^2) on both tubesheets,
+//   rho_seal that of the lantern ring's seal on the floating tubesheet's rim,
+//   a_seal = A/2 = 15.375 in, one thrust for both: rho_seal = 15.375/15.03125
+//   = 1.02287, 1 - rho_seal^2 = -0.04626; front (b, case 3): Pe = (200 - 100) x (-0.04626)
 //   = -4.63 psi (not the front shell's 15.625/15.03125, which gave -8.06);
 //   rear (D, case 2): Pe = 200 x (-0.04626) = -9.25 psi. Front radial pages
 //   of the plate built, 1.375 in less allowances (the stationary tubesheet
@@ -218,7 +218,9 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                     sigma-s,m  -128 psi ", 2},
           {" Shell total stress ..... sigma-s  2807 psi       <=  SPS,s  51300 psi ", 2}}},
         {"AEW_DIV2",
-         {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_s**2)   ASME VIII-2 4.18 ", 2},
+         {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_seal**2) ASME VIII-2 4.18 ", 2},
+          {" Seal radius of the rear end (P: skirt Dc/2, W: A/2) ..... a_seal = 15.375 in ", 2},
+          {"   = 15.375     / 15.0313                               rho_seal = 1.0229 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},
           {"                                                        Pe = -4.63 psi ", 1},
           {"   = (200         - 0           ) x (1 - 1.0229   **2) ", 1},

@@ -551,6 +551,7 @@ TEST(FixedDiv1Report, ConicalChannelPage) {
             continue;
         }
         ASSERT_EQ(f.frame_keys(), Strings{"B_MA0156"});
+        EXPECT_EQ(f.page("B_MA0156")->reference, "ASME VIII-1 UHX-13");  // the rule the title names
         Strings got;
         for (const std::string& field : f.page("B_MA0156")->fields) got.push_back(trimmed_field(field));
         EXPECT_EQ(got, c.fields) << c.units << " " << c.tubesheet;

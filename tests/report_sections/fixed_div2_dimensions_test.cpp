@@ -124,7 +124,8 @@ TEST(FixedDiv2Steps, PublishedCaseFields) {
         {"B_RL0004", "Do", 1, "22.75 in", "577.85 mm"},
         {"B_RL0004", "mu", 1, "0.2", "0.2"},
         {"B_RL0004", "d*", 1, "0.6803 in", "17.28 mm"},
-        {"B_RL0004", "AL", 1, "20 in2", "12903.2 mm2"},
+        // AL with no lane of a layout behind it (the fixture's): the stored area.
+        {"B_RL0004", "lanes", 1, "Area of the untubed lanes ........................... AL = 20 in2", "Area of the untubed lanes ........................... AL = 12903.2 mm2"},
         {"B_RL0004", "p*", 1, "0.9615 in", "24.42 mm"},
         {"B_RL0004", "mu*", 1, "0.2924", "0.2924"},
         {"B_RL0008", "Ks", 1, "2753569 lbf/in", "482223.7 N/mm"},

@@ -239,19 +239,26 @@ TEST(FloatingDiv1Calculation, DataPagesFieldByField) {
 // seal's ratio, one for both tubesheets, which its page shows beside Pe, not
 // the rho_s of the tubesheet's own radii. AEW_CS, case 2 (Ps 150, Pt 0):
 // Pe = 150 (1 - 1.02287^2) = -6.94 psi with the seal's ratio; its own 1.0873
-// would give 150 (1 - 1.0873^2) = -27.33 psi. Other rear ends take no ratio
-// ("-").
+// would give 150 (1 - 1.0873^2) = -27.33 psi. The ratio goes under its own
+// symbol, rho_seal = a_seal / ao = 15.375 / 15.03125 = 1.02287, with the
+// seal's radius (the lantern ring's on the rim, A/2). Other rear ends take
+// no seal ("-").
 TEST(FloatingDiv1Calculation, EffectivePressureShowsTheSealRatio) {
     const struct {
         float rear_code;
+        const char* radius;
         const char* rho;
-    } rows[] = {{8.0f, "1.0229"}, {4.0f, "1.0229"}, {5.0f, "-"}};
+    } rows[] = {{8.0f, "15.375 in", "1.0229"}, {4.0f, "15.375 in", "1.0229"}, {5.0f, "-", "-"}};
     for (const auto& r : rows) {
         Div1Fixture f(1, 'd', 'D');
         RAW_INPUT(202) = r.rear_code;
-        Div1Fixture::store(11, {{fts::kRhoS, 1.0873f}, {fts::kSealRatio, 1.0229f}, {fts::kEffectivePressure, -6.94f}});
+        Div1Fixture::store(11, {{fts::kRhoS, 1.0873f},
+                                {fts::kSealRatio, 1.0229f},
+                                {fts::kSealRadius, 15.375f},
+                                {fts::kEffectivePressure, -6.94f}});
         B_TSRUHX("DO ", 11, 1);
-        EXPECT_EQ(f.named("B_MA0050", "rho_s"), r.rho) << r.rear_code;
+        EXPECT_EQ(f.named("B_MA0050", "a_seal"), r.radius) << r.rear_code;
+        EXPECT_EQ(f.named("B_MA0050", "rho_seal"), r.rho) << r.rear_code;
         EXPECT_EQ(f.named("B_MA0050", "Pe"), "-6.94 psi") << r.rear_code;
         RAW_INPUT(202) = 0.0f;
     }

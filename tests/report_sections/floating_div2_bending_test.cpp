@@ -33,7 +33,8 @@ const Strings kStretchKeys = {"B_RL0071", "B_RL0072", "B_RL0073", "B_RL0074", "B
 // third, any other the first), the same with RTF output, where the texts
 // are equation keys. Ps 200, Pt 100 psi of the controlling case, rho of
 // the rear end's seal 1.1151 (the tubesheet's own rho_s 1.04 is not the
-// seal's), Pe 100 psi.
+// seal's), Pe 100 psi. The two sealed forms first print the seal's radius
+// and rho_seal = a_seal / ao with its operands: 16.378 / 14.6875 = 1.11510.
 TEST(FloatingDiv2Bending, EffectivePressurePage) {
     struct Case {
         float rear_head;
@@ -49,6 +50,7 @@ TEST(FloatingDiv2Bending, EffectivePressurePage) {
         {8, 1, "B_RL0073", {"200", "100", "1.1151", "100 psi"}},
         {5, 1, "B_RL0071", {"200", "100", "100 psi"}},
     };
+    const Strings seal = {"16.378 in", "16.378", "14.6875", "1.1151"};
     for (const Case& c : cases) {
         Div2FloatingFixture f(1, 'e', 'C');
         RTF_FLAG = c.rtf;
@@ -56,14 +58,18 @@ TEST(FloatingDiv2Bending, EffectivePressurePage) {
         FTR(ftr::kShellPressure, 1, 1, 3) = 200.0f;
         FTR(ftr::kTubePressure, 1, 1, 3) = 100.0f;
         Div2FloatingFixture::section(
-            11, {{fts::kRhoS, 1.04f}, {fts::kSealRatio, 1.1151f}, {fts::kEffectivePressure, 100.0f}});
+            11, {{fts::kRhoS, 1.04f}, {fts::kSealRatio, 1.1151f}, {fts::kSealRadius, 16.378f}, {fts::kAo, 14.6875f},
+                 {fts::kEffectivePressure, 100.0f}});
         B_FTSR2("DO ", 11, 1);
         const std::string what = c.key + (c.rtf ? " RTF" : "");
         EXPECT_EQ(f.keys_between("B_RL0071", "B_RL0073"), Strings{c.key}) << what;
-        EXPECT_EQ(f.field(c.key, 1), FLOATING_HEAD_WORDS.pe_text.str()) << what;
+        const bool sealed = c.key != "B_RL0071";
+        const std::size_t formula = sealed ? 5 : 1;
+        if (sealed) EXPECT_EQ(f.fields(c.key, 1, 4), seal) << what;
+        EXPECT_EQ(f.field(c.key, formula), FLOATING_HEAD_WORDS.pe_text.str()) << what;
         const CapturedPage* p = f.page(c.key);
         ASSERT_NE(p, nullptr) << what;
-        EXPECT_EQ(f.fields(c.key, 2, p->fields.size()), c.fields) << what;
+        EXPECT_EQ(f.fields(c.key, formula + 1, p->fields.size()), c.fields) << what;
         if (c.rtf == 0) f.expect_templates_match();
     }
 }

@@ -562,7 +562,7 @@ TEST(FloatingHeadReport, TitleAndFormulaTexts) {
         {"Division 1 front b", 1, 11, 1, 1, 'b', 'A', 4, 1.5f, 4, 2,
          {"B_IM0002", "B_IM0011"}, "Fig. UHX-14.2(b)", "EQUATION00200", "EQUATION00204", "EQUATION00209"},
         {"Division 1 rear A, plain", 1, 12, 1, 0, 'b', 'A', 5, 2, 8, 2,
-         {}, "Fig. UHX-14.3(A)", "2*Sy", "(Ps-Pt)*(1-Rhos**2)", "(Gc-C)/Do"},
+         {}, "Fig. UHX-14.3(A)", "2*Sy", "(Ps-Pt)*(1-rho_seal**2)", "(Gc-C)/Do"},
         {"Division 2 rear A", 2, 12, 2, 1, 'b', 'A', 6, 3, 1, 2,
          {"B_IM0005", "B_IM0006"}, "Fig. 4.18.12(A)", "EQUATION00202", "EQUATION00203", "0"},
         {"Division 1 front e, plain", 1, 11, 1, 0, 'e', 'C', 3, 3, 0, 3,

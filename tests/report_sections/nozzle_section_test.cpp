@@ -136,7 +136,7 @@ TEST(NozzleSection, VariantTextsByShape) {
         const char* variant;
     };
     const Case cases[] = {
-        {20.0f, 0, "1.25", "(Di/2+c1+c2)*(b+di/2+ss)", "= Da", "cylinder"},
+        {20.0f, 0, "1.25", "(Di/2+c1+c2)*(b+di/2+sS)", "= Da", "cylinder"},
         {40.0f, 0, "1.0", "0.5*0.5*Di*Arcl", "= 2 (Di + se)", "dished end"},
         {20.0f, 1, "1.25", "EQUATION00478", "EQUATION00479", "cylinder"},
         {40.0f, 1, "1.0", "EQUATION00480", "EQUATION00481", "dished end"},
@@ -174,8 +174,10 @@ TEST(NozzleSection, CheckFormulaByStrengths) {
         const char* line2;
     };
     const Case cases[] = {
-        {137.9f, 137.9f, 0, "b+lS*((sS-c1-c2)/(sA-c1-c2))+(sS-c1-c2) /", "b+(sS-c1-c2)+(di/Di)*(lS+(sA-c1-c2))+di/2"},
-        {137.9f, 137.8f, 0, "Di * (As0 + K1/K * As1) /", "(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)"},
+        // Each sum in its own brackets: the lines read as one quotient.
+        {137.9f, 137.9f, 0, "[b+lS*((sS-c1-c2)/(sA-c1-c2))+(sS-c1-c2)] /",
+         "[b+(sS-c1-c2)+(di/Di)*(lS+(sA-c1-c2))+di/2]"},
+        {137.9f, 137.8f, 0, "Di * (As0 + K1/K * As1) /", "[(sA-c1-c2) * (2 * Ap + As1 - K1/K * As1)]"},
         {137.9f, 137.9f, 1, "EQUATION00482", "EQUATION00483"},
         {137.9f, 137.8f, 1, "EQUATION00484", "EQUATION00485"},
     };

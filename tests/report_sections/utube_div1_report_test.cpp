@@ -148,7 +148,8 @@ TEST(UtubeDiv1Report, PagesByConfiguration) {
         for (std::size_t n = 0; n < f.pages.size(); ++n) {
             const CapturedPage& p = f.pages[n];
             if (c.rtf && n == 1) EXPECT_EQ(form_mark_count(p.key), 0) << p.key;
-            else EXPECT_EQ(static_cast<int>(p.fields.size()), form_mark_count(p.key)) << p.key;
+            else EXPECT_EQ(static_cast<int>(p.fields.size()) + (p.reference.empty() ? 0 : 1), form_mark_count(p.key))
+                << p.key;
         }
         if (c.rtf) {
             EXPECT_EQ(f.field("B_IM0003", 1), "Front tubesheet");
@@ -256,8 +257,8 @@ TEST(UtubeDiv1Report, FormulaTexts) {
         RTF_FLAG = c.rtf;
         UTUBE_DATA(utd::kConfigurationCode) = c.code;
         B_UTSR1("DO ", 11);
-        EXPECT_EQ(f.field("B_MB0125", 4), c.rho_s) << c.code << " " << c.rtf;
-        EXPECT_EQ(f.field("B_MB0125", 6), c.rho_c) << c.code << " " << c.rtf;
+        EXPECT_EQ(f.field("B_MB0125", 7), c.rho_s) << c.code << " " << c.rtf;
+        EXPECT_EQ(f.field("B_MB0125", 9), c.rho_c) << c.code << " " << c.rtf;
         EXPECT_EQ(UTUBE_DIV1_WORDS.f_text.str(), c.f) << c.code << " " << c.rtf;
         EXPECT_EQ(UTUBE_DIV1_WORDS.m_star_text.str(), c.m_star) << c.code << " " << c.rtf;
     }
@@ -387,7 +388,7 @@ TEST(UtubeDiv1Report, LigamentWarning) {
         if (c.line.empty()) EXPECT_EQ(text.find("886"), std::string::npos) << c.mu_star << text;
         else EXPECT_NE(text.find(c.line + "\n"), std::string::npos) << c.mu_star << text;
         EXPECT_EQ(CURRENT_COMPONENT(), 5.0f);
-        EXPECT_EQ(f.field("B_MB0125", 3), c.shown) << c.mu_star;
+        EXPECT_EQ(f.field("B_MB0125", 6), c.shown) << c.mu_star;
     }
 }
 
@@ -412,17 +413,17 @@ TEST(UtubeDiv1Report, CaseRows) {
         }
         B_UTSR1("DO ", 11);
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(f.field("B_MB0125", 8 + k), c.ps[k - 1]) << k;
+            EXPECT_EQ(f.field("B_MB0125", 11 + k), c.ps[k - 1]) << k;
             const bool shown = c.differential != 2 || k == 3;
-            EXPECT_EQ(f.field("B_MB0125", 13 + k), shown ? std::to_string(100 * k) : "-") << k;
-            EXPECT_EQ(f.field("B_MB0125", 19 + k), shown ? std::to_string(1234 * k) : "-") << k;
+            EXPECT_EQ(f.field("B_MB0125", 16 + k), shown ? std::to_string(100 * k) : "-") << k;
+            EXPECT_EQ(f.field("B_MB0125", 22 + k), shown ? std::to_string(1234 * k) : "-") << k;
             EXPECT_EQ(f.field("B_MB0130", 2 + k), std::to_string(27000000 + 100000 * k)) << k;
         }
         EXPECT_EQ(f.field("B_MB0130", 2), "psi");
         EXPECT_EQ(f.field("B_MB0130", 15), "0.0125");
         EXPECT_EQ(f.field("B_MB0130", 18), "0.05");
-        EXPECT_EQ(f.field("B_MB0125", 18), "lbf*in");
-        EXPECT_EQ(f.field("B_MB0125", 19), "in");
+        EXPECT_EQ(f.field("B_MB0125", 21), "lbf*in");
+        EXPECT_EQ(f.field("B_MB0125", 22), "in");
     }
 }
 

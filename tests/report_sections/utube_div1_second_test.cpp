@@ -120,9 +120,11 @@ TEST(UtubeDiv1Second, ChannelCoefficients) {
 }
 
 // B_MB0126 and B_MB0127 in US and SI units: K, F at the analysis's governing
-// condition, combination and case (none recorded: the first of each), F of
-// every case, W* (tubesheet 1's flange loads) and M*, Mp, Mo, M of the shown
-// cases, and the moment labels.
+// condition, combination and case (none recorded: the first of each) with
+// its operands (nu* and E* = (E*/E) E of that case, the tubesheet's E times
+// ln K: configuration d has no lambda; E*/E 0.5 of 29000000 gives 14500000),
+// F of every case, W* (tubesheet 1's flange loads) and M*, Mp, Mo, M of the
+// shown cases, and the moment labels.
 TEST(UtubeDiv1Second, FlexibilityAndMoments) {
     struct Case {
         int units;
@@ -133,16 +135,17 @@ TEST(UtubeDiv1Second, FlexibilityAndMoments) {
         std::string moment, length, force;
     };
     // F of cases 1-4 of the printed condition: 0.322571, 0.41, 0.43, 0.47
-    // (E00L5200: 5 decimals US, 2 SI, trailing zeros dropped); the governing
-    // one is that of the recorded case, F(1, 1, 2) = 0.41.
+    // (four decimals in both unit systems, as the governing F, trailing zeros
+    // dropped); the governing one is that of the recorded case, F(1, 1, 2) =
+    // 0.41.
     const std::vector<Case> cases = {
-        {1, 2, 1, 0, "0.41", {"0.32257", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
+        {1, 2, 1, 0, "0.41", {"0.3226", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
          {"-1000", "2000", "-3000", "4000"}, "lbf*in", "in", "lbf"},
-        {2, 2, 1, 0, "0.41", {"0.32", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
+        {2, 2, 1, 0, "0.41", {"0.3226", "0.41", "0.43", "0.47"}, {"150000", "0", "150000", "0"},
          {"-1000", "2000", "-3000", "4000"}, "N*mm", "mm", "N"},
         // Nothing recorded: F(1, 1, 1); designed for the pressure difference
         // W* and the moments show case 3 only, F all four.
-        {1, 0, 0, 2, "0.3226", {"0.32257", "0.41", "0.43", "0.47"}, {"-", "-", "150000", "-"},
+        {1, 0, 0, 2, "0.3226", {"0.3226", "0.41", "0.43", "0.47"}, {"-", "-", "150000", "-"},
          {"-", "-", "-3000", "-"}, "lbf*in", "in", "lbf"},
     };
     for (const Case& c : cases) {
@@ -152,6 +155,9 @@ TEST(UtubeDiv1Second, FlexibilityAndMoments) {
         UTUBE_DATA(utd::kGoverningCondition) = c.governing_condition;
         UTUBE_DATA(utd::kGoverningCombination) = c.governing_case == 0 ? 0.0f : 1.0f;
         UTUBE_DATA(utd::kK) = 1.242f;
+        UTUBE_DATA(utd::kE) = 29000000.0f;
+        SecondFixture::cases(utd::kEStarRatioCase, {0.5f, 0.5f, 0.5f, 0.5f});
+        SecondFixture::cases(utd::kNuStarCase, {0.3f, 0.3f, 0.3f, 0.3f});
         SecondFixture::cases(utd::kF, {0.322571f, 0.41f, 0.43f, 0.47f});
         UTUBE_CASE(utd::kF, 2, 1, 2) = 0.9f;  // the other condition's
         for (int k = 1; k <= 4; ++k) TSR_ASME_TABLE(k, 1) = k % 2 == 1 ? 150000.0f : 0.0f;
@@ -162,13 +168,14 @@ TEST(UtubeDiv1Second, FlexibilityAndMoments) {
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.field("B_MB0126", 1), "1.242") << c.units;
         EXPECT_EQ(f.field("B_MB0126", 2), "((1-v*)/E*)*(E*Ln(K))");
-        EXPECT_EQ(f.field("B_MB0126", 3), c.governing_f) << c.units << " " << c.governing_case;
-        EXPECT_EQ(f.fields("B_MB0126", 4, 4), c.f_row) << c.units;
-        EXPECT_EQ(f.field("B_MB0126", 8), "Mts + ((Gc-Gs)/ (2*Pi*Do)) * W*");
-        EXPECT_EQ(f.field("B_MB0126", 9), c.force);
-        EXPECT_EQ(f.fields("B_MB0126", 10, 4), c.w_row) << c.units;
-        EXPECT_EQ(f.fields("B_MB0126", 14, 2), (Strings{c.moment, c.length}));
-        EXPECT_EQ(f.fields("B_MB0126", 16, 4), c.m_row);
+        EXPECT_EQ(f.fields("B_MB0126", 3, 3), (Strings{"0.3", "14500000", "29000000  x ln 1.242)"})) << c.units;
+        EXPECT_EQ(f.field("B_MB0126", 6), c.governing_f) << c.units << " " << c.governing_case;
+        EXPECT_EQ(f.fields("B_MB0126", 7, 4), c.f_row) << c.units;
+        EXPECT_EQ(f.field("B_MB0126", 11), "Mts + ((Gc-Gs)/ (2*Pi*Do)) * W*");
+        EXPECT_EQ(f.field("B_MB0126", 12), c.force);
+        EXPECT_EQ(f.fields("B_MB0126", 13, 4), c.w_row) << c.units;
+        EXPECT_EQ(f.fields("B_MB0126", 17, 2), (Strings{c.moment, c.length}));
+        EXPECT_EQ(f.fields("B_MB0126", 19, 4), c.m_row);
         EXPECT_EQ(f.field("B_MB0127", 1), "Front tubesheet");
         for (std::size_t row : {2u, 8u, 14u}) {
             EXPECT_EQ(f.fields("B_MB0127", row, 2), (Strings{c.moment, c.length})) << row;
@@ -685,7 +692,9 @@ TEST(UtubeDiv1Second, ShippedExample) {
     const ExampleRun run = run_example("BEU_CS");
     expect_lines(run,
                  {"K = A / Do ........................................................ 1.306",
-                  "F of the governing load case ...................................... 0.3974",
+                  // F with its operands: E* = 0.4593 x 191300 = 87865, printed
+                  // 87870 (four significant digits); E 191300 the tubesheet's.
+                  "= (1 - 0.3162 ) / 87870", "x (191300 x ln 1.306)", "F = 0.3974",
                   "W*, N 1651100 1651100 1651100 0", "M*, N*mm /mm -21808 5452 -16356 0",
                   "M, N*mm /mm 73150 18287 54862 0", "sigma, N/mm2 271.88 67.97 203.91 0",
                   "2S, N/mm2 275.79 275.79 275.79 275.79", "treq, mm 63.05 31.52 54.6 0",

@@ -208,7 +208,7 @@ TEST(UtubeDiv2Report, EffectiveHoleDiameter) {
         UTUBE_DATA(utd::kDStar) = std::max(dt - 2.0f * tt * 0.67f * 0.8f, dt - 2.0f * tt);
         B_UTSR2("DO ", 11);
         EXPECT_EQ(f.field("B_RL0103", 17), c.with_unit) << c.units;
-        EXPECT_EQ(f.field("B_RL0103", 26), c.value) << c.units;
+        EXPECT_EQ(f.field("B_RL0103", 29), c.value) << c.units;
         EXPECT_EQ(f.field("B_RL0103", 14), "0.8") << c.units;
         EXPECT_EQ(f.field("B_RL0103", 12), "67") << c.units;
         EXPECT_EQ(f.field("B_RL0103", 10), "29000000") << c.units;

@@ -445,17 +445,18 @@ TEST(WindSeismicSection, GivenPartitionPlatesAgainstTheTemaLeast) {
 // AES_THIN_DIV2's front tubesheet, 0.5 in given, leaves R = -0.375 in under
 // its recesses against E = 0 and is below the 1 in its tube joint (type 3)
 // needs; at the limits they hold; SI 15 mm against 15 mm holds and 14.9 mm
-// fails. No page where nothing was checked.
+// fails. E of 0 (no flanged extension) shows "-" where R holds; a line
+// says what E and R are. No page where nothing was checked.
 TEST(WindSeismicSection, TubesheetThicknessChecks) {
     struct Case {
         int units;
         float remaining, required, given, least;
-        const char *remaining_mark, *joint_mark;
+        const char *remaining_mark, *joint_mark, *e;
     };
     const Case cases[] = {
-        {1, -0.375f, 0.0f, 0.5f, 1.0f, "*", "*"}, {1, 0.0f, 0.0f, 1.0f, 1.0f, "", ""},
-        {1, 0.5999f, 0.6f, 0.9999f, 1.0f, "*", "*"}, {1, 0.6001f, 0.6f, 1.0001f, 1.0f, "", ""},
-        {2, 15.24f, 15.24f, 15.0f, 15.0f, "", ""}, {2, 15.2f, 15.24f, 14.9f, 15.0f, "*", "*"},
+        {1, -0.375f, 0.0f, 0.5f, 1.0f, "*", "*", "0.0 in"}, {1, 0.0f, 0.0f, 1.0f, 1.0f, "", "", "-"},
+        {1, 0.5999f, 0.6f, 0.9999f, 1.0f, "*", "*", "0.6 in"}, {1, 0.6001f, 0.6f, 1.0001f, 1.0f, "", "", "0.6 in"},
+        {2, 15.24f, 15.24f, 15.0f, 15.0f, "", "", "15.24 mm"}, {2, 15.2f, 15.24f, 14.9f, 15.0f, "*", "*", "15.24 mm"},
     };
     for (const Case& c : cases) {
         WindFixture f(c.units, 2.0f);
@@ -467,6 +468,9 @@ TEST(WindSeismicSection, TubesheetThicknessChecks) {
         EXPECT_EQ(f.named("B_MA0169", "part"), "Front tubesheet under the recesses .. E");
         EXPECT_EQ(f.named("B_MA0169", "relation"), *c.remaining_mark ? ">" : "<=") << c.remaining;
         EXPECT_EQ(f.named("B_MA0169", "name"), "R");
+        EXPECT_EQ(f.named("B_MA0169", "least"), c.e) << c.remaining;
+        EXPECT_EQ(f.named("B_MA0169", "symbols"),
+                  "E: thickness the flanged extension needs (-: none); R: left under the recesses");
         EXPECT_EQ(f.named("B_MA0169", "mark"), c.remaining_mark) << c.remaining;
         EXPECT_EQ(f.named("B_MA0169", "part", 2), "");  // the rear: not checked
         EXPECT_EQ(f.named("B_MA0169", "legend"),

@@ -208,3 +208,40 @@ TEST(UntubedLanes, AreaByPassArrangement) {
         }
     }
 }
+
+// The rectangles AL sums, as the pages print them, and their sum B_TSLIGA
+// takes: four passes of layout code 2 (Do 20, lanes 1.25 wide at 0 and
+// +/-5): the half lane 0.625 x 20 = 12.5 of the code, the two chords
+// 2 sqrt(10^2 - 5^2) = 17.3205 and the centre lane 20, each 1.25 wide:
+// 12.5 + 1.25 x (17.3205 + 17.3205 + 20) = 80.801; a given AL replaces the
+// sum and says so; one pass has no lane.
+TEST(UntubedLanes, RectanglesTheAreaSums) {
+    Layout quad;
+    const Lanes taken = lanes_of(quad, 1.0f);
+    UntubedLanes lanes = untubed_lanes();
+    ASSERT_EQ(lanes.count, 4);
+    EXPECT_FLOAT_EQ(lanes.lane[0].width, 0.625f);
+    EXPECT_FLOAT_EQ(lanes.lane[0].length, 20.0f);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_FLOAT_EQ(lanes.lane[k].width, 1.25f) << k;
+        EXPECT_NEAR(lanes.lane[k].length, 17.3205f, 1e-4f) << k;
+    }
+    EXPECT_FLOAT_EQ(lanes.lane[3].length, 20.0f);
+    EXPECT_NEAR(lanes.area, 80.801f, 1e-3f);
+    EXPECT_EQ(lanes.area, taken.area);  // the very number B_TSLIGA keeps
+    EXPECT_FALSE(lanes.given);
+
+    Layout given = quad;
+    given.given_area = 50.0f;
+    lanes_of(given, 1.0f);
+    lanes = untubed_lanes();
+    EXPECT_TRUE(lanes.given);
+    EXPECT_FLOAT_EQ(lanes.area, 50.0f);
+
+    Layout one = quad;
+    one.passes = 1;
+    one.offsets.clear();
+    lanes_of(one, 1.0f);
+    EXPECT_EQ(untubed_lanes().count, 0);
+    EXPECT_EQ(untubed_lanes().area, 0.0f);
+}

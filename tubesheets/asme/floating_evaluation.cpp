@@ -583,14 +583,16 @@ float seal_radius(const FloatingCase& c) {
 float effective_pressure(const FloatingCase& c) {
     const float ps = c.pressure.ps, pt = c.pressure.pt;
     const std::int64_t rear_code = work().rear_code;
-    float rho = 0.0f;
+    float rho = 0.0f, radius = 0.0f;
     float pe = ps - pt;
     if (rear_code == 4 || rear_code == 8) {
-        rho = seal_radius(c) / c.ao;
+        radius = seal_radius(c);
+        rho = radius / c.ao;
         if (rear_code == 4) pe = ps * (1.0f - rho * rho) - pt;
         if (rear_code == 8) pe = (ps - pt) * (1.0f - rho * rho);
     }
     rec(fts::kSealRatio) = rho;
+    rec(fts::kSealRadius) = radius;
     rec(fts::kEffectivePressure) = pe;
     result(ftr::kEffectivePressure, c.k) = pe;
     return pe;

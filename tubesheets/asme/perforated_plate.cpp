@@ -98,10 +98,10 @@ float lane_area_width() {
     return std::min(LAYOUT_RESULT.lane_pitch, 4.0f * LAYOUT_RESULT.tube_pitch);
 }
 
-void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
+UntubedLanes untubed_lanes() {
+    UntubedLanes out;
     const std::int64_t passes = whole_int(LAYOUT_RESULT.tube_passes);
     const float do_limit = LAYOUT_RESULT.outer_tube_limit_diameter;
-    const float pitch = LAYOUT_RESULT.tube_pitch;
     const std::int64_t code = whole_int(LAYOUT_RESULT.TubePassLoutType);
     const float lane_width = LAYOUT_RESULT.lane_pitch;  // tube centre to tube centre across the lane
     const float w1 = LAYOUT_HANDOVER.LANEW;
@@ -109,16 +109,27 @@ void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
     const float radius = do_limit / 2.0f;
     const float centre_band = RAW_INPUT(in::kRearEndCode) == 7.0f ? w2 : 2.0f * w2;  // 7: U-tube rear head
 
-    limit = 4.0f * do_limit * pitch;
-
+    // The band the sum starts from (kept apart: AL adds it last).
     float base = 0.0f;
-    float lanes = 0.0f;
-    if (passes == 2) lanes = do_limit * lane_width;  // one diametral lane
+    UntubedLane base_lane;
+    // The lanes, in the order they add up.
+    UntubedLane lanes[kPassGroups + 1];
+    int count = 0;
+    float sum = 0.0f;
+    if (passes == 2) {  // one diametral lane
+        sum = do_limit * lane_width;
+        lanes[count++] = {lane_width, do_limit};
+    }
     if (code < 2) {
         base = centre_band * (do_limit - 2.0f * w1);
-        if (passes == 4) lanes = 2.0f * w1 * do_limit;
+        base_lane = {centre_band, do_limit - 2.0f * w1};
+        if (passes == 4) {
+            sum = 2.0f * w1 * do_limit;
+            lanes[count++] = {2.0f * w1, do_limit};
+        }
     } else if (code == 2 && passes > 3) {
         base = do_limit * lane_width / 2.0f;
+        base_lane = {lane_width / 2.0f, do_limit};
     }
 
     if (passes > 2) {
@@ -135,12 +146,31 @@ void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
             if (centre_lane) offset_after_centre = true;
             // Chord of the outer tube limit at the offset, 2 sqrt(R^2 - y^2); a
             // lane at or beyond the limit crosses no tubes.
-            if (y < radius) lanes += 2.0f * y / std::tan(std::asin(y / radius)) * lane_width;
+            if (y < radius) {
+                const float chord = 2.0f * y / std::tan(std::asin(y / radius));
+                sum += chord * lane_width;
+                lanes[count++] = {lane_width, chord};
+            }
         }
-        if (offset_after_centre) lanes += do_limit * lane_width;  // the centre lane itself
+        if (offset_after_centre) {
+            sum += do_limit * lane_width;  // the centre lane itself
+            lanes[count++] = {lane_width, do_limit};
+        }
     }
 
-    lane_area = base + lanes;
-    if (RAW_INPUT(in::kUntubedLaneArea) > 0.0f) lane_area = RAW_INPUT(in::kUntubedLaneArea);
+    if (base_lane.width * base_lane.length != 0.0f) out.lane[out.count++] = base_lane;
+    for (int k = 0; k < count; ++k)
+        if (lanes[k].width * lanes[k].length != 0.0f) out.lane[out.count++] = lanes[k];
+    out.area = base + sum;
+    if (RAW_INPUT(in::kUntubedLaneArea) > 0.0f) {
+        out.area = RAW_INPUT(in::kUntubedLaneArea);
+        out.given = true;
+    }
+    return out;
+}
+
+void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used) {
+    limit = 4.0f * LAYOUT_RESULT.outer_tube_limit_diameter * LAYOUT_RESULT.tube_pitch;
+    lane_area = untubed_lanes().area;
     lane_area_used = lane_area <= limit ? lane_area : limit;
 }

@@ -4,6 +4,8 @@
 // the total area of untubed lanes AL.
 #pragma once
 
+#include "common/tube_layout.h"
+
 #include <cstdint>
 
 // B_TSRATHP: E*/E and nu* by the curves of UHX-11.5.2 (Tables UHX-11.2
@@ -26,6 +28,21 @@ void B_TSRATHP(const float& effective_ligament, const float& thickness, const fl
 // given total lane area). Outputs: the limit 4 Do p, AL, and the smaller of
 // the two, which the analyses use.
 void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used);
+
+// The rectangles AL sums, as B_TSLIGA forms them from the layout: each
+// lane's width across (tube centre to tube centre) and length, the band of
+// the U-bends and, with four passes of layout code below 2, the two lanes
+// as one width 2 w1; `given` when input item 1655 gives AL instead.
+struct UntubedLane {
+    float width = 0, length = 0;
+};
+struct UntubedLanes {
+    UntubedLane lane[kPassGroups + 2];
+    int count = 0;
+    float area = 0;  // AL as B_TSLIGA forms it
+    bool given = false;
+};
+UntubedLanes untubed_lanes();
 // The pass-lane width UL that B_TSLIGA builds AL on: the layout's distance
 // between the tube centres on either side of a pass lane (the given lane
 // width or its default), at most 4 p; 0 with one pass, which has no lane.
