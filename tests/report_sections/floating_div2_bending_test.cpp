@@ -65,12 +65,16 @@ TEST(FloatingDiv2Bending, EffectivePressurePage) {
         EXPECT_EQ(f.keys_between("B_RL0071", "B_RL0073"), Strings{c.key}) << what;
         const bool sealed = c.key != "B_RL0071";
         const std::size_t formula = sealed ? 5 : 1;
-        if (sealed) EXPECT_EQ(f.fields(c.key, 1, 4), seal) << what;
+        if (sealed) {
+            EXPECT_EQ(f.fields(c.key, 1, 4), seal) << what;
+        }
         EXPECT_EQ(f.field(c.key, formula), FLOATING_HEAD_WORDS.pe_text.str()) << what;
         const CapturedPage* p = f.page(c.key);
         ASSERT_NE(p, nullptr) << what;
         EXPECT_EQ(f.fields(c.key, formula + 1, p->fields.size()), c.fields) << what;
-        if (c.rtf == 0) f.expect_templates_match();
+        if (c.rtf == 0) {
+            f.expect_templates_match();
+        }
     }
 }
 
