@@ -1,7 +1,7 @@
 #include "tubesheets/asme/uhx_lookups.h"
 
 #include <bit>
-#include <unordered_map>
+#include <vector>
 
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -16,29 +16,6 @@ namespace {
 // through their substitutes); the data files hold those above.
 constexpr std::int64_t kLastNonFileMaterial = 1000;
 
-// The arguments as bit patterns: the same look-up is the same bits.
-struct Key {
-    std::int64_t kind;
-    std::uint32_t material, temperature, component;
-    bool operator==(const Key&) const = default;
-};
-struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        std::uint64_t h = static_cast<std::uint64_t>(k.kind);
-        for (const std::uint32_t w : {k.material, k.temperature, k.component}) h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
-
-int g_depth = 0;
-std::unordered_map<Key, MaterialWords, KeyHash> g_answers;
-const RunReset reset_lookups{[] {
-    g_depth = 0;
-    g_answers.clear();
-}};
-
-bool traced() { return TRACE_CONTROL.word(1) == "TRAC"; }
-
 // A missing value of these kinds is asked for in an input box at every
 // look-up (or taken from a substitute): only a value found is remembered.
 bool asks_when_missing(std::int64_t kind) {
@@ -46,26 +23,70 @@ bool asks_when_missing(std::int64_t kind) {
            kind == prop::kTensile;
 }
 
+// The arguments, the floats as bit patterns: the same look-up is the same bits.
+struct Key {
+    std::int64_t kind = 0;
+    std::uint32_t material = 0, temperature = 0, component = 0;
+    bool operator==(const Key&) const = default;
+};
+
+// An open-addressed table: a call asks a few hundred different look-ups, and
+// past three quarters full nothing more is remembered.
+constexpr std::size_t kSlots = 2048;
+constexpr std::size_t kMostRemembered = kSlots / 4 * 3;
+struct Slot {
+    bool used = false;
+    Key key;
+    MaterialWords words{};
+};
+struct Memory {
+    int depth = 0;
+    bool traced = false;              // the material look-ups are traced: none is remembered
+    std::vector<std::size_t> filled;  // the slots to empty when the outermost scope ends
+    std::vector<Slot> slots;
+};
+Memory g_memory;
+const RunReset reset_lookups{[] { g_memory = {}; }};
+
+std::size_t first_slot(const Key& k) {
+    std::uint64_t h = (static_cast<std::uint64_t>(k.kind) ^ (static_cast<std::uint64_t>(k.material) << 17)) *
+                      0x9E3779B97F4A7C15ULL;
+    h = (h ^ (static_cast<std::uint64_t>(k.temperature) << 32 | k.component)) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::size_t>(h >> 40) & (kSlots - 1);
+}
+
+// The slot holding `key`, or the empty one where it would go.
+Slot& slot_for(const Key& key, std::size_t& at) {
+    at = first_slot(key);
+    while (g_memory.slots[at].used && !(g_memory.slots[at].key == key)) at = (at + 1) & (kSlots - 1);
+    return g_memory.slots[at];
+}
+
 }  // namespace
 
-UhxLookupScope::UhxLookupScope() { ++g_depth; }
+UhxLookupScope::UhxLookupScope() {
+    if (g_memory.depth++ > 0) return;
+    g_memory.traced = TRACE_CONTROL.word(1) == "TRAC";
+    if (g_memory.slots.empty()) g_memory.slots.resize(kSlots);
+}
 
 UhxLookupScope::~UhxLookupScope() {
-    if (--g_depth <= 0) {
-        g_depth = 0;
-        g_answers.clear();
-    }
+    if (--g_memory.depth > 0) return;
+    g_memory.depth = 0;
+    for (const std::size_t at : g_memory.filled) g_memory.slots[at].used = false;
+    g_memory.filled.clear();
 }
 
 float uhx_look(std::int64_t kind, float material, float temperature, float component) {
-    const bool remembered = g_depth > 0 && whole_number(material) > kLastNonFileMaterial && !traced();
+    const bool remembered = g_memory.depth > 0 && !g_memory.traced && whole_number(material) > kLastNonFileMaterial;
     const Key key{kind, std::bit_cast<std::uint32_t>(material), std::bit_cast<std::uint32_t>(temperature),
                   std::bit_cast<std::uint32_t>(component)};
+    std::size_t at = 0;
     if (remembered) {
-        const auto found = g_answers.find(key);
-        if (found != g_answers.end()) {
-            MATERIAL_RESULT.words = found->second;
-            return found->second(mres::kValue);
+        const Slot& found = slot_for(key, at);
+        if (found.used) {
+            MATERIAL_RESULT.words = found.words;
+            return found.words(mres::kValue);
         }
     }
     const float saved = CURRENT_COMPONENT();
@@ -74,6 +95,13 @@ float uhx_look(std::int64_t kind, float material, float temperature, float compo
     B_MATPRP(kind, material, temperature, zero, zero);
     CURRENT_COMPONENT() = saved;
     const float value = MATERIAL_RESULT.words(mres::kValue);
-    if (remembered && (value > 0.0f || !asks_when_missing(kind))) g_answers.emplace(key, MATERIAL_RESULT.words);
+    if (remembered && (value > 0.0f || !asks_when_missing(kind)) && g_memory.filled.size() < kMostRemembered) {
+        // The look-up does not come back here, so the empty slot found is still the one.
+        Slot& slot = g_memory.slots[at];
+        slot.used = true;
+        slot.key = key;
+        slot.words = MATERIAL_RESULT.words;
+        g_memory.filled.push_back(at);
+    }
     return value;
 }
