@@ -190,8 +190,9 @@ UhxKelvinCoefficients uhx_kelvin_coefficients(double xa, double nu_star) {
 
 namespace {
 
-// A value kept both as a word of the record and in its cell of the case table.
-void record_and_table(int word, int cell, double value) {
+// A value kept both as a word of the record and in its cell of the case table
+// (inlined, as table()).
+[[gnu::always_inline]] inline void record_and_table(int word, int cell, double value) {
     rec(word) = static_cast<float>(value);
     table(cell) = rec(word);
 }

@@ -139,8 +139,9 @@ void uhx_case_end(UhxFixedArgs& a) {
     rec(uxr::kTubeModulusAtTs) = w.tube_modulus_at_ts;
 
     if (main_run) {
-        Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(c, v, w.side, w.cond);
-        for (int i = 1; i <= kUhxSnapshotWords; ++i) snap(i) = COMPONENT_RECORD(i);
+        // Records 1-5 in one block copy: every case of every trial plate takes one.
+        static_assert(kStoreWords >= kUhxSnapshotWords);
+        std::copy_n(COMPONENT_RECORD_BLOCK.w.begin(), kUhxSnapshotWords, UHX_CASE_SNAPSHOT(c, v, w.side, w.cond).begin());
         Array1<float, kUhxConeCaseTerms>& cone = UHX_CASE_CONE_TERMS(c, v, w.side, w.cond);
         for (int n = 1; n <= kUhxConeCaseTerms; ++n) cone(n) = UHX_CONE_DATA(kUhxFirstConeCaseTerm + n - 1, w.side, w.cond);
     }
