@@ -34,11 +34,12 @@ float& rec(int word) { return UHX_REC(word); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 float round_up(float value) { return B_ROUND(value, 1.0f, increment()); }
 
-float& table(int n, std::int64_t v, std::int64_t c) {
+// Inlined: every case of every trial plate writes its summary through these.
+[[gnu::always_inline]] inline float& table(int n, std::int64_t v, std::int64_t c) {
     const UhxFixedWork& w = work();
     return UHX_RESULT(n, v, w.side, c, w.cond);
 }
-float& summary(int m, std::int64_t v, std::int64_t c) {
+[[gnu::always_inline]] inline float& summary(int m, std::int64_t v, std::int64_t c) {
     const UhxFixedWork& w = work();
     return UHX_STORE(m, v, w.side, c, w.cond);
 }
