@@ -46,7 +46,17 @@ struct Memory {
     std::vector<Slot> slots;
 };
 Memory g_memory;
-const RunReset reset_lookups{[] { g_memory = {}; }};
+
+// Empties the slots taken; the table itself is kept for the next call.
+void forget() {
+    for (const std::size_t at : g_memory.filled) g_memory.slots[at].used = false;
+    g_memory.filled.clear();
+}
+const RunReset reset_lookups{[] {
+    forget();
+    g_memory.depth = 0;
+    g_memory.traced = false;
+}};
 
 std::size_t first_slot(const Key& k) {
     std::uint64_t h = (static_cast<std::uint64_t>(k.kind) ^ (static_cast<std::uint64_t>(k.material) << 17)) *
@@ -73,8 +83,7 @@ UhxLookupScope::UhxLookupScope() {
 UhxLookupScope::~UhxLookupScope() {
     if (--g_memory.depth > 0) return;
     g_memory.depth = 0;
-    for (const std::size_t at : g_memory.filled) g_memory.slots[at].used = false;
-    g_memory.filled.clear();
+    forget();
 }
 
 float uhx_look(std::int64_t kind, float material, float temperature, float component) {
