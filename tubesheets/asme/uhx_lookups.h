@@ -1,7 +1,7 @@
-// Material look-ups of the fixed-tubesheet analysis, remembered for one call
-// of it: its trial plates and load cases ask the same few properties at the
-// same temperatures thousands of times, and the material data answer each the
-// same every time.
+// Material look-ups of the fixed and floating tubesheet analyses, remembered
+// for one call of an analysis: its trial plates and load cases ask the same
+// few properties at the same temperatures thousands of times, and the
+// material data answer each the same every time.
 #pragma once
 
 #include <cstdint>
