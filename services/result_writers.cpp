@@ -46,6 +46,8 @@ std::string fixed6(double value) {
 
 std::string decimal(std::int64_t value) { return std::to_string(value); }
 
+// While outputs are held (trial runs) no line is formed at all: only a value
+// that is not a finite number is still reported.
 void put_line(const std::string& line) {
     if (outputs_held()) return;
     if (std::fwrite(line.data(), 1, line.size(), RESULTS_FILE) != line.size()) note_results_write_failure(errno);
@@ -179,6 +181,7 @@ void write_result_real(std::string_view key, float value) {
         report_non_finite(key, 0);
         return;
     }
+    if (outputs_held()) return;
     write_scalar(key, fixed6(value));
 }
 
@@ -188,21 +191,22 @@ void write_result_real_always(std::string_view key, float value) {
         report_non_finite(key, 0);
         return;
     }
+    if (outputs_held()) return;
     write_scalar(key, fixed6(value));
 }
 
 void write_result_int(std::string_view key, std::int64_t value) {
-    if (RESULTS_FILE == nullptr || value == 0) return;
+    if (RESULTS_FILE == nullptr || value == 0 || outputs_held()) return;
     write_scalar(key, decimal(value));
 }
 
 void write_result_int_always(std::string_view key, std::int64_t value) {
-    if (RESULTS_FILE == nullptr) return;
+    if (RESULTS_FILE == nullptr || outputs_held()) return;
     write_scalar(key, decimal(value));
 }
 
 void write_result_text(std::string_view key, std::string_view text) {
-    if (RESULTS_FILE == nullptr) return;
+    if (RESULTS_FILE == nullptr || outputs_held()) return;
     // A blank text (and an empty one) is not a result.
     if (text.empty() || text[0] == ' ') return;
     put_line(working_text(key, kTextKeyLimit) + ",\"" + converted_text(text, kTextLimit) + "\",0\n");
@@ -217,7 +221,7 @@ void write_result_real_array_unit(std::string_view key, const float* values, std
     if (RESULTS_FILE == nullptr || values == nullptr) return;
     std::int64_t bad = 0;
     const std::int64_t last = last_present(values, count, present, bad);
-    if (last > 0) {
+    if (last > 0 && !outputs_held()) {
         write_header(key, last);
         write_real_elements(values, units, last, false);
     }
@@ -225,7 +229,7 @@ void write_result_real_array_unit(std::string_view key, const float* values, std
 }
 
 void write_result_int_array(std::string_view key, const std::int64_t* values, std::int64_t count) {
-    if (RESULTS_FILE == nullptr || values == nullptr) return;
+    if (RESULTS_FILE == nullptr || values == nullptr || outputs_held()) return;
     std::int64_t bad = 0;
     const std::int64_t last = last_present(values, count, [](std::int64_t v) { return v != 0; }, bad);
     if (last == 0) return;
@@ -236,7 +240,7 @@ void write_result_int_array(std::string_view key, const std::int64_t* values, st
 
 void write_result_text_array(std::string_view key, std::string_view rows, std::int64_t width,
                              std::int64_t count) {
-    if (RESULTS_FILE == nullptr || width <= 0) return;
+    if (RESULTS_FILE == nullptr || width <= 0 || outputs_held()) return;
     // Only whole rows the caller gave are read.
     count = std::min(count, static_cast<std::int64_t>(rows.size()) / width);
     auto row = [&](std::int64_t i) { return rows.substr(static_cast<std::size_t>((i - 1) * width),
@@ -256,15 +260,17 @@ void write_result_real_array_all(std::string_view key, const float* values, std:
 void write_result_real_array_unit_all(std::string_view key, const float* values, std::string_view units,
                                       std::int64_t count) {
     if (RESULTS_FILE == nullptr || values == nullptr || count <= 0) return;
-    write_header(key, count);
-    write_real_elements(values, units, count, true);
+    if (!outputs_held()) {
+        write_header(key, count);
+        write_real_elements(values, units, count, true);
+    }
     std::int64_t bad = 0;
     last_present(values, count, present, bad);
     if (bad > 0) report_non_finite(key, bad);
 }
 
 void write_result_int_array_all(std::string_view key, const std::int32_t* values, std::int64_t count) {
-    if (RESULTS_FILE == nullptr || values == nullptr || count <= 0) return;
+    if (RESULTS_FILE == nullptr || values == nullptr || count <= 0 || outputs_held()) return;
     write_header(key, count);
     for (std::int64_t i = 1; i <= count; ++i) put_line(decimal(values[i - 1]) + ", \n");
 }
@@ -292,7 +298,7 @@ void format_result_message(char* target, std::size_t room, std::int64_t number, 
 }
 
 void write_result_raw_text(std::string_view text) {
-    if (RESULTS_FILE == nullptr) return;
+    if (RESULTS_FILE == nullptr || outputs_held()) return;
     put_line(working_text(text, std::string_view::npos));
 }
 

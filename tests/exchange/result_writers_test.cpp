@@ -13,6 +13,7 @@
 
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "services/held_outputs.h"
 #include "services/result_writers.h"
 #include "services/results_file.h"
 #include "test_support.h"
@@ -181,6 +182,37 @@ TEST_F(ResultWriters, NonFiniteValuesAreLeftOutAndReportedAsAnError) {
               "Message,Error;2008;38;2.000000; 0;0.000000; 0,0\n");
     // Once per component, as every message.
     EXPECT_EQ(written([] { write_result_real_always("Other", kInf); }), "");
+}
+
+// A trial run holds the outputs: no writer puts a line on the file, but a
+// value that is not a number is still heard on the console (the Error is
+// held like every message), and the hold ends with the writers as before.
+TEST_F(ResultWriters, HeldWritesPutNoLineButStillTellANonFiniteValue) {
+    static const float values[] = {1.5f, 0.0f, 2.0f};
+    static const float bad[] = {1.0f, kNaN};
+    static const std::int64_t ints[] = {4, 0};
+    static const std::int32_t ints32[] = {5};
+    CURRENT_COMPONENT() = 11.0f;
+    EXPECT_EQ(written([] {
+                  const HeldOutputs held;
+                  write_result_real("Key", 1.0f);
+                  write_result_real_always("Key", 0.0f);
+                  write_result_int("Key", 3);
+                  write_result_int_always("Key", 0);
+                  write_result_text("Key", "A");
+                  write_result_real_array("Ar", values, 3);
+                  write_result_real_array_unit_all("Ar", values, "abc", 3);
+                  write_result_int_array("Ar", ints, 2);
+                  write_result_int_array_all("Ar", ints32, 1);
+                  write_result_text_array("Ar", "AB", 1, 2);
+                  write_result_raw_text("Raw,1,0\n");
+                  write_result_real("Stress", kNaN);
+                  write_result_real_array_all("Bad", bad, 2);
+              }),
+              "");
+    EXPECT_EQ(host_texts(HOST_CONSOLE), (std::vector<std::string>{"VANTO - Result Stress is not a number; left out",
+                                                                  "VANTO - Result Bad is not a number; left out"}));
+    EXPECT_EQ(written([] { write_result_real("Key", 1.0f); }), "Key,1.000000,0\n");
 }
 
 // The finding is kept, its value that is not a number written as "nan" (an

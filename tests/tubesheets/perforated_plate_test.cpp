@@ -74,6 +74,34 @@ TEST_F(PerforatedPlate, ElasticConstantsByBandAndPattern) {
     }
 }
 
+// Asked again, the same arguments give the same answers whatever was asked
+// between (the trial plates ask the same few again and again): a first-call
+// flag of 0 is another question than 1 with the same plate, and a pattern code
+// between 2 and 3 leaves the caller's ratios each time. Values as above.
+TEST_F(PerforatedPlate, TheSameArgumentsAskedAgainGiveTheSameAnswers) {
+    struct Ask {
+        float h, pattern;
+        std::int64_t flag;
+        float e_ratio, nu, hp;
+    };
+    const Ask asks[] = {
+        {0.25f, 1.0f, 1, 0.32128908f, 0.14637086f, 0.2f},   {0.25f, 1.0f, 0, 0.21661054f, 0.39645703f, 2.0f},
+        {0.25f, 1.0f, 1, 0.32128908f, 0.14637086f, 0.2f},   {0.5f, 2.5f, 1, -1.0f, -1.0f, 0.4f},
+        {0.25f, 3.0f, 1, 0.38660704f, 0.12522659f, 0.2f},   {0.125f, 1.0f, 1, 0.34802969f, 0.03154864f, 0.1f},
+        {3.75f, 1.0f, 1, 0.21661054f, 0.39645703f, 3.0f},   {0.5f, 2.5f, 1, -1.0f, -1.0f, 0.4f},
+        {0.25f, 1.0f, 1, 0.32128908f, 0.14637086f, 0.2f},   {0.25f, 3.0f, 1, 0.38660704f, 0.12522659f, 0.2f},
+    };
+    for (const Ask& a : asks) {
+        std::int64_t flag = a.flag;
+        float e_ratio = -1.0f, nu = -1.0f, hp = -1.0f;
+        B_TSRATHP(0.25f, a.h, 1.25f, a.pattern, flag, e_ratio, nu, hp);
+        EXPECT_NEAR(e_ratio, a.e_ratio, 1e-5f) << a.h << " " << a.pattern << " " << a.flag;
+        EXPECT_NEAR(nu, a.nu, 1e-5f) << a.h << " " << a.pattern << " " << a.flag;
+        EXPECT_NEAR(hp, a.hp, 1e-6f) << a.h << " " << a.pattern << " " << a.flag;
+        EXPECT_EQ(flag, 1);
+    }
+}
+
 // A first-call flag of 0 takes the h/p = 2 curves and returns h/p = 2 and the
 // flag 1. A pattern code strictly between 2 and 3 computes nothing but still
 // returns h/p.

@@ -16,6 +16,7 @@
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
+#include "tubesheets/asme/uhx_lookups.h"
 
 namespace {
 
@@ -321,6 +322,7 @@ void B_UHXFIX(const UhxFixedCall& call) {
     a.tube_temp_user = call.tube_temp_user;
     call.handle = nullptr;
 
+    const UhxLookupScope lookups;
     analyse(a);
 
     call.channel_thk = a.channel_thk;

@@ -1,4 +1,5 @@
 #include "tubesheets/asme/floating_setup.h"
+#include "tubesheets/asme/uhx_lookups.h"
 
 #include <cmath>
 #include <cstdint>
@@ -48,9 +49,7 @@ float given_or(int item, float value, float factor = 1.0f) {
 // One look-up of the material data at `temperature` (kept: the look-up may
 // change its copy).
 float look(std::int64_t kind, float material, float temperature) {
-    const float zero = 0.0f;
-    B_MATPRP(kind, material, temperature, zero, zero);
-    return MATERIAL_RESULT.words(mres::kValue);
+    return uhx_look(kind, material, temperature, CURRENT_COMPONENT());
 }
 float poisson(float material, float temperature, int item) {
     const float zero = 0.0f;

@@ -1,9 +1,13 @@
 #include "tubesheets/asme/perforated_plate.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "common/raw_input.h"
+#include "common/run_reset.h"
 #include "common/tube_layout.h"
 #include "services/result_writers.h"
 #include "common/whole_number.h"
@@ -70,25 +74,72 @@ int band_of(const Curve* curves, int count, float hp) {
 
 }  // namespace
 
+namespace {
+
+// E*/E and nu* of the last few (mu*, h, p, pattern) asked for: every load case
+// of a trial plate asks for the same ones (a few mu* at most).
+struct RatioKey {
+    std::uint32_t mu = 0, thickness = 0, pitch = 0, pattern = 0;
+    bool first = false;
+    bool operator==(const RatioKey&) const = default;
+};
+struct RatioAnswer {
+    RatioKey key;
+    float elastic_ratio = 0, poisson = 0, hp = 0;
+};
+constexpr std::size_t kRatiosKept = 4;
+struct RatioMemory {
+    std::array<RatioAnswer, kRatiosKept> answers{};
+    std::size_t held = 0, next = 0;
+};
+RatioMemory g_ratios;
+const RunReset reset_ratios{[] { g_ratios = {}; }};
+
+}  // namespace
+
 void B_TSRATHP(const float& effective_ligament, const float& thickness, const float& pitch, const float& pattern,
                std::int64_t& first_call, float& elastic_ratio, float& poisson, float& hp) {
+    const RatioKey key{std::bit_cast<std::uint32_t>(effective_ligament), std::bit_cast<std::uint32_t>(thickness),
+                       std::bit_cast<std::uint32_t>(pitch), std::bit_cast<std::uint32_t>(pattern), first_call == 0};
+    // A pattern code between 2 and 3 reads no chart and leaves both ratios.
+    const bool charted = pattern <= 2.0f || pattern >= 3.0f;
+    for (std::size_t i = 0; i < g_ratios.held; ++i) {
+        const RatioAnswer& known = g_ratios.answers[i];
+        if (!(known.key == key)) continue;
+        hp = known.hp;
+        if (charted) {
+            elastic_ratio = known.elastic_ratio;
+            poisson = known.poisson;
+        }
+        first_call = 1;
+        return;
+    }
+
     // h/p reaches the results with the analysis' result lines ("Ratiohp"),
     // once for the thickness it settles on, not once per trial thickness.
-    hp = thickness / pitch;
-
+    float ratio_hp = thickness / pitch;
     const bool square = pattern >= 3.0f;
     const Curve* e_curves = square ? kSquareE : kTriangularE;
     const Curve* nu_curves = square ? kSquareNu : kTriangularNu;
-    int e_band = band_of(e_curves, 4, hp);
-    int nu_band = band_of(nu_curves, 6, hp);
+    int e_band = band_of(e_curves, 4, ratio_hp);
+    int nu_band = band_of(nu_curves, 6, ratio_hp);
     if (first_call == 0) {
         e_band = 4;
         nu_band = 6;
-        hp = 2.0f;
+        ratio_hp = 2.0f;
     }
-    if (pattern <= 2.0f || pattern >= 3.0f) {
-        elastic_ratio = band_value(e_curves, e_band, 4, effective_ligament, hp);
-        poisson = band_value(nu_curves, nu_band, 6, effective_ligament, hp);
+    RatioAnswer answer{key, 0.0f, 0.0f, ratio_hp};
+    if (charted) {
+        answer.elastic_ratio = band_value(e_curves, e_band, 4, effective_ligament, ratio_hp);
+        answer.poisson = band_value(nu_curves, nu_band, 6, effective_ligament, ratio_hp);
+    }
+    g_ratios.answers[g_ratios.next] = answer;
+    g_ratios.next = (g_ratios.next + 1) % kRatiosKept;
+    if (g_ratios.held < kRatiosKept) ++g_ratios.held;
+    hp = ratio_hp;
+    if (charted) {
+        elastic_ratio = answer.elastic_ratio;
+        poisson = answer.poisson;
     }
     first_call = 1;
 }

@@ -7,9 +7,9 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/ts_metal_temp.h"
-#include "materials/material_lookup.h"
 #include "materials/material_result.h"
 #include "common/whole_number.h"
+#include "tubesheets/asme/uhx_lookups.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ Plate plate_conductance(const float& thickness) {
     if (property_temperature == 0.0f)
         property_temperature = (ZDIMD(slot::kShellSide) + ZDIMD(slot::kTubeSide)) / 2.0f;
     if (property_temperature == 0.0f) property_temperature = pl.design_mean;
-    const float zero = 0.0f;
-    B_MATPRP(prop::kConductivity, ZMAT(comp::kFrontTubesheet), property_temperature, zero, zero);
-    pl.conductivity = MATERIAL_RESULT.words(mres::kValue);
+    pl.conductivity = uhx_look(prop::kConductivity, ZMAT(comp::kFrontTubesheet), property_temperature, CURRENT_COMPONENT());
     if (RAW_INPUT(in::kTubesheetConductivity) > 0.0f) pl.conductivity = RAW_INPUT(in::kTubesheetConductivity);
 
     // The plate conductance k/L takes L in feet with k in Btu/(h ft F), in

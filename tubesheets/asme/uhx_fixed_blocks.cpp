@@ -1,5 +1,6 @@
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "common/copy_changed.h"
@@ -36,18 +37,26 @@ void uhx_reset_blocks() {
 static const RunReset reset_uhx_fixed_blocks{uhx_reset_blocks};
 
 void uhx_clear_side(UhxCaseTable& table, std::int64_t side) {
+    if (side < 1 || side > kUhxSides) {
+        // Word by word, so that the table's own check names the bad side.
+        for (std::int64_t k = 1; k <= kUhxConditions; ++k)
+            for (std::int64_t c = 1; c <= kUhxCases; ++c)
+                for (std::int64_t v = 1; v <= kUhxVariants; ++v) table(uhx_case_word(v, side, c, k)) = 0.0f;
+        return;
+    }
+    // The variants of a case and condition are adjacent words: one short run
+    // each (a main call clears about 150 tables a side).
+    float* const words = table.begin();
     for (std::int64_t k = 1; k <= kUhxConditions; ++k)
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
-            for (std::int64_t v = 1; v <= kUhxVariants; ++v) table(uhx_case_word(v, side, c, k)) = 0.0f;
+            std::fill_n(words + (uhx_case_word(1, side, c, k) - 1), kUhxVariants, 0.0f);
 }
 
 void uhx_clear_side_results(std::int64_t side) {
     for (UhxCaseTable& t : UHX_RESULT_TABLES.tables) uhx_clear_side(t, side);
     for (int m = 1; m <= 32; ++m) uhx_clear_side(UHX_CASE_STORE.store(m), side);
     uhx_clear_side(UHX_SHELL_PARTS.stress, side);
-    for (std::int64_t k = 1; k <= kUhxConditions; ++k)
-        for (std::int64_t c = 1; c <= kUhxCases; ++c)
-            for (std::int64_t v = 1; v <= kUhxVariants; ++v) UHX_TUBE_FORCE_TAB(v, side, c, k) = 0.0f;
+    uhx_clear_side(TUBE_JOINT_DATA_BLOCK.tube_force, side);
     for (std::int64_t k = 0; k < kUhxConditions; ++k) {
         UHX_CASE_STORE.searched[side - 1][k] = 0;
         UHX_CASE_STORE.searched_upper[side - 1][k] = UHX_CASE_STORE.searched_lower[side - 1][k] = 0.0f;

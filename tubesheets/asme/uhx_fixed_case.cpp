@@ -19,6 +19,7 @@
 #include "tubesheets/asme/tubesheet_temperature.h"
 #include "tubesheets/asme/two_diameter_shell.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
+#include "tubesheets/asme/uhx_lookups.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -63,12 +64,7 @@ struct CaseState {
 CaseState g_case;
 
 float look(std::int64_t kind, float material, float temperature, float component) {
-    const float saved = CURRENT_COMPONENT();
-    CURRENT_COMPONENT() = component;
-    const float zero = 0.0f;
-    B_MATPRP(kind, material, temperature, zero, zero);
-    CURRENT_COMPONENT() = saved;
-    return MATERIAL_RESULT.words(mres::kValue);
+    return uhx_look(kind, material, temperature, component);
 }
 
 // Two-diameter shell: K_s (whole number) and gamma of the shell routine.
@@ -198,8 +194,9 @@ UhxKelvinCoefficients uhx_kelvin_coefficients(double xa, double nu_star) {
 
 namespace {
 
-// A value kept both as a word of the record and in its cell of the case table.
-void record_and_table(int word, int cell, double value) {
+// A value kept both as a word of the record and in its cell of the case table
+// (inlined, as table()).
+[[gnu::always_inline]] inline void record_and_table(int word, int cell, double value) {
     rec(word) = static_cast<float>(value);
     table(cell) = rec(word);
 }

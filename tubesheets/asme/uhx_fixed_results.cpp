@@ -34,11 +34,12 @@ float& rec(int word) { return UHX_REC(word); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 float round_up(float value) { return B_ROUND(value, 1.0f, increment()); }
 
-float& table(int n, std::int64_t v, std::int64_t c) {
+// Inlined: every case of every trial plate writes its summary through these.
+[[gnu::always_inline]] inline float& table(int n, std::int64_t v, std::int64_t c) {
     const UhxFixedWork& w = work();
     return UHX_RESULT(n, v, w.side, c, w.cond);
 }
-float& summary(int m, std::int64_t v, std::int64_t c) {
+[[gnu::always_inline]] inline float& summary(int m, std::int64_t v, std::int64_t c) {
     const UhxFixedWork& w = work();
     return UHX_STORE(m, v, w.side, c, w.cond);
 }
@@ -139,8 +140,9 @@ void uhx_case_end(UhxFixedArgs& a) {
     rec(uxr::kTubeModulusAtTs) = w.tube_modulus_at_ts;
 
     if (main_run) {
-        Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(c, v, w.side, w.cond);
-        for (int i = 1; i <= kUhxSnapshotWords; ++i) snap(i) = COMPONENT_RECORD(i);
+        // Records 1-5 in one block copy: every case of every trial plate takes one.
+        static_assert(kStoreWords >= kUhxSnapshotWords);
+        std::copy_n(COMPONENT_RECORD_BLOCK.w.begin(), kUhxSnapshotWords, UHX_CASE_SNAPSHOT(c, v, w.side, w.cond).begin());
         Array1<float, kUhxConeCaseTerms>& cone = UHX_CASE_CONE_TERMS(c, v, w.side, w.cond);
         for (int n = 1; n <= kUhxConeCaseTerms; ++n) cone(n) = UHX_CONE_DATA(kUhxFirstConeCaseTerm + n - 1, w.side, w.cond);
     }

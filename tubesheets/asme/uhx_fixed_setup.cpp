@@ -29,6 +29,7 @@
 #include "tubesheets/asme/two_diameter_shell.h"
 #include "tubesheets/asme/uhx_fixed_outcome.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
+#include "tubesheets/asme/uhx_lookups.h"
 #include "tubesheets/shared/fixed_shared_values.h"
 #include "tubesheets/shared/fixed_tubesheet_layout.h"
 #include "common/whole_number.h"
@@ -66,12 +67,7 @@ float mean_metal(float from_items, std::int64_t front_item, std::int64_t rear_it
 // One look-up under component `component` (restored afterwards); the
 // temperature is passed as a copy, since the look-up may change it.
 float look(std::int64_t kind, float material, float temperature, float component) {
-    const float saved = CURRENT_COMPONENT();
-    CURRENT_COMPONENT() = component;
-    const float zero = 0.0f;
-    B_MATPRP(kind, material, temperature, zero, zero);
-    CURRENT_COMPONENT() = saved;
-    return MATERIAL_RESULT.words(mres::kValue);
+    return uhx_look(kind, material, temperature, component);
 }
 float general(float material, float temperature, int word) {
     const float zero = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "common/component_master.h"
@@ -70,19 +71,22 @@ const std::array<Region, 34>& regions() {
 void UhxFixedState::save() {
     std::size_t total = 0;
     for (const Region& r : regions()) total += r.size;
-    bytes_.resize(total);
+    if (total != size_) {
+        bytes_ = std::make_unique_for_overwrite<unsigned char[]>(total);
+        size_ = total;
+    }
     std::size_t at = 0;
     for (const Region& r : regions()) {
-        std::memcpy(bytes_.data() + at, r.at, r.size);
+        std::memcpy(bytes_.get() + at, r.at, r.size);
         at += r.size;
     }
 }
 
 void UhxFixedState::restore() const {
-    if (bytes_.empty()) return;
+    if (size_ == 0) return;
     std::size_t at = 0;
     for (const Region& r : regions()) {
-        copy_changed(r.at, bytes_.data() + at, r.size);
+        copy_changed(r.at, bytes_.get() + at, r.size);
         at += r.size;
     }
 }

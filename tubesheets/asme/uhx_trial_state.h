@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <memory>
 
 class UhxFixedState {
 public:
@@ -14,5 +14,7 @@ public:
     void restore() const;
 
 private:
-    std::vector<unsigned char> bytes_;
+    // Not zeroed first: the copy fills every byte (about 850 kB).
+    std::unique_ptr<unsigned char[]> bytes_;
+    std::size_t size_ = 0;
 };
