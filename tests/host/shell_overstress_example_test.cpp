@@ -41,17 +41,17 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     // The messages' values as the pages print them: each tubesheet's marked
     // lines have one message, with the largest of them.
     for (const std::string message :
-         {"Warning 769, Front tubesheet (11): The shell stress in load case 6, uncorroded, 58731 psi, is above its allowable, 51300 psi.",
-          "Warning 769, Rear tubesheet (12): The shell stress in load case 6, corroded, 87389 psi, is above its allowable, 51300 psi."})
+         {"Failed check 769, Front tubesheet (11): The shell stress in load case 6, uncorroded, 58731 psi, is above its allowable, 51300 psi.",
+          "Failed check 769, Rear tubesheet (12): The shell stress in load case 6, corroded, 87389 psi, is above its allowable, 51300 psi."})
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
     // The exchanger's gamma of the corroded pass, (0.002343 - 0.001587) x
     // 188.0 = 0.1421 in (L = 187.75 in + 2 x 0.125 in of tubesheet
     // allowances), lies above the range the front's search found (largest
     // passing -0.001 in: every trial failed) and the rear's (0.068 in).
-    for (const char* outside : {"Warning 2110, Front tubesheet (11): The differential expansion of the exchanger, "
+    for (const char* outside : {"Failed check 2110, Front tubesheet (11): The differential expansion of the exchanger, "
                                 "0.1421 in, lies outside the range that passes every check of the tubesheet "
                                 "analysis, whose limit is -0.001 in.",
-                                "Warning 2110, Rear tubesheet (12): The differential expansion of the exchanger, "
+                                "Failed check 2110, Rear tubesheet (12): The differential expansion of the exchanger, "
                                 "0.1421 in, lies outside the range that passes every check of the tubesheet "
                                 "analysis, whose limit is 0.068 in."})
         EXPECT_NE(run.output.find(outside), std::string::npos) << outside << "\n" << run.output;
