@@ -784,13 +784,18 @@ const Field kFields[] = {
     {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
      "                        300        340        340        320         0 / 0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Largest gamma passing every check .........0.131         0.114"},
+     " Largest gamma passing every check ......   0.131         0.114"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ..........-0.003        -0.031"},
+     " Least gamma passing every check ........  -0.003        -0.031"},
+    // The exchanger's own gamma each condition was analysed at, beside its
+    // range: corroded (6.98e-6 x 270 - 6.9e-6 x 230) x 188 = 0.05595 in,
+    // uncorroded x 187.75 = 0.05587 in.
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Largest gamma passing every check .........0.068         0.076", 2},
+     " Exchanger's own gamma (worst case) .....  0.0559        0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ..........-0.065         -0.07", 2},
+     " Largest gamma passing every check ......   0.068         0.076", 2},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Least gamma passing every check ........  -0.065         -0.07", 2},
     // U-tube tubesheets with a shell expansion joint take the shell's
     // membrane stress over the reduced diameter (UHX-12.5.10 as the analysis
     // applies it), and the page says so with the Ds' of the condition it
