@@ -539,7 +539,9 @@ TEST(FixedDiv1ClosingFirst, RequiredThicknessMarks) {
 
 // Both layouts row by row: every value of store table m at row p is
 // 100 m + p (US, so E00L0100 shows it whole, the codes of decimals 8 with
-// ".0"); the case temperatures of B_MB0042 likewise from the case table.
+// ".0", the required thicknesses of rows 18 and 19 with their three
+// decimals kept, ".000"); the case temperatures of B_MB0042 likewise from
+// the case table.
 TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
     for (float item1661 : {0.0f, 2.0f}) {
         ClosingFixture f;
@@ -568,10 +570,10 @@ TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
             EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-1 UHX-13");  // the title's rule
             EXPECT_EQ(f.fields("B_MB0042"),
                       joined({head, row(1), row(2), temperatures(2000), temperatures(3000), row(3, ".0"), row(4), row(5),
-                              row(18), row(6), row(7), row(19), row(10, ".0"), {""}}));
+                              row(18, ".000"), row(6), row(7), row(19, ".000"), row(10, ".0"), {""}}));
         } else {
-            EXPECT_EQ(f.fields("B_MB0012"), joined({head, row(1), row(2), row(3, ".0"), row(4), row(5), row(18), row(6),
-                                                    row(7), row(19), row(10), {""}}));
+            EXPECT_EQ(f.fields("B_MB0012"), joined({head, row(1), row(2), row(3, ".0"), row(4), row(5), row(18, ".000"),
+                                                    row(6), row(7), row(19, ".000"), row(10), {""}}));
         }
         f.expect_closing_templates();
     }
