@@ -650,8 +650,9 @@ std::string show_run_messages(const std::string& results, const std::string& ins
     if (messages.empty()) {
         std::printf("The run recorded no messages.\n");
     } else {
-        const std::vector<std::string> lines = message_lines(messages, texts, install, run_unit_system(input),
-                                                             input_design_code(input), read_component_names(results), input);
+        const std::vector<std::string> lines =
+            message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
+                          read_component_names(results), input);
         std::printf("Messages of the run (%zu):\n", lines.size());
         for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
     }

@@ -108,8 +108,8 @@ void given_expansions_page(FramePage& page) {
         }
     }
     for (std::size_t k = 0; k < kUhxConditions; ++k) any_empty = any_empty || (store.searched[s][k] != 0 && empty(k));
-    page.bind("empty").text("W00L78", any_empty ? "none: a check fails at gamma 0 already, so no gamma passes every check."
-                                                : "");
+    const char* const why = "none: a check fails at gamma 0 already, so no gamma passes every check.";
+    page.bind("empty").text("W00L78", any_empty ? why : "");
     page.show(W.destination.view(), "B_AC0146");
 }
 

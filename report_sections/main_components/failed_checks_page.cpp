@@ -83,7 +83,8 @@ std::vector<std::string> message_rows(const std::vector<MessageTableBlock::Sent>
                        : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
             // A repeated design pass records its findings again: a line sent
             // word for word before is one finding, listed once.
-            const std::string line = kind + " " + std::to_string(m.number) + ", " + part_name(m.component) + ": " + text;
+            const std::string line =
+                kind + " " + std::to_string(m.number) + ", " + part_name(m.component) + ": " + text;
             if (listed.insert(line).second) wrapped(line, rows);
         }
     return rows;

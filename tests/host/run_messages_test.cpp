@@ -306,6 +306,22 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
                             "344, 717.\n"),
               std::string::npos)
         << o.output;
+    // The report's list of failures: the four failed checks as failures
+    // (one for each of the two bonnet flanges, 17 and 18, each a finding of
+    // its own), none worded as a Warning; the Warnings stand on the next page.
+    const std::string report = read_file(work.file("BEM_250.ZTO"));
+    const std::size_t failures = report.find(" FAILED CHECKS AND ERRORS OF THE RUN");
+    const std::size_t others = report.find(" OTHER MESSAGES OF THE RUN");
+    ASSERT_NE(failures, std::string::npos);
+    ASSERT_NE(others, std::string::npos);
+    const std::string page = report.substr(failures, others - failures);
+    EXPECT_NE(page.find(" Errors and failed checks ..... 4 recorded"), std::string::npos) << page;
+    for (const char* lead :
+         {" Failed check 344, Front tubesheet flange (17): ", " Failed check 344, Rear tubesheet flange (18): ",
+          " Failed check 717, Front tubesheet flange (17): ", " Failed check 717, Rear tubesheet flange (18): "})
+        EXPECT_NE(page.find(lead), std::string::npos) << lead << "\n" << page;
+    EXPECT_EQ(page.find(" Warning "), std::string::npos) << page;
+    EXPECT_NE(report.find(" Warning 952, Front tubesheet flange (17): ", others), std::string::npos);
 }
 
 // A value as the pages print it, with the unit of its kind in each unit
