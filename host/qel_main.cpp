@@ -124,8 +124,8 @@ const char* kUsage =
     "  --preview REPORT.ZTO write the print preview of a report, one PNG per sheet:\n"
     "                       <base>-sheet-N.png beside the report\n"
     "\n"
-    "After a design run qel lists the run's messages, Errors first, one a line: kind,\n"
-    "number, component and text.\n"
+    "After a design run qel lists the run's messages, Errors first, then failed checks,\n"
+    "one a line: kind (\"Failed check\" for a failed check), number, component and text.\n"
     "\n"
     "Exit status:\n"
     "  0  the run completed (a completed --print or --preview too)\n"
@@ -650,11 +650,11 @@ std::string show_run_messages(const std::string& results, const std::string& ins
     if (messages.empty()) {
         std::printf("The run recorded no messages.\n");
     } else {
-        std::printf("Messages of the run (%zu):\n", messages.size());
-        for (const std::string& line :
-             message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
-                           read_component_names(results), input))
-            std::printf("  %s\n", line.c_str());
+        const std::vector<std::string> lines =
+            message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
+                          read_component_names(results), input);
+        std::printf("Messages of the run (%zu):\n", lines.size());
+        for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
     }
     return run_failed(messages, texts) ? failure_summary(messages, texts) : std::string();
 }

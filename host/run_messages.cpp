@@ -50,11 +50,15 @@ std::vector<std::string> component_names(const std::string& install) {
     return names;
 }
 
-int kind_order(const std::string& kind) {
-    static const char* const kOrder[] = {"Error", "Limit", "Warning", "Suggestion", "Note"};
-    for (int i = 0; i < 5; ++i)
-        if (kind == kOrder[i]) return i;
-    return 5;
+// The word the list leads message `m`'s line with ("Failed check" for a
+// failed check) and where that line stands in the list.
+std::string kind_word(const RunMessage& m, const std::vector<MessageText>& texts) {
+    const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;
+    return listed_kind(m.kind, check);
+}
+
+int kind_order(const RunMessage& m, const std::vector<MessageText>& texts) {
+    return listed_kind_order(kind_word(m, texts));
 }
 
 }  // namespace
@@ -243,9 +247,9 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
     for (std::size_t n = 1; n < run_names.size() && n < names.size(); ++n)
         if (!run_names[n].empty()) names[n] = run_names[n];
     std::vector<std::string> lines;
-    for (int order = 0; order <= 5; ++order)
+    for (int order = 0; order <= 6; ++order)
         for (const RunMessage& m : messages) {
-            if (kind_order(m.kind) != order) continue;
+            if (kind_order(m, texts) != order) continue;
             std::string who = "the run";
             if (m.component > 0) {
                 const bool named = m.component <= kLastNamedComponent && !names[m.component].empty();
@@ -255,8 +259,11 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
                                             : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
-            lines.push_back(m.kind + " " + std::to_string(m.number) + ", " + who + ": " + text + material_item_hint(m, input) +
-                            loop_hint(m));
+            std::string line = kind_word(m, texts) + " " + std::to_string(m.number) + ", " + who + ": " + text +
+                               material_item_hint(m, input) + loop_hint(m);
+            // A repeated design pass records its findings again: a line the
+            // run sent word for word before is one finding, listed once.
+            if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
         }
     return lines;
 }
@@ -265,9 +272,9 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
     std::vector<int> errors, checks;
     // In the order the lines are listed: by kind, then in the run's order.
     std::vector<const RunMessage*> listed;
-    for (int order = 0; order <= 5; ++order)
+    for (int order = 0; order <= 6; ++order)
         for (const RunMessage& m : messages)
-            if (kind_order(m.kind) == order) listed.push_back(&m);
+            if (kind_order(m, texts) == order) listed.push_back(&m);
     for (const RunMessage* listed_message : listed) {
         const RunMessage& m = *listed_message;
         const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;

@@ -45,8 +45,10 @@ int input_design_code(const std::string& input);
 // trimmed; element 0 empty); none when the file holds no such array.
 std::vector<std::string> read_component_names(const std::string& results);
 
-// One line per message, Errors first, each kind's messages in the run's
-// order: "<kind> <number>, <component name> (<component>): <text>", each
+// One line per message, Errors first, then the failed checks (kind "Failed
+// check"), then Limits, Warnings, Suggestions and Notes, each kind's messages
+// in the run's order, a line sent again word for word listed once:
+// "<kind> <number>, <component name> (<component>): <text>", each
 // value in the units of unit system `units` and design code `design_code`.
 // A component is named as the run's report names it (`run_names`, from
 // read_component_names), else by the install folder's component names. The

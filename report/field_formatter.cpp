@@ -124,31 +124,78 @@ double in_report_units(double value, std::int32_t conversion, std::int32_t unit_
     return x;
 }
 
+// Where a code's decimals may be set for `value`: its value in the report's
+// units (`x`, non-zero and finite, below 1.0E8) and the code's digit that sets
+// this unit mode's decimals (`position`, 4 or 5: the code's 5th or 6th
+// character); false for a code of none of `kinds`, such a value, or a unit
+// mode 3 label that fixes its decimals.
+bool decimals_place(std::string_view code, double value, std::int32_t unit_mode, std::string_view kinds, double& x,
+                    std::size_t& position) {
+    if (code.size() < 6 || kinds.find(code_at(code, 1)) == std::string_view::npos) return false;
+    const std::int32_t conversion = code_number(code, 7);
+    x = in_report_units(value, conversion, unit_mode);
+    if (!(std::fabs(x) > 0.0) || std::fabs(x) >= 1.0e8 || !std::isfinite(x)) return false;
+    position = unit_mode == 2 ? 5 : 4;
+    if (unit_mode == 3) {
+        const int rule = unit_label(conversion).metric_decimals;
+        if (rule != kMetricSiDigit && rule != kMetricUsDigit) return false;
+        position = rule == kMetricSiDigit ? 5 : 4;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string code_with_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
                                          std::int32_t significant) {
     std::string widened(code);
-    const char kind = code_at(code, 1);
-    if (widened.size() < 6 || (kind != 'E' && kind != 'F' && kind != 'G' && kind != 'H' && kind != 'P'))
-        return widened;
-    const std::int32_t conversion = code_number(code, 7);
-    const double x = in_report_units(value, conversion, unit_mode);
-    if (!(std::fabs(x) > 0.0) || std::fabs(x) >= 1.0e8 || !std::isfinite(x)) return widened;
-    // The digit of the code that sets this unit mode's decimals (position 5
-    // or 6), none when unit mode 3 fixes them.
-    std::size_t position = unit_mode == 2 ? 5 : 4;
-    if (unit_mode == 3) {
-        const int rule = unit_label(conversion).metric_decimals;
-        if (rule != kMetricSiDigit && rule != kMetricUsDigit) return widened;
-        position = rule == kMetricSiDigit ? 5 : 4;
-    }
+    double x = 0.0;
+    std::size_t position = 0;
+    if (!decimals_place(code, value, unit_mode, "EFGHP", x, position)) return widened;
     const std::int32_t decimals = digit_value(widened[position]);
     if (decimals >= 8) return widened;  // up to four decimals already
     const std::int32_t magnitude = whole_int(std::floor(std::log10(std::fabs(x))));
     const std::int32_t needed = std::clamp(significant - 1 - magnitude, 0, 7);
     if (needed > decimals) widened[position] = static_cast<char>('0' + needed);
     return widened;
+}
+
+std::string code_keeping_significant_zeros(std::string_view code, double value, std::int32_t unit_mode,
+                                           std::int32_t significant) {
+    std::string widened = code_with_significant_digits(code, value, unit_mode, significant);
+    double x = 0.0;
+    std::size_t position = 0;
+    if (!decimals_place(widened, value, unit_mode, "E", x, position)) return widened;
+    const std::int32_t decimals = digit_value(widened[position]);
+    if (decimals >= 8) return widened;
+    // The decimals the E text keeps once its trailing zeros are dropped, and
+    // those the value rounded at the code's decimals needs for `significant`
+    // digits (0.2995 rounds to 0.300: three decimals, not the one of "0.3").
+    const std::string text = format_report_real(widened, value, unit_mode, 1);
+    const std::size_t point = text.find('.');
+    const std::int32_t shown = point == std::string::npos ? 0 : static_cast<std::int32_t>(text.size() - point - 1);
+    const double rounded = std::fabs(std::strtod(text.c_str(), nullptr));
+    const std::int32_t magnitude = rounded > 0.0 ? whole_int(std::floor(std::log10(rounded))) : 0;
+    const std::int32_t needed = std::clamp(significant - 1 - magnitude, 0, 7);
+    widened[0] = 'F';
+    widened[position] = static_cast<char>('0' + std::min(decimals, std::max(shown, needed)));
+    return widened;
+}
+
+std::string code_with_fixed_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
+                                               std::int32_t significant) {
+    std::string fixed(code);
+    double x = 0.0;
+    std::size_t position = 0;
+    if (!decimals_place(code, value, unit_mode, "EF", x, position)) return fixed;
+    // The magnitude of the value rounded to its digits: 9.9996 to four is
+    // 10.00, two decimals, not the three of 9.999.
+    std::int32_t magnitude = whole_int(std::floor(std::log10(std::fabs(x))));
+    const double step = std::pow(10.0, magnitude - significant + 1);
+    if (std::fabs(std::round(x / step) * step) >= std::pow(10.0, magnitude + 1)) ++magnitude;
+    fixed[0] = 'F';
+    fixed[position] = static_cast<char>('0' + std::clamp(significant - 1 - magnitude, 0, 7));
+    return fixed;
 }
 
 std::string code_within_width(std::string_view code, double value, std::int32_t unit_mode, std::int32_t width) {

@@ -34,6 +34,24 @@ std::string format_report_real(std::string_view code, double value, std::int32_t
 // values whose unit makes the code's decimals too few (inch, square inch).
 std::string code_with_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
                                          std::int32_t significant = 3);
+// As code_with_significant_digits, with the trailing zeros of those
+// `significant` digits kept: an E code whose text would drop them becomes an
+// F code of the decimals that show them (0.2995 under "E00A2200" prints
+// "0.300", not "0.3"; 0.25 "0.250"), and never more decimals than the E text
+// shows otherwise (23.6125 under "E00A4200" stays "23.6125"). Codes of
+// other kinds, or of decimals 8 and 9, are left as code_with_significant_digits
+// leaves them.
+std::string code_keeping_significant_zeros(std::string_view code, double value, std::int32_t unit_mode,
+                                           std::int32_t significant = 3);
+// The real item code `code` (kind E or F) as an F code whose decimals in
+// `unit_mode` show `value` (after the code's conversion) to exactly
+// `significant` significant digits, trailing zeros kept, no decimals for a
+// value of more whole digits (4.8 to four: "4.800"; 20.459 "20.46"; 0.09138
+// "0.09138"; 1014.18 "1014"; 12345.6 "12346"). A zero, a value of 1.0E8 or
+// more, a code of another kind or a unit mode 3 label with a fixed count of
+// decimals leave the code as it is.
+std::string code_with_fixed_significant_digits(std::string_view code, double value, std::int32_t unit_mode,
+                                               std::int32_t significant);
 // The real item code `code` with the decimals it gives in every unit mode
 // lowered, where the field text of `value` in `unit_mode` would be wider than
 // `width` characters, to the most that keep it within the width (none at

@@ -40,3 +40,15 @@ std::set<std::int64_t> failed_check_numbers(const std::string& path) {
 bool message_is_failure(bool error, std::int64_t number, const std::set<std::int64_t>& failed_checks) {
     return error || failed_checks.count(number) != 0;
 }
+
+std::string listed_kind(std::string_view kind, bool failed_check) {
+    if (failed_check && kind != "Error") return "Failed check";
+    return std::string(kind);
+}
+
+int listed_kind_order(std::string_view listed) {
+    constexpr std::string_view kOrder[] = {"Error", "Failed check", "Limit", "Warning", "Suggestion", "Note"};
+    for (int i = 0; i < 6; ++i)
+        if (listed == kOrder[i]) return i;
+    return 6;
+}

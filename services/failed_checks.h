@@ -23,3 +23,14 @@ bool flags_failed_check(std::string_view line);
 
 // A message is a failure when it is an Error or reports a failed check.
 bool message_is_failure(bool error, std::int64_t number, const std::set<std::int64_t>& failed_checks);
+
+// The word a list of the run's messages leads a line with: "Failed check"
+// for a failed check the engine recorded under a milder kind (a Warning,
+// Limit, ...), so it reads as the failure it is; else the kind's own word
+// ("Error", "Limit", "Warning", "Suggestion", "Note").
+std::string listed_kind(std::string_view kind, bool failed_check);
+
+// Where a line of that word stands in the lists: Errors first, then the
+// failed checks, then Limits, Warnings, Suggestions and Notes (0 to 5; 6 for
+// a word none of these).
+int listed_kind_order(std::string_view listed);

@@ -972,13 +972,20 @@ constexpr std::int64_t kDesignPressureAboveTestMawp = 2141;
 // Warning, a failed check (the fixed tubesheet, 11 or 12): the exchanger's
 // own axial differential expansion gamma of an operating case lies outside
 // the range the expansion search found to pass every check of the condition.
-// Values: that gamma and the limit of the range it passes.
+// Values: that gamma and the limit of the range it passes; the line's
+// integers the operating case and its condition.
 constexpr std::int64_t kExpansionOutsideRange = 2110;
 // Warning, a failed check (the U-tube tubesheet): the thickness the shear
 // stress of a load case requires lies above the tubesheet's thickness.
 // Values: that thickness and the tubesheet's; the line's integers the load
 // case and its condition.
 constexpr std::int64_t kUtubeShearThicknessAbove = 2120;
+// Warning, a failed check (the fixed tubesheet, 11 or 12): the expansion
+// search of a condition found no differential expansion that passes every
+// check (a check fails at gamma 0 already), so the exchanger's own gamma
+// cannot pass. Values: that gamma and the limit the search ended at; the
+// line's integers the operating case and its condition.
+constexpr std::int64_t kExpansionRangeEmpty = 2200;
 // Warning, a failed check (the cylinder): a given cylinder wall leaves less
 // than 2 mm after its allowances, the least net wall of the external-pressure
 // rule; the wall is rated as given, not raised. Values: the wall and the net

@@ -85,21 +85,31 @@ float operating_cases_page(float kept) {
 }
 
 // The range of differential expansion this tubesheet's search found to
-// pass every check, per condition ("-" where no search ended). No heading
-// step of its own.
+// pass every check, per condition ("-" where no search ended), and the
+// exchanger's own gamma each condition was analysed at. A range whose
+// largest passing gamma lies below its least is empty: "none", and a line
+// says why. No heading step of its own.
 void given_expansions_page(FramePage& page) {
     const UhxCaseStoreBlock& store = UHX_CASE_STORE;
     const auto s = static_cast<std::size_t>(std::clamp<std::int64_t>(W.side, 1, kUhxSides) - 1);
+    const auto empty = [&](std::size_t k) { return store.searched_upper[s][k] < store.searched_lower[s][k]; };
     page.bind("unit").label("D00L01");
     const std::pair<const char*, const float(*)[kUhxConditions]> rows[] = {{"gamma-max", store.searched_upper},
-                                                                            {"gamma-min", store.searched_lower}};
-    for (const auto& [name, limits] : rows) {
+                                                                            {"gamma-min", store.searched_lower},
+                                                                            {"gamma-own", store.own_gamma}};
+    bool any_empty = false;
+    for (const auto& [name, values] : rows) {
         page.bind(name);
         for (std::size_t k = 0; k < kUhxConditions; ++k) {
+            const bool limit = values != store.own_gamma;
             if (store.searched[s][k] == 0) page.dash();
-            else page.value("E00L4400", limits[s][k]);
+            else if (limit && empty(k)) page.text("W00L04", "none");
+            else page.value("E00L4400", values[s][k]);
         }
     }
+    for (std::size_t k = 0; k < kUhxConditions; ++k) any_empty = any_empty || (store.searched[s][k] != 0 && empty(k));
+    const char* const why = "none: a check fails at gamma 0 already, so no gamma passes every check.";
+    page.bind("empty").text("W00L78", any_empty ? why : "");
     page.show(W.destination.view(), "B_AC0146");
 }
 

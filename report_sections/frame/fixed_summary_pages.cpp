@@ -21,6 +21,11 @@ constexpr std::int64_t kFirstOperatingRow = 5, kLastRow = 13;
 constexpr std::int64_t kShownRows = 8;  // case rows 1-8 on the summaries
 constexpr std::int64_t kDesignRows = 4;
 
+// The code of a column of results that keeps its trailing zeros (kind F,
+// `rest` the code after its kind), a zero shown as "0" (kind E): 1.320 in a
+// column of 1.684, 1.308.
+std::string zeros_kept(std::string_view rest, float v) { return (v == 0.0f ? "E" : "F") + std::string(rest); }
+
 template <typename Each>
 void each_shown(Each shown) {
     for (std::int64_t r = 1; r <= kShownRows; ++r) shown(r);
@@ -91,9 +96,14 @@ void case_results_page(const CaseResultsPage& data) {
     for (const char* label : {"D00L43", "D00L11", "D00L48", "D00L01"}) page.label(label);
     marks(page, data.mark, "mark", CaseMark::kThickness);
     const UhxCaseTableBlock& t = UHX_CASE_TABLE;
+    // A code of "" gives a row of required thicknesses: three decimals (two
+    // in SI), their trailing zeros kept (0.180, not 0.18).
     auto row_of = [&page](const char* name, const char* code, const std::function<float(std::int64_t)>& at) {
         page.bind(name);
-        each_shown([&](std::int64_t r) { page.value(code, at(r)); });
+        each_shown([&](std::int64_t r) {
+            const float v = at(r);
+            page.value(*code != 0 ? std::string(code) : zeros_kept("00L3200", v), v);
+        });
     };
     auto summary_row = [&](const char* name, const char* code, SummaryRow which) {
         row_of(name, code, [&data, which](std::int64_t r) { return data.at(which, r); });
@@ -107,10 +117,10 @@ void case_results_page(const CaseResultsPage& data) {
     summary_row("gamma", "E00L8300", SummaryRow::kGamma);
     summary_row("sigma", "E00L0100", SummaryRow::kSigma);
     summary_row("sigma,all", "E00L0100", SummaryRow::kSigmaAll);
-    summary_row("h-bending", "E00L3200", SummaryRow::kNeedBending);
+    summary_row("h-bending", "", SummaryRow::kNeedBending);
     summary_row("tau", "E00L0100", SummaryRow::kTau);
     summary_row("tau,all", "E00L0100", SummaryRow::kTauAll);
-    summary_row("h-shear", "E00L3200", SummaryRow::kNeedShear);
+    summary_row("h-shear", "", SummaryRow::kNeedShear);
     // The layout with the case temperatures gives the thickness one more
     // decimal.
     summary_row("h", data.with_temperatures ? "E00L8200" : "E00L3200", SummaryRow::kThickness);
@@ -212,8 +222,10 @@ void tube_buckling_page(const TubeBucklingPage& data) {
         positive_or_dash("Fs", "E00L4400", data.result(uxt::kBucklingFactor, r));
         // A column of 9 characters: a value that grows keeps its blank
         // beside the one before ("--1088.895" where Fs shows "-").
-        page.bind("Ft,min").fitted("E00L3300", data.result(uxt::kFtMin, r), kFtColumnWidth);
-        page.bind("Ft,max").fitted("E00L3300", data.result(uxt::kFtMax, r), kFtColumnWidth);
+        page.bind("Ft,min").fitted(zeros_kept("00L3300", data.result(uxt::kFtMin, r)), data.result(uxt::kFtMin, r),
+                                   kFtColumnWidth);
+        page.bind("Ft,max").fitted(zeros_kept("00L3300", data.result(uxt::kFtMax, r)), data.result(uxt::kFtMax, r),
+                                   kFtColumnWidth);
         page.bind("sigma-t1").value("E00L0200", data.result(uxt::kTubeStressFtMin, r));
         page.bind("sigma-t2").value("E00L0200", data.result(uxt::kTubeStressFtMax, r));
         page.bind("St").value("E00L0200", data.result(uxt::kTubeAllow, r));

@@ -144,6 +144,24 @@ void FramePage::significant_unit(std::string_view code, float v, std::string_vie
     value_unit(widened, v, label);
 }
 
+void FramePage::result(std::string_view code, float v, int digits) {
+    value(code_keeping_significant_zeros(code, v, report_unit_mode(), digits), v);
+}
+
+void FramePage::result_unit(std::string_view code, float v, std::string_view label, int digits) {
+    value_unit(code_keeping_significant_zeros(code, v, report_unit_mode(), digits), v, label);
+}
+
+void FramePage::digits(std::string_view code, float v, int digits, int width) {
+    std::string fixed = code_with_fixed_significant_digits(code, v, report_unit_mode(), digits);
+    // Fewer digits while the text is wider than the field, down to one.
+    for (int n = digits - 1; width > 0 && n >= 1; --n) {
+        if (static_cast<int>(format_report_real(fixed, v, report_unit_mode(), 1).size()) <= width) break;
+        fixed = code_with_fixed_significant_digits(code, v, report_unit_mode(), n);
+    }
+    value(fixed, v);
+}
+
 void FramePage::fitted(std::string_view code, float v, int width) {
     value(code_within_width(code, v, report_unit_mode(), width), v);
 }

@@ -109,6 +109,11 @@ std::string small_value_text(float v);
 void small_value(FramePage& page, std::string_view code, float v);
 void small_value_unit(FramePage& page, std::string_view code, float v, std::string_view label);
 
+// A safety factor of a design rule, to as many decimals as it has (up to
+// four, no trailing zeros): 1, 1.5, and the test factor 1/0.9 as 1.1111,
+// so a result formed with it follows from the printed factor.
+constexpr std::string_view kSafetyFactorCode = "E00L9900";
+
 // One page's stream in PAGE_STREAM: the first item starts it with control
 // "5", every later one continues it with "6".
 class FramePage {
@@ -123,6 +128,18 @@ public:
     // of 0.91 in2 under a code of no decimals, a wall of 0.065 in under two.
     void significant(std::string_view code, float v, int digits = 3);
     void significant_unit(std::string_view code, float v, std::string_view label, int digits = 3);
+    // A result a reader checks against its operands: at least `digits`
+    // significant digits, their trailing zeros kept (0.2995 in prints
+    // "0.300 in", 4.8 "4.800" at four; code_keeping_significant_zeros of
+    // report/field_formatter.h), so its printed digits say its precision.
+    void result(std::string_view code, float v, int digits = 3);
+    void result_unit(std::string_view code, float v, std::string_view label, int digits = 3);
+    // A column of results printed alike: exactly `digits` significant
+    // digits, trailing zeros kept, the code's decimals set by the value
+    // (code_with_fixed_significant_digits): a MAWP column of 4.800, 20.46,
+    // 3.115 N/mm2. A `width` above 0 gives up digits where the text would
+    // be wider: 0.001239 in 7 characters is 0.00124.
+    void digits(std::string_view code, float v, int digits, int width = 0);
     // As value, with the code's decimals lowered so that the field stays
     // within `width` characters (code_within_width of
     // report/field_formatter.h): a table column keeps its blank beside the

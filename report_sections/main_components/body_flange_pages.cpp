@@ -324,7 +324,7 @@ void ring_pages(std::string_view destination, bool print) {
     ring.ambient_allowable = w(frec::kFlangeAllowableAmbient);
     ring.safety = w(frec::kSafetyOperatingUsed);
     ring.test_safety = w(frec::kSafetyTestUsed);
-    ring.safety_code = "E00L2200";
+    ring.safety_code = kSafetyFactorCode;
     ring.lengths = {w(frec::kRingThickness), w(frec::kOutsideDiameter), w(frec::kInsideDiameter), w(frec::kReducedHole),
                     w(frec::kEffectiveWidth), w(frec::kCollarDiameterCopy), w(frec::kBoltCircleCopy), w(frec::kLeverAD)};
     ring.significant_lengths = true;
@@ -406,7 +406,7 @@ char ring_thickness_page(std::string_view destination) {
     page.bind("flange").text("W00L24", state.title.view());
     for (const Named& n : {Named{"S", frec::kSafetyOperatingUsed}, Named{"hole-factor", frec::kHoleFactor},
                            Named{"S'", frec::kSafetyTestUsed}})
-        page.bind(n.name).value("E00L2200", w(n.word));
+        page.bind(n.name).value(n.word == frec::kHoleFactor ? "E00L2200" : kSafetyFactorCode, w(n.word));
     // The width the formula took: the ring-type width da - Da - 2 d'L of
     // the welded flanges, da - di - 2 d'L of the others.
     const int width = formula.code == ringf::kWeldedRing ? frec::kRingTypeWidth : frec::kEffectiveWidth;

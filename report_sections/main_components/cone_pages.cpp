@@ -82,7 +82,7 @@ char design_page(std::string_view destination, std::int64_t component, const Con
     page.bind("formula").text("W00L25", t.formula);
     page.bind("x").value("E00L4400", w(cnr::kThicknessRatio));
     page.bind("Phi").value("E00L2200", w(cnr::kAngle));
-    page.bind("S").value("E00L2200", w(cnr::kSafety));
+    page.bind("S").value(kSafetyFactorCode, w(cnr::kSafety));
     page.bind("ln-x").value("E00L4400", w(cnr::kLogRatio));
     page.bind("rho").value("E00L2200", w(cnr::kKnuckleRatio));
     page.bind("exponent-sum").value("E00L4400", w(cnr::kExponentSum));
@@ -120,7 +120,7 @@ void flat_cone_page(std::string_view destination, std::int64_t component) {
     SectionPage page;
     page.bind("component").part_name(component);
     page.bind("p").value_unit("E00A2200", w(cnr::kPressure), side_pressure_label());
-    page.bind("S").value("E00L2200", w(cnr::kSafety));
+    page.bind("S").value(kSafetyFactorCode, w(cnr::kSafety));
     page.bind("K").value_unit("E00A1100", w(cnr::kStrength), "D00L34");
     page.bind("v").value("E00L2200", w(cnr::kJointEfficiency));
     length(page, "r", "E00A4200", cnr::kKnuckleRadius);

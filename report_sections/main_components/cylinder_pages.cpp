@@ -42,6 +42,10 @@ float w(int word) { return COMPONENT_WORKAREA(word); }
 // them and with the decimals of the input (a 19.05 mm tube, a 17.25 in bay)
 // so that Z and Da/l can be recomputed from them.
 constexpr std::string_view kExternalLengthCode = "E00A8200";
+// The collapse pressures (pe, pL, pp and the short-shell ones), compared
+// with each other on the pages: two decimals, trailing zeros kept, so pL
+// 9630.10 stands as precise as pe 9630.31 beside it.
+constexpr std::string_view kCollapsePressureCode = "F00A2200";
 
 struct Listing {
     std::array<std::int64_t, 15> component{};
@@ -88,8 +92,8 @@ char internal_pressure_page(std::string_view destination, const InternalPressure
     page.value_unit("E00A2200", c(dcb::kStrengthAtTest), "D00L34");
     page.bind("p").value_unit("E00A2200", shown.design_pressure, side_pressure_label());
     page.value_unit("E00A2200", c(dcb::kTestPressure), side_pressure_label());
-    page.bind("S").value("E00L2200", c(dcb::kSafetyFactorUsed));
-    page.value("E00L2200", c(dcb::kTestSafetyFactor));
+    page.bind("S").value(kSafetyFactorCode, c(dcb::kSafetyFactorUsed));
+    page.value(kSafetyFactorCode, c(dcb::kTestSafetyFactor));
     page.bind("Da").value_unit("E00A4200", c(dcb::kOutsideDiameter), "D00L01");
     page.bind("v").value("E00L2200", c(dcb::kJointEfficiency));
     // Allowances and walls keep three significant digits: a tube wall of
@@ -113,7 +117,12 @@ char internal_pressure_page(std::string_view destination, const InternalPressure
         page.bind("Di-label").blank();
         page.bind("Di").blank();
     }
-    for (const auto& [name, word] : kWalls) page.bind(name).significant_unit("E00A2200", c(word), "D00L01");
+    // The required walls are results: their trailing zeros stay (0.300 in).
+    for (const auto& [name, word] : kWalls) {
+        const bool required = word == dcb::kRequiredThickness || word == dcb::kRequiredThicknessAtTest;
+        if (required) page.bind(name).result_unit("E00A2200", c(word), "D00L01");
+        else page.bind(name).significant_unit("E00A2200", c(word), "D00L01");
+    }
     // The decision that records message 203 for this cylinder marks the
     // row and prints the mark's legend.
     const CheckOutcome wall = wall_check(c(dcb::kThickness), c(dcb::kRequiredThickness));
@@ -276,18 +285,18 @@ char external_pressure_page(std::string_view destination, std::int64_t component
     SectionPage p;
     p.bind("component").part_name(component);
     p.bind("material").text("W00L60", material);
-    p.bind("S").value("E00L2200", w(dcb::kCollapseSafety));
+    p.bind("S").value(kSafetyFactorCode, w(dcb::kCollapseSafety));
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.bind("Da").value_unit(kExternalLengthCode, w(words.diameter), "D00L01");
     p.bind("l").value_unit(kExternalLengthCode, w(words.length), "D00L01");
     p.bind("se").significant_unit(words.wall_code, w(words.wall), "D00L01");
-    p.bind("SK").value("E00L2200", w(dcb::kBucklingSafety));
+    p.bind("SK").value(kSafetyFactorCode, w(dcb::kBucklingSafety));
     p.bind("E").value_unit("E00A0000", printed_modulus(w(dcb::kExtModulus)), "D00L34");
     p.bind("nu").value("E00L2200", w(dcb::kExtPoisson));
     p.bind("Z").value("E00L4400", w(dcb::kLobeFactor));
     p.bind("n-calc").value("E00L2200", w(dcb::kLobesUnrounded));
     p.bind("n").value("E00L2200", w(dcb::kLobes));
-    p.bind("pe").value_unit("E00A2200", w(dcb::kElasticBuckling), side_pressure_label());
+    p.bind("pe").value_unit(kCollapsePressureCode, w(dcb::kElasticBuckling), side_pressure_label());
     return p.show(destination, "B_DN0016");
 }
 
@@ -302,18 +311,18 @@ char external_check_page(std::string_view destination, std::int64_t component, s
     // No long-cylinder pressure (a large diameter): a dash.
     p.bind("pL");
     if (w(dcb::kLongBuckling) > 0.0f)
-        p.value_unit("E00A2200", w(dcb::kLongBuckling), side_pressure_label());
+        p.value_unit(kCollapsePressureCode, w(dcb::kLongBuckling), side_pressure_label());
     else
         p.mark('-');
     p.bind("u").value("E00L2200", w(dcb::kOutOfRoundness));
     p.bind("Da/l").value("E00L4400", w(dcb::kDiameterToLength));
     const bool short_shell = w(dcb::kDiameterToLength) > kShortShellRatio;
     if (short_shell) p.bind("pp").mark('-');
-    else p.bind("pp").value_unit("E00A2200", w(dcb::kPlasticCollapse), side_pressure_label());
+    else p.bind("pp").value_unit(kCollapsePressureCode, w(dcb::kPlasticCollapse), side_pressure_label());
     const std::pair<const char*, int> short_rows[] = {
         {"p1", dcb::kShortCollapseDiameter}, {"p2", dcb::kShortCollapseLength}, {"pp-short", dcb::kShortCollapse}};
     for (const auto& [name, word] : short_rows) {
-        if (short_shell) p.bind(name).value_unit("E00A2200", w(word), side_pressure_label());
+        if (short_shell) p.bind(name).value_unit(kCollapsePressureCode, w(word), side_pressure_label());
         else p.bind(name).mark('-');
     }
     // The check the rule made, decided as the rule decided it (message 736).

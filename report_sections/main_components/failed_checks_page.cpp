@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
-#include <tuple>
 
 #include "report/output_markers.h"
 #include "report_sections/frame/section_pattern.h"
@@ -29,14 +28,6 @@ const char* kind_word(std::int64_t kind) {
         case msg::kSuggestion: return "Suggestion";
         default: return "Note";
     }
-}
-
-// The host lists Errors first, then Limits, Warnings, Suggestions, Notes.
-int kind_order(std::int64_t kind) {
-    constexpr std::int64_t kOrder[] = {msg::kError, msg::kLimit, msg::kWarning, msg::kSuggestion, msg::kNote};
-    for (int i = 0; i < 5; ++i)
-        if (kind == kOrder[i]) return i;
-    return 5;
 }
 
 std::string part_name(std::int64_t component) {
@@ -76,14 +67,12 @@ std::vector<std::string> message_rows(const std::vector<MessageTableBlock::Sent>
     for (std::size_t n = 0; n < texts.size(); ++n)
         if (texts[n].failed_check) failed_checks.insert(static_cast<std::int64_t>(n));
     std::vector<std::string> rows;
-    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> listed;
-    for (int order = 0; order <= 5; ++order)
+    std::set<std::string> listed;
+    for (int order = 0; order <= 6; ++order)
         for (const MessageTableBlock::Sent& m : sent) {
-            if (kind_order(m.kind) != order) continue;
+            const std::string kind = listed_kind(kind_word(m.kind), failed_checks.count(m.number) != 0);
+            if (listed_kind_order(kind) != order) continue;
             if (message_is_failure(m.kind == msg::kError, m.number, failed_checks) != failures) continue;
-            const auto key = std::tuple{m.kind, m.number, m.component};
-            if (std::find(listed.begin(), listed.end(), key) != listed.end()) continue;
-            listed.push_back(key);
             const bool worded = m.number >= 0 && m.number < static_cast<std::int64_t>(texts.size()) &&
                                 !texts[static_cast<std::size_t>(m.number)].text.empty();
             const int component = static_cast<int>(m.component);
@@ -92,9 +81,11 @@ std::vector<std::string> message_rows(const std::vector<MessageTableBlock::Sent>
                                           texts[static_cast<std::size_t>(m.number)], m.value1, m.value2, units,
                                           design_code, m.load_case, m.condition)
                        : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
-            wrapped(std::string(kind_word(m.kind)) + " " + std::to_string(m.number) + ", " + part_name(m.component) +
-                        ": " + text,
-                    rows);
+            // A repeated design pass records its findings again: a line sent
+            // word for word before is one finding, listed once.
+            const std::string line =
+                kind + " " + std::to_string(m.number) + ", " + part_name(m.component) + ": " + text;
+            if (listed.insert(line).second) wrapped(line, rows);
         }
     return rows;
 }

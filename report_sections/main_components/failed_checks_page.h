@@ -18,17 +18,17 @@
 // The lines of the list: "<kind> <number>, <part> (<component>): <text>",
 // the message's text with its values in their units of unit system `units`
 // (as the host words it), broken at blanks into lines of at most 78
-// characters, the later ones indented; Errors first, then the other kinds
-// in the order the host lists them (Limit, Warning, Suggestion, Note), each
-// kind in the run's order; a line sent twice (an Error of the run, sent each
-// time) is listed once. `texts` indexed by message number; the failed-check
+// characters, the later ones indented; Errors first, then the failed checks
+// (kind "Failed check", whatever milder kind recorded them), each kind in the
+// run's order; a line sent again word for word (a finding recorded again by
+// a repeated design pass) is listed once, as the host lists it. `texts` indexed by message number; the failed-check
 // flags are theirs.
 std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
                                       const std::vector<MessageText>& texts, int units, int design_code);
 
 // The same lines for the messages that are not failures (Limits, Warnings,
 // Suggestions, Notes, in that order, each kind in the run's order; a line
-// sent twice listed once).
+// sent again word for word listed once).
 std::vector<std::string> other_message_rows(const std::vector<MessageTableBlock::Sent>& sent,
                                             const std::vector<MessageText>& texts, int units, int design_code);
 

@@ -176,7 +176,7 @@ void page_lines(SectionPage& page, const InternalLines& l, const HeadForm& form)
     page.bind("beta").value("E00L4400", l.shape_factor);
     page.bind("v").value("E00L2200", l.efficiency);
     length(page, "c1", l.second_allowance);
-    page.bind("S").value("E00L2200", l.safety);
+    page.bind("S").value(kSafetyFactorCode, l.safety);
     page.bind("code").text("C00L05", form.code);
     length(page, "R", l.radius);
     required_length(page, "s-crown", l.crown);
@@ -190,7 +190,7 @@ void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form)
     page.bind("p").value_unit("E00A2200", l.pressure, l.pressure_label);
     page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
     page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
-    page.bind("S'").value("E00L2200", l.safety);
+    page.bind("S'").value(kSafetyFactorCode, l.safety);
     page.bind("v").value("E00L2200", l.efficiency);
     page.bind("beta").value("E00L4400", l.shape_factor);
     page.bind("E").value_unit("E00A0000", printed_modulus(l.modulus), "D00L34");
@@ -204,7 +204,7 @@ void page_lines(SectionPage& page, const ExternalLines& l, const HeadForm& form)
 void page_lines(SectionPage& page, const TestLines& l, const HeadForm& form) {
     page.bind("p'").value_unit("E00A2200", l.pressure, l.pressure_label);
     page.bind("t").value_unit("E00A2200", l.temperature, "D00L11");
-    page.bind("S'").value("E00L2200", l.safety);
+    page.bind("S'").value(kSafetyFactorCode, l.safety);
     page.bind("K").value_unit("E00A2200", l.strength, "D00L34");
     // A hemisphere has no knuckle and so no shape factor.
     if (!form.hemispherical) page.bind("beta").value("E00L4400", l.shape_factor);
@@ -315,7 +315,7 @@ char cover_internal_page(std::string_view destination, const LoadedHead& cover) 
     page.bind("t").value_unit("E00A2200", w(fhcov::kTemperature), "D00L11");
     length(page, "c2", w(fhcov::kAllowanceC2));
     length(page, "c1", w(fhcov::kAllowanceC1));
-    page.bind("S").value("E00L2200", w(fhcov::kSafety));
+    page.bind("S").value(kSafetyFactorCode, w(fhcov::kSafety));
     page.bind("v").value("E00L2200", w(fhcov::kEfficiency));
     length(page, "s-crown", w(fhcov::kMembrane1));
     length(page, "se", w(fhcov::kThickness1) - w(fhcov::kAllowanceC1) - w(fhcov::kAllowanceC2));

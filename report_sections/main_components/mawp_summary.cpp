@@ -20,6 +20,11 @@
 namespace {
 
 constexpr float kNoMinimum = 999999.0f;
+// Significant digits of every MAWP of the list.
+constexpr int kMawpDigits = 4;
+// Characters of a MAWP field that keep a blank before it (0.00124, not
+// 0.001239 against the stress before it).
+constexpr int kMawpWidth = 7;
 
 // VOCAB_BVOS texts of these pages: the shell-side and tube-side texts
 // (records 338, 339; only the first letter is shown) and the no-value text
@@ -252,7 +257,9 @@ void compose_group(SectionPage& page, const GroupNames& names, int c, int temper
             page.bind(names.stress).value("E00L0200", stress);
         else
             page.bind(names.stress).mark('-');
-        page.bind(names.mawp).value("E00L1300", scaled);
+        // Every MAWP to four significant digits, its zeros kept: 4.800,
+        // 20.46, 3.115 N/mm2 in one column, 0.09138 psi not "0.1".
+        page.bind(names.mawp).digits("E00L1300", scaled, kMawpDigits, kMawpWidth);
     }
     page.bind(names.mark);
     // A row on neither side still takes its mark field, so later rows keep

@@ -148,8 +148,8 @@ void data_page(std::string_view destination, std::int64_t pad, const NozzleTexts
     page.bind("p").value("E00L2200", word(nzr::kPressure));
     page.value("E00L2200", word(nzr::kPressureTest));
     page.bind("unit").label(side_pressure_label());
-    page.bind("S").value("E00L2200", word(nzr::kSafety));
-    page.value("E00L2200", word(nzr::kSafetyTest));
+    page.bind("S").value(kSafetyFactorCode, word(nzr::kSafety));
+    page.value(kSafetyFactorCode, word(nzr::kSafetyTest));
     significant_of(page, "c1-vessel", "E00A2200", word(nzr::kHostTolerance), "D00L01");
     significant_of(page, "c1-nozzle", "E00A2200", cylinder(dcb::kMillTolerance), "D00L01");
     significant_of(page, "sA", "E00A2200", word(nzr::kHostWall), "D00L01");

@@ -180,7 +180,7 @@ std::vector<std::string> report_failure_numbers(const std::vector<std::string>& 
         if (line.rfind(" OTHER MESSAGES OF THE RUN", 0) == 0) on_page = false;
         if (!on_page) continue;
         if (line == " Errors and failed checks ..... none recorded") none = true;
-        for (const char* kind : {"Error ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
+        for (const char* kind : {"Error ", "Failed check ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
             const std::string lead = std::string(" ") + kind;
             if (line.rfind(lead, 0) != 0) continue;
             const std::string number = line.substr(lead.size(), line.find(',') - lead.size());
@@ -202,7 +202,7 @@ std::set<std::string> message_leads(const std::vector<std::string>& lines, const
     for (const std::string& line : lines) {
         if (!from.empty() && line.rfind(from, 0) == 0) on = true;
         if (!on) continue;
-        for (const char* kind : {"Error ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
+        for (const char* kind : {"Error ", "Failed check ", "Warning ", "Limit ", "Note ", "Suggestion "}) {
             if (line.rfind(indent + kind, 0) != 0) continue;
             const std::size_t colon = line.find(": ");
             if (colon != std::string::npos) leads.insert(line.substr(indent.size(), colon - indent.size()));
@@ -265,7 +265,7 @@ TEST(CheckedPages, TheFailuresOfAFailingDesignStandInEveryOutput) {
     }
     const std::string input = folder.file("THIN.ZTT");
     write_file(input, text);
-    const char* const kLine = " Warning 2100, Nozzle pad T1 (93): The vessel wall at the opening has nothing";
+    const char* const kLine = " Failed check 2100, Nozzle pad T1 (93): The vessel wall at the opening has";
     const HostOutcome plain = run_qel("\"" + input + "\"");
     ASSERT_NE(plain.output.find("failed checks"), std::string::npos) << plain.output;
     const std::vector<std::string> lines = report_lines(folder.file("THIN.ZTO"));

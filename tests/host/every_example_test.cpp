@@ -73,7 +73,15 @@ std::set<int> recorded_messages(const std::string& results) {
     return numbers;
 }
 
-int message_lines(const std::string& results) { return occurrences(results, "\nMessage,"); }
+// The distinct message lines of a results file: a line recorded again word
+// for word (a repeated design pass) is listed once.
+int message_lines(const std::string& results) {
+    std::set<std::string> lines;
+    std::istringstream in(results);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Message,", 0) == 0) lines.insert(line);
+    return static_cast<int>(lines.size());
+}
 
 // The messages the shipped message texts mark as failed checks ("203 check: ...",
 // "356 check units=length,length: ...").

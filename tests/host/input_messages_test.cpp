@@ -81,7 +81,7 @@ TEST(InputMessages, EachFindingNamesTheItemOnce) {
         {"a temperature below absolute zero, listed once", "BEM_CS", {{5, "-600"}},
          {{"Error 2140, the run: The design temperature -600 F (input item 5)", 1}}, {}},
         {"a welded flange over its P x di limit: the values", "BEM_CS", {{8, "250"}},
-         {{"Warning 344, Front tubesheet flange (17): P x di, 5903 lbf/in, is above 5710 lbf/in", 1}}, {}},
+         {{"Failed check 344, Front tubesheet flange (17): P x di, 5903 lbf/in, is above 5710 lbf/in", 1}}, {}},
         {"the joint the run adds takes a shipped material", "BEM_CS", {{456, "0.05"}},
          {{"Note 786, Front tubesheet (11)", 1}}, {"material 0 of the design code", "Warning 1996"}},
         {"SI: a negative corrosion allowance", "BEU_CS", {{13, "-1.5"}},

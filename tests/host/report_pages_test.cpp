@@ -71,11 +71,12 @@ const Field kFields[] = {
     // each tubesheet is rated at the search's step, 0.001 N/mm2, marked below
     // the design pressure ("*"), the shell side's and tube side's lowest
     // ("#", "+": the front, first in number order); new and cold 0.001 x
-    // lambda'/lambda = 0.001 x 1.2385 = 0.001.
+    // lambda'/lambda = 0.001 x 1.2385 = 0.00124 (the rear's 0.00123), each
+    // to the digits the column's seven characters hold.
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14   0.001*#     20    137.9   0.001*"},
+     " Front tubesheet          S     260   135.14 0.00100*#     20    137.9 0.00124*"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          T     260   135.14   0.001*+     20    137.9   0.001*"},
+     " Front tubesheet          T     260   135.14 0.00100*+     20    137.9 0.00124*"},
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, at or above the 240 psi
@@ -100,7 +101,7 @@ const Field kFields[] = {
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle pad S1            S     300    17100   276.6       70    17100     433"},
+     " Nozzle pad S1            S     300    17100   276.6       70    17100   433.0"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   S     260    137.9   1.115*      20    137.9   1.115*"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
@@ -112,13 +113,13 @@ const Field kFields[] = {
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front cover bolting      T     260   172.37   2.923       20   172.37   2.923"},
     {"AKT_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle flange S1         S      95    137.9    4.65       20    137.9   5.102"},
+     " Nozzle flange S1         S      95    137.9   4.650       20    137.9   5.102"},
     // The floating rear tubesheet: its tubes too buckle at the design
     // pressures, so no pressure passes either side (as the front above).
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           T     260   135.14   0.001*+     20    137.9   0.001*"},
+     " Rear tubesheet           T     260   135.14 0.00100*+     20    137.9 0.00123*"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           S     260   135.14   0.001*#     20    137.9   0.001*"},
+     " Rear tubesheet           S     260   135.14 0.00100*#     20    137.9 0.00123*"},
     // The floating data page gives W* of the controlling case, the load its
     // Q2 takes. AKT_CS rear, case 1: the joint's operating load, 988129 N
     // (Q2 -7040.4 above takes it). AES_CS rear (configuration C), case 2,
@@ -623,7 +624,7 @@ const Field kFields[] = {
     // (corroded, s = 16 - 0.6 - 3 = 12.4 mm), new and cold 2 x 137.9 x 0.85
     // x 15.4 / (618 - 15.4) = 5.991 N/mm2.
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front head cylinder      T     180    137.9     4.8       20    137.9   5.991"},
+     " Front head cylinder      T     180    137.9   4.800       20    137.9   5.991"},
     {"AKT_FAILING_SI", " CYLINDER UNDER INTERNAL PRESSURE", " Actual wall thickness ........... se     14 mm               *"},
     // The shipped kettle's 16 mm wall passes unmarked: 1524 x 1.81 / (2 x
     // 137.9 x 0.85 + 1.81) + c1 0.6 (a 16 mm plate's) + c2 3 = 15.28 mm; in
@@ -793,13 +794,18 @@ const Field kFields[] = {
     {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
      "                        300        340        340        320         0 / 0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Largest gamma passing every check .........0.131         0.114"},
+     " Largest gamma passing every check ......   0.131         0.114"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ..........-0.003        -0.031"},
+     " Least gamma passing every check ........  -0.003        -0.031"},
+    // The exchanger's own gamma each condition was analysed at, beside its
+    // range: corroded (6.98e-6 x 270 - 6.9e-6 x 230) x 188 = 0.05595 in,
+    // uncorroded x 187.75 = 0.05587 in.
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Largest gamma passing every check .........0.068         0.076", 2},
+     " Exchanger's own gamma (worst case) .....  0.0559        0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ..........-0.065         -0.07", 2},
+     " Largest gamma passing every check ......   0.068         0.076", 2},
+    {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
+     " Least gamma passing every check ........  -0.065         -0.07", 2},
     // U-tube tubesheets with a shell expansion joint take the shell's
     // membrane stress over the reduced diameter (UHX-12.5.10 as the analysis
     // applies it), and the page says so with the Ds' of the condition it

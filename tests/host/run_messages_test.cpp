@@ -90,8 +90,9 @@ TEST(RunMessages, AnErrorOrAFailedCheckFailsTheRun) {
 }
 
 // The closing line's list: the Errors, then the failed checks, each number
-// once, in the order the lines are listed (Errors, Limits, Warnings, ...);
-// nothing for warnings that are no failures.
+// once, in the order the lines are listed (Errors, then the failed checks in
+// the run's order whatever kind recorded them); nothing for warnings that
+// are no failures.
 TEST(RunMessages, TheFailuresAreNamedByNumber) {
     const std::vector<MessageText> texts = load_message_texts(kInstall);
     struct Case {
@@ -104,7 +105,7 @@ TEST(RunMessages, TheFailuresAreNamedByNumber) {
          "Message,Warning; 717;18;241.827255; 0;250.000000; 0,0\n"
          "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
          "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n",
-         "Errors 2140; failed checks 967, 717, 344"},
+         "Errors 2140; failed checks 717, 344, 967"},
         // The TEMA stress over its allowable without a joint is a Note when
         // the joint pass follows; the given thick joint's own failures
         // (plate bending 41, cycles 42) and the failure where no joint may
@@ -131,11 +132,39 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
                          "are taken as 0.",
                          "Error 108, Nozzle flange A (81): Material 1301 is not in the material files; its missing "
                          "properties are taken as 0.",
-                         "Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required "
+                         // A failed check reads as one, whatever kind recorded it.
+                         "Failed check 203, Kettle shell (127): The wall thickness, 14 mm, is below the required "
                          "thickness, 15.18 mm.",
                          // A number the texts do not give (none records 9901) shows its values.
                          "Note 9901, Stiffening ring 1 (183): values 0, 0",
                      }));
+}
+
+// Failed checks stand after the Errors and before every milder kind, each
+// as "Failed check" (a Note, a Limit or a Warning the texts flag "check"); a
+// line the run recorded again word for word (a repeated design pass) is
+// listed once, one with other values is a finding of its own.
+TEST(RunMessages, FailedChecksFollowTheErrorsAndARepeatedLineIsListedOnce) {
+    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    ASSERT_TRUE(texts[754].failed_check);
+    ASSERT_TRUE(texts[967].failed_check);
+    const std::vector<std::string> lines = message_lines(
+        messages_of("Message,Warning;  61; 0;0.000000; 0;0.000000; 0,0\n"
+                    "Message,Note; 754; 0;0.500000; 0;0.763583; 0,0\n"
+                    "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
+                    "Message,Warning;  61; 0;0.000000; 0;0.000000; 0,0\n"
+                    "Message,Note; 754; 0;0.500000; 0;0.763583; 0,0\n"
+                    "Message,Note; 754; 0;0.625000; 0;0.763583; 0,0\n"
+                    "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n"),
+        texts, kInstall, 1);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind("Error 2140, the run: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "Failed check 754, the run: The given tubesheet thickness, 0.5 in, is below the "
+                        "untubed-region thickness, 0.7636 in.");
+    EXPECT_EQ(lines[2].rfind("Failed check 967, ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "Failed check 754, the run: The given tubesheet thickness, 0.625 in, is below the "
+                        "untubed-region thickness, 0.7636 in.");
+    EXPECT_EQ(lines[4], "Warning 61, the run: The two tubesheets have different thicknesses.");
 }
 
 // A material value still missing (922) or a material the files do not hold
@@ -194,14 +223,14 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         // wall below 1524 x 1.81/(2 x 137.9 x 0.85 + 1.81) + 0.5 + 3 = 15.18
         // mm, and its other failures in the order the run recorded them.
         {"AKT_FAILING_SI", 4,
-         "  Warning 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
-         "failed checks 967, 724, 203, 344, 363, 146, 906, 717"},
+         "  Failed check 203, Kettle shell (127): The wall thickness, 14 mm, is below the required thickness, 15.18 mm.\n",
+         "failed checks 724, 967, 203, 344, 363, 146, 906, 717"},
         // The pass lane's part, not "Component 44": the fixture's 15 mm
         // front partition plate and the class R clearance 1/4 in need 15 +
         // 6.35 = 21.35 mm, its lane (untubed lane 44.45 less the 25.4 mm tube)
         // 19.05 mm.
         {"AKT_FAILING_SI", 4,
-         "  Warning 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed, "
+         "  Failed check 906, Front pass partition (44): The pass-lane width, 19.05 mm, is below the width needed, "
          "21.35 mm.\n",
          nullptr},
         // The shipped kettle gives its 16 mm front partition plate and the lane
@@ -235,7 +264,7 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
         // A failed check that is a message of its own: a given tubesheet
         // below the least thickness of its tube joint.
         {"AES_THIN_DIV2", 4,
-         "  Warning 810, the run: The given tubesheet thickness is below the least thickness of the tube joint, 1 in.\n",
+         "  Failed check 810, the run: The given tubesheet thickness is below the least thickness of the tube joint, 1 in.\n",
          nullptr},
     };
     for (const Case& c : cases) {
@@ -269,7 +298,7 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
     write_file(input, text);
     const HostOutcome o = run_qel(input);
     EXPECT_EQ(o.status, 4) << o.output;
-    EXPECT_NE(o.output.find("  Warning 717, Front tubesheet flange (17): The part's MAWP, 241.8 psi, is below the "
+    EXPECT_NE(o.output.find("  Failed check 717, Front tubesheet flange (17): The part's MAWP, 241.8 psi, is below the "
                             "design pressure of its side, 250 psi.\n"),
               std::string::npos)
         << o.output;
@@ -277,6 +306,22 @@ TEST(RunMessages, TheHostListsTheMessagesAndExitsWithTheirStatus) {
                             "344, 717.\n"),
               std::string::npos)
         << o.output;
+    // The report's list of failures: the four failed checks as failures
+    // (one for each of the two bonnet flanges, 17 and 18, each a finding of
+    // its own), none worded as a Warning; the Warnings stand on the next page.
+    const std::string report = read_file(work.file("BEM_250.ZTO"));
+    const std::size_t failures = report.find(" FAILED CHECKS AND ERRORS OF THE RUN");
+    const std::size_t others = report.find(" OTHER MESSAGES OF THE RUN");
+    ASSERT_NE(failures, std::string::npos);
+    ASSERT_NE(others, std::string::npos);
+    const std::string page = report.substr(failures, others - failures);
+    EXPECT_NE(page.find(" Errors and failed checks ..... 4 recorded"), std::string::npos) << page;
+    for (const char* lead :
+         {" Failed check 344, Front tubesheet flange (17): ", " Failed check 344, Rear tubesheet flange (18): ",
+          " Failed check 717, Front tubesheet flange (17): ", " Failed check 717, Rear tubesheet flange (18): "})
+        EXPECT_NE(page.find(lead), std::string::npos) << lead << "\n" << page;
+    EXPECT_EQ(page.find(" Warning "), std::string::npos) << page;
+    EXPECT_NE(report.find(" Warning 952, Front tubesheet flange (17): ", others), std::string::npos);
 }
 
 // A value as the pages print it, with the unit of its kind in each unit
@@ -363,15 +408,15 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
          "Message,Warning; 875;105;0.625000; 0;0.750000; 0,0\n"
          "Message,Warning; 769;1;51300.000000; 6;17100.000000; 2,0\n",
          {
-             "Warning 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
-             "Warning 769, Shell (1): The shell stress in load case 6, uncorroded, 51300 psi, is above its allowable, 17100 psi.",
+             "Failed check 875, Shell cover bolting (105): The bolt, 0.625 in, is below the TEMA least bolt size, 0.75 in.",
+             "Failed check 769, Shell (1): The shell stress in load case 6, uncorroded, 51300 psi, is above its allowable, 17100 psi.",
          }},
         {kSi,
          "Message,Warning; 875;105;16.000000; 0;19.050000; 0,0\n"
          "Message,Warning; 769;1;353.700000; 3;117.900000; 1,0\n",
          {
-             "Warning 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
-             "Warning 769, Shell (1): The shell stress in load case 3, corroded, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
+             "Failed check 875, Shell cover bolting (105): The bolt, 16 mm, is below the TEMA least bolt size, 19.05 mm.",
+             "Failed check 769, Shell (1): The shell stress in load case 3, corroded, 353.7 N/mm2, is above its allowable, 117.9 N/mm2.",
          }},
         // The input's item and value, in its units. P x di of a welded
         // flange is a force per length: 23.6125 in x 250 psi = 5903 lbf/in
@@ -385,7 +430,7 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
          {
              "Error 2215, the run: Input item 13 is -0.125 in, below 0, which no length or allowance can be: the "
              "value is refused and the design is not valid.",
-             "Warning 344, Front tubesheet flange (17): P x di, 5903 lbf/in, is above 5710 lbf/in, the limit of the "
+             "Failed check 344, Front tubesheet flange (17): P x di, 5903 lbf/in, is above 5710 lbf/in, the limit of the "
              "welded flange types 11 to 13.",
              "Warning 704, Tubes (38): The tube gauge 99 (input item 1284) is not in the BWG table; the wall usual for "
              "the tube material, 0.083 in, is taken.",
@@ -397,7 +442,7 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
          {
              "Error 2215, the run: Input item 456 is -10 mm, below 0, which no length or allowance can be: the value "
              "is refused and the design is not valid.",
-             "Warning 344, Front tubesheet flange (17): P x di, 1500 N/mm, is above 1000 N/mm, the limit of the "
+             "Failed check 344, Front tubesheet flange (17): P x di, 1500 N/mm, is above 1000 N/mm, the limit of the "
              "welded flange types 11 to 13.",
              "Warning 704, Tubes (38): The tube gauge 99 (input item 1284) is not in the BWG table; the wall usual for "
              "the tube material, 2.108 mm, is taken.",
@@ -521,11 +566,11 @@ TEST(RunMessages, TheDesignCodeOfTheInputFile) {
     };
     const Case cases[] = {
         {"\"Design code\",\"3 AD 2000\",\"\",\"1\",2,3\n", 3,
-         "Limit 967, Component 83 (83): The flange's allowed pressure, 11.72 bar, is below its design pressure, 12 bar."},
+         "Failed check 967, Component 83 (83): The flange's allowed pressure, 11.72 bar, is below its design pressure, 12 bar."},
         {"\"Design code\",\"1 ASME Section VIII\",\"\",\"1\",2,1\n", 1,
-         "Limit 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
+         "Failed check 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
         {"", 1,
-         "Limit 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
+         "Failed check 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
     };
     const std::vector<MessageText> texts = load_message_texts(kInstall);
     for (const Case& c : cases) {
@@ -623,7 +668,7 @@ TEST(RunMessages, TheTubeJointCheckIsThatOfThePlateBuilt) {
         TempFolder work;
         ScopedTmpdir temp;
         const HostOutcome o = run_qel(copy_example(c.example, work.dir(), std::string(c.example) + ".ZTT"));
-        EXPECT_EQ(o.output.find("  Warning 669, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
+        EXPECT_EQ(o.output.find("  Failed check 669, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
         EXPECT_EQ(o.output.find("  Warning 933, Front tubesheet (11)") != std::string::npos, c.above) << o.output;
         if (c.above) {
             EXPECT_NE(o.output.find("The total interface pressure of the tube joint, 12519 psi, is above its shear "

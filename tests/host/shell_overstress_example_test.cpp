@@ -41,19 +41,25 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     // The messages' values as the pages print them: each tubesheet's marked
     // lines have one message, with the largest of them.
     for (const std::string message :
-         {"Warning 769, Front tubesheet (11): The shell stress in load case 6, uncorroded, 58731 psi, is above its allowable, 51300 psi.",
-          "Warning 769, Rear tubesheet (12): The shell stress in load case 6, corroded, 87389 psi, is above its allowable, 51300 psi."})
+         {"Failed check 769, Front tubesheet (11): The shell stress in load case 6, uncorroded, 58731 psi, is above its allowable, 51300 psi.",
+          "Failed check 769, Rear tubesheet (12): The shell stress in load case 6, corroded, 87389 psi, is above its allowable, 51300 psi."})
         EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
     // The exchanger's gamma of the corroded pass, (0.002343 - 0.001587) x
     // 188.0 = 0.1421 in (L = 187.75 in + 2 x 0.125 in of tubesheet
-    // allowances), lies above the range the front's search found (largest
-    // passing -0.001 in: every trial failed) and the rear's (0.068 in).
-    for (const char* outside : {"Warning 2110, Front tubesheet (11): The differential expansion of the exchanger, "
-                                "0.1421 in, lies outside the range that passes every check of the tubesheet "
-                                "analysis, whose limit is -0.001 in.",
-                                "Warning 2110, Rear tubesheet (12): The differential expansion of the exchanger, "
-                                "0.1421 in, lies outside the range that passes every check of the tubesheet "
-                                "analysis, whose limit is 0.068 in."})
+    // allowances), of the uncorroded pass x 187.75 = 0.1419 in, the same in
+    // operating cases 5 to 8 (case 5 named, the first). The front's corroded
+    // search failed at gamma 0 already (largest passing -0.001, least 0.001
+    // in: an empty range, 2200); its uncorroded range ends at 0.114 in, the
+    // rear's corroded one at 0.068 in (2110, once a part: the corroded pass's).
+    for (const char* outside : {"Failed check 2200, Front tubesheet (11): No differential expansion passes every check "
+                                "of the tubesheet analysis: a check fails at 0 already, so the exchanger's in load "
+                                "case 5, corroded, 0.1421 in, cannot pass.",
+                                "Failed check 2110, Front tubesheet (11): The differential expansion of the exchanger "
+                                "in load case 5, uncorroded, 0.1419 in, lies outside the range that passes every "
+                                "check of the tubesheet analysis in that condition, whose limit is 0.114 in.",
+                                "Failed check 2110, Rear tubesheet (12): The differential expansion of the exchanger "
+                                "in load case 5, corroded, 0.1421 in, lies outside the range that passes every check "
+                                "of the tubesheet analysis in that condition, whose limit is 0.068 in."})
         EXPECT_NE(run.output.find(outside), std::string::npos) << outside << "\n" << run.output;
 
     // The shell page's lines, front then rear: each check's relation and
@@ -88,6 +94,26 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
         while (legend < lines.size() && lines[legend] != " * |sigma s| above its allowable") ++legend;
         EXPECT_LT(legend, line_at + 6) << "no legend after " << page[0];
         at = line_at;
+    }
+    // The range pages, front then rear: the messages' gammas stand under
+    // their conditions, and the front's empty corroded range reads "none"
+    // with its reason.
+    const std::vector<std::vector<std::string>> ranges = {
+        {" Largest gamma passing every check ......    none         0.114",
+         " Least gamma passing every check ........    none        -0.029",
+         " Exchanger's own gamma (worst case) .....  0.1421        0.1419",
+         " none: a check fails at gamma 0 already, so no gamma passes every check."},
+        {" Largest gamma passing every check ......   0.068         0.076",
+         " Least gamma passing every check ........  -0.064        -0.069",
+         " Exchanger's own gamma (worst case) .....  0.1421        0.1419",
+         " The analysis takes the exchanger's own gamma of each operating case; message"},
+    };
+    at = 0;
+    for (const auto& page : ranges) {
+        while (at < lines.size() && lines[at].rfind(" AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED", 0) != 0) ++at;
+        ASSERT_LT(at + 3 + page.size(), lines.size()) << "no range page for " << page[0];
+        for (std::size_t r = 0; r < page.size(); ++r) EXPECT_EQ(lines[at + 3 + r], page[r]);
+        ++at;
     }
 }
 

@@ -63,7 +63,7 @@ TEST(ThinPartition, ThePlateBelowTheTemaLeastIsMarkedFromItsMessage) {
         if (failed) {
             EXPECT_EQ(run.status, 4) << run.output;
         }
-        EXPECT_EQ(run.output.find("Warning 753") != std::string::npos, failed) << run.output;
+        EXPECT_EQ(run.output.find("Failed check 753") != std::string::npos, failed) << run.output;
         const std::string report = read_file(folder.file(std::string(c.fixture) + ".ZTO"));
         EXPECT_EQ(occurrences(report, std::string(c.row)), 1) << run.output;
         EXPECT_EQ(occurrences(report, kLegend), failed ? 1 : 0);

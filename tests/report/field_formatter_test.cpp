@@ -233,6 +233,52 @@ TEST_F(FieldFormatter, SmallValuesKeepThreeSignificantDigits) {
         [](const AdjustedCase& c) { return format_report_real(c.adjusted, c.value, c.setting, 0); });
 }
 
+// A result keeps the trailing zeros of its significant digits, so its
+// printed digits say how precise it is: an E code whose text would drop
+// them becomes the F code that shows them, never with more decimals than
+// the E text shows otherwise.
+TEST_F(FieldFormatter, ResultsKeepTheZerosOfTheirSignificantDigits) {
+    // setting: the unit mode; adjusted: the code the value prints with.
+    const AdjustedCase cases[] = {
+        {"E00A2200", 0.2995, 1, "F00A3200", "0.300"},   // a test wall, not "0.3"
+        {"E00A2200", 0.348, 1, "F00A3200", "0.348"},
+        {"E00A2200", 0.18, 1, "F00A3200", "0.180"},
+        {"E00A2200", 0.0132, 1, "F00A4200", "0.0132"},
+        {"E00A2200", 23.6125, 1, "F00A2200", "23.61"},  // two decimals, as the E code shows them
+        {"E00A4200", 23.6125, 1, "F00A4200", "23.6125"},
+        {"E00A4200", 24.0, 1, "F00A1200", "24.0"},      // three digits, not "24" nor "24.0000"
+        {"E00A2200", 0.9996, 1, "F00A2200", "1.00"},    // rounds up to 1.00, three digits
+        {"E00A2201", 7.6 / 25.4, 2, "F00A2201", "7.60"},  // SI: 7.6 mm, the digit of SI set
+        {"E00A0000", 0.0, 1, "E00A0000", "0"},          // zero stays zero
+        {"F00L2200", 0.5, 1, "F00L3200", "0.500"},      // an F code keeps its zeros anyway
+    };
+    expect_adjusted_and_shown(
+        cases, [](const AdjustedCase& c) { return code_keeping_significant_zeros(c.code, c.value, c.setting); },
+        [](const AdjustedCase& c) { return format_report_real(c.adjusted, c.value, c.setting, 0); });
+}
+
+// A column printed to exactly four significant digits, zeros kept, whatever
+// decimals the code gives: the MAWPs of one list alike in US and SI units.
+TEST_F(FieldFormatter, ColumnsOfFixedSignificantDigits) {
+    // setting: the unit mode; adjusted: the fixed code.
+    const AdjustedCase cases[] = {
+        {"E00L1300", 4.8, 2, "F00L1300", "4.800"},      // 4.8 N/mm2, not "4.8"
+        {"E00L1300", 20.459, 2, "F00L1200", "20.46"},   // not "20.459"
+        {"E00L1300", 3.115, 2, "F00L1300", "3.115"},
+        {"E00L1300", 0.09138, 1, "F00L5300", "0.09138"},  // psi: not "0.1"
+        {"E00L1300", 150.0, 1, "F00L1300", "150.0"},
+        {"E00L1300", 1014.18, 1, "F00L0300", "1014"},
+        {"E00L1300", 12345.6, 1, "F00L0300", "12346"},  // more whole digits: none after the point
+        {"E00L1300", 9.99996, 2, "F00L1200", "10.00"},  // rounds to 10.00: two decimals
+        {"E00L1300", -241.84, 1, "F00L1300", "-241.8"},
+        {"E00L1300", 0.0, 1, "E00L1300", "0"},          // zero stays zero
+    };
+    expect_adjusted_and_shown(
+        cases,
+        [](const AdjustedCase& c) { return code_with_fixed_significant_digits(c.code, c.value, c.setting, 4); },
+        [](const AdjustedCase& c) { return format_report_real(c.adjusted, c.value, c.setting, 0); });
+}
+
 // A table column of coefficients keeps a blank before the next column: the
 // decimals of both unit modes are lowered only as far as the value needs to
 // fit the width, never below none.

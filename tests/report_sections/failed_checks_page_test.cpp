@@ -1,6 +1,6 @@
 // The report's lists of the run's messages. The failures: Errors and failed checks only,
-// Errors first, each kind in the run's order, a line sent twice listed
-// once, worded as the host words it (the message texts of the install
+// Errors first, then the failed checks as "Failed check", each kind in the
+// run's order, a line sent twice word for word listed once, worded as the host words it (the message texts of the install
 // folder, the values in their units, US customary and SI), long texts
 // carried on indented lines within the page's 78 columns.
 #include <gtest/gtest.h>
@@ -36,15 +36,25 @@ TEST(FailedChecksPage, ErrorsThenFailedChecksWordedAsTheHostWordsThem) {
         {2008, msg::kError, 0, 1.0f, 0.0f},       // an Error of the run, listed first
         {2008, msg::kError, 0, 1.0f, 0.0f},       // sent again: listed once
         {717, msg::kWarning, 3, 98.25f, 240.0f},
+        // A failed check the engine records as a Note reads as a failed
+        // check too; sent again by a repeated pass it is listed once, with
+        // other values it is a finding of its own.
+        {754, msg::kNote, 0, 0.5f, 0.7636f},
+        {754, msg::kNote, 0, 0.5f, 0.7636f},
+        {754, msg::kNote, 0, 0.625f, 0.7636f},
     };
     const std::vector<std::string> us = failure_rows(sent, texts(), 1, 1);
     const std::vector<std::string> expected = {
         "Error 2008, the run: A result that is not a finite number was left out of the",
         "   results (element 1).",
-        "Warning 203, Front head cylinder (2): The wall thickness, 0.25 in, is below",
-        "   the required thickness, 0.4547 in.",
-        "Warning 717, Rear head cylinder (3): The part's MAWP, 98.25 psi, is below the",
-        "   design pressure of its side, 240 psi.",
+        "Failed check 203, Front head cylinder (2): The wall thickness, 0.25 in, is",
+        "   below the required thickness, 0.4547 in.",
+        "Failed check 717, Rear head cylinder (3): The part's MAWP, 98.25 psi, is below",
+        "   the design pressure of its side, 240 psi.",
+        "Failed check 754, the run: The given tubesheet thickness, 0.5 in, is below the",
+        "   untubed-region thickness, 0.7636 in.",
+        "Failed check 754, the run: The given tubesheet thickness, 0.625 in, is below",
+        "   the untubed-region thickness, 0.7636 in.",
     };
     ASSERT_EQ(us.size(), expected.size());
     for (std::size_t i = 0; i < us.size(); ++i) {
@@ -54,8 +64,8 @@ TEST(FailedChecksPage, ErrorsThenFailedChecksWordedAsTheHostWordsThem) {
     // SI: the same wall in mm (0.25 in = 6.35 mm, 0.4547 in = 11.55 mm).
     const std::vector<std::string> si = failure_rows({{203, msg::kWarning, 2, 11.55f, 6.35f}}, texts(), 2, 1);
     ASSERT_EQ(si.size(), 2u);
-    EXPECT_EQ(si[0], "Warning 203, Front head cylinder (2): The wall thickness, 6.35 mm, is below");
-    EXPECT_EQ(si[1], "   the required thickness, 11.55 mm.");
+    EXPECT_EQ(si[0], "Failed check 203, Front head cylinder (2): The wall thickness, 6.35 mm, is");
+    EXPECT_EQ(si[1], "   below the required thickness, 11.55 mm.");
     // Nothing failed: no line.
     EXPECT_TRUE(failure_rows({{952, msg::kWarning, 17, 0.0f, 0.0f}}, texts(), 1, 1).empty());
 }

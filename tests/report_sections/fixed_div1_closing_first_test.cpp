@@ -415,9 +415,14 @@ TEST(FixedDiv1ClosingFirst, GammaBounds) {
 }
 
 // The searched-range page: the length unit, then this tubesheet's largest
-// and least passing gamma of each condition, "-" for a condition whose search
-// did not end; arrays 26 and 27 (the tubesheet searched last) are not read.
+// and least passing gamma of each condition and the exchanger's own gamma
+// it was analysed at, "-" for a condition whose search did not end; arrays
+// 26 and 27 (the tubesheet searched last) are not read. A range whose
+// largest passing gamma lies below its least (the search failed at gamma 0
+// in both directions: -0.001 / +0.001 in, -0.025 / +0.025 mm) is empty:
+// "none", and the line under the rows says why.
 TEST(FixedDiv1ClosingFirst, GivenExpansionsPage) {
+    const std::string why = "none: a check fails at gamma 0 already, so no gamma passes every check.";
     for (int units : {1, 2}) {
         ClosingFixture f(units);
         ClosingFixture::section(1);
@@ -428,15 +433,31 @@ TEST(FixedDiv1ClosingFirst, GivenExpansionsPage) {
         store.searched[0][0] = 1;
         store.searched_upper[0][0] = units == 1 ? 0.0625f : 1.6f;
         store.searched_lower[0][0] = units == 1 ? -0.0312f : -0.8f;
+        store.own_gamma[0][0] = units == 1 ? 0.0559f : 1.42f;
         store.searched[0][1] = 0;
         store.searched[1][1] = 1;  // the rear's, not this page's
         store.searched_upper[1][1] = 5.0f;
         B_FXTSR1("DO ", 11, 0);
-        EXPECT_EQ(f.fields("B_AC0146"), units == 1 ? (Strings{"in", "0.0625", "-", "-0.0312", "-"})
-                                                   : (Strings{"mm", "1.6", "-", "-0.8", "-"}))
+        EXPECT_EQ(f.fields("B_AC0146"), units == 1 ? (Strings{"in", "0.0625", "-", "-0.0312", "-", "0.0559", "-", ""})
+                                                   : (Strings{"mm", "1.6", "-", "-0.8", "-", "1.42", "-", ""}))
             << units;
         f.expect_closing_templates();
-        store.searched[0][0] = store.searched[1][1] = 0;
+        // A fresh run whose uncorroded search failed at once: its range is
+        // empty; the corroded search did not end.
+        ClosingFixture g(units);
+        ClosingFixture::section(1);
+        ZARR17(slot::kSideExtra) = 2.0f;
+        store.searched[0][1] = 1;
+        store.searched_upper[0][1] = units == 1 ? -0.001f : -0.025f;
+        store.searched_lower[0][1] = units == 1 ? 0.001f : 0.025f;
+        store.own_gamma[0][1] = units == 1 ? 0.1419f : 3.605f;
+        B_FXTSR1("DO ", 11, 0);
+        EXPECT_EQ(g.fields("B_AC0146"),
+                  units == 1 ? (Strings{"in", "-", "none", "-", "none", "-", "0.1419", why})
+                             : (Strings{"mm", "-", "none", "-", "none", "-", "3.605", why}))
+            << units;
+        g.expect_closing_templates();
+        store = {};
     }
 }
 
@@ -518,7 +539,9 @@ TEST(FixedDiv1ClosingFirst, RequiredThicknessMarks) {
 
 // Both layouts row by row: every value of store table m at row p is
 // 100 m + p (US, so E00L0100 shows it whole, the codes of decimals 8 with
-// ".0"); the case temperatures of B_MB0042 likewise from the case table.
+// ".0", the required thicknesses of rows 18 and 19 with their three
+// decimals kept, ".000"); the case temperatures of B_MB0042 likewise from
+// the case table.
 TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
     for (float item1661 : {0.0f, 2.0f}) {
         ClosingFixture f;
@@ -547,10 +570,10 @@ TEST(FixedDiv1ClosingFirst, ResultsPagesRowByRow) {
             EXPECT_EQ(f.page("B_MB0042")->reference, "ASME VIII-1 UHX-13");  // the title's rule
             EXPECT_EQ(f.fields("B_MB0042"),
                       joined({head, row(1), row(2), temperatures(2000), temperatures(3000), row(3, ".0"), row(4), row(5),
-                              row(18), row(6), row(7), row(19), row(10, ".0"), {""}}));
+                              row(18, ".000"), row(6), row(7), row(19, ".000"), row(10, ".0"), {""}}));
         } else {
-            EXPECT_EQ(f.fields("B_MB0012"), joined({head, row(1), row(2), row(3, ".0"), row(4), row(5), row(18), row(6),
-                                                    row(7), row(19), row(10), {""}}));
+            EXPECT_EQ(f.fields("B_MB0012"), joined({head, row(1), row(2), row(3, ".0"), row(4), row(5), row(18, ".000"),
+                                                    row(6), row(7), row(19, ".000"), row(10), {""}}));
         }
         f.expect_closing_templates();
     }

@@ -121,7 +121,7 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
          {{18, 300.0f}, {6, 20000.0f}, {41, 20000.0f}, {17, 150.0f}, {49, 195.0f}, {30, 1.5f}, {45, 1.05f},
           {5, 24.0f}, {2, 1.0f}, {13, 0.125f}, {32, 0.06f}, {3, 0.2828f}, {46, 0.26f}, {4, 0.375f}},
          {"300 F", "70 F", "20000 psi", "20000 psi", "150 psi", "195 psi", "1.5", "1.05", "24 in", "1", "0.125 in",
-          "0.06 in", "0.283 in", "0.26 in", "0.375 in"}},
+          "0.06 in", "0.283 in", "0.260 in", "0.375 in"}},
         // A 3/4 in tube, 0.065 in wall (BWG 16), c1 10 % of the wall
         // 0.0065 in, no corrosion; required 0.75 x 250 / (2 x 13,400 + 250)
         // = 0.00693 in + 0.0065 = 0.0134 in (test 0.0121 in): the wall must
@@ -138,7 +138,7 @@ TEST(CylinderPages, DesignPageShowsTheStoredWords) {
          {{18, 150.0f}, {6, 137.9f}, {41, 137.9f}, {17, 1.034f}, {49, 1.345f}, {30, 1.5f}, {45, 1.05f},
           {5, 609.6f}, {2, 0.85f}, {13, 3.0f}, {32, 1.5f}, {3, 7.18f}, {46, 6.8f}, {4, 9.5f}},
          {"150 C", "20 C", "137.9 N/mm2", "137.9 N/mm2", "1.03 N/mm2", "1.35 N/mm2", "1.5", "1.05", "609.6 mm",
-          "0.85", "3 mm", "1.5 mm", "7.18 mm", "6.8 mm", "9.5 mm"}},
+          "0.85", "3 mm", "1.5 mm", "7.18 mm", "6.80 mm", "9.5 mm"}},
     };
     for (const StoredWordsCase& c : cases) {
         PageFixture f({"B_DN"});
@@ -281,8 +281,8 @@ TEST(CylinderPages, CollapsePageSwitchesAboveARatioOfFive) {
     };
     const Case cases[] = {
         {5.0f, 0.0f, {"-", "1.5", "5", "207.26 psi", "-", "-", "-"}},
-        {4.6154f, 1530.2f, {"1530.2 psi", "1.5", "4.6154", "207.26 psi", "-", "-", "-"}},
-        {5.01f, 1530.2f, {"1530.2 psi", "1.5", "5.01", "-", "120 psi", "95.5 psi", "120 psi"}},
+        {4.6154f, 1530.2f, {"1530.20 psi", "1.5", "4.6154", "207.26 psi", "-", "-", "-"}},
+        {5.01f, 1530.2f, {"1530.20 psi", "1.5", "5.01", "-", "120.00 psi", "95.50 psi", "120.00 psi"}},
     };
     for (const Case& c : cases) {
         PageFixture f({"B_DN"});
@@ -430,13 +430,14 @@ struct PressureCase {
     float stored;
     const char* shown;
     const char* number;
+    const char* collapse;  // a collapse pressure: two decimals, zeros kept
 };
 const PressureCase kPressureCases[] = {
-    {1, 1, 150.0f, "150 psi", "150"},
-    {2, 1, 1.5f, "1.5 N/mm2", "1.5"},
-    {2, 3, 15.0f, "15 bar", "15"},
-    {3, 1, 0.15f, "0.15 Kg/mm2", "0.15"},
-    {3, 3, 15.0f, "15 kg/cm2", "15"},
+    {1, 1, 150.0f, "150 psi", "150", "150.00 psi"},
+    {2, 1, 1.5f, "1.5 N/mm2", "1.5", "1.50 N/mm2"},
+    {2, 3, 15.0f, "15 bar", "15", "15.00 bar"},
+    {3, 1, 0.15f, "0.15 Kg/mm2", "0.15", "0.15 Kg/mm2"},
+    {3, 3, 15.0f, "15 kg/cm2", "15", "15.00 kg/cm2"},
 };
 
 std::string case_name(const PressureCase& c) {
@@ -466,13 +467,14 @@ TEST(CylinderPages, PressuresUnderTheLabelOfTheirUnit) {
                 (Strings{named(f.page("B_DN0012", occurrence), "p", 1), named(f.page("B_DN0012", occurrence), "p", 2)}),
                 (Strings{p, p}))
                 << case_name(c);
-            EXPECT_EQ(named(f.page("B_DN0016", occurrence), {"p", "pe"}), (Strings{p, p})) << case_name(c);
+            EXPECT_EQ(named(f.page("B_DN0016", occurrence), {"p", "pe"}), (Strings{p, c.collapse})) << case_name(c);
             const CapturedPage* ring = f.page("B_DN0018", occurrence);
             EXPECT_EQ(named(ring, {"p", "SKp", "pr", "pr-check"}), (Strings{p, p, p, p})) << case_name(c);
         }
         const std::initializer_list<const char*> collapse = {"pL", "u", "Da/l", "pp", "p1", "p2", "pp-short"};
-        EXPECT_EQ(named(f.page("B_DN0017", 1), collapse), (Strings{p, "0", "4", p, "-", "-", "-"})) << case_name(c);
-        EXPECT_EQ(named(f.page("B_DN0017", 2), collapse), (Strings{p, "0", "6", "-", p, p, p})) << case_name(c);
+        const std::string q = c.collapse;
+        EXPECT_EQ(named(f.page("B_DN0017", 1), collapse), (Strings{q, "0", "4", q, "-", "-", "-"})) << case_name(c);
+        EXPECT_EQ(named(f.page("B_DN0017", 2), collapse), (Strings{q, "0", "6", "-", q, q, q})) << case_name(c);
         f.expect_templates_match();
     }
 }

@@ -137,10 +137,10 @@ TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     // The legend heads the first form; the continuation repeats no heading.
     EXPECT_EQ(named(first, "legend"), "# = lowest MAWP of the shell side;  + = lowest MAWP of the tube side");
     // Row order is component order: 1 2 3 4 5 6 7 17 18 19 20 21 22 23 | 38.
-    EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "", "70", "20000",
-                                                        "200", ""}));
-    EXPECT_EQ(row(first, 2), (std::vector<std::string>{name_of(2), "T", "400", "16600", "130", "", "70", "20000",
-                                                        "170", ""}));
+    EXPECT_EQ(row(first, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150.0", "", "70", "20000",
+                                                        "200.0", ""}));
+    EXPECT_EQ(row(first, 2), (std::vector<std::string>{name_of(2), "T", "400", "16600", "130.0", "", "70", "20000",
+                                                        "170.0", ""}));
     EXPECT_EQ(row(first, 4)[5], "#");   // component 4, 140 psi
     EXPECT_EQ(row(first, 10)[5], "+");  // component 19, 120 psi
     EXPECT_EQ(row(first, 12)[9], "#");  // component 21, 180 psi at test temperature
@@ -148,7 +148,7 @@ TEST_F(Mawp, FifteenRowsTwoFormsAndMarks) {
     for (int r = 1; r <= 14; ++r) design_marks += row(first, r)[5] != "";
     EXPECT_EQ(design_marks, 2);
     EXPECT_EQ(row(second, 1), (std::vector<std::string>{name_of(38), "T", "400", "16600", "125.5", "", "70",
-                                                         "20000", "160", "+"}));
+                                                         "20000", "160.0", "+"}));
     for (int r = 2; r <= 14; ++r) EXPECT_EQ(row(second, r), blank_row()) << r;
 }
 
@@ -166,11 +166,11 @@ TEST_F(Mawp, FormLinesOnTheTemplate) {
     lay(27, "S");
     lay(33, "300");
     lay(40, "17500");
-    lay(50, "140");
+    lay(48, "140.0");
     lay(53, "#");
     lay(60, "70");
     lay(66, "20000");
-    lay(76, "190");
+    lay(74, "190.0");
     int found = 0;
     for (const std::string& line : lines)
         if (line.rfind(" Shell cover cylinder", 0) == 0) {
@@ -207,7 +207,7 @@ TEST_F(Mawp, SiPressuresInTheStressUnit) {
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
     EXPECT_EQ(labels_of(page), (std::vector<std::string>{"C", "N/mm2", "N/mm2", "C", "N/mm2", "N/mm2"}));
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "1.2", "#", "20", "137.9",
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "150", "137.9", "1.200", "#", "20", "137.9",
                                                        "1.234", "#"}));
     for (int r = 2; r <= 14; ++r) EXPECT_EQ(row(page, r), blank_row());
 }
@@ -257,12 +257,12 @@ void tubesheet_rows(Mawp& t, const TubesheetRowsCase& c) {
 }
 
 TEST_F(Mawp, TubesheetRowsGovernTheirSidesUs) {
-    tubesheet_rows(*this, {1, "110", "150", "90", "140", "MAWPSumTube,0,3\n80.000000, \n90.000000, \n140.000000, \n",
+    tubesheet_rows(*this, {1, "110.0", "150.0", "90.00", "140.0", "MAWPSumTube,0,3\n80.000000, \n90.000000, \n140.000000, \n",
                            "MAWPSumShl,0,3\n100.000000, \n110.000000, \n150.000000, \n"});
 }
 
 TEST_F(Mawp, TubesheetRowsGovernTheirSidesSi) {
-    tubesheet_rows(*this, {2, "110", "150", "90", "140",
+    tubesheet_rows(*this, {2, "110.0", "150.0", "90.00", "140.0",
                            "MAWPSumTube,0,3\n80.000000, \n900.000000, \n1400.000000, \n",
                            "MAWPSumShl,0,3\n100.000000, \n1100.000000, \n1500.000000, \n"});
 }
@@ -279,12 +279,12 @@ TEST_F(Mawp, NoBundleSharesOneMinimum) {
     const CapturedPage& page = f.pages[0];
     // One vessel: the legend names no tube side.
     EXPECT_EQ(named(page, "legend"), "# = lowest MAWP of the vessel");
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120", "#", "70", "20000",
-                                                       "160", ""}));
-    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120", "#", "70", "20000",
-                                                       "150", ""}));
-    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(3), "", "400", "16600", "130", "", "70", "20000",
-                                                       "140", "#"}));
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "", "300", "17500", "120.0", "#", "70", "20000",
+                                                       "160.0", ""}));
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(2), "", "400", "16600", "120.0", "#", "70", "20000",
+                                                       "150.0", ""}));
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(3), "", "400", "16600", "130.0", "", "70", "20000",
+                                                       "140.0", "#"}));
 }
 
 // Values that are not MAWPs enter no minimum: a component without a test
@@ -299,10 +299,10 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
     ASSERT_EQ(f.pages.size(), 1u);
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150", "#", "-", "-", "none",
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(1), "S", "300", "17500", "150.0", "#", "-", "-", "none",
                                                        ""}));
     EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(4), "S", "-", "-", "none", "", "-", "-", "none", ""}));
-    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(7), "S", "300", "-", "160", "", "70", "20000", "180",
+    EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(7), "S", "300", "-", "160.0", "", "70", "20000", "180.0",
                                                        "#"}));
 }
 
@@ -337,7 +337,7 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(name_of(1), row(page, 1)[0]);
     EXPECT_EQ(tail(page, 2), (std::vector<std::string>{"-", "none", "-", "none"}));   // front head cylinder
     EXPECT_EQ(tail(page, 3), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // floating-head cover
-    EXPECT_EQ(tail(page, 4), (std::vector<std::string>{"400", "300", "70", "360"}));  // its flange
+    EXPECT_EQ(tail(page, 4), (std::vector<std::string>{"400", "300.0", "70", "360.0"}));  // its flange
     EXPECT_EQ(tail(page, 5), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // backing device
     EXPECT_EQ(tail(page, 6), (std::vector<std::string>{"-", "(b)", "-", "(b)"}));     // bolting
     EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
@@ -394,16 +394,16 @@ TEST_F(Mawp, FollowOnRowsKeepTheirFields) {
     ASSERT_EQ(f.pages.size(), 1u);
     f.expect_templates_match();
     const CapturedPage& page = f.pages[0];
-    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(6), "T", "400", "16600", "150", "+", "70", "20000",
-                                                       "190", "+"}));
-    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(6), "", "400", "16600", "175", "", "70", "20000",
-                                                       "185", ""}));
+    EXPECT_EQ(row(page, 1), (std::vector<std::string>{name_of(6), "T", "400", "16600", "150.0", "+", "70", "20000",
+                                                       "190.0", "+"}));
+    EXPECT_EQ(row(page, 2), (std::vector<std::string>{name_of(6), "", "400", "16600", "175.0", "", "70", "20000",
+                                                       "185.0", ""}));
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(17), "T", "-", "-", "none", "", "-", "-", "none",
                                                        ""}));  // flange 17, no MAWP of its own
-    EXPECT_EQ(row(page, 5), (std::vector<std::string>{name_of(101), "T", "300", "25000", "200", "", "70", "25000",
-                                                       "260", ""}));
-    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180", "#", "70", "25000",
-                                                       "240", "#"}));
+    EXPECT_EQ(row(page, 5), (std::vector<std::string>{name_of(101), "T", "300", "25000", "200.0", "", "70", "25000",
+                                                       "260.0", ""}));
+    EXPECT_EQ(row(page, 6), (std::vector<std::string>{name_of(101), "S", "300", "25000", "180.0", "#", "70", "25000",
+                                                       "240.0", "#"}));
 }
 
 // 43 rows: four forms, a page heading after the third (its page break goes
@@ -600,7 +600,7 @@ TEST_F(Mawp, FlangeRatedWithItsMateUs) {
 }
 
 TEST_F(Mawp, FlangeRatedWithItsMateSi) {
-    rated_rows(*this, {2, 18.1f, 12.0f, 1.115f, 1.1f, "1.115", "1.1",
+    rated_rows(*this, {2, 18.1f, 12.0f, 1.115f, 1.1f, "1.115", "1.100",
                        "Message,Warning; 717;21;1.115000; 0;1.810000;"});
 }
 
@@ -683,12 +683,12 @@ TEST_F(Mawp, APartWithNothingLeftRatesNothing) {
     B_OMAWPS("DO ");
     ASSERT_EQ(f.pages.size(), 1u);
     const CapturedPage& page = f.pages[0];
-    EXPECT_EQ(row(page, 2)[4], "130");
+    EXPECT_EQ(row(page, 2)[4], "130.0");
     EXPECT_EQ(row(page, 2)[5], "*");  // 130 below 150: failed, no longer the lowest
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(63), "T", "400", "17100", "0", "*+", "70", "17100",
-                                                       "305", ""}));
+                                                       "305.0", ""}));
     EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(93), "T", "400", "17100", "0", "", "70", "17100",
-                                                       "305", ""}));
+                                                       "305.0", ""}));
     clear_message_table();
     const std::size_t mark = results_text().size();
     B_OMAWPT();

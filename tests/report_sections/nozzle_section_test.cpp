@@ -362,7 +362,7 @@ TEST(NozzleSection, NeckPageAsWritten) {
           row(" Corrosion allowance ............. c2", "0.1 in"),
           row(" Wall thickness allowance ........ c1", "0.05 in"),
           "   s = Da p / (2 K/S v + p) + c1 + c2         (p and K in one unit)",
-          row(" Required wall thickness ......... s", "0.09 in", "0.08 in"),
+          row(" Required wall thickness ......... s", "0.0900 in", "0.0800 in"),
           row(" Actual wall thickness ........... se", "0.28 in")}},
         {2, si,
          {row(" Temperature ..................... t", "204 C", "20 C"),

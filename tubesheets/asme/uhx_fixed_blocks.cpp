@@ -60,6 +60,7 @@ void uhx_clear_side_results(std::int64_t side) {
     for (std::int64_t k = 0; k < kUhxConditions; ++k) {
         UHX_CASE_STORE.searched[side - 1][k] = 0;
         UHX_CASE_STORE.searched_upper[side - 1][k] = UHX_CASE_STORE.searched_lower[side - 1][k] = 0.0f;
+        UHX_CASE_STORE.own_gamma[side - 1][k] = 0.0f;
     }
 }
 

@@ -226,6 +226,10 @@ struct UhxCaseStoreBlock {
     float searched_upper[kUhxSides][kUhxConditions] = {};
     float searched_lower[kUhxSides][kUhxConditions] = {};
     int searched[kUhxSides][kUhxConditions] = {};
+    // The exchanger's own gamma the condition was then analysed at: that of
+    // the operating case farthest past a limit of the range (nearest one
+    // when all lie inside), the gamma message 2110 or 2200 quotes.
+    float own_gamma[kUhxSides][kUhxConditions] = {};
 
     // Store table m (1-36).
     UhxCaseTable& store(int m) {

@@ -381,15 +381,25 @@ void uhx_expansion_outside_range() {
     store.searched_upper[s][k] = upper;
     store.searched_lower[s][k] = lower;
     store.searched[s][k] = 1;
-    float worst = 0.0f, limit = 0.0f, excess = 0.0f;
+    // The operating case whose gamma lies farthest past a limit (nearest one
+    // when every case lies inside the range).
+    WorstCase worst;
+    float excess = 0.0f;
     for (std::int64_t c = w.nbase + 1; c <= kUhxCases; ++c) {
         const float gamma = table(uxt::kGamma, 1, c);
-        if (gamma - upper > excess) excess = gamma - upper, worst = gamma, limit = upper;
-        if (lower - gamma > excess) excess = lower - gamma, worst = gamma, limit = lower;
+        const float past_upper = gamma - upper, past_lower = lower - gamma;
+        const float past = std::max(past_upper, past_lower);
+        if (worst.found() && !(past > excess)) continue;
+        excess = past;
+        worst = {gamma, past_upper >= past_lower ? upper : lower, c, w.cond};
     }
-    if (!(excess > 0.0f)) return;
+    store.own_gamma[s][k] = worst.value;
+    if (!worst.found() || !(excess > 0.0f)) return;
     CURRENT_COMPONENT() = static_cast<float>(w.comp);
-    B_MESSAG(msg::kExpansionOutsideRange, msg::kWarning, 0, 0, 0, worst, limit, 0.0f, 0.0f);
+    // A range whose largest passing gamma lies below its least one is empty:
+    // the first trial, gamma 0, already failed a check in both directions.
+    const bool empty = upper < lower;
+    record_case_message(empty ? msg::kExpansionRangeEmpty : msg::kExpansionOutsideRange, msg::kWarning, worst);
 }
 
 // M 2. The corroded pass has ended: the uncorroded condition is set up.
