@@ -372,6 +372,9 @@ namespace {
 // Text drawn narrower by `scale` through the font's matrix, not the page's:
 // the words keep their place on the line for a reader of the PDF's text.
 void text_out_narrowed(DeviceContext& dc, double x, double y, const std::string& text, bool raw, double scale) {
+    std::vector<DrawnText>* log = dc.text_log;
+    if (log != nullptr) log->push_back({x, y, text, scale});
+    dc.text_log = nullptr;
     cairo_save(dc.cr);
     cairo_matrix_t font;
     cairo_get_font_matrix(dc.cr, &font);
@@ -379,6 +382,7 @@ void text_out_narrowed(DeviceContext& dc, double x, double y, const std::string&
     cairo_set_font_matrix(dc.cr, &font);
     text_out(dc, x, y, text, raw);
     cairo_restore(dc.cr);
+    dc.text_log = log;
 }
 
 }  // namespace
@@ -424,11 +428,7 @@ void grid_text_run(DeviceContext& dc, const GridPage& page, std::string_view chu
     const double to_edge = static_cast<double>(edge.x) - x;
     if (room <= 0 || room > to_edge) room = to_edge;
     if (width > room && room > 0) {
-        std::vector<DrawnText>* log = dc.text_log;
-        if (log != nullptr) log->push_back({x, static_cast<double>(origin.y), text});
-        dc.text_log = nullptr;
         text_out_narrowed(dc, x, static_cast<double>(origin.y), text, raw, room / width);
-        dc.text_log = log;
         return;
     }
     text_out(dc, x, static_cast<double>(origin.y), text, raw);
@@ -452,10 +452,12 @@ double chunk_room(const GridPage& page, const char* work, std::int64_t first, st
         if (blank(work[k]) && !is_box_char(page, k)) continue;
         const GridPoint next = grid_cell_origin(page, k);
         const GridPoint start = grid_cell_origin(page, first);
-        // Where the text after it stands two or more blanks away (a code
-        // reference after a title), a gap of one and a half cells stays free,
-        // so that the two never read as one.
-        const double gap = k - last - 1 >= 2 ? 1.5 : 0.5;
+        // Where the text after it stands two or more blanks away, a gap of
+        // one and a half cells stays free, and of three cells where it stands
+        // farther (a code reference after a title), so that the two never
+        // read as one.
+        const std::int64_t blanks = k - last - 1;
+        const double gap = blanks >= 4 ? 3.0 : blanks >= 2 ? 1.5 : 0.5;
         return static_cast<double>(next.x - start.x) - gap * page.cell_width;
     }
     return 0;

@@ -48,7 +48,8 @@ struct TextMetrics {
 // the screen window's hit testing read it).
 struct DrawnText {
     double x = 0, y = 0;
-    std::string text;  // report bytes
+    std::string text;    // report bytes
+    double scale = 1;    // drawn narrower by this factor (1: at the font's own width)
 };
 struct DrawnLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
