@@ -472,7 +472,81 @@ void draw_chunk(DeviceContext& dc, const GridPage& page, const char* work, std::
 
 }  // namespace
 
+bool expression_line(const GridPage& page, const char* work, std::int64_t row) {
+    const std::int64_t row_start = row * kGridColumns;
+    const std::int64_t end = row_start + kGridColumns - 1;  // the control column
+    auto at = [&](std::int64_t k) { return k >= row_start && k < end ? work[k] : ' '; };
+    auto ink = [&](std::int64_t k) { return !blank(at(k)); };
+    for (std::int64_t i = row_start; i < end; ++i) {
+        if (!ink(i)) continue;
+        const char mark = page.mark(i);
+        if (mark == '{') {
+            // The first ink after the value and its padding.
+            std::int64_t r = i;
+            while (r < end && ink(r)) ++r;
+            while (r < end && !ink(r)) ++r;
+            if (r >= end) continue;
+            const char c = at(r);
+            const bool operand_follows = blank(at(r + 1)) && ink(r + 2);
+            if (std::strchr("*)]^", c) != nullptr) return true;
+            if ((c == '+' || c == '/' || c == 'x' || c == '-') && operand_follows) return true;
+            if (c == '/' && (std::isdigit(static_cast<unsigned char>(at(r + 1))) != 0 || at(r + 1) == '(')) return true;
+        } else if (mark == '}') {
+            // The last ink before the value and its padding.
+            std::int64_t r = i;
+            while (r >= row_start && ink(r)) --r;
+            while (r >= row_start && !ink(r)) --r;
+            if (r < row_start + 1) continue;
+            const char c = at(r);
+            const char before = at(r - 1);
+            if (c == '(' || c == '[') return true;
+            if (c == '/' && (blank(before) || std::isalnum(static_cast<unsigned char>(before)) != 0 || before == ')'))
+                return true;
+            if (std::strchr("x-*+", c) != nullptr && blank(before) && ink(r - 2)) return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The line's text from its first to its last ink, each character in its own
+// cell: the face of the same height in fixed pitch, set to the cell's width.
+void fixed_pitch_line(DeviceContext& dc, const GridPage& page, const char* work, std::int64_t row) {
+    const std::int64_t row_start = row * kGridColumns;
+    std::int64_t first = row_start, last = row_start + kGridColumns - 2;
+    while (first <= last && blank(work[first])) ++first;
+    while (last >= first && blank(work[last])) --last;
+    if (first > last) return;
+    cairo_save(dc.cr);
+    cairo_matrix_t font;
+    cairo_get_font_matrix(dc.cr, &font);
+    cairo_select_font_face(dc.cr, cairo_family("Courier New").c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           dc.font.weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_matrix(dc.cr, &font);
+    const bool raw = page.language == 6;
+    const double advance = text_width(dc, "0", raw);
+    if (advance > 0) {
+        font.xx *= static_cast<double>(page.cell_width) / advance;
+        cairo_set_font_matrix(dc.cr, &font);
+    }
+    const GridPoint at = grid_cell_origin(page, first);
+    std::vector<DrawnText>* log = dc.text_log;
+    const std::string text(work + first, static_cast<std::size_t>(last - first + 1));
+    if (log != nullptr) log->push_back({static_cast<double>(at.x), static_cast<double>(at.y), text, 1, true});
+    dc.text_log = nullptr;
+    text_out(dc, static_cast<double>(at.x), static_cast<double>(at.y), text, raw);
+    dc.text_log = log;
+    cairo_restore(dc.cr);
+}
+
+}  // namespace
+
 void grid_text_line(DeviceContext& dc, const GridPage& page, const char* work, std::int64_t row) {
+    if (expression_line(page, work, row)) {
+        fixed_pitch_line(dc, page, work, row);
+        return;
+    }
     const bool raw = page.language == 6;
     const std::int64_t row_start = row * kGridColumns;
     const std::int64_t last_cell = row_start + kGridColumns - 2;  // column 78; 79 is the control column

@@ -121,6 +121,40 @@ TEST(GridText, TitleKeepsAClearGapBeforeItsReference) {
     EXPECT_DOUBLE_EQ(c.texts[1].scale, 1.0);
 }
 
+// A line that sets values inside an expression is drawn whole in fixed
+// pitch from its first ink, each character in its cell; a value beside its
+// label and unit, a unit "/in" after a value and a dash for a missing value
+// are no expression.
+TEST(GridText, ExpressionLinesInFixedPitch) {
+    //                 0         1         2         3         4
+    //                 0123456789012345678901234567890123456789012345
+    Canvas c({"   = 14.6875    **2 x (1.0638   - 1)/4",
+              "   = (1 -      0.466 ) x 0.3",
+              " Tube pitch ....... p     1.0 in",
+              "   beta_s = 0.5279 /in",
+              " Stress   1       -        16000"},
+             {"     {                {",
+              "               }",
+              "                         {  {",
+              "            {",
+              "          {       {        {"});
+    c.draw_row(0);
+    ASSERT_EQ(c.texts.size(), 1u);
+    EXPECT_TRUE(c.texts[0].fixed_pitch);
+    EXPECT_EQ(c.texts[0].text, "= 14.6875    **2 x (1.0638   - 1)/4");
+    EXPECT_DOUBLE_EQ(c.texts[0].x, 3 * kCellWidth);
+    c.texts.clear();
+    c.draw_row(1);
+    ASSERT_EQ(c.texts.size(), 1u);
+    EXPECT_TRUE(c.texts[0].fixed_pitch);
+    for (std::int64_t row = 2; row <= 4; ++row) {
+        c.texts.clear();
+        c.draw_row(row);
+        ASSERT_FALSE(c.texts.empty()) << row;
+        for (const DrawnText& t : c.texts) EXPECT_FALSE(t.fixed_pitch) << row << " " << t.text;
+    }
+}
+
 // A "}" field is drawn with its right edge on the right edge of the mark's
 // cell; a "{" field from its mark; a centred "~" field about its mark.
 TEST(GridText, AlignedFields) {
