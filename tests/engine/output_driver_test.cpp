@@ -524,8 +524,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                 [](const std::string& l) { return l.rfind(" FLOATING HEAD FLANGE - DESIGN DATA", 0) == 0; }),
                   e.floating_head_flange ? 1 : 0)
             << e.name;
-        ASSERT_GT(got.size(), 1u) << e.name;
-        EXPECT_EQ(got[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
+        ASSERT_GT(got.size(), 3u) << e.name;
+        // The section's heading, a blank line, then the MAWP list.
+        EXPECT_EQ(got[1].rfind(" MAWP, MDMT and pressure test", 0), 0u) << e.name;
+        EXPECT_EQ(got[2].rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
+        EXPECT_EQ(got[3].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // Every example stores the lug section of the shell position (9)
         // only: its two lug pages under one heading, then one component break.
         const auto lugs = std::find(got.begin(), got.end(), "[Section Start] DetLiftLugs");
@@ -555,8 +558,10 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         EXPECT_EQ(zto.front().rfind(" CODE BASIS ......... ASME Section VIII, Division 1", 0), 0u) << e.name;
         const auto basis_end = std::find_if(zto.begin(), zto.end(), [](const std::string& l) { return l.rfind("---", 0) == 0; });
         ASSERT_NE(basis_end, zto.end()) << e.name;
-        ASSERT_NE(basis_end + 1, zto.end()) << e.name;
-        EXPECT_EQ((basis_end + 1)->rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
+        // A blank line stands before the summary's title.
+        ASSERT_NE(basis_end + 2, zto.end()) << e.name;
+        EXPECT_EQ((basis_end + 2)->rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
+        if (e.has_bundle) EXPECT_EQ((basis_end + 1)->rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
         // The only console lines: the input box of the Zick analysis's look-up of
         // the shell's yield strength, which the shipped material set does not
         // hold. Without a bundle the run has no shell length, and the analysis
