@@ -502,7 +502,12 @@ bool expression_line(const GridPage& page, const char* work, std::int64_t row) {
             if (c == '(' || c == '[') return true;
             if (c == '/' && (blank(before) || std::isalnum(static_cast<unsigned char>(before)) != 0 || before == ')'))
                 return true;
-            if (std::strchr("x-*+", c) != nullptr && blank(before) && ink(r - 2)) return true;
+            // An operator after an operand ("0.466 ) x", "2 -"), not a
+            // symbol after a leader ("..... x   2.241").
+            const char operand = at(r - 2);
+            if (std::strchr("x-*+", c) != nullptr && blank(before) &&
+                (std::isdigit(static_cast<unsigned char>(operand)) != 0 || operand == ')' || operand == ']'))
+                return true;
         }
     }
     return false;

@@ -123,8 +123,8 @@ TEST(GridText, TitleKeepsAClearGapBeforeItsReference) {
 
 // A line that sets values inside an expression is drawn whole in fixed
 // pitch from its first ink, each character in its cell; a value beside its
-// label and unit, a unit "/in" after a value and a dash for a missing value
-// are no expression.
+// label and unit, a unit "/in" after a value, a dash for a missing value and
+// a symbol "x" after a leader are no expression.
 TEST(GridText, ExpressionLinesInFixedPitch) {
     //                 0         1         2         3         4
     //                 0123456789012345678901234567890123456789012345
@@ -132,12 +132,14 @@ TEST(GridText, ExpressionLinesInFixedPitch) {
               "   = (1 -      0.466 ) x 0.3",
               " Tube pitch ....... p     1.0 in",
               "   beta_s = 0.5279 /in",
-              " Stress   1       -        16000"},
+              " Stress   1       -        16000",
+              " x of the largest abs(FQ(x)) .. x      2.241"},
              {"     {                {",
               "               }",
               "                         {  {",
               "            {",
-              "          {       {        {"});
+              "          {       {        {",
+              "                                           }"});
     c.draw_row(0);
     ASSERT_EQ(c.texts.size(), 1u);
     EXPECT_TRUE(c.texts[0].fixed_pitch);
@@ -147,7 +149,7 @@ TEST(GridText, ExpressionLinesInFixedPitch) {
     c.draw_row(1);
     ASSERT_EQ(c.texts.size(), 1u);
     EXPECT_TRUE(c.texts[0].fixed_pitch);
-    for (std::int64_t row = 2; row <= 4; ++row) {
+    for (std::int64_t row = 2; row <= 5; ++row) {
         c.texts.clear();
         c.draw_row(row);
         ASSERT_FALSE(c.texts.empty()) << row;
