@@ -561,7 +561,9 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         // A blank line stands before the summary's title.
         ASSERT_NE(basis_end + 2, zto.end()) << e.name;
         EXPECT_EQ((basis_end + 2)->rfind(" TUBESHEET SUMMARY", 0) == 0, e.has_bundle) << e.name;
-        if (e.has_bundle) EXPECT_EQ((basis_end + 1)->rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
+        if (e.has_bundle) {
+            EXPECT_EQ((basis_end + 1)->rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
+        }
         // The only console lines: the input box of the Zick analysis's look-up of
         // the shell's yield strength, which the shipped material set does not
         // hold. Without a bundle the run has no shell length, and the analysis
