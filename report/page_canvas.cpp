@@ -452,12 +452,12 @@ double chunk_room(const GridPage& page, const char* work, std::int64_t first, st
         if (blank(work[k]) && !is_box_char(page, k)) continue;
         const GridPoint next = grid_cell_origin(page, k);
         const GridPoint start = grid_cell_origin(page, first);
-        // Where the text after it stands two or more blanks away, a gap of
-        // one and a half cells stays free, and of three cells where it stands
-        // farther (a code reference after a title), so that the two never
-        // read as one.
+        // Where the text after it stands two blanks away, a gap of one and a
+        // half cells stays free, and of three cells where it stands farther
+        // (a code reference after a title), so that the two never read as
+        // one.
         const std::int64_t blanks = k - last - 1;
-        const double gap = blanks >= 4 ? 3.0 : blanks >= 2 ? 1.5 : 0.5;
+        const double gap = blanks >= 3 ? 3.0 : blanks >= 2 ? 1.5 : 0.5;
         return static_cast<double>(next.x - start.x) - gap * page.cell_width;
     }
     return 0;

@@ -1523,6 +1523,32 @@ TEST(ReportPages, EveryTitleHasABlankLineBeforeIt) {
     }
 }
 
+// Every title of every shipped example's report stands three or more blanks
+// clear of the code reference after it, so that the printed sheet, which
+// keeps three cells free there, never runs the two together.
+TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
+    for (const std::string& example : shipped_example_names()) {
+        const std::vector<std::string>& lines = example_report_lines(example);
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            if (lines[k + 1].rfind("-----", 0) != 0 || lines[k].size() < 2 || lines[k][1] == ' ') continue;
+            for (const char* code : {" AD 2000", " ASME ", " TEMA ", " ASCE ", " AISC ", " WRC ", " EN 13445"}) {
+                const std::size_t at = lines[k].rfind(code);
+                if (at == std::string::npos || at < 2) continue;
+                // A reference names a rule by number ("TEMA RCB-7", not
+                // "TEMA CLASS").
+                if (lines[k].find_first_of("0123456789", at) == std::string::npos) continue;
+                // A title is in capitals ("Rules: ASME VIII Div. 2" is none).
+                const std::string title = lines[k].substr(0, at);
+                if (std::any_of(title.begin(), title.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+                    continue;
+                std::size_t blanks = 1;
+                while (at >= blanks && lines[k][at - blanks] == ' ') ++blanks;
+                EXPECT_GE(blanks, 3u) << example << ": \"" << lines[k] << "\"";
+            }
+        }
+    }
+}
+
 // A page that may follow another form on its sheet opens with a blank line
 // before its title: the saddle heads' stresses after the saddle page, the
 // body flange's bolting after its stiffness page.

@@ -101,7 +101,7 @@ TEST(GridText, DotLeaderReachesTheNextCell) {
 }
 
 // A title wider in the proportional font than its cells is drawn narrower,
-// ending three cells before the code reference that stands four or more
+// ending three cells before the code reference that stands three or more
 // blanks after it; the reference keeps its own column.
 TEST(GridText, TitleKeepsAClearGapBeforeItsReference) {
     //          0         1         2         3         4         5         6
