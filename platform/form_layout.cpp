@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -240,4 +241,52 @@ bool find_layout_bracket_group(const char* page, std::int64_t cell, std::int64_t
         }
     }
     return false;
+}
+
+namespace {
+
+// A rule under a title: a line of at least 40 hyphens from its first column.
+bool rule_line(std::string_view row) {
+    const std::size_t first = row.find_first_not_of(' ');
+    if (first == std::string_view::npos || first > 1) return false;
+    const std::size_t end = row.find_first_not_of('-', first);
+    return (end == std::string_view::npos ? row.size() : end) - first >= 40;
+}
+
+bool blank_text(std::string_view row) { return row.find_first_not_of(' ') == std::string_view::npos; }
+
+// A title: text in capitals (a code reference may follow it far to the
+// right) over a rule.
+bool title_text(std::string_view row) {
+    if (blank_text(row) || rule_line(row) || row.find_first_not_of(' ') != 1) return false;
+    const std::string_view head = row.substr(0, std::min<std::size_t>(row.size(), 40));
+    std::size_t capitals = 0, longest = 0;
+    for (const char ch : head) {
+        if (std::islower(static_cast<unsigned char>(ch)) != 0) return false;
+        capitals = std::isupper(static_cast<unsigned char>(ch)) != 0 ? capitals + 1 : 0;
+        longest = std::max(longest, capitals);
+    }
+    return longest >= 3;
+}
+
+// A component's name above its title ("Tubes", "Nozzle pad S1"): short, no
+// dot leader.
+bool name_text(std::string_view row) {
+    if (blank_text(row) || rule_line(row)) return false;
+    const std::size_t first = row.find_first_not_of(' ');
+    const std::size_t last = row.find_last_not_of(' ');
+    return last - first < 30 && row.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+FORM_LAYOUT_API std::vector<std::size_t> title_heads(const std::vector<std::string_view>& rows) {
+    std::vector<std::size_t> heads;
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+        if (!title_text(rows[k]) || !rule_line(rows[k + 1])) continue;
+        std::size_t head = k;
+        if (k >= 1 && name_text(rows[k - 1])) head = k - 1;
+        heads.push_back(head);
+    }
+    return heads;
 }

@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #define FORM_LAYOUT_API __attribute__((visibility("default")))
 
@@ -60,3 +61,13 @@ FORM_LAYOUT_API void lay_form_page(const char* mask, std::string_view stream, ch
 // way left, or a pair of "[" or the line's end on the way right.
 FORM_LAYOUT_API bool find_layout_bracket_group(const char* page, std::int64_t cell, std::int64_t& first,
                                                std::int64_t& last);
+
+// Where the titles of a form's written lines begin: a title is a line in
+// capitals (its first 40 columns, from column 2, with a word of three
+// capitals at least) over a rule of at least 40 hyphens; it
+// begins at the short name line right above it ("Tubes", "Nozzle pad S1"),
+// where there is one. The page writers (the .ZTO and the RTF document) leave
+// a blank line before each, unless it opens its page or the form (the RTF
+// document sets a form one line below the one before it) or a blank line
+// stands there already.
+FORM_LAYOUT_API std::vector<std::size_t> title_heads(const std::vector<std::string_view>& rows);

@@ -246,14 +246,24 @@ PLATFORM_API std::int32_t ParseRTF(const char* template_path, const char* key, c
     // The lines the page shows; each but the last kept with the next, so
     // that the form stays whole on one page, and the first set one line
     // below a form before it.
-    std::vector<std::string> lines;
+    std::vector<std::string> shown;
     for (int r = 0; r < kPageLines; ++r) {
         const char control = controls[static_cast<std::size_t>(r)];
         const bool blank = printed[static_cast<std::size_t>(r)].empty();
         if (control == 'X' || (control == '*' && blank)) break;
         if (control == 'x' || ((control == 'U' || control == '-') && blank)) continue;
-        if (control == '0') lines.emplace_back();
-        lines.push_back(escaped(printed[static_cast<std::size_t>(r)]));
+        if (control == '0') shown.emplace_back();
+        shown.push_back(printed[static_cast<std::size_t>(r)]);
+    }
+    // A title within the form stands after a blank line, as in the .ZTO.
+    const std::vector<std::string_view> rows(shown.begin(), shown.end());
+    std::vector<bool> blank_before(shown.size(), false);
+    for (const std::size_t head : title_heads(rows))
+        if (head > 0 && !shown[head - 1].empty()) blank_before[head] = true;
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (blank_before[k]) lines.emplace_back();
+        lines.push_back(escaped(shown[k]));
     }
     std::string rtf;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -272,6 +282,15 @@ PLATFORM_API std::int32_t SectionStart(const char* name) {
     const std::string text = name != nullptr ? std::string(name, strnlen(name, 255)) : std::string();
     const std::string rtf = page_break_if_used() + kHeadingStyle + escaped(section_title(text)) + "\\par\n";
     return add(rtf) ? 1 : -1;
+}
+
+PLATFORM_API std::int32_t SectionTitle(const char* name, char* title, std::int32_t size) {
+    if (title == nullptr || size <= 0) return 0;
+    const std::string text = section_title(name != nullptr ? std::string(name, strnlen(name, 255)) : std::string());
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(title, text.data(), n);
+    title[n] = '\0';
+    return static_cast<std::int32_t>(n);
 }
 
 PLATFORM_API std::int32_t SectionEnd() { return rtf_on() ? 1 : 0; }

@@ -54,6 +54,10 @@
 PLATFORM_API std::int32_t IsRTFEnabled();
 PLATFORM_API std::int32_t ParseRTF(const char* template_path, const char* key, const char* stream);
 PLATFORM_API std::int32_t SectionStart(const char* name);
+// The heading SectionStart writes for a section name, into `title` (at most
+// `size` - 1 characters and a NUL), so that the .ZTO report can print the same
+// heading: its length.
+PLATFORM_API std::int32_t SectionTitle(const char* name, char* title, std::int32_t size);
 PLATFORM_API std::int32_t SectionEnd();
 PLATFORM_API std::int32_t PageBreak();
 PLATFORM_API std::int32_t ComponentBreak();

@@ -47,6 +47,8 @@ struct FormState {
     std::array<std::int32_t, kFormCells> value_start{};
     // Forms already named as missing on the host console.
     std::set<std::string> missing_named;
+    // The last line a form wrote was blank (or none was written yet).
+    bool last_line_blank = true;
     std::int64_t language_number = 0;
 
     FormState() { value_start.fill(-1); }
@@ -191,6 +193,47 @@ FormPageObserver& form_page_observer() {
 
 void set_form_page_observer(FormPageObserver observer) { form_page_observer() = std::move(observer); }
 
+namespace {
+FormOverrunObserver& form_overrun_observer() {
+    static FormOverrunObserver observer;
+    return observer;
+}
+
+// Lines of a filled page where a value overwrote the form's text or ends
+// against a word of it.
+void tell_overruns(std::string_view key, const FormPage& page, const FormPage& page_template) {
+    const auto text_of_form = [](char ch) { return ch != ' ' && ch != '\0' && std::strchr("{}~`#@", ch) == nullptr; };
+    for (std::int64_t r = 1; r <= kFormLines; ++r) {
+        const char control = page_template.c[cell_of(r, kFormColumns)];
+        if (control == 'x' || control == 'X') continue;
+        bool overrun = false;
+        for (std::int64_t c = 1; c < kFormColumns - 1 && !overrun; ++c) {
+            const char form = page_template.c[cell_of(r, c)];
+            const char laid = page.c[cell_of(r, c)];
+            const bool value_cell = laid != ' ' && laid != '\0' && laid != form;
+            if (!value_cell) continue;
+            // A "[[...]]" note blanked after filling is no value.
+            if (text_of_form(form)) {
+                overrun = true;
+                continue;
+            }
+            // Against a word of the form: two letters ("E-6" after a
+            // mantissa is the form's notation, not a word).
+            const char next_form = page_template.c[cell_of(r, c + 1)];
+            const char next_laid = page.c[cell_of(r, c + 1)];
+            const char after_form = c + 2 < kFormColumns ? page_template.c[cell_of(r, c + 2)] : ' ';
+            overrun = next_laid == next_form && std::isalpha(static_cast<unsigned char>(next_form)) != 0 &&
+                      std::isalpha(static_cast<unsigned char>(after_form)) != 0 &&
+                      std::isalnum(static_cast<unsigned char>(laid)) != 0;
+        }
+        if (overrun)
+            form_overrun_observer()(key, r, page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
+    }
+}
+}  // namespace
+
+void set_form_overrun_observer(FormOverrunObserver observer) { form_overrun_observer() = std::move(observer); }
+
 void B_FORM(std::string_view action, std::string_view key, TextRef data, std::string_view data2, TextRef reply) {
     if (form_page_observer()) {
         std::string_view stream(data.data, static_cast<std::size_t>(std::max<std::int64_t>(data.length, 0)));
@@ -281,7 +324,9 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
 
     std::memcpy(g.attributes.c, page_template.c, static_cast<std::size_t>(kAttributeLines * kFormColumns));
     FormPage page;
+    const FormPage form_text = page_template;
     fill_form_fields(page, page_template, data);
+    if (form_overrun_observer()) tell_overruns(key.view(), page, form_text);
     if (action.at(2) == 'F') {
         for (char& ch : page_template.c)
             if (ch == '#' || ch == '@') ch = ' ';
@@ -468,46 +513,94 @@ bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& f
     return find_layout_bracket_group(page.c, cell, first, last);
 }
 
+namespace {
+bool blank_text(std::string_view row) { return row.find_first_not_of(' ') == std::string_view::npos; }
+}  // namespace
+
 std::int32_t write_form_page(const FormPage& page, const FormPage& page_template) {
     // Each line laid straight into the page's text: 79 columns (a NUL shown
     // as a blank), a blank, a tab, the line's control and its attribute marks.
-    std::string lines;
-    lines.reserve(static_cast<std::size_t>(kFormLines) * (2 * kFormColumns + 8));
-    std::int64_t written = 0;  // lines of the form in the file
-    std::int64_t content = 0;  // of them up to its last non-blank one
+    static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
+    static const std::string blank_line = std::string(static_cast<std::size_t>(kFormColumns), ' ') + "\t \r\n";
+    std::vector<std::string_view> rows;  // the lines written, as laid
+    std::vector<std::string> texts;      // each as the file takes it
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
         const LineAction action = line_action(page, page_template, r);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
         if (action == LineAction::kBlankFirst) {
-            lines.append(static_cast<std::size_t>(kFormColumns), ' ');
-            lines += "\t \r\n";
+            rows.push_back(blank_row);
+            texts.push_back(blank_line);
+        }
+        const std::string_view row = page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1);
+        std::string line(row);
+        // NULs are rare: the row is looked through for one before it is
+        // changed.
+        if (std::memchr(row.data(), '\0', row.size()) != nullptr) std::replace(line.begin(), line.end(), '\0', ' ');
+        line += ' ';
+        line += '\t';
+        line += page_template.c[cell_of(r, kFormColumns)];
+        if (r <= kAttributeLines) append_attribute_marks(line, r);
+        line += "\r\n";
+        rows.push_back(row);
+        texts.push_back(std::move(line));
+    }
+    // Every title stands after a blank line (or at the top of its page): a
+    // form that opens with its title below another form's text, or a title
+    // within a form below its text. Not on a page with pictures, whose
+    // places count the form's own lines.
+    std::vector<bool> blank_before(rows.size(), false);
+    bool opens_with_title = false;
+    if (g.picture_list.size() <= 10) {
+        for (const std::size_t head : title_heads(rows)) {
+            if (head == 0)
+                opens_with_title = true;
+            else if (!blank_text(rows[head - 1]))
+                blank_before[head] = true;
+        }
+    }
+    std::string lines;
+    lines.reserve(static_cast<std::size_t>(kFormLines + 4) * (2 * kFormColumns + 8));
+    std::int64_t written = 0;  // lines of the form in the file
+    std::int64_t content = 0;  // of them up to its last non-blank one
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (blank_before[k]) {
+            lines += blank_line;
             ++written;
         }
-        const std::size_t from = lines.size();
-        const std::string_view row = page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1);
-        lines.append(row);
-        // NULs are rare: the row is looked through for one before it is
-        // changed, and compared with a blank row as a whole.
-        if (std::memchr(row.data(), '\0', row.size()) != nullptr)
-            std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
-        static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
-        const bool blank = std::string_view(lines).substr(from) == blank_row;
-        lines += ' ';
-        lines += '\t';
-        lines += page_template.c[cell_of(r, kFormColumns)];
-        if (r <= kAttributeLines) append_attribute_marks(lines, r);
-        lines += "\r\n";
+        lines += texts[k];
         ++written;
-        if (!blank) content = written;
+        if (!blank_text(texts[k].substr(0, static_cast<std::size_t>(kFormColumns - 1)))) content = written;
     }
 
     // The page is composed whole, after the page break held for it (or one
     // of its own when the form would run its page past a sheet), and written
-    // in one piece.
+    // in one piece; a title first on the form gets its blank line only below
+    // text of the same page.
     std::string text;
     release_page_break_into(text);
-    break_page_before(text, content);
+    const std::int64_t heading_lines = section_heading_held() && content > 0 ? 1 : 0;
+    // Below a section's heading (any first line), or below text of the same
+    // page (a title).
+    const bool first_blank = !rows.empty() && blank_text(rows.front());
+    const bool title_first =
+        !first_blank && ((opens_with_title && !g.last_line_blank) || heading_lines > 0);
+    break_page_before(text, content + heading_lines + (title_first ? 1 : 0));
+    if (title_first && content > 0 && (report_page_lines() > 0 || heading_lines > 0)) {
+        lines.insert(0, blank_line);
+        ++written;
+        ++content;
+    }
+    // A section's first page opens with the section's heading.
+    if (heading_lines > 0) {
+        std::string heading = " " + take_section_heading();
+        heading.resize(static_cast<std::size_t>(kFormColumns), ' ');
+        // Drawn bold on the printed sheet: a font mark in the last column of
+        // its attribute layer.
+        lines.insert(0, heading + "\t " + std::string(static_cast<std::size_t>(kFormColumns - 1), ' ') + "*\r\n");
+        ++written;
+        ++content;
+    }
     ReportAppend output;
     if (!output.is_open()) return -1;
 
@@ -527,6 +620,7 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     }
     text += lines;
     if (output.write(text)) count_report_page_lines(written);
+    if (written > 0) g.last_line_blank = content < written;
     return 0;
 }
 

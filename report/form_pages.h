@@ -90,6 +90,12 @@ void B_FORM(std::string_view action, std::string_view key, TextRef data, std::st
 using FormPageObserver =
     std::function<void(std::string_view action, std::string_view key, std::string_view stream)>;
 void set_form_page_observer(FormPageObserver observer);
+// For the page tests: an observer told of every value of a written page that
+// overwrites the form's own text, or ends against a word of it with no blank
+// between ("224.69 N/mm2Corroded"): the key, the form line (1-24) and the
+// filled line. An empty function removes it.
+using FormOverrunObserver = std::function<void(std::string_view key, std::int64_t line, std::string_view text)>;
+void set_form_overrun_observer(FormOverrunObserver observer);
 // flag := 1 when RTF output is on, else 0.
 void B_RTFON(std::int64_t& flag);
 

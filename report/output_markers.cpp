@@ -15,14 +15,19 @@
 
 namespace {
 
+constexpr std::size_t kGridHeadingLimit = 78;
+
 // A page break held for the page being composed; a run that ends before its
 // page drops it.
 bool g_held_break = false;
 // Lines of the current page of the file.
 std::int64_t g_page_lines = 0;
+// The heading of a section begun, for the first page of the section.
+std::string g_section_heading;
 const RunReset reset_held_break{[] {
     g_held_break = false;
     g_page_lines = 0;
+    g_section_heading.clear();
 }};
 
 // Appends one marker line to the formatted output file; a file that cannot
@@ -220,10 +225,25 @@ void write_section_start(const char* name, std::int64_t length) {
         return;
     }
     append_marker("[Section Start] " + text);
+    // The .ZTO and its printed pages carry the section's heading as the RTF
+    // document does: at the top of the section's first page.
+    char title[kGridHeadingLimit + 1];
+    SectionTitle(text.c_str(), title, static_cast<std::int32_t>(sizeof title));
+    g_section_heading = title;
 }
+
+std::string take_section_heading() {
+    std::string heading;
+    heading.swap(g_section_heading);
+    return heading;
+}
+
+bool section_heading_held() { return !g_section_heading.empty(); }
 
 void write_section_end() {
     release_page_break();
+    // A section that wrote no page prints no heading.
+    g_section_heading.clear();
     if (IsRTFEnabled() != 0) {
         SectionEnd();
         return;

@@ -47,6 +47,11 @@ void write_toc_break();
 // The first `length` characters of `name` (fewer when a NUL comes first).
 void write_section_start(const char* name, std::int64_t length);
 void write_section_end();
+// The heading of the section begun last (the RTF document's outline heading,
+// "Shells, heads and covers"), held for the first page written after it,
+// which prints it as its first line; take_section_heading hands it over once.
+std::string take_section_heading();
+bool section_heading_held();
 
 // The page break of a page being composed (B_PAGHDR).
 void hold_page_break();

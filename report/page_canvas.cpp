@@ -372,6 +372,9 @@ namespace {
 // Text drawn narrower by `scale` through the font's matrix, not the page's:
 // the words keep their place on the line for a reader of the PDF's text.
 void text_out_narrowed(DeviceContext& dc, double x, double y, const std::string& text, bool raw, double scale) {
+    std::vector<DrawnText>* log = dc.text_log;
+    if (log != nullptr) log->push_back({x, y, text, scale});
+    dc.text_log = nullptr;
     cairo_save(dc.cr);
     cairo_matrix_t font;
     cairo_get_font_matrix(dc.cr, &font);
@@ -379,6 +382,7 @@ void text_out_narrowed(DeviceContext& dc, double x, double y, const std::string&
     cairo_set_font_matrix(dc.cr, &font);
     text_out(dc, x, y, text, raw);
     cairo_restore(dc.cr);
+    dc.text_log = log;
 }
 
 }  // namespace
@@ -424,11 +428,7 @@ void grid_text_run(DeviceContext& dc, const GridPage& page, std::string_view chu
     const double to_edge = static_cast<double>(edge.x) - x;
     if (room <= 0 || room > to_edge) room = to_edge;
     if (width > room && room > 0) {
-        std::vector<DrawnText>* log = dc.text_log;
-        if (log != nullptr) log->push_back({x, static_cast<double>(origin.y), text});
-        dc.text_log = nullptr;
         text_out_narrowed(dc, x, static_cast<double>(origin.y), text, raw, room / width);
-        dc.text_log = log;
         return;
     }
     text_out(dc, x, static_cast<double>(origin.y), text, raw);
@@ -452,10 +452,12 @@ double chunk_room(const GridPage& page, const char* work, std::int64_t first, st
         if (blank(work[k]) && !is_box_char(page, k)) continue;
         const GridPoint next = grid_cell_origin(page, k);
         const GridPoint start = grid_cell_origin(page, first);
-        // Where the text after it stands two or more blanks away (a code
-        // reference after a title), a gap of one and a half cells stays free,
-        // so that the two never read as one.
-        const double gap = k - last - 1 >= 2 ? 1.5 : 0.5;
+        // Where the text after it stands two blanks away, a gap of one and a
+        // half cells stays free, and of three cells where it stands farther
+        // (a code reference after a title), so that the two never read as
+        // one.
+        const std::int64_t blanks = k - last - 1;
+        const double gap = blanks >= 3 ? 3.0 : blanks >= 2 ? 1.5 : 0.5;
         return static_cast<double>(next.x - start.x) - gap * page.cell_width;
     }
     return 0;
@@ -470,7 +472,86 @@ void draw_chunk(DeviceContext& dc, const GridPage& page, const char* work, std::
 
 }  // namespace
 
+bool expression_line(const GridPage& page, const char* work, std::int64_t row) {
+    const std::int64_t row_start = row * kGridColumns;
+    const std::int64_t end = row_start + kGridColumns - 1;  // the control column
+    auto at = [&](std::int64_t k) { return k >= row_start && k < end ? work[k] : ' '; };
+    auto ink = [&](std::int64_t k) { return !blank(at(k)); };
+    for (std::int64_t i = row_start; i < end; ++i) {
+        if (!ink(i)) continue;
+        const char mark = page.mark(i);
+        if (mark == '{') {
+            // The first ink after the value and its padding.
+            std::int64_t r = i;
+            while (r < end && ink(r)) ++r;
+            while (r < end && !ink(r)) ++r;
+            if (r >= end) continue;
+            const char c = at(r);
+            const bool operand_follows = blank(at(r + 1)) && ink(r + 2);
+            if (std::strchr("*)]^", c) != nullptr) return true;
+            if ((c == '+' || c == '/' || c == 'x' || c == '-') && operand_follows) return true;
+            if (c == '/' && (std::isdigit(static_cast<unsigned char>(at(r + 1))) != 0 || at(r + 1) == '(')) return true;
+        } else if (mark == '}') {
+            // The last ink before the value and its padding.
+            std::int64_t r = i;
+            while (r >= row_start && ink(r)) --r;
+            while (r >= row_start && !ink(r)) --r;
+            if (r < row_start + 1) continue;
+            const char c = at(r);
+            const char before = at(r - 1);
+            if (c == '(' || c == '[') return true;
+            if (c == '/' && (blank(before) || std::isalnum(static_cast<unsigned char>(before)) != 0 || before == ')'))
+                return true;
+            // An operator after an operand ("0.466 ) x", "2 -"), not a
+            // symbol after a leader ("..... x   2.241").
+            const char operand = at(r - 2);
+            if (std::strchr("x-*+", c) != nullptr && blank(before) &&
+                (std::isdigit(static_cast<unsigned char>(operand)) != 0 || operand == ')' || operand == ']'))
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The line's text from its first to its last ink, each character in its own
+// cell: the face of the same height in fixed pitch, set to the cell's width.
+void fixed_pitch_line(DeviceContext& dc, const GridPage& page, const char* work, std::int64_t row) {
+    const std::int64_t row_start = row * kGridColumns;
+    std::int64_t first = row_start, last = row_start + kGridColumns - 2;
+    while (first <= last && blank(work[first])) ++first;
+    while (last >= first && blank(work[last])) --last;
+    if (first > last) return;
+    cairo_save(dc.cr);
+    cairo_matrix_t font;
+    cairo_get_font_matrix(dc.cr, &font);
+    cairo_select_font_face(dc.cr, cairo_family("Courier New").c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           dc.font.weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_matrix(dc.cr, &font);
+    const bool raw = page.language == 6;
+    const double advance = text_width(dc, "0", raw);
+    if (advance > 0) {
+        font.xx *= static_cast<double>(page.cell_width) / advance;
+        cairo_set_font_matrix(dc.cr, &font);
+    }
+    const GridPoint at = grid_cell_origin(page, first);
+    std::vector<DrawnText>* log = dc.text_log;
+    const std::string text(work + first, static_cast<std::size_t>(last - first + 1));
+    if (log != nullptr) log->push_back({static_cast<double>(at.x), static_cast<double>(at.y), text, 1, true});
+    dc.text_log = nullptr;
+    text_out(dc, static_cast<double>(at.x), static_cast<double>(at.y), text, raw);
+    dc.text_log = log;
+    cairo_restore(dc.cr);
+}
+
+}  // namespace
+
 void grid_text_line(DeviceContext& dc, const GridPage& page, const char* work, std::int64_t row) {
+    if (expression_line(page, work, row)) {
+        fixed_pitch_line(dc, page, work, row);
+        return;
+    }
     const bool raw = page.language == 6;
     const std::int64_t row_start = row * kGridColumns;
     const std::int64_t last_cell = row_start + kGridColumns - 2;  // column 78; 79 is the control column

@@ -48,7 +48,9 @@ struct TextMetrics {
 // the screen window's hit testing read it).
 struct DrawnText {
     double x = 0, y = 0;
-    std::string text;  // report bytes
+    std::string text;    // report bytes
+    double scale = 1;    // drawn narrower by this factor (1: at the font's own width)
+    bool fixed_pitch = false;  // a whole line in fixed pitch, one character a cell
 };
 struct DrawnLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -157,6 +159,12 @@ LinePiece vertical_line_piece(const GridPage& page, std::int64_t cell);
 // of its first cell: a chunk that goes on with the word of a field before it.
 void grid_text_run(DeviceContext& dc, const GridPage& page, std::string_view chunk, std::int64_t first_cell,
                    double room = 0, double at_x = -1);
+// A line that sets values inside an expression ("(1 -   0.466 ) x",
+// "14.6875    **2"): a value field followed by an operator or closing bracket,
+// or one that follows an operator or opening bracket. Such a line is drawn in
+// fixed pitch, each character in its cell, as the 80-column report sets it,
+// since the proportional font would pull the expression apart at its fields.
+bool expression_line(const GridPage& page, const char* work, std::int64_t row);
 // The text of one line in form mode: chunks, fields and dot leaders over
 // columns 0 to 78 (the font is selected by the caller).
 void grid_text_line(DeviceContext& dc, const GridPage& page, const char* work, std::int64_t row);

@@ -524,8 +524,11 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                 [](const std::string& l) { return l.rfind(" FLOATING HEAD FLANGE - DESIGN DATA", 0) == 0; }),
                   e.floating_head_flange ? 1 : 0)
             << e.name;
-        ASSERT_GT(got.size(), 1u) << e.name;
-        EXPECT_EQ(got[1].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
+        ASSERT_GT(got.size(), 3u) << e.name;
+        // The section's heading, a blank line, then the MAWP list.
+        EXPECT_EQ(got[1].rfind(" MAWP, MDMT and pressure test", 0), 0u) << e.name;
+        EXPECT_EQ(got[2].rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
+        EXPECT_EQ(got[3].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // Every example stores the lug section of the shell position (9)
         // only: its two lug pages under one heading, then one component break.
         const auto lugs = std::find(got.begin(), got.end(), "[Section Start] DetLiftLugs");

@@ -469,7 +469,7 @@ const Field kFields[] = {
     // Saddle design pages: a left-column stress of three whole digits keeps
     // a blank before the right column's label (224.69 shown 224.7 N/mm2).
     {"BEU_LOOSE", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
-     " Yield stress, saddle   Sy .. 224.7 N/mm2 Corroded radius Ri .. 296.5 mm"},
+     " Yield stress, saddle   Sy .. 224.7 N/mm2   Corroded radius Ri .. 296.5 mm"},
     // The number in a lug's name is its position (component 9, the second
     // of three), not a count of lugs.
     {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: lug position 2 of 3"},
@@ -557,7 +557,7 @@ const Field kFields[] = {
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM STRESSES - ZICK",
      " Stress at the horn, the sum .........       -4343        -7797        21375"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
-     " Base-plate thickness   tb .. 0.375 in    Wear-plate thick. tr  -"},
+     " Base-plate thickness   tb .. 0.375 in      Wear-plate thick. tr  -"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
      " Friction coefficient   mu .. 0.1           table of surfaces: mu = 0.10"},
     // q = Q/Le = 5520/23.9375 = 230.6 lbf/in, p = q/(tt + o/2) = 230.62/(1.5
@@ -569,7 +569,7 @@ const Field kFields[] = {
     {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 304 N*mm/mm"},
     {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 38.34 N/mm"},
     {"BEM_CS", " SADDLE DESIGN - WEAR PLATE, ANCHOR BOLTS",
-     " Yield stress, bolt     Syb . 105000 psi  Factor .............. 0.4"},
+     " Yield stress, bolt     Syb . 105000 psi    Factor .............. 0.4"},
     // Wind and seismic moments with their unit on the value line.
     // 694 lbf x 1.828 ft = 1268.6 lbf ft; F = qz G Cf Af = 1041.49 x 0.85 x
     // 0.63 x (0.915 x 7.214) = 3681 N, 3681 N x 0.513 m = 1888 N m.
@@ -794,18 +794,18 @@ const Field kFields[] = {
     {"BEM_CONE", " DESIGN AND OPERATING CONDITIONS",
      "                        300        340        340        320         0 / 0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Largest gamma passing every check ......   0.131         0.114"},
+     " Largest gamma passing every check .....    0.131         0.114"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ........  -0.003        -0.031"},
+     " Least gamma passing every check .......   -0.003        -0.031"},
     // The exchanger's own gamma each condition was analysed at, beside its
     // range: corroded (6.98e-6 x 270 - 6.9e-6 x 230) x 188 = 0.05595 in,
     // uncorroded x 187.75 = 0.05587 in.
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Exchanger's own gamma (worst case) .....  0.0559        0.0559"},
+     " Exchanger's own gamma (worst case) ....   0.0559        0.0559"},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Largest gamma passing every check ......   0.068         0.076", 2},
+     " Largest gamma passing every check .....    0.068         0.076", 2},
     {"BEM_CONE", " AXIAL DIFFERENTIAL THERMAL EXPANSION, RANGE SEARCHED",
-     " Least gamma passing every check ........  -0.065         -0.07", 2},
+     " Least gamma passing every check .......   -0.065         -0.07", 2},
     // U-tube tubesheets with a shell expansion joint take the shell's
     // membrane stress over the reduced diameter (UHX-12.5.10 as the analysis
     // applies it), and the page says so with the Ds' of the condition it
@@ -947,9 +947,9 @@ const Field kFields[] = {
     // 32018 x 119.5 = 778,600 N mm; Mb = Q Lb / 8 = 32018 x 115 / 8 =
     // 460,259 -> 460,300 N mm; Z = B tb^2 / 6 = 529 x 13^2 / 6 = 14,900 mm3.
     {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
-     " Lever arm h - d        e ... 119.5 mm    Moment Fs e      M .. 778600 N*mm"},
+     " Lever arm h - d        e ... 119.5 mm      Moment Fs e      M .. 778600 N*mm"},
     {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
-     " Moment Q Lb / 8        Mb .. 460300 N*mm Modulus B tb^2/6 Z .. 14900 mm3"},
+     " Moment Q Lb / 8        Mb .. 460300 N*mm   Modulus B tb^2/6 Z .. 14900 mm3"},
     // The saddle loads with their formulas and one lever arm h, the saddle
     // height: Qt,s = 3 E h / B = 3 x 1074 x 1.8385 / 1.7344 = 3416 lbf (the
     // whole E on one saddle), Qt,w = 3 (Ft/2) h / B = 3 x 347 x 1.8385 /
@@ -1552,8 +1552,13 @@ TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
             return l.rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", 0) == 0;
         });
         ASSERT_NE(title, lines.end()) << example;
-        // Nothing blank between the code basis and the list's title.
-        for (auto l = lines.begin(); l != title; ++l) EXPECT_FALSE(l->empty()) << example << ": a blank line before the MAWP list";
+        // Nothing blank between the code basis and the list's title but the
+        // blank line before a title of the first page's blocks (a title over
+        // its rule) and the one after the section's heading.
+        for (auto l = lines.begin(); l != title; ++l)
+            EXPECT_TRUE(!l->empty() || (l + 2 < title && (l + 2)->rfind("-----", 0) == 0) ||
+                        (l != lines.begin() && *(l - 1) == " MAWP, MDMT and pressure test"))
+                << example << ": a blank line before the MAWP list";
         const auto first_row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Shell ", 0) == 0; });
         ASSERT_NE(first_row, lines.end()) << example;
         const auto rule = std::find_if(first_row, lines.end(), [](const std::string& l) { return l.rfind(" -----", 0) == 0; });
@@ -1571,6 +1576,61 @@ TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
 }  // namespace
 
 namespace {
+
+// Every title of every shipped example's report (a line in capitals over a
+// rule) stands after a blank line or at the top of its page; a component's
+// name line above it ("Tubes", "Nozzle pad S1") takes the blank line.
+TEST(ReportPages, EveryTitleHasABlankLineBeforeIt) {
+    const auto rule = [](const std::string& l) { return l.size() >= 41 && l.find_first_not_of('-', 1) >= 41 && l[1] == '-'; };
+    const auto title = [&](const std::string& l) {
+        if (l.size() < 4 || l[0] != ' ' || l[1] == ' ' || rule(l)) return false;
+        const std::string head = l.substr(0, 40);
+        return std::none_of(head.begin(), head.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }) &&
+               std::count_if(head.begin(), head.end(), [](char ch) { return std::isupper(static_cast<unsigned char>(ch)); }) >= 3;
+    };
+    const auto page_top = [](const std::string& l) {
+        return l.empty() || l.find("Page Break") != std::string::npos || l.find("Component Break") != std::string::npos ||
+               l.rfind("[Section", 0) == 0;
+    };
+    for (const std::string& example : shipped_example_names()) {
+        const std::vector<std::string>& lines = example_report_lines(example);
+        for (std::size_t k = 1; k + 1 < lines.size(); ++k) {
+            if (!title(lines[k]) || !rule(lines[k + 1])) continue;
+            std::size_t head = k;
+            // A short name line right above the title.
+            if (!page_top(lines[k - 1]) && lines[k - 1].size() < 32 && lines[k - 1].find("..") == std::string::npos)
+                head = k - 1;
+            EXPECT_TRUE(head == 0 || page_top(lines[head - 1]))
+                << example << " line " << head + 1 << ": \"" << lines[k] << "\" follows \"" << lines[head - 1] << "\"";
+        }
+    }
+}
+
+// Every title of every shipped example's report stands three or more blanks
+// clear of the code reference after it, so that the printed sheet, which
+// keeps three cells free there, never runs the two together.
+TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
+    for (const std::string& example : shipped_example_names()) {
+        const std::vector<std::string>& lines = example_report_lines(example);
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            if (lines[k + 1].rfind("-----", 0) != 0 || lines[k].size() < 2 || lines[k][1] == ' ') continue;
+            for (const char* code : {" AD 2000", " ASME ", " TEMA ", " ASCE ", " AISC ", " WRC ", " EN 13445"}) {
+                const std::size_t at = lines[k].rfind(code);
+                if (at == std::string::npos || at < 2) continue;
+                // A reference names a rule by number ("TEMA RCB-7", not
+                // "TEMA CLASS").
+                if (lines[k].find_first_of("0123456789", at) == std::string::npos) continue;
+                // A title is in capitals ("Rules: ASME VIII Div. 2" is none).
+                const std::string title = lines[k].substr(0, at);
+                if (std::any_of(title.begin(), title.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+                    continue;
+                std::size_t blanks = 1;
+                while (at >= blanks && lines[k][at - blanks] == ' ') ++blanks;
+                EXPECT_GE(blanks, 3u) << example << ": \"" << lines[k] << "\"";
+            }
+        }
+    }
+}
 
 // A page that may follow another form on its sheet opens with a blank line
 // before its title: the saddle heads' stresses after the saddle page, the

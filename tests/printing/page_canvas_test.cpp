@@ -100,6 +100,63 @@ TEST(GridText, DotLeaderReachesTheNextCell) {
     EXPECT_EQ(single.texts[0].text, "Value 1.5 at x");
 }
 
+// A title wider in the proportional font than its cells is drawn narrower,
+// ending three cells before the code reference that stands three or more
+// blanks after it; the reference keeps its own column.
+TEST(GridText, TitleKeepsAClearGapBeforeItsReference) {
+    //          0         1         2         3         4         5         6
+    //          0123456789012345678901234567890123456789012345678901234567890
+    Canvas c({" CYLINDER UNDER EXTERNAL PRESSURE - ELASTIC BUCKLING      AD 2000-Merkblatt B6"});
+    c.draw_row(0);
+    ASSERT_EQ(c.texts.size(), 2u);
+    const DrawnText& title = c.texts[0];
+    ASSERT_EQ(title.text, "CYLINDER UNDER EXTERNAL PRESSURE - ELASTIC BUCKLING");
+    // The capitals are wider than the 51 cells the title has in the grid.
+    ASSERT_GT(c.width(title.text), 51.0 * kCellWidth);
+    EXPECT_LT(title.scale, 1.0);
+    // Reference at column 58: the title ends at 58 - 3 = 55 cells.
+    EXPECT_NEAR(title.x + c.width(title.text) * title.scale, 55.0 * kCellWidth, 1e-6);
+    EXPECT_EQ(c.texts[1].text, "AD 2000-Merkblatt B6");
+    EXPECT_DOUBLE_EQ(c.texts[1].x, 58 * kCellWidth);
+    EXPECT_DOUBLE_EQ(c.texts[1].scale, 1.0);
+}
+
+// A line that sets values inside an expression is drawn whole in fixed
+// pitch from its first ink, each character in its cell; a value beside its
+// label and unit, a unit "/in" after a value, a dash for a missing value and
+// a symbol "x" after a leader are no expression.
+TEST(GridText, ExpressionLinesInFixedPitch) {
+    //                 0         1         2         3         4
+    //                 0123456789012345678901234567890123456789012345
+    Canvas c({"   = 14.6875    **2 x (1.0638   - 1)/4",
+              "   = (1 -      0.466 ) x 0.3",
+              " Tube pitch ....... p     1.0 in",
+              "   beta_s = 0.5279 /in",
+              " Stress   1       -        16000",
+              " x of the largest abs(FQ(x)) .. x      2.241"},
+             {"     {                {",
+              "               }",
+              "                         {  {",
+              "            {",
+              "          {       {        {",
+              "                                           }"});
+    c.draw_row(0);
+    ASSERT_EQ(c.texts.size(), 1u);
+    EXPECT_TRUE(c.texts[0].fixed_pitch);
+    EXPECT_EQ(c.texts[0].text, "= 14.6875    **2 x (1.0638   - 1)/4");
+    EXPECT_DOUBLE_EQ(c.texts[0].x, 3 * kCellWidth);
+    c.texts.clear();
+    c.draw_row(1);
+    ASSERT_EQ(c.texts.size(), 1u);
+    EXPECT_TRUE(c.texts[0].fixed_pitch);
+    for (std::int64_t row = 2; row <= 5; ++row) {
+        c.texts.clear();
+        c.draw_row(row);
+        ASSERT_FALSE(c.texts.empty()) << row;
+        for (const DrawnText& t : c.texts) EXPECT_FALSE(t.fixed_pitch) << row << " " << t.text;
+    }
+}
+
 // A "}" field is drawn with its right edge on the right edge of the mark's
 // cell; a "{" field from its mark; a centred "~" field about its mark.
 TEST(GridText, AlignedFields) {

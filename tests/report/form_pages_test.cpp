@@ -128,6 +128,11 @@ TEST_F(FormPages, TheTestPageIsFilledCellByCellBetweenSectionMarkers) {
     const std::vector<std::string> expected = {
         "[Section Start] DetMainComp",
         std::string(kPageBreakLine),
+        // The section's heading opens its first page, bold on the printed
+        // sheet (the font mark "*" in the layer's last column), a blank line
+        // after it.
+        written(" Shells, heads and covers", ' ', std::string(79, ' ') + "*"),
+        std::string(80, ' ') + "\t ",
         written("  Page    3  of   12   Job EXCHAN     Date 01/02/24  Time 10:20:30  Run B", ' ',
                 "{         }        }       {               {              {             {"),
         written("BEM 600-4877", 'U', "{"),
@@ -635,5 +640,31 @@ TEST(FormLayout, ANumberTooWideForItsFieldTakesTheShorterFormThatFits) {
         std::string expected(c.line);
         expected.resize(40, ' ');
         EXPECT_EQ(page.substr(0, 40), expected) << c.value;
+    }
+}
+
+// Where a blank line goes before a title: a line in capitals from column 2
+// over a rule of hyphens, or the short name line alone above it; never a
+// column-unit line, a heading line from column 1 or a line of lower case.
+TEST(FormTitles, TitleHeadsOfWrittenLines) {
+    const std::string rule(79, '-');
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<std::size_t> heads;
+    } cases[] = {
+        {{" Wind moment M = F h ......... M   1200 lbf*ft", " SEISMIC DATA        ASCE 7-05 11.4", rule}, {1}},
+        {{" Tubes", " CYLINDER UNDER EXTERNAL PRESSURE - ELASTIC BUCKLING", rule, " Material ..."}, {0}},
+        {{" Nozzle pad S1", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", rule}, {0}},
+        // Below text of the form the blank line goes above the name.
+        {{" Actual wall thickness .. se  0.065 in", " Tubes", " CYLINDER UNDER INTERNAL PRESSURE", rule}, {1}},
+        {{" Operating", "                              F      psi     psi", rule}, {}},
+        {{"  Page    3  of   12", "BEM 600-4877", rule}, {}},
+        {{" Shell moment term ..... omega_s   3.53 in2", rule}, {}},
+        {{" TUBESHEET SUMMARY", rule, " No shell expansion joint."}, {0}},
+        {{" LONE TITLE WITHOUT RULE", " Text"}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string_view> rows(c.rows.begin(), c.rows.end());
+        EXPECT_EQ(title_heads(rows), c.heads) << c.rows[0];
     }
 }

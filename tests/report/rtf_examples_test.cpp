@@ -61,6 +61,9 @@ std::vector<std::string> zto_page_lines(const std::string& zto) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;
+        // A section's heading (its layer's font mark "*"): the document
+        // gives it as its outline heading, in the heading font.
+        if (line.back() == '*') continue;
         line.resize(tab);
         line.erase(line.find_last_not_of(' ') + 1);
         lines.push_back(line);
@@ -154,6 +157,10 @@ protected:
         setup_paths(QEL_STAGED_INSTALL, (dir + "E101.ZTT").c_str(), "2", "batch", "E101");
         const std::string zto = dir + "E101.ZTO";
         for (FormCall& call : calls) {
+            // Each form at the top of a page: the document sets a form one
+            // line below the one before it, where the .ZTO may set a blank
+            // line before a title.
+            write_page_break();
             const std::size_t before = std::filesystem::exists(zto) ? std::filesystem::file_size(zto) : 0;
             PAGE_STREAM.assign(call.stream);
             B_FORM(call.action, call.key, PAGE_STREAM, "", FORM_REPLY);
@@ -183,7 +190,8 @@ TEST_P(RtfExamples, EveryPageReadsTheSameInTheZtoAndTheRtfDocument) {
     replay_as_zto(rtf_calls);
     std::vector<std::string> expected;
     for (const FormCall& call : rtf_calls) expected.insert(expected.end(), call.lines.begin(), call.lines.end());
-    const std::vector<std::string> document = rtf_page_lines(rtf);
+    std::vector<std::string> document = rtf_page_lines(rtf);
+
     ASSERT_EQ(document.size(), expected.size());
     std::size_t differing = 0;
     for (std::size_t k = 0; k < document.size(); ++k) {
@@ -214,7 +222,13 @@ TEST_P(RtfExamples, EveryPageReadsTheSameInTheZtoAndTheRtfDocument) {
         ASSERT_EQ(rtf_calls[k].key, zto_call.key) << "call " << k + 1;
         if (!same_page_data(rtf_calls[k], zto_call)) continue;
         ++same_data;
-        EXPECT_EQ(page, zto_call.lines) << "page " << k + 1 << ", form " << zto_call.key;
+        // The blank lines before a form's first text: the .ZTO's space below
+        // the text before it, or below its section's heading.
+        const auto text_from = [](const std::vector<std::string>& lines) {
+            return std::vector<std::string>(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }),
+                                            lines.end());
+        };
+        EXPECT_EQ(text_from(page), text_from(zto_call.lines)) << "page " << k + 1 << ", form " << zto_call.key;
     }
     EXPECT_GT(same_data, zto_calls.size() / 2) << "most pages have the same data in both runs";
 }

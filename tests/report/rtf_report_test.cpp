@@ -81,8 +81,20 @@ TEST_F(RtfReport, TheSamePagesMakeAnRtfDocumentThatOpens) {
     std::vector<std::string> first_page;
     std::vector<std::string> second_page;
     bool second = false;
+    bool skip_blank = false;
     for (const std::string& line : zto) {
         if (line.rfind("---", 0) == 0 && line.find("Component Break") != std::string::npos) second = true;
+        // The section's heading line (font mark "*") and the blank line
+        // after it: the document gives the heading as its outline heading.
+        if (line.back() == '*') {
+            skip_blank = true;
+            continue;
+        }
+        if (skip_blank && line.find_first_not_of(' ') == line.find('\t')) {
+            skip_blank = false;
+            continue;
+        }
+        skip_blank = false;
         if (line.find('\t') != std::string::npos) (second ? second_page : first_page).push_back(line);
     }
     ASSERT_FALSE(first_page.empty());

@@ -198,7 +198,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
          {{" Results of the corroded condition", 1},
           {" Results of the uncorroded condition", 1},
           {" U-TUBE TUBESHEET, CHANNEL COEFFICIENTS (CHANNEL GASKETED)", 2},
-          {" U-TUBE TUBESHEET, MOMENT ON THE UNPERFORATED RIM (CONFIG. b)", 2},
+          {" U-TUBE TUBESHEET, UNPERFORATED RIM MOMENT (CONFIG. b)", 2},
           {"                                        M* =          -46321   N*mm/mm", 2},
           {" Flange bolt load ..... W*  N         1651100          0    1651100    1651100", 2},
           {" Rim moment .......... M*     N*mm/mm  -46321       -748     -47069     -24513", 1},

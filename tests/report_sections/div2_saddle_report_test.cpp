@@ -461,7 +461,11 @@ TEST(Div2SaddleReport, ReceiverExampleUnderDivision2) {
     EXPECT_TRUE(shear >= "B_NP0008" && shear <= "B_NP0010") << shear;
     EXPECT_TRUE(circumferential == "B_NP0017" || circumferential == "B_NP0018") << circumferential;
     EXPECT_EQ(std::count(outline.begin(), outline.end(), "B_NP0019"), 0);
-    // The first line of the section is the first line of the data page.
-    EXPECT_EQ(section[0].substr(0, 80), laid(form_template_lines("B_NP0001")[0], {}));
+    // The section opens with its heading, then a blank line and the data
+    // page's title.
+    ASSERT_GE(section.size(), 3u);
+    EXPECT_EQ(section[0].substr(0, 9), " Supports");
+    EXPECT_EQ(section[1].substr(0, 80), std::string(80, ' '));
+    EXPECT_EQ(section[2].substr(0, 80), laid(form_template_lines("B_NP0001")[0], {}));
     platform_reset();
 }

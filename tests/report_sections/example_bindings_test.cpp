@@ -2,7 +2,9 @@
 // document), binds each page's fields to its form without a fault: no value
 // bound to a name its form lacks, no name of the form left unbound, no name
 // given more or fewer values than its form has marks, and no page showing a
-// form that lists its fields without binding them.
+// form that lists its fields without binding them. In the .ZTO pages no
+// value overwrites its form's text or ends against a word of it with no
+// blank between ("224.69 N/mm2Corroded radius").
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,6 +50,7 @@ std::string stage_example(const std::string& folder, const std::string& name) {
 struct Observed {
     std::vector<std::string> faults;        // "EXAMPLE (output) KEY: fault"
     std::map<std::string, std::set<std::string>> unlisted;  // form key -> examples showing it by position
+    std::vector<std::string> overruns;      // "EXAMPLE KEY line N: text"
 };
 
 void run_all(Observed& seen, bool rtf) {
@@ -70,6 +73,12 @@ void run_all(Observed& seen, bool rtf) {
         if (names == nullptr || (!names->empty() && form_shown_bound() != key))
             seen.unlisted[std::string(key)].insert(current);
     });
+    if (!rtf)
+        set_form_overrun_observer([&](std::string_view key, std::int64_t line, std::string_view text) {
+            if (key.substr(0, 2) != "B_") return;
+            seen.overruns.push_back(current + " " + std::string(key) + " line " + std::to_string(line) + ": " +
+                                    std::string(text));
+        });
     for (const std::string& name : example_names()) {
         current = name + (rtf ? " (RTF)" : " (ZTO)");
         const std::string folder = root.dir() + name + "/";
@@ -84,6 +93,7 @@ void run_all(Observed& seen, bool rtf) {
     settings->rtf_document[0] = '\0';
     set_binding_fault_observer({});
     set_form_page_observer({});
+    set_form_overrun_observer({});
 }
 
 // The forms still filled by position: their templates list no field names,
@@ -104,6 +114,7 @@ TEST(ExampleBindings, EveryPageOfEveryExampleMatchesItsForm) {
     run_all(seen, false);
     run_all(seen, true);
     for (const std::string& fault : seen.faults) ADD_FAILURE() << fault;
+    for (const std::string& overrun : seen.overruns) ADD_FAILURE() << "value runs into the form's text: " << overrun;
     const std::set<std::string> by_position = forms_filled_by_position();
     for (const auto& [key, examples] : seen.unlisted)
         EXPECT_TRUE(by_position.count(key) != 0)

@@ -201,7 +201,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // Sy = 70000 / 2, at the tubesheet temperature of the display words
           // (0: this fixture sets none).
           {"B_MA0032",
-           {"-0.5321", "0.5321", "", "1812 psi", "1812 psi", "20000 psi", "0 F", "35000 psi", "16000 psi", "",
+           {"-0.5321", "0.5321", "", "1812 psi", "20000 psi", "0 F", "35000 psi", "16000 psi", "", "1812 psi",
             "1812 psi", "16000 psi", ""}},
           {"B_MA0134",
            {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "St", "13400 psi", "", ""}}}},
@@ -230,7 +230,7 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "67.25 N/mm2", "206.84 N/mm2", "251612.5 mm2", "1778 mm", "558.8 mm", "1.188 N/mm2", "565.15 mm",
             "8.625 N/mm2", kNoShearCheck, "565.15 mm", "0.2", "1.5", ""}},
           {"B_MA0032",
-           {"-0.5321", "0.5321", "", "12.5 N/mm2", "12.5 N/mm2", "137.9 N/mm2", "0 C", "241.3 N/mm2", "110.32 N/mm2", "",
+           {"-0.5321", "0.5321", "", "12.5 N/mm2", "137.9 N/mm2", "0 C", "241.3 N/mm2", "110.32 N/mm2", "", "12.5 N/mm2",
             "12.5 N/mm2", "110.32 N/mm2", ""}},
           {"B_MA0134",
            {"3", "3", "3", "-1.25", "3.5", "3", "-9.69 N/mm2", "4.5 N/mm2", "3", "9.69 N/mm2", "St",
@@ -481,7 +481,7 @@ TEST(FixedDiv1Calculation, ExceededAllowableMarks) {
         EXPECT_EQ(bending_page[7], c.bending_marked ? bending : "") << c.sigma;
         EXPECT_EQ(bending_page[18], c.diameter) << c.item89;
         EXPECT_EQ(shear_page[2], c.item89 == 2 ? dl_note : "") << c.item89;
-        EXPECT_EQ(shear_page[9], c.shear_marked ? shear : "") << c.tau;
+        EXPECT_EQ(shear_page[8], c.shear_marked ? shear : "") << c.tau;
         EXPECT_EQ(tube_page[12], c.tube_marked ? tube : "") << c.tube_max;
     }
 }
