@@ -1556,7 +1556,7 @@ TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
         // blank line before a title of the first page's blocks (a title over
         // its rule) and the one after the section's heading.
         for (auto l = lines.begin(); l != title; ++l)
-            EXPECT_TRUE(!l->empty() || (l + 2 < title && (l + 2)->rfind("-----", 0) == 0) ||
+            EXPECT_TRUE(!l->empty() || (l + 2 < title && (l + 2)->find("-----") <= 1) ||
                         (l != lines.begin() && *(l - 1) == " MAWP, MDMT and pressure test"))
                 << example << ": a blank line before the MAWP list";
         const auto first_row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Shell ", 0) == 0; });

@@ -99,13 +99,13 @@ TEST(ShellOverstressExample, FailingCaseOfTheOtherConditionMarked) {
     // their conditions, and the front's empty corroded range reads "none"
     // with its reason.
     const std::vector<std::vector<std::string>> ranges = {
-        {" Largest gamma passing every check ......    none         0.114",
-         " Least gamma passing every check ........    none        -0.029",
-         " Exchanger's own gamma (worst case) .....  0.1421        0.1419",
+        {" Largest gamma passing every check .....     none         0.114",
+         " Least gamma passing every check .......     none        -0.029",
+         " Exchanger's own gamma (worst case) ....   0.1421        0.1419",
          " none: a check fails at gamma 0 already, so no gamma passes every check."},
-        {" Largest gamma passing every check ......   0.068         0.076",
-         " Least gamma passing every check ........  -0.064        -0.069",
-         " Exchanger's own gamma (worst case) .....  0.1421        0.1419",
+        {" Largest gamma passing every check .....    0.068         0.076",
+         " Least gamma passing every check .......   -0.064        -0.069",
+         " Exchanger's own gamma (worst case) ....   0.1421        0.1419",
          " The analysis takes the exchanger's own gamma of each operating case; message"},
     };
     at = 0;
