@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -105,6 +105,13 @@ int record_position(std::int64_t kind) {
 
 bool text_kind(std::int64_t kind) {
     return kind == prop::kLongName || kind == prop::kShortName || (kind >= prop::kLongName2 && kind <= prop::kFurtherText);
+}
+
+// The kinds whose answer is read from the record's text words (the others
+// leave the text as it was, whichever area they are handed).
+bool reads_text_words(std::int64_t kind) {
+    const int position = record_position(kind);
+    return position >= mr::kTextWordFirst && position < mr::kCurveWordFirst;
 }
 
 // Property code of the kinds a missing value is asked for (0 for the others).
@@ -540,13 +547,15 @@ struct AnswerKey {
     }
 };
 
-struct AnswerKeyHash {
-    std::size_t operator()(const AnswerKey& key) const {
-        std::uint64_t h = 0;
-        for (const std::uint64_t b : key.bits) h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(h ^ (h >> 31));
-    }
-};
+// The look-up's own words (kind and material, temperature and thickness)
+// tell most answers apart; the run's settings behind them are folded in once.
+std::uint64_t answer_hash(const AnswerKey& key) {
+    const auto& b = key.bits;
+    std::uint64_t h = (b[0] ^ (b[1] * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL;
+    h ^= b[2] ^ b[3] ^ b[4] ^ b[5] ^ b[6] ^ b[7];
+    h *= 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
 
 struct Answer {
     MaterialWords words{};
@@ -557,16 +566,49 @@ struct Answer {
 // Enough for every property a design asks for; past it nothing more is kept.
 constexpr std::size_t kAnswersKept = 4096;
 
+// The kept answers in the order they came, found through a table of twice as
+// many places (each the answer's number from 1, 0 a free place) probed one
+// after the next from the key's hash: a look-up of a kept answer builds
+// nothing and allocates nothing.
 struct AnswerMemory {
-    std::unordered_map<AnswerKey, Answer, AnswerKeyHash> answers;
+    struct Kept {
+        AnswerKey key;
+        Answer answer;
+    };
+    static constexpr std::size_t kPlaces = 2 * kAnswersKept;
+    static_assert((kPlaces & (kPlaces - 1)) == 0 && kAnswersKept < 65536);
+    std::array<std::uint16_t, kPlaces> place{};
+    std::vector<Kept> kept;
     std::uint64_t data_generation = 0;
+
+    void clear() {
+        if (kept.empty()) return;
+        place.fill(0);
+        kept.clear();
+    }
+    const Answer* find(const AnswerKey& key, std::uint64_t hash) const {
+        for (std::size_t at = hash & (kPlaces - 1);; at = (at + 1) & (kPlaces - 1)) {
+            const std::uint16_t n = place[at];
+            if (n == 0) return nullptr;
+            const Kept& k = kept[n - 1u];
+            if (k.key == key) return &k.answer;
+        }
+    }
+    void add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
+        if (kept.size() >= kAnswersKept) return;
+        std::size_t at = hash & (kPlaces - 1);
+        while (place[at] != 0) at = (at + 1) & (kPlaces - 1);
+        kept.push_back({key, answer});
+        place[at] = static_cast<std::uint16_t>(kept.size());
+    }
 };
 
 AnswerMemory ANSWERS;
 
-const RunReset reset_answers{[] { ANSWERS.answers.clear(); }};
+const RunReset reset_answers{[] { ANSWERS.clear(); }};
 
-AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
+AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second,
+                     std::int64_t asme_year) {
     const float values[] = {static_cast<float>(kind),
                             material,
                             temperature,
@@ -581,7 +623,7 @@ AnswerKey answer_key(std::int64_t kind, float material, float temperature, float
                             RAW_INPUT(in::kTestConditionDesign),
                             RAW_INPUT(in::kTestYieldPercent),
                             vessel_division_class(),
-                            static_cast<float>(ornith_asme_edition_year())};
+                            static_cast<float>(asme_year)};
     static_assert(sizeof values <= sizeof(AnswerKey::bits));
     AnswerKey key;
     std::memcpy(key.bits.data(), values, sizeof values);
@@ -598,21 +640,24 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
     // price, its price reference's. Not the texts (a short name fills part
     // of the text and leaves the rest as it was), nor user materials, no
     // material, the data of the material libraries or the built-in material.
-    const bool kept_kind = !text_kind(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
+    // The conductivity, though handed the text, is a curve of the record.
+    const std::int64_t asme_year = ornith_asme_edition_year();
+    const bool kept_kind = !reads_text_words(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
                            material != kGraphite && !(m >= 24000 && m <= 29999) &&
-                           !(m < 9000 && !(m >= 2000 && m <= 3999) && ornith_asme_edition_year() != 0);
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
     AnswerKey key;
+    std::uint64_t hash = 0;
     if (kept_kind) {
         if (ANSWERS.data_generation != material_data_generation()) {
-            ANSWERS.answers.clear();
+            ANSWERS.clear();
             ANSWERS.data_generation = material_data_generation();
         }
-        key = answer_key(kind, material, temperature, thickness, second);
-        const auto found = ANSWERS.answers.find(key);
-        if (found != ANSWERS.answers.end()) {
-            touch_material_record(m, found->second.price_reference);
-            MATERIAL_RESULT.words = found->second.words;
-            temperature = found->second.temperature;
+        key = answer_key(kind, material, temperature, thickness, second, asme_year);
+        hash = answer_hash(key);
+        if (const Answer* found = ANSWERS.find(key, hash)) {
+            touch_material_record(m, found->price_reference);
+            MATERIAL_RESULT.words = found->words;
+            temperature = found->temperature;
             return;
         }
     }
@@ -635,8 +680,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         return;
     }
     look_up_data(l);
-    if (kept_kind && l.repeatable && ANSWERS.answers.size() < kAnswersKept)
-        ANSWERS.answers.emplace(key, Answer{r, temperature, material_price_reference_read()});
+    if (kept_kind && l.repeatable) ANSWERS.add(key, hash, Answer{r, temperature, material_price_reference_read()});
 }
 
 // The look-up of a material of the data layer or the built-in one.
