@@ -251,7 +251,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                 const bool named = m.component <= kLastNamedComponent && !names[m.component].empty();
                 who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
             }
-            const bool worded = m.number >= 0 && m.number <= kLargestMessage && !texts[m.number].text.empty();
+            const bool worded = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && !texts[m.number].text.empty();
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
                                             : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
@@ -270,7 +270,7 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
             if (kind_order(m.kind) == order) listed.push_back(&m);
     for (const RunMessage* listed_message : listed) {
         const RunMessage& m = *listed_message;
-        const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;
+        const bool check = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check;
         std::vector<int>* list = m.kind == "Error" ? &errors : check ? &checks : nullptr;
         if (list != nullptr && std::find(list->begin(), list->end(), m.number) == list->end()) list->push_back(m.number);
     }
@@ -288,7 +288,7 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
 bool run_failed(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {
     for (const RunMessage& m : messages) {
         if (m.kind == "Error") return true;
-        if (m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check) return true;
+        if (m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check) return true;
     }
     return false;
 }

@@ -88,7 +88,9 @@ const std::string& MessageText::text_for(int component) const {
 namespace {
 
 std::vector<MessageText> read_message_texts(const std::string& path) {
-    std::vector<MessageText> texts(kLargestMessage + 1);
+    // As long as the largest number given: most numbers have no text, and a
+    // table of every number would be most of what the reading writes.
+    std::vector<MessageText> texts;
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
@@ -100,6 +102,7 @@ std::vector<MessageText> read_message_texts(const std::string& path) {
         if (end == line.c_str() || number < 0 || number > kLargestMessage) continue;
         const std::size_t after_number = static_cast<std::size_t>(end - line.c_str());
         if (after_number > colon) continue;
+        if (static_cast<std::size_t>(number) >= texts.size()) texts.resize(static_cast<std::size_t>(number) + 1);
         // Before the colon: "check" and "units=<kind>,<kind>", in any order.
         // The report's list of failures reads the flag by the same function.
         MessageText t{trimmed(line.substr(colon + 1)), flags_failed_check(line), "", "", {}};
