@@ -1,6 +1,7 @@
 #include "materials/material_lookup.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -548,13 +549,17 @@ struct AnswerKey {
 };
 
 // The look-up's own words (kind and material, temperature and thickness)
-// tell most answers apart; the run's settings behind them are folded in once.
+// tell most answers apart, the run's settings behind them seldom: all are
+// folded into one word at different turns, whose bits are then mixed
+// throughout (the informative bits of a float are its high ones).
 std::uint64_t answer_hash(const AnswerKey& key) {
     const auto& b = key.bits;
-    std::uint64_t h = (b[0] ^ (b[1] * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL;
-    h ^= b[2] ^ b[3] ^ b[4] ^ b[5] ^ b[6] ^ b[7];
-    h *= 0x9E3779B97F4A7C15ULL;
-    return h ^ (h >> 29);
+    std::uint64_t h = b[0] ^ std::rotl(b[1], 17) ^ std::rotl(b[2], 31) ^ std::rotl(b[3] ^ b[4] ^ b[5] ^ b[6] ^ b[7], 47);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    return h ^ (h >> 33);
 }
 
 struct Answer {
