@@ -637,35 +637,13 @@ AnswerKey answer_key(std::int64_t kind, float material, float temperature, float
 
 void look_up_data(Lookup& l);
 
-void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+// A look-up the kept answers do not hold: `key` and `hash` name the place
+// its answer is kept in when it may be, nullptr when it may not. Apart from
+// the look-up of a kept answer, so that this one's working values cost the
+// other nothing.
+[[gnu::noinline]] void look_up_fresh(std::int64_t kind, const float& material, std::int64_t m, float& temperature,
+                                     float thickness, float second, const AnswerKey* key, std::uint64_t hash) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
-    const std::int64_t m = whole_number(material);
-    // Remembered: the answers of the standard material files, each read
-    // from the material's own record and, for a first block without a
-    // price, its price reference's. Not the texts (a short name fills part
-    // of the text and leaves the rest as it was), nor user materials, no
-    // material, the data of the material libraries or the built-in material.
-    // The conductivity, though handed the text, is a curve of the record.
-    const std::int64_t asme_year = ornith_asme_edition_year();
-    const bool kept_kind = !reads_text_words(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
-                           material != kGraphite && !(m >= 24000 && m <= 29999) &&
-                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
-    AnswerKey key;
-    std::uint64_t hash = 0;
-    if (kept_kind) {
-        if (ANSWERS.data_generation != material_data_generation()) {
-            ANSWERS.clear();
-            ANSWERS.data_generation = material_data_generation();
-        }
-        key = answer_key(kind, material, temperature, thickness, second, asme_year);
-        hash = answer_hash(key);
-        if (const Answer* found = ANSWERS.find(key, hash)) {
-            touch_material_record(m, found->price_reference);
-            MATERIAL_RESULT.words = found->words;
-            temperature = found->temperature;
-            return;
-        }
-    }
     Lookup l{normal_kind, material, m, temperature, thickness, second, CODE_FAMILY(), UNIT_SYSTEM(), PRICE_UNIT(), 0, {}};
     MaterialWords& r = l.w();
     B_SETI(r, 30, 0);
@@ -685,7 +663,39 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         return;
     }
     look_up_data(l);
-    if (kept_kind && l.repeatable) ANSWERS.add(key, hash, Answer{r, temperature, material_price_reference_read()});
+    if (key != nullptr && l.repeatable) ANSWERS.add(*key, hash, Answer{r, temperature, material_price_reference_read()});
+}
+
+void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+    const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
+    const std::int64_t m = whole_number(material);
+    // Remembered: the answers of the standard material files, each read
+    // from the material's own record and, for a first block without a
+    // price, its price reference's. Not the texts (a short name fills part
+    // of the text and leaves the rest as it was), nor user materials, no
+    // material, the data of the material libraries or the built-in material.
+    // The conductivity, though handed the text, is a curve of the record.
+    const std::int64_t asme_year = ornith_asme_edition_year();
+    const bool kept_kind = !reads_text_words(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
+                           material != kGraphite && !(m >= 24000 && m <= 29999) &&
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
+    if (!kept_kind) {
+        look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0);
+        return;
+    }
+    if (ANSWERS.data_generation != material_data_generation()) {
+        ANSWERS.clear();
+        ANSWERS.data_generation = material_data_generation();
+    }
+    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, asme_year);
+    const std::uint64_t hash = answer_hash(key);
+    if (const Answer* found = ANSWERS.find(key, hash)) {
+        touch_material_record(m, found->price_reference);
+        MATERIAL_RESULT.words = found->words;
+        temperature = found->temperature;
+        return;
+    }
+    look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash);
 }
 
 // The look-up of a material of the data layer or the built-in one.
