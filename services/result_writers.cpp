@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -37,8 +38,63 @@ std::string converted_text(std::string_view text, std::size_t limit) {
     return out;
 }
 
+// The millionths of |value|, a single-precision number, rounded to nearest
+// (a tie to even) as an exact decimal writing rounds them; false when there
+// are more of them than 64 bits hold.
+bool single_millionths(float value, std::uint64_t& millionths) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    // |value| = mantissa * 2^exponent.
+    const std::uint32_t exponent_field = (bits >> 23) & 0xFFu;
+    std::uint64_t mantissa = bits & 0x7FFFFFu;
+    int exponent = -149;
+    if (exponent_field != 0) {
+        mantissa |= 0x800000u;
+        exponent = static_cast<int>(exponent_field) - 150;
+    }
+    constexpr std::uint64_t kMillion = 1000000;
+    if (exponent >= 0) {
+        if (exponent > 20) return false;  // 2^24 * 2^20 * 10^6 is below 2^64
+        millionths = (mantissa << exponent) * kMillion;
+        return true;
+    }
+    if (exponent < -60) {  // below 2^-36: far under half a millionth
+        millionths = 0;
+        return true;
+    }
+    const std::uint64_t scaled = mantissa * kMillion;  // below 2^44
+    const auto shift = static_cast<unsigned>(-exponent);
+    millionths = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (millionths & 1u) != 0)) ++millionths;
+    return true;
+}
+
 // As printf's "%f" writes it (both exact: the same digits, rounded alike).
+// The values written are mostly single-precision numbers, whose digits are
+// worked out in whole numbers; any other goes through to_chars.
 std::string fixed6(double value) {
+    const auto single = static_cast<float>(value);
+    std::uint64_t millionths = 0;
+    if (std::isfinite(value) && static_cast<double>(single) == value && single_millionths(single, millionths)) {
+        char buffer[32];
+        char* const end = buffer + sizeof buffer;
+        char* p = end;
+        std::uint64_t whole = millionths / 1000000;
+        std::uint64_t fraction = millionths % 1000000;
+        for (int k = 0; k < 6; ++k) {
+            *--p = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (std::signbit(value)) *--p = '-';
+        return std::string(p, end);
+    }
     char buffer[400];
     const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     return std::string(buffer, end.ptr);
