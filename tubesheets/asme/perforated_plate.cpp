@@ -1,9 +1,13 @@
 #include "tubesheets/asme/perforated_plate.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "common/raw_input.h"
+#include "common/run_reset.h"
 #include "common/tube_layout.h"
 #include "services/result_writers.h"
 #include "common/whole_number.h"
@@ -68,12 +72,46 @@ int band_of(const Curve* curves, int count, float hp) {
     return count;
 }
 
+// The answers for the plates asked about last, by the bits of the arguments:
+// every load case of a trial plate asks with the same values, and the answer
+// depends on them alone. A few places, each taken by the hash of its key.
+struct RatioAnswer {
+    std::array<std::uint32_t, 4> key{};  // ligament efficiency, thickness, pitch, pattern
+    bool first = false;                  // asked as the first call
+    bool held = false;
+    float hp = 0.0f, elastic_ratio = 0.0f, poisson = 0.0f;
+};
+constexpr std::size_t kRatioPlaces = 16;
+std::array<RatioAnswer, kRatioPlaces> g_ratio_answers;
+const RunReset reset_ratio_answers{[] { g_ratio_answers = {}; }};
+
+RatioAnswer& ratio_place(const std::array<std::uint32_t, 4>& key, bool first) {
+    std::uint64_t h = first ? 1u : 0u;
+    for (const std::uint32_t k : key) h = (h ^ k) * 0x9E3779B97F4A7C15ULL;
+    return g_ratio_answers[static_cast<std::size_t>(h >> 60) % kRatioPlaces];
+}
+
 }  // namespace
 
 void B_TSRATHP(const float& effective_ligament, const float& thickness, const float& pitch, const float& pattern,
                std::int64_t& first_call, float& elastic_ratio, float& poisson, float& hp) {
     // h/p reaches the results with the analysis' result lines ("Ratiohp"),
     // once for the thickness it settles on, not once per trial thickness.
+    const std::array<std::uint32_t, 4> key{std::bit_cast<std::uint32_t>(effective_ligament),
+                                           std::bit_cast<std::uint32_t>(thickness), std::bit_cast<std::uint32_t>(pitch),
+                                           std::bit_cast<std::uint32_t>(pattern)};
+    const bool first = first_call == 0;
+    const bool sets_ratios = pattern <= 2.0f || pattern >= 3.0f;
+    RatioAnswer& place = ratio_place(key, first);
+    if (place.held && place.first == first && place.key == key) {
+        hp = place.hp;
+        if (sets_ratios) {
+            elastic_ratio = place.elastic_ratio;
+            poisson = place.poisson;
+        }
+        first_call = 1;
+        return;
+    }
     hp = thickness / pitch;
 
     const bool square = pattern >= 3.0f;
@@ -91,6 +129,7 @@ void B_TSRATHP(const float& effective_ligament, const float& thickness, const fl
         poisson = band_value(nu_curves, nu_band, 6, effective_ligament, hp);
     }
     first_call = 1;
+    place = {key, first, true, hp, elastic_ratio, poisson};
 }
 
 float lane_area_width() {
