@@ -257,6 +257,7 @@ void write_result_real(std::string_view key, float value) {
         report_non_finite(key, 0);
         return;
     }
+    if (outputs_held()) return;  // a trial's line is not written: not worded either
     Fixed6Buffer buffer;
     write_scalar(key, fixed6(value, buffer));
 }
