@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "common/component_master.h"
 #include "common/input_items.h"
@@ -136,19 +138,34 @@ int input_design_code(const std::string& input) {
 
 std::vector<RunMessage> read_run_messages(const std::string& results) {
     std::vector<RunMessage> messages;
-    std::ifstream file(results);
-    std::string line;
-    const std::string lead = "Message,";
-    while (std::getline(file, line)) {
-        if (line.compare(0, lead.size(), lead) != 0) continue;
-        std::istringstream fields(line.substr(lead.size()));
+    // The file read whole and its "Message," lines looked at in place: most
+    // of a results file is other records.
+    std::ifstream file(results, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    constexpr std::string_view lead = "Message,";
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t stop = text.find('\n', start);
+        if (stop == std::string::npos) stop = text.size();
+        const std::string_view line(text.data() + start, stop - start);
+        start = stop + 1;
+        if (line.substr(0, lead.size()) != lead) continue;
+        // Fields up to each ';' (the last up to the line's end); a field that
+        // starts at the line's end is missing.
+        const std::string_view rest = line.substr(lead.size());
+        std::size_t at = 0;
+        const auto next_field = [&](std::string& field, char delimiter) {
+            if (at >= rest.size()) return false;
+            const std::size_t to = std::min(rest.find(delimiter, at), rest.size());
+            field.assign(rest.substr(at, to - at));
+            at = to == rest.size() ? to : to + 1;
+            return true;
+        };
         RunMessage m;
         std::string number, component, value1, integer1, value2, integer2;
-        if (!std::getline(fields, m.kind, ';') || !std::getline(fields, number, ';') ||
-            !std::getline(fields, component, ';') || !std::getline(fields, value1, ';') ||
-            !std::getline(fields, integer1, ';') || !std::getline(fields, value2, ';'))
+        if (!next_field(m.kind, ';') || !next_field(number, ';') || !next_field(component, ';') ||
+            !next_field(value1, ';') || !next_field(integer1, ';') || !next_field(value2, ';'))
             continue;
-        std::getline(fields, integer2, ',');
+        next_field(integer2, ',');
         m.load_case = std::atoi(integer1.c_str());
         m.condition = std::atoi(integer2.c_str());
         m.number = std::atoi(number.c_str());
@@ -255,7 +272,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                 const bool named = m.component <= kLastNamedComponent && !names[m.component].empty();
                 who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
             }
-            const bool worded = m.number >= 0 && m.number <= kLargestMessage && !texts[m.number].text.empty();
+            const bool worded = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && !texts[m.number].text.empty();
             const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
                                                           units, design_code)
                                             : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
@@ -277,7 +294,7 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
             if (kind_order(m, texts) == order) listed.push_back(&m);
     for (const RunMessage* listed_message : listed) {
         const RunMessage& m = *listed_message;
-        const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;
+        const bool check = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check;
         std::vector<int>* list = m.kind == "Error" ? &errors : check ? &checks : nullptr;
         if (list != nullptr && std::find(list->begin(), list->end(), m.number) == list->end()) list->push_back(m.number);
     }
@@ -295,7 +312,7 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
 bool run_failed(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {
     for (const RunMessage& m : messages) {
         if (m.kind == "Error") return true;
-        if (m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check) return true;
+        if (m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check) return true;
     }
     return false;
 }

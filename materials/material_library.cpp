@@ -133,9 +133,12 @@ void convert_slot(CacheSlot& slot, int units, int price_unit) {
     slot.price_unit = price_unit;
 }
 
+// A slot holds a material of an index file (1..32767) or none (0), and a
+// material is in one slot at most: a whole-number comparison finds it.
 CacheSlot* cached(std::int64_t material) {
+    if (material == 0) return nullptr;
     for (auto& slot : STATE.slots)
-        if (slot.material != 0 && static_cast<float>(slot.material) == static_cast<float>(material)) return &slot;
+        if (slot.material == material) return &slot;
     return nullptr;
 }
 

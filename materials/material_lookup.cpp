@@ -1,13 +1,14 @@
 #include "materials/material_lookup.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -105,6 +106,13 @@ int record_position(std::int64_t kind) {
 
 bool text_kind(std::int64_t kind) {
     return kind == prop::kLongName || kind == prop::kShortName || (kind >= prop::kLongName2 && kind <= prop::kFurtherText);
+}
+
+// The kinds whose answer is read from the record's text words (the others
+// leave the text as it was, whichever area they are handed).
+bool reads_text_words(std::int64_t kind) {
+    const int position = record_position(kind);
+    return position >= mr::kTextWordFirst && position < mr::kCurveWordFirst;
 }
 
 // Property code of the kinds a missing value is asked for (0 for the others).
@@ -540,13 +548,19 @@ struct AnswerKey {
     }
 };
 
-struct AnswerKeyHash {
-    std::size_t operator()(const AnswerKey& key) const {
-        std::uint64_t h = 0;
-        for (const std::uint64_t b : key.bits) h = (h ^ b) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(h ^ (h >> 31));
-    }
-};
+// The look-up's own words (kind and material, temperature and thickness)
+// tell most answers apart, the run's settings behind them seldom: all are
+// folded into one word at different turns, whose bits are then mixed
+// throughout (the informative bits of a float are its high ones).
+std::uint64_t answer_hash(const AnswerKey& key) {
+    const auto& b = key.bits;
+    std::uint64_t h = b[0] ^ std::rotl(b[1], 17) ^ std::rotl(b[2], 31) ^ std::rotl(b[3] ^ b[4] ^ b[5] ^ b[6] ^ b[7], 47);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    return h ^ (h >> 33);
+}
 
 struct Answer {
     MaterialWords words{};
@@ -557,16 +571,49 @@ struct Answer {
 // Enough for every property a design asks for; past it nothing more is kept.
 constexpr std::size_t kAnswersKept = 4096;
 
+// The kept answers in the order they came, found through a table of twice as
+// many places (each the answer's number from 1, 0 a free place) probed one
+// after the next from the key's hash: a look-up of a kept answer builds
+// nothing and allocates nothing.
 struct AnswerMemory {
-    std::unordered_map<AnswerKey, Answer, AnswerKeyHash> answers;
+    struct Kept {
+        AnswerKey key;
+        Answer answer;
+    };
+    static constexpr std::size_t kPlaces = 2 * kAnswersKept;
+    static_assert((kPlaces & (kPlaces - 1)) == 0 && kAnswersKept < 65536);
+    std::array<std::uint16_t, kPlaces> place{};
+    std::vector<Kept> kept;
     std::uint64_t data_generation = 0;
+
+    void clear() {
+        if (kept.empty()) return;
+        place.fill(0);
+        kept.clear();
+    }
+    const Answer* find(const AnswerKey& key, std::uint64_t hash) const {
+        for (std::size_t at = hash & (kPlaces - 1);; at = (at + 1) & (kPlaces - 1)) {
+            const std::uint16_t n = place[at];
+            if (n == 0) return nullptr;
+            const Kept& k = kept[n - 1u];
+            if (k.key == key) return &k.answer;
+        }
+    }
+    void add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
+        if (kept.size() >= kAnswersKept) return;
+        std::size_t at = hash & (kPlaces - 1);
+        while (place[at] != 0) at = (at + 1) & (kPlaces - 1);
+        kept.push_back({key, answer});
+        place[at] = static_cast<std::uint16_t>(kept.size());
+    }
 };
 
 AnswerMemory ANSWERS;
 
-const RunReset reset_answers{[] { ANSWERS.answers.clear(); }};
+const RunReset reset_answers{[] { ANSWERS.clear(); }};
 
-AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
+AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second,
+                     std::int64_t asme_year) {
     const float values[] = {static_cast<float>(kind),
                             material,
                             temperature,
@@ -581,7 +628,7 @@ AnswerKey answer_key(std::int64_t kind, float material, float temperature, float
                             RAW_INPUT(in::kTestConditionDesign),
                             RAW_INPUT(in::kTestYieldPercent),
                             vessel_division_class(),
-                            static_cast<float>(ornith_asme_edition_year())};
+                            static_cast<float>(asme_year)};
     static_assert(sizeof values <= sizeof(AnswerKey::bits));
     AnswerKey key;
     std::memcpy(key.bits.data(), values, sizeof values);
@@ -590,32 +637,13 @@ AnswerKey answer_key(std::int64_t kind, float material, float temperature, float
 
 void look_up_data(Lookup& l);
 
-void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+// A look-up the kept answers do not hold: `key` and `hash` name the place
+// its answer is kept in when it may be, nullptr when it may not. Apart from
+// the look-up of a kept answer, so that this one's working values cost the
+// other nothing.
+[[gnu::noinline]] void look_up_fresh(std::int64_t kind, const float& material, std::int64_t m, float& temperature,
+                                     float thickness, float second, const AnswerKey* key, std::uint64_t hash) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
-    const std::int64_t m = whole_number(material);
-    // Remembered: the answers of the standard material files, each read
-    // from the material's own record and, for a first block without a
-    // price, its price reference's. Not the texts (a short name fills part
-    // of the text and leaves the rest as it was), nor user materials, no
-    // material, the data of the material libraries or the built-in material.
-    const bool kept_kind = !text_kind(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
-                           material != kGraphite && !(m >= 24000 && m <= 29999) &&
-                           !(m < 9000 && !(m >= 2000 && m <= 3999) && ornith_asme_edition_year() != 0);
-    AnswerKey key;
-    if (kept_kind) {
-        if (ANSWERS.data_generation != material_data_generation()) {
-            ANSWERS.answers.clear();
-            ANSWERS.data_generation = material_data_generation();
-        }
-        key = answer_key(kind, material, temperature, thickness, second);
-        const auto found = ANSWERS.answers.find(key);
-        if (found != ANSWERS.answers.end()) {
-            touch_material_record(m, found->second.price_reference);
-            MATERIAL_RESULT.words = found->second.words;
-            temperature = found->second.temperature;
-            return;
-        }
-    }
     Lookup l{normal_kind, material, m, temperature, thickness, second, CODE_FAMILY(), UNIT_SYSTEM(), PRICE_UNIT(), 0, {}};
     MaterialWords& r = l.w();
     B_SETI(r, 30, 0);
@@ -635,8 +663,39 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         return;
     }
     look_up_data(l);
-    if (kept_kind && l.repeatable && ANSWERS.answers.size() < kAnswersKept)
-        ANSWERS.answers.emplace(key, Answer{r, temperature, material_price_reference_read()});
+    if (key != nullptr && l.repeatable) ANSWERS.add(*key, hash, Answer{r, temperature, material_price_reference_read()});
+}
+
+void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+    const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
+    const std::int64_t m = whole_number(material);
+    // Remembered: the answers of the standard material files, each read
+    // from the material's own record and, for a first block without a
+    // price, its price reference's. Not the texts (a short name fills part
+    // of the text and leaves the rest as it was), nor user materials, no
+    // material, the data of the material libraries or the built-in material.
+    // The conductivity, though handed the text, is a curve of the record.
+    const std::int64_t asme_year = ornith_asme_edition_year();
+    const bool kept_kind = !reads_text_words(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
+                           material != kGraphite && !(m >= 24000 && m <= 29999) &&
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
+    if (!kept_kind) {
+        look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0);
+        return;
+    }
+    if (ANSWERS.data_generation != material_data_generation()) {
+        ANSWERS.clear();
+        ANSWERS.data_generation = material_data_generation();
+    }
+    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, asme_year);
+    const std::uint64_t hash = answer_hash(key);
+    if (const Answer* found = ANSWERS.find(key, hash)) {
+        touch_material_record(m, found->price_reference);
+        MATERIAL_RESULT.words = found->words;
+        temperature = found->temperature;
+        return;
+    }
+    look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash);
 }
 
 // The look-up of a material of the data layer or the built-in one.

@@ -282,8 +282,17 @@ std::string format_report_real(std::string_view code, double value, std::int32_t
     }
     if (decimals == 0) return text;
 
+    // The seven fraction digits, leading zeros kept.
     char digits[24];
-    std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(fraction));
+    if (fraction >= 0 && fraction < kFractionScale) {
+        std::int64_t rest = fraction;
+        for (int k = 6; k >= 0; --k) {
+            digits[k] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+    } else {
+        std::snprintf(digits, sizeof digits, "%07lld", static_cast<long long>(fraction));
+    }
     text += '.';
     if (decimals >= 8) {
         text.append(digits, 4);

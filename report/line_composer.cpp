@@ -160,8 +160,11 @@ void place_field(std::string field, std::int64_t start, char alignment, bool bla
 
 // A C or W item's text: the following pair's code slot.
 std::string item_text(const LineText& text, std::int64_t count) {
-    std::string out;
-    for (std::int64_t pos = 1; pos <= count; ++pos) out += text.at(pos);
+    if (count <= 0) return {};
+    // Its first `count` characters, blanks past its end.
+    std::string out(static_cast<std::size_t>(count), ' ');
+    const std::int64_t given = std::clamp<std::int64_t>(text.length, 0, count);
+    if (given > 0) std::memcpy(out.data(), text.chars, static_cast<std::size_t>(given));
     return out;
 }
 

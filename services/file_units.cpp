@@ -697,6 +697,21 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
         (bytes == 0 || std::memcmp(kept->second.bytes.data(), data, static_cast<std::size_t>(bytes)) == 0) &&
         std::all_of(kept->second.bytes.begin() + bytes, kept->second.bytes.end(), [](char ch) { return ch == '\0'; }))
         return kIoOk;
+    // A record kept already, changed where it is, when the file's space
+    // reaches it and the kept records have room: what keep_record would do.
+    if (kept != c->records.end() && record * length <= c->reserved && g_cached_bytes + length <= kMaxCachedBytes) {
+        KeptRecord& k = kept->second;
+        k.bytes.assign(static_cast<const char*>(data), static_cast<std::size_t>(bytes));
+        k.bytes.resize(static_cast<std::size_t>(length), '\0');
+        c->extent = std::max(c->extent, record * length);
+        c->size = std::max(c->size, record * length);
+        if (!k.held) {
+            k.held = true;
+            ++c->held;
+            ++g_held_records;
+        }
+        return kIoOk;
+    }
     bool write_through = false;
     status = reserve(*c, f->fd, record * length, write_through);
     if (status == kIoOk) status = keep_record(*f, record, data, bytes, !write_through);

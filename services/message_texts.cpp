@@ -88,7 +88,16 @@ const std::string& MessageText::text_for(int component) const {
 namespace {
 
 std::vector<MessageText> read_message_texts(const std::string& path) {
-    std::vector<MessageText> texts(kLargestMessage + 1);
+    // The lines in the file's order first, then the table, made once as long
+    // as the largest number given: most numbers have no text, and a table of
+    // every number would be most of what the reading writes.
+    struct Given {
+        std::size_t number;
+        MessageText t;
+        std::vector<int> senders;
+    };
+    std::vector<Given> given;
+    std::size_t table_size = 0;
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
@@ -129,12 +138,17 @@ std::vector<MessageText> read_message_texts(const std::string& path) {
             t.kind1 = std::string(kinds.substr(0, comma));
             if (comma != std::string_view::npos) t.kind2 = std::string(kinds.substr(comma + 1));
         }
-        if (!senders.empty()) {
-            texts[number].for_components.push_back({senders, t.text});
+        table_size = std::max(table_size, static_cast<std::size_t>(number) + 1);
+        given.push_back({static_cast<std::size_t>(number), std::move(t), std::move(senders)});
+    }
+    std::vector<MessageText> texts(table_size);
+    for (Given& g : given) {
+        if (!g.senders.empty()) {
+            texts[g.number].for_components.push_back({std::move(g.senders), std::move(g.t.text)});
             continue;
         }
-        t.for_components = std::move(texts[number].for_components);
-        texts[number] = t;
+        g.t.for_components = std::move(texts[g.number].for_components);
+        texts[g.number] = std::move(g.t);
     }
     return texts;
 }

@@ -34,7 +34,8 @@ struct MessageText {
 std::string trimmed(const std::string& text);
 
 // The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
-// (an empty text for a number it does not give). A line naming components
+// up to the largest number it gives (an empty text for a number below that
+// it does not give). A line naming components
 // gives the text for those components only; the number's line without them
 // gives the flags and units and the text for every other component. Read
 // once a process while the file stays as it was.

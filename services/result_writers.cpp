@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -21,12 +22,14 @@ constexpr std::size_t kTextLimit = 127;
 constexpr std::size_t kRowLimit = 255;
 
 // Characters up to the first NUL, cut to `limit`.
-std::string working_text(std::string_view text, std::size_t limit) {
+std::string_view working_view(std::string_view text, std::size_t limit) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) text = text.substr(0, nul);
     if (text.size() > limit) text = text.substr(0, limit);
-    return std::string(text);
+    return text;
 }
+
+std::string working_text(std::string_view text, std::size_t limit) { return std::string(working_view(text, limit)); }
 
 // A text value as written: quotes become "in", cut to its limit, then the
 // DOS characters become Windows ones.
@@ -37,11 +40,68 @@ std::string converted_text(std::string_view text, std::size_t limit) {
     return out;
 }
 
-// As printf's "%f" writes it (both exact: the same digits, rounded alike).
-std::string fixed6(double value) {
-    char buffer[400];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    return std::string(buffer, end.ptr);
+// The millionths of |value|, a single-precision number, rounded to nearest
+// (a tie to even) as an exact decimal writing rounds them; false when there
+// are more of them than 64 bits hold.
+bool single_millionths(float value, std::uint64_t& millionths) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    // |value| = mantissa * 2^exponent.
+    const std::uint32_t exponent_field = (bits >> 23) & 0xFFu;
+    std::uint64_t mantissa = bits & 0x7FFFFFu;
+    int exponent = -149;
+    if (exponent_field != 0) {
+        mantissa |= 0x800000u;
+        exponent = static_cast<int>(exponent_field) - 150;
+    }
+    constexpr std::uint64_t kMillion = 1000000;
+    if (exponent >= 0) {
+        if (exponent > 20) return false;  // 2^24 * 2^20 * 10^6 is below 2^64
+        millionths = (mantissa << exponent) * kMillion;
+        return true;
+    }
+    if (exponent < -60) {  // below 2^-36: far under half a millionth
+        millionths = 0;
+        return true;
+    }
+    const std::uint64_t scaled = mantissa * kMillion;  // below 2^44
+    const auto shift = static_cast<unsigned>(-exponent);
+    millionths = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (millionths & 1u) != 0)) ++millionths;
+    return true;
+}
+
+// As printf's "%f" writes it (both exact: the same digits, rounded alike),
+// into `buffer`: the text written. The values written are mostly
+// single-precision numbers, whose digits are worked out in whole numbers;
+// any other goes through to_chars.
+struct Fixed6Buffer {
+    char c[400];
+};
+std::string_view fixed6(double value, Fixed6Buffer& buffer) {
+    const auto single = static_cast<float>(value);
+    std::uint64_t millionths = 0;
+    if (std::isfinite(value) && static_cast<double>(single) == value && single_millionths(single, millionths)) {
+        char* const end = buffer.c + sizeof buffer.c;
+        char* p = end;
+        std::uint64_t whole = millionths / 1000000;
+        std::uint64_t fraction = millionths % 1000000;
+        for (int k = 0; k < 6; ++k) {
+            *--p = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (std::signbit(value)) *--p = '-';
+        return std::string_view(p, static_cast<std::size_t>(end - p));
+    }
+    const std::to_chars_result end = std::to_chars(buffer.c, buffer.c + sizeof buffer.c, value, std::chars_format::fixed, 6);
+    return std::string_view(buffer.c, static_cast<std::size_t>(end.ptr - buffer.c));
 }
 
 std::string decimal(std::int64_t value) { return std::to_string(value); }
@@ -68,8 +128,16 @@ void report_non_finite(std::string_view key, std::int64_t position) {
     report_non_finite(position, "VANTO - Result " + working_text(key, kKeyLimit) + " is not a number; left out");
 }
 
-void write_scalar(std::string_view key, const std::string& value) {
-    put_line(working_text(key, kKeyLimit) + "," + value + ",0\n");
+// The line being composed, kept from one to the next (no allocation a line).
+std::string g_line;
+
+void write_scalar(std::string_view key, std::string_view value) {
+    if (outputs_held()) return;
+    g_line.assign(working_view(key, kKeyLimit));
+    g_line += ',';
+    g_line += value;
+    g_line += ",0\n";
+    put_line(g_line);
 }
 
 void write_header(std::string_view key, std::int64_t count) {
@@ -104,7 +172,17 @@ void write_real_elements(const float* values, std::string_view units, std::int64
     for (std::int64_t i = 1; i <= count; ++i) {
         const float v = values[i - 1];
         const bool written = std::isfinite(v) && (all || v != 0.0f);
-        put_line(written ? fixed6(v) + "," + std::string(1, unit_letter(units, i)) + "\n" : std::string(" , \n"));
+        if (outputs_held()) return;
+        if (written) {
+            Fixed6Buffer buffer;
+            g_line.assign(fixed6(v, buffer));
+            g_line += ',';
+            g_line += unit_letter(units, i);
+            g_line += '\n';
+        } else {
+            g_line.assign(" , \n");
+        }
+        put_line(g_line);
     }
 }
 
@@ -181,8 +259,9 @@ void write_result_real(std::string_view key, float value) {
         report_non_finite(key, 0);
         return;
     }
-    if (outputs_held()) return;
-    write_scalar(key, fixed6(value));
+    if (outputs_held()) return;  // a trial's line is not written: not worded either
+    Fixed6Buffer buffer;
+    write_scalar(key, fixed6(value, buffer));
 }
 
 void write_result_real_always(std::string_view key, float value) {
@@ -191,8 +270,9 @@ void write_result_real_always(std::string_view key, float value) {
         report_non_finite(key, 0);
         return;
     }
-    if (outputs_held()) return;
-    write_scalar(key, fixed6(value));
+    if (outputs_held()) return;  // a trial's line is not written: not worded either
+    Fixed6Buffer buffer;
+    write_scalar(key, fixed6(value, buffer));
 }
 
 void write_result_int(std::string_view key, std::int64_t value) {

@@ -121,7 +121,7 @@ std::vector<std::string> other_message_rows(const std::vector<MessageTableBlock:
 }
 
 void write_failed_checks_page(std::string_view destination) {
-    const std::vector<MessageText> texts = load_message_texts(get_install_folder());
+    const std::vector<MessageText>& texts = load_message_texts(get_install_folder());
     const int units = whole_number(UNIT_SYSTEM());
     const int code = whole_number(DESIGN_CODE());
     write_message_list(destination, failure_rows(MESSAGE_TABLE.sent, texts, units, code), "B_DN0086");

@@ -116,6 +116,30 @@ TEST_F(ResultWriters, WriteEachLineFormExactly) {
     for (const auto& c : cases) EXPECT_EQ(written(c.write), c.expected) << c.what;
 }
 
+// A real is written with six decimals of its exact value, rounded to the
+// nearest and a tie to the even digit, as printf's "%f" writes it.
+TEST_F(ResultWriters, RealsAreRoundedAtTheSixthDecimalOfTheirExactValue) {
+    struct Case {
+        float value;
+        const char* expected;
+    } cases[] = {
+        {0.0078125f, "0.007812"},     // 2^-7 exactly: a tie, 2 is even
+        {0.0234375f, "0.023438"},     // 3 x 2^-7: a tie, 7 goes up to 8
+        {123456.789f, "123456.789062"},  // held as 123456.7890625: a tie
+        {0.1f, "0.100000"},           // held as 0.100000001490116...
+        {1.5e-6f, "0.000002"},        // held as 1.50000005e-6: above the tie
+        {4.76837158203125e-7f, "0.000000"},  // 2^-21: below half a millionth
+        {-1.0e-7f, "-0.000000"},      // the sign of a value that rounds to 0
+        {-2.25f, "-2.250000"},
+        {16777216.0f, "16777216.000000"},  // 2^24
+        {1099511627776.0f, "1099511627776.000000"},  // 2^40
+        {1267650600228229401496703205376.0f, "1267650600228229401496703205376.000000"},  // 2^100
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(written([&] { write_result_real("K", c.value); }), std::string("K,") + c.expected + ",0\n")
+            << c.expected;
+}
+
 TEST_F(ResultWriters, Array1OverloadsCutACountBeyondTheArray) {
     Array1<float, 3> values;
     values(3) = 4.0f;

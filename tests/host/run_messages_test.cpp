@@ -57,7 +57,7 @@ TEST(RunMessages, TheTextsAreReadAgainOnlyWhenTheirFileChanges) {
     write_file(first.dir() + "DAT/LAN/MESSAGES.ENG", "203: rewritten\n");
     EXPECT_EQ(load_message_texts(first.dir())[203].text, "rewritten");
     std::filesystem::remove(first.dir() + "DAT/LAN/MESSAGES.ENG");
-    EXPECT_TRUE(load_message_texts(first.dir())[203].text.empty());
+    EXPECT_TRUE(load_message_texts(first.dir()).empty());  // no file, no texts
 }
 
 // Which runs failed their design: an Error, or a message the texts mark as a

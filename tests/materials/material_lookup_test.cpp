@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -132,6 +133,42 @@ TEST_F(MaterialLookup, APropertyAskedAgainAnswersAsTheFirstTimeUntilItsInputsCha
     set_material_file_reader({});
     asme_files({lower});
     EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 300).value(), 15000.0f);
+}
+
+// The conductivity is a curve of the record: asked again it answers as the
+// first time, and neither answer touches the text a name look-up left.
+TEST_F(MaterialLookup, ConductivityAskedAgainAnswersAsTheFirstTimeAndLeavesTheTextAlone) {
+    mr::Record r = plate_1150();
+    set_curve(r, 121, -20, 100, 100, 500, {27.0f, 26.0f, 25.0f, 24.0f, 23.0f});  // Btu/(h ft F)
+    asme_files({r});
+    for (float t : {100.0f, 250.0f, 100.0f, 250.0f}) {
+        MATERIAL_RESULT.text.assign("SA-516 70");
+        const Answer a = look(prop::kConductivity, 1150, t);
+        // 250 F: halfway between 26 at 200 F and 25 at 300 F.
+        EXPECT_FLOAT_EQ(a.value(), t == 100.0f ? 27.0f : 25.5f) << t;
+        EXPECT_EQ(a.text, FixedText<80>("SA-516 70")) << t;
+    }
+    EXPECT_EQ(message_lines(), "");
+}
+
+// Hundreds of answers kept side by side: each asked again, in the other
+// order, is its own (27 Btu/(h ft F) at 100 F falling 1 per 100 F).
+TEST_F(MaterialLookup, ManyKeptAnswersEachAnswerTheirOwnKey) {
+    mr::Record r = plate_1150();
+    set_curve(r, 121, -20, 100, 100, 500, {27.0f, 26.0f, 25.0f, 24.0f, 23.0f});
+    asme_files({r});
+    constexpr int kAsked = 700;
+    std::vector<float> first(kAsked);
+    for (int i = 0; i < kAsked; ++i) {
+        const float t = 100.0f + 0.5f * static_cast<float>(i);
+        first[static_cast<std::size_t>(i)] = look(prop::kConductivity, 1150, t).value();
+    }
+    EXPECT_FLOAT_EQ(first[200], 26.0f);  // 200 F
+    for (int i = kAsked - 1; i >= 0; --i) {
+        const float t = 100.0f + 0.5f * static_cast<float>(i);
+        EXPECT_EQ(look(prop::kConductivity, 1150, t).value(), first[static_cast<std::size_t>(i)]) << t;
+        EXPECT_FLOAT_EQ(first[static_cast<std::size_t>(i)], 27.0f - (t - 100.0f) / 100.0f) << t;
+    }
 }
 
 TEST_F(MaterialLookup, ThicknessSubstitutionOfPlatesAndOtherClasses) {

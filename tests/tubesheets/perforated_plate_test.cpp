@@ -102,6 +102,31 @@ TEST_F(PerforatedPlate, TheSameArgumentsAskedAgainGiveTheSameAnswers) {
     }
 }
 
+// The same values asked again answer as the first time: as the first call
+// (the h/p = 2 curves) and after it (h/p 0.2, the values of the table above),
+// and a pattern between 2 and 3 still leaves the ratios as handed in.
+TEST_F(PerforatedPlate, TheSameValuesAskedAgainAnswerAsTheFirstTime) {
+    for (int round = 0; round < 2; ++round) {
+        std::int64_t flag = 0;
+        float e_ratio = 0.0f, nu = 0.0f, hp = 0.0f;
+        B_TSRATHP(0.25f, 0.25f, 1.25f, 1.0f, flag, e_ratio, nu, hp);
+        EXPECT_EQ(hp, 2.0f) << round;
+        EXPECT_NEAR(e_ratio, 0.21661054f, 2e-6f) << round;
+        EXPECT_EQ(flag, 1) << round;
+        B_TSRATHP(0.25f, 0.25f, 1.25f, 1.0f, flag, e_ratio, nu, hp);
+        EXPECT_NEAR(hp, 0.2f, 1e-6f) << round;
+        EXPECT_NEAR(e_ratio, 0.32128908f, 1e-5f) << round;
+        EXPECT_NEAR(nu, 0.14637086f, 1e-5f) << round;
+        const float handed_e = 0.7f + static_cast<float>(round), handed_nu = 0.3f + static_cast<float>(round);
+        e_ratio = handed_e;
+        nu = handed_nu;
+        B_TSRATHP(0.25f, 0.5f, 1.25f, 2.5f, flag, e_ratio, nu, hp);
+        EXPECT_EQ(e_ratio, handed_e) << round;
+        EXPECT_EQ(nu, handed_nu) << round;
+        EXPECT_NEAR(hp, 0.4f, 1e-7f) << round;
+    }
+}
+
 // A first-call flag of 0 takes the h/p = 2 curves and returns h/p = 2 and the
 // flag 1. A pattern code strictly between 2 and 3 computes nothing but still
 // returns h/p.

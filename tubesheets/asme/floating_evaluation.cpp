@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "common/component_master.h"
@@ -72,19 +71,51 @@ Kelvin kelvin(float x) {
 
 // The Kelvin values at the points of the peak searches of this run, by the
 // bits of x: the searches of the cases of one plate start from the same
-// interval and often go the same way. Forgotten by the run reset; at most
-// kMaxKeptPoints, then started afresh.
-std::unordered_map<std::uint32_t, Kelvin> g_kept_points;
-const RunReset reset_kept_points{[] { std::unordered_map<std::uint32_t, Kelvin>().swap(g_kept_points); }};
-constexpr std::size_t kMaxKeptPoints = 1 << 16;
+// interval and often go the same way. Held in a table of places probed one
+// after the next from the bits' hash, each place stamped with the round of
+// the memory it was filled in: the run reset, and a table half full, start a
+// new round, so that nothing is freed or cleared place by place.
+struct KeptPoint {
+    std::uint32_t bits = 0;
+    std::uint32_t round = 0;  // 0: never filled
+    Kelvin k{};
+};
+struct KeptPoints {
+    static constexpr std::size_t kPlaces = 1 << 16;
+    static constexpr std::size_t kMaxKept = kPlaces / 2;
+    std::vector<KeptPoint> places;  // made at the first search
+    std::uint32_t round = 1;
+    std::size_t kept = 0;
+    void start_afresh() {
+        kept = 0;
+        if (++round == 0) {  // the stamps wrapped: every place is emptied once
+            std::fill(places.begin(), places.end(), KeptPoint{});
+            round = 1;
+        }
+    }
+};
+KeptPoints g_kept_points;
+const RunReset reset_kept_points{[] { g_kept_points.start_afresh(); }};
 
 Kelvin kept_kelvin(float x) {
+    KeptPoints& kp = g_kept_points;
+    if (kp.places.empty()) kp.places.resize(KeptPoints::kPlaces);
     std::uint32_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
-    if (const auto found = g_kept_points.find(bits); found != g_kept_points.end()) return found->second;
-    if (g_kept_points.size() >= kMaxKeptPoints) g_kept_points.clear();
+    constexpr std::size_t kMask = KeptPoints::kPlaces - 1;
+    std::size_t at = static_cast<std::size_t>((bits * 0x9E3779B1u) >> 16) & kMask;
+    for (;; at = (at + 1) & kMask) {
+        KeptPoint& p = kp.places[at];
+        if (p.round != kp.round) break;
+        if (p.bits == bits) return p.k;
+    }
+    if (kp.kept >= KeptPoints::kMaxKept) {
+        kp.start_afresh();
+        at = static_cast<std::size_t>((bits * 0x9E3779B1u) >> 16) & kMask;
+    }
     const Kelvin k = kelvin(x);
-    g_kept_points.emplace(bits, k);
+    kp.places[at] = {bits, kp.round, k};
+    ++kp.kept;
     return k;
 }
 

@@ -121,58 +121,74 @@ double power_series(const Series& s, double x, bool first_negative) {
 
 // The four series at one x side by side: for each the same terms and the
 // same sums as power_series, but the four chains of products run together
-// instead of one after the other.
+// instead of one after the other. The first terms are written out (the
+// factorials of the first terms are 0!, 1!, 2! and 1!), and the factorial
+// step of a term is shared by the two series with the same factorial offset.
 void power_series_four(double x, double& ber, double& bei, double& berp, double& beip) {
-    const Series* const series[4] = {&kBer, &kBei, &kBerp, &kBeip};
-    const bool negative[4] = {false, false, true, false};
+    static_assert(kBer.first == 0 && kBer.power_offset == 0 && kBer.factorial_offset == 0 && !kBer.has_multiplier);
+    static_assert(kBei.first == 1 && kBei.power_offset == -2 && kBei.factorial_offset == -1 && !kBei.has_multiplier);
+    static_assert(kBerp.first == 1 && kBerp.power_offset == -1 && kBerp.factorial_offset == 0 &&
+                  kBerp.has_multiplier && kBerp.multiplier_offset == 0);
+    static_assert(kBeip.first == 1 && kBeip.power_offset == -3 && kBeip.factorial_offset == -1 &&
+                  kBeip.has_multiplier && kBeip.multiplier_offset == -1);
     const Wide half = static_cast<Wide>(x) * 0.5L;
     const Wide half2 = half * half;
     const Wide half4 = half2 * half2;
     const std::int64_t count = kelvin_term_count(x);
     const Wide step = -half4;
-    Wide bare[4];
-    double sum[4] = {0.0, 0.0, 0.0, 0.0};
-    bool done[4] = {false, false, false, false};
-    for (int j = 0; j < 4; ++j) {
-        const Series& s = *series[j];
-        const int first_power = 4 * s.first + s.power_offset;
-        const Wide first_term = first_power == 0 ? 1.0L : first_power == 1 ? half : first_power == 2 ? half2 : half2 * half;
-        double first_factorial = 0.0;
-        B_FACTRL(2 * s.first + s.factorial_offset, first_factorial);
-        bare[j] = first_term / (static_cast<Wide>(first_factorial) * first_factorial);
-        if (negative[j]) bare[j] = -bare[j];
-    }
-    // Term k of series j, each series' constants spelled out so that the
-    // four chains stay in registers: the arithmetic of power_series.
-    const auto add_term = [&]<int j, int first, int factorial_offset, bool has_multiplier, int multiplier_offset>(
-                              int k) {
-        if (done[j] || k < first) return;
-        if (k > first) bare[j] *= step * kSteps.inverse[2 * k + factorial_offset - 1];
-        const double term = has_multiplier
-                                ? static_cast<double>(bare[j] * static_cast<double>(2 * k + multiplier_offset))
-                                : static_cast<double>(bare[j]);  // times 1 exactly
-        if (k > count && sum[j] + term == sum[j])
-            done[j] = true;
-        else
-            sum[j] += term;
+    const auto factorial_squared = [](std::int64_t n) {
+        double f = 0.0;
+        B_FACTRL(n, f);
+        return static_cast<Wide>(f) * f;
     };
-    static_assert(kBer.first == 0 && kBer.factorial_offset == 0 && !kBer.has_multiplier);
-    static_assert(kBei.first == 1 && kBei.factorial_offset == -1 && !kBei.has_multiplier);
-    static_assert(kBerp.first == 1 && kBerp.factorial_offset == 0 && kBerp.has_multiplier &&
-                  kBerp.multiplier_offset == 0);
-    static_assert(kBeip.first == 1 && kBeip.factorial_offset == -1 && kBeip.has_multiplier &&
-                  kBeip.multiplier_offset == -1);
-    for (int k = 0; k <= kMaxSeriesTerms; ++k) {
-        if (done[0] && done[1] && done[2] && done[3]) break;
-        add_term.template operator()<0, 0, 0, false, 0>(k);
-        add_term.template operator()<1, 1, -1, false, 0>(k);
-        add_term.template operator()<2, 1, 0, true, 0>(k);
-        add_term.template operator()<3, 1, -1, true, -1>(k);
+    // (x/2)^0 / (0!)^2, (x/2)^2 / (1!)^2, -(x/2)^3 / (2!)^2, (x/2)^1 / (1!)^2.
+    Wide bare_ber = 1.0L / factorial_squared(0);
+    Wide bare_bei = half2 / factorial_squared(1);
+    Wide bare_berp = -((half2 * half) / factorial_squared(2));
+    Wide bare_beip = half / factorial_squared(1);
+    double sum_ber = 0.0, sum_bei = 0.0, sum_berp = 0.0, sum_beip = 0.0;
+    bool done_ber = false, done_bei = false, done_berp = false, done_beip = false;
+    // Adds one term unless it no longer changes the sum past the first
+    // `count` terms (count is at least 4: the first terms are always added).
+    const auto add = [count](int k, double term, double& sum, bool& done) {
+        if (k > count && sum + term == sum)
+            done = true;
+        else
+            sum += term;
+    };
+    // Terms 0 and 1 (the first of bei, ber' and bei'): none ends a series.
+    add(0, static_cast<double>(bare_ber), sum_ber, done_ber);
+    bare_ber *= step * kSteps.inverse[1];
+    add(1, static_cast<double>(bare_ber), sum_ber, done_ber);
+    add(1, static_cast<double>(bare_bei), sum_bei, done_bei);
+    add(1, static_cast<double>(bare_berp * static_cast<double>(2)), sum_berp, done_berp);
+    add(1, static_cast<double>(bare_beip * static_cast<double>(1)), sum_beip, done_beip);
+    for (int k = 2; k <= kMaxSeriesTerms; ++k) {
+        if (done_ber && done_bei && done_berp && done_beip) break;
+        // Neighbouring factorials (2k)! / (2k-2)! and (2k-1)! / (2k-3)!.
+        const Wide even_step = step * kSteps.inverse[2 * k - 1];
+        const Wide odd_step = step * kSteps.inverse[2 * k - 2];
+        if (!done_ber) {
+            bare_ber *= even_step;
+            add(k, static_cast<double>(bare_ber), sum_ber, done_ber);
+        }
+        if (!done_bei) {
+            bare_bei *= odd_step;
+            add(k, static_cast<double>(bare_bei), sum_bei, done_bei);
+        }
+        if (!done_berp) {
+            bare_berp *= even_step;
+            add(k, static_cast<double>(bare_berp * static_cast<double>(2 * k)), sum_berp, done_berp);
+        }
+        if (!done_beip) {
+            bare_beip *= odd_step;
+            add(k, static_cast<double>(bare_beip * static_cast<double>(2 * k - 1)), sum_beip, done_beip);
+        }
     }
-    ber = sum[0];
-    bei = sum[1];
-    berp = sum[2];
-    beip = sum[3];
+    ber = sum_ber;
+    bei = sum_bei;
+    berp = sum_berp;
+    beip = sum_beip;
 }
 
 // Asymptotic expansion of ber_nu + i bei_nu for large x (Abramowitz and
