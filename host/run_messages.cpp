@@ -55,7 +55,7 @@ std::vector<std::string> component_names(const std::string& install) {
 // The word the list leads message `m`'s line with ("Failed check" for a
 // failed check) and where that line stands in the list.
 std::string kind_word(const RunMessage& m, const std::vector<MessageText>& texts) {
-    const bool check = m.number >= 0 && m.number <= kLargestMessage && texts[m.number].failed_check;
+    const bool check = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check;
     return listed_kind(m.kind, check);
 }
 
