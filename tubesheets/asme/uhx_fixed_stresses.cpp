@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -87,24 +88,42 @@ struct ScanPoints {
     std::vector<PointTerms> terms;
 };
 std::vector<ScanPoints> g_scans;
+// Where each kept scan is, by the bits of X_a and n: a U-tube design meets
+// well over a thousand plates of its own X_a per search, and its second
+// search meets them again.
+struct ScanPlace {
+    std::uint64_t xa_bits;
+    std::int64_t n;
+    bool operator==(const ScanPlace&) const = default;
+};
+struct ScanPlaceHash {
+    std::size_t operator()(const ScanPlace& p) const {
+        return static_cast<std::size_t>((p.xa_bits ^ (static_cast<std::uint64_t>(p.n) * 0x9E3779B97F4A7C15ULL)) *
+                                        0xBF58476D1CE4E5B9ULL >> 17);
+    }
+};
+std::unordered_map<ScanPlace, std::size_t, ScanPlaceHash> g_scan_places;
 std::size_t g_last_scan = 0;  // the entry found last: the cases of a trial ask for it in turn
 const RunReset reset_scans{[] {
     std::vector<ScanPoints>().swap(g_scans);
+    std::unordered_map<ScanPlace, std::size_t, ScanPlaceHash>().swap(g_scan_places);
     g_last_scan = 0;
 }};
-constexpr std::size_t kMaxScansKept = 256;
+constexpr std::size_t kMaxScansKept = 4096;
 constexpr std::int64_t kMaxPointsKept = 4096;  // a longer scan is evaluated point by point
 
 ScanPoints& scan_points(double xa, std::int64_t n) {
     if (g_last_scan < g_scans.size() && g_scans[g_last_scan].xa == xa && g_scans[g_last_scan].n == n)
         return g_scans[g_last_scan];
-    for (std::size_t i = 0; i < g_scans.size(); ++i) {
-        if (g_scans[i].xa == xa && g_scans[i].n == n) {
-            g_last_scan = i;
-            return g_scans[i];
-        }
+    const ScanPlace place{std::bit_cast<std::uint64_t>(xa), n};
+    if (const auto found = g_scan_places.find(place); found != g_scan_places.end()) {
+        g_last_scan = found->second;
+        return g_scans[g_last_scan];
     }
-    if (g_scans.size() >= kMaxScansKept) g_scans.clear();
+    if (g_scans.size() >= kMaxScansKept) {
+        g_scans.clear();
+        g_scan_places.clear();
+    }
     ScanPoints p;
     p.xa = xa;
     p.n = n;
@@ -118,6 +137,7 @@ ScanPoints& scan_points(double xa, std::int64_t n) {
     }
     g_scans.push_back(std::move(p));
     g_last_scan = g_scans.size() - 1;
+    g_scan_places.emplace(place, g_last_scan);
     return g_scans.back();
 }
 
