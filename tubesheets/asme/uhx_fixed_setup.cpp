@@ -313,6 +313,8 @@ void entry_thickness_and_design_temperatures(const UhxFixedArgs& a) {
     rec(uxr::kHNom) = w.h_nom;
     rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : a.alpha_s / 1.0e6f;
     rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : a.alpha_t / 1.0e6f;
+    w.alpha_s_run = rec(uxr::kAlphaS);
+    w.alpha_t_run = rec(uxr::kAlphaT);
     w.tube_od = a.dt;
     w.tube_wall = a.tt;
     rec(uxr::kShellTemp) = a.shell_temp;
@@ -878,11 +880,16 @@ void case_pressures(std::int64_t c) {
 }
 
 // The host's operating cases: their metal temperatures (filling those not
-// given), expansion coefficients and pressures.
+// given), expansion coefficients and pressures. Every other case takes the
+// run's expansion coefficients, whichever host case ran before it.
 void host_case_inputs(std::int64_t c) {
     UhxFixedWork& w = work();
     const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
-    if (!host_cases || c <= w.nbase) return;
+    if (!host_cases || c <= w.nbase) {
+        rec(uxr::kAlphaS) = w.alpha_s_run;
+        rec(uxr::kAlphaT) = w.alpha_t_run;
+        return;
+    }
     w.tube_temp_case = UHX_CASE_TABLE.tube_temp(c);
     w.shell_temp_case = UHX_CASE_TABLE.shell_temp(c);
     if (rec(uxr::kTubeMetal) == 0.0f) rec(uxr::kTubeMetal) = w.tube_temp_case;
