@@ -292,6 +292,39 @@ TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
     }
 }
 
+// Every case stands at its own tubesheet temperature, whichever case ran
+// before it: the standard operating cases 5-8 (tube metal 400 F, shell
+// metal 200 F) at T = (400 + 200) / 2 = 300 F, E = 28E6 psi; the design
+// cases 1-4 at the tubesheet design temperature, 100 F, in both
+// conditions. They held what ran before them: the first pass's set-up
+// value, from the fluids' inlet temperatures (600 + 600) / 2 = 600 F, in
+// the corroded condition, and the last operating case's 300 F in the
+// uncorroded one.
+TEST_F(UhxFrame, EveryCaseAtItsOwnTubesheetTemperature) {
+    mr::Record ts = yield_plate(1601, 20);
+    std::vector<float> falling;
+    for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
+    set_curve(ts, 231, -325, 100, 100, 1000, falling);
+    asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
+    fresh_messages();
+    pressures();
+    RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    ZDIMD(slot::kTubeSide) = 400.0f;
+    ZDIMD(slot::kShellSide) = 200.0f;
+    RAW_INPUT(in::kTubeSideInletTemperature) = 600.0f;
+    RAW_INPUT(in::kShellInletTemperature) = 600.0f;
+    UhxFixedArgs a = args();
+    call(a);
+    for (std::int64_t row = 1; row <= 8; ++row) {
+        for (std::int64_t cond = 1; cond <= 2; ++cond) {
+            const Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(row, 1, 1, cond);
+            const bool design = row <= 4;
+            EXPECT_FLOAT_EQ(snap(uxr::kTd), design ? 100.0f : 300.0f) << row << " " << cond;
+            EXPECT_NEAR(snap(uxr::kTubesheetModulus), design ? 30.0e6f : 28.0e6f, 1.0f) << row << " " << cond;
+        }
+    }
+}
+
 // The thickness limit: with ARG_THK_FACTOR 0.06 the limit is 10 x 0.06 =
 // 0.6 in, passed at the second step (0.625 in). Input item 1376 = 1 restarts
 // at the required thickness (message 149), which passes the limit again:

@@ -434,6 +434,8 @@ struct UhxFixedWork {
     float band_group = 0;
     UhxMaterialSet design, operating;
     float tube_modulus_at_ts = 0;                               // E_t at the tubesheet design temperature, for d*
+    float operating_td = 0;                                     // tubesheet temperature the operating set was read at
+    float operating_case_td = 0;                                // T_d of the pass's last operating case (0: none)
     float tube_allowable_at_metal = 0;                          // S_t at the tubesheet metal temperature
     float tube_yield_at_ts = 0;                                 // S_y,t at the tubesheet design temperature
     float tubesheet_ambient_allowable = 0;

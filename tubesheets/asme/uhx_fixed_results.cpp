@@ -249,6 +249,10 @@ void uhx_pass_results(const UhxFixedArgs& a) {
         for (int n = 1; n <= kUhxConeCaseTerms; ++n) UHX_CONE_DATA(kUhxFirstConeCaseTerm + n - 1, w.side, w.cond) = cone(n);
         rec(uxr::kGovCase) = gov_case;
         rec(uxr::kGovVar) = gov_var;
+        // A governing design case stands at the design temperature; the
+        // pages take the operating cases' tubesheet temperature from the
+        // record, that of the plate's last operating case.
+        if (w.case_gov <= 4 && w.operating_case_td > 0.0f) rec(uxr::kTd) = w.operating_case_td;
     }
     write_result_int("CalcResIndex", w.case_gov);
     // 1.5 F_m / mu*; no line where mu* is 0.
