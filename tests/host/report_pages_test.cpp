@@ -263,12 +263,40 @@ const Field kFields[] = {
     // (lt/rt) / (2 Ct)) = 22200 (1 - 98.655 / 313.88) / Fs = 15222 / Fs:
     // case 1 Fs 1.6206: 9393; case 3 1.7457: 8720; cases 4, 8 Fs 2: 7611;
     // cases 5, 6 Fs 1.25: 12178; case 7 1.3229: 11506 psi. The tube-force
-    // page gives the elastic pass's, where case 2's tube stress at the
-    // centre is compressive: 15222 / 7959 = Fs 1.9126 of that pass.
+    // page gives the elastic pass of the plate built, whose case 2 has no
+    // compressive tube stress either: "-" there too, not the limit a
+    // thinner trial plate had left (it read 7959).
     {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES",
      " Stb             9393       -    8720    7611   12178   12178   11506    7611"},
     {"BEM_VLUG", " TUBE FORCES AND AXIAL TUBE STRESSES",
-     " Buckling limit Stb   9393   7959   8720   7611  12178  12178  11506   7611"},
+     " Buckling limit Stb   9393      -   8720   7611  12178  12178  11506   7611"},
+    // Each operating case's bending allowable MAX(3 S, 2 Sy) at its own
+    // tubesheet temperature, whatever case the analysis ran before it (all
+    // read 62600, 2 Sy at case 8's 350 F). SA-266 2, S 20000 psi (3 S =
+    // 60000), Sy 36.0 ksi up to 100 F, 33.0 at 200, 32.4 at 250, 31.8 at
+    // 300, 30.8 at 400 F: case 5 at 210 F 33.0 - 0.6 x 10/50 = 32.88 ->
+    // 65760; case 6 at 310 F 31.8 - 1.0 x 10/100 = 31.7 -> 63400; case 7 at
+    // 70 F 36.0 -> 72000; case 8 at 350 F 31.3 -> 62600 psi. The bending
+    // thickness follows as 1 / sqrt(sigma,all): case 5 1.038 x sqrt(62600
+    // / 65760) = 1.013, case 7 1.005 x sqrt(62600 / 72000) = 0.937 in.
+    {"BEM_UC", " TUBESHEET RESULTS OF THE USER'S LOAD CASES",
+     " sigma,all      30000   30000   30000   30000   65760   63400   72000   62600"},
+    {"BEM_UC", " TUBESHEET RESULTS OF THE USER'S LOAD CASES",
+     " h bending      1.404   0.419   1.456   0.908   1.013   1.204   0.937   1.001"},
+    // The same in kg/mm2 (1 kg/mm2 = 1422.33 psi), S 14.06 (3 S = 42.18):
+    // cases 5, 7, 8 at 150 C = 302 F, Sy 31.8 - 1.0 x 2/100 = 31.78 ksi =
+    // 22.344 -> 44.7; case 6 at 120 C = 248 F, 33.0 - 0.6 x 48/50 =
+    // 32.424 ksi = 22.797 -> 45.6 (all read 44.1).
+    {"BEM_MTJ_UT", " TUBESHEET RESULTS OF THE USER'S LOAD CASES",
+     " sigma,all       21.1    21.1    21.1    21.1    44.7    45.6    44.7    44.7"},
+    // The controlling design case 3 shows the run's expansion coefficients
+    // (those of the start-up, the case of the largest tube-to-shell
+    // difference: shell 320 F 6.9 + 0.1 x 20/50 = 6.94, tubes 100 F 6.5),
+    // not the 0.0 of the last operating case of a thinner trial plate.
+    {"BEM_UC", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
+     " Poisson's ratio nu,s ......... 0.3             alpha,s,m ....... 6.94 x1E-6/F"},
+    {"BEM_UC", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
+     " Poisson's ratio nu,t ......... 0.3             alpha,t,m ....... 6.5 x1E-6/F"},
     {"BEM_MTJ", " TUBE, SHELL AND CHANNEL STRESSES",
      " Stb             6.73       -    6.32    5.36    8.58    8.58       8    5.36"},
     // The recheck page names the run's stress unit, not all three.

@@ -292,6 +292,80 @@ TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
     }
 }
 
+// Every case stands at its own tubesheet temperature, whichever case ran
+// before it: the standard operating cases 5-8 (tube metal 400 F, shell
+// metal 200 F) at T = (400 + 200) / 2 = 300 F, E = 28E6 psi; the design
+// cases 1-4 at the tubesheet design temperature, 100 F, in both
+// conditions. They held what ran before them: the first pass's set-up
+// value, from the fluids' inlet temperatures (600 + 600) / 2 = 600 F, in
+// the corroded condition, and the last operating case's 300 F in the
+// uncorroded one.
+TEST_F(UhxFrame, EveryCaseAtItsOwnTubesheetTemperature) {
+    mr::Record ts = yield_plate(1601, 20);
+    std::vector<float> falling;
+    for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
+    set_curve(ts, 231, -325, 100, 100, 1000, falling);
+    asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
+    fresh_messages();
+    pressures();
+    RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    ZDIMD(slot::kTubeSide) = 400.0f;
+    ZDIMD(slot::kShellSide) = 200.0f;
+    RAW_INPUT(in::kTubeSideInletTemperature) = 600.0f;
+    RAW_INPUT(in::kShellInletTemperature) = 600.0f;
+    UhxFixedArgs a = args();
+    call(a);
+    for (std::int64_t row = 1; row <= 8; ++row) {
+        for (std::int64_t cond = 1; cond <= 2; ++cond) {
+            const Array1<float, kUhxSnapshotWords>& snap = UHX_CASE_SNAPSHOT(row, 1, 1, cond);
+            const bool design = row <= 4;
+            EXPECT_FLOAT_EQ(snap(uxr::kTd), design ? 100.0f : 300.0f) << row << " " << cond;
+            EXPECT_NEAR(snap(uxr::kTubesheetModulus), design ? 30.0e6f : 28.0e6f, 1.0f) << row << " " << cond;
+        }
+    }
+}
+
+// A trial plate stops at the case whose failed check already sends the
+// design to the next plate (1/16 in thicker): a failed check of a designed
+// tubesheet decides it at that case, not before; a shell failure whose
+// design option thickens a shell band asks for the band first and decides
+// nothing; nor does any failure where the next plate would pass the
+// thickness limit, nor one of a given thickness.
+TEST_F(UhxFrame, ThickerPlateDecidedAtTheFailingCase) {
+    RUN_CONTROL(rc::kRound1) = 0.0625f;
+    UhxFixedWork& w = UHX_FIXED_WORK;
+    const struct {
+        const char* what;
+        std::int64_t fail_v, fail_c, check, design_for;
+        float h, thk_max, user_thk;
+        std::int64_t at_v, at_c;
+        bool decided;
+    } rows[] = {
+        {"bending failure, at its case", 1, 3, uxc::kBending, 0, 1.0f, 10.0f, 0.0f, 1, 3, true},
+        {"bending failure, a case before it", 1, 3, uxc::kBending, 0, 1.0f, 10.0f, 0.0f, 1, 2, false},
+        {"variant 1's failure, in variant 2", 1, 7, uxc::kBending, 0, 1.0f, 10.0f, 0.0f, 2, 1, true},
+        {"tube buckling, design for the tubesheet", 1, 5, uxc::kTubeBuckling, 1, 1.0f, 10.0f, 0.0f, 1, 5, true},
+        {"shell failure, band to be thickened", 1, 5, uxc::kShell, 2, 1.0f, 10.0f, 0.0f, 2, 13, false},
+        {"next plate past the limit: 1.0 + 0.0625 > 1.05", 1, 3, uxc::kBending, 0, 1.0f, 1.05f, 0.0f, 2, 13,
+         false},
+        {"given thickness", 1, 3, uxc::kBending, 0, 1.0f, 10.0f, 1.0f, 2, 13, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        UHX_FAIL_BLOCK = {};
+        UHX_FAIL(r.fail_v, r.fail_c, r.check) = 1;
+        w.h_nom = r.user_thk;
+        w.design_for = r.design_for;
+        w.band_thickness_given = 0.0f;
+        w.h = r.h;
+        w.thk_max = r.thk_max;
+        UhxFixedArgs a = args();
+        a.user_thk = r.user_thk;
+        EXPECT_EQ(uhx_thicker_plate_decided(a, r.at_v, r.at_c), r.decided);
+    }
+    UHX_FAIL_BLOCK = {};
+}
+
 // The thickness limit: with ARG_THK_FACTOR 0.06 the limit is 10 x 0.06 =
 // 0.6 in, passed at the second step (0.625 in). Input item 1376 = 1 restarts
 // at the required thickness (message 149), which passes the limit again:

@@ -63,9 +63,12 @@ Flow run_case(UhxFixedArgs& a) {
     return Flow::kDone;
 }
 
-// Variants 1 and 2 of every case that the run evaluates.
+// Variants 1 and 2 of every case that the run evaluates, up to the case
+// that decides a thicker plate.
 Flow run_cases(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
+    // A tube failure is that of this plate's cases, not a thinner one's.
+    w.h_tube_fail = 0.0f;
     for (std::int64_t v = 1; v <= kVariantsComputed; ++v) {
         w.var = v;
         uhx_variant_start();
@@ -74,6 +77,10 @@ Flow run_cases(UhxFixedArgs& a) {
             uhx_case_start();
             if (uhx_case_skipped(c)) continue;
             if (run_case(a) == Flow::kRestart) return Flow::kRestart;
+            // A trial plate that a failed check already sends to the next
+            // plate runs no further case: every case takes its own values,
+            // so the plate's result needs none of them.
+            if (main_run(a) && uhx_thicker_plate_decided(a, v, c)) return Flow::kDone;
         }
     }
     return Flow::kDone;

@@ -427,6 +427,7 @@ struct UhxFixedWork {
     float band_thk = 0, band_ca = 0;                            // UHX_BAND_THK, UHX_BAND_CA
     float given_channel_thk = 0;                                // of the side, for the channel design
     float tube_od = 0, tube_wall = 0;                           // copies for the fallbacks of d*
+    float alpha_s_run = 0, alpha_t_run = 0;                     // alpha_s,m, alpha_t,m of the run (per degree)
     float channel_mean_items = 0, shell_mean_items = 0;         // means of items 168/170 and 167/169
     float pi = 0;
     float n_tubes = 0;                                          // N_t
@@ -437,6 +438,8 @@ struct UhxFixedWork {
     float band_group = 0;
     UhxMaterialSet design, operating;
     float tube_modulus_at_ts = 0;                               // E_t at the tubesheet design temperature, for d*
+    float operating_td = 0;                                     // tubesheet temperature the operating set was read at
+    float operating_case_td = 0;                                // T_d of the pass's last operating case (0: none)
     float tube_allowable_at_metal = 0;                          // S_t at the tubesheet metal temperature
     float tube_yield_at_ts = 0;                                 // S_y,t at the tubesheet design temperature
     float tubesheet_ambient_allowable = 0;

@@ -522,9 +522,12 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
     g_case.tb = tb;
     g_case.tm = tm;
 
-    // 2. Allowable and shear allowable of an operating case.
+    // 2. Allowable, shear allowable and 2 S_y of an operating case, all at
+    // the case's own tubesheet temperature: the operating set was read at
+    // the temperature of whichever case ran last.
     if (!design_case()) {
         if (tm != 0.0f) rec(uxr::kTd) = tm;
+        w.operating_case_td = rec(uxr::kTd);
         TS_METAL_TEMP_DATA.temperature_used = rec(uxr::kTd);
         float s = look(prop::kAllowable, a.ts_mat, rec(uxr::kTd), a.comp_no);
         float sy = look(prop::kYield, a.ts_mat, rec(uxr::kTd), a.comp_no);
@@ -534,6 +537,12 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
         }
         rec(uxr::kTubesheetAllowable) = s;
         rec(uxr::kTauAll) = sy > 0.0f ? std::fmin(0.8f * s, 0.533f * sy) : 0.8f * s;
+        const float sy_given = RAW_INPUT(in::kTubesheetYieldStrength);
+        rec(uxr::kSps) = 2.0f * (sy_given > 0.0f ? sy_given : sy);
+    } else {
+        // A design case stands at the tubesheet design temperature, not at
+        // the temperature of the operating case that ran before it.
+        rec(uxr::kTd) = a.ts_temp;
     }
 
     // 3. Tubesheet metal temperature and expansion coefficient.

@@ -175,59 +175,100 @@ void uhx_governing_case() {
     if (w.case_gov > 0) w.cond = std::clamp<std::int64_t>(whole_number(cs.gov_cond), 1, kUhxConditions);
 }
 
-// C. Design iteration over the failed checks.
-UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
-    UhxFixedWork& w = work();
-    w.need_thicker = w.failed_any = 0;
+namespace {
+
+// What a failed check asks of the design, the failed checks before it (in
+// the order of variant, case, check) having asked for what `scan` holds.
+enum class FailedCheck { kNothing, kShellBand, kChannel, kTubesheet };
+struct StepScan {
+    std::int64_t need_thicker = 0, failed_any = 0, thicker = 0;
+    bool thicker_set = false;
+};
+FailedCheck failed_check(const UhxFixedWork& w, std::int64_t k, bool designed, StepScan& scan) {
+    if (k == uxc::kShell) {
+        if (w.design_for == 1) scan.need_thicker = 1;
+        if (w.design_for == 2 && w.band_thickness_given <= 0.0f) return FailedCheck::kShellBand;
+    } else if (k == uxc::kChannel) {
+        if (w.design_for == 1) scan.need_thicker = 1;
+        if (w.design_for == 3 && w.given_channel_thk <= 0.0f) return FailedCheck::kChannel;
+    } else if (designed) {
+        scan.need_thicker = 1;
+    }
+    if (k == uxc::kBending || k == uxc::kShear) scan.failed_any = 1;
+    scan.thicker = w.design_for != 0 ? scan.need_thicker : scan.failed_any;
+    scan.thicker_set = true;
+    return scan.thicker == 1 && designed ? FailedCheck::kTubesheet : FailedCheck::kNothing;
+}
+
+// The first failed check, in the order of variant, case and check up to case
+// `last_c` of variant `last_v`, that asks for a step, and the scan there.
+FailedCheck first_step(const UhxFixedWork& w, std::int64_t last_v, std::int64_t last_c, StepScan& scan) {
     const bool designed = w.h_nom <= 0.0f;
-    for (std::int64_t v = 1; v <= kUhxVariants; ++v) {
-        for (std::int64_t c = 1; c <= kUhxCases; ++c) {
+    for (std::int64_t v = 1; v <= last_v; ++v) {
+        for (std::int64_t c = 1; c <= (v < last_v ? kUhxCases : last_c); ++c) {
             for (std::int64_t k = 1; k <= kUhxChecks; ++k) {
                 if (UHX_FAIL(v, c, k) <= 0) continue;
-                if (k == uxc::kShell) {
-                    if (w.design_for == 1) w.need_thicker = 1;
-                    if (w.design_for == 2 && w.band_thickness_given <= 0.0f) {
-                        // O. Shell band step: at least the shell, then one increment.
-                        float band = rec(uxr::kBandThk);
-                        if (band < a.shell_thk) band = round_up(a.shell_thk);
-                        band += increment();
-                        if (band > w.thk_max) return UhxDesignStep::kLimit;
-                        rec(uxr::kBandThk) = band;
-                        if (rec(uxr::kBandMaterial) <= 0.0f) rec(uxr::kBandMaterial) = a.shell_mat;
-                        w.band_ca = rec(uxr::kShellCa);
-                        if (a.user_thk <= 0.0f) {
-                            w.h = RUN_CONTROL(rc::kRound21);
-                            if (w.h < a.dt / 2.0f) w.h *= 2.0f;
-                            w.h = std::max(w.h, w.h_floor);
-                        }
-                        return UhxDesignStep::kShellBand;
-                    }
-                } else if (k == uxc::kChannel) {
-                    if (w.design_for == 1) w.need_thicker = 1;
-                    if (w.design_for == 3 && w.given_channel_thk <= 0.0f) {
-                        // O. Channel step.
-                        const float channel = round_up(a.channel_thk + increment());
-                        if (channel > w.thk_max) return UhxDesignStep::kLimit;
-                        a.channel_thk = channel;
-                        rec(uxr::kChannelThk) = channel + rec(uxr::kChannelCa);
-                        return UhxDesignStep::kChannel;
-                    }
-                } else if (designed) {
-                    w.need_thicker = 1;
-                }
-                if (k == uxc::kBending || k == uxc::kShear) w.failed_any = 1;
-                w.thicker = w.design_for != 0 ? w.need_thicker : w.failed_any;
-                if (w.thicker == 1 && designed) {
-                    w.h += increment();
-                    uhx_buckling_length();
-                    UHX_FAIL_BLOCK = {};
-                    w.plast_s = w.plast_c = 0;
-                    return UhxDesignStep::kTubesheet;
-                }
+                const FailedCheck step = failed_check(w, k, designed, scan);
+                if (step != FailedCheck::kNothing) return step;
             }
         }
     }
+    return FailedCheck::kNothing;
+}
+
+}  // namespace
+
+// C. Design iteration over the failed checks.
+UhxDesignStep uhx_design_check(UhxFixedArgs& a) {
+    UhxFixedWork& w = work();
+    StepScan scan;
+    const FailedCheck step = first_step(w, kUhxVariants, kUhxCases, scan);
+    w.need_thicker = scan.need_thicker;
+    w.failed_any = scan.failed_any;
+    if (scan.thicker_set) w.thicker = scan.thicker;
+    switch (step) {
+        case FailedCheck::kShellBand: {
+            // O. Shell band step: at least the shell, then one increment.
+            float band = rec(uxr::kBandThk);
+            if (band < a.shell_thk) band = round_up(a.shell_thk);
+            band += increment();
+            if (band > w.thk_max) return UhxDesignStep::kLimit;
+            rec(uxr::kBandThk) = band;
+            if (rec(uxr::kBandMaterial) <= 0.0f) rec(uxr::kBandMaterial) = a.shell_mat;
+            w.band_ca = rec(uxr::kShellCa);
+            if (a.user_thk <= 0.0f) {
+                w.h = RUN_CONTROL(rc::kRound21);
+                if (w.h < a.dt / 2.0f) w.h *= 2.0f;
+                w.h = std::max(w.h, w.h_floor);
+            }
+            return UhxDesignStep::kShellBand;
+        }
+        case FailedCheck::kChannel: {
+            // O. Channel step.
+            const float channel = round_up(a.channel_thk + increment());
+            if (channel > w.thk_max) return UhxDesignStep::kLimit;
+            a.channel_thk = channel;
+            rec(uxr::kChannelThk) = channel + rec(uxr::kChannelCa);
+            return UhxDesignStep::kChannel;
+        }
+        case FailedCheck::kTubesheet:
+            w.h += increment();
+            uhx_buckling_length();
+            UHX_FAIL_BLOCK = {};
+            w.plast_s = w.plast_c = 0;
+            return UhxDesignStep::kTubesheet;
+        case FailedCheck::kNothing: break;
+    }
     return UhxDesignStep::kNone;
+}
+
+bool uhx_thicker_plate_decided(const UhxFixedArgs& a, std::int64_t v, std::int64_t c) {
+    const UhxFixedWork& w = work();
+    // The plate after this one passes the thickness limit: the restart that
+    // follows takes the required thickness of every case of this plate.
+    if (!(a.user_thk <= 0.0f && w.h + increment() <= w.thk_max)) return false;
+    StepScan scan;
+    return first_step(w, v, c, scan) == FailedCheck::kTubesheet;
 }
 
 // D to G: results of the pass.
@@ -249,6 +290,10 @@ void uhx_pass_results(const UhxFixedArgs& a) {
         for (int n = 1; n <= kUhxConeCaseTerms; ++n) UHX_CONE_DATA(kUhxFirstConeCaseTerm + n - 1, w.side, w.cond) = cone(n);
         rec(uxr::kGovCase) = gov_case;
         rec(uxr::kGovVar) = gov_var;
+        // A governing design case stands at the design temperature; the
+        // pages take the operating cases' tubesheet temperature from the
+        // record, that of the plate's last operating case.
+        if (w.case_gov <= 4 && w.operating_case_td > 0.0f) rec(uxr::kTd) = w.operating_case_td;
     }
     write_result_int("CalcResIndex", w.case_gov);
     // 1.5 F_m / mu*; no line where mu* is 0.

@@ -36,6 +36,11 @@ enum class UhxDesignStep {
     kLimit,       // a band or channel step would pass UHX_THK_MAX
 };
 UhxDesignStep uhx_design_check(UhxFixedArgs& a);
+// Whether the failed checks of the cases run so far in this pass, up to case
+// c of variant v in the order the cases run, already decide that
+// uhx_design_check takes the tubesheet step, whatever the cases after it
+// find; false where the next plate would pass the thickness limit.
+bool uhx_thicker_plate_decided(const UhxFixedArgs& a, std::int64_t v, std::int64_t c);
 
 // Steps D to G: governing snapshot, result lines, stored sections,
 // allowables per case and the shell band words (main runs).

@@ -313,6 +313,8 @@ void entry_thickness_and_design_temperatures(const UhxFixedArgs& a) {
     rec(uxr::kHNom) = w.h_nom;
     rec(uxr::kAlphaS) = given(in::kShellExpansionCoefficient) ? RAW_INPUT(in::kShellExpansionCoefficient) / 1.0e6f : a.alpha_s / 1.0e6f;
     rec(uxr::kAlphaT) = given(in::kTubeExpansionCoefficient) ? RAW_INPUT(in::kTubeExpansionCoefficient) / 1.0e6f : a.alpha_t / 1.0e6f;
+    w.alpha_s_run = rec(uxr::kAlphaS);
+    w.alpha_t_run = rec(uxr::kAlphaT);
     w.tube_od = a.dt;
     w.tube_wall = a.tt;
     rec(uxr::kShellTemp) = a.shell_temp;
@@ -560,6 +562,7 @@ LookupPoint lookup_point(const UhxFixedArgs& a) {
     w.band_material = rec(uxr::kBandMaterial);
     w.design = {};
     w.operating = {};
+    w.operating_td = rec(uxr::kTd);
     return LookupPoint{
         .comp_no = a.comp_no, .channel_comp = a.comp_no - 9.0f,
         .band = w.band_material > 0.0f,
@@ -797,6 +800,7 @@ void uhx_final_pass_head(const UhxFixedArgs& a) {
     B_TSLIGA(rec(uxr::kLaneLimit), rec(uxr::kLaneArea), rec(uxr::kAl));
     UHX_FAIL_BLOCK = {};
     rec(uxr::kGammaMax) = 0.0f;
+    w.operating_case_td = 0.0f;
 }
 
 void uhx_variant_start() {
@@ -878,11 +882,16 @@ void case_pressures(std::int64_t c) {
 }
 
 // The host's operating cases: their metal temperatures (filling those not
-// given), expansion coefficients and pressures.
+// given), expansion coefficients and pressures. Every other case takes the
+// run's expansion coefficients, whichever host case ran before it.
 void host_case_inputs(std::int64_t c) {
     UhxFixedWork& w = work();
     const bool host_cases = RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_INPUT(in::kTestConditionDesign) != 2.0f;
-    if (!host_cases || c <= w.nbase) return;
+    if (!host_cases || c <= w.nbase) {
+        rec(uxr::kAlphaS) = w.alpha_s_run;
+        rec(uxr::kAlphaT) = w.alpha_t_run;
+        return;
+    }
     w.tube_temp_case = UHX_CASE_TABLE.tube_temp(c);
     w.shell_temp_case = UHX_CASE_TABLE.shell_temp(c);
     if (rec(uxr::kTubeMetal) == 0.0f) rec(uxr::kTubeMetal) = w.tube_temp_case;
@@ -936,6 +945,25 @@ void host_case_properties(std::int64_t c) {
     w.shell_yield_twice = 2.0f * shell_yield;
 }
 
+// An operating case takes the tubesheet's values (modulus, allowable stress,
+// 2 S_y, and the tubes' allowable stress there, for d*) at its own metal
+// temperature, the one the rim terms take its allowable stress at and the
+// pages print beside them: the operating set holds them at the temperature
+// of whichever case ran before the pass set-up.
+void tubesheet_at_case_temperature(std::int64_t c) {
+    UhxFixedWork& w = work();
+    float zone = static_cast<float>(c), tb = 0.0f, tm = 0.0f;
+    const float tube_t = w.tube_temp_case, shell_t = w.shell_temp_case;
+    B_TSPREP(w.h, tb, tm, tube_t, shell_t, zone);
+    const float td = tm != 0.0f ? tm : rec(uxr::kTd);
+    const float comp_no = static_cast<float>(w.comp);
+    rec(uxr::kTubesheetModulus) = modulus(w.tubesheet_material, td, comp_no, 0);
+    rec(uxr::kTubesheetAllowable) = look(prop::kAllowable, w.tubesheet_material, td, comp_no);
+    rec(uxr::kSps) = 2.0f * yield(w.tubesheet_material, td, comp_no, in::kTubesheetYieldStrength);
+    rec(uxr::kTubeAllowableAtTs) = at_case(w.operating.tube_allowable_at_ts, prop::kAllowable, w.tube_material,
+                                           w.operating_td, td, comp::kTubes);
+}
+
 // Material set of the case: design values for the design cases (all cases
 // with input item 156 = 2), operating values above.
 void case_material_set(std::int64_t c) {
@@ -944,17 +972,6 @@ void case_material_set(std::int64_t c) {
     const UhxMaterialSet& m = c > w.ncsel ? w.operating : w.design;
     w.tube_modulus_case = m.tube_modulus;
     rec(uxr::kTubesheetModulus) = m.tubesheet_modulus;
-    // An operating case takes the tubesheet's modulus at its own metal
-    // temperature, the one its allowable stress is taken at (the rim terms)
-    // and the pages print beside both: the operating set holds the modulus
-    // at the temperature of whichever case the pass set-up met last.
-    if (c > w.ncsel && c > w.nbase) {
-        float zone = static_cast<float>(c), tb = 0.0f, tm = 0.0f;
-        const float tube_t = w.tube_temp_case, shell_t = w.shell_temp_case;
-        B_TSPREP(w.h, tb, tm, tube_t, shell_t, zone);
-        const float td = tm != 0.0f ? tm : rec(uxr::kTd);
-        rec(uxr::kTubesheetModulus) = modulus(w.tubesheet_material, td, static_cast<float>(w.comp), 0);
-    }
     rec(uxr::kEs) = rec(uxr::kEsMain) = m.shell_modulus;
     rec(uxr::kBandModulus) = m.band_modulus;
     if (m.band_modulus > 0.0f) rec(uxr::kEs) = m.band_modulus;
@@ -969,7 +986,10 @@ void case_material_set(std::int64_t c) {
     rec(uxr::kSps) = 2.0f * m.tubesheet_yield;
     rec(uxr::kShellYield) = m.shell_yield;
     w.shell_yield_twice = 2.0f * m.shell_yield;
-    if (c > w.ncsel) host_case_properties(c);
+    if (c > w.ncsel) {
+        tubesheet_at_case_temperature(c);
+        host_case_properties(c);
+    }
     rec(uxr::kTauAll) = shear_allowable(rec(uxr::kTubesheetAllowable));
 }
 

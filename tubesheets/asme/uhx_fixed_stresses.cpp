@@ -736,10 +736,11 @@ void tube_buckling(const UhxFixedArgs& a, const TubeStresses& t, float fs) {
                 w.h_tube_fail = w.h;
         }
     } else {
-        // No failure of an earlier pass of the case may stand.
+        // No failure, nor allowable, of an earlier pass or plate may stand.
         rec(uxr::kStbJohnson) = rec(uxr::kStbEuler) = 0.0f;
         fs = 0.0f;
         fail(uxc::kTubeBuckling) = 0;
+        table(uxt::kBucklingAllow) = 0.0f;
     }
     rec(uxr::kFs) = fs;
     table(uxt::kBucklingFactor) = table(uxt::kBucklingFactorMain) = fs;
