@@ -522,28 +522,22 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     // as a blank), a blank, a tab, the line's control and its attribute marks.
     static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
     static const std::string blank_line = std::string(static_cast<std::size_t>(kFormColumns), ' ') + "\t \r\n";
-    std::vector<std::string_view> rows;  // the lines written, as laid
-    std::vector<std::string> texts;      // each as the file takes it
+    // The lines written, as laid, each with its line of the form (0 for the
+    // blank line a control puts before one).
+    std::vector<std::string_view> rows;
+    std::vector<std::int64_t> row_lines;
+    rows.reserve(static_cast<std::size_t>(2 * kFormLines));
+    row_lines.reserve(static_cast<std::size_t>(2 * kFormLines));
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
         const LineAction action = line_action(page, page_template, r);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
         if (action == LineAction::kBlankFirst) {
             rows.push_back(blank_row);
-            texts.push_back(blank_line);
+            row_lines.push_back(0);
         }
-        const std::string_view row = page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1);
-        std::string line(row);
-        // NULs are rare: the row is looked through for one before it is
-        // changed.
-        if (std::memchr(row.data(), '\0', row.size()) != nullptr) std::replace(line.begin(), line.end(), '\0', ' ');
-        line += ' ';
-        line += '\t';
-        line += page_template.c[cell_of(r, kFormColumns)];
-        if (r <= kAttributeLines) append_attribute_marks(line, r);
-        line += "\r\n";
-        rows.push_back(row);
-        texts.push_back(std::move(line));
+        rows.push_back(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
+        row_lines.push_back(r);
     }
     // Every title stands after a blank line (or at the top of its page): a
     // form that opens with its title below another form's text, or a title
@@ -568,9 +562,25 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
             lines += blank_line;
             ++written;
         }
-        lines += texts[k];
         ++written;
-        if (!blank_text(texts[k].substr(0, static_cast<std::size_t>(kFormColumns - 1)))) content = written;
+        const std::int64_t r = row_lines[k];
+        if (r == 0) {
+            lines += blank_line;
+            continue;
+        }
+        const std::string_view row = rows[k];
+        const std::size_t from = lines.size();
+        lines += row;
+        // NULs are rare: the row is looked through for one before it is
+        // changed.
+        if (std::memchr(row.data(), '\0', row.size()) != nullptr)
+            std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
+        if (!blank_text(std::string_view(lines).substr(from))) content = written;
+        lines += ' ';
+        lines += '\t';
+        lines += page_template.c[cell_of(r, kFormColumns)];
+        if (r <= kAttributeLines) append_attribute_marks(lines, r);
+        lines += "\r\n";
     }
 
     // The page is composed whole, after the page break held for it (or one
