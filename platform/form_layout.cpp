@@ -258,6 +258,8 @@ bool blank_text(std::string_view row) { return row.find_first_not_of(' ') == std
 // A title: text in capitals (a code reference may follow it far to the
 // right) over a rule.
 bool title_text(std::string_view row) {
+    // Told at once for most lines: the text must open in the second column.
+    if (row.size() < 2 || row[0] != ' ' || row[1] == ' ') return false;
     if (blank_text(row) || rule_line(row) || row.find_first_not_of(' ') != 1) return false;
     const std::string_view head = row.substr(0, std::min<std::size_t>(row.size(), 40));
     std::size_t capitals = 0, longest = 0;

@@ -118,13 +118,20 @@ void name_missing_once(const std::string& key, const std::string& file) {
 // What the page writer does with line r of a page.
 enum class LineAction { kWrite, kBlankFirst, kLeaveOut, kStop };
 
-LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r) {
+// Line r of the page shows nothing: its text columns hold blanks and NULs
+// only (most lines are told by one comparison).
+bool blank_page_line(const FormPage& page, std::int64_t r) {
+    static const std::string blanks(static_cast<std::size_t>(kFormColumns - 1), ' ');
+    const char* row = page.c + cell_of(r, 1);
+    if (std::memcmp(row, blanks.data(), blanks.size()) == 0) return true;
+    if (std::memchr(row, '\0', blanks.size()) == nullptr) return false;
+    return std::all_of(row, row + blanks.size(), [](char ch) { return ch == ' ' || ch == '\0'; });
+}
+
+LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r, bool* blank_line = nullptr) {
     const char control = page_template.c[cell_of(r, kFormColumns)];
-    bool blank = true;
-    for (std::int64_t c = 1; c < kFormColumns && blank; ++c) {
-        const char ch = page.c[cell_of(r, c)];
-        blank = ch == ' ' || ch == '\0';
-    }
+    const bool blank = blank_page_line(page, r);
+    if (blank_line != nullptr) *blank_line = blank;
     if (control == 'X' || (control == '*' && blank)) return LineAction::kStop;
     if (control == 'x' || ((control == 'U' || control == '-') && blank)) return LineAction::kLeaveOut;
     if (control == '0') return LineAction::kBlankFirst;
@@ -526,18 +533,23 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     // blank line a control puts before one).
     std::vector<std::string_view> rows;
     std::vector<std::int64_t> row_lines;
+    std::vector<bool> row_blank;  // each shows nothing (NULs shown as blanks)
     rows.reserve(static_cast<std::size_t>(2 * kFormLines));
     row_lines.reserve(static_cast<std::size_t>(2 * kFormLines));
+    row_blank.reserve(static_cast<std::size_t>(2 * kFormLines));
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
-        const LineAction action = line_action(page, page_template, r);
+        bool blank = false;
+        const LineAction action = line_action(page, page_template, r, &blank);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
         if (action == LineAction::kBlankFirst) {
             rows.push_back(blank_row);
             row_lines.push_back(0);
+            row_blank.push_back(true);
         }
         rows.push_back(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
         row_lines.push_back(r);
+        row_blank.push_back(blank);
     }
     // Every title stands after a blank line (or at the top of its page): a
     // form that opens with its title below another form's text, or a title
@@ -575,7 +587,7 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         // changed.
         if (std::memchr(row.data(), '\0', row.size()) != nullptr)
             std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
-        if (!blank_text(std::string_view(lines).substr(from))) content = written;
+        if (!row_blank[k]) content = written;
         lines += ' ';
         lines += '\t';
         lines += page_template.c[cell_of(r, kFormColumns)];
