@@ -149,10 +149,10 @@ void append_attribute_marks(std::string& text, std::int64_t r) {
     for (const char mark : {'{', '}', '~'})
         if (const void* last = memrchr(row.data(), mark, row.size()); last != nullptr)
             end = std::max(end, static_cast<std::size_t>(static_cast<const char*>(last) - row.data()) + 1);
-    const std::size_t from = text.size();
-    text.append(row.substr(0, end));
-    for (std::size_t k = from; k < text.size(); ++k)
-        if (!is_mark(text[k])) text[k] = ' ';
+    // Laid in a buffer of its own, then appended at once.
+    char marks[kFormColumns];
+    for (std::size_t k = 0; k < end; ++k) marks[k] = is_mark(row[k]) ? row[k] : ' ';
+    text.append(marks, end);
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
