@@ -143,15 +143,21 @@ LineAction line_action(const FormPage& page, const FormPage& page_template, std:
 void append_attribute_marks(std::string& text, std::int64_t r) {
     const std::string_view row =
         g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
-    const auto is_mark = [](char ch) { return ch == '{' || ch == '}' || ch == '~'; };
     // The line as far as its last mark, each mark looked for from the end.
     std::size_t end = 0;
     for (const char mark : {'{', '}', '~'})
         if (const void* last = memrchr(row.data(), mark, row.size()); last != nullptr)
             end = std::max(end, static_cast<std::size_t>(static_cast<const char*>(last) - row.data()) + 1);
-    // Laid in a buffer of its own, then appended at once.
+    // Laid in a buffer of its own through a table of what each character
+    // shows, then appended at once.
+    static constexpr std::array<char, 256> kShown = [] {
+        std::array<char, 256> shown{};
+        shown.fill(' ');
+        for (const char mark : {'{', '}', '~'}) shown[static_cast<unsigned char>(mark)] = mark;
+        return shown;
+    }();
     char marks[kFormColumns];
-    for (std::size_t k = 0; k < end; ++k) marks[k] = is_mark(row[k]) ? row[k] : ' ';
+    for (std::size_t k = 0; k < end; ++k) marks[k] = kShown[static_cast<unsigned char>(row[k])];
     text.append(marks, end);
 }
 
