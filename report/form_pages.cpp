@@ -95,18 +95,16 @@ std::string read_whole(const std::string& path, bool& ok) {
 // end mark stands.
 std::int64_t prepare_stream(TextRef stream) {
     const std::int64_t examined = std::min(stream.length, kStreamExamined);
-    std::int64_t end = -1;
-    for (std::int64_t k = 0; k < std::min(examined, kStreamExamined - 1); ++k)
-        if (stream.data[k] == kEndMark) {
-            end = k;
-            break;
-        }
-    if (end < 0) {
+    const std::int64_t looked = std::min(examined, kStreamExamined - 1);
+    const void* mark = looked > 0 ? std::memchr(stream.data, kEndMark, static_cast<std::size_t>(looked)) : nullptr;
+    if (mark == nullptr) {
         if (stream.length > 0) stream.data[0] = kEndMark;
         return 0;
     }
-    for (std::int64_t k = 0; k < end; ++k)
-        if (stream.data[k] == '\0') stream.data[k] = ' ';
+    const std::int64_t end = static_cast<const char*>(mark) - stream.data;
+    for (char* nul = static_cast<char*>(std::memchr(stream.data, '\0', static_cast<std::size_t>(end))); nul != nullptr;
+         nul = static_cast<char*>(std::memchr(nul, '\0', static_cast<std::size_t>(stream.data + end - nul))))
+        *nul = ' ';
     return end;
 }
 

@@ -150,7 +150,11 @@ void place_field(std::string field, std::int64_t start, char alignment, bool bla
             return;
         }
     }
-    for (std::int64_t k = 0; k < width; ++k) g.line.set(first + k, field[static_cast<std::size_t>(k)]);
+    // The part of the field that falls within the line, copied at once.
+    const std::int64_t from = std::max<std::int64_t>(first, 1);
+    const std::int64_t to = std::min(first + width - 1, kLineLength);
+    if (from <= to)
+        std::memcpy(g.line.c + (from - 1), field.data() + (from - first), static_cast<std::size_t>(to - from + 1));
     if (stream_mode()) {
         ++end;
         g.line.set(end, alignment == 'A' ? ' ' : kStreamSeparator);
