@@ -229,8 +229,12 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
             break;
         case 'W': {
             skip = 1;
-            field = item_text(following, std::min(number, kWidestField));
-            field.resize(static_cast<std::size_t>(trimmed_length(field)));
+            // The text's own characters up to the width, less trailing
+            // blanks (the blanks that pad it to the width would go too).
+            const std::int64_t width = std::min(number, kWidestField);
+            const std::string_view given(following.chars, static_cast<std::size_t>(
+                                                              width > 0 ? std::clamp<std::int64_t>(following.length, 0, width) : 0));
+            field.assign(given.substr(0, static_cast<std::size_t>(trimmed_length(given))));
             break;
         }
         default:
