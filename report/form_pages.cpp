@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/run_reset.h"
 #include "services/file_units.h"
 #include "services/host_interface.h"
@@ -155,7 +159,20 @@ void append_attribute_marks(std::string& text, std::int64_t r) {
         return shown;
     }();
     char marks[kFormColumns];
-    for (std::size_t k = 0; k < end; ++k) marks[k] = kShown[static_cast<unsigned char>(row[k])];
+    std::size_t k = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time: the marks kept, the rest blanks.
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), tilde = _mm_set1_epi8('~'),
+                  blanks = _mm_set1_epi8(' ');
+    for (; k + 16 <= end; k += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
+        const __m128i is_mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, open), _mm_cmpeq_epi8(chars, close)),
+                                             _mm_cmpeq_epi8(chars, tilde));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(marks + k),
+                         _mm_or_si128(_mm_and_si128(is_mark, chars), _mm_andnot_si128(is_mark, blanks)));
+    }
+#endif
+    for (; k < end; ++k) marks[k] = kShown[static_cast<unsigned char>(row[k])];
     text.append(marks, end);
 }
 
