@@ -64,6 +64,23 @@ std::int64_t room_of(const char* mask, std::int64_t cell) {
     return line_last - cell + 1;
 }
 
+// The first separator or end mark of `values` from `from`; its size when
+// there is none.
+std::size_t value_end(std::string_view values, std::size_t from) {
+    std::size_t at = from;
+#ifdef __SSE2__
+    const __m128i separator = _mm_set1_epi8(kLayoutSeparator), end_mark = _mm_set1_epi8(kLayoutEndMark);
+    for (; at + 16 <= values.size(); at += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values.data() + at));
+        const auto bits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chars, separator), _mm_cmpeq_epi8(chars, end_mark))));
+        if (bits != 0) return at + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+#endif
+    while (at < values.size() && values[at] != kLayoutSeparator && values[at] != kLayoutEndMark) ++at;
+    return at;
+}
+
 // room_of(mask, cell) < width, looking no further along the line than the
 // width: a short value is told to fit without the rest of its line.
 bool room_below(const char* mask, std::int64_t cell, std::int64_t width) {
@@ -182,8 +199,7 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         const std::int64_t cell = special[k];
         const char mark = mask[cell];
         if (!is_field_mark(mark)) continue;
-        std::size_t stop = next;
-        while (stop < values.size() && values[stop] != kLayoutSeparator && values[stop] != kLayoutEndMark) ++stop;
+        const std::size_t stop = value_end(values, next);
         const std::string_view raw_value = values.substr(next, stop - next);
         if (value_start != nullptr) value_start[cell] = static_cast<std::int32_t>(next);
         if (stop >= values.size() || values[stop] == kLayoutEndMark) ended = true;
