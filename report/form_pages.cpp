@@ -464,7 +464,12 @@ struct ParsedForm {
 // Forms parsed so far, by their text: a report lays the same forms again
 // and again, and the parse depends on the text alone, so it is made once per
 // text (and kept across calls, like the install files the texts come from).
-std::unordered_map<std::string, ParsedForm> g_parsed_forms;
+// Looked up by a view of the text, with no copy of it.
+struct FormTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+std::unordered_map<std::string, ParsedForm, FormTextHash, std::equal_to<>> g_parsed_forms;
 constexpr std::size_t kMaxParsedForms = 512;
 
 void parse_form(const FormText& text, ParsedForm& parsed) {
@@ -512,13 +517,13 @@ void parse_form(const FormText& text, ParsedForm& parsed) {
 
 void parse_form_text(std::string_view action, const FormText& text, FormPage& page_template, FixedText<13>& options,
                      FixedText<100>& header_fields, std::string& header) {
-    const std::string key(text.bytes, static_cast<std::size_t>(std::clamp<std::int64_t>(text.length, 0, kFormTextLimit)));
+    const std::string_view key(text.bytes, static_cast<std::size_t>(std::clamp<std::int64_t>(text.length, 0, kFormTextLimit)));
     auto found = g_parsed_forms.find(key);
     if (found == g_parsed_forms.end()) {
         if (g_parsed_forms.size() >= kMaxParsedForms) g_parsed_forms.clear();
         ParsedForm parsed;
         parse_form(text, parsed);
-        found = g_parsed_forms.emplace(key, std::move(parsed)).first;
+        found = g_parsed_forms.emplace(std::string(key), std::move(parsed)).first;
     }
     const ParsedForm& parsed = found->second;
     page_template = parsed.page_template;
