@@ -425,12 +425,12 @@ std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t 
     }
     if (start < 0) return -3;
 
-    if (const std::shared_ptr<const std::string> kept = kept_install_file(folder + name); kept != nullptr) {
+    if (const std::shared_ptr<const std::string> kept = kept_install_file(form_path); kept != nullptr) {
         const auto size = static_cast<std::int64_t>(kept->size());
         text.length = std::clamp<std::int64_t>(size - start, 0, std::max<std::int64_t>(length, 0));
         if (text.length > 0) std::memcpy(text.bytes, kept->data() + start, static_cast<std::size_t>(text.length));
     } else {
-        std::ifstream form(native_path(folder + name), std::ios::binary);
+        std::ifstream form(native_path(form_path), std::ios::binary);
         if (!form) return -4;
         form.seekg(start);
         form.read(text.bytes, static_cast<std::streamsize>(std::max<std::int64_t>(length, 0)));
