@@ -34,12 +34,17 @@ std::int64_t special_cells(const char* mask, std::int32_t* special) {
 #ifdef __SSE2__
     // Sixteen cells at a time: one bit for each cell holding a special
     // character, the cells then taken bit by bit.
-    const __m128i marks[] = {_mm_set1_epi8('\0'), _mm_set1_epi8('#'), _mm_set1_epi8('@'), _mm_set1_epi8('`'),
-                             _mm_set1_epi8('{'),  _mm_set1_epi8('}'), _mm_set1_epi8('~')};
+    const __m128i nul = _mm_set1_epi8('\0'), hash = _mm_set1_epi8('#'), at = _mm_set1_epi8('@'),
+                  grave = _mm_set1_epi8('`'), open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'),
+                  tilde = _mm_set1_epi8('~');
     for (; cell + 16 <= kLayoutCells; cell += 16) {
         const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + cell));
-        __m128i found = _mm_setzero_si128();
-        for (const __m128i& m : marks) found = _mm_or_si128(found, _mm_cmpeq_epi8(cells, m));
+        // Written out, not looped over: the compiler keeps a loop of them.
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(cells, nul), _mm_cmpeq_epi8(cells, hash)),
+                         _mm_or_si128(_mm_cmpeq_epi8(cells, at), _mm_cmpeq_epi8(cells, grave))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(cells, open), _mm_cmpeq_epi8(cells, close)),
+                         _mm_cmpeq_epi8(cells, tilde)));
         for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(found)); bits != 0; bits &= bits - 1)
             special[specials++] = static_cast<std::int32_t>(cell + std::countr_zero(bits));
     }
@@ -57,6 +62,33 @@ std::int64_t room_of(const char* mask, std::int64_t cell) {
     for (std::int64_t j = cell + 1; j <= line_last; ++j)
         if (mask[j] != ' ' && !kSpecialCell[static_cast<unsigned char>(mask[j])]) return j - cell - 1;
     return line_last - cell + 1;
+}
+
+// The first separator or end mark of `values` from `from`; its size when
+// there is none.
+std::size_t value_end(std::string_view values, std::size_t from) {
+    std::size_t at = from;
+#ifdef __SSE2__
+    const __m128i separator = _mm_set1_epi8(kLayoutSeparator), end_mark = _mm_set1_epi8(kLayoutEndMark);
+    for (; at + 16 <= values.size(); at += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values.data() + at));
+        const auto bits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chars, separator), _mm_cmpeq_epi8(chars, end_mark))));
+        if (bits != 0) return at + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+#endif
+    while (at < values.size() && values[at] != kLayoutSeparator && values[at] != kLayoutEndMark) ++at;
+    return at;
+}
+
+// room_of(mask, cell) < width, looking no further along the line than the
+// width: a short value is told to fit without the rest of its line.
+bool room_below(const char* mask, std::int64_t cell, std::int64_t width) {
+    const std::int64_t line_last = cell - cell % kLayoutColumns + kLayoutColumns - 2;
+    const std::int64_t stop = std::min(line_last, cell + width);
+    for (std::int64_t j = cell + 1; j <= stop; ++j)
+        if (mask[j] != ' ' && !kSpecialCell[static_cast<unsigned char>(mask[j])]) return true;
+    return line_last - cell + 1 < width;
 }
 
 // A number in the report's exponent form ("0.5000E+17", signed or not,
@@ -167,8 +199,7 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         const std::int64_t cell = special[k];
         const char mark = mask[cell];
         if (!is_field_mark(mark)) continue;
-        std::size_t stop = next;
-        while (stop < values.size() && values[stop] != kLayoutSeparator && values[stop] != kLayoutEndMark) ++stop;
+        const std::size_t stop = value_end(values, next);
         const std::string_view raw_value = values.substr(next, stop - next);
         if (value_start != nullptr) value_start[cell] = static_cast<std::int32_t>(next);
         if (stop >= values.size() || values[stop] == kLayoutEndMark) ended = true;
@@ -178,7 +209,7 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         // shorter form that fits rather than run into the text beside it.
         std::string shortened;
         std::string_view value = raw_value;
-        if (mark == '{' && static_cast<std::int64_t>(value.size()) > room_of(mask, cell)) {
+        if (mark == '{' && room_below(mask, cell, static_cast<std::int64_t>(value.size()))) {
             shortened = fitted_exponent_form(value, room_of(mask, cell));
             value = shortened;
         }
@@ -258,6 +289,8 @@ bool blank_text(std::string_view row) { return row.find_first_not_of(' ') == std
 // A title: text in capitals (a code reference may follow it far to the
 // right) over a rule.
 bool title_text(std::string_view row) {
+    // Told at once for most lines: the text must open in the second column.
+    if (row.size() < 2 || row[0] != ' ' || row[1] == ' ') return false;
     if (blank_text(row) || rule_line(row) || row.find_first_not_of(' ') != 1) return false;
     const std::string_view head = row.substr(0, std::min<std::size_t>(row.size(), 40));
     std::size_t capitals = 0, longest = 0;

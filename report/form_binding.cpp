@@ -157,22 +157,26 @@ const FormIndex* form_index(std::string_view key) {
 }
 
 // The fields of a stream up to its end mark, as views into it.
-std::vector<std::string_view> stream_field_views(std::string_view stream) {
-    std::vector<std::string_view> fields;
+void stream_field_views(std::string_view stream, std::vector<std::string_view>& fields) {
+    fields.clear();
     const std::size_t end = std::min(stream.find(kStreamEnd), stream.size());
     std::size_t from = 0;
     for (std::size_t at = stream.find(kStreamSeparator); at < end; at = stream.find(kStreamSeparator, from)) {
         fields.push_back(stream.substr(from, at - from));
         from = at + 1;
     }
-    return fields;
 }
 
 }  // namespace
 
 void StreamBindings::order_fields(std::string_view key, bool started) {
-    const std::vector<std::string_view> composed =
-        started ? stream_field_views(PAGE_STREAM.view()) : std::vector<std::string_view>{};
+    // The working lists are kept from page to page, so a page allocates
+    // nothing once the largest form has been shown.
+    static std::vector<std::string_view> composed, by_name;
+    static std::vector<std::size_t> ids, counts, marks, next;
+    static std::string stream;
+    composed.clear();
+    if (started) stream_field_views(PAGE_STREAM.view(), composed);
     if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
     // Each bind's fields: from its first up to the next bind's first.
     const auto fields_of = [&](std::size_t b) {
@@ -193,7 +197,8 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
     // in the form, and bound to as many fields as the form (or the lead of it
     // that a stream ending early fills) has marks of that name.
     const std::size_t names = index->marks.size();
-    std::vector<std::size_t> ids(bindings_.size(), names), counts(names, 0);
+    ids.assign(bindings_.size(), names);
+    counts.assign(names, 0);
     bool matches = true;
     std::size_t leading = ends_early ? 0 : index->mark_name.size();
     for (std::size_t b = 0; b < bindings_.size() && matches; ++b) {
@@ -209,20 +214,20 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
         if (ends_early) leading = std::max(leading, index->after_last[found->second]);
     }
     if (matches) {
-        std::vector<std::size_t> marks = index->marks;
+        marks.assign(index->marks.begin(), index->marks.end());
         if (ends_early) {
             std::fill(marks.begin(), marks.end(), 0);
             for (std::size_t k = 0; k < leading; ++k) ++marks[index->mark_name[k]];
         }
         matches = marks == counts;
     }
-    std::string stream;
+    stream.clear();
     if (matches) {
         // The fields of each name in the order bound, then each mark the next
         // of its name.
-        std::vector<std::size_t> next(names + 1, 0);
+        next.assign(names + 1, 0);
         for (std::size_t n = 0; n < names; ++n) next[n + 1] = next[n] + counts[n];
-        std::vector<std::string_view> by_name(next[names]);
+        by_name.assign(next[names], std::string_view());
         for (std::size_t b = 0; b < bindings_.size(); ++b) {
             const auto [first, end] = fields_of(b);
             for (std::size_t f = first; f < end; ++f) by_name[next[ids[b]]++] = composed[f];

@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/run_reset.h"
 #include "services/file_units.h"
 #include "services/host_interface.h"
@@ -95,18 +99,16 @@ std::string read_whole(const std::string& path, bool& ok) {
 // end mark stands.
 std::int64_t prepare_stream(TextRef stream) {
     const std::int64_t examined = std::min(stream.length, kStreamExamined);
-    std::int64_t end = -1;
-    for (std::int64_t k = 0; k < std::min(examined, kStreamExamined - 1); ++k)
-        if (stream.data[k] == kEndMark) {
-            end = k;
-            break;
-        }
-    if (end < 0) {
+    const std::int64_t looked = std::min(examined, kStreamExamined - 1);
+    const void* mark = looked > 0 ? std::memchr(stream.data, kEndMark, static_cast<std::size_t>(looked)) : nullptr;
+    if (mark == nullptr) {
         if (stream.length > 0) stream.data[0] = kEndMark;
         return 0;
     }
-    for (std::int64_t k = 0; k < end; ++k)
-        if (stream.data[k] == '\0') stream.data[k] = ' ';
+    const std::int64_t end = static_cast<const char*>(mark) - stream.data;
+    for (char* nul = static_cast<char*>(std::memchr(stream.data, '\0', static_cast<std::size_t>(end))); nul != nullptr;
+         nul = static_cast<char*>(std::memchr(nul, '\0', static_cast<std::size_t>(stream.data + end - nul))))
+        *nul = ' ';
     return end;
 }
 
@@ -118,13 +120,20 @@ void name_missing_once(const std::string& key, const std::string& file) {
 // What the page writer does with line r of a page.
 enum class LineAction { kWrite, kBlankFirst, kLeaveOut, kStop };
 
-LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r) {
+// Line r of the page shows nothing: its text columns hold blanks and NULs
+// only (most lines are told by one comparison).
+bool blank_page_line(const FormPage& page, std::int64_t r) {
+    static const std::string blanks(static_cast<std::size_t>(kFormColumns - 1), ' ');
+    const char* row = page.c + cell_of(r, 1);
+    if (std::memcmp(row, blanks.data(), blanks.size()) == 0) return true;
+    if (std::memchr(row, '\0', blanks.size()) == nullptr) return false;
+    return std::all_of(row, row + blanks.size(), [](char ch) { return ch == ' ' || ch == '\0'; });
+}
+
+LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r, bool* blank_line = nullptr) {
     const char control = page_template.c[cell_of(r, kFormColumns)];
-    bool blank = true;
-    for (std::int64_t c = 1; c < kFormColumns && blank; ++c) {
-        const char ch = page.c[cell_of(r, c)];
-        blank = ch == ' ' || ch == '\0';
-    }
+    const bool blank = blank_page_line(page, r);
+    if (blank_line != nullptr) *blank_line = blank;
     if (control == 'X' || (control == '*' && blank)) return LineAction::kStop;
     if (control == 'x' || ((control == 'U' || control == '-') && blank)) return LineAction::kLeaveOut;
     if (control == '0') return LineAction::kBlankFirst;
@@ -136,16 +145,35 @@ LineAction line_action(const FormPage& page, const FormPage& page_template, std:
 void append_attribute_marks(std::string& text, std::int64_t r) {
     const std::string_view row =
         g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
-    const auto is_mark = [](char ch) { return ch == '{' || ch == '}' || ch == '~'; };
     // The line as far as its last mark, each mark looked for from the end.
     std::size_t end = 0;
     for (const char mark : {'{', '}', '~'})
         if (const void* last = memrchr(row.data(), mark, row.size()); last != nullptr)
             end = std::max(end, static_cast<std::size_t>(static_cast<const char*>(last) - row.data()) + 1);
-    const std::size_t from = text.size();
-    text.append(row.substr(0, end));
-    for (std::size_t k = from; k < text.size(); ++k)
-        if (!is_mark(text[k])) text[k] = ' ';
+    // Laid in a buffer of its own through a table of what each character
+    // shows, then appended at once.
+    static constexpr std::array<char, 256> kShown = [] {
+        std::array<char, 256> shown{};
+        shown.fill(' ');
+        for (const char mark : {'{', '}', '~'}) shown[static_cast<unsigned char>(mark)] = mark;
+        return shown;
+    }();
+    char marks[kFormColumns];
+    std::size_t k = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time: the marks kept, the rest blanks.
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), tilde = _mm_set1_epi8('~'),
+                  blanks = _mm_set1_epi8(' ');
+    for (; k + 16 <= end; k += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
+        const __m128i is_mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, open), _mm_cmpeq_epi8(chars, close)),
+                                             _mm_cmpeq_epi8(chars, tilde));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(marks + k),
+                         _mm_or_si128(_mm_and_si128(is_mark, chars), _mm_andnot_si128(is_mark, blanks)));
+    }
+#endif
+    for (; k < end; ++k) marks[k] = kShown[static_cast<unsigned char>(row[k])];
+    text.append(marks, end);
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
@@ -397,12 +425,12 @@ std::int32_t read_form(std::string_view file_name, FormText& text, std::int64_t 
     }
     if (start < 0) return -3;
 
-    if (const std::shared_ptr<const std::string> kept = kept_install_file(folder + name); kept != nullptr) {
+    if (const std::shared_ptr<const std::string> kept = kept_install_file(form_path); kept != nullptr) {
         const auto size = static_cast<std::int64_t>(kept->size());
         text.length = std::clamp<std::int64_t>(size - start, 0, std::max<std::int64_t>(length, 0));
         if (text.length > 0) std::memcpy(text.bytes, kept->data() + start, static_cast<std::size_t>(text.length));
     } else {
-        std::ifstream form(native_path(folder + name), std::ios::binary);
+        std::ifstream form(native_path(form_path), std::ios::binary);
         if (!form) return -4;
         form.seekg(start);
         form.read(text.bytes, static_cast<std::streamsize>(std::max<std::int64_t>(length, 0)));
@@ -436,7 +464,12 @@ struct ParsedForm {
 // Forms parsed so far, by their text: a report lays the same forms again
 // and again, and the parse depends on the text alone, so it is made once per
 // text (and kept across calls, like the install files the texts come from).
-std::unordered_map<std::string, ParsedForm> g_parsed_forms;
+// Looked up by a view of the text, with no copy of it.
+struct FormTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+std::unordered_map<std::string, ParsedForm, FormTextHash, std::equal_to<>> g_parsed_forms;
 constexpr std::size_t kMaxParsedForms = 512;
 
 void parse_form(const FormText& text, ParsedForm& parsed) {
@@ -484,13 +517,13 @@ void parse_form(const FormText& text, ParsedForm& parsed) {
 
 void parse_form_text(std::string_view action, const FormText& text, FormPage& page_template, FixedText<13>& options,
                      FixedText<100>& header_fields, std::string& header) {
-    const std::string key(text.bytes, static_cast<std::size_t>(std::clamp<std::int64_t>(text.length, 0, kFormTextLimit)));
+    const std::string_view key(text.bytes, static_cast<std::size_t>(std::clamp<std::int64_t>(text.length, 0, kFormTextLimit)));
     auto found = g_parsed_forms.find(key);
     if (found == g_parsed_forms.end()) {
         if (g_parsed_forms.size() >= kMaxParsedForms) g_parsed_forms.clear();
         ParsedForm parsed;
         parse_form(text, parsed);
-        found = g_parsed_forms.emplace(key, std::move(parsed)).first;
+        found = g_parsed_forms.emplace(std::string(key), std::move(parsed)).first;
     }
     const ParsedForm& parsed = found->second;
     page_template = parsed.page_template;
@@ -522,28 +555,27 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     // as a blank), a blank, a tab, the line's control and its attribute marks.
     static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
     static const std::string blank_line = std::string(static_cast<std::size_t>(kFormColumns), ' ') + "\t \r\n";
-    std::vector<std::string_view> rows;  // the lines written, as laid
-    std::vector<std::string> texts;      // each as the file takes it
+    // The lines written, as laid, each with its line of the form (0 for the
+    // blank line a control puts before one).
+    std::vector<std::string_view> rows;
+    std::vector<std::int64_t> row_lines;
+    std::vector<bool> row_blank;  // each shows nothing (NULs shown as blanks)
+    rows.reserve(static_cast<std::size_t>(2 * kFormLines));
+    row_lines.reserve(static_cast<std::size_t>(2 * kFormLines));
+    row_blank.reserve(static_cast<std::size_t>(2 * kFormLines));
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
-        const LineAction action = line_action(page, page_template, r);
+        bool blank = false;
+        const LineAction action = line_action(page, page_template, r, &blank);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
         if (action == LineAction::kBlankFirst) {
             rows.push_back(blank_row);
-            texts.push_back(blank_line);
+            row_lines.push_back(0);
+            row_blank.push_back(true);
         }
-        const std::string_view row = page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1);
-        std::string line(row);
-        // NULs are rare: the row is looked through for one before it is
-        // changed.
-        if (std::memchr(row.data(), '\0', row.size()) != nullptr) std::replace(line.begin(), line.end(), '\0', ' ');
-        line += ' ';
-        line += '\t';
-        line += page_template.c[cell_of(r, kFormColumns)];
-        if (r <= kAttributeLines) append_attribute_marks(line, r);
-        line += "\r\n";
-        rows.push_back(row);
-        texts.push_back(std::move(line));
+        rows.push_back(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
+        row_lines.push_back(r);
+        row_blank.push_back(blank);
     }
     // Every title stands after a blank line (or at the top of its page): a
     // form that opens with its title below another form's text, or a title
@@ -568,9 +600,25 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
             lines += blank_line;
             ++written;
         }
-        lines += texts[k];
         ++written;
-        if (!blank_text(texts[k].substr(0, static_cast<std::size_t>(kFormColumns - 1)))) content = written;
+        const std::int64_t r = row_lines[k];
+        if (r == 0) {
+            lines += blank_line;
+            continue;
+        }
+        const std::string_view row = rows[k];
+        const std::size_t from = lines.size();
+        lines += row;
+        // NULs are rare: the row is looked through for one before it is
+        // changed.
+        if (std::memchr(row.data(), '\0', row.size()) != nullptr)
+            std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
+        if (!row_blank[k]) content = written;
+        lines += ' ';
+        lines += '\t';
+        lines += page_template.c[cell_of(r, kFormColumns)];
+        if (r <= kAttributeLines) append_attribute_marks(lines, r);
+        lines += "\r\n";
     }
 
     // The page is composed whole, after the page break held for it (or one

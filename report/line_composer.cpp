@@ -150,7 +150,11 @@ void place_field(std::string field, std::int64_t start, char alignment, bool bla
             return;
         }
     }
-    for (std::int64_t k = 0; k < width; ++k) g.line.set(first + k, field[static_cast<std::size_t>(k)]);
+    // The part of the field that falls within the line, copied at once.
+    const std::int64_t from = std::max<std::int64_t>(first, 1);
+    const std::int64_t to = std::min(first + width - 1, kLineLength);
+    if (from <= to)
+        std::memcpy(g.line.c + (from - 1), field.data() + (from - first), static_cast<std::size_t>(to - from + 1));
     if (stream_mode()) {
         ++end;
         g.line.set(end, alignment == 'A' ? ' ' : kStreamSeparator);
@@ -225,8 +229,12 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
             break;
         case 'W': {
             skip = 1;
-            field = item_text(following, std::min(number, kWidestField));
-            field.resize(static_cast<std::size_t>(trimmed_length(field)));
+            // The text's own characters up to the width, less trailing
+            // blanks (the blanks that pad it to the width would go too).
+            const std::int64_t width = std::min(number, kWidestField);
+            const std::string_view given(following.chars, static_cast<std::size_t>(
+                                                              width > 0 ? std::clamp<std::int64_t>(following.length, 0, width) : 0));
+            field.assign(given.substr(0, static_cast<std::size_t>(trimmed_length(given))));
             break;
         }
         default:
