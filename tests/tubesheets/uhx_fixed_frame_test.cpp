@@ -64,6 +64,19 @@ protected:
         TS_DIFFERENTIAL_PRESSURE() = 250.0f * p;
         FLANGE_INPUT(tfl::kFrontOutside) = 24.0f * LENGTH_PER_INCH();
     }
+    // The material files with a tubesheet modulus falling 1E6 psi per 100 F
+    // (30E6 psi at 100 F, 21E6 at 1000 F), the pressures set, operating cases
+    // analysed too.
+    void files_with_falling_tubesheet_modulus() {
+        mr::Record ts = yield_plate(1601, 20);
+        std::vector<float> falling;
+        for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
+        set_curve(ts, 231, -325, 100, 100, 1000, falling);
+        asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
+        fresh_messages();
+        pressures();
+        RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    }
     static void call(UhxFixedArgs& a) {
         void* handle = &a;
         B_UHXFIX({.ds = a.ds, .shell_thk = a.shell_thk, .shell_mat = a.shell_mat, .dc = a.dc,
@@ -264,14 +277,7 @@ TEST_F(UhxFrame, DesignedPlateSetsAtThePlateBuilt) {
 // It took one modulus, at the temperature of the case the pass set-up met
 // last, for every case.
 TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
-    mr::Record ts = yield_plate(1601, 20);
-    std::vector<float> falling;
-    for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
-    set_curve(ts, 231, -325, 100, 100, 1000, falling);
-    asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
-    fresh_messages();
-    pressures();
-    RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    files_with_falling_tubesheet_modulus();
     RAW_INPUT(in::kUserLoadCases) = 2.0f;
     const float temperatures[2][2] = {{400.0f, 200.0f}, {100.0f, 100.0f}};  // tube side, shell side
     for (int k = 0; k < 2; ++k) {
@@ -301,14 +307,7 @@ TEST_F(UhxFrame, UserCaseTubesheetModulusAtItsOwnTemperature) {
 // the corroded condition, and the last operating case's 300 F in the
 // uncorroded one.
 TEST_F(UhxFrame, EveryCaseAtItsOwnTubesheetTemperature) {
-    mr::Record ts = yield_plate(1601, 20);
-    std::vector<float> falling;
-    for (int k = 0; k < 10; ++k) falling.push_back(30.0f - static_cast<float>(k));  // 100 F .. 1000 F
-    set_curve(ts, 231, -325, 100, 100, 1000, falling);
-    asme_files({ts, yield_plate(1602, 13.4f), yield_plate(1603, 20), yield_plate(1604, 20)});
-    fresh_messages();
-    pressures();
-    RAW_INPUT(in::kTestConditionDesign) = 0.0f;  // the operating cases too
+    files_with_falling_tubesheet_modulus();
     ZDIMD(slot::kTubeSide) = 400.0f;
     ZDIMD(slot::kShellSide) = 200.0f;
     RAW_INPUT(in::kTubeSideInletTemperature) = 600.0f;
