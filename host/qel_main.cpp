@@ -1,7 +1,9 @@
 // qel: the command-line host. It plays the host application: it passes one
 // input file to the engine's QEL entry point, answers the host services from
 // its options and prints every message the engine sends it.
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,10 @@
 
 #ifndef QEL_DEFAULT_INSTALL
 #define QEL_DEFAULT_INSTALL "install/"
+#endif
+// The engine library's file name, beside this program.
+#ifndef QEL_ENGINE_LIBRARY
+#define QEL_ENGINE_LIBRARY "libqel.so"
 #endif
 
 namespace {
@@ -692,6 +698,36 @@ void note_stop_signals() {
 
 extern "C" void note_child(int) {}
 
+// The child's exit status when the engine library could not be loaded.
+constexpr int kChildNotLoaded = 3;
+
+using EngineEntry = decltype(&QEL);
+
+// The engine's entry point, loaded as a host application loads the library:
+// only the run's own process maps the engine and sets up its blocks, the
+// host that waits for it does neither. The library is the one beside this
+// program (never one of the current folder or of a search path); nullptr,
+// said on the console, when it cannot be loaded.
+EngineEntry load_engine() {
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        std::printf("*** The engine library could not be loaded: this program's folder is not known: %s\n",
+                    std::strerror(errno));
+        return nullptr;
+    }
+    std::string path(self, static_cast<std::size_t>(length));
+    path.resize(path.find_last_of('/') + 1);
+    path += QEL_ENGINE_LIBRARY;
+    void* library = dlopen(path.c_str(), RTLD_NOW);
+    void* entry = library == nullptr ? nullptr : dlsym(library, "QEL");
+    if (entry == nullptr) {
+        std::printf("*** The engine library could not be loaded: %s\n", dlerror());
+        return nullptr;
+    }
+    return reinterpret_cast<EngineEntry>(entry);
+}
+
 RunEnd run_engine(const CommandLine& c, const std::string& results) {
     std::fflush(nullptr);
     RunEnd end;
@@ -724,7 +760,12 @@ RunEnd run_engine(const CommandLine& c, const std::string& results) {
         sigprocmask(SIG_SETMASK, &before, nullptr);
         if (g_signal != 0) _exit(128 + g_signal);
         platform_set_sink(print_line);
-        QEL(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), results.c_str());
+        const EngineEntry engine = load_engine();
+        if (engine == nullptr) {
+            std::fflush(nullptr);
+            _exit(kChildNotLoaded);
+        }
+        engine(0, c.install.c_str(), c.input.c_str(), c.mode.c_str(), c.job.c_str(), results.c_str());
         std::fflush(nullptr);
         _exit(!g_failed_outputs.empty() ? kChildOutputFailed : g_setup_stopped ? kChildSetupStopped : 0);
     }
@@ -908,8 +949,11 @@ int main(int argc, char** argv) {
             std::fflush(nullptr);
             return 128 + g_signal;
         }
-        std::printf("*** The run ended abnormally (signal %d); the last outputs are left as they were.\n",
-                    end.child_signal);
+        if (end.child_signal != 0)
+            std::printf("*** The run ended abnormally (signal %d); the last outputs are left as they were.\n",
+                        end.child_signal);
+        else
+            std::printf("*** The run ended abnormally; the last outputs are left as they were.\n");
         return kExitRunStopped;
     }
     const std::string failures = show_run_messages(out.staged.results, c.install, c.input);

@@ -12,9 +12,10 @@ struct HostOutcome {
     std::string output;
 };
 
-// `env` ("NAME=value " or "") goes before the command.
-inline HostOutcome run_qel_env(const std::string& env, const std::string& args) {
-    const std::string command = env + std::string(QEL_HOST_BINARY) + " " + args + " 2>&1";
+// The host program `binary` run with `args`; `env` ("NAME=value " or "")
+// goes before the command.
+inline HostOutcome run_host_program(const std::string& env, const std::string& binary, const std::string& args) {
+    const std::string command = env + binary + " " + args + " 2>&1";
     HostOutcome out{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return out;
@@ -23,6 +24,11 @@ inline HostOutcome run_qel_env(const std::string& env, const std::string& args) 
     const int raw = pclose(pipe);
     out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return out;
+}
+
+// The built host, as run_host_program.
+inline HostOutcome run_qel_env(const std::string& env, const std::string& args) {
+    return run_host_program(env, QEL_HOST_BINARY, args);
 }
 
 inline HostOutcome run_qel(const std::string& args) { return run_qel_env("", args); }

@@ -191,6 +191,31 @@ TEST(RunFiles, AnEngineThatDiesLeavesTheLastOutputs) {
     EXPECT_TRUE(held) << "no run could be held in its middle";
 }
 
+// The host loads the engine library from its own folder: a copy of the host
+// in a folder without it (its platform library still found by its run path)
+// runs nothing, says why, and leaves the last outputs and no staged file.
+TEST(RunFiles, AHostWithoutItsEngineLibraryLeavesTheLastOutputs) {
+    TempFolder work;
+    TempFolder system;
+    TempFolder lone;
+    const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
+    ASSERT_TRUE(run_completed(run_qel(input).status));
+    const std::string report = read_file(work.file("E101.ZTO"));
+    const std::string results = read_file(work.file("E101.ZTR"));
+    std::filesystem::copy_file(QEL_HOST_BINARY, lone.file("qel"));
+    const HostOutcome run = run_host_program("TMPDIR=" + system.path.string() + " ", lone.file("qel"), input);
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_TRUE(holds(run.output, "*** The engine library could not be loaded: " + lone.file("libqel.so")))
+        << run.output;
+    EXPECT_TRUE(holds(run.output, "*** The run ended abnormally; the last outputs are left as they were."))
+        << run.output;
+    EXPECT_FALSE(holds(run.output, "Starting the QEL calculation")) << run.output;
+    EXPECT_EQ(read_file(work.file("E101.ZTO")), report);
+    EXPECT_EQ(read_file(work.file("E101.ZTR")), results);
+    EXPECT_TRUE(staged_entries(work.dir()).empty());
+    EXPECT_TRUE(entries(system.path.string()).empty());
+}
+
 TEST(RunFiles, TwoRunsOfOneJobAtOnceDoNotMeet) {
     TempFolder work;
     TempFolder system;
