@@ -645,14 +645,16 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 // The failures among them ("Errors ...; failed checks ..."), empty when the
 // design has none.
 std::string show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
-    const std::vector<RunMessage> messages = read_run_messages(results);
-    const std::vector<MessageText>& texts = load_message_texts(install);
+    const RunResults run = read_run_results(results);
+    const std::vector<RunMessage>& messages = run.messages;
+    const MessageTexts texts = run_message_texts(messages, install);
     if (messages.empty()) {
         std::printf("The run recorded no messages.\n");
     } else {
+        const RunInput run_input(input);
         const std::vector<std::string> lines =
-            message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
-                          read_component_names(results), input);
+            message_lines(messages, texts, install, run_input.run_unit_system(), run_input.design_code(),
+                          run.component_names, &run_input);
         std::printf("Messages of the run (%zu):\n", lines.size());
         for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
     }
