@@ -28,17 +28,32 @@ std::string with_values(const std::string& text, const RunMessage& m, const Mess
     return text_with_values(text, t, m.value1, m.value2, units, design_code, m.load_case, m.condition);
 }
 
-// The fields of a line of the input file, split at commas outside quotes,
-// quotes removed.
-std::vector<std::string> input_fields(std::string_view line) {
-    std::vector<std::string> fields(1);
+// The fields of a line of the input file, split at commas outside quotes:
+// the first kInputFields as they stand in the line (field_text gives their
+// texts); the count of fields.
+constexpr std::size_t kInputFields = 6;
+std::size_t input_fields(std::string_view line, std::string_view (&fields)[kInputFields]) {
+    std::size_t count = 0, start = 0;
     bool quoted = false;
-    for (char ch : line) {
-        if (ch == '"') quoted = !quoted;
-        else if (ch == ',' && !quoted) fields.emplace_back();
-        else if (ch != '\r') fields.back() += ch;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '"') quoted = !quoted;
+        else if (line[at] != ',' || quoted) continue;
+        else {
+            if (count < kInputFields) fields[count] = line.substr(start, at - start);
+            ++count;
+            start = at + 1;
+        }
     }
-    return fields;
+    if (count < kInputFields) fields[count] = line.substr(start);
+    return count + 1;
+}
+
+// A field's text: its characters without the quotes and line ends.
+std::string field_text(std::string_view field) {
+    std::string text;
+    for (const char ch : field)
+        if (ch != '"' && ch != '\r') text += ch;
+    return text;
 }
 
 // The install folder's names of the components `messages` name and `names`
@@ -54,7 +69,7 @@ void add_install_names(const std::vector<RunMessage>& messages, const std::strin
     FileLines file(install + "DAT/LAN/B_BVOS.ENG");
     std::string_view line;
     for (int n = 1 - kNameLineBeforeFirst; n <= last && file.next(line); ++n)
-        if (n >= 1 && names[n].empty()) names[n] = trimmed(std::string(line.substr(0, kNameWidth)));
+        if (n >= 1 && names[n].empty()) names[n] = trimmed(line.substr(0, kNameWidth));
 }
 
 // The word the list leads message `m`'s line with ("Failed check" for a
@@ -75,11 +90,13 @@ RunInput::RunInput(const std::string& input) {
     constexpr int kChangeCodeArray = 18001;
     FileLines file(input);
     int left = 0;  // change-code lines still to come
+    std::string_view f[kInputFields];
     for (std::string_view text; file.next(text);) {
-        const std::vector<std::string> f = input_fields(text);
-        if (left > 0) {
+        const std::size_t fields = input_fields(text, f);
+        const bool change_code = left > 0;
+        if (change_code) {
             --left;
-            std::string statements = f[0];
+            std::string statements = field_text(f[0]);
             for (char& ch : statements) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             for (std::size_t at = statements.find("MEAS"); at != std::string::npos;
                  at = statements.find("MEAS", at + 4)) {
@@ -89,12 +106,13 @@ RunInput::RunInput(const std::string& input) {
                 const int value = std::atoi(statements.c_str() + sign + 1);
                 if (value >= 1 && value <= kUnitSystems) requested_units_ = value;
             }
-        } else if (f.size() >= 6 && std::atoi(f[4].c_str()) == kChangeCodeArray) {
-            left = std::atoi(f[5].c_str());
         }
-        if (f.size() < 6) continue;
-        lines_.push_back({f[0] == "[BeginApplication]" && f[1] == "VANTO", !f[4].empty() && f[0][0] != '[',
-                          std::atoi(f[4].c_str()), std::atoi(f[5].c_str())});
+        if (fields < kInputFields) continue;
+        const std::string first = field_text(f[0]), array = field_text(f[4]);
+        const int number = std::atoi(array.c_str()), value = std::atoi(field_text(f[5]).c_str());
+        if (!change_code && number == kChangeCodeArray) left = value;
+        lines_.push_back({first == "[BeginApplication]" && field_text(f[1]) == "VANTO",
+                          !array.empty() && first[0] != '[', number, value});
     }
 }
 
@@ -167,26 +185,57 @@ bool read_message(std::string_view line, RunMessage& m) {
 
 }  // namespace
 
+namespace {
+
+// Where the first line of `block` from the line start `from` on that begins
+// with `lead` starts; npos when none does.
+std::size_t line_starting(std::string_view block, std::size_t from, std::string_view lead) {
+    if (from >= block.size()) return std::string_view::npos;
+    if (block.substr(from, lead.size()) == lead) return from;
+    for (std::size_t at = block.find(lead, from + 1); at != std::string_view::npos; at = block.find(lead, at + 1))
+        if (block[at - 1] == '\n') return at;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 RunResults read_run_results(const std::string& results) {
+    // Only the message lines and the names are read: most of a results file
+    // is other records, skipped a block of lines at a time.
+    constexpr std::string_view message_lead = "Message,", names_lead = "ArCompName,";
+    constexpr std::size_t none = std::string_view::npos;
     RunResults run;
     FileLines file(results);
-    constexpr std::string_view names_lead = "ArCompName,";
     bool names_found = false;
     int names_left = 0;  // name lines still to come
-    for (std::string_view line; file.next(line);) {
-        if (RunMessage m; read_message(line, m)) run.messages.push_back(std::move(m));
-        if (names_left > 0) {
-            // One quoted name a line.
-            --names_left;
-            const std::size_t open = line.find('"'), close = line.rfind('"');
-            run.component_names.push_back(open != std::string_view::npos && close > open
-                                              ? trimmed(std::string(line.substr(open + 1, close - open - 1)))
-                                              : std::string());
-        } else if (!names_found && line.substr(0, names_lead.size()) == names_lead) {
-            // "ArCompName,0,<count>", then the names.
-            names_found = true;
-            names_left = std::atoi(std::string(line.substr(line.find_last_of(',') + 1)).c_str());
-            run.component_names.emplace_back();
+    for (std::string_view block; file.next_block(block);) {
+        // The next message line and the names' first line at or after `at`.
+        std::size_t message = line_starting(block, 0, message_lead);
+        std::size_t names = names_found ? none : line_starting(block, 0, names_lead);
+        for (std::size_t at = 0; at < block.size();) {
+            if (message != none && message < at) message = line_starting(block, at, message_lead);
+            if (names != none && names < at) names = line_starting(block, at, names_lead);
+            if (names_left == 0) at = std::min(message, names);
+            if (at == none) break;
+            const std::size_t line_at = at;
+            const std::size_t end = std::min(block.find('\n', at), block.size());
+            const std::string_view line = block.substr(at, end - at);
+            at = end + 1;
+            if (RunMessage m; read_message(line, m)) run.messages.push_back(std::move(m));
+            if (names_left > 0) {
+                // One quoted name a line.
+                --names_left;
+                const std::size_t open = line.find('"'), close = line.rfind('"');
+                run.component_names.push_back(open != none && close > open
+                                                  ? trimmed(line.substr(open + 1, close - open - 1))
+                                                  : std::string());
+            } else if (line_at == names) {
+                // "ArCompName,0,<count>", then the names.
+                names_found = true;
+                names = none;
+                names_left = std::atoi(std::string(line.substr(line.find_last_of(',') + 1)).c_str());
+                run.component_names.emplace_back();
+            }
         }
     }
     return run;

@@ -63,3 +63,23 @@ bool FileLines::next(std::string_view& line) {
         }
     }
 }
+
+bool FileLines::next_block(std::string_view& block) {
+    for (;;) {
+        const char* from = buffer_ + begin_;
+        const void* last = memrchr(from, '\n', end_ - begin_);
+        if (last != nullptr) {
+            const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(last) - from) + 1;
+            begin_ += length;
+            block = std::string_view(from, length);
+            return true;
+        }
+        if (begin_ == 0 && end_ == sizeof buffer_) return next(block);
+        if (!fill()) {
+            if (begin_ == end_) return false;
+            block = std::string_view(buffer_ + begin_, end_ - begin_);
+            begin_ = end_;
+            return true;
+        }
+    }
+}

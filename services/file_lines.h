@@ -23,6 +23,13 @@ public:
     // stays valid until the next call.
     bool next(std::string_view& line);
 
+    // The next whole lines at once, for a reader that looks for a few lines
+    // among many: every line that has ended in the buffer, each with its
+    // '\n' (the file's last line without one where it has none); a line
+    // longer than the buffer comes alone, without its '\n'. False at the
+    // end. The block stays valid until the next call.
+    bool next_block(std::string_view& block);
+
 private:
     bool fill();
 

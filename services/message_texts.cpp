@@ -13,10 +13,12 @@
 #include "services/failed_checks.h"
 #include "services/file_lines.h"
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
+std::string trimmed(std::string_view text) {
+    const auto end_blank = [](char ch) { return ch == ' ' || ch == '\r' || ch == '\n'; };
+    std::size_t first = 0, last = text.size();
+    while (first < last && end_blank(text[first])) ++first;
+    while (last > first && end_blank(text[last - 1])) --last;
+    return std::string(text.substr(first, last - first));
 }
 
 namespace {
@@ -120,7 +122,7 @@ MessageText& entry(Numbered& texts, int number) {
 void read_message_line(std::string_view line, std::size_t after_number, std::size_t colon, MessageText& entry) {
     // Before the colon: "check" and "units=<kind>,<kind>", in any order.
     // The report's list of failures reads the flag by the same function.
-    MessageText t{trimmed(std::string(line.substr(colon + 1))), flags_failed_check(line), "", "", {}};
+    MessageText t{trimmed(line.substr(colon + 1)), flags_failed_check(line), "", "", {}};
     const std::string_view flags = line.substr(after_number, colon - after_number);
     constexpr std::string_view units = "units=";
     constexpr std::string_view components = "components=";
@@ -161,18 +163,22 @@ void read_message_line(std::string_view line, std::size_t after_number, std::siz
 // their entries of `texts`; the lines of other numbers are only skipped.
 void read_message_texts(const std::string& path, const std::vector<int>& wanted, Numbered& texts) {
     FileLines file(path);
-    std::string buffer;
     for (std::string_view line; file.next(line);) {
         if (line.empty() || line[0] == '#') continue;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        buffer.assign(line.substr(0, colon));  // the number's end is found in a terminated text
-        char* end = nullptr;
-        const long number = std::strtol(buffer.c_str(), &end, 10);
-        if (end == buffer.c_str() || number < 0 || number > kLargestMessage) continue;
+        // The line's number as strtol reads it: blanks, a sign, digits.
+        std::size_t at = 0;
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])) != 0) ++at;
+        const bool minus = at < line.size() && line[at] == '-';
+        if (at < line.size() && (line[at] == '-' || line[at] == '+')) ++at;
+        const std::size_t digits = at;
+        long number = 0;
+        for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at)
+            if (number <= kLargestMessage) number = number * 10 + (line[at] - '0');
+        if (at == digits || (minus && number != 0) || number > kLargestMessage) continue;
         if (!std::binary_search(wanted.begin(), wanted.end(), static_cast<int>(number))) continue;
-        const std::size_t after_number = static_cast<std::size_t>(end - buffer.c_str());
-        read_message_line(line, after_number, colon, entry(texts, static_cast<int>(number)));
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos || at > colon) continue;
+        read_message_line(line, at, colon, entry(texts, static_cast<int>(number)));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct MessageText {
 };
 
 // `text` without the blanks and line ends at either end.
-std::string trimmed(const std::string& text);
+std::string trimmed(std::string_view text);
 
 // The texts of some messages, by number: what a run's list needs of the
 // message texts file.

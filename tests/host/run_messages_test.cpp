@@ -48,6 +48,33 @@ TEST(RunMessages, ReadsTheMessageLinesOfTheResults) {
     EXPECT_TRUE(messages_of("").empty());
 }
 
+// A results file is read a buffer at a time: message lines and the names
+// are found wherever the buffer's edges fall (a file of about 60 KB, its
+// names over 20 KB); "Message," within a line is no message line, and the
+// last line counts without its line end.
+TEST(RunMessages, TheResultsAreReadWhereverTheBufferEnds) {
+    std::string text = "Message,Warning; 952;17;0.000000; 0;0.000000; 0,0\n";
+    while (text.size() < 16384 - 20) text += "586.190674, \n";
+    text += "Message,Note; 487;183;0.000000; 0;0.000000; 0,0\n";
+    text += "ArCompName,0,200\n";
+    for (int n = 1; n <= 200; ++n) text += "\"" + ("Part " + std::to_string(n)) + std::string(90, ' ') + "\",\n";
+    while (text.size() < 60000) text += " , \n";
+    text += "XMessage,Error; 2008; 0;1.000000; 0;0.000000; 0,0\n";
+    text += "Message,Error; 108;81;1301.000000; 0;0.000000; 0,0";
+    TempFolder work;
+    write_file(work.file("R.ZTR"), text);
+    const RunResults run = read_run_results(work.file("R.ZTR"));
+    ASSERT_EQ(run.messages.size(), 3u);
+    EXPECT_EQ(run.messages[0].number, 952);
+    EXPECT_EQ(run.messages[1].number, 487);
+    EXPECT_EQ(run.messages[1].component, 183);
+    EXPECT_EQ(run.messages[2].number, 108);
+    EXPECT_DOUBLE_EQ(run.messages[2].value1, 1301.0);
+    ASSERT_EQ(run.component_names.size(), 201u);
+    EXPECT_EQ(run.component_names[0], "");
+    for (int n = 1; n <= 200; ++n) EXPECT_EQ(run.component_names[n], "Part " + std::to_string(n)) << n;
+}
+
 // The message texts are read once while their file stays as it was: a file
 // written anew, or another install folder's, gives its own texts, and a
 // number asked after the first reading is read then.
