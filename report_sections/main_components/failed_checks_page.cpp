@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
 
 #include "report/output_markers.h"
 #include "report_sections/frame/section_pattern.h"
@@ -44,9 +44,16 @@ std::string part_name(std::int64_t component) {
 // later ones indented by three blanks.
 void wrapped(const std::string& text, std::vector<std::string>& lines) {
     constexpr std::size_t kIndent = 3;
+    // Words as a stream reads them: split at blanks, tabs and line ends.
+    const auto blank = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
     std::string line;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
+    for (std::size_t from = 0; from < text.size();) {
+        while (from < text.size() && blank(text[from])) ++from;
+        std::size_t to = from;
+        while (to < text.size() && !blank(text[to])) ++to;
+        if (to == from) break;
+        const std::string_view word(text.data() + from, to - from);
+        from = to;
         if (!line.empty() && line.size() + 1 + word.size() > static_cast<std::size_t>(kRowWidth)) {
             lines.push_back(line);
             line.assign(kIndent, ' ');
