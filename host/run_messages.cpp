@@ -183,10 +183,6 @@ bool read_message(std::string_view line, RunMessage& m) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Where the first line of `block` from the line start `from` on that begins
 // with `lead` starts; npos when none does.
 std::size_t line_starting(std::string_view block, std::size_t from, std::string_view lead) {
@@ -233,7 +229,7 @@ RunResults read_run_results(const std::string& results) {
                 // "ArCompName,0,<count>", then the names.
                 names_found = true;
                 names = none;
-                names_left = std::atoi(std::string(line.substr(line.find_last_of(',') + 1)).c_str());
+                names_left = std::max(0, std::atoi(std::string(line.substr(line.find_last_of(',') + 1)).c_str()));
                 run.component_names.emplace_back();
             }
         }
