@@ -236,10 +236,10 @@ bool file_exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-// Whether two paths name one existing file.
-bool same_file(const std::string& a, const std::string& b) {
-    struct stat sa{}, sb{};
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+// Whether `path` names the existing file whose status is `file`.
+bool names_file(const std::string& path, const struct stat& file) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
 }
 
 // `what` says what could not be done with the file at `path`; errno why.
@@ -610,7 +610,7 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 
     // An output named like the input would remove the input.
     for (const std::string& path : {out.results, out.report, out.folder + c.job + ".ZFD", out.rtf_document})
-        if (same_file(path, c.input))
+        if (names_file(path, st))
             return usage_error(("the output " + path + " would replace the input file").c_str());
     if (const int status = check_results_path(out); status != kGoOn) return status;
 
@@ -651,14 +651,16 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
 // The failures among them ("Errors ...; failed checks ..."), empty when the
 // design has none.
 std::string show_run_messages(const std::string& results, const std::string& install, const std::string& input) {
-    const std::vector<RunMessage> messages = read_run_messages(results);
-    const std::vector<MessageText>& texts = load_message_texts(install);
+    const RunResults run = read_run_results(results);
+    const std::vector<RunMessage>& messages = run.messages;
+    const MessageTexts texts = run_message_texts(messages, install);
     if (messages.empty()) {
         std::printf("The run recorded no messages.\n");
     } else {
+        const RunInput run_input(input);
         const std::vector<std::string> lines =
-            message_lines(messages, texts, install, run_unit_system(input), input_design_code(input),
-                          read_component_names(results), input);
+            message_lines(messages, texts, install, run_input.run_unit_system(), run_input.design_code(),
+                          run.component_names, &run_input);
         std::printf("Messages of the run (%zu):\n", lines.size());
         for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
     }

@@ -320,9 +320,19 @@ bool reads_as_results_file(const std::string& path) {
 }
 
 std::string relative_name(const std::string& path, const std::string& folder) {
+    // Both made absolute as std::filesystem::absolute makes them, from one
+    // look at the current folder.
     std::error_code ec;
-    const std::filesystem::path from = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
-    const std::filesystem::path to = std::filesystem::absolute(path, ec);
+    std::filesystem::path current;
+    bool looked = false;
+    const auto absolute = [&](const std::filesystem::path& p) {
+        if (p.empty() || p.is_absolute()) return p;
+        if (!looked) current = std::filesystem::current_path(ec);
+        looked = true;
+        return current / p;
+    };
+    const std::filesystem::path from = absolute(folder.empty() ? "." : folder);
+    const std::filesystem::path to = absolute(path);
     const std::filesystem::path rel = to.lexically_normal().lexically_relative(from.lexically_normal());
     return rel.empty() ? path : rel.string();
 }

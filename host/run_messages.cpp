@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 
 #include "common/component_master.h"
@@ -15,6 +12,7 @@
 #include "services/loop_codes.h"
 #include "services/failed_checks.h"
 #include "services/message_texts.h"
+#include "services/file_lines.h"
 #include "services/message_numbers.h"
 
 namespace {
@@ -30,89 +28,75 @@ std::string with_values(const std::string& text, const RunMessage& m, const Mess
     return text_with_values(text, t, m.value1, m.value2, units, design_code, m.load_case, m.condition);
 }
 
-// The fields of a line of the input file, split at commas outside quotes,
-// quotes removed.
-std::vector<std::string> input_fields(const std::string& line) {
-    std::vector<std::string> fields(1);
+// The fields of a line of the input file, split at commas outside quotes:
+// the first kInputFields as they stand in the line (field_text gives their
+// texts); the count of fields.
+constexpr std::size_t kInputFields = 6;
+std::size_t input_fields(std::string_view line, std::string_view (&fields)[kInputFields]) {
+    std::size_t count = 0, start = 0;
     bool quoted = false;
-    for (char ch : line) {
-        if (ch == '"') quoted = !quoted;
-        else if (ch == ',' && !quoted) fields.emplace_back();
-        else if (ch != '\r') fields.back() += ch;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '"') quoted = !quoted;
+        else if (line[at] != ',' || quoted) continue;
+        else {
+            if (count < kInputFields) fields[count] = line.substr(start, at - start);
+            ++count;
+            start = at + 1;
+        }
     }
-    return fields;
+    if (count < kInputFields) fields[count] = line.substr(start);
+    return count + 1;
 }
 
-std::vector<std::string> component_names(const std::string& install) {
-    std::vector<std::string> names(kLastNamedComponent + 1);
-    std::ifstream file(install + "DAT/LAN/B_BVOS.ENG");
-    std::string line;
-    for (int n = 1 - kNameLineBeforeFirst; std::getline(file, line) && n <= kLastNamedComponent; ++n)
-        if (n >= 1) names[n] = trimmed(line.substr(0, kNameWidth));
-    return names;
+// A field's text: its characters without the quotes and line ends.
+std::string field_text(std::string_view field) {
+    std::string text;
+    for (const char ch : field)
+        if (ch != '"' && ch != '\r') text += ch;
+    return text;
+}
+
+// The install folder's names of the components `messages` name and `names`
+// (the run's) leaves empty, into `names`; the file is read only as far as
+// the last of them.
+void add_install_names(const std::vector<RunMessage>& messages, const std::string& install,
+                       std::vector<std::string>& names) {
+    int last = 0;
+    for (const RunMessage& m : messages)
+        if (m.component > last && m.component <= kLastNamedComponent && names[m.component].empty())
+            last = m.component;
+    if (last == 0) return;
+    FileLines file(install + "DAT/LAN/B_BVOS.ENG");
+    std::string_view line;
+    for (int n = 1 - kNameLineBeforeFirst; n <= last && file.next(line); ++n)
+        if (n >= 1 && names[n].empty()) names[n] = trimmed(line.substr(0, kNameWidth));
 }
 
 // The word the list leads message `m`'s line with ("Failed check" for a
 // failed check) and where that line stands in the list.
-std::string kind_word(const RunMessage& m, const std::vector<MessageText>& texts) {
-    const bool check = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check;
-    return listed_kind(m.kind, check);
+std::string kind_word(const RunMessage& m, const MessageTexts& texts) {
+    return listed_kind(m.kind, texts[m.number].failed_check);
 }
 
-int kind_order(const RunMessage& m, const std::vector<MessageText>& texts) {
+int kind_order(const RunMessage& m, const MessageTexts& texts) {
     return listed_kind_order(kind_word(m, texts));
 }
 
 }  // namespace
 
-namespace {
-
-// The value of input item `item` of input file `input`, after the value of
-// the application record when `application` (the record gives the unit
-// system first); 0 when the file gives neither.
-int input_item_value(const std::string& input, int item, bool application) {
-    std::ifstream file(input);
-    std::string line;
-    int value = 0;
-    bool started = !application;
-    while (std::getline(file, line)) {
-        const std::vector<std::string> f = input_fields(line);
-        if (f.size() < 6) continue;
-        const bool record = application && f[0] == "[BeginApplication]" && f[1] == "VANTO";
-        const bool given = std::atoi(f[4].c_str()) == item && !f[4].empty() && f[0][0] != '[';
-        if (record || (started && given)) {
-            value = std::atoi(f[5].c_str());
-            started = started || value != 0;
-        }
-    }
-    return value;
-}
-
-}  // namespace
-
-int input_unit_system(const std::string& input) {
-    // Item 1 is the unit system; the application record gives it first.
-    constexpr int kUnitSystemItem = 1;
-    const int units = input_item_value(input, kUnitSystemItem, true);
-    return units >= 1 && units <= kUnitSystems ? units : 1;
-}
-
-int run_unit_system(const std::string& input) {
+RunInput::RunInput(const std::string& input) {
     // The change-code lines (array 18001) may ask for the other system with
-    // MEAS=n (a keyword of four or more letters starting MEAS): a system
-    // other than the input's switches US customary input to SI and any other
-    // to US customary, as the engine's conversion does.
+    // MEAS=n (a keyword of four or more letters starting MEAS).
     constexpr int kChangeCodeArray = 18001;
-    const int units = input_unit_system(input);
-    int requested = 0;
-    std::ifstream file(input);
-    std::string line;
+    FileLines file(input);
     int left = 0;  // change-code lines still to come
-    while (std::getline(file, line)) {
-        const std::vector<std::string> f = input_fields(line);
-        if (left > 0) {
+    std::string_view f[kInputFields];
+    for (std::string_view text; file.next(text);) {
+        const std::size_t fields = input_fields(text, f);
+        const bool change_code = left > 0;
+        if (change_code) {
             --left;
-            std::string statements = f[0];
+            std::string statements = field_text(f[0]);
             for (char& ch : statements) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             for (std::size_t at = statements.find("MEAS"); at != std::string::npos;
                  at = statements.find("MEAS", at + 4)) {
@@ -120,80 +104,144 @@ int run_unit_system(const std::string& input) {
                 const std::size_t sign = statements.find_first_of(",=", at);
                 if (sign == std::string::npos || statements[sign] != '=') continue;
                 const int value = std::atoi(statements.c_str() + sign + 1);
-                if (value >= 1 && value <= kUnitSystems) requested = value;
+                if (value >= 1 && value <= kUnitSystems) requested_units_ = value;
             }
-            continue;
         }
-        if (f.size() >= 6 && std::atoi(f[4].c_str()) == kChangeCodeArray) left = std::atoi(f[5].c_str());
+        if (fields < kInputFields) continue;
+        const std::string first = field_text(f[0]), array = field_text(f[4]);
+        const int number = std::atoi(array.c_str()), value = std::atoi(field_text(f[5]).c_str());
+        if (!change_code && number == kChangeCodeArray) left = value;
+        lines_.push_back({first == "[BeginApplication]" && field_text(f[1]) == "VANTO",
+                          !array.empty() && first[0] != '[', number, value});
     }
-    if (requested == 0 || requested == units) return units;
+}
+
+int RunInput::item_value(int item, bool application) const {
+    int value = 0;
+    bool started = !application;
+    for (const Line& l : lines_) {
+        const bool record = application && l.application;
+        const bool given = l.item_line && l.item == item;
+        if (record || (started && given)) {
+            value = l.value;
+            started = started || value != 0;
+        }
+    }
+    return value;
+}
+
+int RunInput::unit_system() const {
+    // Item 1 is the unit system; the application record gives it first.
+    constexpr int kUnitSystemItem = 1;
+    const int units = item_value(kUnitSystemItem, true);
+    return units >= 1 && units <= kUnitSystems ? units : 1;
+}
+
+int RunInput::run_unit_system() const {
+    // A system other than the input's switches US customary input to SI and
+    // any other to US customary, as the engine's conversion does.
+    const int units = unit_system();
+    if (requested_units_ == 0 || requested_units_ == units) return units;
     return units == 1 ? 2 : 1;
 }
 
-int input_design_code(const std::string& input) {
+int RunInput::design_code() const {
     constexpr int kDesignCodeItem = 2;
-    const int code = input_item_value(input, kDesignCodeItem, false);
+    const int code = item_value(kDesignCodeItem);
     return code >= 1 ? code : 1;
 }
 
-std::vector<RunMessage> read_run_messages(const std::string& results) {
-    std::vector<RunMessage> messages;
-    // The file read whole and its "Message," lines looked at in place: most
-    // of a results file is other records.
-    std::ifstream file(results, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+namespace {
+
+// The message of line `line` ("Message,<kind>;<number>;..."), into `m`;
+// false when the line is no message line or misses a field.
+bool read_message(std::string_view line, RunMessage& m) {
     constexpr std::string_view lead = "Message,";
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t stop = text.find('\n', start);
-        if (stop == std::string::npos) stop = text.size();
-        const std::string_view line(text.data() + start, stop - start);
-        start = stop + 1;
-        if (line.substr(0, lead.size()) != lead) continue;
-        // Fields up to each ';' (the last up to the line's end); a field that
-        // starts at the line's end is missing.
-        const std::string_view rest = line.substr(lead.size());
-        std::size_t at = 0;
-        const auto next_field = [&](std::string& field, char delimiter) {
-            if (at >= rest.size()) return false;
-            const std::size_t to = std::min(rest.find(delimiter, at), rest.size());
-            field.assign(rest.substr(at, to - at));
-            at = to == rest.size() ? to : to + 1;
-            return true;
-        };
-        RunMessage m;
-        std::string number, component, value1, integer1, value2, integer2;
-        if (!next_field(m.kind, ';') || !next_field(number, ';') || !next_field(component, ';') ||
-            !next_field(value1, ';') || !next_field(integer1, ';') || !next_field(value2, ';'))
-            continue;
-        next_field(integer2, ',');
-        m.load_case = std::atoi(integer1.c_str());
-        m.condition = std::atoi(integer2.c_str());
-        m.number = std::atoi(number.c_str());
-        m.component = std::atoi(component.c_str());
-        m.value1 = std::atof(value1.c_str());
-        m.value2 = std::atof(value2.c_str());
-        messages.push_back(m);
-    }
-    return messages;
+    if (line.substr(0, lead.size()) != lead) return false;
+    // Fields up to each ';' (the last up to the line's end); a field that
+    // starts at the line's end is missing.
+    const std::string_view rest = line.substr(lead.size());
+    std::size_t at = 0;
+    const auto next_field = [&](std::string& field, char delimiter) {
+        if (at >= rest.size()) return false;
+        const std::size_t to = std::min(rest.find(delimiter, at), rest.size());
+        field.assign(rest.substr(at, to - at));
+        at = to == rest.size() ? to : to + 1;
+        return true;
+    };
+    std::string number, component, value1, integer1, value2, integer2;
+    if (!next_field(m.kind, ';') || !next_field(number, ';') || !next_field(component, ';') ||
+        !next_field(value1, ';') || !next_field(integer1, ';') || !next_field(value2, ';'))
+        return false;
+    next_field(integer2, ',');
+    m.load_case = std::atoi(integer1.c_str());
+    m.condition = std::atoi(integer2.c_str());
+    m.number = std::atoi(number.c_str());
+    m.component = std::atoi(component.c_str());
+    m.value1 = std::atof(value1.c_str());
+    m.value2 = std::atof(value2.c_str());
+    return true;
 }
 
-std::vector<std::string> read_component_names(const std::string& results) {
-    std::vector<std::string> names;
-    std::ifstream file(results);
-    const std::string lead = "ArCompName,";
-    std::string line;
-    while (std::getline(file, line))
-        if (line.compare(0, lead.size(), lead) == 0) break;
-    if (!file) return names;
-    // "ArCompName,0,<count>", then one quoted name a line.
-    const int count = std::atoi(line.c_str() + line.find_last_of(',') + 1);
-    names.emplace_back();
-    for (int n = 1; n <= count && std::getline(file, line); ++n) {
-        const std::size_t open = line.find('"'), close = line.rfind('"');
-        names.push_back(open != std::string::npos && close > open ? trimmed(line.substr(open + 1, close - open - 1))
-                                                                  : std::string());
+// Where the first line of `block` from the line start `from` on that begins
+// with `lead` starts; npos when none does.
+std::size_t line_starting(std::string_view block, std::size_t from, std::string_view lead) {
+    if (from >= block.size()) return std::string_view::npos;
+    if (block.substr(from, lead.size()) == lead) return from;
+    for (std::size_t at = block.find(lead, from + 1); at != std::string_view::npos; at = block.find(lead, at + 1))
+        if (block[at - 1] == '\n') return at;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+RunResults read_run_results(const std::string& results) {
+    // Only the message lines and the names are read: most of a results file
+    // is other records, skipped a block of lines at a time.
+    constexpr std::string_view message_lead = "Message,", names_lead = "ArCompName,";
+    constexpr std::size_t none = std::string_view::npos;
+    RunResults run;
+    FileLines file(results);
+    bool names_found = false;
+    int names_left = 0;  // name lines still to come
+    for (std::string_view block; file.next_block(block);) {
+        // The next message line and the names' first line at or after `at`.
+        std::size_t message = line_starting(block, 0, message_lead);
+        std::size_t names = names_found ? none : line_starting(block, 0, names_lead);
+        for (std::size_t at = 0; at < block.size();) {
+            if (message != none && message < at) message = line_starting(block, at, message_lead);
+            if (names != none && names < at) names = line_starting(block, at, names_lead);
+            if (names_left == 0) at = std::min(message, names);
+            if (at == none) break;
+            const std::size_t line_at = at;
+            const std::size_t end = std::min(block.find('\n', at), block.size());
+            const std::string_view line = block.substr(at, end - at);
+            at = end + 1;
+            if (RunMessage m; read_message(line, m)) run.messages.push_back(std::move(m));
+            if (names_left > 0) {
+                // One quoted name a line.
+                --names_left;
+                const std::size_t open = line.find('"'), close = line.rfind('"');
+                run.component_names.push_back(open != none && close > open
+                                                  ? trimmed(line.substr(open + 1, close - open - 1))
+                                                  : std::string());
+            } else if (line_at == names) {
+                // "ArCompName,0,<count>", then the names.
+                names_found = true;
+                names = none;
+                names_left = std::max(0, std::atoi(std::string(line.substr(line.find_last_of(',') + 1)).c_str()));
+                run.component_names.emplace_back();
+            }
+        }
     }
-    return names;
+    return run;
+}
+
+MessageTexts run_message_texts(const std::vector<RunMessage>& messages, const std::string& install) {
+    std::vector<int> numbers;
+    numbers.reserve(messages.size());
+    for (const RunMessage& m : messages) numbers.push_back(m.number);
+    return load_message_texts(install, numbers);
 }
 
 namespace {
@@ -229,18 +277,18 @@ constexpr MaterialItem kMaterialItems[] = {
 // material reaches the tubes, tubesheets and supports that give none of
 // their own); none when no item holds it (a default-material code gave it).
 // "" otherwise.
-std::string material_item_hint(const RunMessage& m, const std::string& input) {
+std::string material_item_hint(const RunMessage& m, const RunInput* input) {
     if (m.number != msg::kMaterialPromptUnanswered && m.number != msg::kMaterialNotFound) return "";
     std::int64_t own = 0;
     for (const MaterialItem& r : kMaterialItems)
         if (m.component >= r.first && m.component <= r.last) own = r.item;
     const std::string tail = " of the input chooses this part's material: give it a material whose values are shipped.";
-    if (input.empty()) return own != 0 ? " Item " + std::to_string(own) + tail : "";
+    if (input == nullptr) return own != 0 ? " Item " + std::to_string(own) + tail : "";
     const long material = std::lround(m.value1);
-    if (own != 0 && input_item_value(input, static_cast<int>(own), false) == material)
+    if (own != 0 && input->item_value(static_cast<int>(own)) == material)
         return " Item " + std::to_string(own) + tail;
     for (const MaterialItem& r : kMaterialItems)
-        if (input_item_value(input, static_cast<int>(r.item), false) == material)
+        if (input->item_value(static_cast<int>(r.item)) == material)
             return " Item " + std::to_string(r.item) + " of the input gives material " + std::to_string(material) +
                    ", which this part takes: give it a material whose values are shipped.";
     return "";
@@ -256,13 +304,12 @@ std::string loop_hint(const RunMessage& m) {
 
 }  // namespace
 
-std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
-                                       const std::vector<MessageText>& texts, const std::string& install,
-                                       int units, int design_code, const std::vector<std::string>& run_names,
-                                       const std::string& input) {
-    std::vector<std::string> names = component_names(install);
-    for (std::size_t n = 1; n < run_names.size() && n < names.size(); ++n)
-        if (!run_names[n].empty()) names[n] = run_names[n];
+std::vector<std::string> message_lines(const std::vector<RunMessage>& messages, const MessageTexts& texts,
+                                       const std::string& install, int units, int design_code,
+                                       const std::vector<std::string>& run_names, const RunInput* input) {
+    std::vector<std::string> names(kLastNamedComponent + 1);
+    for (std::size_t n = 1; n < run_names.size() && n < names.size(); ++n) names[n] = run_names[n];
+    add_install_names(messages, install, names);
     std::vector<std::string> lines;
     for (int order = 0; order <= 6; ++order)
         for (const RunMessage& m : messages) {
@@ -272,10 +319,10 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
                 const bool named = m.component <= kLastNamedComponent && !names[m.component].empty();
                 who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
             }
-            const bool worded = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && !texts[m.number].text.empty();
-            const std::string text = worded ? with_values(texts[m.number].text_for(m.component), m, texts[m.number],
-                                                          units, design_code)
-                                            : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
+            const MessageText& t = texts[m.number];
+            const std::string text =
+                !t.text.empty() ? with_values(t.text_for(m.component), m, t, units, design_code)
+                                : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
             std::string line = kind_word(m, texts) + " " + std::to_string(m.number) + ", " + who + ": " + text +
                                material_item_hint(m, input) + loop_hint(m);
             // A repeated design pass records its findings again: a line the
@@ -285,7 +332,7 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages,
     return lines;
 }
 
-std::string failure_summary(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {
+std::string failure_summary(const std::vector<RunMessage>& messages, const MessageTexts& texts) {
     std::vector<int> errors, checks;
     // In the order the lines are listed: by kind, then in the run's order.
     std::vector<const RunMessage*> listed;
@@ -294,7 +341,7 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
             if (kind_order(m, texts) == order) listed.push_back(&m);
     for (const RunMessage* listed_message : listed) {
         const RunMessage& m = *listed_message;
-        const bool check = m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check;
+        const bool check = texts[m.number].failed_check;
         std::vector<int>* list = m.kind == "Error" ? &errors : check ? &checks : nullptr;
         if (list != nullptr && std::find(list->begin(), list->end(), m.number) == list->end()) list->push_back(m.number);
     }
@@ -309,10 +356,10 @@ std::string failure_summary(const std::vector<RunMessage>& messages, const std::
     return summary;
 }
 
-bool run_failed(const std::vector<RunMessage>& messages, const std::vector<MessageText>& texts) {
+bool run_failed(const std::vector<RunMessage>& messages, const MessageTexts& texts) {
     for (const RunMessage& m : messages) {
         if (m.kind == "Error") return true;
-        if (m.number >= 0 && static_cast<std::size_t>(m.number) < texts.size() && texts[m.number].failed_check) return true;
+        if (texts[m.number].failed_check) return true;
     }
     return false;
 }

@@ -7,15 +7,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "services/failed_checks.h"
+#include "services/file_lines.h"
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
+std::string trimmed(std::string_view text) {
+    const auto end_blank = [](char ch) { return ch == ' ' || ch == '\r' || ch == '\n'; };
+    std::size_t first = 0, last = text.size();
+    while (first < last && end_blank(text[first])) ++first;
+    while (last > first && end_blank(text[last - 1])) --last;
+    return std::string(text.substr(first, last - first));
 }
 
 namespace {
@@ -85,109 +88,152 @@ const std::string& MessageText::text_for(int component) const {
     return text;
 }
 
-namespace {
-
-std::vector<MessageText> read_message_texts(const std::string& path) {
-    // The lines in the file's order first, then the table, made once as long
-    // as the largest number given: most numbers have no text, and a table of
-    // every number would be most of what the reading writes.
-    struct Given {
-        std::size_t number;
-        MessageText t;
-        std::vector<int> senders;
-    };
-    std::vector<Given> given;
-    std::size_t table_size = 0;
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        char* end = nullptr;
-        const long number = std::strtol(line.c_str(), &end, 10);
-        if (end == line.c_str() || number < 0 || number > kLargestMessage) continue;
-        const std::size_t after_number = static_cast<std::size_t>(end - line.c_str());
-        if (after_number > colon) continue;
-        // Before the colon: "check" and "units=<kind>,<kind>", in any order.
-        // The report's list of failures reads the flag by the same function.
-        MessageText t{trimmed(line.substr(colon + 1)), flags_failed_check(line), "", "", {}};
-        const std::string_view flags = std::string_view(line).substr(after_number, colon - after_number);
-        constexpr std::string_view units = "units=";
-        constexpr std::string_view components = "components=";
-        std::vector<int> senders;
-        const auto blank = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
-        for (std::size_t from = 0; from < flags.size();) {
-            while (from < flags.size() && blank(flags[from])) ++from;
-            std::size_t to = from;
-            while (to < flags.size() && !blank(flags[to])) ++to;
-            const std::string_view word = flags.substr(from, to - from);
-            from = to;
-            if (word.empty()) break;
-            if (word.substr(0, components.size()) == components) {
-                const std::string_view list = word.substr(components.size());
-                for (std::size_t c = 0; c < list.size();) {
-                    const std::size_t comma = std::min(list.find(',', c), list.size());
-                    if (comma > c) senders.push_back(std::atoi(std::string(list.substr(c, comma - c)).c_str()));
-                    c = comma + 1;
-                }
-            }
-            if (word.substr(0, units.size()) != units) continue;
-            const std::string_view kinds = word.substr(units.size());
-            const std::size_t comma = kinds.find(',');
-            t.kind1 = std::string(kinds.substr(0, comma));
-            if (comma != std::string_view::npos) t.kind2 = std::string(kinds.substr(comma + 1));
-        }
-        table_size = std::max(table_size, static_cast<std::size_t>(number) + 1);
-        given.push_back({static_cast<std::size_t>(number), std::move(t), std::move(senders)});
-    }
-    std::vector<MessageText> texts(table_size);
-    for (Given& g : given) {
-        if (!g.senders.empty()) {
-            texts[g.number].for_components.push_back({std::move(g.senders), std::move(g.t.text)});
-            continue;
-        }
-        g.t.for_components = std::move(texts[g.number].for_components);
-        texts[g.number] = std::move(g.t);
-    }
-    return texts;
+const MessageText& MessageTexts::operator[](std::int64_t number) const {
+    static const MessageText kNone;
+    const auto at = std::lower_bound(given_.begin(), given_.end(), number,
+                                     [](const std::pair<int, MessageText>& g, std::int64_t n) { return g.first < n; });
+    return at != given_.end() && at->first == number ? at->second : kNone;
 }
 
-// The texts read last in this process, with the identity, size and times
-// their file had: an install file read once serves every later run while it
-// stays as it was (the host's list and the engine's report alike).
+namespace {
+
+using Numbered = std::vector<std::pair<int, MessageText>>;
+
+// Where `number` stands or would stand in `texts` (ordered by number).
+Numbered::iterator place(Numbered& texts, int number) {
+    return std::lower_bound(texts.begin(), texts.end(), number,
+                            [](const std::pair<int, MessageText>& g, int n) { return g.first < n; });
+}
+
+bool holds(Numbered& texts, int number) {
+    const auto at = place(texts, number);
+    return at != texts.end() && at->first == number;
+}
+
+// The entry of `number` in `texts`, made empty where there is none.
+MessageText& entry(Numbered& texts, int number) {
+    const auto at = place(texts, number);
+    if (at != texts.end() && at->first == number) return at->second;
+    return texts.insert(at, {number, MessageText{}})->second;
+}
+
+// One line of the file for message `number`, `after_number` and `colon` its
+// places, into the number's entry.
+void read_message_line(std::string_view line, std::size_t after_number, std::size_t colon, MessageText& entry) {
+    // Before the colon: "check" and "units=<kind>,<kind>", in any order.
+    // The report's list of failures reads the flag by the same function.
+    MessageText t{trimmed(line.substr(colon + 1)), flags_failed_check(line), "", "", {}};
+    const std::string_view flags = line.substr(after_number, colon - after_number);
+    constexpr std::string_view units = "units=";
+    constexpr std::string_view components = "components=";
+    std::vector<int> senders;
+    const auto blank = [](char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; };
+    for (std::size_t from = 0; from < flags.size();) {
+        while (from < flags.size() && blank(flags[from])) ++from;
+        std::size_t to = from;
+        while (to < flags.size() && !blank(flags[to])) ++to;
+        const std::string_view word = flags.substr(from, to - from);
+        from = to;
+        if (word.empty()) break;
+        if (word.substr(0, components.size()) == components) {
+            const std::string_view list = word.substr(components.size());
+            for (std::size_t c = 0; c < list.size();) {
+                const std::size_t comma = std::min(list.find(',', c), list.size());
+                if (comma > c) senders.push_back(std::atoi(std::string(list.substr(c, comma - c)).c_str()));
+                c = comma + 1;
+            }
+        }
+        if (word.substr(0, units.size()) != units) continue;
+        const std::string_view kinds = word.substr(units.size());
+        const std::size_t comma = kinds.find(',');
+        t.kind1 = std::string(kinds.substr(0, comma));
+        if (comma != std::string_view::npos) t.kind2 = std::string(kinds.substr(comma + 1));
+    }
+    // A line naming its senders adds their text; the number's own line
+    // gives the rest and keeps the senders' texts read before it.
+    if (!senders.empty()) {
+        entry.for_components.push_back({std::move(senders), std::move(t.text)});
+        return;
+    }
+    t.for_components = std::move(entry.for_components);
+    entry = std::move(t);
+}
+
+// The lines of the file at `path` for the numbers `wanted` (ordered), into
+// their entries of `texts`; the lines of other numbers are only skipped.
+void read_message_texts(const std::string& path, const std::vector<int>& wanted, Numbered& texts) {
+    FileLines file(path);
+    for (std::string_view line; file.next(line);) {
+        if (line.empty() || line[0] == '#') continue;
+        // The line's number as strtol reads it: blanks, a sign, digits.
+        std::size_t at = 0;
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])) != 0) ++at;
+        const bool minus = at < line.size() && line[at] == '-';
+        if (at < line.size() && (line[at] == '-' || line[at] == '+')) ++at;
+        const std::size_t digits = at;
+        long number = 0;
+        for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at)
+            if (number <= kLargestMessage) number = number * 10 + (line[at] - '0');
+        if (at == digits || (minus && number != 0) || number > kLargestMessage) continue;
+        if (!std::binary_search(wanted.begin(), wanted.end(), static_cast<int>(number))) continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos || at > colon) continue;
+        read_message_line(line, at, colon, entry(texts, static_cast<int>(number)));
+    }
+}
+
+// The texts of the numbers asked in this process, with the identity, size
+// and times their file had: a number's lines, read once, serve every later
+// run while the file stays as it was (the host's list and the engine's
+// report alike). A number the file does not give is kept with an empty text.
 struct KeptTexts {
     bool read = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{}, changed{};
-    std::vector<MessageText> texts;
+    Numbered texts;
 };
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 }  // namespace
 
-const std::vector<MessageText>& load_message_texts(const std::string& install) {
+MessageTexts load_message_texts(const std::string& install, const std::vector<int>& numbers) {
     static KeptTexts kept;
+    std::vector<int> asked;
+    for (const int n : numbers)
+        if (n >= 0 && n <= kLargestMessage) asked.push_back(n);
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+
     const std::string path = message_texts_file(install);
     struct stat st{};
     const bool found = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (found && kept.read && kept.device == st.st_dev && kept.inode == st.st_ino && kept.size == st.st_size &&
-        same_time(kept.modified, st.st_mtim) && same_time(kept.changed, st.st_ctim))
-        return kept.texts;
-    kept.texts = read_message_texts(path);
-    // A file missing or changed while read is read again next time.
-    struct stat after{};
-    kept.read = found && ::stat(path.c_str(), &after) == 0 && after.st_ino == st.st_ino &&
-                after.st_size == st.st_size && same_time(after.st_mtim, st.st_mtim);
-    kept.device = st.st_dev;
-    kept.inode = st.st_ino;
-    kept.size = st.st_size;
-    kept.modified = st.st_mtim;
-    kept.changed = st.st_ctim;
-    return kept.texts;
+    const bool same = found && kept.read && kept.device == st.st_dev && kept.inode == st.st_ino &&
+                      kept.size == st.st_size && same_time(kept.modified, st.st_mtim) &&
+                      same_time(kept.changed, st.st_ctim);
+    if (!same) kept.texts.clear();
+    std::vector<int> missing;
+    for (const int n : asked)
+        if (!holds(kept.texts, n)) missing.push_back(n);
+    if (!missing.empty()) {
+        for (const int n : missing) entry(kept.texts, n);
+        read_message_texts(path, missing, kept.texts);
+        // A file missing or changed while read is read again next time.
+        struct stat after{};
+        kept.read = found && ::stat(path.c_str(), &after) == 0 && after.st_ino == st.st_ino &&
+                    after.st_size == st.st_size && same_time(after.st_mtim, st.st_mtim);
+        kept.device = st.st_dev;
+        kept.inode = st.st_ino;
+        kept.size = st.st_size;
+        kept.modified = st.st_mtim;
+        kept.changed = st.st_ctim;
+    }
+    MessageTexts texts;
+    texts.given_.reserve(asked.size());
+    for (const int n : asked) texts.given_.emplace_back(n, entry(kept.texts, n));
+    return texts;
 }
 
 std::string text_with_values(std::string text, const MessageText& t, double value1, double value2, int units,

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The numbers of our own run reach 9999.
@@ -31,15 +33,27 @@ struct MessageText {
 };
 
 // `text` without the blanks and line ends at either end.
-std::string trimmed(const std::string& text);
+std::string trimmed(std::string_view text);
 
-// The texts of the install folder's DAT/LAN/MESSAGES.ENG, indexed by number
-// up to the largest number it gives (an empty text for a number below that
-// it does not give). A line naming components
-// gives the text for those components only; the number's line without them
-// gives the flags and units and the text for every other component. Read
-// once a process while the file stays as it was.
-const std::vector<MessageText>& load_message_texts(const std::string& install);
+// The texts of some messages, by number: what a run's list needs of the
+// message texts file.
+class MessageTexts {
+public:
+    // The text of message `number`; an empty text without flags or units for
+    // a number the file does not give or that was not asked for.
+    const MessageText& operator[](std::int64_t number) const;
+
+private:
+    friend MessageTexts load_message_texts(const std::string& install, const std::vector<int>& numbers);
+    std::vector<std::pair<int, MessageText>> given_;  // by number
+};
+
+// The texts of messages `numbers` from the install folder's
+// DAT/LAN/MESSAGES.ENG: a line naming components gives the text for those
+// components only; the number's line without them gives the flags and units
+// and the text for every other component. Each number's lines are read once
+// a process while the file stays as it was.
+MessageTexts load_message_texts(const std::string& install, const std::vector<int>& numbers);
 
 // A value of unit kind `kind` as the report prints it in unit system
 // `units`: four significant digits (whole numbers from 1000 on) and the

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
+#include <string_view>
 
 #include "report/output_markers.h"
 #include "report_sections/frame/section_pattern.h"
@@ -44,9 +44,16 @@ std::string part_name(std::int64_t component) {
 // later ones indented by three blanks.
 void wrapped(const std::string& text, std::vector<std::string>& lines) {
     constexpr std::size_t kIndent = 3;
+    // Words as a stream reads them: split at blanks, tabs and line ends.
+    const auto blank = [](char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); };
     std::string line;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
+    for (std::size_t from = 0; from < text.size();) {
+        while (from < text.size() && blank(text[from])) ++from;
+        std::size_t to = from;
+        while (to < text.size() && !blank(text[to])) ++to;
+        if (to == from) break;
+        const std::string_view word(text.data() + from, to - from);
+        from = to;
         if (!line.empty() && line.size() + 1 + word.size() > static_cast<std::size_t>(kRowWidth)) {
             lines.push_back(line);
             line.assign(kIndent, ' ');
@@ -61,11 +68,11 @@ void wrapped(const std::string& text, std::vector<std::string>& lines) {
 namespace {
 
 std::vector<std::string> message_rows(const std::vector<MessageTableBlock::Sent>& sent,
-                                      const std::vector<MessageText>& texts, int units, int design_code,
+                                      const MessageTexts& texts, int units, int design_code,
                                       bool failures) {
     std::set<std::int64_t> failed_checks;
-    for (std::size_t n = 0; n < texts.size(); ++n)
-        if (texts[n].failed_check) failed_checks.insert(static_cast<std::int64_t>(n));
+    for (const MessageTableBlock::Sent& m : sent)
+        if (texts[m.number].failed_check) failed_checks.insert(m.number);
     std::vector<std::string> rows;
     std::set<std::string> listed;
     for (int order = 0; order <= 6; ++order)
@@ -73,14 +80,13 @@ std::vector<std::string> message_rows(const std::vector<MessageTableBlock::Sent>
             const std::string kind = listed_kind(kind_word(m.kind), failed_checks.count(m.number) != 0);
             if (listed_kind_order(kind) != order) continue;
             if (message_is_failure(m.kind == msg::kError, m.number, failed_checks) != failures) continue;
-            const bool worded = m.number >= 0 && m.number < static_cast<std::int64_t>(texts.size()) &&
-                                !texts[static_cast<std::size_t>(m.number)].text.empty();
+            const MessageText& t = texts[m.number];
             const int component = static_cast<int>(m.component);
             const std::string text =
-                worded ? text_with_values(texts[static_cast<std::size_t>(m.number)].text_for(component),
-                                          texts[static_cast<std::size_t>(m.number)], m.value1, m.value2, units,
-                                          design_code, m.load_case, m.condition)
-                       : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
+                !t.text.empty()
+                    ? text_with_values(t.text_for(component), t, m.value1, m.value2, units, design_code, m.load_case,
+                                       m.condition)
+                    : "values " + value_with_unit(m.value1, "", units) + ", " + value_with_unit(m.value2, "", units);
             // A repeated design pass records its findings again: a line sent
             // word for word before is one finding, listed once.
             const std::string line =
@@ -111,17 +117,20 @@ void write_message_list(std::string_view destination, const std::vector<std::str
 }  // namespace
 
 std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
-                                      const std::vector<MessageText>& texts, int units, int design_code) {
+                                      const MessageTexts& texts, int units, int design_code) {
     return message_rows(sent, texts, units, design_code, true);
 }
 
 std::vector<std::string> other_message_rows(const std::vector<MessageTableBlock::Sent>& sent,
-                                            const std::vector<MessageText>& texts, int units, int design_code) {
+                                            const MessageTexts& texts, int units, int design_code) {
     return message_rows(sent, texts, units, design_code, false);
 }
 
 void write_failed_checks_page(std::string_view destination) {
-    const std::vector<MessageText>& texts = load_message_texts(get_install_folder());
+    std::vector<int> numbers;
+    for (const MessageTableBlock::Sent& m : MESSAGE_TABLE.sent)
+        if (m.number >= 0 && m.number <= kLargestMessage) numbers.push_back(static_cast<int>(m.number));
+    const MessageTexts texts = load_message_texts(get_install_folder(), numbers);
     const int units = whole_number(UNIT_SYSTEM());
     const int code = whole_number(DESIGN_CODE());
     write_message_list(destination, failure_rows(MESSAGE_TABLE.sent, texts, units, code), "B_DN0086");

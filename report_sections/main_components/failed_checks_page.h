@@ -21,16 +21,16 @@
 // characters, the later ones indented; Errors first, then the failed checks
 // (kind "Failed check", whatever milder kind recorded them), each kind in the
 // run's order; a line sent again word for word (a finding recorded again by
-// a repeated design pass) is listed once, as the host lists it. `texts` indexed by message number; the failed-check
-// flags are theirs.
+// a repeated design pass) is listed once, as the host lists it. `texts` holds the texts of the sent
+// numbers; the failed-check flags are theirs.
 std::vector<std::string> failure_rows(const std::vector<MessageTableBlock::Sent>& sent,
-                                      const std::vector<MessageText>& texts, int units, int design_code);
+                                      const MessageTexts& texts, int units, int design_code);
 
 // The same lines for the messages that are not failures (Limits, Warnings,
 // Suggestions, Notes, in that order, each kind in the run's order; a line
 // sent again word for word listed once).
 std::vector<std::string> other_message_rows(const std::vector<MessageTableBlock::Sent>& sent,
-                                            const std::vector<MessageText>& texts, int units, int design_code);
+                                            const MessageTexts& texts, int units, int design_code);
 
 // Writes the two lists (forms "B_DN0086", the failures, and "B_DN0087", the
 // other messages; 16 lines a page; one page that says none was recorded when

@@ -17,10 +17,19 @@ namespace {
 std::vector<RunMessage> messages_of(const std::string& results_text) {
     TempFolder work;
     write_file(work.file("R.ZTR"), results_text);
-    return read_run_messages(work.file("R.ZTR"));
+    return read_run_results(work.file("R.ZTR")).messages;
 }
 
 const std::string kInstall = QEL_STAGED_INSTALL;
+
+// The texts of the shipped install for the messages `m`.
+MessageTexts texts_of(const std::vector<RunMessage>& m) { return run_message_texts(m, kInstall); }
+
+// The host's lines of the messages of `results_text`.
+std::vector<std::string> lines_of(const std::string& results_text, int units, int design_code = 1) {
+    const std::vector<RunMessage> m = messages_of(results_text);
+    return message_lines(m, texts_of(m), kInstall, units, design_code);
+}
 constexpr int kUs = 1, kSi = 2, kMetric = 3;  // the unit systems of item 1
 
 TEST(RunMessages, ReadsTheMessageLinesOfTheResults) {
@@ -39,31 +48,64 @@ TEST(RunMessages, ReadsTheMessageLinesOfTheResults) {
     EXPECT_TRUE(messages_of("").empty());
 }
 
+// A results file is read a buffer at a time: message lines and the names
+// are found wherever the buffer's edges fall (a file of about 60 KB, its
+// names over 20 KB); "Message," within a line is no message line, and the
+// last line counts without its line end.
+TEST(RunMessages, TheResultsAreReadWhereverTheBufferEnds) {
+    std::string text = "Message,Warning; 952;17;0.000000; 0;0.000000; 0,0\n";
+    while (text.size() < 16384 - 20) text += "586.190674, \n";
+    text += "Message,Note; 487;183;0.000000; 0;0.000000; 0,0\n";
+    text += "ArCompName,0,200\n";
+    for (int n = 1; n <= 200; ++n) text += "\"" + ("Part " + std::to_string(n)) + std::string(90, ' ') + "\",\n";
+    while (text.size() < 60000) text += " , \n";
+    text += "XMessage,Error; 2008; 0;1.000000; 0;0.000000; 0,0\n";
+    text += "Message,Error; 108;81;1301.000000; 0;0.000000; 0,0";
+    TempFolder work;
+    write_file(work.file("R.ZTR"), text);
+    const RunResults run = read_run_results(work.file("R.ZTR"));
+    ASSERT_EQ(run.messages.size(), 3u);
+    EXPECT_EQ(run.messages[0].number, 952);
+    EXPECT_EQ(run.messages[1].number, 487);
+    EXPECT_EQ(run.messages[1].component, 183);
+    EXPECT_EQ(run.messages[2].number, 108);
+    EXPECT_DOUBLE_EQ(run.messages[2].value1, 1301.0);
+    ASSERT_EQ(run.component_names.size(), 201u);
+    EXPECT_EQ(run.component_names[0], "");
+    for (int n = 1; n <= 200; ++n) EXPECT_EQ(run.component_names[n], "Part " + std::to_string(n)) << n;
+}
+
 // The message texts are read once while their file stays as it was: a file
-// written anew, or another install folder's, gives its own texts.
+// written anew, or another install folder's, gives its own texts, and a
+// number asked after the first reading is read then.
 TEST(RunMessages, TheTextsAreReadAgainOnlyWhenTheirFileChanges) {
     TempFolder first, second;
     for (const TempFolder* install : {&first, &second})
         std::filesystem::create_directories(install->dir() + "DAT/LAN");
-    write_file(first.dir() + "DAT/LAN/MESSAGES.ENG", "203 check units=length,length: first text\n");
+    write_file(first.dir() + "DAT/LAN/MESSAGES.ENG",
+               "203 check units=length,length: first text\n204 components=2: its part's\n204: other parts'\n");
     write_file(second.dir() + "DAT/LAN/MESSAGES.ENG", "203: second text\n");
-    const std::vector<MessageText>* kept = &load_message_texts(first.dir());
-    EXPECT_EQ((*kept)[203].text, "first text");
-    EXPECT_TRUE((*kept)[203].failed_check);
-    EXPECT_EQ(&load_message_texts(first.dir()), kept);  // the same reading
-    EXPECT_EQ(load_message_texts(first.dir())[203].text, "first text");
-    EXPECT_EQ(load_message_texts(second.dir())[203].text, "second text");
-    EXPECT_FALSE(load_message_texts(second.dir())[203].failed_check);
+    const MessageTexts kept = load_message_texts(first.dir(), {203});
+    EXPECT_EQ(kept[203].text, "first text");
+    EXPECT_EQ(kept[203].kind2, "length");
+    EXPECT_TRUE(kept[203].failed_check);
+    EXPECT_EQ(kept[204].text, "");  // not asked for
+    const MessageTexts later = load_message_texts(first.dir(), {204, 203});
+    EXPECT_EQ(later[203].text, "first text");
+    EXPECT_EQ(later[204].text_for(2), "its part's");
+    EXPECT_EQ(later[204].text_for(3), "other parts'");
+    EXPECT_EQ(load_message_texts(second.dir(), {203})[203].text, "second text");
+    EXPECT_FALSE(load_message_texts(second.dir(), {203})[203].failed_check);
     write_file(first.dir() + "DAT/LAN/MESSAGES.ENG", "203: rewritten\n");
-    EXPECT_EQ(load_message_texts(first.dir())[203].text, "rewritten");
+    EXPECT_EQ(load_message_texts(first.dir(), {203, 204})[203].text, "rewritten");
+    EXPECT_EQ(load_message_texts(first.dir(), {204})[204].text_for(2), "");
     std::filesystem::remove(first.dir() + "DAT/LAN/MESSAGES.ENG");
-    EXPECT_TRUE(load_message_texts(first.dir()).empty());  // no file, no texts
+    EXPECT_EQ(load_message_texts(first.dir(), {203})[203].text, "");  // no file, no texts
 }
 
 // Which runs failed their design: an Error, or a message the texts mark as a
 // failed check, at any place in the run.
 TEST(RunMessages, AnErrorOrAFailedCheckFailsTheRun) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     struct Case {
         const char* results;
         bool failed;
@@ -86,7 +128,10 @@ TEST(RunMessages, AnErrorOrAFailedCheckFailsTheRun) {
         {"Message,Warning; 965;11;0.000000; 0;0.000000; 0,0\n", false},          // applicability warnings
         {"Message,Warning; 971;2;0.000000; 0;0.000000; 0,0\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(run_failed(messages_of(c.results), texts), c.failed) << c.results;
+    for (const Case& c : cases) {
+        const std::vector<RunMessage> m = messages_of(c.results);
+        EXPECT_EQ(run_failed(m, texts_of(m)), c.failed) << c.results;
+    }
 }
 
 // The closing line's list: the Errors, then the failed checks, each number
@@ -94,7 +139,6 @@ TEST(RunMessages, AnErrorOrAFailedCheckFailsTheRun) {
 // the run's order whatever kind recorded them); nothing for warnings that
 // are no failures.
 TEST(RunMessages, TheFailuresAreNamedByNumber) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     struct Case {
         const char* results;
         const char* summary;
@@ -116,17 +160,17 @@ TEST(RunMessages, TheFailuresAreNamedByNumber) {
          "Message,Warning; 616;38;-12785.000000; 0;9344.000000; 0,0\n",
          "failed checks 41, 42, 616"},
     };
-    for (const Case& c : cases) EXPECT_EQ(failure_summary(messages_of(c.results), texts), c.summary) << c.results;
+    for (const Case& c : cases) {
+        const std::vector<RunMessage> m = messages_of(c.results);
+        EXPECT_EQ(failure_summary(m, texts_of(m)), c.summary) << c.results;
+    }
 }
 
 TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
-    const std::vector<std::string> lines = message_lines(
-        messages_of("Message,Warning; 203;127;15.179798; 0;14.000000; 0,0\n"
-                    "Message,Note;9901;183;0.000000; 0;0.000000; 0,0\n"
-                    "Message,Error; 108; 0;1301.000000; 0;0.000000; 0,0\n"
-                    "Message,Error; 108;81;1301.000000; 0;0.000000; 0,0\n"),
-        texts, kInstall, kSi);
+    const std::vector<std::string> lines = lines_of("Message,Warning; 203;127;15.179798; 0;14.000000; 0,0\n"
+                                                    "Message,Note;9901;183;0.000000; 0;0.000000; 0,0\n"
+                                                    "Message,Error; 108; 0;1301.000000; 0;0.000000; 0,0\n"
+                                                    "Message,Error; 108;81;1301.000000; 0;0.000000; 0,0\n", kSi);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "Error 108, the run: Material 1301 is not in the material files; its missing properties "
                          "are taken as 0.",
@@ -145,18 +189,15 @@ TEST(RunMessages, ListsErrorsFirstWithNameTextAndValues) {
 // line the run recorded again word for word (a repeated design pass) is
 // listed once, one with other values is a finding of its own.
 TEST(RunMessages, FailedChecksFollowTheErrorsAndARepeatedLineIsListedOnce) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
-    ASSERT_TRUE(texts[754].failed_check);
-    ASSERT_TRUE(texts[967].failed_check);
-    const std::vector<std::string> lines = message_lines(
-        messages_of("Message,Warning;  61; 0;0.000000; 0;0.000000; 0,0\n"
-                    "Message,Note; 754; 0;0.500000; 0;0.763583; 0,0\n"
-                    "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
-                    "Message,Warning;  61; 0;0.000000; 0;0.000000; 0,0\n"
-                    "Message,Note; 754; 0;0.500000; 0;0.763583; 0,0\n"
-                    "Message,Note; 754; 0;0.625000; 0;0.763583; 0,0\n"
-                    "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n"),
-        texts, kInstall, 1);
+    ASSERT_TRUE(load_message_texts(kInstall, {754})[754].failed_check);
+    ASSERT_TRUE(load_message_texts(kInstall, {967})[967].failed_check);
+    const std::vector<std::string> lines = lines_of("Message,Warning;  61; 0;0.000000; 0;0.000000; 0,0\n"
+                                                    "Message,Note; 754; 0;0.500000; 0;0.763583; 0,0\n"
+                                                    "Message,Limit; 967;83;1.172150; 0;1.200000; 0,0\n"
+                                                    "Message,Warning;  61; 0;0.000000; 0;0.000000; 0,0\n"
+                                                    "Message,Note; 754; 0;0.500000; 0;0.763583; 0,0\n"
+                                                    "Message,Note; 754; 0;0.625000; 0;0.763583; 0,0\n"
+                                                    "Message,Error;2140; 0;-500.000000; 0;5.000000; 0,0\n", 1);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].rfind("Error 2140, the run: ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1], "Failed check 754, the run: The given tubesheet thickness, 0.5 in, is below the "
@@ -173,14 +214,12 @@ TEST(RunMessages, FailedChecksFollowTheErrorsAndARepeatedLineIsListedOnce) {
 // joint's 1379, the tubes' 1126; a part that no one item names, or another
 // message, gets no hint.
 TEST(RunMessages, AMissingMaterialValueNamesTheItemThatChoosesTheMaterial) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<std::string> lines =
-        message_lines(messages_of("Message,Error; 922;11;24104.000000; 0;200.000000; 0,0\n"
-                                  "Message,Error; 922;117;1123.000000; 0;300.000000; 0,0\n"
-                                  "Message,Error; 108;38;1330.000000; 0;0.000000; 0,0\n"
-                                  "Message,Error; 108;81;1330.000000; 0;0.000000; 0,0\n"
-                                  "Message,Warning; 952;11;0.000000; 0;0.000000; 0,0\n"),
-                      texts, kInstall, kSi);
+        lines_of("Message,Error; 922;11;24104.000000; 0;200.000000; 0,0\n"
+                 "Message,Error; 922;117;1123.000000; 0;300.000000; 0,0\n"
+                 "Message,Error; 108;38;1330.000000; 0;0.000000; 0,0\n"
+                 "Message,Error; 108;81;1330.000000; 0;0.000000; 0,0\n"
+                 "Message,Warning; 952;11;0.000000; 0;0.000000; 0,0\n", kSi);
     ASSERT_EQ(lines.size(), 5u);
     const std::string tail = " of the input chooses this part's material: give it a material whose values are shipped.";
     EXPECT_NE(lines[0].find("material 24104 at 200 C;"), std::string::npos) << lines[0];
@@ -195,11 +234,9 @@ TEST(RunMessages, AMissingMaterialValueNamesTheItemThatChoosesTheMaterial) {
 // to 2 mm) and from a tubesheet (an expansion joint taken into the
 // calculation) reads as its sender means it.
 TEST(RunMessages, ANumberSentByTwoKindsOfPartReadsAsItsSenderMeansIt) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
-    const std::vector<std::string> lines = message_lines(messages_of("Message,Warning;  49;1;0.000000; 0;0.000000; 0,0\n"
-                                                                     "Message,Warning;  49;11;0.000000; 0;0.000000; 0,0\n"
-                                                                     "Message,Warning;  49;12;0.000000; 0;0.000000; 0,0\n"),
-                                                         texts, kInstall, kSi);
+    const std::vector<std::string> lines = lines_of("Message,Warning;  49;1;0.000000; 0;0.000000; 0,0\n"
+                                                    "Message,Warning;  49;11;0.000000; 0;0.000000; 0,0\n"
+                                                    "Message,Warning;  49;12;0.000000; 0;0.000000; 0,0\n", kSi);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("net wall was below 2 mm"), std::string::npos) << lines[0];
     for (const std::string& line : {lines[1], lines[2]}) {
@@ -378,7 +415,8 @@ TEST(RunMessages, ASidePressureTakesTheUnitOfTheDesignCode) {
 // The unit kinds of the shipped texts, and the lines they give in US and SI
 // runs.
 TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
+    const MessageTexts texts =
+        load_message_texts(kInstall, {785, 810, 753, 806, 933, 967, 738, 332, 2010, 943, 108});
     EXPECT_EQ(texts[785].kind1, "length");
     EXPECT_EQ(texts[785].kind2, "length");
     EXPECT_FALSE(texts[785].failed_check);
@@ -450,18 +488,17 @@ TEST(RunMessages, TheTextsNameTheUnitKindOfEachValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("unit system " + std::to_string(c.units));
-        EXPECT_EQ(message_lines(messages_of(c.records), texts, kInstall, c.units), c.lines);
+        EXPECT_EQ(lines_of(c.records, c.units), c.lines);
     }
 }
 
 // A search stopped at its limit says in words which search it was, from the
 // loop code it carries; a code no table holds adds nothing.
 TEST(RunMessages, ALoopLimitNamesItsSearch) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<RunMessage> m = messages_of("Message,Error;2002;126;99.000000; 0;100000.000000; 0,0\n"
                                                   "Message,Error;2002;9;78.000000; 0;2000.000000; 0,0\n"
                                                   "Message,Error;2002;0;9999.000000; 0;1.000000; 0,0\n");
-    const std::vector<std::string> lines = message_lines(m, texts, kInstall, kUs);
+    const std::vector<std::string> lines = message_lines(m, texts_of(m), kInstall, kUs);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("(loop 99). The search: the bar-height trim of a cone-junction ring"), std::string::npos)
         << lines[0];
@@ -481,9 +518,8 @@ TEST(RunMessages, ALoopLimitNamesItsSearch) {
 // instead of printing a 0 in a value's place (the packed floating head's
 // temperature warning, recorded with no value).
 TEST(RunMessages, AMessageWithoutValuesPrintsNoValue) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<RunMessage> m = messages_of("Message,Warning; 315;0;0.000000; 0;0.000000; 0,0\n");
-    EXPECT_EQ(message_lines(m, texts, kInstall, kUs),
+    EXPECT_EQ(message_lines(m, texts_of(m), kInstall, kUs),
               (std::vector<std::string>{"Warning 315, the run: The design temperature of the packed floating head (W) "
                                         "is above 375 F, the limit of this TEMA class."}));
 }
@@ -507,9 +543,9 @@ TEST(RunMessages, TheUnitSystemOfTheInputFile) {
     for (const Case& c : cases) {
         TempFolder work;
         write_file(work.file("J.ZTT"), c.input);
-        EXPECT_EQ(input_unit_system(work.file("J.ZTT")), c.units) << c.input;
+        EXPECT_EQ(RunInput(work.file("J.ZTT")).unit_system(), c.units) << c.input;
     }
-    EXPECT_EQ(input_unit_system("/nonexistent/J.ZTT"), kUs);
+    EXPECT_EQ(RunInput("/nonexistent/J.ZTT").unit_system(), kUs);
 }
 
 // The unit system a run works in: the input's, unless a MEAS change code
@@ -542,11 +578,10 @@ TEST(RunMessages, TheUnitSystemARunWorksIn) {
         }
         input += "\"Option lines\",\"job title lines\",\"\",\"\",13001,1\n\"MEAS=2 is no change code here\",\"\",0\n";
         write_file(work.file("J.ZTT"), input);
-        EXPECT_EQ(run_unit_system(work.file("J.ZTT")), c.units) << input;
+        EXPECT_EQ(RunInput(work.file("J.ZTT")).run_unit_system(), c.units) << input;
     }
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<RunMessage> m = messages_of("Message,Warning; 785;0;90.000000; 0;53.472900; 0,0\n");
-    EXPECT_EQ(message_lines(m, texts, kInstall, kSi),
+    EXPECT_EQ(message_lines(m, texts_of(m), kInstall, kSi),
               (std::vector<std::string>{"Warning 785, the run: The tubesheet thickness built, 90 mm, is well above the "
                                         "largest thickness the analysis requires, 53.47 mm."}));
 }
@@ -572,18 +607,17 @@ TEST(RunMessages, TheDesignCodeOfTheInputFile) {
         {"", 1,
          "Failed check 967, Component 83 (83): The flange's allowed pressure, 11.72 N/mm2, is below its design pressure, 12 N/mm2."},
     };
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     for (const Case& c : cases) {
         TempFolder work;
         write_file(work.file("J.ZTT"), head + c.items);
-        const int code = input_design_code(work.file("J.ZTT"));
+        const int code = RunInput(work.file("J.ZTT")).design_code();
         EXPECT_EQ(code, c.code) << c.items;
         const std::vector<RunMessage> m = messages_of("Message,Limit; 967;83;11.721500; 0;12.000000; 0,0\n");
-        const std::vector<std::string> lines = message_lines(m, texts, kInstall, kSi, code);
+        const std::vector<std::string> lines = message_lines(m, texts_of(m), kInstall, kSi, code);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.line + std::string(c.line).find(':')), std::string::npos) << lines[0];
     }
-    EXPECT_EQ(input_design_code("/nonexistent/J.ZTT"), 1);
+    EXPECT_EQ(RunInput("/nonexistent/J.ZTT").design_code(), 1);
 }
 
 }  // namespace
@@ -683,10 +717,9 @@ TEST(RunMessages, TheTubeJointCheckIsThatOfThePlateBuilt) {
 // as such, never as a number: the console reads it as the report's list of
 // failures does (the same text function).
 TEST(RunMessages, AValueThatCouldNotBeComputedSaysSo) {
-    const std::vector<MessageText> texts = load_message_texts(kInstall);
     const std::vector<RunMessage> m = messages_of("Message,Warning; 203;1;nan; 0;0.375000; 0,0\n");
     ASSERT_EQ(m.size(), 1u);
-    const std::vector<std::string> lines = message_lines(m, texts, kInstall, kUs);
+    const std::vector<std::string> lines = message_lines(m, texts_of(m), kInstall, kUs);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("0.375 in"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("(a value that could not be computed)"), std::string::npos) << lines[0];

@@ -19,10 +19,11 @@ namespace {
 
 using Sent = MessageTableBlock::Sent;
 
-// The staged install's texts: 203 "check units=length,length", 717 "check",
-// 952 a plain warning, 2008 an Error's text.
-const std::vector<MessageText>& texts() {
-    static const std::vector<MessageText> t = load_message_texts(QEL_STAGED_INSTALL);
+// The staged install's texts of the numbers the cases send: 203 "check
+// units=length,length", 717 "check", 952 a plain warning, 2008 an Error's
+// text.
+const MessageTexts& texts() {
+    static const MessageTexts t = load_message_texts(QEL_STAGED_INSTALL, {203, 717, 754, 785, 952, 2008});
     return t;
 }
 
