@@ -505,7 +505,3 @@ void uhx_reset_blocks();
 // 1-32 and the tube-force table: the start of the side's main call, so that
 // no case the call skips shows values of an earlier call.
 void uhx_clear_side_results(std::int64_t side);
-// Copies tables 0-102 into the save block (end of a main run) or back (end
-// of an allowable-pressure run).
-void uhx_save_results();
-void uhx_restore_results();
