@@ -189,8 +189,8 @@ constexpr int kQ2OfChannelStress = 116;
 }  // namespace uxt
 
 // UHX_RESULT_SAVE: the copy of tables 0-102 that a main run leaves and its
-// allowable-pressure runs restore. Written by uhx_save_results only, which
-// tells the rating's trial state of each table it changes.
+// allowable-pressure runs restore. Written by uhx_save_results only, never
+// while the rating's trial state is kept.
 struct UhxResultSaveBlock {
     UhxCaseTable tables[kUhxSavedTables];
 };

@@ -55,7 +55,8 @@ Region case_store_tables() {
 
 // Every block the analysis writes, the blocks of its own and those of the
 // records, tables and results it fills for the report and the later checks,
-// but for the parts kept below.
+// but for the case snapshots, kept by parts below, and the save copy of the
+// result tables, which a trial does not write.
 const std::array<Region, 33>& regions() {
     static const std::array<Region, 33> list = {
         region(COMPONENT_MASTER),         region(RUN_CONTROL_BLOCK),
@@ -148,7 +149,6 @@ struct Saved {
     std::unique_ptr<unsigned char[]> bytes;
     KeptParts snapshots{kUhxSnapshots, sizeof(Array1<float, kUhxSnapshotWords>)};
     KeptParts cone_terms{kUhxSnapshots, sizeof(Array1<float, kUhxConeCaseTerms>)};
-    KeptParts saved_tables{kUhxSavedTables, sizeof(UhxCaseTable)};
 };
 Saved g_saved;
 
@@ -171,7 +171,6 @@ void UhxFixedState::save() {
     g_saved.filled = true;
     g_saved.snapshots.start(UHX_CASE_STORE.snapshot.begin());
     g_saved.cone_terms.start(UHX_CASE_STORE.cone_terms.begin());
-    g_saved.saved_tables.start(UHX_RESULT_SAVE.tables);
     g_saved.keeping = true;
 }
 
@@ -184,7 +183,6 @@ void UhxFixedState::restore() const {
     }
     g_saved.snapshots.put_back();
     g_saved.cone_terms.put_back();
-    g_saved.saved_tables.put_back();
 }
 
 void uhx_case_snapshot_changing(std::int64_t index) {
@@ -194,22 +192,14 @@ void uhx_case_snapshot_changing(std::int64_t index) {
     g_saved.cone_terms.changing(part);
 }
 
-void uhx_saved_table_changing(int n) {
-    if (!g_saved.keeping) return;
-    g_saved.saved_tables.changing(static_cast<std::size_t>(n));
-}
-
-// Both copies write only the tables that changed: a pass changes few of
-// them between one copy and the next.
+// Both copies write only the stretches that changed: a pass changes few of
+// the tables between one copy and the next. While a state is kept the runs
+// are the rating's trials, main runs, whose copy only an allowable-pressure
+// run would read: none runs then, and the copy stays the design run's.
 void uhx_save_results() {
     static_assert(std::is_trivially_copyable_v<UhxCaseTable>);
-    for (int n = 0; n < kUhxSavedTables; ++n) {
-        UhxCaseTable& copy = UHX_RESULT_SAVE.tables[n];
-        const UhxCaseTable& table = UHX_RESULT_TABLES.tables[n];
-        if (std::memcmp(&copy, &table, sizeof(UhxCaseTable)) == 0) continue;
-        uhx_saved_table_changing(n);
-        copy = table;
-    }
+    if (g_saved.keeping) return;
+    copy_changed(UHX_RESULT_SAVE.tables, UHX_RESULT_TABLES.tables, sizeof(UhxCaseTable) * kUhxSavedTables);
 }
 
 void uhx_restore_results() {
