@@ -86,9 +86,9 @@ std::size_t regions_size() {
     return total;
 }
 
-// Equal parts of one array of a block, kept as they were at the save on
-// their first change after it (packed in the order of those changes), and
-// the parts changed since the last restore.
+// The parts (of one size) of an array of a block: each kept as it was at the
+// save on its first change after it (packed in the order of those changes),
+// and the list of those changed since the last restore.
 class KeptParts {
 public:
     KeptParts(std::size_t count, std::size_t size) : count_(count), size_(size) {}
