@@ -1,6 +1,6 @@
 // Putting a saved block back by its changed stretches: the block must end
-// byte for byte as the saved copy, whatever stretch a change falls in,
-// including the last, shorter one.
+// byte for byte as the saved copy, whatever span and stretch a change falls
+// in, including the last, shorter ones.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -24,6 +24,9 @@ TEST(CopyChanged, BlockEndsAsTheSavedCopy) {
         {513, {512}},             // the one byte past the first stretch
         {5000, {0, 1023, 4999}},  // first, a stretch's end, the short last stretch
         {4096, {}},               // nothing changed
+        {20000, {8191, 8192}},    // the last byte of a long span and the first of the next
+        {20000, {19999}},         // only the short last span
+        {16384, {}},
     };
     for (const Case& c : cases) {
         std::vector<unsigned char> saved(c.size);

@@ -32,6 +32,7 @@
 #include "tubesheets/asme/uhx_driver_words.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
+#include "tubesheets/asme/uhx_trial_state.h"
 #include "tubesheets/shared/fixed_tubesheet_layout.h"
 
 namespace mr = material_record;

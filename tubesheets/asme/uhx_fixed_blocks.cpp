@@ -1,9 +1,7 @@
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 
 #include <algorithm>
-#include <type_traits>
 
-#include "common/copy_changed.h"
 #include "common/run_reset.h"
 #include "tubesheets/asme/uhx_fixed_outcome.h"
 
@@ -62,15 +60,4 @@ void uhx_clear_side_results(std::int64_t side) {
         UHX_CASE_STORE.searched_upper[side - 1][k] = UHX_CASE_STORE.searched_lower[side - 1][k] = 0.0f;
         UHX_CASE_STORE.own_gamma[side - 1][k] = 0.0f;
     }
-}
-
-// Both copies write only the stretches that changed: a pass changes few of
-// the tables between one copy and the next.
-void uhx_save_results() {
-    static_assert(std::is_trivially_copyable_v<UhxCaseTable>);
-    copy_changed(UHX_RESULT_SAVE.tables, UHX_RESULT_TABLES.tables, sizeof(UhxCaseTable) * kUhxSavedTables);
-}
-
-void uhx_restore_results() {
-    copy_changed(UHX_RESULT_TABLES.tables, UHX_RESULT_SAVE.tables, sizeof(UhxCaseTable) * kUhxSavedTables);
 }

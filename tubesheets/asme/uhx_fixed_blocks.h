@@ -189,7 +189,8 @@ constexpr int kQ2OfChannelStress = 116;
 }  // namespace uxt
 
 // UHX_RESULT_SAVE: the copy of tables 0-102 that a main run leaves and its
-// allowable-pressure runs restore.
+// allowable-pressure runs restore. Written by uhx_save_results only, never
+// while the rating's trial state is kept.
 struct UhxResultSaveBlock {
     UhxCaseTable tables[kUhxSavedTables];
 };
@@ -241,7 +242,9 @@ struct UhxCaseStoreBlock {
 };
 extern UhxCaseStoreBlock UHX_CASE_STORE;
 
-// Snapshot of (case, variant, side, condition), case fastest.
+// Snapshot of (case, variant, side, condition), case fastest. The snapshots
+// and their cone terms are written at the end of a case only, which first
+// tells the rating's trial state (uhx_case_snapshot_changing).
 inline std::int64_t uhx_snapshot_index(std::int64_t c, std::int64_t v, std::int64_t s, std::int64_t k) {
     return c + kUhxCases * ((v - 1) + kUhxVariants * ((s - 1) + kUhxSides * (k - 1)));
 }
@@ -505,7 +508,3 @@ void uhx_reset_blocks();
 // 1-32 and the tube-force table: the start of the side's main call, so that
 // no case the call skips shows values of an earlier call.
 void uhx_clear_side_results(std::int64_t side);
-// Copies tables 0-102 into the save block (end of a main run) or back (end
-// of an allowable-pressure run).
-void uhx_save_results();
-void uhx_restore_results();

@@ -19,6 +19,7 @@
 #include "tubesheets/asme/tubesheet_result_lines.h"
 #include "tubesheets/shared/load_case_component.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
+#include "tubesheets/asme/uhx_trial_state.h"
 #include "tubesheets/shared/fixed_shared_values.h"
 #include "common/whole_number.h"
 
@@ -142,6 +143,7 @@ void uhx_case_end(UhxFixedArgs& a) {
     if (main_run) {
         // Records 1-5 in one block copy: every case of every trial plate takes one.
         static_assert(kStoreWords >= kUhxSnapshotWords);
+        uhx_case_snapshot_changing(uhx_snapshot_index(c, v, w.side, w.cond));
         std::copy_n(COMPONENT_RECORD_BLOCK.w.begin(), kUhxSnapshotWords, UHX_CASE_SNAPSHOT(c, v, w.side, w.cond).begin());
         Array1<float, kUhxConeCaseTerms>& cone = UHX_CASE_CONE_TERMS(c, v, w.side, w.cond);
         for (int n = 1; n <= kUhxConeCaseTerms; ++n) cone(n) = UHX_CONE_DATA(kUhxFirstConeCaseTerm + n - 1, w.side, w.cond);

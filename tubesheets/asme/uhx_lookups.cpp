@@ -30,27 +30,31 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
-// An open-addressed table: a call asks a few hundred different look-ups, and
-// past three quarters full nothing more is remembered.
+// An open-addressed table of the answers remembered: a call asks a few
+// hundred different look-ups, and past three quarters full nothing more is
+// remembered. The slots hold only where an answer lies; the answers take
+// the room the call's look-ups need.
 constexpr std::size_t kSlots = 2048;
 constexpr std::size_t kMostRemembered = kSlots / 4 * 3;
-struct Slot {
-    bool used = false;
+static_assert(kMostRemembered < 0xFFFF);
+struct Answer {
     Key key;
     MaterialWords words{};
 };
 struct Memory {
     int depth = 0;
-    bool traced = false;              // the material look-ups are traced: none is remembered
-    std::vector<std::size_t> filled;  // the slots to empty when the outermost scope ends
-    std::vector<Slot> slots;
+    bool traced = false;                // the material look-ups are traced: none is remembered
+    std::vector<std::uint16_t> slots;   // 0 empty, else 1 + the answer's place in `answers`
+    std::vector<std::size_t> filled;    // the slots to empty when the outermost scope ends
+    std::vector<Answer> answers;
 };
 Memory g_memory;
 
 // Empties the slots taken; the table itself is kept for the next call.
 void forget() {
-    for (const std::size_t at : g_memory.filled) g_memory.slots[at].used = false;
+    for (const std::size_t at : g_memory.filled) g_memory.slots[at] = 0;
     g_memory.filled.clear();
+    g_memory.answers.clear();
 }
 const RunReset reset_lookups{[] {
     forget();
@@ -65,11 +69,16 @@ std::size_t first_slot(const Key& k) {
     return static_cast<std::size_t>(h >> 40) & (kSlots - 1);
 }
 
-// The slot holding `key`, or the empty one where it would go.
-Slot& slot_for(const Key& key, std::size_t& at) {
+// The answer remembered for `key` (nullptr if none), `at` the slot holding
+// it or the empty one where it would go.
+const Answer* find(const Key& key, std::size_t& at) {
     at = first_slot(key);
-    while (g_memory.slots[at].used && !(g_memory.slots[at].key == key)) at = (at + 1) & (kSlots - 1);
-    return g_memory.slots[at];
+    while (const std::uint16_t held = g_memory.slots[at]) {
+        const Answer& answer = g_memory.answers[held - 1];
+        if (answer.key == key) return &answer;
+        at = (at + 1) & (kSlots - 1);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -92,10 +101,9 @@ float uhx_look(std::int64_t kind, float material, float temperature, float compo
                   std::bit_cast<std::uint32_t>(component)};
     std::size_t at = 0;
     if (remembered) {
-        const Slot& found = slot_for(key, at);
-        if (found.used) {
-            MATERIAL_RESULT.words = found.words;
-            return found.words(mres::kValue);
+        if (const Answer* found = find(key, at)) {
+            MATERIAL_RESULT.words = found->words;
+            return found->words(mres::kValue);
         }
     }
     const float saved = CURRENT_COMPONENT();
@@ -106,10 +114,8 @@ float uhx_look(std::int64_t kind, float material, float temperature, float compo
     const float value = MATERIAL_RESULT.words(mres::kValue);
     if (remembered && (value > 0.0f || !asks_when_missing(kind)) && g_memory.filled.size() < kMostRemembered) {
         // The look-up does not come back here, so the empty slot found is still the one.
-        Slot& slot = g_memory.slots[at];
-        slot.used = true;
-        slot.key = key;
-        slot.words = MATERIAL_RESULT.words;
+        g_memory.answers.push_back({key, MATERIAL_RESULT.words});
+        g_memory.slots[at] = static_cast<std::uint16_t>(g_memory.answers.size());
         g_memory.filled.push_back(at);
     }
     return value;
