@@ -98,8 +98,11 @@ float thick_joint_minimum_thickness(float Dj, float F) {
     return 0.125f * inch + F;
 }
 
-ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float wanted_diameter, float joint_type,
-                                        float ri_arg, float ro_arg, float& li_arg, float& lo_arg) {
+namespace {
+
+// The passes of thick_joint_geometry; `told` when a pass gave a message.
+ThickJointGeometry geometry_passes(float given_tj, float F, float Ds, float wanted_diameter, float joint_type,
+                                   float ri_arg, float ro_arg, float& li_arg, float& lo_arg, bool& told) {
     const bool metric = UNIT_SYSTEM() >= 2.0f;
     const float inch = LENGTH_PER_INCH();
     const float round1 = RUN_CONTROL(rc::kRound1);
@@ -138,8 +141,10 @@ ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float
             Dj = required;
             again = true;
         } else {
-            if (ZARR18(kJoint) > 0.0f && ZARR18(kJoint) < Dj)
+            if (ZARR18(kJoint) > 0.0f && ZARR18(kJoint) < Dj) {
                 B_MESSAG(msg::kThickJointAboveSpecifiedDiameter, msg::kWarning, 1, 0, 0, ZARR18(kJoint), Dj, 0.0f, 0.0f);
+                told = true;
+            }
             if (wanted_diameter > Dj) {
                 Dj = wanted_diameter;
                 again = true;
@@ -149,10 +154,46 @@ ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float
         if (pass >= kThickJointGeometryPasses) {
             B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kThickJointGeometry),
                      static_cast<float>(kThickJointGeometryPasses), 0.0f, 0.0f);
+            told = true;
             break;
         }
     }
     return {tj, Dj, ri, ro, li, lo};
+}
+
+// The geometry of the last design trial: the same arguments and rounding give
+// the same geometry. A trial whose passes gave a message, or that could give
+// one of the specified diameter, is worked out again.
+struct KeptGeometry {
+    bool valid = false;
+    std::array<float, 13> key{};
+    ThickJointGeometry geometry;
+    float li_arg = 0, lo_arg = 0;
+};
+KeptGeometry kept_geometry;
+const RunReset reset_kept_geometry{[] { kept_geometry.valid = false; }};
+
+}  // namespace
+
+ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float wanted_diameter, float joint_type,
+                                        float ri_arg, float ro_arg, float& li_arg, float& lo_arg) {
+    bool told = false;
+    if (ZARR18(kJoint) > 0.0f)
+        return geometry_passes(given_tj, F, Ds, wanted_diameter, joint_type, ri_arg, ro_arg, li_arg, lo_arg, told);
+    const std::array<float, 13> key{given_tj, F, Ds, wanted_diameter, joint_type, ri_arg, ro_arg, li_arg, lo_arg,
+                                    UNIT_SYSTEM(), LENGTH_PER_INCH(), RUN_CONTROL(rc::kRound1),
+                                    RUN_CONTROL(rc::kRound14)};
+    KeptGeometry& k = kept_geometry;
+    if (k.valid && std::memcmp(k.key.data(), key.data(), sizeof(float) * key.size()) == 0) {
+        li_arg = k.li_arg;
+        lo_arg = k.lo_arg;
+        return k.geometry;
+    }
+    k.valid = false;
+    const ThickJointGeometry g =
+        geometry_passes(given_tj, F, Ds, wanted_diameter, joint_type, ri_arg, ro_arg, li_arg, lo_arg, told);
+    if (!told) k = {true, key, g, li_arg, lo_arg};
+    return g;
 }
 
 ThickJointCheckDefaults thick_joint_check_defaults(float cycles, float given_Kf, float joint_type) {
