@@ -651,42 +651,62 @@ PlateCase plate_case(int i, float p, float Wi, float tj, const Elements& e, cons
     return {N, M1, M2};
 }
 
-// 9. Hoop stresses of the cylinders of load case i at the two stations, and
-// the junction stresses.
-void cylinder_case(int i, float p, const PlateCase& plate, const JointInputs& in, const Elements& e,
-                   const BeamFunctions& b, const Stations& st, const float chi[3]) {
-    const float R1 = e.R[1], R2 = e.R[2], N = plate.N, tj = in.tj;
-    const float Mk[3] = {0, plate.M1, plate.M2};
-    const float Nk[3] = {0, N, N * R1 / R2 + (R2 * R2 - R1 * R1) / (2.0f * R2) * p};
+// 9. What each station of the cylinders keeps through the load cases: the
+// wall t there and the factor R / (E t) of its free growth; with the words of
+// the elements and stations, written once.
+struct StationWalls {
+    float t[3][3];       // [m][k]
+    float factor[3][3];  // R / (E t) where t > 0
+};
+
+StationWalls station_walls(const JointInputs& in, const Elements& e, const Stations& st) {
+    StationWalls sw{};
     for (int k = 1; k <= 2; ++k) {
         word(tjw::elem_r(k)) = e.R[k];
         word(tjw::elem_t(k)) = e.T[k];
         word(tjw::elem_e(k)) = e.E[k];
-        word(tjw::elem_m(k)) = Mk[k];
         word(tjw::elem_d(k)) = e.D[k];
         word(tjw::elem_beta(k)) = e.B[k];
         word(tjw::elem_l(k)) = e.L[k];
-        const double Ck = st.C[k];
-        const double edge = static_cast<double>(Mk[k]) /
-                            (2.0 * static_cast<double>(e.B[k]) * e.B[k] * chi[k] * e.D[k]);
         const float own = k == 1 ? in.ts : in.to, beyond = k == 1 ? in.Ls : in.lx;
         for (int m = 1; m <= 2; ++m) {
             const Station& s = st.at[m][k];
             const float x = s.x;
             word(tjw::station(m, k)) = x;
+            word(tjw::xi(m, k)) = static_cast<float>(s.xi);
             float t = own;
             if (e.L[k] - x > beyond) t = e.T[k];
             else if (e.L[k] - x == beyond) t = std::min(own, e.T[k]);
-            if (k == 2 && !(t > 0.0f)) t = tj;
+            if (k == 2 && !(t > 0.0f)) t = in.tj;
+            sw.t[m][k] = t;
+            if (t > 0.0f) sw.factor[m][k] = e.R[k] / (e.E[k] * t);
+        }
+    }
+    return sw;
+}
+
+// 9. Hoop stresses of the cylinders of load case i at the two stations, and
+// the junction stresses.
+void cylinder_case(int i, float p, const PlateCase& plate, const JointInputs& in, const Elements& e,
+                   const BeamFunctions& b, const Stations& st, const StationWalls& sw, const float chi[3]) {
+    const float R1 = e.R[1], R2 = e.R[2], N = plate.N, tj = in.tj;
+    const float Mk[3] = {0, plate.M1, plate.M2};
+    const float Nk[3] = {0, N, N * R1 / R2 + (R2 * R2 - R1 * R1) / (2.0f * R2) * p};
+    for (int k = 1; k <= 2; ++k) {
+        word(tjw::elem_m(k)) = Mk[k];
+        const double Ck = st.C[k];
+        const double edge = static_cast<double>(Mk[k]) /
+                            (2.0 * static_cast<double>(e.B[k]) * e.B[k] * chi[k] * e.D[k]);
+        for (int m = 1; m <= 2; ++m) {
+            const Station& s = st.at[m][k];
             float w = 0.0f;
-            if (t > 0.0f) w = e.R[k] / (e.E[k] * t) * (p * e.R[k] - 0.3f * Nk[k]);
+            if (sw.t[m][k] > 0.0f) w = sw.factor[m][k] * (p * e.R[k] - 0.3f * Nk[k]);
             const double M0 = (b.fb[k] * edge - b.fa[k] * w) / Ck;
             const double Q0 = (-b.fa[k] * edge - b.fb[k] * w) / Ck;
             const double wb = M0 * s.sin * s.sinh + Q0 * s.cos * s.cosh;
             word(tjw::free_growth(m, k, i)) = w;
             word(tjw::edge_m0(m, k, i)) = static_cast<float>(M0);
             word(tjw::edge_q0(m, k, i)) = static_cast<float>(Q0);
-            word(tjw::xi(m, k)) = static_cast<float>(s.xi);
             word(tjw::bending_growth(m, k, i)) = static_cast<float>(wb);
             word(tjw::hoop_stress(m, k, i)) = static_cast<float>(e.E[k] * (w + wb) / e.R[k]);
         }
@@ -785,8 +805,9 @@ void B_EXJANA(const ThickJointAnalysisCall& call) {
     }
     // log(r / R2) at the plate's two edges, the same in every load case.
     const float edge_logs[3] = {0.0f, std::log(e.R[1] / e.R[2]), std::log(e.R[2] / e.R[2])};
+    const StationWalls walls = station_walls(in, e, g->st);
     for (int i = 1; i <= kCases; ++i) {
         const PlateCase plate = plate_case(i, cases.P[i], cases.W[i], call.tj, e, g->b, g->a, g->s, edge_logs);
-        cylinder_case(i, cases.P[i], plate, in, e, g->b, g->st, g->chi);
+        cylinder_case(i, cases.P[i], plate, in, e, g->b, g->st, walls, g->chi);
     }
 }
