@@ -30,6 +30,35 @@ constexpr float kE = 2.718f;        // base of the edge rigidity factor, as the 
 
 float& word(int w) { return COMPONENT_WORKAREA(w); }
 
+// The writes of the analysis's geometry steps (4 to 8), recorded while a
+// geometry is analysed for the first time: the design search analyses the
+// same joint under many loads, and a geometry met again takes its writes back
+// in their order instead of the arithmetic.
+struct RecordedWrites {
+    static constexpr int kMost = 160;
+    int count = 0;
+    bool overflow = false;
+    float* at[kMost];
+    float value[kMost];
+    void replay() const {
+        for (int n = 0; n < count; ++n) *at[n] = value[n];
+    }
+};
+RecordedWrites* RECORDING = nullptr;  // the record being made, if any
+
+void put(float& target, float v) {
+    target = v;
+    if (RECORDING == nullptr) return;
+    if (RECORDING->count == RecordedWrites::kMost) {
+        RECORDING->overflow = true;
+        return;
+    }
+    RECORDING->at[RECORDING->count] = &target;
+    RECORDING->value[RECORDING->count] = v;
+    ++RECORDING->count;
+}
+void put_word(int w, float v) { put(word(w), v); }
+
 float limited(double v) {
     if (v > kHuge) return kHuge;
     if (v < -kHuge) return -kHuge;
@@ -128,13 +157,13 @@ float interpolate(const Chart& c, float x, float y) {
 }
 
 void look_up(const Chart& c, float x, float y, float& value) {
-    c.flag(kJoint) = 0.0f;
+    put(c.flag(kJoint), 0.0f);
     const bool x_in = x >= kChartX[0] && x <= kChartX[9];
     const bool y_in = y >= c.y[0] && y <= c.y[9];
     if (x_in && y_in) {
         value = interpolate(c, x, y);
     } else {
-        c.flag(kJoint) = 1.0f;
+        put(c.flag(kJoint), 1.0f);
         if (!(y > c.y[9]) && !x_in && !std::isnan(x)) {
             // Beyond the chart's ratios the factor takes its bounds.
             value = x < kChartX[0] ? 1.0f : 3.0f;
@@ -184,44 +213,43 @@ void B_EXJTB1(const float& x, const float& y, float& value) { look_up(kChart1, x
 void B_EXJTB2(const float& x, const float& y, float& value) { look_up(kChart2, x, y, value); }
 
 void B_EXJCRV(float& Kc) {
-    word(tjw::kSecondValue) = 0.0f;
-    word(tjw::kThirdValue) = 0.0f;
+    put_word(tjw::kSecondValue, 0.0f);
+    put_word(tjw::kThirdValue, 0.0f);
     const float tj = word(tjw::kJointThickness), ri = word(tjw::kInnerKnuckle), ro = word(tjw::kOuterKnuckle);
     const float t1 = word(tjw::kT1), t2 = word(tjw::kT2), Di = word(tjw::kShellInside);
     const float ra = ri + tj / 2.0f, rb = ro + tj / 2.0f, b = word(tjw::kR2) - word(tjw::kR1);
-    word(tjw::kRa) = ra;
-    word(tjw::kRb) = rb;
-    word(tjw::kWidth) = b;
-    word(tjw::kL1Ratio) = word(tjw::kL1) / Di;
-    word(tjw::kL2Ratio) = word(tjw::kL2) / Di;
-    word(tjw::kRaT1) = ra / t1;
-    word(tjw::kRbT2) = rb / t2;
-    word(tjw::kRaB) = ra / b;
-    word(tjw::kRbB) = rb / b;
-    word(tjw::kDiTj) = Di / tj;
+    put_word(tjw::kRa, ra);
+    put_word(tjw::kRb, rb);
+    put_word(tjw::kWidth, b);
+    put_word(tjw::kL1Ratio, word(tjw::kL1) / Di);
+    put_word(tjw::kL2Ratio, word(tjw::kL2) / Di);
+    put_word(tjw::kRaT1, ra / t1);
+    put_word(tjw::kRbT2, rb / t2);
+    put_word(tjw::kRaB, ra / b);
+    put_word(tjw::kRbB, rb / b);
+    put_word(tjw::kDiTj, Di / tj);
     const float k1 = short_factor(word(tjw::kL1Ratio)), k2 = short_factor(word(tjw::kL2Ratio));
-    word(tjw::kShortFactor1) = k1;
-    word(tjw::kShortFactor2) = k2;
+    put_word(tjw::kShortFactor1, k1);
+    put_word(tjw::kShortFactor2, k2);
     // Shell factors of the knuckle against the plate, by Di / tj.
     const float v = Di / tj;
     const float F1 = v >= 160.0f ? 2.92f * std::pow(v, -0.211f) : 4.3f * std::pow(v, -0.287f);
     const float F2 = v >= 160.0f ? 1.86f * std::pow(v, -0.122f) : 2.13f * std::pow(v, -0.149f);
-    word(tjw::kShellFactor1) = F1;
-    word(tjw::kShellFactor2) = F2;
+    put_word(tjw::kShellFactor1, F1);
+    put_word(tjw::kShellFactor2, F2);
     // Each chart point is kept with its arguments, so the report shows what was
     // looked up: radius r + t/2, r/t and r/(R2 - R1), and the chart value.
-    word(tjw::kCurveThickness) = tj;
+    put_word(tjw::kCurveThickness, tj);
     auto point = [&](int radius_word, int x_word, int y_word, float r) {
-        word(radius_word) = r;
-        word(x_word) = r / tj;
-        word(y_word) = r / b;
+        put_word(radius_word, r);
+        put_word(x_word, r / tj);
+        put_word(y_word, r / b);
     };
-    float& first = word(tjw::kCurveValue);
-    float& second = word(tjw::kSecondValue);
-    float& third = word(tjw::kThirdValue);
+    float first = 0.0f, second = 0.0f, third = 0.0f;
     if (ri > 0.0f && ro > 0.0f && ri == ro) {
         point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, ra);
         B_EXJTB1(ra / tj, ra / b, first);
+        put_word(tjw::kCurveValue, first);
         Kc = F1 * first * k1 * k2;
     } else if (ri > 0.0f && ro > 0.0f) {
         // Chart 1 at the inner knuckle, scaled by the chart-2 ratio outer / inner.
@@ -231,10 +259,14 @@ void B_EXJCRV(float& Kc) {
         B_EXJTB1(ra / tj, ra / b, first);
         B_EXJTB2(rb / tj, rb / b, second);
         B_EXJTB2(ra / tj, ra / b, third);
+        put_word(tjw::kCurveValue, first);
+        put_word(tjw::kSecondValue, second);
+        put_word(tjw::kThirdValue, third);
         Kc = F1 * first * second * k1 * k2 / third;
     } else if (ro > 0.0f) {
         point(tjw::kCurveRadius, tjw::kCurveX, tjw::kCurveY, rb);
         B_EXJTB2(rb / tj, rb / b, first);
+        put_word(tjw::kCurveValue, first);
         Kc = F2 * first * k1 * k2;
     } else if (ri > 0.0f) {
         // Inner knuckle only: the two charts' factors combined as springs.
@@ -242,11 +274,13 @@ void B_EXJCRV(float& Kc) {
         point(tjw::kSecondRadius, tjw::kSecondX, tjw::kSecondY, ra);
         B_EXJTB1(ra / tj, ra / b, first);
         B_EXJTB2(ra / tj, ra / b, second);
+        put_word(tjw::kCurveValue, first);
+        put_word(tjw::kSecondValue, second);
         Kc = F1 * first * F2 * second * k1 * k2 / (F2 * second - F1 * first + F1 * first * F2 * second);
     } else {
         Kc = k1 * k2;
     }
-    word(tjw::kKnuckleFactor) = Kc;
+    put_word(tjw::kKnuckleFactor, Kc);
 }
 
 namespace {
@@ -404,20 +438,20 @@ BeamFunctions beam_functions(const Elements& e) {
     BeamFunctions b{};
     for (int k = 1; k <= 2; ++k) {
         const double x = static_cast<double>(e.B[k]) * e.L[k];
-        word(tjw::beta_length(k)) = static_cast<float>(x);
+        put_word(tjw::beta_length(k), static_cast<float>(x));
         b.fa[k] = std::sin(x) * std::sinh(x);
         b.fb[k] = std::cos(x) * std::cosh(x);
         const double s = std::sinh(x) + std::sin(x);
-        word(tjw::beam_a(k)) = limited(b.fa[k]);
-        word(tjw::beam_b(k)) = b.fb[k] == 0.0 ? 0.0f : limited(b.fb[k]);
-        word(tjw::beam_s(k)) = limited(s);
+        put_word(tjw::beam_a(k), limited(b.fa[k]));
+        put_word(tjw::beam_b(k), b.fb[k] == 0.0 ? 0.0f : limited(b.fb[k]));
+        put_word(tjw::beam_s(k), limited(s));
         if (s != 0.0) {
             b.fe[k] = (std::cosh(x) + std::cos(x)) / s;
             b.ff[k] = (std::sinh(x) - std::sin(x)) / s;
             b.fg[k] = (std::cosh(x) - std::cos(x)) / s;
-            word(tjw::beam_e(k)) = static_cast<float>(b.fe[k]);
-            word(tjw::beam_f(k)) = static_cast<float>(b.ff[k]);
-            word(tjw::beam_g(k)) = static_cast<float>(b.fg[k]);
+            put_word(tjw::beam_e(k), static_cast<float>(b.fe[k]));
+            put_word(tjw::beam_f(k), static_cast<float>(b.ff[k]));
+            put_word(tjw::beam_g(k), static_cast<float>(b.fg[k]));
         }
     }
     return b;
@@ -438,12 +472,12 @@ void edge_rigidity(const JointInputs& in, const Elements& e, float chi[3]) {
                 std::pow(eps, 0.2f);
         f = std::clamp(f, -174.0f, 174.0f);
         chi[k] = (tau == 1.0f && eps == 1.0f) ? 1.0f : std::pow(kE, f);
-        word(tjw::lambda(k)) = lam;
-        word(tjw::tau(k)) = tau;
-        word(tjw::epsilon(k)) = eps;
-        for (int j = 1; j <= 4; ++j) word(tjw::coeff(j, k)) = c[j];
-        word(tjw::coeff(5, k)) = f;
-        word(tjw::rigidity(k)) = chi[k];
+        put_word(tjw::lambda(k), lam);
+        put_word(tjw::tau(k), tau);
+        put_word(tjw::epsilon(k), eps);
+        for (int j = 1; j <= 4; ++j) put_word(tjw::coeff(j, k), c[j]);
+        put_word(tjw::coeff(5, k), f);
+        put_word(tjw::rigidity(k), chi[k]);
     }
 }
 
@@ -467,17 +501,17 @@ PlateInfluence plate_influence(const Elements& e, const BeamFunctions& b, const 
     const float A22 = R2 * psi * (0.769f * kappa * kappa + 1.428f) / D3;
     const float A23 = -R1 * R2 * (5.714f * psi * lnk + 1.538f) / (4.0f * D3);
     const float delta = (A11 - g1) * (A22 + g2) - A12 * A21;
-    word(tjw::kG1) = g1;
-    word(tjw::kG2) = g2;
-    word(tjw::kPsi) = psi;
-    word(tjw::kKappa) = kappa;
-    word(tjw::kA11) = A11;
-    word(tjw::kA12) = A12;
-    word(tjw::kA13) = A13;
-    word(tjw::kA21) = A21;
-    word(tjw::kA22) = A22;
-    word(tjw::kA23) = A23;
-    word(tjw::kDelta) = delta;
+    put_word(tjw::kG1, g1);
+    put_word(tjw::kG2, g2);
+    put_word(tjw::kPsi, psi);
+    put_word(tjw::kKappa, kappa);
+    put_word(tjw::kA11, A11);
+    put_word(tjw::kA12, A12);
+    put_word(tjw::kA13, A13);
+    put_word(tjw::kA21, A21);
+    put_word(tjw::kA22, A22);
+    put_word(tjw::kA23, A23);
+    put_word(tjw::kDelta, delta);
     return {g1, g2, psi, kappa, lnk, A11, A12, A13, A21, A22, A23, delta};
 }
 
@@ -498,16 +532,16 @@ SpringTerms spring_terms(const Elements& e, const PlateInfluence& a) {
     const float s1 = 0.51f - 0.635f * rho * rho + q;
     const float s2 = 0.635f * (1.0f - rho * rho) + q;
     const float s3 = 2.357f * rho * rho + 3.714f * q;
-    word(tjw::kU1) = u1;
-    word(tjw::kU2) = u2;
-    word(tjw::kW1) = w1;
-    word(tjw::kW2) = w2;
-    word(tjw::kW3) = w3;
-    word(tjw::kRho) = rho;
-    word(tjw::kQ) = q;
-    word(tjw::kS1) = s1;
-    word(tjw::kS2) = s2;
-    word(tjw::kS3) = s3;
+    put_word(tjw::kU1, u1);
+    put_word(tjw::kU2, u2);
+    put_word(tjw::kW1, w1);
+    put_word(tjw::kW2, w2);
+    put_word(tjw::kW3, w3);
+    put_word(tjw::kRho, rho);
+    put_word(tjw::kQ, q);
+    put_word(tjw::kS1, s1);
+    put_word(tjw::kS2, s2);
+    put_word(tjw::kS3, s3);
     return {u1, u2, w1, w2, w3, rho, lnr, s2, s3};
 }
 
@@ -516,8 +550,8 @@ void spring_rate(const Elements& e, const SpringTerms& s, float joints, float& K
     B_EXJCRV(Kc);
     Kc = std::clamp(Kc, 1.0f, 3.0f);
     const float K = std::fabs(kTwoPi * e.R[1] * e.D3 * Kc / (s.u1 * s.w1 + s.u2 * s.w2 + s.w3));
-    word(tjw::kElementRate) = K;
-    word(tjw::kSpringRate) = K / (2.0f * joints);
+    put_word(tjw::kElementRate, K);
+    put_word(tjw::kSpringRate, K / (2.0f * joints));
 }
 
 // 9. The two stations (m = 1 at the plate, 2 at the end of the knuckle and
@@ -556,7 +590,7 @@ struct PlateCase {
 };
 
 PlateCase plate_case(int i, float p, float Wi, float tj, const Elements& e, const BeamFunctions& b,
-                     const PlateInfluence& a, const SpringTerms& s) {
+                     const PlateInfluence& a, const SpringTerms& s, const float edge_logs[3]) {
     const float R1 = e.R[1], R2 = e.R[2], D3 = e.D3, beta1 = e.B[1], beta2 = e.B[2];
     const float psi = a.psi, kappa = a.kappa, rho = s.rho, lnr = s.lnr, s2 = s.s2, s3 = s.s3;
     const float A12 = a.A12, A13 = a.A13, A21 = a.A21, A22 = a.A22, A23 = a.A23, g1 = a.g1, g2 = a.g2;
@@ -611,53 +645,113 @@ PlateCase plate_case(int i, float p, float Wi, float tj, const Elements& e, cons
         const float r = radii[j];
         word(tjw::radius(j, i)) = r;
         word(tjw::plate_stress(j, i)) =
-            r > 0.0f ? 6.0f / (tj * tj) * (C1 + C2 / (r * r) + C3 * r * r + C4 * std::log(r / R2)) : 0.0f;
+            r > 0.0f ? 6.0f / (tj * tj) * (C1 + C2 / (r * r) + C3 * r * r + C4 * (j < 3 ? edge_logs[j] : std::log(r / R2)))
+                     : 0.0f;
     }
     return {N, M1, M2};
 }
 
-// 9. Hoop stresses of the cylinders of load case i at the two stations, and
-// the junction stresses.
-void cylinder_case(int i, float p, const PlateCase& plate, const JointInputs& in, const Elements& e,
-                   const BeamFunctions& b, const Stations& st, const float chi[3]) {
-    const float R1 = e.R[1], R2 = e.R[2], N = plate.N, tj = in.tj;
-    const float Mk[3] = {0, plate.M1, plate.M2};
-    const float Nk[3] = {0, N, N * R1 / R2 + (R2 * R2 - R1 * R1) / (2.0f * R2) * p};
+// 9. What each station of the cylinders keeps through the load cases: the
+// wall t there and the factor R / (E t) of its free growth; with the words of
+// the elements and stations, written once.
+struct StationWalls {
+    float t[3][3];       // [m][k]
+    float factor[3][3];  // R / (E t) where t > 0
+};
+
+StationWalls station_walls(const JointInputs& in, const Elements& e, const Stations& st) {
+    StationWalls sw{};
     for (int k = 1; k <= 2; ++k) {
         word(tjw::elem_r(k)) = e.R[k];
         word(tjw::elem_t(k)) = e.T[k];
         word(tjw::elem_e(k)) = e.E[k];
-        word(tjw::elem_m(k)) = Mk[k];
         word(tjw::elem_d(k)) = e.D[k];
         word(tjw::elem_beta(k)) = e.B[k];
         word(tjw::elem_l(k)) = e.L[k];
-        const double Ck = st.C[k];
         const float own = k == 1 ? in.ts : in.to, beyond = k == 1 ? in.Ls : in.lx;
         for (int m = 1; m <= 2; ++m) {
             const Station& s = st.at[m][k];
             const float x = s.x;
             word(tjw::station(m, k)) = x;
+            word(tjw::xi(m, k)) = static_cast<float>(s.xi);
             float t = own;
             if (e.L[k] - x > beyond) t = e.T[k];
             else if (e.L[k] - x == beyond) t = std::min(own, e.T[k]);
-            if (k == 2 && !(t > 0.0f)) t = tj;
+            if (k == 2 && !(t > 0.0f)) t = in.tj;
+            sw.t[m][k] = t;
+            if (t > 0.0f) sw.factor[m][k] = e.R[k] / (e.E[k] * t);
+        }
+    }
+    return sw;
+}
+
+// 9. Hoop stresses of the cylinders of load case i at the two stations, and
+// the junction stresses.
+void cylinder_case(int i, float p, const PlateCase& plate, const JointInputs& in, const Elements& e,
+                   const BeamFunctions& b, const Stations& st, const StationWalls& sw, const float chi[3]) {
+    const float R1 = e.R[1], R2 = e.R[2], N = plate.N, tj = in.tj;
+    const float Mk[3] = {0, plate.M1, plate.M2};
+    const float Nk[3] = {0, N, N * R1 / R2 + (R2 * R2 - R1 * R1) / (2.0f * R2) * p};
+    for (int k = 1; k <= 2; ++k) {
+        word(tjw::elem_m(k)) = Mk[k];
+        const double Ck = st.C[k];
+        const double edge = static_cast<double>(Mk[k]) /
+                            (2.0 * static_cast<double>(e.B[k]) * e.B[k] * chi[k] * e.D[k]);
+        for (int m = 1; m <= 2; ++m) {
+            const Station& s = st.at[m][k];
             float w = 0.0f;
-            if (t > 0.0f) w = e.R[k] / (e.E[k] * t) * (p * e.R[k] - 0.3f * Nk[k]);
-            const double edge = static_cast<double>(Mk[k]) /
-                                (2.0 * static_cast<double>(e.B[k]) * e.B[k] * chi[k] * e.D[k]);
+            if (sw.t[m][k] > 0.0f) w = sw.factor[m][k] * (p * e.R[k] - 0.3f * Nk[k]);
             const double M0 = (b.fb[k] * edge - b.fa[k] * w) / Ck;
             const double Q0 = (-b.fa[k] * edge - b.fb[k] * w) / Ck;
             const double wb = M0 * s.sin * s.sinh + Q0 * s.cos * s.cosh;
             word(tjw::free_growth(m, k, i)) = w;
             word(tjw::edge_m0(m, k, i)) = static_cast<float>(M0);
             word(tjw::edge_q0(m, k, i)) = static_cast<float>(Q0);
-            word(tjw::xi(m, k)) = static_cast<float>(s.xi);
             word(tjw::bending_growth(m, k, i)) = static_cast<float>(wb);
             word(tjw::hoop_stress(m, k, i)) = static_cast<float>(e.E[k] * (w + wb) / e.R[k]);
         }
         const float tm = std::min(tj, e.T[k]);
         word(tjw::junction_stress(k, i)) = std::fabs(6.0f * Mk[k] / (tm * tm)) + std::fabs(Nk[k] / tm);
     }
+}
+
+// The results of the geometry steps 4 to 8 of one joint (and the stations of
+// step 9), with the writes they made. They depend on the elements and on the
+// inputs the key holds, not on the loads.
+struct GeometryKey {
+    float v[24];
+};
+struct GeometryTerms {
+    bool valid = false;
+    GeometryKey key{};
+    BeamFunctions b{};
+    float chi[3] = {};
+    PlateInfluence a{};
+    SpringTerms s{};
+    Stations st{};
+    float Kc = 0.0f;
+    RecordedWrites writes;
+};
+
+GeometryKey geometry_key(const JointInputs& in, const Elements& e, float joints) {
+    return {{e.R[1], e.R[2], e.T[1], e.T[2], e.E[1], e.E[2], e.D[1], e.D[2], e.B[1], e.B[2], e.L[1], e.L[2], e.A[1],
+             e.A[2], e.D3, in.Ds, in.ts, in.to, in.Es, in.Eo, in.tj, in.ri, in.ro, joints}};
+}
+
+// The last few geometries (the new and the corroded joint, and a repeat with
+// another outer element), compared bit for bit.
+constexpr int kGeometriesKept = 4;
+GeometryTerms GEOMETRIES[kGeometriesKept];
+int NEXT_GEOMETRY = 0;
+const RunReset reset_geometries{[] {
+    for (GeometryTerms& t : GEOMETRIES) t.valid = false;
+    NEXT_GEOMETRY = 0;
+}};
+
+const GeometryTerms* kept_geometry(const GeometryKey& key) {
+    for (const GeometryTerms& t : GEOMETRIES)
+        if (t.valid && std::memcmp(&t.key, &key, sizeof key) == 0) return &t;
+    return nullptr;
 }
 
 }  // namespace
@@ -679,20 +773,41 @@ void B_EXJANA(const ThickJointAnalysisCall& call) {
         call.Kc = 1.0f;
         return;
     }
-    const BeamFunctions b = beam_functions(e);
-    float chi[3];
-    edge_rigidity(in, e, chi);
-    const PlateInfluence a = plate_influence(e, b, chi);
-    if (a.delta == 0.0f || !std::isfinite(a.delta)) {
-        report_degenerate(3, call.case_selector);
-        call.Kc = 1.0f;
-        return;
+    const GeometryKey key = geometry_key(in, e, joints);
+    const GeometryTerms* g = kept_geometry(key);
+    if (g != nullptr) {
+        g->writes.replay();
+        call.Kc = g->Kc;
+    } else {
+        GeometryTerms& t = GEOMETRIES[NEXT_GEOMETRY];
+        NEXT_GEOMETRY = (NEXT_GEOMETRY + 1) % kGeometriesKept;
+        t.valid = false;
+        t.writes.count = 0;
+        t.writes.overflow = false;
+        RECORDING = &t.writes;
+        t.b = beam_functions(e);
+        edge_rigidity(in, e, t.chi);
+        t.a = plate_influence(e, t.b, t.chi);
+        if (t.a.delta == 0.0f || !std::isfinite(t.a.delta)) {
+            RECORDING = nullptr;
+            report_degenerate(3, call.case_selector);
+            call.Kc = 1.0f;
+            return;
+        }
+        t.s = spring_terms(e, t.a);
+        spring_rate(e, t.s, joints, call.Kc);
+        RECORDING = nullptr;
+        t.st = stations(e, t.b);
+        t.Kc = call.Kc;
+        t.key = key;
+        t.valid = !t.writes.overflow;
+        g = &t;
     }
-    const SpringTerms s = spring_terms(e, a);
-    spring_rate(e, s, joints, call.Kc);
-    const Stations st = stations(e, b);
+    // log(r / R2) at the plate's two edges, the same in every load case.
+    const float edge_logs[3] = {0.0f, std::log(e.R[1] / e.R[2]), std::log(e.R[2] / e.R[2])};
+    const StationWalls walls = station_walls(in, e, g->st);
     for (int i = 1; i <= kCases; ++i) {
-        const PlateCase plate = plate_case(i, cases.P[i], cases.W[i], call.tj, e, b, a, s);
-        cylinder_case(i, cases.P[i], plate, in, e, b, st, chi);
+        const PlateCase plate = plate_case(i, cases.P[i], cases.W[i], call.tj, e, g->b, g->a, g->s, edge_logs);
+        cylinder_case(i, cases.P[i], plate, in, e, g->b, g->st, walls, g->chi);
     }
 }

@@ -127,10 +127,11 @@ void EXJDES_New(const ThickJointCall& call) {
                                                                    joint_material, outer_material, given_to, G);  // 6
     const float lx = no_outer ? 0.0f : extension.lx;
     float to = outer.to;
-    const ThickJointModuli moduli = thick_joint_moduli(no_outer, T, joint_material, outer_material, shell_material,
-                                                       given_Eo, given_Ej, given_Es, set_up.modulus_scale);  // 7
-    const ThickJointAllowables allow =
-        thick_joint_allowables(T, joint_material, outer_material, shell_material, given_S, given_So);  // 8
+    const ThickJointMaterialValues values =  // 7, 8
+        thick_joint_material_values(no_outer, T, joint_material, outer_material, shell_material, given_Eo, given_Ej,
+                                    given_Es, set_up.modulus_scale, given_S, given_So);
+    const ThickJointModuli& moduli = values.moduli;
+    const ThickJointAllowables& allow = values.allow;
     const float joint_length = thick_joint_length(g, lx);                                            // 9
     const float Ls = thick_joint_shell_length(available_length, joints, joint_length);
     const float phi = thick_joint_allowable_factor(allow.group);

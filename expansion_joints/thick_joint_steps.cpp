@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -12,10 +14,12 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/test_temperature.h"
+#include "common/trace_control.h"
 #include "common/ts_diffexp.h"
 #include "common/whole_number.h"
 #include "expansion_joints/thick_joint_analysis.h"
 #include "materials/conversions.h"
+#include "materials/material_library.h"
 #include "materials/material_lookup.h"
 #include "materials/material_notes.h"
 #include "materials/material_result.h"
@@ -94,8 +98,11 @@ float thick_joint_minimum_thickness(float Dj, float F) {
     return 0.125f * inch + F;
 }
 
-ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float wanted_diameter, float joint_type,
-                                        float ri_arg, float ro_arg, float& li_arg, float& lo_arg) {
+namespace {
+
+// The passes of thick_joint_geometry; `told` when a pass gave a message.
+ThickJointGeometry geometry_passes(float given_tj, float F, float Ds, float wanted_diameter, float joint_type,
+                                   float ri_arg, float ro_arg, float& li_arg, float& lo_arg, bool& told) {
     const bool metric = UNIT_SYSTEM() >= 2.0f;
     const float inch = LENGTH_PER_INCH();
     const float round1 = RUN_CONTROL(rc::kRound1);
@@ -134,8 +141,10 @@ ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float
             Dj = required;
             again = true;
         } else {
-            if (ZARR18(kJoint) > 0.0f && ZARR18(kJoint) < Dj)
+            if (ZARR18(kJoint) > 0.0f && ZARR18(kJoint) < Dj) {
                 B_MESSAG(msg::kThickJointAboveSpecifiedDiameter, msg::kWarning, 1, 0, 0, ZARR18(kJoint), Dj, 0.0f, 0.0f);
+                told = true;
+            }
             if (wanted_diameter > Dj) {
                 Dj = wanted_diameter;
                 again = true;
@@ -145,10 +154,46 @@ ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float
         if (pass >= kThickJointGeometryPasses) {
             B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, static_cast<float>(loop::kThickJointGeometry),
                      static_cast<float>(kThickJointGeometryPasses), 0.0f, 0.0f);
+            told = true;
             break;
         }
     }
     return {tj, Dj, ri, ro, li, lo};
+}
+
+// The geometry of the last design trial: the same arguments and rounding give
+// the same geometry. A trial whose passes gave a message, or that could give
+// one of the specified diameter, is worked out again.
+struct KeptGeometry {
+    bool valid = false;
+    std::array<float, 13> key{};
+    ThickJointGeometry geometry;
+    float li_arg = 0, lo_arg = 0;
+};
+KeptGeometry kept_geometry;
+const RunReset reset_kept_geometry{[] { kept_geometry.valid = false; }};
+
+}  // namespace
+
+ThickJointGeometry thick_joint_geometry(float given_tj, float F, float Ds, float wanted_diameter, float joint_type,
+                                        float ri_arg, float ro_arg, float& li_arg, float& lo_arg) {
+    bool told = false;
+    if (ZARR18(kJoint) > 0.0f)
+        return geometry_passes(given_tj, F, Ds, wanted_diameter, joint_type, ri_arg, ro_arg, li_arg, lo_arg, told);
+    const std::array<float, 13> key{given_tj, F, Ds, wanted_diameter, joint_type, ri_arg, ro_arg, li_arg, lo_arg,
+                                    UNIT_SYSTEM(), LENGTH_PER_INCH(), RUN_CONTROL(rc::kRound1),
+                                    RUN_CONTROL(rc::kRound14)};
+    KeptGeometry& k = kept_geometry;
+    if (k.valid && std::memcmp(k.key.data(), key.data(), sizeof(float) * key.size()) == 0) {
+        li_arg = k.li_arg;
+        lo_arg = k.lo_arg;
+        return k.geometry;
+    }
+    k.valid = false;
+    const ThickJointGeometry g =
+        geometry_passes(given_tj, F, Ds, wanted_diameter, joint_type, ri_arg, ro_arg, li_arg, lo_arg, told);
+    if (!told) k = {true, key, g, li_arg, lo_arg};
+    return g;
 }
 
 ThickJointCheckDefaults thick_joint_check_defaults(float cycles, float given_Kf, float joint_type) {
@@ -233,9 +278,10 @@ ThickJointAllowables thick_joint_allowables(const float& T, const float& joint_m
     float note_flag = 0.0f;
     const float Sy = joint_material > 0.0f ? look_up(prop::kYield, joint_material, T) : 0.0f;
     const float S_PS = std::max(3.0f * S, doubled_yield(joint_material, Sy, T, note_flag));
+    float Sa = 0.0f;
     if (joint_material > 0.0f) {
         const float Ta = side_test_temperature(slot::kShellSide);  // the joint lies in the shell
-        const float Sa = look_up(prop::kAllowable, joint_material, Ta);
+        Sa = look_up(prop::kAllowable, joint_material, Ta);
         MAWP(static_cast<float>(kJoint), T, S, 0.0f, Ta, Sa, 0.0f);
     }
     float So = given_So, So_PS = 0.0f;
@@ -255,7 +301,116 @@ ThickJointAllowables thick_joint_allowables(const float& T, const float& joint_m
         material_value = MATERIAL_RESULT.words(mres::kPoisson);
     }
     if (shell_material > 0.0f) look_up(prop::kGeneral, shell_material, T);
-    return {S, S_PS, So, So_PS, group, material_value};
+    return {S, S_PS, So, So_PS, group, material_value, Sa};
+}
+
+namespace {
+
+// The material values of the last design trial with what their look-ups left
+// behind. The key holds the arguments and every word of the run the look-ups
+// and the notes read, with the state the notes leave partly as they found it.
+struct KeptMaterialValues {
+    static constexpr int kKeyWords = 14 + static_cast<int>(std::tuple_size_v<MaterialLookUpContext>) + 3;
+    bool valid = false;
+    std::array<float, kKeyWords> key{};
+    std::int64_t g5_before = 0;
+    FixedText<80> text_before{};
+    std::uint64_t generation = 0;
+    std::uint64_t slot_loads = 0;  // no record read since the look-ups
+    ThickJointMaterialValues values;
+    float given_Eo = 0.0f;
+    MaterialResultBlock result{};
+    NoteRatioBlock notes{};
+    std::int64_t g5 = 0;
+};
+KeptMaterialValues kept_values;
+const RunReset reset_kept_values{[] { kept_values.valid = false; }};
+
+std::array<float, KeptMaterialValues::kKeyWords> material_values_key(bool no_outer, float T, float joint_material,
+                                                                     float outer_material, float shell_material,
+                                                                     float given_Eo, float given_Ej, float given_Es,
+                                                                     float sc, float given_S, float given_So,
+                                                                     float Ta) {
+    std::array<float, KeptMaterialValues::kKeyWords> key{no_outer ? 1.0f : 0.0f,
+                                                         T,
+                                                         joint_material,
+                                                         outer_material,
+                                                         shell_material,
+                                                         given_Eo,
+                                                         given_Ej,
+                                                         given_Es,
+                                                         sc,
+                                                         given_S,
+                                                         given_So,
+                                                         Ta,
+                                                         RAW_INPUT(in::kShellModulus),
+                                                         DESIGN_CODE()};
+    const MaterialLookUpContext context = material_look_up_context();
+    float* at = std::copy(context.begin(), context.end(), key.begin() + 14);
+    *at++ = NOTE_RATIO_BLOCK.yield_room;
+    *at++ = NOTE_RATIO_BLOCK.tensile_room;
+    *at = NOTE_RATIO_BLOCK.ratio;
+    return key;
+}
+
+}  // namespace
+
+ThickJointMaterialValues thick_joint_material_values(bool no_outer, const float& T, const float& joint_material,
+                                                     const float& outer_material, const float& shell_material,
+                                                     float& given_Eo, const float& given_Ej, const float& given_Es,
+                                                     float sc, const float& given_S, const float& given_So) {
+    // Kept only where the last look-up (the shell's) leaves all of
+    // MATERIAL_RESULT's words, no trace shows the look-ups and the notes
+    // mark no tubesheet.
+    const float component = CURRENT_COMPONENT();
+    const bool keepable = shell_material > 0.0f && !TRACE_CONTROL.words.starts_with("TRAC") && component != 11.0f &&
+                          component != 12.0f;
+    if (!keepable) {
+        const ThickJointModuli moduli = thick_joint_moduli(no_outer, T, joint_material, outer_material, shell_material,
+                                                           given_Eo, given_Ej, given_Es, sc);
+        return {moduli, thick_joint_allowables(T, joint_material, outer_material, shell_material, given_S, given_So)};
+    }
+    const float Ta = side_test_temperature(slot::kShellSide);
+    const auto key = material_values_key(no_outer, T, joint_material, outer_material, shell_material, given_Eo,
+                                         given_Ej, given_Es, sc, given_S, given_So, Ta);
+    KeptMaterialValues& k = kept_values;
+    if (k.valid && std::memcmp(k.key.data(), key.data(), sizeof(float) * key.size()) == 0 &&
+        k.g5_before == G5_NOTE_FLAG && k.text_before == MATERIAL_RESULT.text &&
+        k.generation == material_data_generation() && k.slot_loads == material_slot_loads()) {
+        const ThickJointMaterialValues& v = k.values;
+        word(tjw::kOuterModulus) = v.moduli.Eo;
+        word(tjw::kJointModulus) = v.moduli.Ej;
+        word(tjw::kShellModulus) = v.moduli.Es;
+        given_Eo = k.given_Eo;
+        word(tjw::kAllowable) = v.allow.S;
+        if (joint_material > 0.0f) MAWP(static_cast<float>(kJoint), T, v.allow.S, 0.0f, Ta, v.allow.Sa, 0.0f);
+        MATERIAL_RESULT = k.result;
+        NOTE_RATIO_BLOCK = k.notes;
+        G5_NOTE_FLAG = k.g5;
+        return v;
+    }
+    k.valid = false;
+    const std::int64_t g5_before = G5_NOTE_FLAG;
+    const FixedText<80> text_before = MATERIAL_RESULT.text;
+    const std::uint64_t not_kept = material_look_ups_not_kept(), loads = material_slot_loads();
+    const ThickJointModuli moduli = thick_joint_moduli(no_outer, T, joint_material, outer_material, shell_material,
+                                                       given_Eo, given_Ej, given_Es, sc);
+    const ThickJointAllowables allow =
+        thick_joint_allowables(T, joint_material, outer_material, shell_material, given_S, given_So);
+    if (material_look_ups_not_kept() == not_kept && material_slot_loads() == loads) {
+        k.key = key;
+        k.g5_before = g5_before;
+        k.text_before = text_before;
+        k.generation = material_data_generation();
+        k.slot_loads = loads;
+        k.values = {moduli, allow};
+        k.given_Eo = given_Eo;
+        k.result = MATERIAL_RESULT;
+        k.notes = NOTE_RATIO_BLOCK;
+        k.g5 = G5_NOTE_FLAG;
+        k.valid = true;
+    }
+    return {moduli, allow};
 }
 
 float thick_joint_length(const ThickJointGeometry& g, float lx) {

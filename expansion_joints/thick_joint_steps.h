@@ -102,10 +102,24 @@ ThickJointModuli thick_joint_moduli(bool no_outer, const float& T, const float& 
 // joint material's group and value.
 struct ThickJointAllowables {
     float S = 0, S_PS = 0, So = 0, So_PS = 0, group = 0, material_value = 0;
+    float Sa = 0;  // the joint's at the test temperature, for the MAWP table
 };
 ThickJointAllowables thick_joint_allowables(const float& T, const float& joint_material,
                                             const float& outer_material, const float& shell_material,
                                             const float& given_S, const float& given_So);
+
+// 7 and 8 together, as the design runs them: the design search asks for the
+// same material values at every trial, so while the material layer would
+// answer them all from its kept answers, with the same records held, the
+// values and what the look-ups left behind are taken from the last time.
+struct ThickJointMaterialValues {
+    ThickJointModuli moduli;
+    ThickJointAllowables allow;
+};
+ThickJointMaterialValues thick_joint_material_values(bool no_outer, const float& T, const float& joint_material,
+                                                     const float& outer_material, const float& shell_material,
+                                                     float& given_Eo, const float& given_Ej, const float& given_Es,
+                                                     float sc, const float& given_S, const float& given_So);
 
 // 9. Axial length of one joint, Lj = 2 (li + ri + tj + ro + lo + lx).
 float thick_joint_length(const ThickJointGeometry& g, float lx);

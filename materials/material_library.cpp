@@ -135,6 +135,9 @@ void convert_slot(CacheSlot& slot, int units, int price_unit) {
 
 // A slot holds a material of an index file (1..32767) or none (0), and a
 // material is in one slot at most: a whole-number comparison finds it.
+// Records and key lists read into memory, counted for the whole process.
+std::uint64_t SLOT_LOADS = 0;
+
 CacheSlot* cached(std::int64_t material) {
     if (material == 0) return nullptr;
     for (auto& slot : STATE.slots)
@@ -151,6 +154,7 @@ bool load_keys(const MaterialFilePair* pair) {
     STATE.keys.fill(0);
     for (int k = 0; k < pair->keys; ++k) STATE.keys[static_cast<std::size_t>(k)] = mr::get_le_int16(bytes + 2 * k);
     STATE.keys_pair = pair;
+    ++SLOT_LOADS;
     return true;
 }
 
@@ -178,6 +182,7 @@ CacheSlot* find_slot(std::int64_t wanted, std::int64_t band_material, std::int64
         return nullptr;
     }
     STATE.slot_counter = STATE.slot_counter % kCacheSlots + 1;
+    ++SLOT_LOADS;
     CacheSlot& slot = STATE.slots[static_cast<std::size_t>(STATE.slot_counter - 1)];
     if (!g_reader.exists(pair->data, kFolderInstall)) {
         status = 2;
@@ -303,6 +308,8 @@ void touch_material_record(std::int64_t material, std::int64_t price_reference) 
 }
 
 std::uint64_t material_data_generation() { return g_data_generation; }
+
+std::uint64_t material_slot_loads() { return SLOT_LOADS; }
 
 void set_material_file_reader(const MaterialFileReader& reader) {
     ++g_data_generation;

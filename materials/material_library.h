@@ -62,6 +62,11 @@ void set_material_file_reader(const MaterialFileReader& reader);
 // Counts the readers handed to set_material_file_reader: what was read
 // before a change of reader does not answer after it.
 std::uint64_t material_data_generation();
+
+// How many times a material record or a file's key list was read into memory
+// so far. While it stays put, the records held are the same ones: a look-up
+// that found its records held then finds them again.
+std::uint64_t material_slot_loads();
 // The record of `material` (and of its price reference, when not 0) among
 // the records held, read now as a look-up of one of its properties would
 // read them: a look-up answered from memory leaves the held records, and so

@@ -1,5 +1,6 @@
 #include "materials/material_lookup.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -613,27 +614,18 @@ AnswerMemory ANSWERS;
 const RunReset reset_answers{[] { ANSWERS.clear(); }};
 
 AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second,
-                     std::int64_t asme_year) {
-    const float values[] = {static_cast<float>(kind),
-                            material,
-                            temperature,
-                            thickness,
-                            second,
-                            CODE_FAMILY(),
-                            UNIT_SYSTEM(),
-                            PRICE_UNIT(),
-                            NAME_SET_WORD(),
-                            CODE_EDITION_YEAR(),
-                            CURRENT_COMPONENT(),
-                            RAW_INPUT(in::kTestConditionDesign),
-                            RAW_INPUT(in::kTestYieldPercent),
-                            vessel_division_class(),
-                            static_cast<float>(asme_year)};
+                     const MaterialLookUpContext& context) {
+    float values[5 + std::tuple_size_v<MaterialLookUpContext>] = {static_cast<float>(kind), material, temperature,
+                                                                  thickness, second};
+    std::copy(context.begin(), context.end(), values + 5);
     static_assert(sizeof values <= sizeof(AnswerKey::bits));
     AnswerKey key;
     std::memcpy(key.bits.data(), values, sizeof values);
     return key;
 }
+
+// Look-ups not answered from the kept answers, counted for the whole process.
+std::uint64_t NOT_KEPT_LOOK_UPS = 0;
 
 void look_up_data(Lookup& l);
 
@@ -675,11 +667,13 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
     // of the text and leaves the rest as it was), nor user materials, no
     // material, the data of the material libraries or the built-in material.
     // The conductivity, though handed the text, is a curve of the record.
-    const std::int64_t asme_year = ornith_asme_edition_year();
+    const MaterialLookUpContext context = material_look_up_context();
+    const bool asme_edition = context[kContextAsmeYear] != 0.0f;
     const bool kept_kind = !reads_text_words(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
                            material != kGraphite && !(m >= 24000 && m <= 29999) &&
-                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_edition);
     if (!kept_kind) {
+        ++NOT_KEPT_LOOK_UPS;
         look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0);
         return;
     }
@@ -687,7 +681,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         ANSWERS.clear();
         ANSWERS.data_generation = material_data_generation();
     }
-    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, asme_year);
+    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, context);
     const std::uint64_t hash = answer_hash(key);
     if (const Answer* found = ANSWERS.find(key, hash)) {
         touch_material_record(m, found->price_reference);
@@ -695,6 +689,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         temperature = found->temperature;
         return;
     }
+    ++NOT_KEPT_LOOK_UPS;
     look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash);
 }
 
@@ -717,6 +712,21 @@ void look_up_data(Lookup& l) {
 }
 
 }  // namespace
+
+MaterialLookUpContext material_look_up_context() {
+    return {CODE_FAMILY(),
+            UNIT_SYSTEM(),
+            PRICE_UNIT(),
+            NAME_SET_WORD(),
+            CODE_EDITION_YEAR(),
+            CURRENT_COMPONENT(),
+            RAW_INPUT(in::kTestConditionDesign),
+            RAW_INPUT(in::kTestYieldPercent),
+            vessel_division_class(),
+            static_cast<float>(ornith_asme_edition_year())};
+}
+
+std::uint64_t material_look_ups_not_kept() { return NOT_KEPT_LOOK_UPS; }
 
 void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
               const float& second_thickness) {

@@ -2,6 +2,8 @@
 // property. The answer lands in MATERIAL_RESULT (materials/material_result.h).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Looks up property `kind` (prop::k..., 1..17; any other kind is read as 1) of
@@ -19,6 +21,20 @@
 // once per run) and remembered for the rest of the run.
 void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
               const float& second_thickness);
+
+// The run's words that a kept answer depends on besides the look-up's own
+// arguments (codes, units, the component asking, the edition of the ASME
+// library, ...): equal arguments in equal contexts have equal answers.
+using MaterialLookUpContext = std::array<float, 10>;
+constexpr std::size_t kContextAsmeYear = 9;
+MaterialLookUpContext material_look_up_context();
+
+// How many look-ups so far were not answered from the kept answers (read
+// fresh, refused, asked for, or of a kind that is not kept). A series of
+// look-ups that leaves the count as it was took kept answers only: it changed
+// nothing but MATERIAL_RESULT's words and the records held in memory (see
+// material_slot_loads).
+std::uint64_t material_look_ups_not_kept();
 
 // The look-up of the user materials 480..499 (B_PROPDM,
 // materials/user_materials.h) asks this door again for its substitute

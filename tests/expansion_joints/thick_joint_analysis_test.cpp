@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -427,3 +428,32 @@ TEST_F(ThickJointAnalysis, TemperatureCaseTerms) {
 }
 
 }  // namespace
+
+// The design search analyses a joint again and again under other loads, with
+// other joints in between: an analysis of a joint met before leaves every word
+// and chart flag as its first analysis did. Joint B (knuckles 4 in: ra/tj =
+// 13.3) is off chart 1, the joint of the test (Dj 23.125 in) on it.
+TEST_F(ThickJointAnalysis, AJointMetAgainLeavesWhatItsFirstAnalysisLeft) {
+    Joint a = knuckled(0.9375f, 0.9375f, 1, 1, 1, false);
+    a.Dj = 23.125f;
+    Joint other_loads = a;
+    other_loads.P = 200, other_loads.Wsp = 60, other_loads.Wt2 = 35;
+    Joint b = a;
+    b.Dj = 30.0f, b.ri = b.ro = 4.0f;
+
+    const float first_Kc = other_loads.run();
+    const ComponentBufferBlock first = COMPONENT_WORKAREA_BLOCK;
+    const float first_flags[2] = {ZARR19(comp::kExpansionJoint), ZARR20(comp::kExpansionJoint)};
+    EXPECT_FLOAT_EQ(first_flags[0], 0.0f);
+
+    COMPONENT_WORKAREA_BLOCK = {};
+    a.run();
+    b.run();
+    EXPECT_FLOAT_EQ(ZARR19(comp::kExpansionJoint), 1.0f);
+    const float Kc = other_loads.run();
+    EXPECT_EQ(Kc, first_Kc);
+    EXPECT_FLOAT_EQ(ZARR19(comp::kExpansionJoint), first_flags[0]);
+    EXPECT_FLOAT_EQ(ZARR20(comp::kExpansionJoint), first_flags[1]);
+    for (int word = 1; word <= kStoreWords; ++word)
+        EXPECT_EQ(std::memcmp(&COMPONENT_WORKAREA(word), &first.w(word), sizeof(float)), 0) << "word " << word;
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "bellows_fixture.h"
 #include "common/load_case_component_data.h"
@@ -269,6 +270,31 @@ TEST_F(ThickJointDesign, BothConditionsSectionsAndWords) {
     EXPECT_NEAR(b.K1, 120110.6f, 120110.6f * 3e-4f);
     EXPECT_NEAR(MAWP_TABLE(117, 4), 20.0f, 1e-3f);  // the shell side's test temperature, not 21.1 C
     EXPECT_NEAR(THICK_JOINT_SUMMARY.allowable, 20000.0f * kPsiToMpa, 0.01f);
+}
+
+// The design search repeats its trials: a trial's material values are what
+// its look-ups would give at the time. After a look-up of another material,
+// a repeated trial leaves MATERIAL_RESULT as its first did; after other
+// material files (1176 at S 18 ksi) it takes the new allowable.
+TEST_F(ThickJointDesign, RepeatedTrialsFollowTheMaterialData) {
+    float T = 300;
+    B_MATPRP(prop::kGeneral, 1125.0f, T, 0.0f, 0.0f);
+    Call a;
+    design(a);
+    design(a);
+    const MaterialResultBlock first = MATERIAL_RESULT;
+    EXPECT_FLOAT_EQ(first.words(mres::kGroup), 1.0f);
+    B_MATPRP(prop::kGeneral, 1125.0f, T, 0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(MATERIAL_RESULT.words(mres::kGroup), 3.0f);
+    design(a);
+    EXPECT_EQ(std::memcmp(&MATERIAL_RESULT, &first, sizeof first), 0);
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kAllowable), 20000.0f);
+
+    asme_files({bellows_test::plate(1176, "SA-516 70 plate", 1, 18.0f, 38.0f, 29.0f)});
+    design(a);
+    EXPECT_FLOAT_EQ(COMPONENT_WORKAREA(tjw::kAllowable), 18000.0f);
+    EXPECT_FLOAT_EQ(MAWP_TABLE(117, 2), 18000.0f);
+    EXPECT_EQ(count("Message,"), 0) << message_lines();
 }
 
 // Result flags: only for a given joint thickness. 600 psi overloads the
