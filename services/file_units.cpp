@@ -33,6 +33,9 @@ struct UnitFile {
     // from offset ahead_at on.
     std::string ahead;
     std::int64_t ahead_at = 0;
+    // The file's size when opened: a smaller file is read ahead in a block
+    // of its size (grown to full blocks once a read fills one).
+    std::int64_t opened_size = 0;
     dev_t device = 0;  // the file's identity, shared by every unit open on it
     ino_t inode = 0;
     // A read-only unit reads its file from the copy kept across calls.
@@ -102,7 +105,8 @@ std::shared_ptr<const std::string> kept_copy(int fd, const std::string& path, co
 
 // Bytes read ahead at a time for formatted reading (vocabularies, forms and
 // tables are read line by line).
-constexpr std::size_t kReadAhead = 64 * 1024;
+constexpr std::int64_t kReadAhead = 64 * 1024;
+constexpr std::int64_t kLeastReadAhead = 4096;
 
 std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
 
@@ -383,6 +387,9 @@ std::int64_t keep_record(const UnitFile& f, std::int64_t record, const void* dat
     const auto [it, added] = c->records.try_emplace(record);
     std::string& bytes = it->second.bytes;
     if (added) bytes = spare_record(n);
+    // The whole record's room at once: growing it to its length after the
+    // given bytes would take it twice.
+    bytes.reserve(n);
     g_cached_bytes += static_cast<std::int64_t>(n) - static_cast<std::int64_t>(bytes.size());
     bytes.assign(static_cast<const char*>(data), static_cast<std::size_t>(given));
     bytes.resize(n, '\0');
@@ -598,6 +605,7 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
     f.attributes = attributes;
     f.attributes.read_only = read_only;
     if (read_only) f.kept = kept_copy(fd, p, st);
+    f.opened_size = static_cast<std::int64_t>(st.st_size);
     f.position = attributes.access == FileAccess::kAppend ? static_cast<std::int64_t>(st.st_size) : 0;
     return kIoOk;
 }
@@ -744,8 +752,13 @@ std::int64_t read_line(std::int64_t unit, std::string& line) {
         } else {
             const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
             if (f->position < f->ahead_at || f->position >= f->ahead_at + held) {
-                f->ahead.resize(kReadAhead);
-                const std::int64_t n = read_at(f->fd, f->ahead.data(), kReadAhead, f->position);
+                // A byte more than the file held: a read that fills the
+                // block finds the file grown since.
+                const std::int64_t want =
+                    std::clamp<std::int64_t>(f->opened_size - f->position + 1, kLeastReadAhead, kReadAhead);
+                f->ahead.resize(static_cast<std::size_t>(want));
+                const std::int64_t n = read_at(f->fd, f->ahead.data(), f->ahead.size(), f->position);
+                if (n == want) f->opened_size = std::max(f->opened_size, f->position + kReadAhead);
                 if (n < 0) {
                     f->ahead.clear();
                     return errno;
