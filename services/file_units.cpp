@@ -140,6 +140,13 @@ std::vector<RecordCache> g_record_caches;
 std::int64_t g_cached_bytes = 0;
 std::int64_t g_held_records = 0;  // over every cache: none, and no file waits
 constexpr std::int64_t kMaxCachedBytes = 32 << 20;
+// A record longer than this goes to the file when written and is not kept: a
+// run writes such a record (a layout's drawing copy) once and seldom reads it,
+// and keeping it would hold its bytes for the rest of the run.
+constexpr std::int64_t kLargestKeptRecord = 64 << 10;
+// Zeros that fill the rest of such a record on the file, a block at a time.
+constexpr std::int64_t kZeroBlock = 16 << 10;
+const std::array<char, kZeroBlock> kZeros{};
 
 // The storage of dropped records, emptied, for the next records to be kept:
 // a run keeps records of the same lengths as the run before, and fresh
@@ -678,7 +685,8 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
     }
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
-    if (got == bytes && bytes == f->attributes.record_length) keep_record(*f, record, buffer, bytes, false);
+    if (got == bytes && bytes == f->attributes.record_length && bytes <= kLargestKeptRecord)
+        keep_record(*f, record, buffer, bytes, false);
     if (got < 0) return errno;
     if (got < bytes) {
         std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
@@ -722,6 +730,25 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     }
     bool write_through = false;
     status = reserve(*c, f->fd, record * length, write_through);
+    if (status == kIoOk && length > kLargestKeptRecord) {
+        // Straight to the file, the rest of the record zeros: nothing of it
+        // is kept.
+        drop_read_ahead(*f);
+        const std::int64_t at = (record - 1) * length;
+        status = write_at(f->fd, data, static_cast<std::size_t>(bytes), at);
+        for (std::int64_t done = bytes; status == kIoOk && done < length; done += kZeroBlock)
+            status = write_at(f->fd, kZeros.data(), static_cast<std::size_t>(std::min(kZeroBlock, length - done)),
+                              at + done);
+        if (status != kIoOk) {
+            drop_record_cache(f->device, f->inode);
+            return status;
+        }
+        // The file as the units know it reaches the record: a file found
+        // shorter later was cut outside them.
+        c->size = std::max(c->size, record * length);
+        c->extent = std::max(c->extent, record * length);
+        return kIoOk;
+    }
     if (status == kIoOk) status = keep_record(*f, record, data, bytes, !write_through);
     if (status == kIoOk && write_through) {
         drop_read_ahead(*f);
