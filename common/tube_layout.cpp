@@ -1,6 +1,5 @@
 #include "common/tube_layout.h"
 
-#include <new>
 #include <type_traits>
 
 #include "common/run_reset.h"
