@@ -55,11 +55,20 @@ std::int64_t announced_elements(std::string_view line) {
     return n;
 }
 
-// Hands each result of `text` in order to `visit(key, lines)`: a scalar line,
-// or an array header with its element lines (`lines` with their line ends).
-// A message line has no key (an empty one) and is always kept.
-template <class Visit>
-void for_each_entry(std::string_view text, Visit&& visit) {
+// One result of the file: a scalar line, or an array header with its element
+// lines; a message line has no key and is always kept.
+struct ResultEntry {
+    std::string_view key;
+    std::string_view text;  // the entry's lines, line ends included
+    bool kept = true;
+};
+
+// The results of `text` in order, each marked kept or not: a key written
+// again replaces what it said before (the analyses write their lines on every
+// design pass, and the host keeps the last value). `bytes` := the length of
+// the kept ones.
+std::vector<ResultEntry> compacted_entries(std::string_view text, std::size_t& bytes) {
+    std::vector<ResultEntry> entries;
     while (!text.empty()) {
         const std::string_view first = next_line(text);
         std::size_t length = first.size();
@@ -76,31 +85,20 @@ void for_each_entry(std::string_view text, Visit&& visit) {
             for (std::int64_t n = announced_elements(first); n > 0 && length < text.size(); --n)
                 length += next_line(text.substr(length)).size();
         }
-        visit(key, text.substr(0, length));
+        entries.push_back({key, text.substr(0, length)});
         text.remove_prefix(length);
     }
-}
-
-// Which results of `text` the compaction keeps, one flag per result in
-// order: a key written again replaces what it said before (the analyses
-// write their lines on every design pass, and the host keeps the last
-// value). `bytes` := the length of the kept ones.
-std::vector<bool> kept_entries(std::string_view text, std::size_t& bytes) {
     std::unordered_map<std::string_view, std::size_t> last;
-    std::size_t count = 0;
-    for_each_entry(text, [&](std::string_view key, std::string_view) {
-        if (!key.empty()) last[key] = count;
-        ++count;
-    });
-    std::vector<bool> kept;
-    kept.reserve(count);
+    last.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].key.empty()) last[entries[i].key] = i;
     bytes = 0;
-    for_each_entry(text, [&](std::string_view key, std::string_view lines) {
-        const bool keep = key.empty() || last[key] == kept.size();
-        if (keep) bytes += lines.size();
-        kept.push_back(keep);
-    });
-    return kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ResultEntry& entry = entries[i];
+        entry.kept = entry.key.empty() || last[entry.key] == i;
+        if (entry.kept) bytes += entry.text.size();
+    }
+    return entries;
 }
 
 }  // namespace
@@ -133,13 +131,11 @@ void close_results_file() {
 
 std::string compact_result_lines(std::string_view text) {
     std::size_t bytes = 0;
-    const std::vector<bool> kept = kept_entries(text, bytes);
+    const std::vector<ResultEntry> entries = compacted_entries(text, bytes);
     std::string out;
     out.reserve(bytes);
-    std::size_t k = 0;
-    for_each_entry(text, [&](std::string_view, std::string_view lines) {
-        if (kept[k++]) out.append(lines);
-    });
+    for (const ResultEntry& entry : entries)
+        if (entry.kept) out.append(entry.text);
     return out;
 }
 
@@ -161,17 +157,30 @@ void compact_results_file() {
         while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
     }
     std::size_t bytes = 0;
-    const std::vector<bool> kept = kept_entries(text, bytes);
+    const std::vector<ResultEntry> entries = compacted_entries(text, bytes);
     // The kept lines are a subset of the run's own, so they fit where those
     // stood; they are written from the run's text as they come, with no
     // copy of them made. Should the file refuse the cut, the run's lines go
     // back as they were, so nothing is lost either way.
     bool ok = true;
     if (bytes < text.size() && std::fseek(file, results_start, SEEK_SET) == 0) {
-        std::size_t k = 0;
-        for_each_entry(text, [&](std::string_view, std::string_view lines) {
-            if (kept[k++] && ok) ok = std::fwrite(lines.data(), 1, lines.size(), file) == lines.size();
-        });
+        // Each run of kept entries, which stand together in the text, in
+        // one write.
+        const char* from = nullptr;
+        std::size_t length = 0;
+        const auto put = [&] {
+            if (length > 0 && ok) ok = std::fwrite(from, 1, length, file) == length;
+            length = 0;
+        };
+        for (const ResultEntry& entry : entries) {
+            if (!entry.kept) {
+                put();
+                continue;
+            }
+            if (length == 0) from = entry.text.data();
+            length += entry.text.size();
+        }
+        put();
         ok = ok && std::fflush(file) == 0;
         if (ok && ftruncate(fileno(file), static_cast<off_t>(results_start) + static_cast<off_t>(bytes)) != 0 &&
             std::fseek(file, results_start, SEEK_SET) == 0) {
