@@ -32,11 +32,12 @@ const char* listed_fields(std::string_view key) {
     return nullptr;
 }
 
-// A list expanded; nullopt when it has a problem (the form converter refuses
-// such a list, and the form then counts as listing none).
-std::optional<std::vector<std::string>> expanded(const char* list) {
+// A list expanded, its names views into the table's text; nullopt when it has
+// a problem (the form converter refuses such a list, and the form then counts
+// as listing none).
+std::optional<FormFieldNames> expanded(const char* list) {
     std::string problem;
-    std::vector<std::string> names = form_fields::expand_list(list, problem);
+    FormFieldNames names = form_fields::expand_list<std::string_view>(list, problem);
     if (!problem.empty()) return std::nullopt;
     return names;
 }
@@ -80,12 +81,12 @@ std::vector<std::string> fields_in_form_order(const std::vector<std::string>& fo
     return fields;
 }
 
-const std::vector<std::string>* form_field_names(std::string_view key) {
+const FormFieldNames* form_field_names(std::string_view key) {
     // Each form's list is expanded when the form is first asked for and kept
     // for the process (the lists are the installed templates', the same for
     // every run): a run shows a few of the forms, so the others' names are
     // never made.
-    static std::map<std::string, std::optional<std::vector<std::string>>, std::less<>> lists;
+    static std::map<std::string, std::optional<FormFieldNames>, std::less<>> lists;
     auto found = lists.find(key);
     if (found == lists.end()) {
         const char* list = listed_fields(key);
@@ -146,7 +147,7 @@ namespace {
 // A form's marks by name, worked out once per form: its list read as
 // numbered names, so a page's binding is matched by counting.
 struct FormIndex {
-    const std::vector<std::string>* names = nullptr;
+    const FormFieldNames* names = nullptr;
     std::unordered_map<std::string_view, std::size_t> id;  // name -> its number
     std::vector<std::size_t> mark_name;                    // each mark's name number
     std::vector<std::size_t> marks;                        // each name's count of marks
@@ -160,7 +161,7 @@ const FormIndex* form_index(std::string_view key) {
     FormIndex& index = indexes[std::string(key)];
     index.names = form_field_names(key);
     if (index.names == nullptr) return nullptr;
-    for (const std::string& name : *index.names) {
+    for (const std::string_view name : *index.names) {
         const auto [at, added] = index.id.emplace(name, index.marks.size());
         if (added) {
             index.marks.push_back(0);
@@ -265,7 +266,7 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
             for (std::size_t f = first; f < end; ++f) bound.push_back({bindings_[b].first, std::string(composed[f])});
         }
         // A stream that ends early holds the form's leading marks only.
-        std::vector<std::string> lead = *index->names;
+        std::vector<std::string> lead(index->names->begin(), index->names->end());
         if (ends_early) {
             std::size_t last = 0;
             for (std::size_t k = 0; k < lead.size(); ++k)
