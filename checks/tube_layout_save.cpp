@@ -153,8 +153,9 @@ void B_TLSAVE() {
     }
 
     // Only the fields are built; the file's record is filled with zeros after
-    // them by the direct write.
-    static std::vector<unsigned char> drawing(static_cast<std::size_t>(kLayoutDrawingFieldBytes), 0);
+    // them by the direct write, which keeps its own copy: this one is given
+    // back at once, for what the run allocates next.
+    std::vector<unsigned char> drawing(static_cast<std::size_t>(kLayoutDrawingFieldBytes), 0);
     RecordPass draw(drawing, true);
     drawing_record_fields(draw);
     if (open_file(kDrawingFile, "DUDVNWZZ")) {

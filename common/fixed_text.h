@@ -29,7 +29,11 @@ template <std::size_t N>
 struct FixedText {
     char c[N];
 
-    FixedText() { std::memset(c, ' ', N); }
+    // A loop rather than memset, so that a block of texts can be laid out
+    // blank when the library is loaded, with no code run.
+    constexpr FixedText() {
+        for (char& ch : c) ch = ' ';
+    }
     FixedText(std::string_view s) { assign(s); }  // NOLINT: texts convert freely
 
     static constexpr std::size_t width() { return N; }

@@ -103,3 +103,16 @@ void clear_run_bytes(void* block, std::size_t size) {
     }
     std::memset(bytes, 0, size);
 }
+
+void restore_run_bytes(void* block, const void* image, std::size_t size) {
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* const to = static_cast<unsigned char*>(block);
+    const auto* const from = static_cast<const unsigned char*>(image);
+    const auto start = reinterpret_cast<std::uintptr_t>(to);
+    // Piece by piece, each ending at a page boundary of the block.
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t end = std::min<std::size_t>(size, (start + at) / page * page + page - start);
+        if (std::memcmp(to + at, from + at, end - at) != 0) std::memcpy(to + at, from + at, end - at);
+        at = end;
+    }
+}

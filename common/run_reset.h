@@ -39,3 +39,14 @@ void clear_run_block(Block& block) {
     static_assert(std::is_trivially_copyable_v<Block>);
     clear_run_bytes(static_cast<void*>(&block), sizeof(Block));
 }
+
+// Puts a block back to `image`, its load-time contents, writing only the
+// pages of it that differ: a page a run left as it was loaded is only read.
+// A process made by fork shares its parent's pages until it writes them, so
+// a reset that wrote the whole block would copy every page of it.
+void restore_run_bytes(void* block, const void* image, std::size_t size);
+template <class Block>
+void restore_run_block(Block& block, const Block& image) {
+    static_assert(std::is_trivially_copyable_v<Block>);
+    restore_run_bytes(static_cast<void*>(&block), static_cast<const void*>(&image), sizeof(Block));
+}

@@ -1,6 +1,5 @@
 #include "common/tube_layout.h"
 
-#include <new>
 #include <type_traits>
 
 #include "common/run_reset.h"
@@ -10,13 +9,17 @@ LayoutResultBlock LAYOUT_RESULT;
 TubeGridBlock TUBE_GRID;
 LayoutHandoverBlock LAYOUT_HANDOVER;
 
-// The load-time contents are built in place by the block's own initialisers
-// (every member has one): a temporary of the block would not fit every stack,
-// and a kept empty copy costs as much to read as the block to write.
-static const RunReset reset_tube_layout{[] {
-    static_assert(std::is_trivially_destructible_v<TubeLayoutBlock>);
-    ::new (static_cast<void*>(&TUBE_LAYOUT)) TubeLayoutBlock;
-}};
+// The load-time contents are laid out when the library is built (every
+// member has a constant initialiser); a run changes few of its pages, and
+// only those are written back.
+static constexpr TubeLayoutBlock kTubeLayoutLoaded{};
+static const RunReset reset_tube_layout{[] { restore_run_block(TUBE_LAYOUT, kTubeLayoutLoaded); }};
+void blank_tube_map(TubeLayoutBlock& layout) {
+    static constexpr FixedText<kLayoutRowWidth> kBlankRow;
+    for (FixedText<kLayoutRowWidth>& row : layout.tube_map.data)
+        if (!(row == kBlankRow)) row.blank();
+}
+
 static const RunReset reset_layout_result{[] { LAYOUT_RESULT = {}; }};
 static const RunReset reset_layout_handover{[] { LAYOUT_HANDOVER = {}; }};
 

@@ -68,6 +68,10 @@ struct TubeLayoutBlock {
 };
 extern TubeLayoutBlock TUBE_LAYOUT;
 
+// Blanks every row of the map, writing only the rows not blank already: most
+// runs give no layout, and the map's pages then stay as they were loaded.
+void blank_tube_map(TubeLayoutBlock& layout);
+
 // LAYOUT_RESULT: the working and result block of the layout driver. The
 // accepted layout as rows of positions (a row by its right half: x-start and
 // position count n; the left half is its mirror, and an x-start of 0 puts one

@@ -402,7 +402,7 @@ void read_file(ListReader& r, std::string_view tag) {
 
 void prepare_tables() {
     TUBE_LAYOUT_GIVEN() = 0;
-    for (std::int64_t row = 1; row <= kLayoutRows; ++row) TUBE_LAYOUT_ROWS(row).blank();
+    blank_tube_map(TUBE_LAYOUT);
     InterfaceTextsBlock& t = INTERFACE_TEXTS;
     t.option_lines.fill(FixedText<80>());
     t.aux_lines.fill(FixedText<80>());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -21,22 +22,24 @@ constexpr FieldTableEntry kFieldTable[] = {
 #include "form_field_table.inc"
     {nullptr, nullptr}};
 
-// The expanded lists, read once: they are the installed templates', the same
-// for every run.
-const std::map<std::string, std::vector<std::string>, std::less<>>& field_lists() {
-    static const auto lists = [] {
-        std::map<std::string, std::vector<std::string>, std::less<>> out;
-        for (const FieldTableEntry& entry : kFieldTable) {
-            if (entry.key == nullptr) break;
-            std::string problem;
-            std::vector<std::string> names = form_fields::expand_list(entry.list, problem);
-            // The form converter refuses a list with a problem; such a form
-            // counts as listing none.
-            if (problem.empty()) out.emplace(entry.key, std::move(names));
-        }
-        return out;
-    }();
-    return lists;
+// The list text of form `key` in the table; nullptr when its template lists
+// no fields.
+const char* listed_fields(std::string_view key) {
+    for (const FieldTableEntry& entry : kFieldTable) {
+        if (entry.key == nullptr) break;
+        if (key == entry.key) return entry.list;
+    }
+    return nullptr;
+}
+
+// A list expanded, its names views into the table's text; nullopt when it has
+// a problem (the form converter refuses such a list, and the form then counts
+// as listing none).
+std::optional<FormFieldNames> expanded(const char* list) {
+    std::string problem;
+    FormFieldNames names = form_fields::expand_list<std::string_view>(list, problem);
+    if (!problem.empty()) return std::nullopt;
+    return names;
 }
 
 BindingFaultObserver& fault_observer() {
@@ -78,13 +81,28 @@ std::vector<std::string> fields_in_form_order(const std::vector<std::string>& fo
     return fields;
 }
 
-const std::vector<std::string>* form_field_names(std::string_view key) {
-    const auto& lists = field_lists();
-    const auto found = lists.find(key);
-    return found == lists.end() ? nullptr : &found->second;
+const FormFieldNames* form_field_names(std::string_view key) {
+    // Each form's list is expanded when the form is first asked for and kept
+    // for the process (the lists are the installed templates', the same for
+    // every run): a run shows a few of the forms, so the others' names are
+    // never made.
+    static std::map<std::string, std::optional<FormFieldNames>, std::less<>> lists;
+    auto found = lists.find(key);
+    if (found == lists.end()) {
+        const char* list = listed_fields(key);
+        found = lists.emplace(std::string(key), list == nullptr ? std::nullopt : expanded(list)).first;
+    }
+    return found->second ? &*found->second : nullptr;
 }
 
-int forms_with_field_lists() { return static_cast<int>(field_lists().size()); }
+int forms_with_field_lists() {
+    int listed = 0;
+    for (const FieldTableEntry& entry : kFieldTable) {
+        if (entry.key == nullptr) break;
+        if (expanded(entry.list)) ++listed;
+    }
+    return listed;
+}
 
 void set_binding_fault_observer(BindingFaultObserver observer) { fault_observer() = std::move(observer); }
 
@@ -129,7 +147,7 @@ namespace {
 // A form's marks by name, worked out once per form: its list read as
 // numbered names, so a page's binding is matched by counting.
 struct FormIndex {
-    const std::vector<std::string>* names = nullptr;
+    const FormFieldNames* names = nullptr;
     std::unordered_map<std::string_view, std::size_t> id;  // name -> its number
     std::vector<std::size_t> mark_name;                    // each mark's name number
     std::vector<std::size_t> marks;                        // each name's count of marks
@@ -143,7 +161,7 @@ const FormIndex* form_index(std::string_view key) {
     FormIndex& index = indexes[std::string(key)];
     index.names = form_field_names(key);
     if (index.names == nullptr) return nullptr;
-    for (const std::string& name : *index.names) {
+    for (const std::string_view name : *index.names) {
         const auto [at, added] = index.id.emplace(name, index.marks.size());
         if (added) {
             index.marks.push_back(0);
@@ -248,7 +266,7 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
             for (std::size_t f = first; f < end; ++f) bound.push_back({bindings_[b].first, std::string(composed[f])});
         }
         // A stream that ends early holds the form's leading marks only.
-        std::vector<std::string> lead = *index->names;
+        std::vector<std::string> lead(index->names->begin(), index->names->end());
         if (ends_early) {
             std::size_t last = 0;
             for (std::size_t k = 0; k < lead.size(); ++k)

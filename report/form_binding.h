@@ -38,8 +38,10 @@ std::vector<std::string> fields_in_form_order(const std::vector<std::string>& fo
                                               std::vector<std::string>& faults);
 
 // The field names of form `key`, one per mark, from its template's list;
-// nullptr when the template lists none.
-const std::vector<std::string>* form_field_names(std::string_view key);
+// nullptr when the template lists none. The names are views into the
+// library's table of lists, valid for the process.
+using FormFieldNames = std::vector<std::string_view>;
+const FormFieldNames* form_field_names(std::string_view key);
 // The count of forms whose templates list their fields.
 int forms_with_field_lists();
 

@@ -46,9 +46,11 @@ inline int repeat_count(std::string_view digits) {
 
 // The names of `list` (the text after the prefixes, lines joined by blanks),
 // one per mark. `problem` := what is wrong with the list, empty when nothing.
-inline std::vector<std::string> expand_list(std::string_view list, std::string& problem) {
-    std::vector<std::string> names;
-    std::vector<std::string> group;
+// As std::string_view, the names are views into `list`.
+template <class Name = std::string>
+std::vector<Name> expand_list(std::string_view list, std::string& problem) {
+    std::vector<Name> names;
+    std::vector<Name> group;
     int group_repeats = 0;
     bool in_group = false;
     std::size_t at = 0;
@@ -84,7 +86,7 @@ inline std::vector<std::string> expand_list(std::string_view list, std::string& 
         }
         if (!token.empty() || !closes) {
             if (!valid_name(token)) problem = "not a field name: \"" + std::string(token) + "\"";
-            std::vector<std::string>& into = in_group ? group : names;
+            std::vector<Name>& into = in_group ? group : names;
             for (int k = 0; k < repeats; ++k) into.emplace_back(token);
         }
         if (closes && in_group) {

@@ -151,6 +151,10 @@ bool ReportAppend::write(std::string_view text) {
     if (!g_report_in_blocks) return write_report_bytes(text);
     // A block that fails later is told to the host then: the run's report
     // is not whole either way.
+    // A block never grows past its size: what would cross it goes after
+    // the block is written, so its room is taken once.
+    if (g_report_pending.size() + text.size() > kReportBlockBytes) flush_report_blocks();
+    if (g_report_pending.capacity() < kReportBlockBytes) g_report_pending.reserve(kReportBlockBytes);
     g_report_pending.append(text);
     if (g_report_pending.size() >= kReportBlockBytes) flush_report_blocks();
     return true;

@@ -33,6 +33,9 @@ struct UnitFile {
     // from offset ahead_at on.
     std::string ahead;
     std::int64_t ahead_at = 0;
+    // The file's size when opened: a smaller file is read ahead in a block
+    // of its size (grown to full blocks once a read fills one).
+    std::int64_t opened_size = 0;
     dev_t device = 0;  // the file's identity, shared by every unit open on it
     ino_t inode = 0;
     // A read-only unit reads its file from the copy kept across calls.
@@ -102,7 +105,8 @@ std::shared_ptr<const std::string> kept_copy(int fd, const std::string& path, co
 
 // Bytes read ahead at a time for formatted reading (vocabularies, forms and
 // tables are read line by line).
-constexpr std::size_t kReadAhead = 64 * 1024;
+constexpr std::int64_t kReadAhead = 64 * 1024;
+constexpr std::int64_t kLeastReadAhead = 4096;
 
 std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
 
@@ -136,6 +140,13 @@ std::vector<RecordCache> g_record_caches;
 std::int64_t g_cached_bytes = 0;
 std::int64_t g_held_records = 0;  // over every cache: none, and no file waits
 constexpr std::int64_t kMaxCachedBytes = 32 << 20;
+// A record longer than this goes to the file when written and is not kept: a
+// run writes such a record (a layout's drawing copy) once and seldom reads it,
+// and keeping it would hold its bytes for the rest of the run.
+constexpr std::int64_t kLargestKeptRecord = 64 << 10;
+// Zeros that fill the rest of such a record on the file, a block at a time.
+constexpr std::int64_t kZeroBlock = 16 << 10;
+const std::array<char, kZeroBlock> kZeros{};
 
 // The storage of dropped records, emptied, for the next records to be kept:
 // a run keeps records of the same lengths as the run before, and fresh
@@ -383,6 +394,9 @@ std::int64_t keep_record(const UnitFile& f, std::int64_t record, const void* dat
     const auto [it, added] = c->records.try_emplace(record);
     std::string& bytes = it->second.bytes;
     if (added) bytes = spare_record(n);
+    // The whole record's room at once: growing it to its length after the
+    // given bytes would take it twice.
+    bytes.reserve(n);
     g_cached_bytes += static_cast<std::int64_t>(n) - static_cast<std::int64_t>(bytes.size());
     bytes.assign(static_cast<const char*>(data), static_cast<std::size_t>(given));
     bytes.resize(n, '\0');
@@ -598,6 +612,7 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
     f.attributes = attributes;
     f.attributes.read_only = read_only;
     if (read_only) f.kept = kept_copy(fd, p, st);
+    f.opened_size = static_cast<std::int64_t>(st.st_size);
     f.position = attributes.access == FileAccess::kAppend ? static_cast<std::int64_t>(st.st_size) : 0;
     return kIoOk;
 }
@@ -670,7 +685,8 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
     }
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
-    if (got == bytes && bytes == f->attributes.record_length) keep_record(*f, record, buffer, bytes, false);
+    if (got == bytes && bytes == f->attributes.record_length && bytes <= kLargestKeptRecord)
+        keep_record(*f, record, buffer, bytes, false);
     if (got < 0) return errno;
     if (got < bytes) {
         std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
@@ -714,6 +730,25 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     }
     bool write_through = false;
     status = reserve(*c, f->fd, record * length, write_through);
+    if (status == kIoOk && length > kLargestKeptRecord) {
+        // Straight to the file, the rest of the record zeros: nothing of it
+        // is kept.
+        drop_read_ahead(*f);
+        const std::int64_t at = (record - 1) * length;
+        status = write_at(f->fd, data, static_cast<std::size_t>(bytes), at);
+        for (std::int64_t done = bytes; status == kIoOk && done < length; done += kZeroBlock)
+            status = write_at(f->fd, kZeros.data(), static_cast<std::size_t>(std::min(kZeroBlock, length - done)),
+                              at + done);
+        if (status != kIoOk) {
+            drop_record_cache(f->device, f->inode);
+            return status;
+        }
+        // The file as the units know it reaches the record: a file found
+        // shorter later was cut outside them.
+        c->size = std::max(c->size, record * length);
+        c->extent = std::max(c->extent, record * length);
+        return kIoOk;
+    }
     if (status == kIoOk) status = keep_record(*f, record, data, bytes, !write_through);
     if (status == kIoOk && write_through) {
         drop_read_ahead(*f);
@@ -744,8 +779,13 @@ std::int64_t read_line(std::int64_t unit, std::string& line) {
         } else {
             const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
             if (f->position < f->ahead_at || f->position >= f->ahead_at + held) {
-                f->ahead.resize(kReadAhead);
-                const std::int64_t n = read_at(f->fd, f->ahead.data(), kReadAhead, f->position);
+                // A byte more than the file held: a read that fills the
+                // block finds the file grown since.
+                const std::int64_t want =
+                    std::clamp<std::int64_t>(f->opened_size - f->position + 1, kLeastReadAhead, kReadAhead);
+                f->ahead.resize(static_cast<std::size_t>(want));
+                const std::int64_t n = read_at(f->fd, f->ahead.data(), f->ahead.size(), f->position);
+                if (n == want) f->opened_size = std::max(f->opened_size, f->position + kReadAhead);
                 if (n < 0) {
                     f->ahead.clear();
                     return errno;

@@ -106,7 +106,8 @@ std::shared_ptr<const std::string> unit_kept_copy(std::int64_t unit);
 // of another kind or record length, `truncate_unit`, `kept_install_file`). A
 // write reserves the record's space on the file at once, so a file that cannot
 // grow fails the write itself; the later writing of held records answers its
-// failure to whatever asked for it.
+// failure to whatever asked for it. A record longer than 64 KB is written to
+// the file at once instead, and read from it.
 std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, std::int64_t bytes);
 std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* data, std::int64_t bytes);
 

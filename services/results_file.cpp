@@ -33,13 +33,6 @@ void tell_failure(const std::string& path, int error) {
     platform_output_failed(path.c_str(), error != 0 ? error : EIO);
 }
 
-// One result of the file: a scalar line, or an array header with its element
-// lines; a message line has no key and is always kept.
-struct ResultEntry {
-    std::string_view key;
-    std::string_view text;  // the entry's lines, line ends included
-};
-
 std::string_view next_line(std::string_view rest) {
     const std::size_t end = rest.find('\n');
     return end == std::string_view::npos ? rest : rest.substr(0, end + 1);
@@ -62,9 +55,20 @@ std::int64_t announced_elements(std::string_view line) {
     return n;
 }
 
-std::vector<ResultEntry> split_entries(std::string_view text) {
+// One result of the file: a scalar line, or an array header with its element
+// lines; a message line has no key and is always kept.
+struct ResultEntry {
+    std::string_view key;
+    std::string_view text;  // the entry's lines, line ends included
+    bool kept = true;
+};
+
+// The results of `text` in order, each marked kept or not: a key written
+// again replaces what it said before (the analyses write their lines on every
+// design pass, and the host keeps the last value). `bytes` := the length of
+// the kept ones.
+std::vector<ResultEntry> compacted_entries(std::string_view text, std::size_t& bytes) {
     std::vector<ResultEntry> entries;
-    entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const std::string_view first = next_line(text);
         std::size_t length = first.size();
@@ -83,6 +87,16 @@ std::vector<ResultEntry> split_entries(std::string_view text) {
         }
         entries.push_back({key, text.substr(0, length)});
         text.remove_prefix(length);
+    }
+    std::unordered_map<std::string_view, std::size_t> last;
+    last.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].key.empty()) last[entries[i].key] = i;
+    bytes = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ResultEntry& entry = entries[i];
+        entry.kept = entry.key.empty() || last[entry.key] == i;
+        if (entry.kept) bytes += entry.text.size();
     }
     return entries;
 }
@@ -116,18 +130,13 @@ void close_results_file() {
 }
 
 std::string compact_result_lines(std::string_view text) {
-    const std::vector<ResultEntry> entries = split_entries(text);
-    // A key written again replaces what it said before: the analyses write
-    // their lines on every design pass, and the host keeps the last value.
-    std::unordered_map<std::string_view, std::size_t> last;
-    last.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i].key.empty()) last[entries[i].key] = i;
-    std::string kept;
-    kept.reserve(text.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].key.empty() || last[entries[i].key] == i) kept.append(entries[i].text);
-    return kept;
+    std::size_t bytes = 0;
+    const std::vector<ResultEntry> entries = compacted_entries(text, bytes);
+    std::string out;
+    out.reserve(bytes);
+    for (const ResultEntry& entry : entries)
+        if (entry.kept) out.append(entry.text);
+    return out;
 }
 
 void compact_results_file() {
@@ -147,14 +156,33 @@ void compact_results_file() {
         std::size_t got = 0;
         while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
     }
-    const std::string kept = compact_result_lines(text);
+    std::size_t bytes = 0;
+    const std::vector<ResultEntry> entries = compacted_entries(text, bytes);
     // The kept lines are a subset of the run's own, so they fit where those
-    // stood; should the file refuse the cut, the run's lines go back as they
-    // were, so nothing is lost either way.
+    // stood; they are written from the run's text as they come, with no
+    // copy of them made. Should the file refuse the cut, the run's lines go
+    // back as they were, so nothing is lost either way.
     bool ok = true;
-    if (kept.size() < text.size() && std::fseek(file, results_start, SEEK_SET) == 0) {
-        ok = std::fwrite(kept.data(), 1, kept.size(), file) == kept.size() && std::fflush(file) == 0;
-        if (ok && ftruncate(fileno(file), static_cast<off_t>(results_start) + static_cast<off_t>(kept.size())) != 0 &&
+    if (bytes < text.size() && std::fseek(file, results_start, SEEK_SET) == 0) {
+        // Each run of kept entries, which stand together in the text, in
+        // one write.
+        const char* from = nullptr;
+        std::size_t length = 0;
+        const auto put = [&] {
+            if (length > 0 && ok) ok = std::fwrite(from, 1, length, file) == length;
+            length = 0;
+        };
+        for (const ResultEntry& entry : entries) {
+            if (!entry.kept) {
+                put();
+                continue;
+            }
+            if (length == 0) from = entry.text.data();
+            length += entry.text.size();
+        }
+        put();
+        ok = ok && std::fflush(file) == 0;
+        if (ok && ftruncate(fileno(file), static_cast<off_t>(results_start) + static_cast<off_t>(bytes)) != 0 &&
             std::fseek(file, results_start, SEEK_SET) == 0) {
             ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
         }

@@ -90,7 +90,7 @@ void B_TLGRID() {
 
     // A map left from an earlier read must not mark the computed layout.
     if (layout.host_layout_flag != 1)
-        for (std::int64_t r = 1; r <= kLayoutRows; ++r) layout.tube_map(r).blank();
+        blank_tube_map(layout);
 
     if (layout.row_count < 1) return;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,8 +140,31 @@ TEST(RunReset, ALaterResetZeroesThePagesWrittenAmongUntouchedOnes) {
     EXPECT_TRUE(all_zero(g_many.bytes, sizeof g_many.bytes));
 }
 
-// The tube layout is built afresh in place by the reset: its map blank, its
-// numbers zero, as a block made now holds them.
+// A block put back from its load-time image is that image again, whichever
+// of its pages a run changed: its first and last bytes, bytes either side of
+// a page boundary, whole pages; its neighbours are kept.
+TEST(RunReset, ABlockRestoredFromItsImageEqualsItAndItsNeighboursAreKept) {
+    static PagedBlock image;
+    for (std::size_t at = 0; at < sizeof image.bytes; ++at) image.bytes[at] = static_cast<unsigned char>(at * 7 + 3);
+    std::vector<PagedBlock> on_heap(3);
+    for (PagedBlock& block : on_heap) fill_paged(block);
+    unsigned char* const bytes = on_heap[1].bytes;
+    std::copy(std::begin(image.bytes), std::end(image.bytes), bytes);
+    // The offset of the first page boundary inside the block.
+    const std::size_t boundary = 4096 - reinterpret_cast<std::uintptr_t>(bytes) % 4096;
+    for (const std::size_t at : {std::size_t{0}, boundary - 1, boundary, boundary + 2 * 4096 + 5, sizeof image.bytes - 1})
+        bytes[at] ^= 0xFF;
+    std::fill(bytes + boundary + 4096, bytes + boundary + 2 * 4096, 0x11);
+    restore_run_bytes(bytes, image.bytes, sizeof image.bytes);
+    EXPECT_TRUE(std::equal(std::begin(image.bytes), std::end(image.bytes), bytes));
+    EXPECT_EQ(on_heap[1].before, 'b');
+    EXPECT_EQ(on_heap[1].after, 'a');
+    EXPECT_EQ(on_heap[0].bytes[sizeof on_heap[0].bytes - 1], 0xA5);
+    EXPECT_EQ(on_heap[2].bytes[0], 0xA5);
+}
+
+// The tube layout is put back by the reset: its map blank, its numbers zero,
+// as a block made now holds them.
 TEST(RunReset, TheTubeLayoutIsAsAtLoadTimeAfterAReset) {
     TubeLayoutBlock& t = TUBE_LAYOUT;
     t.host_layout_flag = 1;

@@ -69,7 +69,7 @@ void run_all(Observed& seen, bool rtf) {
         if (action != "DO " || key.substr(0, 2) != "B_") return;
         // Filled by position: the form lists no names, or its page does not
         // bind the names it lists (a page written without FramePage).
-        const std::vector<std::string>* names = form_field_names(key);
+        const FormFieldNames* names = form_field_names(key);
         if (names == nullptr || (!names->empty() && form_shown_bound() != key))
             seen.unlisted[std::string(key)].insert(current);
     });

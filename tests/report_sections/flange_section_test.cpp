@@ -52,7 +52,7 @@ struct FlangeFixture : PageFixture {
     // form's field list, trimmed.
     using PageFixture::named;
     std::string named(const CapturedPage& p, const std::string& name, int mark = 1) const {
-        const std::vector<std::string>* names = form_field_names(p.key);
+        const FormFieldNames* names = form_field_names(p.key);
         if (names == nullptr) return "<none>";
         for (std::size_t k = 0; k < names->size() && k < p.fields.size(); ++k)
             if ((*names)[k] == name && --mark == 0) return trimmed_field(p.fields[k]);

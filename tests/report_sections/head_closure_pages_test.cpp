@@ -99,7 +99,7 @@ struct ClosureFixture : PageFixture {
     // The trimmed field of a captured page under the `mark`-th mark named
     // `name`, by its form's field list.
     static std::string named_on(const CapturedPage& p, const std::string& name, int mark = 1) {
-        const Fields* names = form_field_names(p.key);
+        const FormFieldNames* names = form_field_names(p.key);
         if (names == nullptr) return "<none>";
         for (std::size_t k = 0; k < names->size() && k < p.fields.size(); ++k)
             if ((*names)[k] == name && --mark == 0) return trimmed_field(p.fields[k]);

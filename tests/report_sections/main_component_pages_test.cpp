@@ -41,7 +41,7 @@ std::string field(const CapturedPage* page, std::size_t n) {
 // The field of a captured page under the `mark`-th mark named `name` by its
 // form's field list, trimmed.
 std::string named(const CapturedPage* page, const std::string& name, int mark = 1) {
-    const Strings* names = page == nullptr ? nullptr : form_field_names(page->key);
+    const FormFieldNames* names = page == nullptr ? nullptr : form_field_names(page->key);
     if (names == nullptr) return "<none>";
     for (std::size_t k = 0; k < names->size() && k < page->fields.size(); ++k)
         if ((*names)[k] == name && --mark == 0) return trimmed_field(page->fields[k]);

@@ -47,7 +47,7 @@ std::string name_of(int c) { return trimmed_field(std::string(frame_component_na
 // The trimmed field under the `mark`-th mark named `name` of a captured
 // MAWP form, by its form's field list.
 std::string named(const CapturedPage& page, const std::string& name, int mark = 1) {
-    const std::vector<std::string>* names = form_field_names(page.key);
+    const FormFieldNames* names = form_field_names(page.key);
     if (names == nullptr) return "<none>";
     for (std::size_t k = 0; k < names->size() && k < page.fields.size(); ++k)
         if ((*names)[k] == name && --mark == 0) return trimmed_field(page.fields[k]);

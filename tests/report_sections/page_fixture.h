@@ -155,7 +155,7 @@ struct PageFixture {
     // "<none>" when the page, the list or the mark is missing.
     std::string named(const std::string& key, const std::string& name, int mark = 1, int occurrence = 1) const {
         const CapturedPage* p = page(key, occurrence);
-        const std::vector<std::string>* names = form_field_names(key);
+        const FormFieldNames* names = form_field_names(key);
         if (p == nullptr || names == nullptr) return "<none>";
         std::vector<std::string> all;
         if (!p->reference.empty()) all.push_back(p->reference);

@@ -28,7 +28,9 @@
 
 FloatingAnalysisWork UHXFLT_WORK;
 
-static const RunReset reset_floating_analysis{[] { UHXFLT_WORK = {}; }};
+// Put back from its load-time contents, writing only the pages a run changed.
+static constexpr FloatingAnalysisWork kWorkLoaded{};
+static const RunReset reset_floating_analysis{[] { restore_run_block(UHXFLT_WORK, kWorkLoaded); }};
 
 namespace {
 
