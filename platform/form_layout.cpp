@@ -294,9 +294,11 @@ bool title_text(std::string_view row) {
     if (blank_text(row) || rule_line(row) || row.find_first_not_of(' ') != 1) return false;
     const std::string_view head = row.substr(0, std::min<std::size_t>(row.size(), 40));
     std::size_t capitals = 0, longest = 0;
+    // The letters of the "C" locale the program runs in, told without a call
+    // per character.
     for (const char ch : head) {
-        if (std::islower(static_cast<unsigned char>(ch)) != 0) return false;
-        capitals = std::isupper(static_cast<unsigned char>(ch)) != 0 ? capitals + 1 : 0;
+        if (ch >= 'a' && ch <= 'z') return false;
+        capitals = ch >= 'A' && ch <= 'Z' ? capitals + 1 : 0;
         longest = std::max(longest, capitals);
     }
     return longest >= 3;

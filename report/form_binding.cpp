@@ -1,9 +1,14 @@
 #include "report/form_binding.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <unordered_map>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/report_data.h"
 #include "report/form_field_list.h"
@@ -102,6 +107,26 @@ std::string& shown_bound() {
 std::string_view form_shown_bound() { return shown_bound(); }
 void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }
 
+namespace {
+
+// The separators in `text`, sixteen characters at a time where it can.
+std::size_t separators_in(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+#ifdef __SSE2__
+    const __m128i separator = _mm_set1_epi8(kStreamSeparator);
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        count += static_cast<std::size_t>(
+            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chars, separator)))));
+    }
+#endif
+    for (; at < text.size(); ++at) count += text[at] == kStreamSeparator ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
 void StreamBindings::bind(std::string_view name, bool started) {
     if (!started) {
         scanned_.clear();
@@ -115,10 +140,12 @@ void StreamBindings::bind(std::string_view name, bool started) {
             scanned_.clear();
             scanned_fields_ = 0;
         }
+        // Room for the whole stream at once: the copy grows with every bind.
+        if (scanned_.capacity() < stream.size()) scanned_.reserve(stream.size());
         const std::size_t from = scanned_.size();
         const std::size_t end = std::min(stream.find(kStreamEnd, from), stream.size());
         const std::string_view added = stream.substr(from, end - from);
-        scanned_fields_ += static_cast<std::size_t>(std::count(added.begin(), added.end(), kStreamSeparator));
+        scanned_fields_ += separators_in(added);
         scanned_ += added;
     }
     bindings_.emplace_back(std::string(name), scanned_fields_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -123,11 +124,23 @@ enum class LineAction { kWrite, kBlankFirst, kLeaveOut, kStop };
 // Line r of the page shows nothing: its text columns hold blanks and NULs
 // only (most lines are told by one comparison).
 bool blank_page_line(const FormPage& page, std::int64_t r) {
-    static const std::string blanks(static_cast<std::size_t>(kFormColumns - 1), ' ');
+    constexpr std::size_t kText = static_cast<std::size_t>(kFormColumns - 1);
     const char* row = page.c + cell_of(r, 1);
-    if (std::memcmp(row, blanks.data(), blanks.size()) == 0) return true;
-    if (std::memchr(row, '\0', blanks.size()) == nullptr) return false;
-    return std::all_of(row, row + blanks.size(), [](char ch) { return ch == ' ' || ch == '\0'; });
+#ifdef __SSE2__
+    // Sixteen columns at a time, the last sixteen overlapping the ones
+    // before: a column that is neither a blank nor a NUL shows something.
+    static_assert(kText >= 16);
+    const __m128i blank = _mm_set1_epi8(' '), nul = _mm_setzero_si128();
+    const auto shows_nothing = [&](std::size_t k) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chars, blank), _mm_cmpeq_epi8(chars, nul))) == 0xFFFF;
+    };
+    for (std::size_t k = 0; k + 16 <= kText; k += 16)
+        if (!shows_nothing(k)) return false;
+    return shows_nothing(kText - 16);
+#else
+    return std::all_of(row, row + kText, [](char ch) { return ch == ' ' || ch == '\0'; });
+#endif
 }
 
 LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r, bool* blank_line = nullptr) {
@@ -145,13 +158,9 @@ LineAction line_action(const FormPage& page, const FormPage& page_template, std:
 void append_attribute_marks(std::string& text, std::int64_t r) {
     const std::string_view row =
         g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
-    // The line as far as its last mark, each mark looked for from the end.
-    std::size_t end = 0;
-    for (const char mark : {'{', '}', '~'})
-        if (const void* last = memrchr(row.data(), mark, row.size()); last != nullptr)
-            end = std::max(end, static_cast<std::size_t>(static_cast<const char*>(last) - row.data()) + 1);
     // Laid in a buffer of its own through a table of what each character
-    // shows, then appended at once.
+    // shows (the marks kept, the rest blanks), then appended as far as the
+    // line's last mark, found in the same pass.
     static constexpr std::array<char, 256> kShown = [] {
         std::array<char, 256> shown{};
         shown.fill(' ');
@@ -159,20 +168,26 @@ void append_attribute_marks(std::string& text, std::int64_t r) {
         return shown;
     }();
     char marks[kFormColumns];
+    std::size_t end = 0;
     std::size_t k = 0;
 #ifdef __SSE2__
-    // Sixteen characters at a time: the marks kept, the rest blanks.
+    // Sixteen characters at a time.
     const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), tilde = _mm_set1_epi8('~'),
                   blanks = _mm_set1_epi8(' ');
-    for (; k + 16 <= end; k += 16) {
+    for (; k + 16 <= row.size(); k += 16) {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
         const __m128i is_mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, open), _mm_cmpeq_epi8(chars, close)),
                                              _mm_cmpeq_epi8(chars, tilde));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(marks + k),
                          _mm_or_si128(_mm_and_si128(is_mark, chars), _mm_andnot_si128(is_mark, blanks)));
+        if (const auto bits = static_cast<unsigned>(_mm_movemask_epi8(is_mark)); bits != 0)
+            end = k + static_cast<std::size_t>(std::bit_width(bits));
     }
 #endif
-    for (; k < end; ++k) marks[k] = kShown[static_cast<unsigned char>(row[k])];
+    for (; k < row.size(); ++k) {
+        marks[k] = kShown[static_cast<unsigned char>(row[k])];
+        if (marks[k] != ' ') end = k + 1;
+    }
     text.append(marks, end);
 }
 
@@ -467,7 +482,24 @@ struct ParsedForm {
 // Looked up by a view of the text, with no copy of it.
 struct FormTextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // A sample of the text: its length, some thirty words of eight bytes
+    // spread over it and its last word. The look-up compares whole texts, so
+    // the sample only has to tell most forms apart, and costs a fraction of
+    // hashing every byte of a page's form.
+    std::size_t operator()(std::string_view text) const {
+        if (text.size() < 8) return std::hash<std::string_view>{}(text);
+        std::uint64_t h = text.size();
+        const auto mix = [&h](const char* at) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+        };
+        const std::size_t step = std::max<std::size_t>(8, text.size() / 32);
+        for (std::size_t at = 0; at + 8 <= text.size(); at += step) mix(text.data() + at);
+        mix(text.data() + text.size() - 8);
+        return static_cast<std::size_t>(h);
+    }
 };
 std::unordered_map<std::string, ParsedForm, FormTextHash, std::equal_to<>> g_parsed_forms;
 constexpr std::size_t kMaxParsedForms = 512;
@@ -556,32 +588,33 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
     static const std::string blank_line = std::string(static_cast<std::size_t>(kFormColumns), ' ') + "\t \r\n";
     // The lines written, as laid, each with its line of the form (0 for the
-    // blank line a control puts before one).
-    std::vector<std::string_view> rows;
-    std::vector<std::int64_t> row_lines;
-    std::vector<bool> row_blank;  // each shows nothing (NULs shown as blanks)
-    rows.reserve(static_cast<std::size_t>(2 * kFormLines));
-    row_lines.reserve(static_cast<std::size_t>(2 * kFormLines));
-    row_blank.reserve(static_cast<std::size_t>(2 * kFormLines));
+    // blank line a control puts before one): at most two per form line. The
+    // list of rows keeps its room from page to page.
+    constexpr auto kMostRows = static_cast<std::size_t>(2 * kFormLines);
+    static std::vector<std::string_view> rows;
+    std::array<std::int64_t, kMostRows> row_lines{};
+    std::array<bool, kMostRows> row_blank{};  // each shows nothing (NULs shown as blanks)
+    rows.clear();
+    rows.reserve(kMostRows);
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
         bool blank = false;
         const LineAction action = line_action(page, page_template, r, &blank);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
         if (action == LineAction::kBlankFirst) {
+            row_lines[rows.size()] = 0;
+            row_blank[rows.size()] = true;
             rows.push_back(blank_row);
-            row_lines.push_back(0);
-            row_blank.push_back(true);
         }
+        row_lines[rows.size()] = r;
+        row_blank[rows.size()] = blank;
         rows.push_back(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
-        row_lines.push_back(r);
-        row_blank.push_back(blank);
     }
     // Every title stands after a blank line (or at the top of its page): a
     // form that opens with its title below another form's text, or a title
     // within a form below its text. Not on a page with pictures, whose
     // places count the form's own lines.
-    std::vector<bool> blank_before(rows.size(), false);
+    std::array<bool, kMostRows> blank_before{};
     bool opens_with_title = false;
     if (g.picture_list.size() <= 10) {
         for (const std::size_t head : title_heads(rows)) {
@@ -591,7 +624,9 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
                 blank_before[head] = true;
         }
     }
-    std::string lines;
+    // The page's text, in a buffer that keeps its room from page to page.
+    static std::string lines;
+    lines.clear();
     lines.reserve(static_cast<std::size_t>(kFormLines + 4) * (2 * kFormColumns + 8));
     std::int64_t written = 0;  // lines of the form in the file
     std::int64_t content = 0;  // of them up to its last non-blank one
@@ -666,8 +701,9 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
             write_picture_line(text, reference, page, page_template);
         }
     }
-    text += lines;
-    if (output.write(text)) count_report_page_lines(written);
+    // Most pages have nothing before their lines: those go as they are.
+    const bool put = text.empty() ? output.write(lines) : output.write(text.append(lines));
+    if (put) count_report_page_lines(written);
     if (written > 0) g.last_line_blank = content < written;
     return 0;
 }

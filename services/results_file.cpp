@@ -64,7 +64,9 @@ std::int64_t announced_elements(std::string_view line) {
 
 std::vector<ResultEntry> split_entries(std::string_view text) {
     std::vector<ResultEntry> entries;
-    entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    // Room for lines of some 40 characters; the list grows past it if need be
+    // (counting the lines first would read the whole text once more).
+    entries.reserve(text.size() / 40 + 1);
     while (!text.empty()) {
         const std::string_view first = next_line(text);
         std::size_t length = first.size();
@@ -121,12 +123,19 @@ std::string compact_result_lines(std::string_view text) {
     // their lines on every design pass, and the host keeps the last value.
     std::unordered_map<std::string_view, std::size_t> last;
     last.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i].key.empty()) last[entries[i].key] = i;
+    // Each entry's place in the map, found once: the second pass reads it
+    // without hashing the key again.
+    std::vector<const std::size_t*> last_of(entries.size(), nullptr);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].key.empty()) continue;
+        std::size_t& at = last[entries[i].key];
+        at = i;
+        last_of[i] = &at;
+    }
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].key.empty() || last[entries[i].key] == i) kept.append(entries[i].text);
+        if (last_of[i] == nullptr || *last_of[i] == i) kept.append(entries[i].text);
     return kept;
 }
 
