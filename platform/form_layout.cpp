@@ -164,15 +164,22 @@ void lay_form_template(std::string_view body, char* cells) {
     }
 }
 
+std::int64_t layout_special_cells(const char* mask, std::int32_t* special) { return special_cells(mask, special); }
+
 void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
-                   std::int32_t* value_start) {
+                   std::int32_t* value_start, const std::int32_t* given_special, std::int64_t given_specials) {
     const std::string_view values = stream.substr(0, std::min<std::size_t>(stream.size(), kLayoutStreamExamined));
     std::copy(mask, mask + kLayoutCells, page);
 
     // The cells the passes below act on, in cell order: marks, input areas
     // and NULs; most of a page is text and is left as the mask has it.
-    std::int32_t special[kLayoutCells];
-    const std::int64_t specials = special_cells(mask, special);
+    std::int32_t found[kLayoutCells];
+    const std::int32_t* special = given_special;
+    std::int64_t specials = given_specials;
+    if (special == nullptr) {
+        specials = special_cells(mask, found);
+        special = found;
+    }
 
     // First pass: marks, input areas and NULs print as blanks, all of them
     // before any value is laid. The screen's template keeps what the

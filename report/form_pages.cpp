@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -367,9 +368,11 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
 
     std::memcpy(g.attributes.c, page_template.c, static_cast<std::size_t>(kAttributeLines * kFormColumns));
     FormPage page;
-    const FormPage form_text = page_template;
+    // The form's own text, for the observer of overruns only.
+    std::optional<FormPage> form_text;
+    if (form_overrun_observer()) form_text.emplace(page_template);
     fill_form_fields(page, page_template, data);
-    if (form_overrun_observer()) tell_overruns(key.view(), page, form_text);
+    if (form_overrun_observer() && form_text) tell_overruns(key.view(), page, *form_text);
     if (action.at(2) == 'F') {
         for (char& ch : page_template.c)
             if (ch == '#' || ch == '@') ch = ' ';
@@ -474,6 +477,8 @@ struct ParsedForm {
     FixedText<13> options;
     FixedText<100> header_fields;
     std::string header;
+    // The template's cells that a page laid by it acts on.
+    std::vector<std::int32_t> special;
 };
 
 // Forms parsed so far, by their text: a report lays the same forms again
@@ -503,6 +508,9 @@ struct FormTextHash {
 };
 std::unordered_map<std::string, ParsedForm, FormTextHash, std::equal_to<>> g_parsed_forms;
 constexpr std::size_t kMaxParsedForms = 512;
+// The form parsed last: the page filled next is most often laid by its
+// template.
+const ParsedForm* g_last_parsed = nullptr;
 
 void parse_form(const FormText& text, ParsedForm& parsed) {
     FormPage& page_template = parsed.page_template;
@@ -543,6 +551,8 @@ void parse_form(const FormText& text, ParsedForm& parsed) {
     // The 24 template lines.
     const auto body_length = static_cast<std::size_t>(std::max<std::int64_t>(length - position, 0));
     lay_form_template(std::string_view(text.bytes + position, body_length), page_template.c);
+    parsed.special.resize(static_cast<std::size_t>(kFormCells));
+    parsed.special.resize(static_cast<std::size_t>(layout_special_cells(page_template.c, parsed.special.data())));
 }
 
 }  // namespace
@@ -552,12 +562,16 @@ void parse_form_text(std::string_view action, const FormText& text, FormPage& pa
     const std::string_view key(text.bytes, static_cast<std::size_t>(std::clamp<std::int64_t>(text.length, 0, kFormTextLimit)));
     auto found = g_parsed_forms.find(key);
     if (found == g_parsed_forms.end()) {
-        if (g_parsed_forms.size() >= kMaxParsedForms) g_parsed_forms.clear();
+        if (g_parsed_forms.size() >= kMaxParsedForms) {
+            g_parsed_forms.clear();
+            g_last_parsed = nullptr;
+        }
         ParsedForm parsed;
         parse_form(text, parsed);
         found = g_parsed_forms.emplace(std::string(key), std::move(parsed)).first;
     }
     const ParsedForm& parsed = found->second;
+    g_last_parsed = &parsed;
     page_template = parsed.page_template;
     header_fields = parsed.header_fields;
     header = parsed.header;
@@ -571,7 +585,14 @@ void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
     g.last_stream.assign(stream.data, static_cast<std::size_t>(std::min(stream.length, kStreamExamined)));
     g.value_start.fill(-1);
     const FormPage mask = page_template;
-    lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
+    // The template's special cells as its parse found them, when this is
+    // that template.
+    const ParsedForm* parsed = g_last_parsed;
+    if (parsed != nullptr && std::memcmp(parsed->page_template.c, mask.c, static_cast<std::size_t>(kFormCells)) == 0)
+        lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data(), parsed->special.data(),
+                      static_cast<std::int64_t>(parsed->special.size()));
+    else
+        lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
 }
 
 bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {
