@@ -298,7 +298,9 @@ bool blank_text(std::string_view row) { return row.find_first_not_of(' ') == std
 bool title_text(std::string_view row) {
     // Told at once for most lines: the text must open in the second column.
     if (row.size() < 2 || row[0] != ' ' || row[1] == ' ') return false;
-    if (blank_text(row) || rule_line(row) || row.find_first_not_of(' ') != 1) return false;
+    // So the row is not blank and its text opens in the second column; it is
+    // a rule only when that text is hyphens.
+    if (row[1] == '-' && rule_line(row)) return false;
     const std::string_view head = row.substr(0, std::min<std::size_t>(row.size(), 40));
     std::size_t capitals = 0, longest = 0;
     // The letters of the "C" locale the program runs in, told without a call

@@ -148,7 +148,12 @@ void StreamBindings::bind(std::string_view name, bool started) {
         scanned_fields_ += separators_in(added);
         scanned_ += added;
     }
-    bindings_.emplace_back(std::string(name), scanned_fields_);
+    if (bindings_.empty()) {
+        bindings_.reserve(64);
+        names_.reserve(1024);
+    }
+    bindings_.push_back({names_.size(), name.size(), scanned_fields_});
+    names_ += name;
 }
 
 namespace {
@@ -204,18 +209,19 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
     static std::string stream;
     composed.clear();
     if (started) stream_field_views(PAGE_STREAM.view(), composed);
-    if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
+    if (bindings_.front().first > 0) report_binding_fault(key, "fields composed before the first bind");
     // Each bind's fields: from its first up to the next bind's first.
     const auto fields_of = [&](std::size_t b) {
-        const std::size_t end = std::min(b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size(),
+        const std::size_t end = std::min(b + 1 < bindings_.size() ? bindings_[b + 1].first : composed.size(),
                                          composed.size());
-        return std::pair{bindings_[b].second, std::max(end, bindings_[b].second)};
+        return std::pair{bindings_[b].first, std::max(end, bindings_[b].first)};
     };
     const bool ends_early = ends_early_;
     ends_early_ = false;
     const FormIndex* index = form_index(key);
     if (index == nullptr) {
         bindings_.clear();
+        names_.clear();
         // Without the form's list the page stays as composed.
         report_binding_fault(key, "the form lists no field names");
         return;
@@ -231,7 +237,7 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
     for (std::size_t b = 0; b < bindings_.size() && matches; ++b) {
         const auto [first, end] = fields_of(b);
         if (first == end) continue;
-        const auto found = index->id.find(bindings_[b].first);
+        const auto found = index->id.find(name_of(bindings_[b]));
         if (found == index->id.end()) {
             matches = false;
             break;
@@ -272,7 +278,8 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
         std::vector<NamedField> bound;
         for (std::size_t b = 0; b < bindings_.size(); ++b) {
             const auto [first, end] = fields_of(b);
-            for (std::size_t f = first; f < end; ++f) bound.push_back({bindings_[b].first, std::string(composed[f])});
+            for (std::size_t f = first; f < end; ++f)
+                bound.push_back({std::string(name_of(bindings_[b])), std::string(composed[f])});
         }
         // A stream that ends early holds the form's leading marks only.
         std::vector<std::string> lead = *index->names;
@@ -291,6 +298,7 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
         for (const std::string& fault : faults) report_binding_fault(key, fault);
     }
     bindings_.clear();
+    names_.clear();
     stream += kStreamEnd;
     PAGE_STREAM.assign(stream);
 }

@@ -154,21 +154,20 @@ LineAction line_action(const FormPage& page, const FormPage& page_template, std:
     return LineAction::kWrite;
 }
 
-// The attribute text of line r, appended to `text`: its "{", "}" and "~"
-// marks at their columns, blanks between them, nothing after the last.
-void append_attribute_marks(std::string& text, std::int64_t r) {
+// The attribute text of line r, laid at `out` (room for kFormColumns
+// characters): its "{", "}" and "~" marks at their columns, blanks between
+// them, nothing after the last. Returns its length.
+std::size_t lay_attribute_marks(char* out, std::int64_t r) {
     const std::string_view row =
         g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
-    // Laid in a buffer of its own through a table of what each character
-    // shows (the marks kept, the rest blanks), then appended as far as the
-    // line's last mark, found in the same pass.
+    // Laid through a table of what each character shows (the marks kept,
+    // the rest blanks); the line's last mark found in the same pass.
     static constexpr std::array<char, 256> kShown = [] {
         std::array<char, 256> shown{};
         shown.fill(' ');
         for (const char mark : {'{', '}', '~'}) shown[static_cast<unsigned char>(mark)] = mark;
         return shown;
     }();
-    char marks[kFormColumns];
     std::size_t end = 0;
     std::size_t k = 0;
 #ifdef __SSE2__
@@ -179,17 +178,17 @@ void append_attribute_marks(std::string& text, std::int64_t r) {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
         const __m128i is_mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, open), _mm_cmpeq_epi8(chars, close)),
                                              _mm_cmpeq_epi8(chars, tilde));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(marks + k),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
                          _mm_or_si128(_mm_and_si128(is_mark, chars), _mm_andnot_si128(is_mark, blanks)));
         if (const auto bits = static_cast<unsigned>(_mm_movemask_epi8(is_mark)); bits != 0)
             end = k + static_cast<std::size_t>(std::bit_width(bits));
     }
 #endif
     for (; k < row.size(); ++k) {
-        marks[k] = kShown[static_cast<unsigned char>(row[k])];
-        if (marks[k] != ' ') end = k + 1;
+        out[k] = kShown[static_cast<unsigned char>(row[k])];
+        if (out[k] != ' ') end = k + 1;
     }
-    text.append(marks, end);
+    return end;
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
@@ -645,37 +644,53 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
                 blank_before[head] = true;
         }
     }
-    // The page's text, in a buffer that keeps its room from page to page.
-    static std::string lines;
-    lines.clear();
-    lines.reserve(static_cast<std::size_t>(kFormLines + 4) * (2 * kFormColumns + 8));
+    // The page's text, laid in a buffer with room for every row at its
+    // longest (a blank line before it, its columns, a blank, a tab, its
+    // control, its marks and CR LF), after room for the lines that may go
+    // before the first row (a section's heading and a blank line).
+    constexpr auto kLongestRow = static_cast<std::size_t>(2 * kFormColumns + 8);
+    constexpr auto kBlankLine = static_cast<std::size_t>(kFormColumns + 4);
+    constexpr auto kHeadingLine = static_cast<std::size_t>(2 * kFormColumns + 4);
+    static std::array<char, kHeadingLine + kBlankLine + kMostRows * (kBlankLine + kLongestRow)> buffer;
+    char* const laid = buffer.data() + kHeadingLine + kBlankLine;
+    char* out = laid;
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
     std::int64_t written = 0;  // lines of the form in the file
     std::int64_t content = 0;  // of them up to its last non-blank one
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (blank_before[k]) {
-            lines += blank_line;
+            put(blank_line);
             ++written;
         }
         ++written;
         const std::int64_t r = row_lines[k];
         if (r == 0) {
-            lines += blank_line;
+            put(blank_line);
             continue;
         }
         const std::string_view row = rows[k];
-        const std::size_t from = lines.size();
-        lines += row;
+        char* const from = out;
+        put(row);
         // NULs are rare: the row is looked through for one before it is
         // changed.
-        if (std::memchr(row.data(), '\0', row.size()) != nullptr)
-            std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
+        if (std::memchr(row.data(), '\0', row.size()) != nullptr) std::replace(from, out, '\0', ' ');
         if (!row_blank[k]) content = written;
-        lines += ' ';
-        lines += '\t';
-        lines += page_template.c[cell_of(r, kFormColumns)];
-        if (r <= kAttributeLines) append_attribute_marks(lines, r);
-        lines += "\r\n";
+        *out++ = ' ';
+        *out++ = '\t';
+        *out++ = page_template.c[cell_of(r, kFormColumns)];
+        if (r <= kAttributeLines) out += lay_attribute_marks(out, r);
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    // Lines put before the first row move the page's start back.
+    char* first = laid;
+    const auto put_before = [&first](std::string_view text) {
+        first -= text.size();
+        std::memcpy(first, text.data(), text.size());
+    };
 
     // The page is composed whole, after the page break held for it (or one
     // of its own when the form would run its page past a sheet), and written
@@ -691,7 +706,7 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         !first_blank && ((opens_with_title && !g.last_line_blank) || heading_lines > 0);
     break_page_before(text, content + heading_lines + (title_first ? 1 : 0));
     if (title_first && content > 0 && (report_page_lines() > 0 || heading_lines > 0)) {
-        lines.insert(0, blank_line);
+        put_before(blank_line);
         ++written;
         ++content;
     }
@@ -701,10 +716,12 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         heading.resize(static_cast<std::size_t>(kFormColumns), ' ');
         // Drawn bold on the printed sheet: a font mark in the last column of
         // its attribute layer.
-        lines.insert(0, heading + "\t " + std::string(static_cast<std::size_t>(kFormColumns - 1), ' ') + "*\r\n");
+        heading += "\t " + std::string(static_cast<std::size_t>(kFormColumns - 1), ' ') + "*\r\n";
+        put_before(heading);
         ++written;
         ++content;
     }
+    const std::string_view lines(first, static_cast<std::size_t>(out - first));
     ReportAppend output;
     if (!output.is_open()) return -1;
 
@@ -723,8 +740,8 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         }
     }
     // Most pages have nothing before their lines: those go as they are.
-    const bool put = text.empty() ? output.write(lines) : output.write(text.append(lines));
-    if (put) count_report_page_lines(written);
+    const bool sent = text.empty() ? output.write(lines) : output.write(text.append(lines));
+    if (sent) count_report_page_lines(written);
     if (written > 0) g.last_line_blank = content < written;
     return 0;
 }
