@@ -51,6 +51,11 @@ struct FormState {
     // The last page's stream and where each cell's value starts in it.
     std::string last_stream;
     std::array<std::int32_t, kFormCells> value_start{};
+    // The cells whose value start the last page may have set (its
+    // template's special cells), when they are known: only they go back to
+    // -1 before the next page.
+    std::vector<std::int32_t> value_cells;
+    bool value_cells_known = true;
     // Forms already named as missing on the host console.
     std::set<std::string> missing_named;
     // The last line a form wrote was blank (or none was written yet).
@@ -582,16 +587,24 @@ void parse_form_text(std::string_view action, const FormText& text, FormPage& pa
 void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
     prepare_stream(stream);
     g.last_stream.assign(stream.data, static_cast<std::size_t>(std::min(stream.length, kStreamExamined)));
-    g.value_start.fill(-1);
+    if (g.value_cells_known) {
+        for (const std::int32_t cell : g.value_cells) g.value_start[static_cast<std::size_t>(cell)] = -1;
+    } else {
+        g.value_start.fill(-1);
+    }
     const FormPage mask = page_template;
     // The template's special cells as its parse found them, when this is
     // that template.
     const ParsedForm* parsed = g_last_parsed;
-    if (parsed != nullptr && std::memcmp(parsed->page_template.c, mask.c, static_cast<std::size_t>(kFormCells)) == 0)
+    if (parsed != nullptr && std::memcmp(parsed->page_template.c, mask.c, static_cast<std::size_t>(kFormCells)) == 0) {
         lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data(), parsed->special.data(),
                       static_cast<std::int64_t>(parsed->special.size()));
-    else
+        g.value_cells.assign(parsed->special.begin(), parsed->special.end());
+        g.value_cells_known = true;
+    } else {
         lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
+        g.value_cells_known = false;
+    }
 }
 
 bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {
