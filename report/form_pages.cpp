@@ -555,8 +555,10 @@ void parse_form(const FormText& text, ParsedForm& parsed) {
     // The 24 template lines.
     const auto body_length = static_cast<std::size_t>(std::max<std::int64_t>(length - position, 0));
     lay_form_template(std::string_view(text.bytes + position, body_length), page_template.c);
-    parsed.special.resize(static_cast<std::size_t>(kFormCells));
-    parsed.special.resize(static_cast<std::size_t>(layout_special_cells(page_template.c, parsed.special.data())));
+    // Found into room for every cell, kept at their own count.
+    std::array<std::int32_t, kFormCells> found;
+    const auto count = static_cast<std::size_t>(layout_special_cells(page_template.c, found.data()));
+    parsed.special.assign(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace
