@@ -164,15 +164,22 @@ void lay_form_template(std::string_view body, char* cells) {
     }
 }
 
+std::int64_t layout_special_cells(const char* mask, std::int32_t* special) { return special_cells(mask, special); }
+
 void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
-                   std::int32_t* value_start) {
+                   std::int32_t* value_start, const std::int32_t* given_special, std::int64_t given_specials) {
     const std::string_view values = stream.substr(0, std::min<std::size_t>(stream.size(), kLayoutStreamExamined));
     std::copy(mask, mask + kLayoutCells, page);
 
     // The cells the passes below act on, in cell order: marks, input areas
     // and NULs; most of a page is text and is left as the mask has it.
-    std::int32_t special[kLayoutCells];
-    const std::int64_t specials = special_cells(mask, special);
+    std::int32_t found[kLayoutCells];
+    const std::int32_t* special = given_special;
+    std::int64_t specials = given_specials;
+    if (special == nullptr) {
+        specials = special_cells(mask, found);
+        special = found;
+    }
 
     // First pass: marks, input areas and NULs print as blanks, all of them
     // before any value is laid. The screen's template keeps what the
@@ -291,12 +298,16 @@ bool blank_text(std::string_view row) { return row.find_first_not_of(' ') == std
 bool title_text(std::string_view row) {
     // Told at once for most lines: the text must open in the second column.
     if (row.size() < 2 || row[0] != ' ' || row[1] == ' ') return false;
-    if (blank_text(row) || rule_line(row) || row.find_first_not_of(' ') != 1) return false;
+    // So the row is not blank and its text opens in the second column; it is
+    // a rule only when that text is hyphens.
+    if (row[1] == '-' && rule_line(row)) return false;
     const std::string_view head = row.substr(0, std::min<std::size_t>(row.size(), 40));
     std::size_t capitals = 0, longest = 0;
+    // The letters of the "C" locale the program runs in, told without a call
+    // per character.
     for (const char ch : head) {
-        if (std::islower(static_cast<unsigned char>(ch)) != 0) return false;
-        capitals = std::isupper(static_cast<unsigned char>(ch)) != 0 ? capitals + 1 : 0;
+        if (ch >= 'a' && ch <= 'z') return false;
+        capitals = ch >= 'A' && ch <= 'Z' ? capitals + 1 : 0;
         longest = std::max(longest, capitals);
     }
     return longest >= 3;

@@ -52,8 +52,16 @@ FORM_LAYOUT_API void lay_form_template(std::string_view body, char* cells);
 // as the filled page's. `value_start`, when given (1920 entries), receives
 // for each mark cell that took a value its start index in the stream; other
 // entries are left as they are.
+// `special`, when given, holds the `specials` cells that
+// layout_special_cells finds in this same mask (a caller that lays many pages
+// by one mask finds them once).
 FORM_LAYOUT_API void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
-                                   std::int32_t* value_start);
+                                   std::int32_t* value_start, const std::int32_t* special = nullptr,
+                                   std::int64_t specials = 0);
+// The cells of `mask` that lay_form_page acts on, in cell order: field
+// marks, input areas "#" and "@", and NULs. `special` has room for 1920
+// entries; returns their count.
+FORM_LAYOUT_API std::int64_t layout_special_cells(const char* mask, std::int32_t* special);
 
 // The bracket group "[[...]]" through `cell` on its line of `page`: it runs
 // from a pair of "[" at or left of the cell to the next pair of "]" on the

@@ -1,10 +1,15 @@
 #include "report/form_binding.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "common/report_data.h"
 #include "report/form_field_list.h"
@@ -120,6 +125,26 @@ std::string& shown_bound() {
 std::string_view form_shown_bound() { return shown_bound(); }
 void set_form_shown_bound(std::string_view key) { shown_bound().assign(key); }
 
+namespace {
+
+// The separators in `text`, sixteen characters at a time where it can.
+std::size_t separators_in(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+#ifdef __SSE2__
+    const __m128i separator = _mm_set1_epi8(kStreamSeparator);
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+        count += static_cast<std::size_t>(
+            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chars, separator)))));
+    }
+#endif
+    for (; at < text.size(); ++at) count += text[at] == kStreamSeparator ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
 void StreamBindings::bind(std::string_view name, bool started) {
     if (!started) {
         scanned_.clear();
@@ -133,13 +158,20 @@ void StreamBindings::bind(std::string_view name, bool started) {
             scanned_.clear();
             scanned_fields_ = 0;
         }
+        // Room for the whole stream at once: the copy grows with every bind.
+        if (scanned_.capacity() < stream.size()) scanned_.reserve(stream.size());
         const std::size_t from = scanned_.size();
         const std::size_t end = std::min(stream.find(kStreamEnd, from), stream.size());
         const std::string_view added = stream.substr(from, end - from);
-        scanned_fields_ += static_cast<std::size_t>(std::count(added.begin(), added.end(), kStreamSeparator));
+        scanned_fields_ += separators_in(added);
         scanned_ += added;
     }
-    bindings_.emplace_back(std::string(name), scanned_fields_);
+    if (bindings_.empty()) {
+        bindings_.reserve(64);
+        names_.reserve(1024);
+    }
+    bindings_.push_back({names_.size(), name.size(), scanned_fields_});
+    names_ += name;
 }
 
 namespace {
@@ -195,18 +227,19 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
     static std::string stream;
     composed.clear();
     if (started) stream_field_views(PAGE_STREAM.view(), composed);
-    if (bindings_.front().second > 0) report_binding_fault(key, "fields composed before the first bind");
+    if (bindings_.front().first > 0) report_binding_fault(key, "fields composed before the first bind");
     // Each bind's fields: from its first up to the next bind's first.
     const auto fields_of = [&](std::size_t b) {
-        const std::size_t end = std::min(b + 1 < bindings_.size() ? bindings_[b + 1].second : composed.size(),
+        const std::size_t end = std::min(b + 1 < bindings_.size() ? bindings_[b + 1].first : composed.size(),
                                          composed.size());
-        return std::pair{bindings_[b].second, std::max(end, bindings_[b].second)};
+        return std::pair{bindings_[b].first, std::max(end, bindings_[b].first)};
     };
     const bool ends_early = ends_early_;
     ends_early_ = false;
     const FormIndex* index = form_index(key);
     if (index == nullptr) {
         bindings_.clear();
+        names_.clear();
         // Without the form's list the page stays as composed.
         report_binding_fault(key, "the form lists no field names");
         return;
@@ -222,7 +255,7 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
     for (std::size_t b = 0; b < bindings_.size() && matches; ++b) {
         const auto [first, end] = fields_of(b);
         if (first == end) continue;
-        const auto found = index->id.find(bindings_[b].first);
+        const auto found = index->id.find(name_of(bindings_[b]));
         if (found == index->id.end()) {
             matches = false;
             break;
@@ -263,7 +296,8 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
         std::vector<NamedField> bound;
         for (std::size_t b = 0; b < bindings_.size(); ++b) {
             const auto [first, end] = fields_of(b);
-            for (std::size_t f = first; f < end; ++f) bound.push_back({bindings_[b].first, std::string(composed[f])});
+            for (std::size_t f = first; f < end; ++f)
+                bound.push_back({std::string(name_of(bindings_[b])), std::string(composed[f])});
         }
         // A stream that ends early holds the form's leading marks only.
         std::vector<std::string> lead(index->names->begin(), index->names->end());
@@ -282,6 +316,7 @@ void StreamBindings::order_fields(std::string_view key, bool started) {
         for (const std::string& fault : faults) report_binding_fault(key, fault);
     }
     bindings_.clear();
+    names_.clear();
     stream += kStreamEnd;
     PAGE_STREAM.assign(stream);
 }

@@ -81,8 +81,19 @@ public:
 private:
     void order_fields(std::string_view key, bool started);
     bool ends_early_ = false;
-    // The names bound, each with the number of the first field it takes.
-    std::vector<std::pair<std::string, std::size_t>> bindings_;
+    // The names bound, each with the number of the first field it takes; the
+    // names' characters one after the other in names_ (a page's binds then
+    // allocate nothing each).
+    struct Bound {
+        std::size_t name_at = 0;
+        std::size_t name_size = 0;
+        std::size_t first = 0;
+    };
+    std::string_view name_of(const Bound& bound) const {
+        return std::string_view(names_).substr(bound.name_at, bound.name_size);
+    }
+    std::vector<Bound> bindings_;
+    std::string names_;
     // The stream up to its end mark as the last bind found it, and the
     // fields it holds.
     std::string scanned_;

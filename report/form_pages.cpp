@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +51,11 @@ struct FormState {
     // The last page's stream and where each cell's value starts in it.
     std::string last_stream;
     std::array<std::int32_t, kFormCells> value_start{};
+    // The cells whose value start the last page may have set (its
+    // template's special cells), when they are known: only they go back to
+    // -1 before the next page.
+    std::vector<std::int32_t> value_cells;
+    bool value_cells_known = true;
     // Forms already named as missing on the host console.
     std::set<std::string> missing_named;
     // The last line a form wrote was blank (or none was written yet).
@@ -123,11 +130,23 @@ enum class LineAction { kWrite, kBlankFirst, kLeaveOut, kStop };
 // Line r of the page shows nothing: its text columns hold blanks and NULs
 // only (most lines are told by one comparison).
 bool blank_page_line(const FormPage& page, std::int64_t r) {
-    static const std::string blanks(static_cast<std::size_t>(kFormColumns - 1), ' ');
+    constexpr std::size_t kText = static_cast<std::size_t>(kFormColumns - 1);
     const char* row = page.c + cell_of(r, 1);
-    if (std::memcmp(row, blanks.data(), blanks.size()) == 0) return true;
-    if (std::memchr(row, '\0', blanks.size()) == nullptr) return false;
-    return std::all_of(row, row + blanks.size(), [](char ch) { return ch == ' ' || ch == '\0'; });
+#ifdef __SSE2__
+    // Sixteen columns at a time, the last sixteen overlapping the ones
+    // before: a column that is neither a blank nor a NUL shows something.
+    static_assert(kText >= 16);
+    const __m128i blank = _mm_set1_epi8(' '), nul = _mm_setzero_si128();
+    const auto shows_nothing = [&](std::size_t k) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chars, blank), _mm_cmpeq_epi8(chars, nul))) == 0xFFFF;
+    };
+    for (std::size_t k = 0; k + 16 <= kText; k += 16)
+        if (!shows_nothing(k)) return false;
+    return shows_nothing(kText - 16);
+#else
+    return std::all_of(row, row + kText, [](char ch) { return ch == ' ' || ch == '\0'; });
+#endif
 }
 
 LineAction line_action(const FormPage& page, const FormPage& page_template, std::int64_t r, bool* blank_line = nullptr) {
@@ -140,40 +159,41 @@ LineAction line_action(const FormPage& page, const FormPage& page_template, std:
     return LineAction::kWrite;
 }
 
-// The attribute text of line r, appended to `text`: its "{", "}" and "~"
-// marks at their columns, blanks between them, nothing after the last.
-void append_attribute_marks(std::string& text, std::int64_t r) {
+// The attribute text of line r, laid at `out` (room for kFormColumns
+// characters): its "{", "}" and "~" marks at their columns, blanks between
+// them, nothing after the last. Returns its length.
+std::size_t lay_attribute_marks(char* out, std::int64_t r) {
     const std::string_view row =
         g.attributes.view().substr(static_cast<std::size_t>((r - 1) * kFormColumns), kFormColumns);
-    // The line as far as its last mark, each mark looked for from the end.
-    std::size_t end = 0;
-    for (const char mark : {'{', '}', '~'})
-        if (const void* last = memrchr(row.data(), mark, row.size()); last != nullptr)
-            end = std::max(end, static_cast<std::size_t>(static_cast<const char*>(last) - row.data()) + 1);
-    // Laid in a buffer of its own through a table of what each character
-    // shows, then appended at once.
+    // Laid through a table of what each character shows (the marks kept,
+    // the rest blanks); the line's last mark found in the same pass.
     static constexpr std::array<char, 256> kShown = [] {
         std::array<char, 256> shown{};
         shown.fill(' ');
         for (const char mark : {'{', '}', '~'}) shown[static_cast<unsigned char>(mark)] = mark;
         return shown;
     }();
-    char marks[kFormColumns];
+    std::size_t end = 0;
     std::size_t k = 0;
 #ifdef __SSE2__
-    // Sixteen characters at a time: the marks kept, the rest blanks.
+    // Sixteen characters at a time.
     const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), tilde = _mm_set1_epi8('~'),
                   blanks = _mm_set1_epi8(' ');
-    for (; k + 16 <= end; k += 16) {
+    for (; k + 16 <= row.size(); k += 16) {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + k));
         const __m128i is_mark = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, open), _mm_cmpeq_epi8(chars, close)),
                                              _mm_cmpeq_epi8(chars, tilde));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(marks + k),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
                          _mm_or_si128(_mm_and_si128(is_mark, chars), _mm_andnot_si128(is_mark, blanks)));
+        if (const auto bits = static_cast<unsigned>(_mm_movemask_epi8(is_mark)); bits != 0)
+            end = k + static_cast<std::size_t>(std::bit_width(bits));
     }
 #endif
-    for (; k < end; ++k) marks[k] = kShown[static_cast<unsigned char>(row[k])];
-    text.append(marks, end);
+    for (; k < row.size(); ++k) {
+        out[k] = kShown[static_cast<unsigned char>(row[k])];
+        if (out[k] != ' ') end = k + 1;
+    }
+    return end;
 }
 
 // Writes the picture line of one reference; a .ZFD drawing is appended to
@@ -352,9 +372,11 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
 
     std::memcpy(g.attributes.c, page_template.c, static_cast<std::size_t>(kAttributeLines * kFormColumns));
     FormPage page;
-    const FormPage form_text = page_template;
+    // The form's own text, for the observer of overruns only.
+    std::optional<FormPage> form_text;
+    if (form_overrun_observer()) form_text.emplace(page_template);
     fill_form_fields(page, page_template, data);
-    if (form_overrun_observer()) tell_overruns(key.view(), page, form_text);
+    if (form_overrun_observer() && form_text) tell_overruns(key.view(), page, *form_text);
     if (action.at(2) == 'F') {
         for (char& ch : page_template.c)
             if (ch == '#' || ch == '@') ch = ' ';
@@ -459,6 +481,8 @@ struct ParsedForm {
     FixedText<13> options;
     FixedText<100> header_fields;
     std::string header;
+    // The template's cells that a page laid by it acts on.
+    std::vector<std::int32_t> special;
 };
 
 // Forms parsed so far, by their text: a report lays the same forms again
@@ -467,10 +491,30 @@ struct ParsedForm {
 // Looked up by a view of the text, with no copy of it.
 struct FormTextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // A sample of the text: its length, some thirty words of eight bytes
+    // spread over it and its last word. The look-up compares whole texts, so
+    // the sample only has to tell most forms apart, and costs a fraction of
+    // hashing every byte of a page's form.
+    std::size_t operator()(std::string_view text) const {
+        if (text.size() < 8) return std::hash<std::string_view>{}(text);
+        std::uint64_t h = text.size();
+        const auto mix = [&h](const char* at) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+        };
+        const std::size_t step = std::max<std::size_t>(8, text.size() / 32);
+        for (std::size_t at = 0; at + 8 <= text.size(); at += step) mix(text.data() + at);
+        mix(text.data() + text.size() - 8);
+        return static_cast<std::size_t>(h);
+    }
 };
 std::unordered_map<std::string, ParsedForm, FormTextHash, std::equal_to<>> g_parsed_forms;
 constexpr std::size_t kMaxParsedForms = 512;
+// The form parsed last: the page filled next is most often laid by its
+// template.
+const ParsedForm* g_last_parsed = nullptr;
 
 void parse_form(const FormText& text, ParsedForm& parsed) {
     FormPage& page_template = parsed.page_template;
@@ -511,6 +555,10 @@ void parse_form(const FormText& text, ParsedForm& parsed) {
     // The 24 template lines.
     const auto body_length = static_cast<std::size_t>(std::max<std::int64_t>(length - position, 0));
     lay_form_template(std::string_view(text.bytes + position, body_length), page_template.c);
+    // Found into room for every cell, kept at their own count.
+    std::array<std::int32_t, kFormCells> found;
+    const auto count = static_cast<std::size_t>(layout_special_cells(page_template.c, found.data()));
+    parsed.special.assign(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace
@@ -520,12 +568,16 @@ void parse_form_text(std::string_view action, const FormText& text, FormPage& pa
     const std::string_view key(text.bytes, static_cast<std::size_t>(std::clamp<std::int64_t>(text.length, 0, kFormTextLimit)));
     auto found = g_parsed_forms.find(key);
     if (found == g_parsed_forms.end()) {
-        if (g_parsed_forms.size() >= kMaxParsedForms) g_parsed_forms.clear();
+        if (g_parsed_forms.size() >= kMaxParsedForms) {
+            g_parsed_forms.clear();
+            g_last_parsed = nullptr;
+        }
         ParsedForm parsed;
         parse_form(text, parsed);
         found = g_parsed_forms.emplace(std::string(key), std::move(parsed)).first;
     }
     const ParsedForm& parsed = found->second;
+    g_last_parsed = &parsed;
     page_template = parsed.page_template;
     header_fields = parsed.header_fields;
     header = parsed.header;
@@ -537,9 +589,24 @@ void parse_form_text(std::string_view action, const FormText& text, FormPage& pa
 void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
     prepare_stream(stream);
     g.last_stream.assign(stream.data, static_cast<std::size_t>(std::min(stream.length, kStreamExamined)));
-    g.value_start.fill(-1);
+    if (g.value_cells_known) {
+        for (const std::int32_t cell : g.value_cells) g.value_start[static_cast<std::size_t>(cell)] = -1;
+    } else {
+        g.value_start.fill(-1);
+    }
     const FormPage mask = page_template;
-    lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
+    // The template's special cells as its parse found them, when this is
+    // that template.
+    const ParsedForm* parsed = g_last_parsed;
+    if (parsed != nullptr && std::memcmp(parsed->page_template.c, mask.c, static_cast<std::size_t>(kFormCells)) == 0) {
+        lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data(), parsed->special.data(),
+                      static_cast<std::int64_t>(parsed->special.size()));
+        g.value_cells.assign(parsed->special.begin(), parsed->special.end());
+        g.value_cells_known = true;
+    } else {
+        lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
+        g.value_cells_known = false;
+    }
 }
 
 bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {
@@ -556,32 +623,33 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     static const std::string blank_row(static_cast<std::size_t>(kFormColumns - 1), ' ');
     static const std::string blank_line = std::string(static_cast<std::size_t>(kFormColumns), ' ') + "\t \r\n";
     // The lines written, as laid, each with its line of the form (0 for the
-    // blank line a control puts before one).
-    std::vector<std::string_view> rows;
-    std::vector<std::int64_t> row_lines;
-    std::vector<bool> row_blank;  // each shows nothing (NULs shown as blanks)
-    rows.reserve(static_cast<std::size_t>(2 * kFormLines));
-    row_lines.reserve(static_cast<std::size_t>(2 * kFormLines));
-    row_blank.reserve(static_cast<std::size_t>(2 * kFormLines));
+    // blank line a control puts before one): at most two per form line. The
+    // list of rows keeps its room from page to page.
+    constexpr auto kMostRows = static_cast<std::size_t>(2 * kFormLines);
+    static std::vector<std::string_view> rows;
+    std::array<std::int64_t, kMostRows> row_lines{};
+    std::array<bool, kMostRows> row_blank{};  // each shows nothing (NULs shown as blanks)
+    rows.clear();
+    rows.reserve(kMostRows);
     for (std::int64_t r = 1; r <= kFormLines; ++r) {
         bool blank = false;
         const LineAction action = line_action(page, page_template, r, &blank);
         if (action == LineAction::kStop) break;
         if (action == LineAction::kLeaveOut) continue;
         if (action == LineAction::kBlankFirst) {
+            row_lines[rows.size()] = 0;
+            row_blank[rows.size()] = true;
             rows.push_back(blank_row);
-            row_lines.push_back(0);
-            row_blank.push_back(true);
         }
+        row_lines[rows.size()] = r;
+        row_blank[rows.size()] = blank;
         rows.push_back(page.view().substr(static_cast<std::size_t>(cell_of(r, 1)), kFormColumns - 1));
-        row_lines.push_back(r);
-        row_blank.push_back(blank);
     }
     // Every title stands after a blank line (or at the top of its page): a
     // form that opens with its title below another form's text, or a title
     // within a form below its text. Not on a page with pictures, whose
     // places count the form's own lines.
-    std::vector<bool> blank_before(rows.size(), false);
+    std::array<bool, kMostRows> blank_before{};
     bool opens_with_title = false;
     if (g.picture_list.size() <= 10) {
         for (const std::size_t head : title_heads(rows)) {
@@ -591,35 +659,53 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
                 blank_before[head] = true;
         }
     }
-    std::string lines;
-    lines.reserve(static_cast<std::size_t>(kFormLines + 4) * (2 * kFormColumns + 8));
+    // The page's text, laid in a buffer with room for every row at its
+    // longest (a blank line before it, its columns, a blank, a tab, its
+    // control, its marks and CR LF), after room for the lines that may go
+    // before the first row (a section's heading and a blank line).
+    constexpr auto kLongestRow = static_cast<std::size_t>(2 * kFormColumns + 8);
+    constexpr auto kBlankLine = static_cast<std::size_t>(kFormColumns + 4);
+    constexpr auto kHeadingLine = static_cast<std::size_t>(2 * kFormColumns + 4);
+    static std::array<char, kHeadingLine + kBlankLine + kMostRows * (kBlankLine + kLongestRow)> buffer;
+    char* const laid = buffer.data() + kHeadingLine + kBlankLine;
+    char* out = laid;
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
     std::int64_t written = 0;  // lines of the form in the file
     std::int64_t content = 0;  // of them up to its last non-blank one
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (blank_before[k]) {
-            lines += blank_line;
+            put(blank_line);
             ++written;
         }
         ++written;
         const std::int64_t r = row_lines[k];
         if (r == 0) {
-            lines += blank_line;
+            put(blank_line);
             continue;
         }
         const std::string_view row = rows[k];
-        const std::size_t from = lines.size();
-        lines += row;
+        char* const from = out;
+        put(row);
         // NULs are rare: the row is looked through for one before it is
         // changed.
-        if (std::memchr(row.data(), '\0', row.size()) != nullptr)
-            std::replace(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), '\0', ' ');
+        if (std::memchr(row.data(), '\0', row.size()) != nullptr) std::replace(from, out, '\0', ' ');
         if (!row_blank[k]) content = written;
-        lines += ' ';
-        lines += '\t';
-        lines += page_template.c[cell_of(r, kFormColumns)];
-        if (r <= kAttributeLines) append_attribute_marks(lines, r);
-        lines += "\r\n";
+        *out++ = ' ';
+        *out++ = '\t';
+        *out++ = page_template.c[cell_of(r, kFormColumns)];
+        if (r <= kAttributeLines) out += lay_attribute_marks(out, r);
+        *out++ = '\r';
+        *out++ = '\n';
     }
+    // Lines put before the first row move the page's start back.
+    char* first = laid;
+    const auto put_before = [&first](std::string_view text) {
+        first -= text.size();
+        std::memcpy(first, text.data(), text.size());
+    };
 
     // The page is composed whole, after the page break held for it (or one
     // of its own when the form would run its page past a sheet), and written
@@ -635,7 +721,7 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         !first_blank && ((opens_with_title && !g.last_line_blank) || heading_lines > 0);
     break_page_before(text, content + heading_lines + (title_first ? 1 : 0));
     if (title_first && content > 0 && (report_page_lines() > 0 || heading_lines > 0)) {
-        lines.insert(0, blank_line);
+        put_before(blank_line);
         ++written;
         ++content;
     }
@@ -645,10 +731,12 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         heading.resize(static_cast<std::size_t>(kFormColumns), ' ');
         // Drawn bold on the printed sheet: a font mark in the last column of
         // its attribute layer.
-        lines.insert(0, heading + "\t " + std::string(static_cast<std::size_t>(kFormColumns - 1), ' ') + "*\r\n");
+        heading += "\t " + std::string(static_cast<std::size_t>(kFormColumns - 1), ' ') + "*\r\n";
+        put_before(heading);
         ++written;
         ++content;
     }
+    const std::string_view lines(first, static_cast<std::size_t>(out - first));
     ReportAppend output;
     if (!output.is_open()) return -1;
 
@@ -666,8 +754,9 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
             write_picture_line(text, reference, page, page_template);
         }
     }
-    text += lines;
-    if (output.write(text)) count_report_page_lines(written);
+    // Most pages have nothing before their lines: those go as they are.
+    const bool sent = text.empty() ? output.write(lines) : output.write(text.append(lines));
+    if (sent) count_report_page_lines(written);
     if (written > 0) g.last_line_blank = content < written;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "report/line_composer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -127,7 +128,7 @@ void end_line(const LineText& text) {
 // blank for an attached field) follows it. An empty field places nothing,
 // or one blank in a stream; blanks ("B00") make an empty stream field, its
 // separator alone.
-void place_field(std::string field, std::int64_t start, char alignment, bool blanks = false) {
+void place_field(std::string_view field, std::int64_t start, char alignment, bool blanks = false) {
     auto width = static_cast<std::int64_t>(field.size());
     if (width < 1) {
         if (!stream_mode()) return;
@@ -162,16 +163,6 @@ void place_field(std::string field, std::int64_t start, char alignment, bool bla
     g.last = std::max(g.last, std::min(end, kLineLength));
 }
 
-// A C or W item's text: the following pair's code slot.
-std::string item_text(const LineText& text, std::int64_t count) {
-    if (count <= 0) return {};
-    // Its first `count` characters, blanks past its end.
-    std::string out(static_cast<std::size_t>(count), ' ');
-    const std::int64_t given = std::clamp<std::int64_t>(text.length, 0, count);
-    if (given > 0) std::memcpy(out.data(), text.chars, static_cast<std::size_t>(given));
-    return out;
-}
-
 void place_item(const LineText& code, const LineValue& value, const LineText& following, std::int32_t& skip) {
     const std::string_view code_text = code.view();
     const char kind = code.at(1);
@@ -179,14 +170,20 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
     const char alignment = code.at(4);
     const std::int64_t number = code_number(code_text, 5);
     std::int64_t start = column == 0 ? g.last + 1 : column;
-    std::string field;
+    // The field's text: a view of the item's own text where it has one, else
+    // composed in `buffer` (fixed widths) or `made` (the formatters' texts).
+    char buffer[kWidestField];
+    std::string made;
+    std::string_view field;
 
     switch (kind) {
-        case 'B':
+        case 'B': {
             // Blanks always follow the last position; their count is the column.
-            field.assign(static_cast<std::size_t>(std::min(column, kWidestField)), ' ');
-            place_field(field, g.last + 1, 'L', true);
+            const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(column, 0, kWidestField));
+            std::memset(buffer, ' ', count);
+            place_field(std::string_view(buffer, count), g.last + 1, 'L', true);
             return;
+        }
         case 'C': {
             skip = 1;
             std::int64_t width = std::min(number, kWidestField);
@@ -199,7 +196,13 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
                         break;
                     }
             }
-            field = item_text(following, width);
+            // The text's first `width` characters, blanks past its end.
+            if (width > 0) {
+                const std::int64_t given = std::clamp<std::int64_t>(following.length, 0, width);
+                if (given > 0) std::memcpy(buffer, following.chars, static_cast<std::size_t>(given));
+                std::memset(buffer + given, ' ', static_cast<std::size_t>(width - given));
+                field = std::string_view(buffer, static_cast<std::size_t>(width));
+            }
             break;
         }
         case 'D':
@@ -210,23 +213,32 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
         case 'G':
         case 'H':
         case 'Y':
-            field = format_report_real(code_text, value.real(), g.unit_mode, g.fraction_mode);
+            made = format_report_real(code_text, value.real(), g.unit_mode, g.fraction_mode);
+            field = made;
             break;
         case 'P':
-            field = format_report_real(code_text, value.real8(), g.unit_mode, g.fraction_mode);
+            made = format_report_real(code_text, value.real8(), g.unit_mode, g.fraction_mode);
+            field = made;
             break;
-        case 'I':
-            field = std::to_string(value.integer());
+        case 'I': {
+            const auto [at, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.integer());
+            field = std::string_view(buffer, static_cast<std::size_t>(at - buffer));
             break;
+        }
         case 'M':
-            field = format_hundredths(value.integer());
+            made = format_hundredths(value.integer());
+            field = made;
             break;
         case 'N':
-            field = format_zero_padded(value.integer(), number);
+            made = format_zero_padded(value.integer(), number);
+            field = made;
             break;
-        case 'S':
-            field.assign(static_cast<std::size_t>(std::clamp<std::int64_t>(number, 1, kWidestField)), code.at(7));
+        case 'S': {
+            const auto count = static_cast<std::size_t>(std::clamp<std::int64_t>(number, 1, kWidestField));
+            std::memset(buffer, code.at(7), count);
+            field = std::string_view(buffer, count);
             break;
+        }
         case 'W': {
             skip = 1;
             // The text's own characters up to the width, less trailing
@@ -234,7 +246,7 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
             const std::int64_t width = std::min(number, kWidestField);
             const std::string_view given(following.chars, static_cast<std::size_t>(
                                                               width > 0 ? std::clamp<std::int64_t>(following.length, 0, width) : 0));
-            field.assign(given.substr(0, static_cast<std::size_t>(trimmed_length(given))));
+            field = given.substr(0, static_cast<std::size_t>(trimmed_length(given)));
             break;
         }
         default:
@@ -249,7 +261,7 @@ void place_item(const LineText& code, const LineValue& value, const LineText& fo
             g.control = kind;
             return;
     }
-    place_field(std::move(field), start, alignment);
+    place_field(field, start, alignment);
 }
 
 }  // namespace

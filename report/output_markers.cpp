@@ -73,6 +73,10 @@ namespace {
 struct OpenReport {
     std::string path;
     int fd = -1;
+    // The report folder and job name the path was made of: while they stay
+    // as they were, so does the path, and it is not made again per append.
+    std::string folder;
+    std::string job;
 };
 OpenReport g_report;
 // Whether a failed write of the report was told to the host in this run.
@@ -135,11 +139,20 @@ void close_report_output() {
 }
 
 ReportAppend::ReportAppend() {
+    const char* folder = get_report_folder();
+    const char* job = get_job_name();
+    if (g_report.fd >= 0 && g_report.folder == folder && g_report.job == job) {
+        fd_ = g_report.fd;
+        return;
+    }
     const std::string path = native_path(report_output_path());
     if (g_report.fd < 0 || g_report.path != path) {
         close_report_output();
         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd >= 0) g_report = OpenReport{path, fd};
+        if (fd >= 0) g_report = OpenReport{path, fd, folder, job};
+    } else {
+        g_report.folder = folder;
+        g_report.job = job;
     }
     fd_ = g_report.fd;
 }

@@ -16,7 +16,14 @@
 namespace {
 
 PictureTable g_pictures;
-const RunReset reset_pictures{[] { g_pictures = PictureTable{}; }};
+// Whether an entry may differ from a fresh one: set wherever the table is
+// handed out or filled, cleared when it is freed. A page without pictures
+// (most of them) then frees nothing, twice per page.
+bool g_pictures_touched = false;
+const RunReset reset_pictures{[] {
+    g_pictures = PictureTable{};
+    g_pictures_touched = false;
+}};
 
 // Bytes of the standard metafile header that follows the placeable one.
 constexpr std::int64_t kMetafileHeaderBytes = 18;
@@ -49,7 +56,10 @@ std::vector<unsigned char> whole_file(const std::string& path, bool& ok) {
 
 }  // namespace
 
-PictureTable& picture_table() { return g_pictures; }
+PictureTable& picture_table() {
+    g_pictures_touched = true;
+    return g_pictures;
+}
 
 bool next_picture_reference(std::string_view list, std::size_t& position, std::string& inside, char& opener) {
     if (position >= list.size()) return false;
@@ -100,6 +110,7 @@ void append_header_references(std::string& list, std::string_view header) {
 
 void load_picture_list(std::string_view list) {
     g_pictures.count = 0;
+    g_pictures_touched = true;
     const std::string_view cut = list.substr(0, std::min<std::size_t>(list.size(), kPictureListLength));
     std::size_t position = 0;
     std::string inside;
@@ -200,7 +211,9 @@ std::int32_t picture_at_point(std::uint32_t point, std::int64_t& index) {
 }
 
 void free_pictures() {
-    for (PictureEntry& entry : g_pictures.entry) delete_picture(entry);
+    if (g_pictures_touched)
+        for (PictureEntry& entry : g_pictures.entry) delete_picture(entry);
+    g_pictures_touched = false;
     g_pictures.count = 0;
 }
 

@@ -140,8 +140,20 @@ void write_scalar(std::string_view key, std::string_view value) {
     put_line(g_line);
 }
 
-void write_header(std::string_view key, std::int64_t count) {
-    put_line(working_text(key, kKeyLimit) + ",0," + decimal(count) + "\n");
+// An array's lines are gathered in g_line and go to the file in one write:
+// its header first, then each element's line.
+void start_array(std::string_view key, std::int64_t count) {
+    g_line.assign(working_view(key, kKeyLimit));
+    g_line += ",0,";
+    char digits[24];
+    g_line.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, count).ptr - digits));
+    g_line += '\n';
+}
+
+void add_integer_element(std::int64_t value) {
+    char digits[24];
+    g_line.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+    g_line += ", \n";
 }
 
 bool present(float value) { return std::isfinite(value) && value != 0.0f; }
@@ -168,21 +180,19 @@ char unit_letter(std::string_view units, std::int64_t i) {
 // Real elements 1..count, each with letter i of `units` (a blank past its end,
 // so no units write "value, "); `all` writes zeros as numbers, else as empty
 // elements. A non-finite element is always an empty element.
-void write_real_elements(const float* values, std::string_view units, std::int64_t count, bool all) {
+void add_real_elements(const float* values, std::string_view units, std::int64_t count, bool all) {
     for (std::int64_t i = 1; i <= count; ++i) {
         const float v = values[i - 1];
         const bool written = std::isfinite(v) && (all || v != 0.0f);
-        if (outputs_held()) return;
         if (written) {
             Fixed6Buffer buffer;
-            g_line.assign(fixed6(v, buffer));
+            g_line += fixed6(v, buffer);
             g_line += ',';
             g_line += unit_letter(units, i);
             g_line += '\n';
         } else {
-            g_line.assign(" , \n");
+            g_line += " , \n";
         }
-        put_line(g_line);
     }
 }
 
@@ -302,8 +312,9 @@ void write_result_real_array_unit(std::string_view key, const float* values, std
     std::int64_t bad = 0;
     const std::int64_t last = last_present(values, count, present, bad);
     if (last > 0 && !outputs_held()) {
-        write_header(key, last);
-        write_real_elements(values, units, last, false);
+        start_array(key, last);
+        add_real_elements(values, units, last, false);
+        put_line(g_line);
     }
     if (bad > 0) report_non_finite(key, bad);
 }
@@ -313,9 +324,12 @@ void write_result_int_array(std::string_view key, const std::int64_t* values, st
     std::int64_t bad = 0;
     const std::int64_t last = last_present(values, count, [](std::int64_t v) { return v != 0; }, bad);
     if (last == 0) return;
-    write_header(key, last);
-    for (std::int64_t i = 1; i <= last; ++i)
-        put_line(values[i - 1] != 0 ? decimal(values[i - 1]) + ", \n" : std::string(" , \n"));
+    start_array(key, last);
+    for (std::int64_t i = 1; i <= last; ++i) {
+        if (values[i - 1] != 0) add_integer_element(values[i - 1]);
+        else g_line += " , \n";
+    }
+    put_line(g_line);
 }
 
 void write_result_text_array(std::string_view key, std::string_view rows, std::int64_t width,
@@ -329,8 +343,13 @@ void write_result_text_array(std::string_view key, std::string_view rows, std::i
     for (std::int64_t i = 1; i <= count; ++i)
         if (row(i)[0] != ' ' && row(i)[0] != '\0') last = i;
     if (last == 0) return;
-    write_header(key, last);
-    for (std::int64_t i = 1; i <= last; ++i) put_line("\"" + converted_text(row(i), kRowLimit) + "\", \n");
+    start_array(key, last);
+    for (std::int64_t i = 1; i <= last; ++i) {
+        g_line += '"';
+        g_line += converted_text(row(i), kRowLimit);
+        g_line += "\", \n";
+    }
+    put_line(g_line);
 }
 
 void write_result_real_array_all(std::string_view key, const float* values, std::int64_t count) {
@@ -341,8 +360,9 @@ void write_result_real_array_unit_all(std::string_view key, const float* values,
                                       std::int64_t count) {
     if (RESULTS_FILE == nullptr || values == nullptr || count <= 0) return;
     if (!outputs_held()) {
-        write_header(key, count);
-        write_real_elements(values, units, count, true);
+        start_array(key, count);
+        add_real_elements(values, units, count, true);
+        put_line(g_line);
     }
     std::int64_t bad = 0;
     last_present(values, count, present, bad);
@@ -351,8 +371,9 @@ void write_result_real_array_unit_all(std::string_view key, const float* values,
 
 void write_result_int_array_all(std::string_view key, const std::int32_t* values, std::int64_t count) {
     if (RESULTS_FILE == nullptr || values == nullptr || count <= 0 || outputs_held()) return;
-    write_header(key, count);
-    for (std::int64_t i = 1; i <= count; ++i) put_line(decimal(values[i - 1]) + ", \n");
+    start_array(key, count);
+    for (std::int64_t i = 1; i <= count; ++i) add_integer_element(values[i - 1]);
+    put_line(g_line);
 }
 
 void write_result_message(std::int64_t number, std::int64_t kind_code, float value1, std::int64_t int1,

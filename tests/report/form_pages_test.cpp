@@ -351,6 +351,29 @@ TEST_F(FormFill, MarksTakeTheStreamsValuesInOrder) {
     EXPECT_EQ(page_line(1), pad80("Aone two   three four   Efive"));
 }
 
+// A page laid by a parsed form after one laid by another: the value starts
+// are those of the second page alone (the first page's marks hold none).
+TEST_F(FormFill, ValueStartsOfAPageAfterAnotherFormsPage) {
+    const auto parsed = [this](const std::vector<std::string>& lines) {
+        FormText text;
+        const std::string body = form_text(lines, "", "");
+        std::copy(body.begin(), body.end(), text.bytes);
+        text.length = static_cast<std::int64_t>(body.size());
+        FixedText<13> options;
+        FixedText<100> fields;
+        std::string header;
+        parse_form_text("DO ", text, page_template, options, fields, header);
+    };
+    parsed({"{   {   {"});
+    fill(stream_of({"A", "B", "C"}));
+    EXPECT_EQ(cell_value_start(8), 4);  // "A", separator, "B", separator: "C" at 4
+    parsed({"    {"});
+    fill(stream_of({"D"}));
+    EXPECT_EQ(cell_value_start(0), -1);
+    EXPECT_EQ(cell_value_start(4), 0);
+    EXPECT_EQ(cell_value_start(8), -1);
+}
+
 TEST_F(FormFill, EmptyFieldsEndMarksAndLostEndMarks) {
     line(1, "{   {   {   {");
     std::string s = "AA" + kSep + kSep + "CC" + kEnd + "DD" + kSep;
