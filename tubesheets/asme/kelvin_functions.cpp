@@ -1,5 +1,6 @@
 #include "tubesheets/asme/kelvin_functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/whole_number.h"
@@ -163,7 +164,22 @@ void power_series_four(double x, double& ber, double& bei, double& berp, double&
     add(1, static_cast<double>(bare_bei), sum_bei, done_bei);
     add(1, static_cast<double>(bare_berp * static_cast<double>(2)), sum_berp, done_berp);
     add(1, static_cast<double>(bare_beip * static_cast<double>(1)), sum_beip, done_beip);
-    for (int k = 2; k <= kMaxSeriesTerms; ++k) {
+    // Terms 2 to `count` are all added (count is at most 15, well below the
+    // bound): no series can end before them.
+    const int every_term_to = static_cast<int>(count);
+    for (int k = 2; k <= every_term_to; ++k) {
+        const Wide even_step = step * kSteps.inverse[2 * k - 1];
+        const Wide odd_step = step * kSteps.inverse[2 * k - 2];
+        bare_ber *= even_step;
+        sum_ber += static_cast<double>(bare_ber);
+        bare_bei *= odd_step;
+        sum_bei += static_cast<double>(bare_bei);
+        bare_berp *= even_step;
+        sum_berp += static_cast<double>(bare_berp * static_cast<double>(2 * k));
+        bare_beip *= odd_step;
+        sum_beip += static_cast<double>(bare_beip * static_cast<double>(2 * k - 1));
+    }
+    for (int k = std::max(2, every_term_to + 1); k <= kMaxSeriesTerms; ++k) {
         if (done_ber && done_bei && done_berp && done_beip) break;
         // Neighbouring factorials (2k)! / (2k-2)! and (2k-1)! / (2k-3)!.
         const Wide even_step = step * kSteps.inverse[2 * k - 1];

@@ -166,6 +166,7 @@ const std::vector<PointTerms>& scan_terms(ScanPoints& p, const Kelvin& k_a, doub
     if (p.has_terms && same(p.nu_star, nu_star) && same(p.za, za) && same(p.psi1a, psi1a) && same(p.psi2a, psi2a))
         return p.terms;
     p.terms.clear();
+    p.terms.reserve(static_cast<std::size_t>(p.n));
     const auto step = static_cast<float>(p.xa / static_cast<double>(p.n));
     float x = 0.0f;
     for (std::int64_t i = 1; i <= p.n; ++i) {
@@ -178,6 +179,11 @@ const std::vector<PointTerms>& scan_terms(ScanPoints& p, const Kelvin& k_a, doub
     p.psi2a = psi2a;
     p.has_terms = true;
     return p.terms;
+}
+
+// sigma_t at a point of F_t; here so that the scan's points take it inline.
+double tube_axial_stress(double pressure_term, double pe, double ft, double xt, double xs) {
+    return (pressure_term - pe * ft) / (xt - xs);
 }
 
 // What the scan and the tube stresses share: P_s x_s - P_t x_t, the rim
@@ -216,10 +222,10 @@ Scan scan_points_of(const ScanInputs& in) {
     const bool kept = points != nullptr && xa != 0.0;
     const Kelvin k_a = kept ? points->at_xa : kelvin(xa);
     const bool no_tube_stress = in.no_tube_stress != 0;
-    const auto scan_point = [&](std::int64_t i, const PointTerms& t) {
+    const auto scan_point = [&](std::int64_t i, const PointTerms& t) __attribute__((always_inline)) {
         const double fm = (t.qv + q3 * t.qm) / 2.0;
         const double ft = (t.zdx + q3 * t.zwx) * xa4 / 2.0;
-        const double sigt = no_tube_stress ? 0.0 : uhx_tube_axial_stress(pressure_term, pe, ft, xt, xs);
+        const double sigt = no_tube_stress ? 0.0 : tube_axial_stress(pressure_term, pe, ft, xt, xs);
         const double fq = q3 * t.fa + t.fb;
         const double xd = t.x;
         const bool first = i == 1;
@@ -445,7 +451,7 @@ double uhx_shear_thickness(double d_ref, double pe, double mu, double tau_all, d
 }
 
 double uhx_tube_axial_stress(double pressure_term, double pe, double ft, double xt, double xs) {
-    return (pressure_term - pe * ft) / (xt - xs);
+    return tube_axial_stress(pressure_term, pe, ft, xt, xs);
 }
 
 UhxTubeBucklingFactor uhx_tube_buckling_factor(float fto) {
