@@ -75,14 +75,17 @@ Kelvin kelvin(float x) {
 // interval and often go the same way. Held in a table of places probed one
 // after the next from the bits' hash, each place stamped with the round of
 // the memory it was filled in: the run reset, and a table half full, start a
-// new round, so that nothing is freed or cleared place by place.
+// new round, so that nothing is freed or cleared place by place. The points
+// met again are mostly those of the last few plates: a small table (96 kB)
+// finds nearly all of them and is cheaper to bring into memory than one that
+// keeps every point of a run.
 struct KeptPoint {
     std::uint32_t bits = 0;
     std::uint32_t round = 0;  // 0: never filled
     Kelvin k{};
 };
 struct KeptPoints {
-    static constexpr std::size_t kPlaces = 1 << 16;
+    static constexpr std::size_t kPlaces = 1 << 12;
     static constexpr std::size_t kMaxKept = kPlaces / 2;
     std::vector<KeptPoint> places;  // made at the first search
     std::uint32_t round = 1;
@@ -156,6 +159,7 @@ KeptStations& station_kelvin(float xa) {
     for (KeptStations& kept : g_kept_stations)
         if (kept.xa_bits == bits) return kept;
     if (g_kept_stations.size() >= kMaxKeptStations) g_kept_stations.clear();
+    g_kept_stations.reserve(kMaxKeptStations);  // no copying as it grows
     KeptStations kept;
     kept.xa_bits = bits;
     for (int i = 1; i <= kFloatingStations; ++i) {
@@ -775,8 +779,9 @@ FmPeakAt search_fm_peak(float x_best, const FmTerms& best, float xa, float nu_st
 }
 
 // The peak searches of this run by the bits of their inputs: a third of the
-// searches of a floating-head design repeat one met before (the same plate
-// and load case evaluated again), and a search depends on its inputs alone.
+// searches of a floating-head design repeat one met shortly before (the same
+// plate and load case evaluated again), and a search depends on its inputs
+// alone.
 // Kept like the Kelvin values of the search points: a table of places
 // stamped with the round they were filled in, a new round at the run reset
 // or when the table is three quarters full.
@@ -787,7 +792,7 @@ struct KeptPeak {
     FmPeakAt peak;
 };
 struct KeptPeaks {
-    static constexpr std::size_t kPlaces = 1 << 12;
+    static constexpr std::size_t kPlaces = 1 << 10;
     static constexpr std::size_t kMaxKept = kPlaces / 4 * 3;
     std::vector<KeptPeak> places;  // made at the first search
     std::uint32_t round = 1;
