@@ -138,6 +138,7 @@ struct FmTerms {
 // A station's terms before Q3, with Z_d(x) and Z_w(x): what they make with
 // nu*, psi_1, psi_2 and Z_a of the plate is the same for every case of it.
 struct StationTerms {
+    float x = 0;  // the station, i Xa / 50
     FmTerms fm;
     float zdx = 0, zwx = 0;
 };
@@ -701,6 +702,7 @@ const std::array<StationTerms, kFloatingStations>& station_terms(KeptStations& k
         const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
         const Kelvin& kx = kept.k[static_cast<std::size_t>(i - 1)];
         StationTerms& st = kept.terms[static_cast<std::size_t>(i - 1)];
+        st.x = x;
         st.fm = plate_fm_terms(kx, x, xa, nu_star, ka, psi1, psi2, za);
         st.zdx = (psi2 * kx.ber + psi1 * kx.bei) / (xa * xa * xa * za);
         st.zwx = (ka.berp * kx.ber + ka.beip * kx.bei) / (xa * xa * za);
@@ -753,10 +755,6 @@ FmPeakAt search_fm_peak(float x_best, const FmTerms& best, float xa, float nu_st
     double c = b - kGoldenSection * (b - a), d = a + kGoldenSection * (b - a);
     float fc = abs_fm_at(c), fd = abs_fm_at(d);
     for (int i = 0; i < kFmRefineSteps; ++i) {
-        // Every later point, and the middle taken at the end, lies in [a, b]:
-        // once both ends round to the same float, so does each of them, and
-        // the remaining steps cannot change the point or the terms found.
-        if (static_cast<float>(a) == static_cast<float>(b)) break;
         if (fc >= fd) {
             b = d;
             d = c;
@@ -858,8 +856,8 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
         station_terms(station_kelvin(xa), xa, nu_star, ka, psi1, psi2, za);
     FmPeakAt best;
     for (int i = 1; i <= kFloatingStations; ++i) {
-        const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
         const StationTerms& st = stations[static_cast<std::size_t>(i - 1)];
+        const float x = st.x;
         const FmTerms terms = with_fm(st.fm, q3);
         const float fm = terms.fm;
         const float zdx = st.zdx, zwx = st.zwx;
