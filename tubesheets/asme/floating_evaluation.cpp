@@ -487,7 +487,7 @@ struct PlateKelvin {
 };
 PlateKelvin plate_kelvin(float xa, float nu_star) {
     PlateKelvin pk;
-    pk.ka = kelvin(xa);
+    pk.ka = kept_kelvin(xa);  // the cases of a plate ask at the same Xa
     pk.psi1 = pk.ka.bei + (1.0f - nu_star) / xa * pk.ka.berp;
     pk.psi2 = pk.ka.ber - (1.0f - nu_star) / xa * pk.ka.beip;
     rec(fts::kPsi1Xa) = pk.psi1;
