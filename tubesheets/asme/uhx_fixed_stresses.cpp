@@ -315,10 +315,15 @@ ScanKey scan_key(const ScanInputs& in) {
     std::memcpy(k.words.data(), &in, sizeof in);
     return k;
 }
+// Hashed by the words that tell the scans of a run apart (X_a for the
+// plate; Q_3, P_e and the pressure term for the case); equal keys are still
+// told by all fifteen words.
+constexpr std::size_t kHashedWords[] = {offsetof(ScanInputs, xa) / 8, offsetof(ScanInputs, q3) / 8,
+                                        offsetof(ScanInputs, pe) / 8, offsetof(ScanInputs, pressure_term) / 8};
 struct ScanKeyHash {
     std::size_t operator()(const ScanKey& k) const {
         std::uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (const std::uint64_t w : k.words) h = (h ^ w) * 0x100000001b3ull + (h >> 29);
+        for (const std::size_t at : kHashedWords) h = (h ^ k.words[at]) * 0x100000001b3ull + (h >> 29);
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 };
