@@ -52,9 +52,11 @@ void record_sides(const SideWords& to, float shell, float channel, std::int64_t 
     result(to.channel_table, k) = channel;
 }
 
-bool in(char letter, const char* letters) {
-    for (const char* c = letters; *c; ++c)
-        if (*c == letter) return true;
+// (The letters are a literal, so that the test is unrolled into compares.)
+template <std::size_t N>
+bool in(char letter, const char (&letters)[N]) {
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (letters[i] == letter) return true;
     return false;
 }
 
