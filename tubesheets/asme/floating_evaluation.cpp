@@ -9,6 +9,7 @@
 // FLOATING_TUBESHEET_RESULTS.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,9 +52,11 @@ void record_sides(const SideWords& to, float shell, float channel, std::int64_t 
     result(to.channel_table, k) = channel;
 }
 
-bool in(char letter, const char* letters) {
-    for (const char* c = letters; *c; ++c)
-        if (*c == letter) return true;
+// (The letters are a literal, so that the test is unrolled into compares.)
+template <std::size_t N>
+bool in(char letter, const char (&letters)[N]) {
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (letters[i] == letter) return true;
     return false;
 }
 
@@ -74,14 +77,17 @@ Kelvin kelvin(float x) {
 // interval and often go the same way. Held in a table of places probed one
 // after the next from the bits' hash, each place stamped with the round of
 // the memory it was filled in: the run reset, and a table half full, start a
-// new round, so that nothing is freed or cleared place by place.
+// new round, so that nothing is freed or cleared place by place. The points
+// met again are mostly those of the last few plates: a small table (96 kB)
+// finds nearly all of them and is cheaper to bring into memory than one that
+// keeps every point of a run.
 struct KeptPoint {
     std::uint32_t bits = 0;
     std::uint32_t round = 0;  // 0: never filled
     Kelvin k{};
 };
 struct KeptPoints {
-    static constexpr std::size_t kPlaces = 1 << 16;
+    static constexpr std::size_t kPlaces = 1 << 12;
     static constexpr std::size_t kMaxKept = kPlaces / 2;
     std::vector<KeptPoint> places;  // made at the first search
     std::uint32_t round = 1;
@@ -124,20 +130,39 @@ Kelvin kept_kelvin(float x) {
 // run are kept by the bits of Xa (a few dozen at most), and forgotten by the
 // run reset.
 using StationKelvin = std::array<Kelvin, kFloatingStations>;
+
+// Fm(x) = (Qm(x) + Q3 Qv(x)) / 2 at one radius x of the plate (UHX-14.5.6),
+// with the Kelvin functions at x: here qm names the term that multiplies Q3
+// and qv the one that stands alone, as the record keeps them.
+struct FmTerms {
+    float psi1x = 0, psi2x = 0, qm = 0, qv = 0, fm = 0;
+};
+// A station's terms before Q3, with Z_d(x) and Z_w(x): what they make with
+// nu*, psi_1, psi_2 and Z_a of the plate is the same for every case of it.
+struct StationTerms {
+    float x = 0;  // the station, i Xa / 50
+    FmTerms fm;
+    float zdx = 0, zwx = 0;
+};
 struct KeptStations {
     std::uint32_t xa_bits = 0;
     StationKelvin k{};
+    // The terms for the plate values asked for last, by their bits.
+    bool has_terms = false;
+    std::array<std::uint32_t, 4> plate_bits{};
+    std::array<StationTerms, kFloatingStations> terms{};
 };
 std::vector<KeptStations> g_kept_stations;
 const RunReset reset_kept_stations{[] { std::vector<KeptStations>().swap(g_kept_stations); }};
 constexpr std::size_t kMaxKeptStations = 64;
 
-const StationKelvin& station_kelvin(float xa) {
+KeptStations& station_kelvin(float xa) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &xa, sizeof bits);
-    for (const KeptStations& kept : g_kept_stations)
-        if (kept.xa_bits == bits) return kept.k;
+    for (KeptStations& kept : g_kept_stations)
+        if (kept.xa_bits == bits) return kept;
     if (g_kept_stations.size() >= kMaxKeptStations) g_kept_stations.clear();
+    g_kept_stations.reserve(kMaxKeptStations);  // no copying as it grows
     KeptStations kept;
     kept.xa_bits = bits;
     for (int i = 1; i <= kFloatingStations; ++i) {
@@ -145,7 +170,7 @@ const StationKelvin& station_kelvin(float xa) {
         kept.k[static_cast<std::size_t>(i - 1)] = kelvin(x);
     }
     g_kept_stations.push_back(kept);
-    return g_kept_stations.back().k;
+    return g_kept_stations.back();
 }
 
 // A check that fails: with a given thickness only the marker, else FAIL.
@@ -464,7 +489,7 @@ struct PlateKelvin {
 };
 PlateKelvin plate_kelvin(float xa, float nu_star) {
     PlateKelvin pk;
-    pk.ka = kelvin(xa);
+    pk.ka = kept_kelvin(xa);  // the cases of a plate ask at the same Xa
     pk.psi1 = pk.ka.bei + (1.0f - nu_star) / xa * pk.ka.berp;
     pk.psi2 = pk.ka.ber - (1.0f - nu_star) / xa * pk.ka.beip;
     rec(fts::kPsi1Xa) = pk.psi1;
@@ -648,21 +673,45 @@ ShearDiameter shear_diameter_and_q3(const FloatingCase& c, float pe, float q1, f
     return d;
 }
 
-// Fm(x) = (Qm(x) + Q3 Qv(x)) / 2 at one radius x of the plate (UHX-14.5.6),
-// with the Kelvin functions at x: here qm names the term that multiplies Q3
-// and qv the one that stands alone, as the record keeps them.
-struct FmTerms {
-    float psi1x = 0, psi2x = 0, qm = 0, qv = 0, fm = 0;
-};
-FmTerms fm_terms(const Kelvin& kx, float x, float xa, float nu_star, const Kelvin& ka, float psi1, float psi2,
-                 float za, float q3) {
+// The terms of Fm(x) but Fm itself, which alone takes the load case's Q3.
+FmTerms plate_fm_terms(const Kelvin& kx, float x, float xa, float nu_star, const Kelvin& ka, float psi1, float psi2,
+                       float za) {
     FmTerms t;
     t.psi1x = kx.bei + (1.0f - nu_star) / x * kx.berp;
     t.psi2x = kx.ber - (1.0f - nu_star) / x * kx.beip;
     t.qm = (ka.beip * t.psi2x - ka.berp * t.psi1x) / za;
     t.qv = (psi1 * t.psi2x - psi2 * t.psi1x) / (xa * za);
+    return t;
+}
+FmTerms with_fm(FmTerms t, float q3) {
     t.fm = (t.qv + q3 * t.qm) / 2.0f;
     return t;
+}
+FmTerms fm_terms(const Kelvin& kx, float x, float xa, float nu_star, const Kelvin& ka, float psi1, float psi2,
+                 float za, float q3) {
+    return with_fm(plate_fm_terms(kx, x, xa, nu_star, ka, psi1, psi2, za), q3);
+}
+
+
+// The terms of every station for these plate values, made unless they were
+// the last asked for at this Xa.
+const std::array<StationTerms, kFloatingStations>& station_terms(KeptStations& kept, float xa, float nu_star,
+                                                                  const Kelvin& ka, float psi1, float psi2, float za) {
+    const std::array<std::uint32_t, 4> plate_bits{std::bit_cast<std::uint32_t>(nu_star), std::bit_cast<std::uint32_t>(psi1),
+                                                  std::bit_cast<std::uint32_t>(psi2), std::bit_cast<std::uint32_t>(za)};
+    if (kept.has_terms && kept.plate_bits == plate_bits) return kept.terms;
+    for (int i = 1; i <= kFloatingStations; ++i) {
+        const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
+        const Kelvin& kx = kept.k[static_cast<std::size_t>(i - 1)];
+        StationTerms& st = kept.terms[static_cast<std::size_t>(i - 1)];
+        st.x = x;
+        st.fm = plate_fm_terms(kx, x, xa, nu_star, ka, psi1, psi2, za);
+        st.zdx = (psi2 * kx.ber + psi1 * kx.bei) / (xa * xa * xa * za);
+        st.zwx = (ka.berp * kx.ber + ka.beip * kx.bei) / (xa * xa * za);
+    }
+    kept.plate_bits = plate_bits;
+    kept.has_terms = true;
+    return kept.terms;
 }
 
 // The largest |Fm(x)| lies between the neighbours of the best of the 50
@@ -676,7 +725,7 @@ struct FmPeakAt {
     float x = 0;
     FmTerms t;
 };
-FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_star, const Kelvin& ka, float psi1,
+FmPeakAt search_fm_peak(float x_best, const FmTerms& best, float xa, float nu_star, const Kelvin& ka, float psi1,
                         float psi2, float za, float q3) {
     const double step = static_cast<double>(xa) / kFloatingStations;
     // Never at x = 0, where (1 - nu*)/x has no value: a hundredth of a step.
@@ -687,40 +736,105 @@ FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_st
     // worked out instead of evaluating the Kelvin functions again.
     constexpr std::size_t kKept = 4;
     std::array<float, kKept> kept_x{};
+    std::array<float, kKept> kept_fm{};  // |Fm| there
     std::array<FmTerms, kKept> kept_terms{};
     std::size_t kept = 0;
-    const auto at = [&](double x) {
+    // The place of x among the kept ones, its terms worked out if new.
+    const auto place_of = [&](double x) {
         const float xf = static_cast<float>(x);
         for (std::size_t k = 0; k < std::min(kept, kKept); ++k)
-            if (kept_x[k] == xf) return kept_terms[k];
+            if (kept_x[k] == xf) return k;
         const FmTerms t = fm_terms(kept_kelvin(xf), xf, xa, nu_star, ka, psi1, psi2, za, q3);
-        kept_x[kept % kKept] = xf;
-        kept_terms[kept % kKept] = t;
+        const std::size_t k = kept % kKept;
+        kept_x[k] = xf;
+        kept_fm[k] = std::fabs(t.fm);
+        kept_terms[k] = t;
         ++kept;
-        return t;
+        return k;
     };
+    const auto abs_fm_at = [&](double x) { return kept_fm[place_of(x)]; };
     double a = lower, b = upper;
     double c = b - kGoldenSection * (b - a), d = a + kGoldenSection * (b - a);
-    float fc = std::fabs(at(c).fm), fd = std::fabs(at(d).fm);
+    float fc = abs_fm_at(c), fd = abs_fm_at(d);
     for (int i = 0; i < kFmRefineSteps; ++i) {
         if (fc >= fd) {
             b = d;
             d = c;
             fd = fc;
             c = b - kGoldenSection * (b - a);
-            fc = std::fabs(at(c).fm);
+            fc = abs_fm_at(c);
         } else {
             a = c;
             c = d;
             fc = fd;
             d = a + kGoldenSection * (b - a);
-            fd = std::fabs(at(d).fm);
+            fd = abs_fm_at(d);
         }
     }
     FmPeakAt peak{x_best, best};
     const double x_found = (a + b) / 2.0;
-    const FmTerms found = at(x_found);
+    const FmTerms found = kept_terms[place_of(x_found)];
     if (std::fabs(found.fm) > std::fabs(best.fm)) peak = {static_cast<float>(x_found), found};
+    return peak;
+}
+
+// The peak searches of this run by the bits of their inputs: a third of the
+// searches of a floating-head design repeat one met shortly before (the same
+// plate and load case evaluated again), and a search depends on its inputs
+// alone.
+// Kept like the Kelvin values of the search points: a table of places
+// stamped with the round they were filled in, a new round at the run reset
+// or when the table is three quarters full.
+using PeakKey = std::array<std::uint32_t, 16>;
+struct KeptPeak {
+    PeakKey key{};
+    std::uint32_t round = 0;  // 0: never filled
+    FmPeakAt peak;
+};
+struct KeptPeaks {
+    static constexpr std::size_t kPlaces = 1 << 10;
+    static constexpr std::size_t kMaxKept = kPlaces / 4 * 3;
+    std::vector<KeptPeak> places;  // made at the first search
+    std::uint32_t round = 1;
+    std::size_t kept = 0;
+    void start_afresh() {
+        kept = 0;
+        if (++round == 0) {
+            std::fill(places.begin(), places.end(), KeptPeak{});
+            round = 1;
+        }
+    }
+};
+KeptPeaks g_kept_peaks;
+const RunReset reset_kept_peaks{[] { g_kept_peaks.start_afresh(); }};
+
+std::size_t peak_place(const PeakKey& key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+    for (const std::uint32_t w : key) h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(h >> 40) & (KeptPeaks::kPlaces - 1);
+}
+
+FmPeakAt refine_fm_peak(float x_best, const FmTerms& best, float xa, float nu_star, const Kelvin& ka, float psi1,
+                        float psi2, float za, float q3) {
+    const float inputs[16] = {x_best, best.psi1x, best.psi2x, best.qm, best.qv, best.fm, xa,     nu_star,
+                              ka.ber, ka.bei,     ka.berp,    ka.beip, psi1,    psi2,    za,     q3};
+    const PeakKey key = std::bit_cast<PeakKey>(inputs);
+    KeptPeaks& kp = g_kept_peaks;
+    if (kp.places.empty()) kp.places.resize(KeptPeaks::kPlaces);
+    constexpr std::size_t kMask = KeptPeaks::kPlaces - 1;
+    std::size_t at = peak_place(key);
+    for (;; at = (at + 1) & kMask) {
+        const KeptPeak& p = kp.places[at];
+        if (p.round != kp.round) break;
+        if (p.key == key) return p.peak;
+    }
+    const FmPeakAt peak = search_fm_peak(x_best, best, xa, nu_star, ka, psi1, psi2, za, q3);
+    if (kp.kept >= KeptPeaks::kMaxKept) {
+        kp.start_afresh();
+        at = peak_place(key);
+    }
+    kp.places[at] = {key, kp.round, peak};
+    ++kp.kept;
     return peak;
 }
 
@@ -739,19 +853,20 @@ PlateScan scan_plate(const FloatingCase& c, float xa, float nu_star, const Plate
     const float ps = c.pressure.ps, pt = c.pressure.pt, xs = c.rim.xs, xt = c.rim.xt;
     PlateScan s;
     const float xa4 = xa * xa * xa * xa;
-    const StationKelvin& stations = station_kelvin(xa);
+    const bool no_tube_stress = RAW_INPUT(in::kNoTubeStress) == 2.0f;
+    const std::array<StationTerms, kFloatingStations>& stations =
+        station_terms(station_kelvin(xa), xa, nu_star, ka, psi1, psi2, za);
     FmPeakAt best;
     for (int i = 1; i <= kFloatingStations; ++i) {
-        const float x = static_cast<float>(i) * xa / static_cast<float>(kFloatingStations);
-        const Kelvin kx = stations[static_cast<std::size_t>(i - 1)];
-        const FmTerms terms = fm_terms(kx, x, xa, nu_star, ka, psi1, psi2, za, q3);
+        const StationTerms& st = stations[static_cast<std::size_t>(i - 1)];
+        const float x = st.x;
+        const FmTerms terms = with_fm(st.fm, q3);
         const float fm = terms.fm;
-        const float zdx = (psi2 * kx.ber + psi1 * kx.bei) / (xa * xa * xa * za);
-        const float zwx = (ka.berp * kx.ber + ka.beip * kx.bei) / (xa * xa * za);
+        const float zdx = st.zdx, zwx = st.zwx;
         const float fq = (zdx + q3 * zwx) * xa4 / 2.0f;
         w.fq_scan(i) = fq;
         float sigma_t = (ps * xs - pt * xt - pe * fq) / (xt - xs);
-        if (RAW_INPUT(in::kNoTubeStress) == 2.0f) sigma_t = 0.0f;
+        if (no_tube_stress) sigma_t = 0.0f;
         w.tube_stress_scan(i, c.k) = sigma_t;
         if (i == 1 || fq < s.fq_min) s.fq_min = fq, s.x_fq_min = x;
         if (i == 1 || fq > s.fq_max) s.fq_max = fq, s.x_fq_max = x;
@@ -1199,7 +1314,7 @@ void snapshot_case(const FloatingCase& c) {
     rec(fts::kShellMaterial) = w.shell_material;
     rec(fts::kChannelMaterial) = w.channel_material;
     rec(fts::kLCopy) = rec(fts::kL);
-    for (int word = 1; word <= kFloatingSnapshotWords; ++word) w.snapshot(c.k)(word) = rec(word);
+    std::copy_n(COMPONENT_RECORD_BLOCK.w.at(1), kFloatingSnapshotWords, w.snapshot(c.k).at(1));
     for (int term = 1; term <= kFloatingConeTerms; ++term)
         w.cone_terms(term, c.k) = c.cone ? CONICAL_CHANNEL_RESULTS(ccr::kQ1 + term - 1, kFloatingConeSlot) : 0.0f;
 }

@@ -1,5 +1,6 @@
 #include "tubesheets/asme/kelvin_functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/whole_number.h"
@@ -86,6 +87,17 @@ struct FactorialSteps {
 };
 constexpr FactorialSteps kSteps;
 
+// The whole numbers 0 .. 2 kMaxSeriesTerms, the multipliers 2k and 2k - 1 of
+// the ber' and bei' terms, read as the operand of the multiplication (each is
+// exact in single precision, so the product is the one with the integer).
+struct Multipliers {
+    float of[2 * kMaxSeriesTerms + 1] = {};
+    constexpr Multipliers() {
+        for (int n = 0; n <= 2 * kMaxSeriesTerms; ++n) of[n] = static_cast<float>(n);
+    }
+};
+constexpr Multipliers kMultipliers;
+
 // Sums the series at x >= 0 in double precision, each term from the one
 // before by the ratio of neighbouring terms:
 //   t(k) / t(k-1) = -(x/2)^4 * c(k)/c(k-1) / [a (a+1)]^2,  a = 2k + factorial_offset - 1.
@@ -163,7 +175,22 @@ void power_series_four(double x, double& ber, double& bei, double& berp, double&
     add(1, static_cast<double>(bare_bei), sum_bei, done_bei);
     add(1, static_cast<double>(bare_berp * static_cast<double>(2)), sum_berp, done_berp);
     add(1, static_cast<double>(bare_beip * static_cast<double>(1)), sum_beip, done_beip);
-    for (int k = 2; k <= kMaxSeriesTerms; ++k) {
+    // Terms 2 to `count` are all added (count is at most 15, well below the
+    // bound): no series can end before them.
+    const int every_term_to = static_cast<int>(count);
+    for (int k = 2; k <= every_term_to; ++k) {
+        const Wide even_step = step * kSteps.inverse[2 * k - 1];
+        const Wide odd_step = step * kSteps.inverse[2 * k - 2];
+        bare_ber *= even_step;
+        sum_ber += static_cast<double>(bare_ber);
+        bare_bei *= odd_step;
+        sum_bei += static_cast<double>(bare_bei);
+        bare_berp *= even_step;
+        sum_berp += static_cast<double>(bare_berp * kMultipliers.of[2 * k]);
+        bare_beip *= odd_step;
+        sum_beip += static_cast<double>(bare_beip * kMultipliers.of[2 * k - 1]);
+    }
+    for (int k = std::max(2, every_term_to + 1); k <= kMaxSeriesTerms; ++k) {
         if (done_ber && done_bei && done_berp && done_beip) break;
         // Neighbouring factorials (2k)! / (2k-2)! and (2k-1)! / (2k-3)!.
         const Wide even_step = step * kSteps.inverse[2 * k - 1];
@@ -178,11 +205,11 @@ void power_series_four(double x, double& ber, double& bei, double& berp, double&
         }
         if (!done_berp) {
             bare_berp *= even_step;
-            add(k, static_cast<double>(bare_berp * static_cast<double>(2 * k)), sum_berp, done_berp);
+            add(k, static_cast<double>(bare_berp * kMultipliers.of[2 * k]), sum_berp, done_berp);
         }
         if (!done_beip) {
             bare_beip *= odd_step;
-            add(k, static_cast<double>(bare_beip * static_cast<double>(2 * k - 1)), sum_beip, done_beip);
+            add(k, static_cast<double>(bare_beip * kMultipliers.of[2 * k - 1]), sum_beip, done_beip);
         }
     }
     ber = sum_ber;

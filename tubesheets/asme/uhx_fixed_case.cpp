@@ -176,6 +176,25 @@ const KelvinAtXa& kelvin_at(double xa) {
     return k;
 }
 
+// std::pow at one place of the case steps for the last base met there,
+// compared by its bits: the cases of a trial plate ask with the same values
+// (the shell and channel Poisson ratios for every case).
+struct LastPow {
+    bool held = false;
+    double base = 0.0, value = 0.0;
+};
+struct KeptPows {
+    LastPow shell_beta, channel_beta, xa, xa4;
+};
+KeptPows g_pows;
+const RunReset reset_pows{[] { g_pows = {}; }};
+
+double kept_pow(LastPow& last, double base, double exponent) {
+    if (!(last.held && std::memcmp(&last.base, &base, sizeof base) == 0))
+        last = {true, base, std::pow(base, exponent)};
+    return last.value;
+}
+
 }  // namespace
 
 UhxKelvinCoefficients uhx_kelvin_coefficients(double xa, double nu_star) {
@@ -295,8 +314,9 @@ Betas shell_channel_betas(const UhxFixedArgs& a, const CaseWalls& c) {
     // 4-5. Conical channel and the cylinder forms.
     const double tau_k = cone_setup(a);
     Betas b;
-    b.shell = std::pow(12.0 * (1.0 - c.nu_s * c.nu_s), 0.25) / std::sqrt((c.ds + c.ts) * c.ts);
-    b.channel = tau_k > 0.0 ? std::pow(12.0 * (1.0 - c.nu_c * c.nu_c), 0.25) / std::sqrt((c.dc + c.tc) * c.tc * tau_k)
+    b.shell = kept_pow(g_pows.shell_beta, 12.0 * (1.0 - c.nu_s * c.nu_s), 0.25) / std::sqrt((c.ds + c.ts) * c.ts);
+    b.channel = tau_k > 0.0 ? kept_pow(g_pows.channel_beta, 12.0 * (1.0 - c.nu_c * c.nu_c), 0.25) /
+                                  std::sqrt((c.dc + c.tc) * c.tc * tau_k)
                             : 0.0;
     // 6. Repeat of the analysis with the shell or channel taken as hinged.
     if (hinged_channel()) b.channel = 0.0;
@@ -472,7 +492,8 @@ void uhx_case_plate_constants(const UhxFixedArgs& a) {
     // 4-7. X_a, K, F, Lambda_sc, Phi (UHX-13.5.4).
     const double h = w.h, ao = rec(uxr::kAo), length = rec(uxr::kShellLength);
     const double tt = a.tt, dt = a.dt;
-    g_case.xa = std::pow(24.0 * (1.0 - ns * ns) * w.n_tubes * w.tube_modulus_case * tt * (dt - tt) * ao * ao /
+    g_case.xa = kept_pow(g_pows.xa,
+                         24.0 * (1.0 - ns * ns) * w.n_tubes * w.tube_modulus_case * tt * (dt - tt) * ao * ao /
                              (e_star * length * h * h * h),
                          0.25);
     rec(uxr::kXa) = static_cast<float>(g_case.xa);
@@ -586,7 +607,7 @@ void uhx_case_rim_terms(const UhxFixedArgs& a) {
 void uhx_case_kelvin_coefficients(const UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     const UhxKelvinCoefficients z = uhx_kelvin_coefficients(g_case.xa, rec(uxr::kNuStar));
-    const double rho_s = rec(uxr::kRhoS), xa4 = std::pow(g_case.xa, 4.0), phi = g_case.phi;
+    const double rho_s = rec(uxr::kRhoS), xa4 = kept_pow(g_pows.xa4, g_case.xa, 4.0), phi = g_case.phi;
     rec(uxr::kZa) = static_cast<float>(z.za);
     rec(uxr::kZd) = static_cast<float>(z.zd);
     rec(uxr::kZv) = static_cast<float>(z.zv);

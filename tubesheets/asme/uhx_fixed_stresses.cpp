@@ -68,6 +68,17 @@ Kelvin kelvin(double x) {
     return {static_cast<float>(ber), static_cast<float>(bei), static_cast<float>(berp), static_cast<float>(beip)};
 }
 
+// The Kelvin values as kelvin() rounds them, held in single precision
+// (half the room); widened again exactly as they are read.
+struct KeptKelvin {
+    float ber, bei, berp, beip;
+};
+KeptKelvin kept(const Kelvin& k) {
+    return {static_cast<float>(k.ber), static_cast<float>(k.bei), static_cast<float>(k.berp),
+            static_cast<float>(k.beip)};
+}
+Kelvin widened(const KeptKelvin& k) { return {k.ber, k.bei, k.berp, k.beip}; }
+
 // The terms of one radial scan that do not depend on the load case: the
 // Kelvin functions at the points x_i = i * X_a/n (summed in single precision)
 // and what they make with nu*, Z_a and psi_1, psi_2 at X_a. Every load case
@@ -80,12 +91,9 @@ struct PointTerms {
 struct ScanPoints {
     double xa = 0.0;
     std::int64_t n = 0;
-    std::vector<Kelvin> k;
+    std::uint64_t serial = 0;  // which scan this is, never given twice in a run
+    std::vector<KeptKelvin> k;
     Kelvin at_xa{};  // at X_a itself
-    // The terms for the last nu*, Z_a, psi_1(X_a) and psi_2(X_a) asked for.
-    double nu_star = 0.0, za = 0.0, psi1a = 0.0, psi2a = 0.0;
-    bool has_terms = false;
-    std::vector<PointTerms> terms;
 };
 std::vector<ScanPoints> g_scans;
 // Where each kept scan is, by the bits of X_a and n: a U-tube design meets
@@ -104,10 +112,26 @@ struct ScanPlaceHash {
 };
 std::unordered_map<ScanPlace, std::size_t, ScanPlaceHash> g_scan_places;
 std::size_t g_last_scan = 0;  // the entry found last: the cases of a trial ask for it in turn
+std::uint64_t g_next_serial = 1;
+// The terms of the scans used last with their nu*, Z_a, psi_1(X_a) and
+// psi_2(X_a): the cases of a trial ask for the same scan in turn, or cycle
+// through the few of its conditions, so a handful of sets finds nearly every
+// one again without holding terms for each of the thousands of scans kept.
+struct KeptTerms {
+    std::uint64_t serial = 0;  // 0: none
+    double nu_star = 0.0, za = 0.0, psi1a = 0.0, psi2a = 0.0;
+    std::vector<PointTerms> terms;
+};
+constexpr std::size_t kTermSets = 8;
+std::array<KeptTerms, kTermSets> g_kept_terms;
+std::size_t g_next_term_set = 0;
 const RunReset reset_scans{[] {
     std::vector<ScanPoints>().swap(g_scans);
     std::unordered_map<ScanPlace, std::size_t, ScanPlaceHash>().swap(g_scan_places);
     g_last_scan = 0;
+    g_next_serial = 1;
+    for (KeptTerms& t : g_kept_terms) t.serial = 0;
+    g_next_term_set = 0;
 }};
 constexpr std::size_t kMaxScansKept = 4096;
 constexpr std::int64_t kMaxPointsKept = 4096;  // a longer scan is evaluated point by point
@@ -127,13 +151,14 @@ ScanPoints& scan_points(double xa, std::int64_t n) {
     ScanPoints p;
     p.xa = xa;
     p.n = n;
+    p.serial = g_next_serial++;
     p.at_xa = kelvin(xa);
     p.k.reserve(static_cast<std::size_t>(n));
     const auto step = static_cast<float>(xa / static_cast<double>(n));
     float x = 0.0f;
     for (std::int64_t i = 1; i <= n; ++i) {
         x += step;  // accumulated in single precision: the last point is X_a within rounding
-        p.k.push_back(kelvin(x));
+        p.k.push_back(kept(kelvin(x)));
     }
     g_scans.push_back(std::move(p));
     g_last_scan = g_scans.size() - 1;
@@ -158,26 +183,37 @@ PointTerms point_terms(double xd, const Kelvin& k, const Kelvin& k_a, double xa,
 }
 
 // The terms of every point of the kept scan, made for these values unless
-// they were the last asked for.
-const std::vector<PointTerms>& scan_terms(ScanPoints& p, const Kelvin& k_a, double nu_star, double za, double psi1a,
-                                          double psi2a) {
+// they are among the sets kept.
+const std::vector<PointTerms>& scan_terms(const ScanPoints& p, const Kelvin& k_a, double nu_star, double za,
+                                          double psi1a, double psi2a) {
     // Compared bit for bit: 0 and -0, or two NaNs, are not taken for each other.
     const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (p.has_terms && same(p.nu_star, nu_star) && same(p.za, za) && same(p.psi1a, psi1a) && same(p.psi2a, psi2a))
-        return p.terms;
-    p.terms.clear();
+    for (const KeptTerms& t : g_kept_terms)
+        if (t.serial == p.serial && same(t.nu_star, nu_star) && same(t.za, za) && same(t.psi1a, psi1a) &&
+            same(t.psi2a, psi2a))
+            return t.terms;
+    KeptTerms& t = g_kept_terms[g_next_term_set];
+    g_next_term_set = (g_next_term_set + 1) % kTermSets;
+    t.terms.clear();
+    t.terms.reserve(static_cast<std::size_t>(p.n));
     const auto step = static_cast<float>(p.xa / static_cast<double>(p.n));
     float x = 0.0f;
     for (std::int64_t i = 1; i <= p.n; ++i) {
         x += step;
-        p.terms.push_back(point_terms(x, p.k[static_cast<std::size_t>(i - 1)], k_a, p.xa, nu_star, za, psi1a, psi2a));
+        t.terms.push_back(
+            point_terms(x, widened(p.k[static_cast<std::size_t>(i - 1)]), k_a, p.xa, nu_star, za, psi1a, psi2a));
     }
-    p.nu_star = nu_star;
-    p.za = za;
-    p.psi1a = psi1a;
-    p.psi2a = psi2a;
-    p.has_terms = true;
-    return p.terms;
+    t.serial = p.serial;
+    t.nu_star = nu_star;
+    t.za = za;
+    t.psi1a = psi1a;
+    t.psi2a = psi2a;
+    return t.terms;
+}
+
+// sigma_t at a point of F_t; here so that the scan's points take it inline.
+double tube_axial_stress(double pressure_term, double pe, double ft, double xt, double xs) {
+    return (pressure_term - pe * ft) / (xt - xs);
 }
 
 // What the scan and the tube stresses share: P_s x_s - P_t x_t, the rim
@@ -216,10 +252,10 @@ Scan scan_points_of(const ScanInputs& in) {
     const bool kept = points != nullptr && xa != 0.0;
     const Kelvin k_a = kept ? points->at_xa : kelvin(xa);
     const bool no_tube_stress = in.no_tube_stress != 0;
-    const auto scan_point = [&](std::int64_t i, const PointTerms& t) {
+    const auto scan_point = [&](std::int64_t i, const PointTerms& t) __attribute__((always_inline)) {
         const double fm = (t.qv + q3 * t.qm) / 2.0;
         const double ft = (t.zdx + q3 * t.zwx) * xa4 / 2.0;
-        const double sigt = no_tube_stress ? 0.0 : uhx_tube_axial_stress(pressure_term, pe, ft, xt, xs);
+        const double sigt = no_tube_stress ? 0.0 : tube_axial_stress(pressure_term, pe, ft, xt, xs);
         const double fq = q3 * t.fa + t.fb;
         const double xd = t.x;
         const bool first = i == 1;
@@ -259,7 +295,7 @@ Scan scan_points_of(const ScanInputs& in) {
         float x = 0.0f;
         for (std::int64_t i = 1; i <= n; ++i) {
             x += step;
-            const Kelvin k = points != nullptr ? points->k[static_cast<std::size_t>(i - 1)] : kelvin(x);
+            const Kelvin k = points != nullptr ? widened(points->k[static_cast<std::size_t>(i - 1)]) : kelvin(x);
             scan_point(i, point_terms(x, k, k_a, xa, in.nu_star, in.za, in.psi1a, in.psi2a));
         }
     }
@@ -279,10 +315,15 @@ ScanKey scan_key(const ScanInputs& in) {
     std::memcpy(k.words.data(), &in, sizeof in);
     return k;
 }
+// Hashed by the words that tell the scans of a run apart (X_a for the
+// plate; Q_3, P_e and the pressure term for the case); equal keys are still
+// told by all fifteen words.
+constexpr std::size_t kHashedWords[] = {offsetof(ScanInputs, xa) / 8, offsetof(ScanInputs, q3) / 8,
+                                        offsetof(ScanInputs, pe) / 8, offsetof(ScanInputs, pressure_term) / 8};
 struct ScanKeyHash {
     std::size_t operator()(const ScanKey& k) const {
         std::uint64_t h = 0x9e3779b97f4a7c15ull;
-        for (const std::uint64_t w : k.words) h = (h ^ w) * 0x100000001b3ull + (h >> 29);
+        for (const std::size_t at : kHashedWords) h = (h ^ k.words[at]) * 0x100000001b3ull + (h >> 29);
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 };
@@ -445,7 +486,7 @@ double uhx_shear_thickness(double d_ref, double pe, double mu, double tau_all, d
 }
 
 double uhx_tube_axial_stress(double pressure_term, double pe, double ft, double xt, double xs) {
-    return (pressure_term - pe * ft) / (xt - xs);
+    return tube_axial_stress(pressure_term, pe, ft, xt, xs);
 }
 
 UhxTubeBucklingFactor uhx_tube_buckling_factor(float fto) {
