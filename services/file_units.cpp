@@ -612,8 +612,8 @@ std::int64_t write_sequential(UnitFile& f, const std::vector<unsigned char>& byt
     if (f.memory != nullptr) {
         std::string& whole = *f.memory;
         resize_memory(whole, f.position);
-        resize_memory(whole, f.position + static_cast<std::int64_t>(bytes.size()));
-        if (!bytes.empty()) std::memcpy(whole.data() + f.position, bytes.data(), bytes.size());
+        g_memory_bytes += static_cast<std::int64_t>(bytes.size());
+        whole.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         f.position += static_cast<std::int64_t>(bytes.size());
         return kIoOk;
     }
@@ -883,8 +883,17 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     }
     if (f->memory != nullptr) {
         std::string& whole = *f->memory;
+        const std::int64_t offset = (record - 1) * length;
+        // A gap before the record reads as zeros.
+        if (static_cast<std::int64_t>(whole.size()) < offset) resize_memory(whole, offset);
+        if (static_cast<std::int64_t>(whole.size()) == offset) {
+            g_memory_bytes += length;
+            whole.append(static_cast<const char*>(data), static_cast<std::size_t>(bytes));
+            whole.append(static_cast<std::size_t>(length - bytes), '\0');
+            return kIoOk;
+        }
         if (static_cast<std::int64_t>(whole.size()) < record * length) resize_memory(whole, record * length);
-        char* at = whole.data() + (record - 1) * length;
+        char* at = whole.data() + offset;
         if (bytes > 0) std::memcpy(at, data, static_cast<std::size_t>(bytes));
         std::memset(at + bytes, 0, static_cast<std::size_t>(length - bytes));
         return kIoOk;
