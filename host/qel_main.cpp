@@ -937,6 +937,8 @@ int main(int argc, char** argv) {
         std::printf("*** No temporary folder of its own could be made; the run uses the system's.\n");
     } else {
         setenv("TMPDIR", run_temp.c_str(), 1);
+        // No one but the run reads its scratch files unless the folder is kept.
+        settings->scratch_in_memory = c.keep_temp ? 2 : 1;
         out.staged.note_run(run_temp);
         g_staged_names.temp_folder = run_temp;
     }

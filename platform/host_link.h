@@ -43,6 +43,11 @@ struct HostSettings {
     char load_case_answers[256];  // answer file of the tubesheet load-case component; "" none (not registered)
     char change_replies[256];     // replies to the change-code editor's pages; "" none (every page is cancelled)
     char report_folder[256];      // folder the report files are written to, ending in "/"; "" the work folder
+    // The run's scratch files ("TMP"): 0 on the disk as they are written;
+    // 1 held in memory, the temporary folder being the run's own and
+    // discarded unseen; 2 held in memory and written to the folder as the
+    // run ends, for the folder is kept to be looked at.
+    std::int64_t scratch_in_memory;
 };
 
 PLATFORM_API void platform_set_sink(HostSink sink);

@@ -6,11 +6,25 @@
 #include "common/report_language.h"
 #include "common/run_texts.h"
 #include "services/data_paths.h"
+#include "platform/host_link.h"
 #include "platform/ornith.h"
 
 namespace {
 
 constexpr std::string_view kReadOnlyTypes[] = {"LAN", "ENG", "GER", "FRE", "ITA", "SPA", "CHI", "JPN", "RPD", "PDA"};
+
+bool is_scratch_type(std::string_view type) {
+    return type.substr(0, static_cast<std::size_t>(trimmed_length(type))) == "TMP";
+}
+
+// Where the host lets the run's scratch files live (see HostSettings).
+FilePlace scratch_place() {
+    switch (platform_settings()->scratch_in_memory) {
+        case 1: return FilePlace::kMemory;
+        case 2: return FilePlace::kMemoryKept;
+        default: return FilePlace::kDisk;
+    }
+}
 
 char letter(std::string_view mode, std::size_t position) {
     return position <= mode.size() ? mode[position - 1] : ' ';
@@ -19,7 +33,7 @@ char letter(std::string_view mode, std::size_t position) {
 // The path of the file that an open of `name` and `type` addresses.
 FixedText<256> open_path(std::int64_t unit, std::string_view name, std::string_view type, std::int64_t folder_choice) {
     const std::string_view kind = type.substr(0, 3);
-    if (type.substr(0, static_cast<std::size_t>(trimmed_length(type))) == "TMP")
+    if (is_scratch_type(type))
         return B_DATPTH(scratch_name(unit), "TMP", 2);
     if (kind == "LAN") {
         // A blank report language means English; it is settled before the
@@ -81,7 +95,9 @@ void B_OPENF(std::int64_t action, std::int64_t unit, std::string_view name, std:
         return;
     }
     const FixedText<256> path = open_path(unit, name, type, folder_choice);
-    status = open_unit(unit, path.trimmed(), open_mode_attributes(mode, type, record_length));
+    UnitAttributes attributes = open_mode_attributes(mode, type, record_length);
+    if (is_scratch_type(type)) attributes.place = scratch_place();
+    status = open_unit(unit, path.trimmed(), attributes);
     if (status != 0) ornith_unopenable_file(path.c, path.length());
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "common/run_reset.h"
+#include "platform/host_link.h"
 
 // Items are copied into records in memory order; the record layouts are
 // little-endian.
@@ -40,6 +41,9 @@ struct UnitFile {
     ino_t inode = 0;
     // A read-only unit reads its file from the copy kept across calls.
     std::shared_ptr<const std::string> kept;
+    // A file held in memory (the unit then has no descriptor): its bytes,
+    // shared by every unit open on it.
+    std::shared_ptr<std::string> memory;
 };
 
 // Read-only files (install tables, vocabularies, forms) kept across the calls
@@ -109,6 +113,23 @@ constexpr std::int64_t kReadAhead = 64 * 1024;
 constexpr std::int64_t kLeastReadAhead = 4096;
 
 std::array<UnitFile, kLastUnit + 1> g_units;  // index 0 unused
+
+// Files held in memory, by path (see FilePlace): their bytes and whether the
+// run's end writes them there. A file deleted while a unit is still open on
+// it leaves this list, its unit keeping the bytes, as a deleted file stays
+// readable through a descriptor. Nothing of it outlives the run.
+struct MemoryFile {
+    std::shared_ptr<std::string> bytes;
+    bool kept = false;
+};
+std::unordered_map<std::string, MemoryFile> g_memory_files;
+// Bytes of every file held in memory, up to the bound past which a growing
+// file goes to the disk.
+std::int64_t g_memory_bytes = 0;
+constexpr std::int64_t kMaxMemoryBytes = 64 << 20;
+// Folders found in the run to take new files: a file held in memory is made
+// only where the disk would have made it.
+std::set<std::string> g_writable_folders;
 
 // Direct records of this run, read whole or written: a record is read from
 // the file once, and a record written is held here and reaches the file once,
@@ -204,7 +225,7 @@ void drop_record_cache(dev_t device, ino_t inode) {
 UnitFile* open_file(std::int64_t unit) {
     if (unit < kFirstUnit || unit > kLastUnit) return nullptr;
     UnitFile& f = g_units[static_cast<std::size_t>(unit)];
-    return f.fd >= 0 ? &f : nullptr;
+    return f.fd >= 0 || f.memory != nullptr ? &f : nullptr;
 }
 
 // Reads up to n bytes at offset; the count read, or -1 with errno set.
@@ -341,6 +362,9 @@ bool holds_records(dev_t device, ino_t inode) {
 const RunReset reset_units{[] {
     close_all_units();
     drop_record_caches();
+    g_memory_files.clear();
+    g_memory_bytes = 0;
+    g_writable_folders.clear();
 }};
 
 // The cache of the unit's file at its record length; nullptr when there is
@@ -441,6 +465,138 @@ std::int64_t reserve(RecordCache& c, int fd, std::int64_t end, bool& write_throu
     return errno;
 }
 
+// --- files held in memory ---------------------------------------------------
+
+MemoryFile* memory_file(const std::string& path) {
+    if (g_memory_files.empty()) return nullptr;
+    const auto it = g_memory_files.find(path);
+    return it != g_memory_files.end() ? &it->second : nullptr;
+}
+
+// Lets go of one holder of a file's bytes; the last one takes them off the count.
+void release_memory(std::shared_ptr<std::string>& bytes) {
+    if (bytes.use_count() == 1) g_memory_bytes -= static_cast<std::int64_t>(bytes->size());
+    bytes.reset();
+}
+
+void forget_memory_file(const std::string& path) {
+    const auto it = g_memory_files.find(path);
+    if (it == g_memory_files.end()) return;
+    release_memory(it->second.bytes);
+    g_memory_files.erase(it);
+}
+
+// Writes `bytes` as the whole file at `path`: 0 or the system error number.
+std::int64_t write_whole_file(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return errno;
+    std::int64_t status = write_at(fd, bytes.data(), bytes.size(), 0);
+    if (::close(fd) != 0 && status == kIoOk) status = errno;
+    return status;
+}
+
+// Puts the file held in memory that `f` is on onto the disk at its path, and
+// every unit on it onto that file: 0, or why the disk could not take it (the
+// file then stays in memory). A file deleted while open stays where it is.
+std::int64_t spill_to_disk(UnitFile& f) {
+    const std::shared_ptr<std::string> bytes = f.memory;
+    const MemoryFile* m = memory_file(f.path);
+    if (m == nullptr || m->bytes != bytes) return kIoOk;
+    const std::string path = f.path;
+    std::vector<int> fds{::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666)};
+    if (fds[0] < 0) return errno;
+    struct stat st{};
+    std::int64_t status = write_at(fds[0], bytes->data(), bytes->size(), 0);
+    if (status == kIoOk && ::fstat(fds[0], &st) != 0) status = errno;
+    for (const UnitFile& u : g_units) {
+        if (status != kIoOk) break;
+        if (u.memory != bytes || &u == &f) continue;
+        fds.push_back(::fcntl(fds[0], F_DUPFD_CLOEXEC, 0));
+        if (fds.back() < 0) status = errno;
+    }
+    if (status != kIoOk) {
+        for (const int fd : fds)
+            if (fd >= 0) ::close(fd);
+        ::unlink(path.c_str());
+        return status;
+    }
+    std::size_t next = 1;
+    for (UnitFile& u : g_units) {
+        if (u.memory != bytes) continue;
+        u.fd = &u == &f ? fds[0] : fds[next++];
+        u.device = st.st_dev;
+        u.inode = st.st_ino;
+        u.memory.reset();
+    }
+    forget_memory_file(path);
+    return kIoOk;
+}
+
+// Room for the file held in memory that `f` is on to reach `end` bytes: past
+// the bound for such files it goes to the disk (`f` then has a descriptor).
+std::int64_t memory_room(UnitFile& f, std::int64_t end) {
+    const std::int64_t growth = end - static_cast<std::int64_t>(f.memory->size());
+    if (growth <= 0 || g_memory_bytes + growth <= kMaxMemoryBytes) return kIoOk;
+    return spill_to_disk(f);
+}
+
+// Sets the size of a file held in memory, zeros filling what it grows by.
+void resize_memory(std::string& bytes, std::int64_t size) {
+    g_memory_bytes += size - static_cast<std::int64_t>(bytes.size());
+    bytes.resize(static_cast<std::size_t>(size), '\0');
+}
+
+// Opens `unit` on the file held in memory at `p`, made when the disk has
+// nothing there and the folder would take a new file. kIoEnd when the file
+// belongs on the disk (the disk has something at the path, or cannot make it).
+std::int64_t open_in_memory(std::int64_t unit, const std::string& p, const UnitAttributes& attributes) {
+    MemoryFile* m = memory_file(p);
+    if (m == nullptr) {
+        struct stat st{};
+        if (::stat(p.c_str(), &st) == 0 || errno != ENOENT) return kIoEnd;
+        if (attributes.existence == FileExistence::kMustExist) return ENOENT;
+        const std::size_t slash = p.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : p.substr(0, slash + 1);
+        if (!g_writable_folders.contains(folder)) {
+            if (::access(folder.c_str(), W_OK | X_OK) != 0) return kIoEnd;
+            g_writable_folders.insert(folder);
+        }
+        m = &g_memory_files.emplace(p, MemoryFile{std::make_shared<std::string>(), false}).first->second;
+    }
+    if (attributes.place == FilePlace::kMemoryKept) m->kept = true;
+    if (attributes.existence == FileExistence::kScratch) resize_memory(*m->bytes, 0);
+    UnitFile& f = g_units[static_cast<std::size_t>(unit)];
+    f = UnitFile{};
+    f.memory = m->bytes;
+    f.path = p;
+    f.attributes = attributes;
+    f.position = attributes.access == FileAccess::kAppend ? static_cast<std::int64_t>(m->bytes->size()) : 0;
+    return kIoOk;
+}
+
+// Up to n bytes of the unit's file at offset: the count read, or -1 with
+// errno set.
+std::int64_t read_unit_at(const UnitFile& f, void* buffer, std::size_t n, std::int64_t offset) {
+    if (f.memory == nullptr) return read_at(f.fd, buffer, n, offset);
+    const auto size = static_cast<std::int64_t>(f.memory->size());
+    const std::int64_t got = std::clamp<std::int64_t>(size - offset, 0, static_cast<std::int64_t>(n));
+    if (got > 0) std::memcpy(buffer, f.memory->data() + offset, static_cast<std::size_t>(got));
+    return got;
+}
+
+// A direct record of `bytes` at `offset` from a file's whole bytes; what the
+// file does not hold reads as zeros and answers kIoEnd.
+std::int64_t read_from(const std::string& whole, std::int64_t offset, void* buffer, std::int64_t bytes) {
+    const auto size = static_cast<std::int64_t>(whole.size());
+    const std::int64_t got = std::clamp<std::int64_t>(size - offset, 0, bytes);
+    if (got > 0) std::memcpy(buffer, whole.data() + offset, static_cast<std::size_t>(got));
+    if (got < bytes) {
+        std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
+        return kIoEnd;
+    }
+    return kIoOk;
+}
+
 // The unit ready for a sequential transfer of `form`, or the failure number.
 // Records of the file held for its direct units are written first.
 std::int64_t sequential_unit(std::int64_t unit, FileForm form, UnitFile*& f) {
@@ -448,7 +604,7 @@ std::int64_t sequential_unit(std::int64_t unit, FileForm form, UnitFile*& f) {
     f = open_file(unit);
     if (f == nullptr) return kIoNotOpen;
     if (f->attributes.access == FileAccess::kDirect || f->attributes.form != form) return kIoWrongAccess;
-    return write_file_records(f->device, f->inode);
+    return f->memory != nullptr ? kIoOk : write_file_records(f->device, f->inode);
 }
 
 std::int64_t direct_unit(std::int64_t unit, UnitFile*& f) {
@@ -463,6 +619,18 @@ std::int64_t direct_unit(std::int64_t unit, UnitFile*& f) {
 // it the last record of the file.
 std::int64_t write_sequential(UnitFile& f, const std::vector<unsigned char>& bytes) {
     if (f.attributes.read_only) return kIoReadOnly;
+    if (f.memory != nullptr) {
+        const std::int64_t end = f.position + static_cast<std::int64_t>(bytes.size());
+        if (const std::int64_t status = memory_room(f, end); status != kIoOk) return status;
+    }
+    if (f.memory != nullptr) {
+        std::string& whole = *f.memory;
+        resize_memory(whole, f.position);
+        g_memory_bytes += static_cast<std::int64_t>(bytes.size());
+        whole.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        f.position += static_cast<std::int64_t>(bytes.size());
+        return kIoOk;
+    }
     drop_read_ahead(f);
     drop_record_cache(f.device, f.inode);
     const std::int64_t status = write_at(f.fd, bytes.data(), bytes.size(), f.position);
@@ -488,6 +656,7 @@ std::uint32_t get_u32(const unsigned char* in) {
 
 std::shared_ptr<const std::string> kept_install_file(std::string_view path) {
     const std::string p = native_path(path);
+    if (const MemoryFile* m = memory_file(p); m != nullptr) return std::make_shared<const std::string>(*m->bytes);
     // A kept file found unchanged earlier in the run is taken as it is.
     const auto trusted = [&p]() -> const KeptFile* {
         const auto it = g_kept_files.find(p);
@@ -540,7 +709,8 @@ std::string native_path(std::string_view path) {
 
 bool file_exists(std::string_view path) {
     if (path.empty()) return false;
-    return ::access(native_path(path).c_str(), F_OK) == 0;
+    const std::string p = native_path(path);
+    return memory_file(p) != nullptr || ::access(p.c_str(), F_OK) == 0;
 }
 
 bool read_only_instead(int refused, FileExistence existence) {
@@ -554,6 +724,9 @@ std::int64_t open_unit(std::int64_t unit, std::string_view path, const UnitAttri
 
     const std::string p = native_path(path);
     if (p.empty()) return ENOENT;
+    if (attributes.place != FilePlace::kDisk && !attributes.read_only) {
+        if (const std::int64_t status = open_in_memory(unit, p, attributes); status != kIoEnd) return status;
+    }
     // O_NONBLOCK so that a named pipe at the path cannot hold the run; such a
     // path is refused below.
     const int common = O_CLOEXEC | O_NONBLOCK;
@@ -621,6 +794,13 @@ void close_unit(std::int64_t unit, bool delete_file) {
     UnitFile* f = open_file(unit);
     if (f == nullptr) return;
     const bool deleted = delete_file || f->attributes.existence == FileExistence::kScratch;
+    if (f->memory != nullptr) {
+        if (const MemoryFile* m = memory_file(f->path); deleted && m != nullptr && m->bytes == f->memory)
+            forget_memory_file(f->path);
+        release_memory(f->memory);
+        *f = UnitFile{};
+        return;
+    }
     // The held records go to the file, unless it is deleted with no other
     // unit left on it. A failure has no one left to be told.
     bool others = false;
@@ -636,7 +816,26 @@ void close_unit(std::int64_t unit, bool delete_file) {
     *f = UnitFile{};
 }
 
-std::int64_t write_held_records() { return write_all_records(); }
+std::int64_t write_held_records() {
+    std::int64_t first_failure = write_all_records();
+    for (const auto& [path, m] : g_memory_files) {
+        if (!m.kept) continue;
+        const std::int64_t status = write_whole_file(path, *m.bytes);
+        if (status == kIoOk) continue;
+        // The first file told names the folder that cannot take them.
+        if (first_failure == kIoOk) platform_output_failed(path.c_str(), static_cast<int>(status));
+        if (first_failure == kIoOk) first_failure = status;
+    }
+    return first_failure;
+}
+
+std::vector<std::string> memory_file_paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, m] : g_memory_files) paths.push_back(path);
+    return paths;
+}
+
+void delete_memory_file(std::string_view path) { forget_memory_file(native_path(path)); }
 
 void close_all_units() {
     for (std::int64_t unit = kFirstUnit; unit <= kLastUnit; ++unit) close_unit(unit, false);
@@ -664,6 +863,7 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
     if (const std::int64_t status = direct_unit(unit, f); status != kIoOk) return status;
     if (record < 1) return kIoBadRecordNumber;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
+    if (f->memory != nullptr) return read_from(*f->memory, (record - 1) * f->attributes.record_length, buffer, bytes);
     std::int64_t status = kIoOk;
     if (RecordCache* c = record_cache(*f, false, status); c != nullptr) {
         if (const auto it = c->records.find(record); it != c->records.end()) {
@@ -672,17 +872,7 @@ std::int64_t read_direct(std::int64_t unit, std::int64_t record, void* buffer, s
         }
     }
     if (status != kIoOk) return status;
-    if (f->kept != nullptr) {
-        const std::int64_t offset = (record - 1) * f->attributes.record_length;
-        const auto size = static_cast<std::int64_t>(f->kept->size());
-        const std::int64_t got = std::clamp<std::int64_t>(size - offset, 0, bytes);
-        if (got > 0) std::memcpy(buffer, f->kept->data() + offset, static_cast<std::size_t>(got));
-        if (got < bytes) {
-            std::memset(static_cast<unsigned char*>(buffer) + got, 0, static_cast<std::size_t>(bytes - got));
-            return kIoEnd;
-        }
-        return kIoOk;
-    }
+    if (f->kept != nullptr) return read_from(*f->kept, (record - 1) * f->attributes.record_length, buffer, bytes);
     const std::int64_t got = read_at(f->fd, buffer, static_cast<std::size_t>(bytes),
                                      (record - 1) * f->attributes.record_length);
     if (got == bytes && bytes == f->attributes.record_length && bytes <= kLargestKeptRecord)
@@ -704,6 +894,26 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
     if (f->attributes.read_only) return kIoReadOnly;
     if (bytes < 0 || bytes > f->attributes.record_length) return kIoRecordTooLong;
     const std::int64_t length = f->attributes.record_length;
+    if (f->memory != nullptr) {
+        if (const std::int64_t status = memory_room(*f, record * length); status != kIoOk) return status;
+    }
+    if (f->memory != nullptr) {
+        std::string& whole = *f->memory;
+        const std::int64_t offset = (record - 1) * length;
+        // A gap before the record reads as zeros.
+        if (static_cast<std::int64_t>(whole.size()) < offset) resize_memory(whole, offset);
+        if (static_cast<std::int64_t>(whole.size()) == offset) {
+            g_memory_bytes += length;
+            whole.append(static_cast<const char*>(data), static_cast<std::size_t>(bytes));
+            whole.append(static_cast<std::size_t>(length - bytes), '\0');
+            return kIoOk;
+        }
+        if (static_cast<std::int64_t>(whole.size()) < record * length) resize_memory(whole, record * length);
+        char* at = whole.data() + offset;
+        if (bytes > 0) std::memcpy(at, data, static_cast<std::size_t>(bytes));
+        std::memset(at + bytes, 0, static_cast<std::size_t>(length - bytes));
+        return kIoOk;
+    }
     std::int64_t status = kIoOk;
     RecordCache* c = record_cache(*f, true, status);
     if (c == nullptr) return status;
@@ -772,9 +982,9 @@ std::int64_t read_line(std::int64_t unit, std::string& line) {
     for (;;) {
         const char* bytes = nullptr;
         std::int64_t got = 0;
-        if (f->kept != nullptr) {
-            const auto size = static_cast<std::int64_t>(f->kept->size());
-            bytes = f->kept->data() + std::min(f->position, size);
+        if (const std::string* whole = f->kept != nullptr ? f->kept.get() : f->memory.get(); whole != nullptr) {
+            const auto size = static_cast<std::int64_t>(whole->size());
+            bytes = whole->data() + std::min(f->position, size);
             got = std::max<std::int64_t>(size - f->position, 0);
         } else {
             const std::int64_t held = static_cast<std::int64_t>(f->ahead.size());
@@ -825,19 +1035,19 @@ std::int64_t read_record(std::int64_t unit, std::vector<unsigned char>& record) 
     UnitFile* f = nullptr;
     if (const std::int64_t status = sequential_unit(unit, FileForm::kUnformatted, f); status != kIoOk) return status;
     unsigned char count[4];
-    std::int64_t got = read_at(f->fd, count, 4, f->position);
+    std::int64_t got = read_unit_at(*f, count, 4, f->position);
     if (got < 0) return errno;
     if (got == 0) return kIoEnd;
     if (got < 4) return kIoBadFraming;
     const std::uint32_t n = get_u32(count);
     record.resize(n);
-    got = read_at(f->fd, record.data(), n, f->position + 4);
+    got = read_unit_at(*f, record.data(), n, f->position + 4);
     if (got < 0) return errno;
     if (got < static_cast<std::int64_t>(n)) {
         record.clear();
         return kIoBadFraming;
     }
-    got = read_at(f->fd, count, 4, f->position + 4 + n);
+    got = read_unit_at(*f, count, 4, f->position + 4 + n);
     if (got < 0) return errno;
     if (got < 4 || get_u32(count) != n) {
         record.clear();
@@ -865,11 +1075,19 @@ std::int64_t truncate_unit(std::int64_t unit, std::int64_t bytes) {
     UnitFile* f = open_file(unit);
     if (f == nullptr) return kIoNotOpen;
     if (f->attributes.read_only) return kIoReadOnly;
+    const std::int64_t size = std::max<std::int64_t>(bytes, 0);
+    if (f->memory != nullptr) {
+        if (const std::int64_t status = memory_room(*f, size); status != kIoOk) return status;
+    }
+    if (f->memory != nullptr) {
+        resize_memory(*f->memory, size);
+        return kIoOk;
+    }
     // What the cut leaves of the records held is to stay on the file.
     if (const std::int64_t status = write_file_records(f->device, f->inode); status != kIoOk) return status;
     drop_read_ahead(*f);
     drop_record_cache(f->device, f->inode);
-    if (::ftruncate(f->fd, static_cast<off_t>(std::max<std::int64_t>(bytes, 0))) != 0) return errno;
+    if (::ftruncate(f->fd, static_cast<off_t>(size)) != 0) return errno;
     return kIoOk;
 }
 

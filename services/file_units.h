@@ -62,6 +62,15 @@ enum class FileExistence {
     kEither,     // created when missing, kept when present
 };
 
+// Where a unit's file lives. A scratch file that nothing outside the run
+// reads may be held in memory: every unit opened on its path in the run
+// shares it, it takes no room on the disk, and it is dropped with the run
+// (kMemory) or written to its path by `write_held_records` as the run ends
+// (kMemoryKept), byte for byte what the disk would hold. A file the disk
+// holds already, a folder that cannot take files, or a file that outgrows the
+// memory allowed for such files goes to the disk instead.
+enum class FilePlace { kDisk, kMemory, kMemoryKept };
+
 struct UnitAttributes {
     FileForm form = FileForm::kFormatted;
     FileAccess access = FileAccess::kSequential;
@@ -70,6 +79,7 @@ struct UnitAttributes {
     // may be written; the longest record of an unformatted sequential file.
     std::int64_t record_length = kDefaultRecordLength;
     bool read_only = false;
+    FilePlace place = FilePlace::kDisk;
 };
 
 // Opens `unit` on `path` ("\" counts as "/"). A unit that is still open is
@@ -114,7 +124,14 @@ std::int64_t write_direct(std::int64_t unit, std::int64_t record, const void* da
 // Puts every record held for a direct unit on its file (the run does so as it
 // ends; anything about to read such a file by its path, too): 0 or the first
 // failure.
+// Files held in memory that are to reach the disk (FilePlace::kMemoryKept)
+// are written too; the first that cannot be written is told to the host.
 std::int64_t write_held_records();
+
+// The paths of the files held in memory, and the deletion of one (as a
+// deletion of the file at its path).
+std::vector<std::string> memory_file_paths();
+void delete_memory_file(std::string_view path);
 
 // Formatted sequential: the next line without its line end; kIoEnd (and an
 // empty line) after the last. A line is read whole, whatever the record length.
@@ -147,7 +164,8 @@ std::int64_t rewind_unit(std::int64_t unit);
 std::shared_ptr<const std::string> kept_install_file(std::string_view path);
 void distrust_kept_file(std::string_view path);
 
-// True when something exists at the path ("\" counts as "/").
+// True when something exists at the path ("\" counts as "/"), a file held
+// in memory included.
 bool file_exists(std::string_view path);
 // The path as the system names it: every "\" becomes "/".
 std::string native_path(std::string_view path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "services/file_units.h"
 #include "services/host_interface.h"
 #include "services/process_start.h"
 #include "platform/ornith.h"
@@ -94,6 +95,13 @@ void delete_matching_files(const char* folder, const char* pattern) {
     for (const std::string& name : matches) {
         const std::string path = dir + name;
         if (fits(path)) unlink(path.c_str());
+    }
+    // Files of the run held in memory are deleted by the same rule.
+    const std::string native = native_path(dir);
+    for (const std::string& path : memory_file_paths()) {
+        if (path.size() <= native.size() || path.compare(0, native.size(), native) != 0) continue;
+        const std::string name = path.substr(native.size());
+        if (name.find('/') == std::string::npos && fnmatch(wanted.c_str(), name.c_str(), 0) == 0) delete_memory_file(path);
     }
 }
 

@@ -76,6 +76,8 @@ Timing run_once(const std::string& install, const fs::path& input, bool rtf) {
     platform_reset();
     HostSettings* settings = platform_settings();
     std::snprintf(settings->install_folder, sizeof settings->install_folder, "%s", install.c_str());
+    // As the qel host runs it: the temporary folder is the run's and no one looks at it.
+    settings->scratch_in_memory = 1;
     if (rtf) {
         settings->rtf_enabled = 1;
         std::snprintf(settings->rtf_document, sizeof settings->rtf_document, "%s%s.rtf", folder.c_str(), job.c_str());

@@ -78,19 +78,30 @@ TEST(OutputSafety, AWriteThatFailsPartWayKeepsTheLastOutputsAndNamesTheFile) {
 }
 
 // A temporary folder that cannot take the run's scratch files is named once,
-// with the system's reason; the last outputs stay.
+// with the system's reason; the last outputs stay. The scratch files go to
+// the folder only when it is kept: otherwise no one reads them there, and a
+// full folder costs the run nothing but the outputs it cannot write itself.
 TEST(OutputSafety, AFullTemporaryFolderIsNamedOnce) {
     TempFolder work;
     TempFolder temp;
     const std::string input = copy_example("BEM_CS", work.dir(), "E101.ZTT");
     ASSERT_EQ(run_qel(input).status, 0);
     const auto before = folder_state(work.path.string());
+    const std::string lead = "*** The temporary folder " + temp.dir() + "qel-run-";
+    const HostOutcome kept =
+        run_qel_env("export TMPDIR=" + temp.path.string() + "; " + size_limit(4), "--keep-temp " + input);
+    EXPECT_EQ(kept.status, 3) << kept.output;
+    EXPECT_EQ(occurrences(kept.output, lead), 1) << kept.output;
+    EXPECT_TRUE(holds(kept.output, "cannot take the run's scratch files: File too large.")) << kept.output;
+    EXPECT_FALSE(holds(kept.output, "component store")) << kept.output;
+    EXPECT_EQ(folder_state(work.path.string()), before);
+    fs::remove_all(temp.path);
+    fs::create_directories(temp.path);
+
     const HostOutcome cut = run_qel_env("export TMPDIR=" + temp.path.string() + "; " + size_limit(4), input);
     EXPECT_EQ(cut.status, 3) << cut.output;
-    const std::string lead = "*** The temporary folder " + temp.dir() + "qel-run-";
-    EXPECT_EQ(occurrences(cut.output, lead), 1) << cut.output;
-    EXPECT_TRUE(holds(cut.output, "cannot take the run's scratch files: File too large.")) << cut.output;
-    EXPECT_FALSE(holds(cut.output, "component store")) << cut.output;
+    EXPECT_EQ(occurrences(cut.output, lead), 0) << cut.output;
+    EXPECT_TRUE(holds(cut.output, "*** Cannot write " + work.file("E101.ZTO") + ": File too large.\n")) << cut.output;
     EXPECT_EQ(folder_state(work.path.string()), before);
     EXPECT_TRUE(fs::is_empty(temp.path));
 }

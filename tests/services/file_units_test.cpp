@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -666,6 +667,190 @@ TEST(RecordItems, ItemsFollowEachOtherLittleEndianWithoutGaps) {
     EXPECT_FALSE(in.overrun);
     EXPECT_EQ(in.real(), 0.0f);
     EXPECT_TRUE(in.overrun);
+}
+
+// --- scratch files held in memory -------------------------------------------
+
+UnitAttributes placed(UnitAttributes a, FilePlace place, FileExistence existence = FileExistence::kEither) {
+    a.place = place;
+    a.existence = existence;
+    return a;
+}
+
+// What a run does with its scratch files, each kind of transfer on one file:
+// direct records written out of order, short and past a gap, read back by
+// record, changed in place, read through a second unit opened on the same
+// name; framed records written, read back, rewound and overwritten in the
+// middle (which cuts the rest); lines; a file cut and grown; a scratch file
+// deleted on closing; a file opened by name that must exist. Returns what
+// the reads gave, one entry per read.
+std::vector<std::string> run_scratch_files(const TempFolder& dir, FilePlace place) {
+    std::vector<std::string> seen;
+    const auto direct = placed(kDirect400, place);
+    const std::string store = dir.file("JOB53.TMP");
+    EXPECT_EQ(open_unit(53, store, direct), kIoOk);
+    EXPECT_EQ(write_direct(53, 4, "DDD", 3), kIoOk);
+    EXPECT_EQ(write_direct(53, 1, "A", 1), kIoOk);
+    const std::string full(400, 'F');
+    EXPECT_EQ(write_direct(53, 2, full.data(), 400), kIoOk);
+    EXPECT_EQ(write_direct(53, 2, "b", 1), kIoOk);  // the rest of the record becomes zeros
+    EXPECT_EQ(open_unit(63, store, direct), kIoOk);
+    char record[400];
+    for (int r : {1, 2, 3, 4, 5}) {
+        const std::int64_t status = read_direct(63, r, record, 400);
+        seen.push_back(std::to_string(status) + ":" + std::string(record, 400));
+    }
+    close_unit(63, false);
+    close_unit(53, false);
+
+    const auto framed = placed(kFramed, place);
+    const std::string handover = dir.file("JOB61.TMP");
+    EXPECT_EQ(open_unit(61, handover, framed), kIoOk);
+    for (const char* r : {"first", "second record", "third"}) EXPECT_EQ(write_record(61, r, std::strlen(r)), kIoOk);
+    EXPECT_EQ(rewind_unit(61), kIoOk);
+    std::vector<unsigned char> got;
+    EXPECT_EQ(read_record(61, got), kIoOk);
+    EXPECT_EQ(write_record(61, "2nd", 3), kIoOk);  // cuts "third"
+    EXPECT_EQ(rewind_unit(61), kIoOk);
+    for (std::int64_t status = read_record(61, got); status == kIoOk; status = read_record(61, got))
+        seen.emplace_back(got.begin(), got.end());
+    close_unit(61, false);
+    // Opened again by name, as the report opens a hand-over file later in the run.
+    EXPECT_EQ(open_unit(67, handover, placed(kFramed, place, FileExistence::kMustExist)), kIoOk);
+    EXPECT_EQ(read_record(67, got), kIoOk);
+    seen.emplace_back(got.begin(), got.end());
+    close_unit(67, false);
+    EXPECT_EQ(open_unit(68, dir.file("JOB68.TMP"), placed(kFramed, place, FileExistence::kMustExist)), ENOENT);
+
+    const auto text = placed(kText, place);
+    const std::string listing = dir.file("JOB15.TMP");
+    EXPECT_EQ(open_unit(15, listing, text), kIoOk);
+    EXPECT_EQ(write_line(15, "line one"), kIoOk);
+    EXPECT_EQ(write_line(15, "line two", "\r\n"), kIoOk);
+    EXPECT_EQ(rewind_unit(15), kIoOk);
+    std::string line;
+    while (read_line(15, line) == kIoOk) seen.push_back(line);
+    EXPECT_EQ(truncate_unit(15, 4), kIoOk);
+    EXPECT_EQ(truncate_unit(15, 6), kIoOk);  // grows with zeros
+    close_unit(15, false);
+
+    const std::string gone = dir.file("JOB51.TMP");
+    EXPECT_EQ(open_unit(51, gone, placed(kDirect400, place, FileExistence::kScratch)), kIoOk);
+    EXPECT_EQ(write_direct(51, 1, "S", 1), kIoOk);
+    close_unit(51, false);
+    EXPECT_EQ(open_unit(52, dir.file("JOB52.TMP"), direct), kIoOk);
+    EXPECT_EQ(write_direct(52, 1, "X", 1), kIoOk);
+    close_unit(52, true);
+    EXPECT_EQ(write_held_records(), kIoOk);
+    return seen;
+}
+
+std::vector<std::string> folder_files(const TempFolder& dir) {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        files.push_back(e.path().filename().string() + "=" + read_file(e.path().string()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A file held in memory reads and writes as the file on the disk would; kept
+// for the end of the run, it reaches the disk byte for byte as the disk's
+// own; otherwise nothing of it does.
+TEST_F(FileUnits, ScratchFilesHeldInMemoryBehaveAsOnTheDisk) {
+    const std::vector<std::string> disk = run_scratch_files(dir, FilePlace::kDisk);
+    const std::vector<std::string> on_disk = folder_files(dir);
+    ASSERT_EQ(on_disk.size(), 3u);  // JOB15, JOB53, JOB61
+    EXPECT_EQ(on_disk[0], "JOB15.TMP=line" + std::string(2, '\0'));
+    EXPECT_EQ(disk.size(), 5u + 2u + 1u + 2u);
+    EXPECT_EQ(disk[2], "0:" + std::string(400, '\0'));  // record 3, in the gap before record 4: zeros
+    EXPECT_EQ(disk[4], "-1:" + std::string(400, '\0'));  // record 5, past the end
+    reset_run_state();
+
+    for (const FilePlace place : {FilePlace::kMemoryKept, FilePlace::kMemory}) {
+        const TempFolder other;
+        EXPECT_EQ(run_scratch_files(other, place), disk);
+        EXPECT_EQ(folder_files(other), place == FilePlace::kMemoryKept ? on_disk : std::vector<std::string>{});
+        reset_run_state();
+        EXPECT_EQ(folder_files(other), place == FilePlace::kMemoryKept ? on_disk : std::vector<std::string>{});
+    }
+}
+
+// Nothing held in memory outlives its run: the next run in the process finds
+// no file of the one before, and a file the disk holds already is read from
+// the disk.
+TEST_F(FileUnits, AScratchFileHeldInMemoryEndsWithItsRun) {
+    const auto framed = placed(kFramed, FilePlace::kMemory);
+    const std::string path = dir.file("JOB61.TMP");
+    ASSERT_EQ(open_unit(61, path, framed), kIoOk);
+    ASSERT_EQ(write_record(61, "run one", 7), kIoOk);
+    close_unit(61, false);
+    EXPECT_TRUE(file_exists(path));
+    reset_run_state();
+
+    EXPECT_FALSE(file_exists(path));
+    EXPECT_EQ(open_unit(61, path, placed(kFramed, FilePlace::kMemory, FileExistence::kMustExist)), ENOENT);
+    ASSERT_EQ(open_unit(61, path, framed), kIoOk);
+    std::vector<unsigned char> got;
+    EXPECT_EQ(read_record(61, got), kIoEnd);
+    close_unit(61, false);
+    reset_run_state();
+
+    write_file(path, bytes_of({3, 0, 0, 0}) + "old" + bytes_of({3, 0, 0, 0}));
+    ASSERT_EQ(open_unit(61, path, framed), kIoOk);
+    ASSERT_EQ(read_record(61, got), kIoOk);
+    EXPECT_EQ(std::string(got.begin(), got.end()), "old");
+    ASSERT_EQ(write_record(61, "new", 3), kIoOk);
+    close_unit(61, false);
+    EXPECT_EQ(read_file(path).substr(15, 3), "new");
+}
+
+// A file that outgrows the memory allowed for such files (64 MiB in all)
+// goes to the disk with what it holds, every unit on it following; one that
+// the disk cannot take is refused there, as a write would be.
+TEST_F(FileUnits, AScratchFileTooLargeForMemoryGoesToTheDisk) {
+    constexpr std::int64_t kMiB = 1 << 20;
+    const auto big = attributes(FileForm::kUnformatted, FileAccess::kDirect, FileExistence::kEither, kMiB);
+    const std::string path = dir.file("JOB53.TMP");
+    ASSERT_EQ(open_unit(53, path, placed(big, FilePlace::kMemory)), kIoOk);
+    ASSERT_EQ(open_unit(63, path, placed(big, FilePlace::kMemory)), kIoOk);
+    const std::string mark = "record ";
+    for (int r = 1; r <= 64; ++r)
+        ASSERT_EQ(write_direct(53, r, (mark + std::to_string(r)).data(), static_cast<std::int64_t>(mark.size()) + 2),
+                  kIoOk);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(write_direct(63, 65, "last", 4), kIoOk);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    std::vector<char> record(static_cast<std::size_t>(kMiB));
+    ASSERT_EQ(read_direct(53, 65, record.data(), kMiB), kIoOk);
+    EXPECT_EQ(std::string(record.data(), 4), "last");
+    ASSERT_EQ(read_direct(63, 12, record.data(), kMiB), kIoOk);
+    EXPECT_EQ(std::string(record.data(), 9), "record 12");
+    close_unit(53, false);
+    close_unit(63, false);
+    EXPECT_EQ(std::filesystem::file_size(path), 65u * kMiB);
+    std::filesystem::remove(path);
+    reset_run_state();
+
+    const FileSizeLimit limit(kMiB);
+    ASSERT_EQ(open_unit(53, path, placed(big, FilePlace::kMemory)), kIoOk);
+    for (int r = 1; r <= 64; ++r) ASSERT_EQ(write_direct(53, r, "x", 1), kIoOk);
+    EXPECT_EQ(write_direct(53, 65, "x", 1), EFBIG);
+    EXPECT_EQ(read_direct(53, 64, record.data(), kMiB), kIoOk);
+}
+
+// A file kept for the end of the run that the disk cannot take is told to
+// the host with the system's reason.
+TEST_F(FileUnits, AKeptScratchFileTheDiskCannotTakeIsTold) {
+    capture_host();
+    const std::string path = dir.file("JOB53.TMP");
+    ASSERT_EQ(open_unit(53, path, placed(kDirect400, FilePlace::kMemoryKept)), kIoOk);
+    ASSERT_EQ(write_direct(53, 4, "D", 1), kIoOk);
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_EQ(write_held_records(), EFBIG);
+    }
+    EXPECT_EQ(host_texts(HOST_OUTPUT_FAILED), std::vector<std::string>{path + ": " + std::strerror(EFBIG)});
+    platform_reset();
 }
 
 }  // namespace
