@@ -599,18 +599,142 @@ struct AnswerMemory {
             if (k.key == key) return &k.answer;
         }
     }
-    void add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
-        if (kept.size() >= kAnswersKept) return;
+    // False when the memory is full and the answer is not kept.
+    bool add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
+        if (kept.size() >= kAnswersKept) return false;
         std::size_t at = hash & (kPlaces - 1);
         while (place[at] != 0) at = (at + 1) & (kPlaces - 1);
         kept.push_back({key, answer});
         place[at] = static_cast<std::uint16_t>(kept.size());
+        return true;
     }
 };
 
 AnswerMemory ANSWERS;
 
-const RunReset reset_answers{[] { ANSWERS.clear(); }};
+// The kept answers asked for last, each in the one place its call's words
+// pick: found again without building the full key or walking the memory.
+// An answer stands here only while the run's settings it was kept under
+// stand (they are compared once a call, not kept with every answer): a
+// change of any of them, the run reset or other data files start a new
+// epoch, and the answers of an earlier epoch answer nothing.
+
+// The settings of the run the full key holds beside the call's words (the
+// division and class as the input item the library's class is read from).
+struct FrontSettings {
+    float code_family = 0.0f, unit_system = 0.0f, price_unit = 0.0f, name_set = 0.0f, edition_year = 0.0f;
+    float test_condition = 0.0f, test_yield_percent = 0.0f, division_class = 0.0f;
+    std::int64_t asme_year = 0;
+    std::uint64_t data_generation = 0;
+};
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+FrontSettings settings_now(std::int64_t asme_year) {
+    return {CODE_FAMILY(),
+            UNIT_SYSTEM(),
+            PRICE_UNIT(),
+            NAME_SET_WORD(),
+            CODE_EDITION_YEAR(),
+            RAW_INPUT(in::kTestConditionDesign),
+            RAW_INPUT(in::kTestYieldPercent),
+            RAW_INPUT(in::kDivisionClass),
+            asme_year,
+            material_data_generation()};
+}
+
+// The same bits as `kept`, word by word.
+bool same_settings(const FrontSettings& kept, std::int64_t asme_year) {
+    return bits(CODE_FAMILY()) == bits(kept.code_family) && bits(UNIT_SYSTEM()) == bits(kept.unit_system) &&
+           bits(PRICE_UNIT()) == bits(kept.price_unit) && bits(NAME_SET_WORD()) == bits(kept.name_set) &&
+           bits(CODE_EDITION_YEAR()) == bits(kept.edition_year) &&
+           bits(RAW_INPUT(in::kTestConditionDesign)) == bits(kept.test_condition) &&
+           bits(RAW_INPUT(in::kTestYieldPercent)) == bits(kept.test_yield_percent) &&
+           bits(RAW_INPUT(in::kDivisionClass)) == bits(kept.division_class) && asme_year == kept.asme_year &&
+           material_data_generation() == kept.data_generation;
+}
+
+// The call's own words, the floats as bit patterns, and the epoch of the
+// settings it was asked under (0 in a place that holds nothing).
+struct FrontKey {
+    std::uint64_t epoch = 0;
+    std::uint32_t kind = 0, material = 0, temperature = 0, thickness = 0, second = 0, component = 0;
+    bool operator==(const FrontKey&) const = default;
+};
+
+// A touch that found every record held: none is needed while the library's
+// count of record changes stays at the value kept.
+constexpr std::uint64_t kTouchNeeded = ~std::uint64_t{0};
+
+struct FrontEntry {
+    FrontKey key;
+    std::uint64_t touched = kTouchNeeded;
+    Answer answer;
+};
+
+constexpr int kFrontBits = 8;
+constexpr std::size_t kFrontPlaces = std::size_t{1} << kFrontBits;
+
+struct AnswerFront {
+    std::array<FrontEntry, kFrontPlaces> entries{};
+    FrontSettings settings;
+    std::uint64_t epoch = 1;
+};
+
+AnswerFront FRONT;
+
+const RunReset reset_answers{[] {
+    ANSWERS.clear();
+    ++FRONT.epoch;
+}};
+
+FrontKey front_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
+    return {FRONT.epoch,   static_cast<std::uint32_t>(kind), bits(material), bits(temperature), bits(thickness),
+            bits(second), bits(CURRENT_COMPONENT())};
+}
+
+// The place of a call: the material and temperature tell most calls apart.
+FrontEntry& front_entry(const FrontKey& k) {
+    std::uint64_t h = (std::uint64_t{k.temperature} << 32 | k.material) ^ (std::uint64_t{k.kind} << 24) ^
+                      k.component ^ k.thickness ^ k.second;
+    h *= 0x9E3779B97F4A7C15ULL;
+    return FRONT.entries[static_cast<std::size_t>(h >> (64 - kFrontBits))];
+}
+
+// Keeps `answer` of the call `key` unless a look-up inside this one moved
+// the epoch on.
+void keep_in_front(const FrontKey* key, const Answer& answer) {
+    if (key == nullptr || key->epoch != FRONT.epoch) return;
+    FrontEntry& e = front_entry(*key);
+    e.key = *key;
+    e.touched = kTouchNeeded;
+    e.answer = answer;
+}
+
+// The kept answer of the call as the memory's look-up gives it (the records
+// touched, the words and the temperature handed back); false when the front
+// does not hold it, having changed nothing but the epoch, which moves on when
+// the settings are not those of the last call.
+bool answer_from_front(std::int64_t kind, float material, float& temperature, float thickness, float second,
+                       std::int64_t asme_year) {
+    if (!same_settings(FRONT.settings, asme_year)) {
+        FRONT.settings = settings_now(asme_year);
+        ++FRONT.epoch;
+        return false;
+    }
+    const FrontKey key = front_key(kind, material, temperature, thickness, second);
+    FrontEntry& e = front_entry(key);
+    if (!(e.key == key)) return false;
+    if (e.touched != material_record_changes()) {
+        const std::uint64_t before = material_record_changes();
+        touch_material_record(whole_number(material), e.answer.price_reference);
+        const std::uint64_t after = material_record_changes();
+        e.touched = after == before ? after : kTouchNeeded;
+    }
+    MATERIAL_RESULT.words = e.answer.words;
+    temperature = e.answer.temperature;
+    return true;
+}
 
 AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second,
                      std::int64_t asme_year) {
@@ -642,7 +766,8 @@ void look_up_data(Lookup& l);
 // the look-up of a kept answer, so that this one's working values cost the
 // other nothing.
 [[gnu::noinline]] void look_up_fresh(std::int64_t kind, const float& material, std::int64_t m, float& temperature,
-                                     float thickness, float second, const AnswerKey* key, std::uint64_t hash) {
+                                     float thickness, float second, const AnswerKey* key, std::uint64_t hash,
+                                     const FrontKey* front) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
     Lookup l{normal_kind, material, m, temperature, thickness, second, CODE_FAMILY(), UNIT_SYSTEM(), PRICE_UNIT(), 0, {}};
     MaterialWords& r = l.w();
@@ -663,10 +788,13 @@ void look_up_data(Lookup& l);
         return;
     }
     look_up_data(l);
-    if (key != nullptr && l.repeatable) ANSWERS.add(*key, hash, Answer{r, temperature, material_price_reference_read()});
+    if (key == nullptr || !l.repeatable) return;
+    const Answer answer{r, temperature, material_price_reference_read()};
+    if (ANSWERS.add(*key, hash, answer)) keep_in_front(front, answer);
 }
 
-void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second,
+             const FrontKey* front) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
     const std::int64_t m = whole_number(material);
     // Remembered: the answers of the standard material files, each read
@@ -680,7 +808,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
                            material != kGraphite && !(m >= 24000 && m <= 29999) &&
                            !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
     if (!kept_kind) {
-        look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0);
+        look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0, nullptr);
         return;
     }
     if (ANSWERS.data_generation != material_data_generation()) {
@@ -693,9 +821,10 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         touch_material_record(m, found->price_reference);
         MATERIAL_RESULT.words = found->words;
         temperature = found->temperature;
+        keep_in_front(front, *found);
         return;
     }
-    look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash);
+    look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash, front);
 }
 
 // The look-up of a material of the data layer or the built-in one.
@@ -716,10 +845,10 @@ void look_up_data(Lookup& l) {
     l.checks();
 }
 
-}  // namespace
-
-void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
-              const float& second_thickness) {
+// A look-up the front does not answer; `front` is the call's key there when
+// its answer may be kept in the front, nullptr when not.
+[[gnu::noinline]] void look_up_called(std::int64_t kind, const float& material, float& temperature,
+                                      float thickness, float second_thickness, const FrontKey* front) {
     const bool trace = tracing();
     const auto m = whole_number(material);
     // Notes come only from the ASME material library.
@@ -732,9 +861,25 @@ void B_MATPRP(const std::int64_t& kind, const float& material, float& temperatur
     IO_UNITS(io::kReportOutput) = std::llabs(output_unit);
     if (trace) entry_trace(kind, material, temperature, thickness, second_thickness);
 
-    look_up(kind, material, temperature, thickness, second_thickness);
+    look_up(kind, material, temperature, thickness, second_thickness, front);
 
     if (trace) exit_trace(kind, m, temperature);
     CURRENT_AREA.area = caller_area;
     IO_UNITS(io::kReportOutput) = output_unit;
+}
+
+}  // namespace
+
+void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
+              const float& second_thickness) {
+    // Without a trace a kept answer asked for again is given from the front
+    // first: the same answer, records touched and temperature as the
+    // memory's. Texts and notes are never kept.
+    if (TRACE_CONTROL.words.starts_with("TRAC") || kind < 1 || kind > 17 || kind == prop::kNotes) {
+        look_up_called(kind, material, temperature, thickness, second_thickness, nullptr);
+        return;
+    }
+    if (answer_from_front(kind, material, temperature, thickness, second_thickness, ornith_asme_edition_year())) return;
+    const FrontKey front = front_key(kind, material, temperature, thickness, second_thickness);
+    look_up_called(kind, material, temperature, thickness, second_thickness, &front);
 }
