@@ -875,7 +875,10 @@ void B_MATPRP(const std::int64_t& kind, const float& material, float& temperatur
     // Without a trace a kept answer asked for again is given from the front
     // first: the same answer, records touched and temperature as the
     // memory's. Texts and notes are never kept.
-    if (TRACE_CONTROL.words.starts_with("TRAC") || kind < 1 || kind > 17 || kind == prop::kNotes) {
+    const bool may_trace = TRACE_CONTROL.words.starts_with("TRAC");
+    // Notes come only from the ASME material library.
+    if (kind == prop::kNotes && !may_trace && CODE_EDITION_YEAR() == 0.0f) return;
+    if (may_trace || kind < 1 || kind > 17 || kind == prop::kNotes) {
         look_up_called(kind, material, temperature, thickness, second_thickness, nullptr);
         return;
     }
