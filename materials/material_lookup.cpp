@@ -591,29 +591,30 @@ struct AnswerMemory {
         place.fill(0);
         kept.clear();
     }
-    const Answer* find(const AnswerKey& key, std::uint64_t hash) const {
+    // The number of the answer kept for `key`, 0 none.
+    std::uint16_t find(const AnswerKey& key, std::uint64_t hash) const {
         for (std::size_t at = hash & (kPlaces - 1);; at = (at + 1) & (kPlaces - 1)) {
             const std::uint16_t n = place[at];
-            if (n == 0) return nullptr;
-            const Kept& k = kept[n - 1u];
-            if (k.key == key) return &k.answer;
+            if (n == 0 || kept[n - 1u].key == key) return n;
         }
     }
-    // False when the memory is full and the answer is not kept.
-    bool add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
-        if (kept.size() >= kAnswersKept) return false;
+    // The number the answer is kept under, 0 when the memory is full.
+    std::uint16_t add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
+        if (kept.size() >= kAnswersKept) return 0;
         std::size_t at = hash & (kPlaces - 1);
         while (place[at] != 0) at = (at + 1) & (kPlaces - 1);
         kept.push_back({key, answer});
         place[at] = static_cast<std::uint16_t>(kept.size());
-        return true;
+        return place[at];
     }
+    const Answer& answer(std::uint16_t n) const { return kept[n - 1u].answer; }
 };
 
 AnswerMemory ANSWERS;
 
-// The kept answers asked for last, each in the one place its call's words
-// pick: found again without building the full key or walking the memory.
+// The numbers of the kept answers asked for last, each in the one place its
+// call's words pick: found again without building the full key or walking
+// the memory.
 // An answer stands here only while the run's settings it was kept under
 // stand (they are compared once a call, not kept with every answer): a
 // change of any of them, the run reset or other data files start a new
@@ -669,10 +670,11 @@ constexpr std::uint64_t kTouchNeeded = ~std::uint64_t{0};
 struct FrontEntry {
     FrontKey key;
     std::uint64_t touched = kTouchNeeded;
-    Answer answer;
+    std::uint16_t answer = 0;  // its number in the memory
 };
+static_assert(sizeof(FrontEntry) == 48);
 
-constexpr int kFrontBits = 8;
+constexpr int kFrontBits = 10;
 constexpr std::size_t kFrontPlaces = std::size_t{1} << kFrontBits;
 
 struct AnswerFront {
@@ -703,7 +705,7 @@ FrontEntry& front_entry(const FrontKey& k) {
 
 // Keeps `answer` of the call `key` unless a look-up inside this one moved
 // the epoch on.
-void keep_in_front(const FrontKey* key, const Answer& answer) {
+void keep_in_front(const FrontKey* key, std::uint16_t answer) {
     if (key == nullptr || key->epoch != FRONT.epoch) return;
     FrontEntry& e = front_entry(*key);
     e.key = *key;
@@ -725,14 +727,15 @@ bool answer_from_front(std::int64_t kind, float material, float& temperature, fl
     const FrontKey key = front_key(kind, material, temperature, thickness, second);
     FrontEntry& e = front_entry(key);
     if (!(e.key == key)) return false;
+    const Answer& answer = ANSWERS.answer(e.answer);
     if (e.touched != material_record_changes()) {
         const std::uint64_t before = material_record_changes();
-        touch_material_record(whole_number(material), e.answer.price_reference);
+        touch_material_record(whole_number(material), answer.price_reference);
         const std::uint64_t after = material_record_changes();
         e.touched = after == before ? after : kTouchNeeded;
     }
-    MATERIAL_RESULT.words = e.answer.words;
-    temperature = e.answer.temperature;
+    MATERIAL_RESULT.words = answer.words;
+    temperature = answer.temperature;
     return true;
 }
 
@@ -790,7 +793,7 @@ void look_up_data(Lookup& l);
     look_up_data(l);
     if (key == nullptr || !l.repeatable) return;
     const Answer answer{r, temperature, material_price_reference_read()};
-    if (ANSWERS.add(*key, hash, answer)) keep_in_front(front, answer);
+    if (const std::uint16_t n = ANSWERS.add(*key, hash, answer)) keep_in_front(front, n);
 }
 
 void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second,
@@ -817,11 +820,12 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
     }
     const AnswerKey key = answer_key(kind, material, temperature, thickness, second, asme_year);
     const std::uint64_t hash = answer_hash(key);
-    if (const Answer* found = ANSWERS.find(key, hash)) {
-        touch_material_record(m, found->price_reference);
-        MATERIAL_RESULT.words = found->words;
-        temperature = found->temperature;
-        keep_in_front(front, *found);
+    if (const std::uint16_t n = ANSWERS.find(key, hash)) {
+        const Answer& found = ANSWERS.answer(n);
+        touch_material_record(m, found.price_reference);
+        MATERIAL_RESULT.words = found.words;
+        temperature = found.temperature;
+        keep_in_front(front, n);
         return;
     }
     look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash, front);
