@@ -533,6 +533,31 @@ void Lookup::missing_value() {
     remember(mf, code, temperature, units, r(mres::kValue));
 }
 
+// The run's settings a kept answer depends on besides the call's own words
+// (the division and class as the input item the library's class is read
+// from, the data files by the layer's count of readers).
+struct LookupSettings {
+    float code_family = 0.0f, unit_system = 0.0f, price_unit = 0.0f, name_set = 0.0f, edition_year = 0.0f;
+    float test_condition = 0.0f, test_yield_percent = 0.0f, division_class = 0.0f;
+    std::int64_t asme_year = 0;
+    std::uint64_t data_generation = 0;
+};
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+LookupSettings settings_now(std::int64_t asme_year) {
+    return {CODE_FAMILY(),
+            UNIT_SYSTEM(),
+            PRICE_UNIT(),
+            NAME_SET_WORD(),
+            CODE_EDITION_YEAR(),
+            RAW_INPUT(in::kTestConditionDesign),
+            RAW_INPUT(in::kTestYieldPercent),
+            RAW_INPUT(in::kDivisionClass),
+            asme_year,
+            material_data_generation()};
+}
+
 // The answers of the run's repeatable look-ups: the same property of the
 // same material at the same temperature is asked for thousands of times in
 // a design (the tubesheet load cases), and its answer depends only on what
@@ -612,40 +637,16 @@ struct AnswerMemory {
 
 AnswerMemory ANSWERS;
 
-// The numbers of the kept answers asked for last, each in the one place its
-// call's words pick: found again without building the full key or walking
-// the memory.
-// An answer stands here only while the run's settings it was kept under
-// stand (they are compared once a call, not kept with every answer): a
-// change of any of them, the run reset or other data files start a new
-// epoch, and the answers of an earlier epoch answer nothing.
+// The front: the numbers of the kept answers asked for last, each in the one
+// place its call's words pick, found again without building the full key or
+// walking the memory. An answer stands here only while the run's settings it
+// was kept under stand (they are compared once a call, not kept with every
+// answer): a change of any of them, the run reset or other data files start
+// a new epoch, and the answers of an earlier epoch answer nothing.
 
-// The settings of the run the full key holds beside the call's words (the
-// division and class as the input item the library's class is read from).
-struct FrontSettings {
-    float code_family = 0.0f, unit_system = 0.0f, price_unit = 0.0f, name_set = 0.0f, edition_year = 0.0f;
-    float test_condition = 0.0f, test_yield_percent = 0.0f, division_class = 0.0f;
-    std::int64_t asme_year = 0;
-    std::uint64_t data_generation = 0;
-};
-
-std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
-FrontSettings settings_now(std::int64_t asme_year) {
-    return {CODE_FAMILY(),
-            UNIT_SYSTEM(),
-            PRICE_UNIT(),
-            NAME_SET_WORD(),
-            CODE_EDITION_YEAR(),
-            RAW_INPUT(in::kTestConditionDesign),
-            RAW_INPUT(in::kTestYieldPercent),
-            RAW_INPUT(in::kDivisionClass),
-            asme_year,
-            material_data_generation()};
-}
-
-// The same bits as `kept`, word by word.
-bool same_settings(const FrontSettings& kept, std::int64_t asme_year) {
+// The settings now have the same bits as `kept`, read word by word in place
+// (the front's every call compares them).
+bool same_settings(const LookupSettings& kept, std::int64_t asme_year) {
     return bits(CODE_FAMILY()) == bits(kept.code_family) && bits(UNIT_SYSTEM()) == bits(kept.unit_system) &&
            bits(PRICE_UNIT()) == bits(kept.price_unit) && bits(NAME_SET_WORD()) == bits(kept.name_set) &&
            bits(CODE_EDITION_YEAR()) == bits(kept.edition_year) &&
@@ -679,7 +680,7 @@ constexpr std::size_t kFrontPlaces = std::size_t{1} << kFrontBits;
 
 struct AnswerFront {
     std::array<FrontEntry, kFrontPlaces> entries{};
-    FrontSettings settings;
+    LookupSettings settings;
     std::uint64_t epoch = 1;
 };
 
@@ -740,22 +741,22 @@ bool answer_from_front(std::int64_t kind, float material, float& temperature, fl
 }
 
 AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second,
-                     std::int64_t asme_year) {
+                     const LookupSettings& s) {
     const float values[] = {static_cast<float>(kind),
                             material,
                             temperature,
                             thickness,
                             second,
-                            CODE_FAMILY(),
-                            UNIT_SYSTEM(),
-                            PRICE_UNIT(),
-                            NAME_SET_WORD(),
-                            CODE_EDITION_YEAR(),
+                            s.code_family,
+                            s.unit_system,
+                            s.price_unit,
+                            s.name_set,
+                            s.edition_year,
                             CURRENT_COMPONENT(),
-                            RAW_INPUT(in::kTestConditionDesign),
-                            RAW_INPUT(in::kTestYieldPercent),
-                            vessel_division_class(),
-                            static_cast<float>(asme_year)};
+                            s.test_condition,
+                            s.test_yield_percent,
+                            s.division_class,
+                            static_cast<float>(s.asme_year)};
     static_assert(sizeof values <= sizeof(AnswerKey::bits));
     AnswerKey key;
     std::memcpy(key.bits.data(), values, sizeof values);
@@ -818,7 +819,7 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
         ANSWERS.clear();
         ANSWERS.data_generation = material_data_generation();
     }
-    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, asme_year);
+    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, settings_now(asme_year));
     const std::uint64_t hash = answer_hash(key);
     if (const std::uint16_t n = ANSWERS.find(key, hash)) {
         const Answer& found = ANSWERS.answer(n);
