@@ -596,6 +596,10 @@ struct Answer {
 // Enough for every property a design asks for; past it nothing more is kept.
 constexpr std::size_t kAnswersKept = 4096;
 
+// A touch of a kept answer's records that found every one held: none is
+// needed while the library's count of record changes stays at the value kept.
+constexpr std::uint64_t kTouchNeeded = ~std::uint64_t{0};
+
 // The kept answers in the order they came, found through a table of twice as
 // many places (each the answer's number from 1, 0 a free place) probed one
 // after the next from the key's hash: a look-up of a kept answer builds
@@ -604,6 +608,7 @@ struct AnswerMemory {
     struct Kept {
         AnswerKey key;
         Answer answer;
+        std::uint64_t touched = kTouchNeeded;
     };
     static constexpr std::size_t kPlaces = 2 * kAnswersKept;
     static_assert((kPlaces & (kPlaces - 1)) == 0 && kAnswersKept < 65536);
@@ -628,11 +633,12 @@ struct AnswerMemory {
         if (kept.size() >= kAnswersKept) return 0;
         std::size_t at = hash & (kPlaces - 1);
         while (place[at] != 0) at = (at + 1) & (kPlaces - 1);
-        kept.push_back({key, answer});
+        kept.push_back({key, answer, kTouchNeeded});
         place[at] = static_cast<std::uint16_t>(kept.size());
         return place[at];
     }
     const Answer& answer(std::uint16_t n) const { return kept[n - 1u].answer; }
+    Kept& number(std::uint16_t n) { return kept[n - 1u]; }
 };
 
 AnswerMemory ANSWERS;
@@ -659,21 +665,16 @@ bool same_settings(const LookupSettings& kept, std::int64_t asme_year) {
 // The call's own words, the floats as bit patterns, and the epoch of the
 // settings it was asked under (0 in a place that holds nothing).
 struct FrontKey {
-    std::uint64_t epoch = 0;
+    std::uint32_t epoch = 0;
     std::uint32_t kind = 0, material = 0, temperature = 0, thickness = 0, second = 0, component = 0;
     bool operator==(const FrontKey&) const = default;
 };
 
-// A touch that found every record held: none is needed while the library's
-// count of record changes stays at the value kept.
-constexpr std::uint64_t kTouchNeeded = ~std::uint64_t{0};
-
 struct FrontEntry {
     FrontKey key;
-    std::uint64_t touched = kTouchNeeded;
     std::uint16_t answer = 0;  // its number in the memory
 };
-static_assert(sizeof(FrontEntry) == 48);
+static_assert(sizeof(FrontEntry) == 32);
 
 constexpr int kFrontBits = 10;
 constexpr std::size_t kFrontPlaces = std::size_t{1} << kFrontBits;
@@ -681,14 +682,22 @@ constexpr std::size_t kFrontPlaces = std::size_t{1} << kFrontBits;
 struct AnswerFront {
     std::array<FrontEntry, kFrontPlaces> entries{};
     LookupSettings settings;
-    std::uint64_t epoch = 1;
+    std::uint32_t epoch = 1;
+
+    // Past the last epoch the places are emptied, so that no answer of an
+    // epoch of the same number stands.
+    void next_epoch() {
+        if (++epoch != 0) return;
+        entries.fill({});
+        epoch = 1;
+    }
 };
 
 AnswerFront FRONT;
 
 const RunReset reset_answers{[] {
     ANSWERS.clear();
-    ++FRONT.epoch;
+    FRONT.next_epoch();
 }};
 
 FrontKey front_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
@@ -710,7 +719,6 @@ void keep_in_front(const FrontKey* key, std::uint16_t answer) {
     if (key == nullptr || key->epoch != FRONT.epoch) return;
     FrontEntry& e = front_entry(*key);
     e.key = *key;
-    e.touched = kTouchNeeded;
     e.answer = answer;
 }
 
@@ -722,21 +730,21 @@ bool answer_from_front(std::int64_t kind, float material, float& temperature, fl
                        std::int64_t asme_year) {
     if (!same_settings(FRONT.settings, asme_year)) {
         FRONT.settings = settings_now(asme_year);
-        ++FRONT.epoch;
+        FRONT.next_epoch();
         return false;
     }
     const FrontKey key = front_key(kind, material, temperature, thickness, second);
-    FrontEntry& e = front_entry(key);
+    const FrontEntry& e = front_entry(key);
     if (!(e.key == key)) return false;
-    const Answer& answer = ANSWERS.answer(e.answer);
-    if (e.touched != material_record_changes()) {
+    AnswerMemory::Kept& kept = ANSWERS.number(e.answer);
+    if (kept.touched != material_record_changes()) {
         const std::uint64_t before = material_record_changes();
-        touch_material_record(whole_number(material), answer.price_reference);
+        touch_material_record(whole_number(material), kept.answer.price_reference);
         const std::uint64_t after = material_record_changes();
-        e.touched = after == before ? after : kTouchNeeded;
+        kept.touched = after == before ? after : kTouchNeeded;
     }
-    MATERIAL_RESULT.words = answer.words;
-    temperature = answer.temperature;
+    MATERIAL_RESULT.words = kept.answer.words;
+    temperature = kept.answer.temperature;
     return true;
 }
 
