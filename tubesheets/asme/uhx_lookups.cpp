@@ -6,7 +6,6 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/trace_control.h"
-#include "common/whole_number.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 
