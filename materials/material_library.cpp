@@ -71,7 +71,10 @@ MaterialLibraryState fresh_state() {
     return s;
 }
 
-const RunReset reset_material_library{[] { STATE = fresh_state(); }};
+const RunReset reset_material_library{[] {
+    STATE = fresh_state();
+    ++MATERIAL_DATA_COUNTS.record_changes;
+}};
 
 // The engine's own way to its tables: the services' path test and the shared
 // file opener, one record per open.
@@ -170,6 +173,7 @@ int find_key(std::int64_t material) {
 // (or the pair used last); nullptr with status 2 when it cannot be had.
 CacheSlot* find_slot(std::int64_t wanted, std::int64_t band_material, std::int64_t& status) {
     if (CacheSlot* hit = cached(wanted)) return hit;
+    ++MATERIAL_DATA_COUNTS.record_changes;
     const MaterialFilePair* pair = material_file_pair(band_material);
     if (pair == nullptr) pair = STATE.keys_pair;
     if (pair == nullptr || !load_keys(pair)) {
@@ -295,9 +299,7 @@ float material_exchange_rate(int price_unit) { return rate(price_unit); }
 
 float vessel_division_class() { return RAW_INPUT(in::kDivisionClass) > mr::kDivision2ClassAbove ? RAW_INPUT(in::kDivisionClass) : 1.0f; }
 
-namespace {
-std::uint64_t g_data_generation = 0;
-}  // namespace
+MaterialDataCounts MATERIAL_DATA_COUNTS;
 
 std::int64_t material_price_reference_read() { return g_price_reference_read; }
 
@@ -307,12 +309,11 @@ void touch_material_record(std::int64_t material, std::int64_t price_reference) 
         find_slot(price_reference, material, status);
 }
 
-std::uint64_t material_data_generation() { return g_data_generation; }
-
 std::uint64_t material_slot_loads() { return SLOT_LOADS; }
 
 void set_material_file_reader(const MaterialFileReader& reader) {
-    ++g_data_generation;
+    ++MATERIAL_DATA_COUNTS.data_generation;
+    ++MATERIAL_DATA_COUNTS.record_changes;
     g_reader.exists = reader.exists != nullptr ? reader.exists : opener_exists;
     g_reader.read = reader.read != nullptr ? reader.read : opener_read;
     STATE = fresh_state();

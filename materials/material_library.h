@@ -59,9 +59,18 @@ struct MaterialFileReader {
                  std::int64_t record_length, std::int64_t record, unsigned char* bytes);
 };
 void set_material_file_reader(const MaterialFileReader& reader);
-// Counts the readers handed to set_material_file_reader: what was read
-// before a change of reader does not answer after it.
-std::uint64_t material_data_generation();
+// Two counts of the layer, read by every look-up answered from memory.
+struct MaterialDataCounts {
+    // The readers handed to set_material_file_reader: what was read before a
+    // change of reader does not answer after it.
+    std::uint64_t data_generation = 0;
+    // The looks for a record that was not held (whatever they found) and the
+    // times the held records were dropped: while it stands still,
+    // touch_material_record of records it found held changes nothing.
+    std::uint64_t record_changes = 0;
+};
+extern MaterialDataCounts MATERIAL_DATA_COUNTS;
+inline std::uint64_t material_data_generation() { return MATERIAL_DATA_COUNTS.data_generation; }
 
 // How many times a material record or a file's key list was read into memory
 // so far. While it stays put, the records held are the same ones: a look-up
@@ -72,6 +81,7 @@ std::uint64_t material_slot_loads();
 // read them: a look-up answered from memory leaves the held records, and so
 // the file pair read last, as the look-up would.
 void touch_material_record(std::int64_t material, std::int64_t price_reference);
+inline std::uint64_t material_record_changes() { return MATERIAL_DATA_COUNTS.record_changes; }
 // The price reference whose record the last answer of the standard material
 // files read (a first block without a price of its own), 0 none.
 std::int64_t material_price_reference_read();

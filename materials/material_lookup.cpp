@@ -1,6 +1,5 @@
 #include "materials/material_lookup.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -534,6 +533,31 @@ void Lookup::missing_value() {
     remember(mf, code, temperature, units, r(mres::kValue));
 }
 
+// The run's settings a kept answer depends on besides the call's own words
+// (the division and class as the input item the library's class is read
+// from, the data files by the layer's count of readers).
+struct LookupSettings {
+    float code_family = 0.0f, unit_system = 0.0f, price_unit = 0.0f, name_set = 0.0f, edition_year = 0.0f;
+    float test_condition = 0.0f, test_yield_percent = 0.0f, division_class = 0.0f;
+    std::int64_t asme_year = 0;
+    std::uint64_t data_generation = 0;
+};
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+LookupSettings settings_now(std::int64_t asme_year) {
+    return {CODE_FAMILY(),
+            UNIT_SYSTEM(),
+            PRICE_UNIT(),
+            NAME_SET_WORD(),
+            CODE_EDITION_YEAR(),
+            RAW_INPUT(in::kTestConditionDesign),
+            RAW_INPUT(in::kTestYieldPercent),
+            RAW_INPUT(in::kDivisionClass),
+            asme_year,
+            material_data_generation()};
+}
+
 // The answers of the run's repeatable look-ups: the same property of the
 // same material at the same temperature is asked for thousands of times in
 // a design (the tubesheet load cases), and its answer depends only on what
@@ -572,6 +596,10 @@ struct Answer {
 // Enough for every property a design asks for; past it nothing more is kept.
 constexpr std::size_t kAnswersKept = 4096;
 
+// A touch of a kept answer's records that found every one held: none is
+// needed while the library's count of record changes stays at the value kept.
+constexpr std::uint64_t kTouchNeeded = ~std::uint64_t{0};
+
 // The kept answers in the order they came, found through a table of twice as
 // many places (each the answer's number from 1, 0 a free place) probed one
 // after the next from the key's hash: a look-up of a kept answer builds
@@ -580,6 +608,7 @@ struct AnswerMemory {
     struct Kept {
         AnswerKey key;
         Answer answer;
+        std::uint64_t touched = kTouchNeeded;
     };
     static constexpr std::size_t kPlaces = 2 * kAnswersKept;
     static_assert((kPlaces & (kPlaces - 1)) == 0 && kAnswersKept < 65536);
@@ -592,40 +621,159 @@ struct AnswerMemory {
         place.fill(0);
         kept.clear();
     }
-    const Answer* find(const AnswerKey& key, std::uint64_t hash) const {
+    // The number of the answer kept for `key`, 0 none.
+    std::uint16_t find(const AnswerKey& key, std::uint64_t hash) const {
         for (std::size_t at = hash & (kPlaces - 1);; at = (at + 1) & (kPlaces - 1)) {
             const std::uint16_t n = place[at];
-            if (n == 0) return nullptr;
-            const Kept& k = kept[n - 1u];
-            if (k.key == key) return &k.answer;
+            if (n == 0 || kept[n - 1u].key == key) return n;
         }
     }
-    void add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
-        if (kept.size() >= kAnswersKept) return;
+    // The number the answer is kept under, 0 when the memory is full.
+    std::uint16_t add(const AnswerKey& key, std::uint64_t hash, const Answer& answer) {
+        if (kept.size() >= kAnswersKept) return 0;
         std::size_t at = hash & (kPlaces - 1);
         while (place[at] != 0) at = (at + 1) & (kPlaces - 1);
-        kept.push_back({key, answer});
+        kept.push_back({key, answer, kTouchNeeded});
         place[at] = static_cast<std::uint16_t>(kept.size());
+        return place[at];
     }
+    const Answer& answer(std::uint16_t n) const { return kept[n - 1u].answer; }
+    Kept& number(std::uint16_t n) { return kept[n - 1u]; }
 };
+
+// Look-ups not answered from the kept answers, counted for the run's life
+// in the process (callers compare two readings).
+std::uint64_t NOT_KEPT_LOOK_UPS = 0;
 
 AnswerMemory ANSWERS;
 
-const RunReset reset_answers{[] { ANSWERS.clear(); }};
+// The front: the numbers of the kept answers asked for last, each in the one
+// place its call's words pick, found again without building the full key or
+// walking the memory. An answer stands here only while the run's settings it
+// was kept under stand (they are compared once a call, not kept with every
+// answer): a change of any of them, the run reset or other data files start
+// a new epoch, and the answers of an earlier epoch answer nothing.
+
+// The settings now have the same bits as `kept`, read word by word in place
+// (the front's every call compares them).
+bool same_settings(const LookupSettings& kept, std::int64_t asme_year) {
+    return bits(CODE_FAMILY()) == bits(kept.code_family) && bits(UNIT_SYSTEM()) == bits(kept.unit_system) &&
+           bits(PRICE_UNIT()) == bits(kept.price_unit) && bits(NAME_SET_WORD()) == bits(kept.name_set) &&
+           bits(CODE_EDITION_YEAR()) == bits(kept.edition_year) &&
+           bits(RAW_INPUT(in::kTestConditionDesign)) == bits(kept.test_condition) &&
+           bits(RAW_INPUT(in::kTestYieldPercent)) == bits(kept.test_yield_percent) &&
+           bits(RAW_INPUT(in::kDivisionClass)) == bits(kept.division_class) && asme_year == kept.asme_year &&
+           material_data_generation() == kept.data_generation;
+}
+
+// The call's own words, the floats as bit patterns, and the epoch of the
+// settings it was asked under (0 in a place that holds nothing).
+struct FrontKey {
+    std::uint32_t epoch = 0;
+    std::uint32_t kind = 0, material = 0, temperature = 0, thickness = 0, second = 0, component = 0;
+    bool operator==(const FrontKey&) const = default;
+};
+
+struct FrontEntry {
+    FrontKey key;
+    std::uint16_t answer = 0;  // its number in the memory
+};
+static_assert(sizeof(FrontEntry) == 32);
+
+constexpr int kFrontBits = 10;
+constexpr std::size_t kFrontPlaces = std::size_t{1} << kFrontBits;
+
+struct AnswerFront {
+    std::array<FrontEntry, kFrontPlaces> entries{};
+    LookupSettings settings;
+    std::uint32_t epoch = 1;
+
+    // Past the last epoch the places are emptied, so that no answer of an
+    // epoch of the same number stands.
+    void next_epoch() {
+        if (++epoch != 0) return;
+        entries.fill({});
+        epoch = 1;
+    }
+};
+
+AnswerFront FRONT;
+
+const RunReset reset_answers{[] {
+    ANSWERS.clear();
+    FRONT.next_epoch();
+}};
+
+FrontKey front_key(std::int64_t kind, float material, float temperature, float thickness, float second) {
+    return {FRONT.epoch,   static_cast<std::uint32_t>(kind), bits(material), bits(temperature), bits(thickness),
+            bits(second), bits(CURRENT_COMPONENT())};
+}
+
+// The place of a call: the material and temperature tell most calls apart.
+FrontEntry& front_entry(const FrontKey& k) {
+    std::uint64_t h = (std::uint64_t{k.temperature} << 32 | k.material) ^ (std::uint64_t{k.kind} << 24) ^
+                      k.component ^ k.thickness ^ k.second;
+    h *= 0x9E3779B97F4A7C15ULL;
+    return FRONT.entries[static_cast<std::size_t>(h >> (64 - kFrontBits))];
+}
+
+// Keeps `answer` of the call `key` unless a look-up inside this one moved
+// the epoch on.
+void keep_in_front(const FrontKey* key, std::uint16_t answer) {
+    if (key == nullptr || key->epoch != FRONT.epoch) return;
+    FrontEntry& e = front_entry(*key);
+    e.key = *key;
+    e.answer = answer;
+}
+
+// The kept answer of the call as the memory's look-up gives it (the records
+// touched, the words and the temperature handed back); false when the front
+// does not hold it, having changed nothing but the epoch, which moves on when
+// the settings are not those of the last call.
+bool answer_from_front(std::int64_t kind, float material, float& temperature, float thickness, float second,
+                       std::int64_t asme_year) {
+    if (!same_settings(FRONT.settings, asme_year)) {
+        FRONT.settings = settings_now(asme_year);
+        FRONT.next_epoch();
+        return false;
+    }
+    const FrontKey key = front_key(kind, material, temperature, thickness, second);
+    const FrontEntry& e = front_entry(key);
+    if (!(e.key == key)) return false;
+    AnswerMemory::Kept& kept = ANSWERS.number(e.answer);
+    if (kept.touched != material_record_changes()) {
+        const std::uint64_t before = material_record_changes();
+        touch_material_record(whole_number(material), kept.answer.price_reference);
+        const std::uint64_t after = material_record_changes();
+        kept.touched = after == before ? after : kTouchNeeded;
+    }
+    MATERIAL_RESULT.words = kept.answer.words;
+    temperature = kept.answer.temperature;
+    return true;
+}
 
 AnswerKey answer_key(std::int64_t kind, float material, float temperature, float thickness, float second,
-                     const MaterialLookUpContext& context) {
-    float values[5 + std::tuple_size_v<MaterialLookUpContext>] = {static_cast<float>(kind), material, temperature,
-                                                                  thickness, second};
-    std::copy(context.begin(), context.end(), values + 5);
+                     const LookupSettings& s) {
+    const float values[] = {static_cast<float>(kind),
+                            material,
+                            temperature,
+                            thickness,
+                            second,
+                            s.code_family,
+                            s.unit_system,
+                            s.price_unit,
+                            s.name_set,
+                            s.edition_year,
+                            CURRENT_COMPONENT(),
+                            s.test_condition,
+                            s.test_yield_percent,
+                            s.division_class,
+                            static_cast<float>(s.asme_year)};
     static_assert(sizeof values <= sizeof(AnswerKey::bits));
     AnswerKey key;
     std::memcpy(key.bits.data(), values, sizeof values);
     return key;
 }
-
-// Look-ups not answered from the kept answers, counted for the whole process.
-std::uint64_t NOT_KEPT_LOOK_UPS = 0;
 
 void look_up_data(Lookup& l);
 
@@ -634,7 +782,8 @@ void look_up_data(Lookup& l);
 // the look-up of a kept answer, so that this one's working values cost the
 // other nothing.
 [[gnu::noinline]] void look_up_fresh(std::int64_t kind, const float& material, std::int64_t m, float& temperature,
-                                     float thickness, float second, const AnswerKey* key, std::uint64_t hash) {
+                                     float thickness, float second, const AnswerKey* key, std::uint64_t hash,
+                                     const FrontKey* front) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
     Lookup l{normal_kind, material, m, temperature, thickness, second, CODE_FAMILY(), UNIT_SYSTEM(), PRICE_UNIT(), 0, {}};
     MaterialWords& r = l.w();
@@ -655,10 +804,13 @@ void look_up_data(Lookup& l);
         return;
     }
     look_up_data(l);
-    if (key != nullptr && l.repeatable) ANSWERS.add(*key, hash, Answer{r, temperature, material_price_reference_read()});
+    if (key == nullptr || !l.repeatable) return;
+    const Answer answer{r, temperature, material_price_reference_read()};
+    if (const std::uint16_t n = ANSWERS.add(*key, hash, answer)) keep_in_front(front, n);
 }
 
-void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second) {
+void look_up(std::int64_t kind, const float& material, float& temperature, float thickness, float second,
+             const FrontKey* front) {
     const std::int64_t normal_kind = kind < 1 || kind > 17 ? prop::kGeneral : kind;
     const std::int64_t m = whole_number(material);
     // Remembered: the answers of the standard material files, each read
@@ -667,30 +819,31 @@ void look_up(std::int64_t kind, const float& material, float& temperature, float
     // of the text and leaves the rest as it was), nor user materials, no
     // material, the data of the material libraries or the built-in material.
     // The conductivity, though handed the text, is a curve of the record.
-    const MaterialLookUpContext context = material_look_up_context();
-    const bool asme_edition = context[kContextAsmeYear] != 0.0f;
+    const std::int64_t asme_year = ornith_asme_edition_year();
     const bool kept_kind = !reads_text_words(normal_kind) && normal_kind != prop::kNothing && m > 1000 &&
                            material != kGraphite && !(m >= 24000 && m <= 29999) &&
-                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_edition);
+                           !(m < 9000 && !(m >= 2000 && m <= 3999) && asme_year != 0);
     if (!kept_kind) {
         ++NOT_KEPT_LOOK_UPS;
-        look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0);
+        look_up_fresh(kind, material, m, temperature, thickness, second, nullptr, 0, nullptr);
         return;
     }
     if (ANSWERS.data_generation != material_data_generation()) {
         ANSWERS.clear();
         ANSWERS.data_generation = material_data_generation();
     }
-    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, context);
+    const AnswerKey key = answer_key(kind, material, temperature, thickness, second, settings_now(asme_year));
     const std::uint64_t hash = answer_hash(key);
-    if (const Answer* found = ANSWERS.find(key, hash)) {
-        touch_material_record(m, found->price_reference);
-        MATERIAL_RESULT.words = found->words;
-        temperature = found->temperature;
+    if (const std::uint16_t n = ANSWERS.find(key, hash)) {
+        const Answer& found = ANSWERS.answer(n);
+        touch_material_record(m, found.price_reference);
+        MATERIAL_RESULT.words = found.words;
+        temperature = found.temperature;
+        keep_in_front(front, n);
         return;
     }
     ++NOT_KEPT_LOOK_UPS;
-    look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash);
+    look_up_fresh(kind, material, m, temperature, thickness, second, &key, hash, front);
 }
 
 // The look-up of a material of the data layer or the built-in one.
@@ -709,6 +862,29 @@ void look_up_data(Lookup& l) {
         return;
     }
     l.checks();
+}
+
+// A look-up the front does not answer; `front` is the call's key there when
+// its answer may be kept in the front, nullptr when not.
+[[gnu::noinline]] void look_up_called(std::int64_t kind, const float& material, float& temperature,
+                                      float thickness, float second_thickness, const FrontKey* front) {
+    const bool trace = tracing();
+    const auto m = whole_number(material);
+    // Notes come only from the ASME material library.
+    if (kind == prop::kNotes && CODE_EDITION_YEAR() == 0.0f) {
+        if (trace) exit_trace(kind, m, temperature);
+        return;
+    }
+    const FixedText<4> caller_area = CURRENT_AREA.area;
+    const std::int64_t output_unit = IO_UNITS(io::kReportOutput);
+    IO_UNITS(io::kReportOutput) = std::llabs(output_unit);
+    if (trace) entry_trace(kind, material, temperature, thickness, second_thickness);
+
+    look_up(kind, material, temperature, thickness, second_thickness, front);
+
+    if (trace) exit_trace(kind, m, temperature);
+    CURRENT_AREA.area = caller_area;
+    IO_UNITS(io::kReportOutput) = output_unit;
 }
 
 }  // namespace
@@ -730,21 +906,17 @@ std::uint64_t material_look_ups_not_kept() { return NOT_KEPT_LOOK_UPS; }
 
 void B_MATPRP(const std::int64_t& kind, const float& material, float& temperature, const float& thickness,
               const float& second_thickness) {
-    const bool trace = tracing();
-    const auto m = whole_number(material);
+    // Without a trace a kept answer asked for again is given from the front
+    // first: the same answer, records touched and temperature as the
+    // memory's. Texts and notes are never kept.
+    const bool may_trace = TRACE_CONTROL.words.starts_with("TRAC");
     // Notes come only from the ASME material library.
-    if (kind == prop::kNotes && CODE_EDITION_YEAR() == 0.0f) {
-        if (trace) exit_trace(kind, m, temperature);
+    if (kind == prop::kNotes && !may_trace && CODE_EDITION_YEAR() == 0.0f) return;
+    if (may_trace || kind < 1 || kind > 17 || kind == prop::kNotes) {
+        look_up_called(kind, material, temperature, thickness, second_thickness, nullptr);
         return;
     }
-    const FixedText<4> caller_area = CURRENT_AREA.area;
-    const std::int64_t output_unit = IO_UNITS(io::kReportOutput);
-    IO_UNITS(io::kReportOutput) = std::llabs(output_unit);
-    if (trace) entry_trace(kind, material, temperature, thickness, second_thickness);
-
-    look_up(kind, material, temperature, thickness, second_thickness);
-
-    if (trace) exit_trace(kind, m, temperature);
-    CURRENT_AREA.area = caller_area;
-    IO_UNITS(io::kReportOutput) = output_unit;
+    if (answer_from_front(kind, material, temperature, thickness, second_thickness, ornith_asme_edition_year())) return;
+    const FrontKey front = front_key(kind, material, temperature, thickness, second_thickness);
+    look_up_called(kind, material, temperature, thickness, second_thickness, &front);
 }

@@ -1,5 +1,7 @@
 #include "materials/material_notes.h"
 
+#include <cstring>
+
 #include "common/component_master.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -52,6 +54,17 @@ int note_number(char a, char b) {
     return n;
 }
 
+// Notes of blanks only (every material without the ASME library), compared
+// as one block: they hold no note to search for.
+bool no_notes(const FixedText<80>& notes) {
+    static const FixedText<80> blank = [] {
+        FixedText<80> t;
+        t.blank();
+        return t;
+    }();
+    return std::memcmp(notes.c, blank.c, sizeof notes.c) == 0;
+}
+
 std::int64_t find(std::string_view notes, std::string_view pattern) {
     std::int64_t position = 0;
     B_INDEXS(notes, 1, 80, pattern, static_cast<std::int64_t>(pattern.size()), 1, position);
@@ -87,6 +100,11 @@ void B_MATNOT(const float& material, FixedText<3>& note_text, float& limit, cons
     limit = 0.0f;
     doubled = 0.0f;
     note_flag = 0.0f;
+    if (no_notes(notes)) {
+        G5_NOTE_FLAG = 0;
+        MATERIAL_RESULT.text.blank();
+        return;
+    }
     std::int64_t g_first = 0;
     std::int64_t g_second = 0;
     std::int64_t g_third = 0;

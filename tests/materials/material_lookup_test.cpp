@@ -171,6 +171,60 @@ TEST_F(MaterialLookup, ManyKeptAnswersEachAnswerTheirOwnKey) {
     }
 }
 
+// A setting changed between two asks of the same property answers for the
+// new setting, and changed back answers as before: the run's settings are not
+// among the call's own words. Under the yield-based rule (item 1105 = 2) a
+// tube-bundle component (101) keeps the curve's 20.0 ksi where the shell (1)
+// takes 0.9 x 38 ksi; in an SI run 300 is 300 C, not 300 F.
+TEST_F(MaterialLookup, ASettingChangedBetweenTwoAsksAnswersForTheNewSetting) {
+    asme_files({plate_1150()});
+    struct Case {
+        const char* what;
+        void (*change)();
+        void (*back)();
+        float before, after;  // 0: only different from the other
+    } cases[] = {
+        {"component", [] { CURRENT_COMPONENT() = 101; }, [] { CURRENT_COMPONENT() = 1; }, 0.9f * 38000.0f,
+         20000.0f},
+        {"units", [] { use_units(2); }, [] { use_units(1); }, 0.9f * 38000.0f, 0.0f},
+    };
+    RAW_INPUT(1105) = 2;
+    CURRENT_COMPONENT() = 1;
+    for (const Case& c : cases) {
+        const float first = look(prop::kAllowable, 1150, 300).value();
+        EXPECT_FLOAT_EQ(look(prop::kAllowable, 1150, 300).value(), first) << c.what;
+        c.change();
+        const float changed = look(prop::kAllowable, 1150, 300).value();
+        c.back();
+        EXPECT_FLOAT_EQ(first, c.before) << c.what;
+        if (c.after > 0.0f) {
+            EXPECT_FLOAT_EQ(changed, c.after) << c.what;
+        }
+        EXPECT_NE(changed, first) << c.what;
+        EXPECT_EQ(look(prop::kAllowable, 1150, 300).value(), first) << c.what;
+    }
+}
+
+// An answer from memory reads the material's record again, as the look-up
+// itself would, once ten other materials have taken the places the layer
+// holds records in; and only once.
+TEST_F(MaterialLookup, AKeptAnswerReadsItsRecordAgainOnceOtherMaterialsTookItsPlace) {
+    std::vector<mr::Record> records{plate_1150()};
+    for (int m = 1151; m <= 1160; ++m) records.push_back(plate_1150());
+    for (int i = 1; i <= 10; ++i) records[static_cast<std::size_t>(i)].set(1, static_cast<float>(1150 + i));
+    asme_files(records);
+    const float first = look(prop::kAllowable, 1150, 300).value();
+    const int reads_first = MaterialFolder::reads();
+    EXPECT_EQ(look(prop::kAllowable, 1150, 300).value(), first);
+    EXPECT_EQ(MaterialFolder::reads(), reads_first);  // held: nothing read
+    for (int m = 1151; m <= 1160; ++m) look(prop::kAllowable, static_cast<float>(m), 300);
+    const int reads_others = MaterialFolder::reads();
+    EXPECT_EQ(look(prop::kAllowable, 1150, 300).value(), first);
+    EXPECT_EQ(MaterialFolder::reads(), reads_others + 1);  // its record again
+    EXPECT_EQ(look(prop::kAllowable, 1150, 300).value(), first);
+    EXPECT_EQ(MaterialFolder::reads(), reads_others + 1);
+}
+
 TEST_F(MaterialLookup, ThicknessSubstitutionOfPlatesAndOtherClasses) {
     mr::Record plate = plate_1150();
     plate.set(4, 60);

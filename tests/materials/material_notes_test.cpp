@@ -125,10 +125,13 @@ TEST_F(MaterialNotes, MaterialsWithoutNotesTouchNothing) {
 TEST_F(MaterialNotes, WithoutTheAsmeLibraryAnEarlierTextIsNotReadAsNotes) {
     CODE_EDITION_YEAR() = 0;
     MATERIAL_RESULT.text.assign("SA-240 T4 Type 304 G24");
+    G5_NOTE_FLAG = 1;  // an earlier material's G5 note
     const Notes n = notes(1150, 0.5f, 800);
     EXPECT_EQ(n.note, FixedText<3>("---"));
     EXPECT_EQ(n.limit, 0.0f);
     EXPECT_EQ(n.flag, 0.0f);
+    EXPECT_EQ(G5_NOTE_FLAG, 0);
+    EXPECT_EQ(MATERIAL_RESULT.text, FixedText<80>());
 }
 
 }  // namespace

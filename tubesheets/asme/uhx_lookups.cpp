@@ -6,7 +6,6 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/trace_control.h"
-#include "common/whole_number.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
 
@@ -95,28 +94,44 @@ UhxLookupScope::~UhxLookupScope() {
     forget();
 }
 
-float uhx_look(std::int64_t kind, float material, float temperature, float component) {
-    const bool remembered = g_memory.depth > 0 && !g_memory.traced && whole_number(material) > kLastNonFileMaterial;
-    const Key key{kind, std::bit_cast<std::uint32_t>(material), std::bit_cast<std::uint32_t>(temperature),
-                  std::bit_cast<std::uint32_t>(component)};
-    std::size_t at = 0;
-    if (remembered) {
-        if (const Answer* found = find(key, at)) {
-            MATERIAL_RESULT.words = found->words;
-            return found->words(mres::kValue);
-        }
-    }
+namespace {
+
+// B_MATPRP under `component`, restored afterwards; the value word.
+float look_up(std::int64_t kind, float material, float temperature, float component) {
     const float saved = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = component;
     const float zero = 0.0f;
     B_MATPRP(kind, material, temperature, zero, zero);
     CURRENT_COMPONENT() = saved;
-    const float value = MATERIAL_RESULT.words(mres::kValue);
-    if (remembered && (value > 0.0f || !asks_when_missing(kind)) && g_memory.filled.size() < kMostRemembered) {
+    return MATERIAL_RESULT.words(mres::kValue);
+}
+
+// The look-up of a call the memory does not hold, remembered in the empty
+// slot `at` its probe ended at when it may be.
+[[gnu::noinline]] float look_up_and_remember(const Key& key, std::size_t at, float material, float temperature,
+                                             float component) {
+    const float value = look_up(key.kind, material, temperature, component);
+    if ((value > 0.0f || !asks_when_missing(key.kind)) && g_memory.filled.size() < kMostRemembered) {
         // The look-up does not come back here, so the empty slot found is still the one.
         g_memory.answers.push_back({key, MATERIAL_RESULT.words});
         g_memory.slots[at] = static_cast<std::uint16_t>(g_memory.answers.size());
         g_memory.filled.push_back(at);
     }
     return value;
+}
+
+}  // namespace
+
+float uhx_look(std::int64_t kind, float material, float temperature, float component) {
+    // The materials of the data files (whole number above kLastNonFileMaterial).
+    constexpr float kFirstFileMaterial = static_cast<float>(kLastNonFileMaterial + 1);
+    if (g_memory.depth == 0 || g_memory.traced || !(material >= kFirstFileMaterial))
+        return look_up(kind, material, temperature, component);
+    const Key key{kind, std::bit_cast<std::uint32_t>(material), std::bit_cast<std::uint32_t>(temperature),
+                  std::bit_cast<std::uint32_t>(component)};
+    std::size_t at = 0;
+    const Answer* found = find(key, at);
+    if (found == nullptr) return look_up_and_remember(key, at, material, temperature, component);
+    MATERIAL_RESULT.words = found->words;
+    return found->words(mres::kValue);
 }
