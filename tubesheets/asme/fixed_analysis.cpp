@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/run_reset.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
@@ -16,6 +17,7 @@
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
+#include "tubesheets/asme/uhx_fixed_verdict.h"
 #include "tubesheets/asme/uhx_lookups.h"
 
 namespace {
@@ -43,6 +45,40 @@ constexpr float kSettleTolerance = 1.0e-5f;
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 bool main_run(const UhxFixedArgs& a) { return a.extra_run == 0; }
 bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
+
+int g_stop_armed = 0;
+bool g_stopped = false;
+const RunReset reset_stop{[] {
+    g_stop_armed = 0;
+    g_stopped = false;
+}};
+
+// A failed check of the final pass, or of the other condition's pass before
+// it, stands at the end of the run: the plate is given (no thickness step,
+// no restart, no settling turn), no failed shell or channel asks for a band
+// or channel step that turns the passes again, no expansion search turns
+// the cases again and no repeat of the analysis is still to come.
+bool failures_stand(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
+    if (g_stop_armed == 0 || !main_run(a) || !(a.user_thk > 0.0f) || w.final_pass != 1 || w.mode == 2) return false;
+    if (w.design_for == 2 && w.band_thickness_given <= 0.0f) return false;
+    if (w.design_for == 3 && w.given_channel_thk <= 0.0f) return false;
+    return w.repeat_done != 0 || (w.repeat_a == 0 && w.repeat_b == 0);
+}
+
+// A check of condition k failed in its pass (the final pass runs the other).
+bool condition_failed(std::int64_t k) {
+    const UhxFixedWork& w = work();
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t c = 1; c <= kUhxCases; ++c)
+            if (uhx_fixed_case_fails(w.side, v, c, k, true)) return true;
+    return false;
+}
+
+Flow stop_at_failure() {
+    g_stopped = true;
+    return Flow::kReturn;
+}
 
 // One load case: its inputs, the evaluation with its elastic-plastic re-runs
 // and the store at its end. kRestart when the designed thickness passed its
@@ -77,6 +113,8 @@ Flow run_cases(UhxFixedArgs& a) {
             uhx_case_start();
             if (uhx_case_skipped(c)) continue;
             if (run_case(a) == Flow::kRestart) return Flow::kRestart;
+            // The shell and channel allowables of the pass come at its end.
+            if (failures_stand(a) && uhx_fixed_case_fails(w.side, v, c, w.cond, false)) return stop_at_failure();
             // A trial plate that a failed check already sends to the next
             // plate runs no further case: every case takes its own values,
             // so the plate's result needs none of them.
@@ -115,7 +153,7 @@ Flow search_loop(UhxFixedArgs& a) {
     bool searched_range_passed = false;
     for (;;) {
         if (two_diameter_shell()) B_KLSWAP();
-        if (run_cases(a) == Flow::kRestart) return Flow::kRestart;
+        if (const Flow f = run_cases(a); f != Flow::kDone) return f;
         if (main_run(a)) {
             uhx_governing_case();
             switch (uhx_design_check(a)) {
@@ -158,6 +196,7 @@ Flow final_pass_loop(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     for (;;) {
         uhx_final_pass_head(a);
+        if (failures_stand(a) && condition_failed(3 - w.cond)) return stop_at_failure();
         const Flow f = search_loop(a);
         if (f != Flow::kDone) return f;
         if (w.final_pass == 1 || !main_run(a)) return Flow::kDone;
@@ -286,6 +325,13 @@ void analyse(UhxFixedArgs& a) {
 }
 
 }  // namespace
+
+UhxFailureStop::UhxFailureStop() {
+    ++g_stop_armed;
+    g_stopped = false;
+}
+UhxFailureStop::~UhxFailureStop() { --g_stop_armed; }
+bool UhxFailureStop::stopped() const { return g_stopped; }
 
 void B_UHXFIX(const UhxFixedCall& call) {
     UhxFixedArgs a;
