@@ -74,10 +74,11 @@ bool passes_settled(const UhxFixedArgs& a) {
 // it, stands at the end of the run.
 bool failures_stand(const UhxFixedArgs& a) { return work().final_pass == 1 && passes_settled(a); }
 
-// A check of condition k failed in its pass.
+// A check of condition k failed in its pass. The variants the run does not
+// compute keep the stresses the call's start cleared.
 bool condition_failed(std::int64_t k) {
     const UhxFixedWork& w = work();
-    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+    for (std::int64_t v = 1; v <= kVariantsComputed; ++v)
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
             if (uhx_fixed_case_fails(w.side, v, c, k, true)) return true;
     return false;

@@ -778,9 +778,11 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         }
         return verdict.passes;
     };
-    const PressureRating r = largest_passing_pressure(std::fmin(start > 0.0f ? start : design, cap),
-                                                      kRatingResolution * design, cap,
-                                                      [&](double trial) { return run(trial, true); });
+    // A trial whose failure ends the search runs in full: failing, it is the
+    // least failing pressure.
+    const PressureRating r = largest_passing_pressure_told(std::fmin(start > 0.0f ? start : design, cap),
+                                                           kRatingResolution * design, cap,
+                                                           [&](double trial, bool ends) { return run(trial, !ends); });
     if (!r.capped && !above_known) run(r.failing, false);
     rating.plate = plate;
     rating.design = design;
