@@ -4,15 +4,26 @@
 
 PressureRating largest_passing_pressure(double start, double resolution, double cap,
                                         const std::function<bool(double)>& passes, int max_runs) {
+    return largest_passing_pressure_told(
+        start, resolution, cap, [&](double p, bool) { return passes(p); }, max_runs);
+}
+
+PressureRating largest_passing_pressure_told(double start, double resolution, double cap,
+                                             const std::function<bool(double, bool)>& passes, int max_runs) {
     PressureRating rating;
     if (!(start > 0.0) || !(resolution > 0.0) || !std::isfinite(start) || !std::isfinite(cap)) return rating;
     if (cap < start) cap = start;
-    auto run = [&](double p) {
-        ++rating.runs;
-        return passes(p);
-    };
     double low = 0.0;   // passes (0: none found yet)
     double high = 0.0;  // fails (0: none found yet)
+    // A failure at p ends the search: the run limit is reached, or the
+    // bracket it leaves is narrow enough, or (none passing yet) the halving
+    // that follows falls below the resolution.
+    auto run = [&](double p) {
+        ++rating.runs;
+        const bool ends =
+            rating.runs >= max_runs || (low > 0.0 ? p - low <= resolution : 0.5 * p < resolution);
+        return passes(p, ends);
+    };
     if (run(start)) {
         low = start;
         while (rating.runs < max_runs) {

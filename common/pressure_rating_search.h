@@ -29,3 +29,10 @@ struct PressureRating {
 PressureRating largest_passing_pressure(double start, double resolution, double cap,
                                         const std::function<bool(double)>& passes,
                                         int max_runs = 80);
+
+// The same search, passes(p, failure_ends) told whether a failure at p ends
+// the search, p then being the rating's failing pressure: a caller that needs
+// only the pass or fail of the other trials can run that one in full.
+PressureRating largest_passing_pressure_told(double start, double resolution, double cap,
+                                             const std::function<bool(double, bool)>& passes,
+                                             int max_runs = 80);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "common/pressure_rating_search.h"
 
 namespace {
@@ -47,6 +50,40 @@ TEST(PressureRatingSearch, BracketsTheLimitToTheResolution) {
             EXPECT_EQ(r.pressure, 0.0);
         }
         EXPECT_LE(r.runs, 80);
+    }
+}
+
+// A trial told that its failure ends the search, failing, is the last trial
+// and the rating's failing pressure; the last trial, failing, was told so
+// (a caller runs that one trial in full for its verdict). The last case
+// ends at its run limit of 10: 100 passes, 200, 150 and 125 fail, 112.5 to
+// 123.4375 pass, 124.21875 and 123.828125 (the tenth) fail.
+TEST(PressureRatingSearch, TellsTheTrialWhoseFailureEndsIt) {
+    struct Told {
+        double p;
+        bool ends, passed;
+    };
+    std::vector<RatingCase> cases(std::begin(kCases), std::end(kCases));
+    cases.push_back({"run limit", 123.456789, 100.0, 1e-12, 1e6, 0.0, false, false});
+    for (const RatingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Told> trials;
+        auto passes = [&](double p, bool ends) {
+            trials.push_back({p, ends, p <= c.limit});
+            return p <= c.limit;
+        };
+        const int max_runs = c.resolution < 1e-9 ? 10 : 80;
+        const PressureRating r = largest_passing_pressure_told(c.start, c.resolution, c.cap, passes, max_runs);
+        ASSERT_FALSE(trials.empty());
+        for (std::size_t i = 0; i < trials.size(); ++i) {
+            if (trials[i].ends && !trials[i].passed) {
+                EXPECT_EQ(i + 1, trials.size());
+                EXPECT_EQ(trials[i].p, r.failing);
+            }
+        }
+        if (!trials.back().passed) {
+            EXPECT_TRUE(trials.back().ends);
+        }
     }
 }
 

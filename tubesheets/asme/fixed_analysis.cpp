@@ -1,9 +1,11 @@
 #include "services/loop_codes.h"
 #include "tubesheets/asme/fixed_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/run_reset.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
@@ -16,6 +18,7 @@
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_setup.h"
 #include "tubesheets/asme/uhx_fixed_stresses.h"
+#include "tubesheets/asme/uhx_fixed_verdict.h"
 #include "tubesheets/asme/uhx_lookups.h"
 
 namespace {
@@ -43,6 +46,72 @@ constexpr float kSettleTolerance = 1.0e-5f;
 UhxFixedWork& work() { return UHX_FIXED_WORK; }
 bool main_run(const UhxFixedArgs& a) { return a.extra_run == 0; }
 bool two_diameter_shell() { return EXCHANGER_TYPE() == 1.0f && ZTYP(comp::kShell) == 60.0f; }
+
+int g_stop_armed = 0;
+bool g_stopped = false;
+bool g_corroded_failed = false;  // the uncorroded pass's: a check of the corroded pass failed
+const RunReset reset_stop{[] {
+    g_stop_armed = 0;
+    g_stopped = false;
+    g_corroded_failed = false;
+}};
+
+// The passes of a run under a failure stop cannot run again: the plate is
+// given (no thickness step, no restart, no settling turn), no failed shell
+// or channel asks for a band or channel step that turns the passes again, no
+// expansion search turns the cases again and no repeat of the analysis is
+// still to come. A check's cells then change only when the pass of their
+// condition runs.
+bool passes_settled(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
+    if (g_stop_armed == 0 || !main_run(a) || !(a.user_thk > 0.0f) || w.mode == 2) return false;
+    if (w.design_for == 2 && w.band_thickness_given <= 0.0f) return false;
+    if (w.design_for == 3 && w.given_channel_thk <= 0.0f) return false;
+    return w.repeat_done != 0 || (w.repeat_a == 0 && w.repeat_b == 0);
+}
+
+// A failed check of the final pass, or of the other condition's pass before
+// it, stands at the end of the run.
+bool failures_stand(const UhxFixedArgs& a) { return work().final_pass == 1 && passes_settled(a); }
+
+// A check of condition k failed in its pass. The variants the run does not
+// compute keep the stresses the call's start cleared.
+bool condition_failed(std::int64_t k) {
+    const UhxFixedWork& w = work();
+    for (std::int64_t v = 1; v <= kVariantsComputed; ++v)
+        for (std::int64_t c = 1; c <= kUhxCases; ++c)
+            if (uhx_fixed_case_fails(w.side, v, c, k, true)) return true;
+    return false;
+}
+
+bool uncorroded_pass(const UhxFixedArgs& a) {
+    const UhxFixedWork& w = work();
+    return w.second_pass == 1 && w.final_pass == 0 && w.cond == 2 && passes_settled(a);
+}
+
+// In the uncorroded pass, its cases up to case c_now of variant v_now run:
+// the final pass will run the uncorroded condition again, leaving the
+// corroded pass's checks as they are. It does where a shell or channel check
+// of the pass fails or the pass needs a thicker plate than the corroded pass
+// did (the largest required thickness of its cases, as the governing case
+// takes it); the cases run so far already decide both.
+bool uncorroded_condition_governs(std::int64_t v_now, std::int64_t c_now) {
+    const float corroded = UHX_REC(uxr::kHReqCorroded);
+    const std::int64_t s = work().side;
+    float required = 0.0f;
+    for (std::int64_t v = 1; v <= v_now; ++v)
+        for (std::int64_t c = 1; c <= (v < v_now ? kUhxCases : c_now); ++c) {
+            if (UHX_FAIL(v, c, uxc::kShell) > 0 || UHX_FAIL(v, c, uxc::kChannel) > 0) return true;
+            const float req = std::max(UHX_RESULT(uxt::kRequiredBending, v, s, c, 2), UHX_RESULT(uxt::kRequiredShear, v, s, c, 2));
+            if (req > required) required = req;
+        }
+    return required > corroded;
+}
+
+Flow stop_at_failure() {
+    g_stopped = true;
+    return Flow::kReturn;
+}
 
 // One load case: its inputs, the evaluation with its elastic-plastic re-runs
 // and the store at its end. kRestart when the designed thickness passed its
@@ -77,6 +146,9 @@ Flow run_cases(UhxFixedArgs& a) {
             uhx_case_start();
             if (uhx_case_skipped(c)) continue;
             if (run_case(a) == Flow::kRestart) return Flow::kRestart;
+            // The shell and channel allowables of the pass come at its end.
+            if (failures_stand(a) && uhx_fixed_case_fails(w.side, v, c, w.cond, false)) return stop_at_failure();
+            if (g_corroded_failed && uncorroded_pass(a) && uncorroded_condition_governs(v, c)) return stop_at_failure();
             // A trial plate that a failed check already sends to the next
             // plate runs no further case: every case takes its own values,
             // so the plate's result needs none of them.
@@ -115,7 +187,7 @@ Flow search_loop(UhxFixedArgs& a) {
     bool searched_range_passed = false;
     for (;;) {
         if (two_diameter_shell()) B_KLSWAP();
-        if (run_cases(a) == Flow::kRestart) return Flow::kRestart;
+        if (const Flow f = run_cases(a); f != Flow::kDone) return f;
         if (main_run(a)) {
             uhx_governing_case();
             switch (uhx_design_check(a)) {
@@ -158,6 +230,8 @@ Flow final_pass_loop(UhxFixedArgs& a) {
     UhxFixedWork& w = work();
     for (;;) {
         uhx_final_pass_head(a);
+        if (failures_stand(a) && condition_failed(3 - w.cond)) return stop_at_failure();
+        g_corroded_failed = uncorroded_pass(a) && condition_failed(1);
         const Flow f = search_loop(a);
         if (f != Flow::kDone) return f;
         if (w.final_pass == 1 || !main_run(a)) return Flow::kDone;
@@ -286,6 +360,13 @@ void analyse(UhxFixedArgs& a) {
 }
 
 }  // namespace
+
+UhxFailureStop::UhxFailureStop() {
+    ++g_stop_armed;
+    g_stopped = false;
+}
+UhxFailureStop::~UhxFailureStop() { --g_stop_armed; }
+bool UhxFailureStop::stopped() const { return g_stopped; }
 
 void B_UHXFIX(const UhxFixedCall& call) {
     UhxFixedArgs a;

@@ -53,3 +53,19 @@ struct UhxFixedCall {
 };
 
 void B_UHXFIX(const UhxFixedCall& call);
+
+// While one lives, a main run whose plate is given ends, without its
+// close-out, once a check has failed that the rest of the run cannot pass
+// again (the side's verdict fails whatever follows); a run that cannot
+// change its passes after the failure is the one stopped. The tables of a
+// stopped run are part-filled: the caller puts its state back and, where it
+// needs the verdict, runs that pressure again without the stop.
+class UhxFailureStop {
+public:
+    UhxFailureStop();
+    ~UhxFailureStop();
+    UhxFailureStop(const UhxFailureStop&) = delete;
+    UhxFailureStop& operator=(const UhxFailureStop&) = delete;
+    // The last run under this stop ended at a failed check.
+    bool stopped() const;
+};

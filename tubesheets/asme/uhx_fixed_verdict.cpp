@@ -51,6 +51,43 @@ void joint_loads(Verdict& out, std::int64_t s) {
             }
 }
 
+// The checks of case c of variant v at condition k. shell_limit <= 0 leaves
+// out the overstress check, walls false the shell and channel checks against
+// their allowables per case.
+void offer_case(Verdict& out, std::int64_t v, std::int64_t s, std::int64_t c, std::int64_t k, float shell_limit,
+                bool walls) {
+    auto r = [&](int table) { return UHX_RESULT(table, v, s, c, k); };
+    const float membrane = r(uxt::kMembrane), tube1 = r(uxt::kTubeStress1), tube2 = r(uxt::kTubeStress2);
+    const float bending = r(uxt::kBendingStress), shear = r(uxt::kShearStress);
+    const float channel = r(uxt::kChannelStress), shell = UHX_SHELL_SIG_COPY(v, s, c, k);
+    const float buckling = r(uxt::kBucklingAllow), tube_allow = r(uxt::kTubeAllow);
+    out.offer(allowable_check(std::fabs(bending), r(uxt::kBendingAllow)), bending, r(uxt::kBendingAllow),
+              msg::kTubesheetBendingAbove, c, k);
+    out.offer(allowable_check(std::fabs(shear), r(uxt::kShearAllow)), shear, r(uxt::kShearAllow),
+              msg::kTubesheetShearStressAbove, c, k);
+    out.offer(allowable_check(std::fabs(tube1), tube_allow), tube1, tube_allow, msg::kTubeStressAbove, c, k);
+    out.offer(allowable_check(std::fabs(tube2), tube_allow), tube2, tube_allow, msg::kTubeStressAbove, c, k);
+    if (tube1 < 0.0f)
+        out.offer(compressive_check(tube1, buckling), tube1, buckling, msg::kTubeBucklingAbove, c, k);
+    if (tube2 < 0.0f)
+        out.offer(compressive_check(tube2, buckling), tube2, buckling,
+                  k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, c, k);
+    out.offer(allowable_check(std::fabs(membrane), r(uxt::kMembraneLimit)), membrane, r(uxt::kMembraneLimit),
+              msg::kShellMembraneAbove, c, k);
+    if (membrane < 0.0f)
+        out.offer(compressive_check(membrane, r(uxt::kCompressive)), membrane, r(uxt::kCompressive),
+                  msg::kShellCompressionAbove, c, k);
+    if (!walls) return;
+    out.offer(allowable_check(channel, UHX_CHANNEL_ALLOW(v, s, c, k)), channel, UHX_CHANNEL_ALLOW(v, s, c, k),
+              msg::kChannelTotalStressAbove, c, k);
+    // The shell at the joint: above the allowable of its case (a stress the
+    // elastic-plastic step let stand is not failed there), and above the
+    // overstress limit.
+    out.offer(allowable_check(shell, UHX_SHELL_ALLOW(v, s, c, k)), shell, UHX_SHELL_ALLOW(v, s, c, k),
+              msg::kUhxShellAboveAllowable, c, k);
+    out.offer(allowable_check(shell, shell_limit), shell, shell_limit, msg::kShellStressAboveAllowable, c, k);
+}
+
 }  // namespace
 
 UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
@@ -62,37 +99,13 @@ UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
     const float shell_limit = shell_overstress_limit();
     for (std::int64_t v = 1; v <= kUhxVariants; ++v)
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
-            for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
-                auto r = [&](int table) { return UHX_RESULT(table, v, s, c, k); };
-                const float membrane = r(uxt::kMembrane), tube1 = r(uxt::kTubeStress1), tube2 = r(uxt::kTubeStress2);
-                const float bending = r(uxt::kBendingStress), shear = r(uxt::kShearStress);
-                const float channel = r(uxt::kChannelStress), shell = UHX_SHELL_SIG_COPY(v, s, c, k);
-                const float buckling = r(uxt::kBucklingAllow), tube_allow = r(uxt::kTubeAllow);
-                out.offer(allowable_check(std::fabs(bending), r(uxt::kBendingAllow)), bending, r(uxt::kBendingAllow),
-                          msg::kTubesheetBendingAbove, c, k);
-                out.offer(allowable_check(std::fabs(shear), r(uxt::kShearAllow)), shear, r(uxt::kShearAllow),
-                          msg::kTubesheetShearStressAbove, c, k);
-                out.offer(allowable_check(std::fabs(tube1), tube_allow), tube1, tube_allow, msg::kTubeStressAbove, c, k);
-                out.offer(allowable_check(std::fabs(tube2), tube_allow), tube2, tube_allow, msg::kTubeStressAbove, c, k);
-                if (tube1 < 0.0f)
-                    out.offer(compressive_check(tube1, buckling), tube1, buckling, msg::kTubeBucklingAbove, c, k);
-                if (tube2 < 0.0f)
-                    out.offer(compressive_check(tube2, buckling), tube2, buckling,
-                              k == 2 ? msg::kTubeBucklingUncorrodedAbove : msg::kTubeBucklingAbove, c, k);
-                out.offer(allowable_check(std::fabs(membrane), r(uxt::kMembraneLimit)), membrane, r(uxt::kMembraneLimit),
-                          msg::kShellMembraneAbove, c, k);
-                if (membrane < 0.0f)
-                    out.offer(compressive_check(membrane, r(uxt::kCompressive)), membrane, r(uxt::kCompressive),
-                              msg::kShellCompressionAbove, c, k);
-                out.offer(allowable_check(channel, UHX_CHANNEL_ALLOW(v, s, c, k)), channel, UHX_CHANNEL_ALLOW(v, s, c, k),
-                          msg::kChannelTotalStressAbove, c, k);
-                // The shell at the joint: above the allowable of its case (a
-                // stress the elastic-plastic step let stand is not failed
-                // there), and above the overstress limit.
-                out.offer(allowable_check(shell, UHX_SHELL_ALLOW(v, s, c, k)), shell, UHX_SHELL_ALLOW(v, s, c, k),
-                          msg::kUhxShellAboveAllowable, c, k);
-                out.offer(allowable_check(shell, shell_limit), shell, shell_limit, msg::kShellStressAboveAllowable, c, k);
-            }
+            for (std::int64_t k = 1; k <= kUhxConditions; ++k) offer_case(out, v, s, c, k, shell_limit, true);
     joint_loads(out, s);
     return out.v;
+}
+
+bool uhx_fixed_case_fails(std::int64_t s, std::int64_t v, std::int64_t c, std::int64_t k, bool walls) {
+    Verdict out;
+    offer_case(out, v, s, c, k, 0.0f, walls);
+    return !out.v.passes;
 }

@@ -18,3 +18,9 @@ struct UhxSideVerdict {
 
 // side 1 front, 2 rear. A side whose analysis gave up fails with no check named.
 UhxSideVerdict uhx_fixed_side_verdict(std::int64_t side);
+
+// Whether a check of case c of variant v at condition k fails, as the
+// verdict would find it from the cells as they are; the overstress limit and
+// the joint loads are not looked at, nor, with walls false, the shell and
+// channel against their allowables per case.
+bool uhx_fixed_case_fails(std::int64_t side, std::int64_t v, std::int64_t c, std::int64_t k, bool walls);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "bundle/baffle_spacing.h"
 #include "common/component_master.h"
@@ -31,6 +32,7 @@
 #include "common/whole_number.h"
 #include "tubesheets/drivers/channel_resize.h"
 #include "tubesheets/drivers/driver_records.h"
+#include "tubesheets/asme/fixed_analysis.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_verdict.h"
@@ -728,14 +730,20 @@ void head_flange_loads_at(int side, double scale, UhxArguments& a) {
 
 // The largest pressure of side p at which the analysis of tubesheet `side`,
 // its plate given at `plate`, passes every check, the other side at its
-// design pressure; the analysis runs from the saved state each time and its
-// outputs are held.
+// design pressure; the analysis runs from the saved state (the caller has
+// just put it back for the first run) and its outputs are held. A failing
+// trial needs only to know it fails: it stops at the failed check that
+// decides it, and the least failing pressure, whose verdict names the
+// governing check, runs again in full where its trial stopped.
 FixedTubesheetRating rate_side(int side, int p, float plate, float start, double cap, const UhxFixedState& state) {
     const float design = side_pressure(p);
     FixedTubesheetRating rating;
     UhxSideVerdict at_limit, above;
-    auto passes = [&](double trial) {
-        state.restore();
+    bool restored = true;     // the state is the saved one
+    bool above_known = true;  // `above` is the verdict of the last failing trial
+    auto run = [&](double trial, bool stop_at_failure) {
+        if (!restored) state.restore();
+        restored = false;
         side_pressure(p) = static_cast<float>(trial);
         // The analysis reads the input layout and starts from a clear record,
         // as in B_TSFXDR (later runs of the pass fill the layout otherwise).
@@ -749,16 +757,33 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         head_flange_loads_at(side, p == 2 ? trial / design : 1.0, a);
         a.user_thk = plate;
         a.extra_run = 0;
+        bool stopped = false;
         {
             const HeldOutputs held;
+            std::optional<UhxFailureStop> stop;
+            if (stop_at_failure) stop.emplace();
             call_analysis(a);
+            stopped = stop && stop->stopped();
+        }
+        if (stopped) {
+            above_known = false;
+            return false;
         }
         const UhxSideVerdict verdict = uhx_fixed_side_verdict(side);
-        (verdict.passes ? at_limit : above) = verdict;
+        if (verdict.passes) {
+            at_limit = verdict;
+        } else {
+            above = verdict;
+            above_known = true;
+        }
         return verdict.passes;
     };
-    const PressureRating r =
-        largest_passing_pressure(std::fmin(start > 0.0f ? start : design, cap), kRatingResolution * design, cap, passes);
+    // A trial whose failure ends the search runs in full: failing, it is the
+    // least failing pressure.
+    const PressureRating r = largest_passing_pressure_told(std::fmin(start > 0.0f ? start : design, cap),
+                                                           kRatingResolution * design, cap,
+                                                           [&](double trial, bool ends) { return run(trial, !ends); });
+    if (!r.capped && !above_known) run(r.failing, false);
     rating.plate = plate;
     rating.design = design;
     // A plate that fails at every pressure tried holds none: its row takes
