@@ -1418,8 +1418,14 @@ constexpr std::int64_t kTubeSideMetalTemperatureSecond = 3871;
 constexpr std::int64_t kTubeSideMetalTemperatureThird = 3872;
 // count: tube count for layout mode 1
 constexpr std::int64_t kLayoutTubeCount = 3981;
+// stress: allowable stress of the large cylinder of a two-diameter shell given by the user
+constexpr std::int64_t kLargeCylinderAllowable = 4010;
+// modulus: elastic modulus of the large cylinder of a two-diameter shell given by the user
+constexpr std::int64_t kLargeCylinderModulus = 4012;
 // coefficient: expansion coefficient of the large cylinder of a two-diameter shell (stored times 1000000)
 constexpr std::int64_t kLargeCylinderExpansion = 4013;
+// ratio: Poisson's ratio of the large cylinder of a two-diameter shell given by the user
+constexpr std::int64_t kLargeCylinderPoisson = 4014;
 // stress: allowable stress of the kettle reducer given by the user
 constexpr std::int64_t kReducerAllowable = 4015;
 // stress: yield strength of the kettle reducer given by the user

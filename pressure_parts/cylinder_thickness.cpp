@@ -337,12 +337,32 @@ struct Substitute {
     float material = 0.0f;
     bool replaces_argument = false;  // the material above is handed back
 };
-Substitute substitute_material(float m, float t, float od, const std::vector<float>& tried) {
-    auto tried_before = [&](float candidate) {
-        for (float x : tried)
-            if (x == candidate) return true;
+// The materials a call has tried, in order. A call tries one or two: those
+// stand in place, and only a longer chain of substitutes takes the heap.
+class TriedMaterials {
+public:
+    explicit TriedMaterials(float first) { add(first); }
+    void add(float m) {
+        if (count_ < kInPlace) in_place_[count_++] = m;
+        else more_.push_back(m);
+    }
+    bool holds(float m) const {
+        for (int i = 0; i < count_; ++i)
+            if (in_place_[i] == m) return true;
+        for (float x : more_)
+            if (x == m) return true;
         return false;
-    };
+    }
+
+private:
+    static constexpr int kInPlace = 4;
+    float in_place_[kInPlace] = {};
+    int count_ = 0;
+    std::vector<float> more_;
+};
+
+Substitute substitute_material(float m, float t, float od, const TriedMaterials& tried) {
+    auto tried_before = [&](float candidate) { return tried.holds(candidate); };
     float temperature = 0.0f;
     B_MATPRP(prop::kThicknessMaterial, m, temperature, t, od);
     float answer = MATERIAL_RESULT.words(mres::kValue);
@@ -446,7 +466,7 @@ void B_CYLTHK(const float& given_strength, const float& pressure, const float& d
     call.to_stress = side_pressure_to_stress_unit();
 
     float m = material;
-    std::vector<float> tried{m};
+    TriedMaterials tried(m);
     MaterialTerms s;
     WallChoice choice;
     // Each material tried: a substitute starts again from step 2.
@@ -468,7 +488,7 @@ void B_CYLTHK(const float& given_strength, const float& pressure, const float& d
         if (!(substitute.material > 0.0f)) break;
         m = substitute.material;
         if (substitute.replaces_argument) material = substitute.material;
-        tried.push_back(m);
+        tried.add(m);
     }
     // 18. A wall thinner than the rule asks for (a given one: a designed
     // wall is rounded up), decided from the stored words as the cylinder's

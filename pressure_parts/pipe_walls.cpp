@@ -54,18 +54,28 @@ constexpr float kSchedule[kSizes][kColumns] = {
     {0, 0, 0, 0, 0, 0.375f, 0, 0, 0.5f, 0, 0, 0, 0, 0, 0},                                           // 42
 };
 
-// The schedule column a group reads in place of column j.
-int raised_column(std::int64_t group, int j) {
-    if (group == 1 || group == 2) {
-        const std::int64_t option = whole_int(PIPE_MIN_SCHEDULE_CS());
-        if (option == 0 && j <= 3) return 4;
-        if (option == 2 && j < 6) return 6;
-        if (option == 3 && j < 6) return 7;
+// The schedule column a group reads in place of column j, under the
+// smallest-schedule option of its kind of steel.
+class RaisedColumns {
+public:
+    explicit RaisedColumns(std::int64_t group)
+        : carbon_(group == 1 || group == 2),
+          option_(carbon_ ? whole_int(PIPE_MIN_SCHEDULE_CS()) : whole_int(PIPE_MIN_SCHEDULE_ALLOY())) {}
+    int operator()(int j) const {
+        if (carbon_) {
+            if (option_ == 0 && j <= 3) return 4;
+            if (option_ == 2 && j < 6) return 6;
+            if (option_ == 3 && j < 6) return 7;
+            return j;
+        }
+        if (option_ == 1 && j == 1) return 2;
         return j;
     }
-    if (whole_int(PIPE_MIN_SCHEDULE_ALLOY()) == 1 && j == 1) return 2;
-    return j;
-}
+
+private:
+    bool carbon_;
+    std::int64_t option_;
+};
 
 // The option of the nozzle parts: the larger of array 18 of slots 28 and 29,
 // replaced by slot 30's when positive.
@@ -122,10 +132,11 @@ void B_PIPSC(const std::int64_t& group, const std::int64_t& size_index, const st
     constexpr float kNone = 9999.0f;
     const float required_in = required / LENGTH_PER_INCH();
     float best = kNone;
+    const RaisedColumns raised_column(group);
     for (int j = 1; j <= kColumns; ++j) {
         // The carbon steels are never offered the 5S wall.
         if ((group == 1 || group == 2) && j == 1) continue;
-        const float cell = schedule_wall(size_index, raised_column(group, j));
+        const float cell = schedule_wall(size_index, raised_column(j));
         if (size_index == 0 || cell == 0.0f) continue;
         if (std::fabs(cell - required_in) <= 0.000001f) {
             best = cell;

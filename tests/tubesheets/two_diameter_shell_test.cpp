@@ -315,6 +315,43 @@ TEST_F(TwoDiameterShell, PartValuesWithoutMaterialRecords) {
     }
 }
 
+// The load cases of a trial plate ask the part values again and again; what
+// one call found must give way to a changed input of the next: the user's
+// moduli (items 4012 and 4017), the shell-side design temperature and the
+// records built by the newer rules. SA-516 70 (1109), the rows of the test
+// above: library values at 300 F give Ks 8,056,839; moduli of 29.0e6 psi
+// 8,224,745; the records' 28.3e6 psi the library's Ks again.
+TEST_F(TwoDiameterShell, PartValuesFollowAChangedInput) {
+    us();
+    vessel(1);
+    MATERIAL_RECORDS = {};
+    ZMAT(comp::kKettleReducer) = ZMAT(comp::kKettleShell) = 1109;
+    ZNO(slot::kShellSide) = 300.0f;
+    RAW_INPUT(4012) = RAW_INPUT(4017) = 0.0f;
+    // The first call reads the data, the second takes the answers the
+    // look-up kept, the third may take what the second found.
+    for (int call = 1; call <= 3; ++call) EXPECT_NEAR(run(2).ks, 8056839, 1) << "call " << call;
+    RAW_INPUT(4012) = RAW_INPUT(4017) = 29.0f;
+    EXPECT_NEAR(run(2).ks, 8224745, 2);
+    EXPECT_NEAR(TWO_DIAMETER_SHELL(tds::kConeModulus), 29.0e6f, 1.0f);
+    RAW_INPUT(4012) = RAW_INPUT(4017) = 0.0f;
+    EXPECT_NEAR(run(2).ks, 8056839, 1);
+    EXPECT_NEAR(run(2).ks, 8056839, 1);
+    const float at_300 = TWO_DIAMETER_SHELL(tds::kConeModulus);
+    // Steel is stiffer at 100 F than at 300 F.
+    ZNO(slot::kShellSide) = 100.0f;
+    for (int call = 1; call <= 3; ++call) {
+        run(2);
+        EXPECT_GT(TWO_DIAMETER_SHELL(tds::kConeModulus), at_300) << "call " << call;
+        EXPECT_GT(TWO_DIAMETER_SHELL(tds::kLargeModulus), at_300) << "call " << call;
+    }
+    // Records built by the newer rules take over.
+    MATERIAL_RECORDS.reducer.modulus = MATERIAL_RECORDS.cylinders(5).modulus = 29.0e6f;
+    MATERIAL_RECORDS.reducer.poisson = MATERIAL_RECORDS.cylinders(5).poisson = 0.3f;
+    MATERIAL_RECORDS.reducer.allowable = MATERIAL_RECORDS.cylinders(5).allowable = 20000.0f;
+    EXPECT_NEAR(run(2).ks, 8224745, 2);
+}
+
 // The limits, on the uncorroded dimensions: Ds = the shell OD less twice the
 // cone thickness when the cone's small end is not given; Dl = the cone's large
 // OD less twice its thickness. Base: 30 degrees, Ds 100, Dl 200, La 100.

@@ -19,8 +19,9 @@ constexpr float kDefaultConductivityUs = 30.0f;
 constexpr float kDefaultConductivitySi = 52.0f;
 constexpr float kPi = 3.14159f;
 
-// A word of the shell side and its tube-side twin.
-void shell_and_tube(int shell_word, int tube_word, float shell, float tube) {
+// A word of the shell side and its tube-side twin; written seven times on
+// every load case of every trial plate, so kept inline.
+inline void shell_and_tube(int shell_word, int tube_word, float shell, float tube) {
     TS_METAL_TEMP(shell_word) = shell;
     TS_METAL_TEMP(tube_word) = tube;
 }

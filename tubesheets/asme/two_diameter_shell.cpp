@@ -1,6 +1,10 @@
 #include "tubesheets/asme/two_diameter_shell.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <tuple>
 
 #include "common/component_master.h"
 #include "common/raw_input.h"
@@ -9,10 +13,14 @@
 #include "common/run_reset.h"
 #include "common/two_diameter_shell_data.h"
 #include "services/message_recorder.h"
+#include "common/material_records_block.h"
+#include "common/trace_control.h"
+#include "materials/material_library.h"
 #include "materials/material_lookup.h"
 #include "materials/material_records.h"
 #include "materials/material_result.h"
 #include "common/whole_number.h"
+#include "tubesheets/asme/uhx_lookups.h"
 
 namespace {
 
@@ -36,13 +44,70 @@ const RunReset reset_remembered{[] { REMEMBERED = {}; }};
 
 
 // Mean expansion coefficient per degree: input item `given` (x 1e6) when
-// positive, else the material's at the shell temperature.
+// positive, else the material's at the shell temperature. Every load case
+// of every trial plate asks it: the analysis's remembered look-ups answer.
 float expansion(std::int64_t given, float material, float temperature) {
     if (RAW_INPUT(given) > 0.0f) return RAW_INPUT(given) / 1.0e6f;
-    float at = temperature;  // the look-up may change it
-    const float none = 0.0f;
-    B_MATPRP(prop::kExpansion, material, at, none, none);
-    return MATERIAL_RESULT.words(mres::kValue) / 1.0e6f;
+    return uhx_look(prop::kExpansion, material, temperature, CURRENT_COMPONENT()) / 1.0e6f;
+}
+
+// The modulus, Poisson's ratio and allowable of the cone and the large
+// cylinder. Every load case of every trial plate asks them with the same
+// materials and temperature: they are kept for the next call while the
+// material look-ups they made were all answers the look-up had kept (which
+// send no message and change nothing but MATERIAL_RESULT's words), and
+// nothing they read has changed since.
+struct PartValues {
+    TwoDiameterPartValues cone, large;
+};
+constexpr std::size_t kPartKeyWords = 10 + std::tuple_size_v<MaterialLookUpContext>;
+using PartKey = std::array<float, kPartKeyWords>;
+struct KeptPartValues {
+    bool valid = false;
+    PartKey key{};
+    std::uint64_t generation = 0, slot_loads = 0;
+    PartValues values;
+    MaterialWords words_after{};
+};
+KeptPartValues KEPT_PARTS;
+const RunReset reset_kept_parts{[] { KEPT_PARTS.valid = false; }};
+
+PartKey part_key() {
+    PartKey key{ZMAT(kCone),
+                ZMAT(kLarge),
+                ZNO(slot::kShellSide),
+                UNIT_SYSTEM_SLOT(),
+                RAW_INPUT(in::kReducerAllowable),
+                RAW_INPUT(in::kReducerModulus),
+                RAW_INPUT(in::kReducerPoisson),
+                RAW_INPUT(in::kLargeCylinderAllowable),
+                RAW_INPUT(in::kLargeCylinderModulus),
+                RAW_INPUT(in::kLargeCylinderPoisson)};
+    const MaterialLookUpContext context = material_look_up_context();
+    std::copy(context.begin(), context.end(), key.begin() + 10);
+    return key;
+}
+
+PartValues part_values() {
+    // The records B_MATREC built answer at once; a traced look-up shows
+    // itself every time.
+    const bool keepable = !(MATERIAL_RECORDS.reducer.modulus > 0.0f) && !(MATERIAL_RECORDS.cylinders(5).modulus > 0.0f) &&
+                          !TRACE_CONTROL.words.starts_with("TRAC");
+    if (!keepable) return {two_diameter_part_values(kCone), two_diameter_part_values(kLarge)};
+    const PartKey key = part_key();
+    KeptPartValues& k = KEPT_PARTS;
+    if (k.valid && std::memcmp(k.key.data(), key.data(), sizeof(float) * key.size()) == 0 &&
+        k.generation == material_data_generation() && k.slot_loads == material_slot_loads()) {
+        MATERIAL_RESULT.words = k.words_after;
+        return k.values;
+    }
+    k.valid = false;
+    const std::uint64_t not_kept = material_look_ups_not_kept(), loads = material_slot_loads();
+    const PartValues v{two_diameter_part_values(kCone), two_diameter_part_values(kLarge)};
+    if (material_look_ups_not_kept() == not_kept && material_slot_loads() == loads) {
+        k = {true, key, material_data_generation(), loads, v, MATERIAL_RESULT.words};
+    }
+    return v;
 }
 
 // The 8-byte whole number of a stiffness, the fraction cut off. A value that
@@ -110,8 +175,9 @@ void B_UHXKSK(const TwoDiameterShellCall& call) {
 
     // 4. Axial stiffness of each spring, pi t (D + t) E / L; the cone's
     // carries the factor 0.8.
-    const TwoDiameterPartValues cone = two_diameter_part_values(kCone);
-    const TwoDiameterPartValues large = two_diameter_part_values(kLarge);
+    const PartValues parts = part_values();
+    const TwoDiameterPartValues& cone = parts.cone;
+    const TwoDiameterPartValues& large = parts.large;
     const float Ec = cone.modulus;
     const float Eb = large.modulus;
     const float Es = shell_modulus;

@@ -84,6 +84,27 @@ void two_diameter_call(const UhxFixedArgs&, float& ks, float& gamma) {
     ks = static_cast<float>(stiffness);
 }
 
+// cos, sin and tan of the cone's angle, each for the last angle asked,
+// compared by its bits: every load case of every trial plate asks them of
+// the same angle. The record's cosine takes the angle in its own form.
+struct LastAngle {
+    bool held = false;
+    double angle = 0.0, value = 0.0;
+};
+struct ConeTrig {
+    LastAngle cos, sin, tan, record_cos;
+};
+ConeTrig g_cone_trig;
+const RunReset reset_cone_trig{[] { g_cone_trig = {}; }};
+
+double kept_trig(LastAngle& last, double angle, double (*f)(double)) {
+    if (!(last.held && std::memcmp(&last.angle, &angle, sizeof angle) == 0)) last = {true, angle, f(angle)};
+    return last.value;
+}
+double cone_cos(double a) { return kept_trig(g_cone_trig.cos, a, [](double x) { return std::cos(x); }); }
+double cone_sin(double a) { return kept_trig(g_cone_trig.sin, a, [](double x) { return std::sin(x); }); }
+double cone_tan(double a) { return kept_trig(g_cone_trig.tan, a, [](double x) { return std::tan(x); }); }
+
 // Conical channel of configuration a: the flag, alpha_k and UHX_CONE_DATA
 // 1 to 6; tau_k = tan alpha_k.
 double cone_setup(const UhxFixedArgs& a) {
@@ -111,7 +132,7 @@ double cone_setup(const UhxFixedArgs& a) {
     w.cone_angle = alpha;
     const float ck = k == 2 ? 0.0f : ZARR26(cone_comp);
     const float dk = ZARR21(cone_comp) + 2.0f * ck;
-    const double cos_a = std::cos(alpha * kDegree);
+    const double cos_a = cone_cos(alpha * kDegree);
     const float dc = rec(uxr::kDc), tc = rec(uxr::kChannelThk);
     const float lk = alpha > 0.0f ? static_cast<float>(0.7 * (std::sqrt(dc * tc / cos_a) + std::sqrt(dk * tc / cos_a)))
                                   : 0.0f;
@@ -122,7 +143,7 @@ double cone_setup(const UhxFixedArgs& a) {
     UHX_CONE_DATA(s == 1 ? 5 : 6, s, k) = ck;
     // A flat or reversed cone has no channel stiffness to give: the channel
     // terms are taken as 0 for the pass (see cone_coefficients).
-    return alpha > 0.0f ? std::tan(alpha * kDegree) : 0.0;
+    return alpha > 0.0f ? cone_tan(alpha * kDegree) : 0.0;
 }
 
 // C0 to C4 of the cone; false (channel terms 0) when beta_c is 0 or the
@@ -135,7 +156,7 @@ bool cone_coefficients(double beta_c, double dc) {
     }
     const UhxFixedWork& w = work();
     const double a = g_case.alpha_k * kDegree;
-    const double root_sin = std::sqrt(std::sin(a)), tan_a = std::tan(a);
+    const double root_sin = std::sqrt(cone_sin(a)), tan_a = cone_tan(a);
     const double c0 = 3.0 - 2.0 * root_sin / (beta_c * dc);
     g_case.c1 = tan_a / c0;
     g_case.c2 = root_sin / c0;
@@ -390,14 +411,15 @@ void edge_deltas(const UhxFixedArgs& a, const CaseWalls& c, const Betas& b, doub
     if (hemisphere) delta_c = dc * dc / (4.0 * ec * tc) * (1.0 - nu_c) / 2.0;
     if (b.cone) {
         const double beta_c = b.channel;
-        const double ang = g_case.alpha_k * kDegree, cos_a = std::cos(ang);
+        const double ang = g_case.alpha_k * kDegree, cos_a = cone_cos(ang);
         const double rk = dc + tc / cos_a;
         delta_c = (1.0 - nu_c / 2.0) * rk * rk / (4.0 * ec * tc * cos_a) -
-                  rk * cos_a / (4.0 * k_c * beta_c * beta_c * std::sqrt(std::sin(ang)));
-        g_case.c6 = (3.0 * std::tan(ang) / (4.0 * ec * tc * cos_a) - 1.0 / (4.0 * k_c * beta_c)) * rk;
+                  rk * cos_a / (4.0 * k_c * beta_c * beta_c * std::sqrt(cone_sin(ang)));
+        g_case.c6 = (3.0 * cone_tan(ang) / (4.0 * ec * tc * cos_a) - 1.0 / (4.0 * k_c * beta_c)) * rk;
         UHX_CONE_DATA(12, w.side, w.cond) = static_cast<float>(g_case.c6);
         rec(uxr::kConeC6) = static_cast<float>(g_case.c6);
-        rec(uxr::kConeCos) = static_cast<float>(std::cos(w.cone_angle * kPi / 180.0));
+        rec(uxr::kConeCos) = static_cast<float>(
+            kept_trig(g_cone_trig.record_cos, w.cone_angle * kPi / 180.0, [](double x) { return std::cos(x); }));
         // The channel's edge terms of the stress step: C_m = C1, C_mtheta = C2
         // and zeta_c = C6, as the floating-head analysis writes them (q2, q3, Q).
         w.cone_cm = static_cast<float>(g_case.c1);
