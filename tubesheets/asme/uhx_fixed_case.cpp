@@ -84,21 +84,28 @@ void two_diameter_call(const UhxFixedArgs&, float& ks, float& gamma) {
     ks = static_cast<float>(stiffness);
 }
 
-// cos, sin and tan of the cone's angle, each for the last angle asked,
-// compared by its bits: every load case of every trial plate asks them of
-// the same angle. The record's cosine takes the angle in its own form.
-struct LastAngle {
+// A function's value for the last argument met at one place of the case
+// steps, the argument compared by its bits: the cases of a trial plate ask
+// with the same values.
+struct LastValue {
     bool held = false;
-    double angle = 0.0, value = 0.0;
+    double argument = 0.0, value = 0.0;
 };
+bool same_argument(const LastValue& last, double argument) {
+    return last.held && std::memcmp(&last.argument, &argument, sizeof argument) == 0;
+}
+
+// cos, sin and tan of the cone's angle: every load case of every trial plate
+// asks them of the same angle. The record's cosine takes the angle in its own
+// form.
 struct ConeTrig {
-    LastAngle cos, sin, tan, record_cos;
+    LastValue cos, sin, tan, record_cos;
 };
 ConeTrig g_cone_trig;
 const RunReset reset_cone_trig{[] { g_cone_trig = {}; }};
 
-double kept_trig(LastAngle& last, double angle, double (*f)(double)) {
-    if (!(last.held && std::memcmp(&last.angle, &angle, sizeof angle) == 0)) last = {true, angle, f(angle)};
+double kept_trig(LastValue& last, double angle, double (*f)(double)) {
+    if (!same_argument(last, angle)) last = {true, angle, f(angle)};
     return last.value;
 }
 double cone_cos(double a) { return kept_trig(g_cone_trig.cos, a, [](double x) { return std::cos(x); }); }
@@ -197,22 +204,16 @@ const KelvinAtXa& kelvin_at(double xa) {
     return k;
 }
 
-// std::pow at one place of the case steps for the last base met there,
-// compared by its bits: the cases of a trial plate ask with the same values
-// (the shell and channel Poisson ratios for every case).
-struct LastPow {
-    bool held = false;
-    double base = 0.0, value = 0.0;
-};
+// std::pow at one place of the case steps for the last base met there (the
+// shell and channel Poisson ratios for every case).
 struct KeptPows {
-    LastPow shell_beta, channel_beta, xa, xa4;
+    LastValue shell_beta, channel_beta, xa, xa4;
 };
 KeptPows g_pows;
 const RunReset reset_pows{[] { g_pows = {}; }};
 
-double kept_pow(LastPow& last, double base, double exponent) {
-    if (!(last.held && std::memcmp(&last.base, &base, sizeof base) == 0))
-        last = {true, base, std::pow(base, exponent)};
+double kept_pow(LastValue& last, double base, double exponent) {
+    if (!same_argument(last, base)) last = {true, base, std::pow(base, exponent)};
     return last.value;
 }
 
