@@ -9,7 +9,9 @@
 // S 13.4 ksi, Sy 26 ksi; ASME II-D Table 1A and the minimum yield).
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/component_master.h"
@@ -26,7 +28,9 @@
 #include "example_run.h"
 #include "materials/material_records.h"
 #include "pressure_parts/cylinder_fixture.h"
+#include "services/held_outputs.h"
 #include "tubesheets/asme/floating_analysis.h"
+#include "tubesheets/asme/floating_design_loop.h"
 #include "tubesheets/asme/floating_setup.h"
 
 using namespace cylinder_test;
@@ -599,6 +603,61 @@ TEST_F(FloatingExamples, AktRearLetter) {
     EXPECT_NEAR(rounded, std::round(rounded), 1e-3f) << h;
     EXPECT_EQ(read_section(kFloatingRearSection), 0);
     EXPECT_EQ(COMPONENT_WORKAREA(fts::kThickness), h);
+}
+
+// A trial under the failure stop ends at its first failed case and leaves
+// the tables of the cases after it as the call before left them; the next
+// full call must find everything it reads as it would after a full call:
+// its record, tables and outcome are those it gives after the same failing
+// pressure run in full.
+TEST_F(FloatingExamples, CallAfterAStoppedTrialIsAFreshOne) {
+    set_up_example("AES_CS");
+    float h = 0;
+    analyse(11, h);
+    // The plate designed, given as built: the analysis checks it.
+    ZDIMH(comp::kFrontCladding) = h + UHXFLT_WORK.tube_side_corrosion + UHXFLT_WORK.shell_side_corrosion;
+    const float design = SS_DESIGN_PRESSURE();
+    struct State {
+        FloatingOutcome outcome;
+        ComponentBufferBlock record;
+        FloatingTubesheetResultsBlock results;
+        FloatingMawpDataBlock mawp;
+        Array1<FloatingCaseTable, kFloatingCases> cases;
+    };
+    const auto trial = [&](float pressure, bool stop_at_failure, bool* stopped = nullptr) {
+        const HeldOutputs held;
+        std::optional<FloatingFailureStop> stop;
+        if (stop_at_failure) stop.emplace();
+        SS_DESIGN_PRESSURE() = pressure;
+        floating_trial_flange_loads(pressure / design);
+        float thickness = 0;
+        analyse(11, thickness);
+        SS_DESIGN_PRESSURE() = design;
+        floating_trial_flange_loads(1.0f);
+        if (stopped) *stopped = stop && stop->stopped();
+        return State{floating_last_outcome(), COMPONENT_RECORD_BLOCK, FLOATING_TUBESHEET_RESULTS,
+                     FLOATING_MAWP_DATA_BLOCK, UHXFLT_WORK.cases};
+    };
+    const float failing = 20.0f * design;
+    bool stopped = false;
+    const State cut = trial(failing, true, &stopped);
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(cut.outcome.failed);
+    const State after_cut = trial(design, false);
+    const State whole = trial(failing, false);
+    EXPECT_TRUE(whole.outcome.failed);
+    // The stop left cases unevaluated, so its tables are not the full call's.
+    ASSERT_NE(cut.outcome.cases, whole.outcome.cases);
+    ASSERT_NE(std::memcmp(&cut.record, &whole.record, sizeof cut.record), 0);
+    const State after_whole = trial(design, false);
+    EXPECT_EQ(after_cut.outcome.failed, after_whole.outcome.failed);
+    EXPECT_EQ(after_cut.outcome.check, after_whole.outcome.check);
+    EXPECT_EQ(after_cut.outcome.load_case, after_whole.outcome.load_case);
+    EXPECT_EQ(after_cut.outcome.cases, after_whole.outcome.cases);
+    EXPECT_EQ(std::memcmp(&after_cut.record, &after_whole.record, sizeof after_cut.record), 0);
+    EXPECT_EQ(std::memcmp(&after_cut.results.arrays, &after_whole.results.arrays, sizeof after_cut.results.arrays), 0);
+    EXPECT_EQ(std::memcmp(&after_cut.mawp, &after_whole.mawp, sizeof after_cut.mawp), 0);
+    EXPECT_EQ(std::memcmp(&after_cut.cases, &after_whole.cases, sizeof after_cut.cases), 0);
 }
 
 }  // namespace

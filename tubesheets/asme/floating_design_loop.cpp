@@ -46,6 +46,12 @@ enum class Next { kAnalysis, kMaterial, kThickness, kSweep, kResults, kFinal };
 
 FloatingAnalysisWork& work() { return UHXFLT_WORK; }
 FloatingOutcome g_outcome;  // what the call found (floating_last_outcome)
+int g_stop_armed = 0;       // FloatingFailureStops living
+bool g_stopped = false;     // the last call ended at a failed case
+const RunReset reset_stop{[] {
+    g_stop_armed = 0;
+    g_stopped = false;
+}};
 float& rec(int word) { return COMPONENT_RECORD(word); }
 float increment() { return RUN_CONTROL(rc::kRound1); }
 bool rating() { return UHXFLT_WORK.given_thickness > 0.0f; }
@@ -86,17 +92,82 @@ void thickness_pass() {
     clear_failures();
 }
 
-void sweep(float& thickness) {
+// The checks of the stored cases, each over its allowable told once, by its
+// case of the largest ratio, with that case's stress and allowable.
+struct CaseChecks {
+    WorstCase bending, shear, tube_stress, buckling, shell, channel;
+    bool found() const {
+        return bending.found() || shear.found() || tube_stress.found() || buckling.found() || shell.found() ||
+               channel.found();
+    }
+};
+void offer_case(CaseChecks& c, std::int64_t q, std::int64_t k) {
+    const FloatingAnalysisWork& w = work();
+    const std::int64_t s = w.side;
+    const bool channel_checked = s == 1 || FLOATING_TUBESHEET_RESULTS.rear_letter == 'A';
+    auto r = [&](int array) { return FTR(array, q, s, k); };
+    if (r(ftr::kShellStress) > r(ftr::kShellAllowable)) c.shell.offer(r(ftr::kShellStress), r(ftr::kShellAllowable), k);
+    // A channel stress over its allowable (1.5 Sc, or SPS,c) fails.
+    if (channel_checked && r(ftr::kChannelStress) > r(ftr::kChannelAllowable))
+        c.channel.offer(r(ftr::kChannelStress), r(ftr::kChannelAllowable), k);
+    if (std::fabs(r(ftr::kBendingStress)) > r(ftr::kBendingAllowable) + w.stress_tolerance)
+        c.bending.offer(std::fabs(r(ftr::kBendingStress)), r(ftr::kBendingAllowable), k);
+    if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
+        c.shear.offer(std::fabs(r(ftr::kShearStress)), r(ftr::kShearAllowable), k);
+    // The tube-stress tables mark their rows by the same checks.
+    for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
+        if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
+            c.tube_stress.offer(std::fabs(r(array)), r(ftr::kTubeAllowable), k);
+        if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
+            c.buckling.offer(std::fabs(r(array)), r(ftr::kFtMax), k);
+    }
+}
+CaseChecks case_checks() {
+    CaseChecks c;
+    for (std::int64_t q = 1; q <= kFloatingSlots; ++q)
+        for (std::int64_t k = 1; k <= work().case_count; ++k) offer_case(c, q, k);
+    return c;
+}
+
+// Case k, as the evaluation just stored it (the first slot), fails a check
+// that the call's outcome takes.
+bool case_fails(std::int64_t k) {
+    CaseChecks c;
+    offer_case(c, 1, k);
+    return c.found();
+}
+
+// A failed check of a case of the sweep stands to the end of the call when
+// the plate is given and no band or channel step (options 2 and 3) nor a
+// simply-supported repetition can run the cases again. With option e1 = 2
+// the elastic-plastic marks of a case carry over to the cases and calls
+// after it, so a call cut short would leave the next one other marks: those
+// calls run in full.
+bool failures_stand() {
+    const FloatingAnalysisWork& w = work();
+    return g_stop_armed > 0 && rating() && w.design_option != 2.0f && w.design_option != 3.0f &&
+           !w.shell_simply_supported && !w.channel_simply_supported && w.simply_supported_option != 2.0f;
+}
+
+// Returns false when the call stops at a failed case (failure stop).
+bool sweep(float& thickness) {
     FloatingAnalysisWork& w = work();
     TS_METAL_TEMP(tmt::kFloatingHeadFirst) = w.shell_pressure_design;
     TS_METAL_TEMP(tmt::kFloatingHeadFirst + 1) = w.tube_pressure_design;
     TS_METAL_TEMP(tmt::kFloatingHeadFirst + 2) = w.tube_pressure_min;
     TS_METAL_TEMP(tmt::kFloatingHeadFirst + 3) = w.shell_pressure_min;
+    const bool stop = failures_stand();
     for (std::int64_t k = 1; k <= w.case_count; ++k)
         if (floating_case_evaluated(k)) {
             floating_evaluate_case(k, thickness);
             g_outcome.cases |= std::int64_t{1} << (k - 1);
+            if (stop && case_fails(k)) {
+                g_stopped = true;
+                g_outcome.failed = true;
+                return false;
+            }
         }
+    return true;
 }
 
 // The governing case: the largest required thickness for bending or shear.
@@ -302,37 +373,6 @@ void note_failure(FloatingCheck check, const WorstCase& worst) {
     g_outcome.ratio = ratio;
 }
 
-// The checks of the stored cases, each over its allowable told once, by its
-// case of the largest ratio, with that case's stress and allowable.
-struct CaseChecks {
-    WorstCase bending, shear, tube_stress, buckling, shell, channel;
-};
-CaseChecks case_checks() {
-    const FloatingAnalysisWork& w = work();
-    const std::int64_t s = w.side;
-    const bool channel_checked = s == 1 || FLOATING_TUBESHEET_RESULTS.rear_letter == 'A';
-    CaseChecks c;
-    for (std::int64_t q = 1; q <= kFloatingSlots; ++q)
-        for (std::int64_t k = 1; k <= w.case_count; ++k) {
-            auto r = [&](int array) { return FTR(array, q, s, k); };
-            if (r(ftr::kShellStress) > r(ftr::kShellAllowable)) c.shell.offer(r(ftr::kShellStress), r(ftr::kShellAllowable), k);
-            // A channel stress over its allowable (1.5 Sc, or SPS,c) fails.
-            if (channel_checked && r(ftr::kChannelStress) > r(ftr::kChannelAllowable))
-                c.channel.offer(r(ftr::kChannelStress), r(ftr::kChannelAllowable), k);
-            if (std::fabs(r(ftr::kBendingStress)) > r(ftr::kBendingAllowable) + w.stress_tolerance)
-                c.bending.offer(std::fabs(r(ftr::kBendingStress)), r(ftr::kBendingAllowable), k);
-            if (std::fabs(r(ftr::kShearStress)) > r(ftr::kShearAllowable))
-                c.shear.offer(std::fabs(r(ftr::kShearStress)), r(ftr::kShearAllowable), k);
-            // The tube-stress tables mark their rows by the same checks.
-            for (int array : {ftr::kTubeStress1, ftr::kTubeStress2}) {
-                if (allowable_check(std::fabs(r(array)), r(ftr::kTubeAllowable)) == CheckOutcome::kFailed)
-                    c.tube_stress.offer(std::fabs(r(array)), r(ftr::kTubeAllowable), k);
-                if (compressive_check(r(array), r(ftr::kFtMax)) == CheckOutcome::kFailed)
-                    c.buckling.offer(std::fabs(r(array)), r(ftr::kFtMax), k);
-            }
-        }
-    return c;
-}
 
 // Failures of the stored cases, kept for the call's outcome and recorded
 // unless the run leaves them to the run on the plate built. Tube findings go
@@ -473,6 +513,7 @@ void floating_design_loop(float& thickness, std::int64_t& flag) {
     w.raises = 0;
     g_outcome = {};
     g_outcome.ran = true;
+    g_stopped = false;
     Next next = Next::kAnalysis;
     for (;;) {
         switch (next) {
@@ -487,7 +528,7 @@ void floating_design_loop(float& thickness, std::int64_t& flag) {
                 thickness_pass();
                 [[fallthrough]];
             case Next::kSweep:
-                sweep(thickness);
+                if (!sweep(thickness)) return;
                 governing_case();
                 next = checks(flag);
                 if (next != Next::kResults) break;
@@ -506,4 +547,11 @@ void floating_design_loop(float& thickness, std::int64_t& flag) {
 void floating_defer_case_findings(bool defer) { g_defer_findings = defer; }
 
 const FloatingOutcome& floating_last_outcome() { return g_outcome; }
+
+FloatingFailureStop::FloatingFailureStop() {
+    ++g_stop_armed;
+    g_stopped = false;
+}
+FloatingFailureStop::~FloatingFailureStop() { --g_stop_armed; }
+bool FloatingFailureStop::stopped() const { return g_stopped; }
 

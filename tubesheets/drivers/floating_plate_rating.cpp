@@ -5,6 +5,7 @@
 #include "common/pressure_rating_search.h"
 #include "common/run_control.h"
 #include "services/held_outputs.h"
+#include "tubesheets/asme/floating_design_loop.h"
 #include "tubesheets/asme/floating_setup.h"
 
 namespace {
@@ -36,7 +37,11 @@ FloatingPressureRating rate_side(int side, bool shell, FloatingAnalysisRun analy
         cases |= outcome().cases;
         return outcome();
     };
+    // The search needs only whether a trial fails: a failing one stops at
+    // its first failed case. The steps below run in full for the check and
+    // case they report.
     const auto passes = [&](double pressure) {
+        const FloatingFailureStop stop;
         const FloatingOutcome& o = outcome_at(pressure);
         return o.ran && !o.failed;
     };
