@@ -33,8 +33,11 @@ TEST(CopyChanged, BlockEndsAsTheSavedCopy) {
         for (std::size_t i = 0; i < c.size; ++i) saved[i] = static_cast<unsigned char>(i * 7 + 3);
         std::vector<unsigned char> live = saved;
         for (const std::size_t at : c.changed) live[at] = static_cast<unsigned char>(live[at] ^ 0x5A);
-        copy_changed(live.data(), saved.data(), c.size);
-        EXPECT_EQ(live, saved) << "size " << c.size;
+        for (const ChangeSpread spread : {ChangeSpread::kFew, ChangeSpread::kDense}) {
+            std::vector<unsigned char> put_back = live;
+            copy_changed(put_back.data(), saved.data(), c.size, spread);
+            EXPECT_EQ(put_back, saved) << "size " << c.size;
+        }
     }
 }
 
