@@ -1,6 +1,6 @@
-// Putting a saved block back by its changed stretches: the block must end
-// byte for byte as the saved copy, whatever span and stretch a change falls
-// in, including the last, shorter ones.
+// Putting a saved block back by its changed spans: the block must end byte
+// for byte as the saved copy, whatever span a change falls in, including the
+// last, shorter one.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -21,8 +21,8 @@ TEST(CopyChanged, BlockEndsAsTheSavedCopy) {
         {1, {0}},
         {511, {0, 510}},
         {512, {511}},
-        {513, {512}},             // the one byte past the first stretch
-        {5000, {0, 1023, 4999}},  // first, a stretch's end, the short last stretch
+        {513, {512}},             // the one byte past 512
+        {5000, {0, 1023, 4999}},  // first, middle and last byte of a short block
         {4096, {}},               // nothing changed
         {20000, {8191, 8192}},    // the last byte of a long span and the first of the next
         {20000, {19999}},         // only the short last span
@@ -33,11 +33,8 @@ TEST(CopyChanged, BlockEndsAsTheSavedCopy) {
         for (std::size_t i = 0; i < c.size; ++i) saved[i] = static_cast<unsigned char>(i * 7 + 3);
         std::vector<unsigned char> live = saved;
         for (const std::size_t at : c.changed) live[at] = static_cast<unsigned char>(live[at] ^ 0x5A);
-        for (const ChangeSpread spread : {ChangeSpread::kFew, ChangeSpread::kDense}) {
-            std::vector<unsigned char> put_back = live;
-            copy_changed(put_back.data(), saved.data(), c.size, spread);
-            EXPECT_EQ(put_back, saved) << "size " << c.size;
-        }
+        copy_changed(live.data(), saved.data(), c.size);
+        EXPECT_EQ(live, saved) << "size " << c.size;
     }
 }
 

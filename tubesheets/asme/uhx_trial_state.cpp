@@ -35,13 +35,12 @@ namespace {
 struct Region {
     void* at;
     std::size_t size;
-    ChangeSpread spread = ChangeSpread::kFew;
 };
 
 template <class Block>
-Region region(Block& block, ChangeSpread spread = ChangeSpread::kFew) {
+Region region(Block& block) {
     static_assert(std::is_trivially_copyable_v<Block>);
-    return {static_cast<void*>(&block), sizeof(Block), spread};
+    return {static_cast<void*>(&block), sizeof(Block)};
 }
 
 // The case store from its first table on: the snapshots and cone terms
@@ -50,15 +49,14 @@ Region case_store_tables() {
     static_assert(std::is_trivially_copyable_v<UhxCaseStoreBlock>);
     auto* const whole = reinterpret_cast<unsigned char*>(&UHX_CASE_STORE);
     auto* const tables = reinterpret_cast<unsigned char*>(&UHX_CASE_STORE.store_1_20);
-    return {tables, sizeof(UhxCaseStoreBlock) - static_cast<std::size_t>(tables - whole), ChangeSpread::kDense};
+    return {tables, sizeof(UhxCaseStoreBlock) - static_cast<std::size_t>(tables - whole)};
 }
 
 // Every block the analysis writes, the blocks of its own and those of the
 // records, tables and results it fills for the report and the later checks,
 // but for the case snapshots, kept by parts below, the load-case results,
 // put back only after their writers ran (below), and the save copy of the
-// result tables, which a trial does not write. The result tables and the case
-// store's tables change all over in a trial (about half their bytes).
+// result tables, which a trial does not write.
 //
 // Not the input items (RAW_INPUT_BLOCK, 120 kB), which no trial writes: they
 // are written by the interface reader, the input assignment and the run
@@ -76,7 +74,7 @@ const std::array<Region, 31>& regions() {
         region(JOINT_LOAD_LIMITS_BLOCK),  region(TUBE_JOINT_DATA_BLOCK),
         region(TS_METAL_TEMP_DATA),       region(TUBESHEET_SIDE_RESULTS_BLOCK),
         region(TUBESHEET_THERMAL_DATA_BLOCK), region(THICK_JOINT_SUMMARY),
-        region(UHX_RESULT_TABLES, ChangeSpread::kDense), case_store_tables(),
+        region(UHX_RESULT_TABLES),        case_store_tables(),
         region(UHX_SHELL_PARTS),          region(UHX_CASE_TABLE),
         region(UHX_FAIL_BLOCK),           region(UHX_FIXED_WORK),
         region(RING_RESULTS_BLOCK),       region(JUNCTION_LOADS),
@@ -199,7 +197,7 @@ void UhxFixedState::restore() const {
     if (!g_saved.keeping) return;
     std::size_t at = 0;
     for (const Region& r : regions()) {
-        copy_changed(r.at, g_saved.bytes.get() + at, r.size, r.spread);
+        copy_changed(r.at, g_saved.bytes.get() + at, r.size);
         at += r.size;
     }
     if (g_saved.load_case_writes != TS_COM_RESULTS_WRITES) {
