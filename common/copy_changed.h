@@ -1,4 +1,4 @@
-// Puts a saved copy of a block back by writing only the stretches that differ
+// Puts a saved copy of a block back by writing only the spans that differ
 // from it. A trial run changes a small part of the large blocks it touches;
 // comparing reads them once where a whole copy reads and writes them all. The
 // block ends byte for byte as a whole copy leaves it.
@@ -8,18 +8,14 @@
 #include <cstring>
 
 inline void copy_changed(void* to, const void* from, std::size_t size) {
-    // Long spans are compared whole (most are unchanged), a changed one
-    // again by its stretches, and only the stretches that differ written.
+    // A span that differs is copied whole: copying it costs about what
+    // comparing it again by smaller stretches would, and the blocks a trial
+    // changes all over (its result tables) differ in most of their spans.
     constexpr std::size_t kSpan = 8192;
-    constexpr std::size_t kStretch = 512;
     auto* d = static_cast<unsigned char*>(to);
     const auto* s = static_cast<const unsigned char*>(from);
-    for (std::size_t span = 0; span < size; span += kSpan) {
-        const std::size_t span_end = size - span < kSpan ? size : span + kSpan;
-        if (std::memcmp(d + span, s + span, span_end - span) == 0) continue;
-        for (std::size_t at = span; at < span_end; at += kStretch) {
-            const std::size_t n = span_end - at < kStretch ? span_end - at : kStretch;
-            if (std::memcmp(d + at, s + at, n) != 0) std::memcpy(d + at, s + at, n);
-        }
+    for (std::size_t at = 0; at < size; at += kSpan) {
+        const std::size_t n = size - at < kSpan ? size - at : kSpan;
+        if (std::memcmp(d + at, s + at, n) != 0) std::memcpy(d + at, s + at, n);
     }
 }

@@ -4,6 +4,7 @@
 
 LoadCaseInputBlock TS_COM_INPUT;
 LoadCaseResultsBlock TS_COM_RESULTS;
+std::uint64_t TS_COM_RESULTS_WRITES = 0;
 std::int16_t TS_COM_SECONDARY_FLAG = 0;
 
 // Results, limits, flags and marks of one run never reach the next. Put
@@ -12,6 +13,7 @@ static constexpr LoadCaseInputBlock kInputLoaded{};
 static constexpr LoadCaseResultsBlock kResultsLoaded{};
 static const RunReset reset_load_case_blocks{[] {
     restore_run_block(TS_COM_INPUT, kInputLoaded);
+    ++TS_COM_RESULTS_WRITES;
     restore_run_block(TS_COM_RESULTS, kResultsLoaded);
     TS_COM_SECONDARY_FLAG = 0;
 }};

@@ -87,6 +87,10 @@ struct LoadCaseResultsBlock {
     }
 };
 extern LoadCaseResultsBlock TS_COM_RESULTS;
+// Counts the writes of TS_COM_RESULTS: each routine that writes it adds one
+// before it writes, so a copy taken at a count still equals the block while
+// the count stays (the fixed-tubesheet trials' state puts it back only then).
+extern std::uint64_t TS_COM_RESULTS_WRITES;
 
 // 1 once any of results 7 to 10 exceeded L; kept beside the block.
 extern std::int16_t TS_COM_SECONDARY_FLAG;

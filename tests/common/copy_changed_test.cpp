@@ -1,6 +1,6 @@
-// Putting a saved block back by its changed stretches: the block must end
-// byte for byte as the saved copy, whatever span and stretch a change falls
-// in, including the last, shorter ones.
+// Putting a saved block back by its changed spans: the block must end byte
+// for byte as the saved copy, whatever span a change falls in, including the
+// last, shorter one.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -21,8 +21,8 @@ TEST(CopyChanged, BlockEndsAsTheSavedCopy) {
         {1, {0}},
         {511, {0, 510}},
         {512, {511}},
-        {513, {512}},             // the one byte past the first stretch
-        {5000, {0, 1023, 4999}},  // first, a stretch's end, the short last stretch
+        {513, {512}},             // the one byte past 512
+        {5000, {0, 1023, 4999}},  // first, middle and last byte of a short block
         {4096, {}},               // nothing changed
         {20000, {8191, 8192}},    // the last byte of a long span and the first of the next
         {20000, {19999}},         // only the short last span

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/load_case_component_data.h"
 #include "common/raw_input.h"
 #include "common/run_reset.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -24,11 +25,19 @@ std::vector<unsigned char> bytes_of(const Block& block) {
 }
 
 struct Image {
-    std::vector<unsigned char> store, save, tables, input;
+    std::vector<unsigned char> store, save, tables, input, load_cases;
     bool operator==(const Image&) const = default;
 };
 Image image() {
-    return {bytes_of(UHX_CASE_STORE), bytes_of(UHX_RESULT_SAVE), bytes_of(UHX_RESULT_TABLES), bytes_of(RAW_INPUT_BLOCK)};
+    return {bytes_of(UHX_CASE_STORE), bytes_of(UHX_RESULT_SAVE), bytes_of(UHX_RESULT_TABLES), bytes_of(RAW_INPUT_BLOCK),
+            bytes_of(TS_COM_RESULTS)};
+}
+
+// What a writer of the load-case results does: count the write, then write.
+void write_load_cases(float value) {
+    ++TS_COM_RESULTS_WRITES;
+    TS_COM_RESULTS.count = value;
+    TS_COM_RESULTS.result(3)(2, 50) = value;
 }
 
 // What the analysis's case end does with a snapshot: announce it, then
@@ -39,15 +48,15 @@ void write_snapshot(std::int64_t c, std::int64_t v, std::int64_t s, std::int64_t
     UHX_CASE_CONE_TERMS(c, v, s, k).fill(value);
 }
 
-// A trial: a main pass's snapshots, results and save copy, and a word of
-// another block.
+// A trial: a main pass's snapshots, results and save copy, and the load-case
+// results (the input items it only reads).
 void trial(float value, std::int64_t last_case) {
     for (std::int64_t c = 1; c <= last_case; ++c) write_snapshot(c, 1, 1, 1, value + static_cast<float>(c));
     UHX_RESULT(45, 1, 1, 2, 1) = value;
     UHX_RESULT(7, 2, 1, 13, 2) = value;
     UHX_RESULT(110, 1, 1, 1, 1) = value;
     uhx_save_results();
-    RAW_INPUT(100) = value;
+    if (last_case % 2 == 1) write_load_cases(value);
 }
 
 class UhxTrialState : public ::testing::Test {
@@ -86,6 +95,7 @@ TEST_F(UhxTrialState, EveryTrialEndsAsTheSave) {
 
 TEST_F(UhxTrialState, ALaterSavePutsBackItsOwnState) {
     write_snapshot(2, 1, 1, 1, 5.0f);
+    write_load_cases(6.0f);  // cleared by the reset below
     {
         UhxFixedState state;
         state.save();

@@ -84,6 +84,7 @@ void check_item(std::int64_t side, std::int64_t i, float s, float l) {
 }  // namespace
 
 void B_UHXLCS() {
+    ++TS_COM_RESULTS_WRITES;
     LoadCaseResultsBlock& b = TS_COM_RESULTS;
     const float s = THICK_JOINT_SUMMARY.allowable;
     const float l = THICK_JOINT_SUMMARY.secondary_limit;

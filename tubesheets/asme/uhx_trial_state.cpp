@@ -14,7 +14,6 @@
 #include "common/flange_input.h"
 #include "common/load_case_component_data.h"
 #include "common/operating_case_table.h"
-#include "common/raw_input.h"
 #include "common/run_reset.h"
 #include "common/ring_results.h"
 #include "common/run_control.h"
@@ -55,13 +54,23 @@ Region case_store_tables() {
 
 // Every block the analysis writes, the blocks of its own and those of the
 // records, tables and results it fills for the report and the later checks,
-// but for the case snapshots, kept by parts below, and the save copy of the
+// but for the case snapshots, kept by parts below, the load-case results,
+// put back only after their writers ran (below), and the save copy of the
 // result tables, which a trial does not write.
-const std::array<Region, 33>& regions() {
-    static const std::array<Region, 33> list = {
+//
+// Not the input items (RAW_INPUT_BLOCK, 120 kB), which no trial writes: they
+// are written by the interface reader, the input assignment and the run
+// set-up, and past those only by the drivers and designs that run around
+// the analysis (calculation driver's tubesheet step, quick design, general
+// defaults' clearing option, body-flange corrosion, tubesheet driver's shell
+// check, the bellows design's type switch, the U-tube rating and welds, the
+// nozzle load routines), none of which the analysis or the rating's trial
+// step calls. A new writer that a trial reaches must put the block back in
+// this list.
+const std::array<Region, 31>& regions() {
+    static const std::array<Region, 31> list = {
         region(COMPONENT_MASTER),         region(RUN_CONTROL_BLOCK),
-        region(RAW_INPUT_BLOCK),          region(TS_COM_INPUT),
-        region(TS_COM_RESULTS),           region(TS_COM_SECONDARY_FLAG),
+        region(TS_COM_INPUT),             region(TS_COM_SECONDARY_FLAG),
         region(JOINT_LOAD_LIMITS_BLOCK),  region(TUBE_JOINT_DATA_BLOCK),
         region(TS_METAL_TEMP_DATA),       region(TUBESHEET_SIDE_RESULTS_BLOCK),
         region(TUBESHEET_THERMAL_DATA_BLOCK), region(THICK_JOINT_SUMMARY),
@@ -140,6 +149,7 @@ private:
     std::size_t kept_count_ = 0, changed_count_ = 0;
 };
 
+static_assert(std::is_trivially_copyable_v<LoadCaseResultsBlock>);
 static_assert(sizeof(UhxCaseStoreBlock::snapshot) == kUhxSnapshots * sizeof(Array1<float, kUhxSnapshotWords>));
 static_assert(sizeof(UhxCaseStoreBlock::cone_terms) == kUhxSnapshots * sizeof(Array1<float, kUhxConeCaseTerms>));
 
@@ -149,6 +159,11 @@ struct Saved {
     std::unique_ptr<unsigned char[]> bytes;
     KeptParts snapshots{kUhxSnapshots, sizeof(Array1<float, kUhxSnapshotWords>)};
     KeptParts cone_terms{kUhxSnapshots, sizeof(Array1<float, kUhxConeCaseTerms>)};
+    // The load-case results (40 kB) are written only by the routines that
+    // count their writes (TS_COM_RESULTS_WRITES): kept whole, and compared
+    // and put back only when a write came after the save or the last restore.
+    std::unique_ptr<LoadCaseResultsBlock> load_case_results;
+    std::uint64_t load_case_writes = 0;
 };
 Saved g_saved;
 
@@ -168,6 +183,10 @@ void UhxFixedState::save() {
         else std::memcpy(g_saved.bytes.get() + at, r.at, r.size);
         at += r.size;
     }
+    if (!g_saved.load_case_results) g_saved.load_case_results = std::make_unique<LoadCaseResultsBlock>();
+    if (g_saved.load_case_writes != TS_COM_RESULTS_WRITES || !g_saved.filled)
+        copy_changed(g_saved.load_case_results.get(), &TS_COM_RESULTS, sizeof(LoadCaseResultsBlock));
+    g_saved.load_case_writes = TS_COM_RESULTS_WRITES;
     g_saved.filled = true;
     g_saved.snapshots.start(UHX_CASE_STORE.snapshot.begin());
     g_saved.cone_terms.start(UHX_CASE_STORE.cone_terms.begin());
@@ -180,6 +199,10 @@ void UhxFixedState::restore() const {
     for (const Region& r : regions()) {
         copy_changed(r.at, g_saved.bytes.get() + at, r.size);
         at += r.size;
+    }
+    if (g_saved.load_case_writes != TS_COM_RESULTS_WRITES) {
+        copy_changed(&TS_COM_RESULTS, g_saved.load_case_results.get(), sizeof(LoadCaseResultsBlock));
+        g_saved.load_case_writes = TS_COM_RESULTS_WRITES;
     }
     g_saved.snapshots.put_back();
     g_saved.cone_terms.put_back();

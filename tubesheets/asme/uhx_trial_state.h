@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // The copies live in buffers kept for the process (one state at a time): a
-// design saves about 350 kB of blocks that any routine may write, compared
-// and put back where they differ. The case snapshots (416 kB), which a trial
+// design saves about 190 kB of blocks that any routine may write, compared
+// and put back where they differ, and the load-case results (40 kB), put
+// back only after their writers ran. The case snapshots (416 kB), which a trial
 // rewrites only in part and which have one writer, are kept apart: their
 // writer announces a change (below), the first change after the save keeps
 // the snapshot as it was, and a restore puts back those changed since the

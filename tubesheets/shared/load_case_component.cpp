@@ -141,6 +141,7 @@ void B_TSCOMR09(std::int64_t item, double& value, std::int64_t& status) { get_re
 void B_TSCOMR10(std::int64_t item, double& value, std::int64_t& status) { get_result(10, item, value, status); }
 
 void B_TSCOMCALC(std::int64_t side, std::int64_t mode) {
+    ++TS_COM_RESULTS_WRITES;
     TS_COM_INPUT.run_selector = 2;
     B_TSCOMPUT();
     // The statuses of the reading operations are not acted on; every output
