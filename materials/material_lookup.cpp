@@ -889,17 +889,13 @@ void look_up_data(Lookup& l) {
 
 }  // namespace
 
+// The settings the kept answers' key holds, read by the one reader of them,
+// and the component asking.
 MaterialLookUpContext material_look_up_context() {
-    return {CODE_FAMILY(),
-            UNIT_SYSTEM(),
-            PRICE_UNIT(),
-            NAME_SET_WORD(),
-            CODE_EDITION_YEAR(),
-            CURRENT_COMPONENT(),
-            RAW_INPUT(in::kTestConditionDesign),
-            RAW_INPUT(in::kTestYieldPercent),
-            vessel_division_class(),
-            static_cast<float>(ornith_asme_edition_year())};
+    const LookupSettings k = settings_now(ornith_asme_edition_year());
+    return {k.code_family,    k.unit_system,        k.price_unit,     k.name_set,
+            k.edition_year,   CURRENT_COMPONENT(),  k.test_condition, k.test_yield_percent,
+            k.division_class, static_cast<float>(k.asme_year)};
 }
 
 std::uint64_t material_look_ups_not_kept() { return NOT_KEPT_LOOK_UPS; }
