@@ -19,6 +19,7 @@
 #include "nozzles/component_mawp.h"
 #include "nozzles/nozzle_proximity.h"
 #include "nozzles/pressure_area.h"
+#include "pressure_parts/allowed_pressure.h"
 #include "common/whole_number.h"
 
 namespace {
@@ -72,6 +73,27 @@ float new_cold_pressure_area_limit(float host_cold, float nozzle_cold, float pad
     return (host_cold * as0 + nozzle_cold * as1 + pad_cold * as2) / safety / (ap + total / 2.0f);
 }
 
+// The design pressure (stress unit) at which the first pass of the wall
+// remedy, the wall formula with the weakening factor of the opening at the
+// built host wall, still asks for no pad, from the check's figures in the
+// record at the strength `strength` (K) of the host, on the host wall less c1
+// and, unless `new_wall`, c2; 0 where that pass does not decide (the opening
+// carries a pad, or none is allowed: the final check alone rates it).
+float wall_formula_limit(float strength, bool new_wall) {
+    const float v = rec(new_wall ? nzr::kBuiltWeakeningNew : nzr::kBuiltWeakening);
+    if (!(v > 0.0f)) return 0.0f;
+    const float allowance = rec(nzr::kHostTolerance) + (new_wall ? 0.0f : rec(nzr::kCorrosion));
+    return opening_wall_limit(rec(nzr::kFormulaDiameter), rec(nzr::kHostWall), allowance, rec(nzr::kFormulaFactor),
+                              strength, rec(nzr::kSafety), v, RUN_CONTROL(rc::kRound1));
+}
+
+// The lesser of two limits of which 0 means none.
+float lesser_limit(float a, float b) {
+    if (!(a > 0.0f)) return b;
+    if (!(b > 0.0f)) return a;
+    return std::min(a, b);
+}
+
 // Step 6: an opening in a dished head lies in the ellipsoid's central zone
 // (0.8 D, UG-37(a)) or the torisphere's crown.
 struct DishedHeadZones {
@@ -97,18 +119,20 @@ DishedHeadZones dished_head_zones(int o, float reach, float offset, const float*
     return zones;
 }
 
-// The MAWP of a neck (a cylinder of its outside diameter and strength) or of
-// the host wall at the opening (the host's shape, outside diameter and
-// strength): the pressures of ASME VIII-1 UG-27, UG-32 and UG-34 (MAWPCO). A
-// wall with nothing left rates 0.
+// The MAWP of a neck: its own wall rule, the outside-diameter cylinder
+// s = Da p / (2 K/S v + p) + c1 + c2 solved for p on the net wall, with the
+// safety factor and weld factor its page took. A wall with nothing left
+// rates 0.
 float neck_mawp(float wall, float strength, const float* opening_record) {
+    auto own = [&](int w) { return opening_record[w - 1]; };
     if (!(wall > 0.0f)) return 0.0f;
-    const float one = 1.0f, no_inside = 0.0f, cylinder = 0.0f, none = 0.0f;
-    float p = 0.0f;
-    MAWPCO(cylinder, strength, one, wall, none, opening_record[dcb::kOutsideDiameter - 1], no_inside, none, none,
-           none, none, none, p);
-    return std::max(0.0f, p);
+    return cylinder_allowed_pressure(own(dcb::kOutsideDiameter), wall, strength, own(dcb::kSafetyFactorUsed),
+                                     own(dcb::kJointEfficiency));
 }
+// The MAWP of the host wall at the opening (the host's shape, outside
+// diameter and strength) where no pressure-area check ran: the pressures of
+// ASME VIII-1 UG-27, UG-32 and UG-34 (MAWPCO). A wall with nothing left
+// rates 0.
 float host_wall_mawp(float wall, float strength, const float* host_record) {
     auto host = [&](int w) { return host_record[w - 1]; };
     if (!(wall > 0.0f)) return 0.0f;
@@ -126,13 +150,13 @@ float host_wall_mawp(float wall, float strength, const float* host_record) {
 // opening after their allowances (a neck or wall with nothing left rates 0,
 // and the MAWP list marks it). The pressure-area check is the one at the
 // side's design pressure `P` (0: the alternative rule held, no such check).
-void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, float P, const float* host_record,
+void opening_mawp(int o, std::int64_t side_slot, float P, const float* host_record,
                   float* opening_record) {
     auto host = [&](int w) { return host_record[w - 1]; };
     auto own = [&](int w) -> float& { return opening_record[w - 1]; };
     const float kept = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = static_cast<float>(o);
-    const OpeningWalls walls = opening_walls(material_class, host_record, opening_record);
+    const OpeningWalls walls = opening_walls(host_record, opening_record);
     // The side's test temperature, as the host's rule took it.
     const float test_temperature = side_test_temperature(side_slot);
     // New and cold: the allowable stresses at the test temperature, not
@@ -144,7 +168,11 @@ void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, fl
     // The pressure-area check's limits: corroded at the design allowables,
     // and on the opening's new areas at those of the test temperature (a pad
     // of no material of its own counts as the host).
-    const float limit = P > 0.0f ? pressure_area_limit(P * side_pressure_to_stress_unit()) : 0.0f;
+    // The wall formula rates an opening without a pad as well: above its
+    // limit the design pads it.
+    const float area_limit = P > 0.0f ? pressure_area_limit(P * side_pressure_to_stress_unit()) : 0.0f;
+    const float limit = area_limit > 0.0f ? lesser_limit(area_limit, wall_formula_limit(rec(nzr::kHostStrength), false))
+                                          : 0.0f;
     float cold_limit = 0.0f;
     if (limit > 0.0f) {
         const float pad_material = rec(nzr::kPadMaterial);
@@ -153,6 +181,7 @@ void opening_mawp(int o, std::int64_t side_slot, std::int64_t material_class, fl
                 ? allowable_at_test_temperature(pad_material, test_temperature, rec(nzr::kPadStrengthTest))
                 : host_cold;
         cold_limit = new_cold_pressure_area_limit(host_cold, own_cold, pad_cold);
+        if (cold_limit > 0.0f) cold_limit = lesser_limit(cold_limit, wall_formula_limit(host_cold, true));
     }
     float M1 = opening_rating(walls.neck, walls.host, own(dcb::kStrength), host(dcb::kStrength), limit,
                               host_record, opening_record);
@@ -229,13 +258,13 @@ HeadFactors head_factors(const float* host_record) {
     return f;
 }
 
-OpeningWalls opening_walls(std::int64_t material_class, const float* host_record, const float* opening_record) {
+OpeningWalls opening_walls(const float* host_record, const float* opening_record) {
     auto host = [&](int w) { return host_record[w - 1]; };
     auto own = [&](int w) { return opening_record[w - 1]; };
     OpeningWalls walls;
-    const bool pipe = material_class == 1 || material_class == 25;
-    walls.neck_new = pipe ? 0.875f * own(dcb::kThickness)
-                          : own(dcb::kThickness) - std::max(0.0f, own(dcb::kMillTolerance));
+    // A pipe's tolerance too is the one its wall page took from the
+    // tolerance table (10 % to 15 % of the wall by size), not one fraction.
+    walls.neck_new = own(dcb::kThickness) - std::max(0.0f, own(dcb::kMillTolerance));
     walls.neck = walls.neck_new - own(dcb::kCorrosion);
     walls.host_new = host(dcb::kThickness) - std::max(0.0f, host(dcb::kMillTolerance));
     walls.host = walls.host_new - host(dcb::kCorrosion);
@@ -380,7 +409,7 @@ void B_NOZREI(const std::int64_t& opening, const std::int64_t& pad, const std::i
 
     // 15.
     if (host_required > 0.0f)
-        opening_mawp(o, side_slot, material_class, alternative_holds ? 0.0f : P, host_record, opening_record);
+        opening_mawp(o, side_slot, alternative_holds ? 0.0f : P, host_record, opening_record);
     // 16.
     settle_pad(p, o, offset_slot, opening_record);
     // 17.

@@ -13,7 +13,7 @@
 //   7-10  the exclusion, inside projection, material class and weld legs
 //   11-12 the alternative rule (Code Case 2168), else the pressure-area rule
 //   13-14 the pad's section stored; a thicker opening wall taken
-//   15    the opening's MAWP in its host (UG-27, UG-32, UG-34): opening_mawp
+//   15    the opening's MAWP: its neck, the checks that design it: opening_mawp
 //   16    the pad as the reinforcement settled it: settle_pad
 //   17    a thicker opening wall stored again: store_thicker_wall
 #pragma once
@@ -43,22 +43,24 @@ struct HeadFactors {
 HeadFactors head_factors(const float* host_record);
 
 // The walls an opening is rated on, after their allowances. The neck: its
-// wall less its corrosion allowance, of a pipe (material class 1 or 25) 0.875
-// of its wall (the pipe's mill tolerance), else less its mill tolerance c1.
-// The host wall at the opening: sA - c1 - c2, as the opening check takes it.
-// The new walls keep c1 and drop the corrosion allowance.
+// wall less the mill tolerance c1 its wall page took (a pipe's from the
+// tolerance table) and its corrosion allowance. The host wall at the
+// opening: sA - c1 - c2, as the opening check takes it. The new walls keep
+// c1 and drop the corrosion allowance.
 struct OpeningWalls {
     float neck = 0.0f, host = 0.0f;
     float neck_new = 0.0f, host_new = 0.0f;
 };
-OpeningWalls opening_walls(std::int64_t material_class, const float* host_record, const float* opening_record);
+OpeningWalls opening_walls(const float* host_record, const float* opening_record);
 
 // An opening's MAWP from its neck and the host wall at the opening (walls
-// after allowances, with their strengths): the lesser of the neck's (a
-// cylinder of the neck's outside diameter, ASME VIII-1 UG-27) and the
-// wall's. The wall counts through the opening's pressure-area check
-// (`area_limit`, the pressure it allows; 0 where none ran), else through the
-// host's own formula (MAWPCO on its shape). A neck or wall with nothing
-// left rates 0.
+// after allowances, with their strengths): the lesser of the neck's (its
+// wall page's cylinder rule on the neck's outside diameter, with the safety
+// and weld factors of the opening record, words 30 and 2) and the wall's.
+// The wall counts through `area_limit`, the pressure the checks that design
+// the opening allow (the pressure-area check and, for an opening without a
+// pad, the wall formula with its weakening factor; 0 where none ran), else
+// through the host's own formula (MAWPCO on its shape). A neck or wall with
+// nothing left rates 0.
 float opening_rating(float neck, float host_wall, float neck_strength, float host_strength, float area_limit,
                      const float* host_record, const float* opening_record);

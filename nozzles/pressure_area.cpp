@@ -96,6 +96,21 @@ float opening_required_wall(float diameter, float pressure, float factor, float 
     return diameter * pressure / (factor * ratio * weakening + pressure);
 }
 
+float opening_wall_pressure(float diameter, float net_wall, float factor, float ratio, float weakening) {
+    if (!(net_wall > 0.0f) || !(ratio > 0.0f) || !(weakening > 0.0f) || !(diameter > net_wall)) return 0.0f;
+    return factor * ratio * weakening * net_wall / (diameter - net_wall);
+}
+
+float opening_wall_limit(float diameter, float host_wall, float allowance, float factor, float strength,
+                         float safety, float weakening, float increment) {
+    // The rounded requirement stays within the built wall as long as the
+    // unrounded one stays within the largest multiple of the increment the
+    // wall holds (the wall itself when it is one).
+    const float wall = B_ROUND(host_wall, -1.0f, increment);
+    return opening_wall_pressure(diameter, wall - allowance, factor, strength_ratio(strength, safety), weakening) /
+           kMethodPressurePerStress;
+}
+
 void B_FCWIDTH(const OpeningAreasCall& call) {
     const bool spherical = call.sphere == 1;
     const float di = call.nozzle_inside_diameter, big_di = call.host_inside_diameter, b = call.host_length;
@@ -308,6 +323,7 @@ ReinforcementOptions reinforcement_options() {
 // weakening factor of the opening, repeated with the new wall.
 struct WallRemedy {
     float s = 0, required = 0, length = 0, weakening = 0, t_design = 0, t_test = 0;
+    float built_weakening = 0;  // v of the first pass, at the built wall
     float ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0, ls = 0, arc = 0;
     bool needed = false;
     float added = 0, width = 0;
@@ -345,6 +361,7 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
                    .arc_length = w.arc,
                    .nozzle = nozzle});
         w.weakening = std::min(w.weakening, 1.0f);
+        if (evaluation == 1) w.built_weakening = w.weakening;
         w.t_design = opening_required_wall(o.formula_diameter, f.p, o.formula_factor, ratio_design, w.weakening);
         w.t_test = opening_required_wall(o.formula_diameter, f.p_test, o.formula_factor, ratio_test, w.weakening);
         w.required = length_up(std::max(w.t_design, w.t_test) + allowance);
@@ -361,6 +378,7 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
 // method credits there and the pressure-loaded and stressed areas.
 struct BuiltWallAreas {
     float length = 0, length_raw = 0, width = 0, arc = 0, ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0;
+    float weakening = 0;  // v, at most 1
 };
 struct PadRemedy {
     float pad = 0, width = 0, length = 0, length_raw = 0, arc = 0, host_wall = 0, equivalent_wall = 0;
@@ -377,7 +395,7 @@ BuiltWallAreas wall_areas(const OpeningFigures& f, const OpeningShape& o, const 
     BuiltWallAreas a;
     a.length_raw = b.raw(s);
     a.length = b(s);
-    float projection = 0.0f, v = 0.0f, ls = 0.0f;
+    float projection = 0.0f, ls = 0.0f;
     B_FCWIDTH({.sphere = sphere_flag,
                .strength_host = f.strength,
                .strength_nozzle = f.strength_nozzle,
@@ -390,7 +408,7 @@ BuiltWallAreas wall_areas(const OpeningFigures& f, const OpeningShape& o, const 
                .corrosion = f.corrosion,
                .nozzle_tolerance = f.nozzle_tolerance,
                .unused_12 = none,
-               .weakening = v,
+               .weakening = a.weakening,
                .area_p0 = a.ap0,
                .area_p1 = a.ap1,
                .area_p = a.ap,
@@ -401,6 +419,7 @@ BuiltWallAreas wall_areas(const OpeningFigures& f, const OpeningShape& o, const 
                .arc_length = a.arc,
                .nozzle = nozzle});
     a.width = b.limit_width(length_up(a.length), s);
+    a.weakening = std::min(a.weakening, 1.0f);
     return a;
 }
 
@@ -735,6 +754,11 @@ void store_new_areas(float* result, const OpeningFigures& f, const OpeningResult
     out(nzr::kAs1New) = area_up(a.as1);
     out(nzr::kAs2New) = (r.options.no_pad || !(width * thickness > 0.0f)) ? 0.0f : area_up(width * thickness);
     out(nzr::kApNew) = area_up((area_up(a.ap0) + area_up(a.ap1)) * r.options.surcharge);
+    // An opening that carries no pad gets one as soon as the wall formula
+    // asks for more than the built wall: that first pass rates it too.
+    const bool formula_decides = !r.options.no_pad && !(r.chosen.thickness > 0.0f);
+    out(nzr::kBuiltWeakening) = formula_decides ? r.wall.built_weakening : 0.0f;
+    out(nzr::kBuiltWeakeningNew) = formula_decides ? a.weakening : 0.0f;
 }
 
 }  // namespace

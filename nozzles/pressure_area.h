@@ -25,6 +25,11 @@ constexpr int kChosenHostWall = 13;     // host thickness of the chosen remedy
 constexpr int kHostNetWall = 14;        // sA - c1 - c2, the host wall left after its allowances
 constexpr int kPadThicknessBasis = 15;  // why the pad thickness used is what it is (pad_basis below)
 constexpr int kPadWidthBasis = 16;      // why the pad width used is what it is (pad_basis below)
+// The weakening factor v at the built host wall, corroded and new (c2 = 0),
+// where the wall formula decides whether the opening needs a pad: it carries
+// none and pads are allowed. 0 where the pad, or the final check, decides.
+constexpr int kBuiltWeakening = 17;
+constexpr int kBuiltWeakeningNew = 18;
 // The opening as built new, no corrosion allowance taken off (c2 = 0, c1
 // kept): the areas of the final pad check, the basis of the MAWP new and cold.
 constexpr int kAs0New = 21;             // As0
@@ -196,6 +201,18 @@ void B_NZREIN(const OpeningCall& call);
 // t = D' p/(k K/S v + p); 0 without pressure. p in the method's form: bar
 // against K in N/mm2, ten times the pressure in K's unit.
 float opening_required_wall(float diameter, float pressure, float factor, float ratio, float weakening);
+
+// The same formula solved for the pressure: the largest p (the method's
+// form) at which the required wall t is at most `net_wall`:
+// p = k K/S v t / (D' - t). 0 without a net wall, strength or weakening.
+float opening_wall_pressure(float diameter, float net_wall, float factor, float ratio, float weakening);
+
+// The largest design pressure, in the unit of the strength K, at which the
+// first pass of the wall remedy asks for no more host wall than `host_wall`
+// has: the required wall plus the allowances c1 + c2 (`allowance`), rounded
+// up to the increment, within the built wall. `strength` is K, `safety` S.
+float opening_wall_limit(float diameter, float host_wall, float allowance, float factor, float strength,
+                         float safety, float weakening, float increment);
 
 // B_FCWIDTH: for one host wall `host_thickness` (sA) and effective host length
 // `host_length` (b), the effective nozzle length lS, the pressure-loaded areas

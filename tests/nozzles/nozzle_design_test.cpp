@@ -12,6 +12,7 @@
 #include "example_run.h"
 #include "nozzles/nozzle_design.h"
 #include "nozzles/nozzle_reinforcement.h"
+#include "nozzles/pressure_area.h"
 #include "pressure_parts/cylinder_fixture.h"
 
 using cylinder_test::CylinderRun;
@@ -311,18 +312,22 @@ TEST_F(NozzleExamples, OpeningMawpInAnEllipsoidalHead) {
 //   (Ap/As + 1/2) = 17100 / (38.9946 + 0.5) = 432.97 psi (the corroded areas
 //   at design gave 276.6 psi, which the column showed before).
 //   BEU_CS (SI), S1 in the 610 mm SA-516 70 shell: Di 590, sA 10, c1 0.5,
-//   di 202.74, sS 8.18, c1n 1.02 mm; no pad; S20 137.9 N/mm2 (host), 117.9
-//   (neck), S = 1. sA' = 9.5, sS' = 7.16; b = sqrt(599.5 x 9.5) = 75.467;
-//   lS = 1.25 sqrt(209.9 x 7.16) = 48.459; Ap0 = 295.5 x 183.017 -> 54673,
-//   Ap1 = 102.39 x 57.959 -> 5935, Ap = 60608 mm2; As0 = 82.627 x 9.5 -> 785,
-//   As1 = 346.96 -> 347, As = 1132 mm2. The neck is weaker than the host:
-//   p = (K As0 + K1 As1)/S / (Ap + As/2) = (137.9 x 785 + 117.9 x 347) /
-//   61174 = 149162.8 / 61174 = 2.4383 N/mm2 (1.892 corroded at design).
+//   di 202.74, sS 8.18, c1n 1.0225 mm (12.5 %); no pad; S20 137.895 N/mm2
+//   (host, 20,000 psi), 117.9 (neck), S = 1. sA' = 9.5, sS' = 7.1575;
+//   b = sqrt(599.5 x 9.5) = 75.467; lS = 1.25 sqrt(209.8975 x 7.1575) =
+//   48.450; Ap0 = 295.5 x 185.017 -> 54673, Ap1 = 102.3925 x 57.950 -> 5934,
+//   Ap = 60607 mm2; As0 = 82.624 x 9.5 -> 785, As1 = 346.78 -> 347. The neck
+//   is weaker than the host: the sums allow (137.895 x 785 + 117.9 x 347) /
+//   (60607 + 566) = 2.4384 N/mm2. Without a pad the opening is rated by the
+//   wall formula too (the pass that would pad it): v = Di (As0 + K1/K As1) /
+//   (sA' (2 Ap + As1 (1 - K1/K))) = 590 x 1081.41 / (9.5 x 121264.3) =
+//   0.55385 on the unrounded As, p = 2 K/S v sA' / (Da - sA') = 2 x 137.895
+//   x 0.55385 x 9.5 / 600.5 = 2.4165 N/mm2, the lower.
 TEST_F(NozzleExamples, OpeningMawpNewAndColdOnItsNewAreas) {
     const struct {
         const char* name;
         float cold;
-    } cases[] = {{"BEM_CS", 432.97f}, {"BEU_CS", 2.4383f}};
+    } cases[] = {{"BEM_CS", 432.97f}, {"BEU_CS", 2.4165f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         run(c.name);
@@ -375,33 +380,37 @@ TEST_F(NozzleExamples, SkippedOpenings) {
 
 // An opening is rated on its neck and on the host wall at the opening as
 // built, after their allowances, never raised to its design pressure: the
-// neck as a cylinder, S t / (Do/2 - 0.4 t); the wall through the opening's
-// pressure-area limit where that check ran, else by its own formula; a neck
-// or wall with nothing left rates 0.
-//   US: neck 6.625 in OD, S 17,100 psi; host cylinder 24 in OD, S 17,100 psi.
-//     sound, neck 0.12 in: 17100 x 0.12 / (3.3125 - 0.048) = 628.58 psi,
-//     against the area limit 266 psi -> 266.
-//     no area check, host 0.25 in: 17100 x 0.25 / (12 - 0.1) = 359.24 psi.
-//     neck short, 0.05 in: 855 / 3.2925 = 259.68 psi below the limit 266.
-//     neck gone (0.875 x 0.28 - 0.25 = -0.005 in), wall gone (-0.0375 in): 0.
-//   SI: neck 168.3 mm OD, S 117.9 N/mm2; host 610 mm OD, S 137.9 N/mm2.
-//     sound, neck 3.2 mm: 377.28 / (84.15 - 1.28) = 4.5527, limit 1.892 -> 1.892.
-//     no area check, host 8 mm: 1103.2 / (305 - 3.2) = 3.6554.
-//     neck short, 0.4 mm: 47.16 / (84.15 - 0.16) = 0.56150.
+// neck by its wall page's rule, p = 2 K/S v t / (Da - t); the wall through
+// the limit of the checks that design the opening where they ran, else by
+// its own formula; a neck or wall with nothing left rates 0.
+//   US: neck 6.625 in OD, K 17,100 psi (S 1, v 1); host cylinder 24 in OD.
+//     sound, neck 0.12 in: 2 x 17100 x 0.12 / (6.625 - 0.12) = 630.90 psi,
+//     against the limit 266 psi -> 266.
+//     no limit, host 0.25 in: 17100 x 0.25 / (12 - 0.1) = 359.24 psi.
+//     neck short, 0.05 in: 1710 / 6.575 = 260.08 psi below the limit 266.
+//     neck gone (-0.005 in), wall gone (-0.0375 in): 0.
+//   SI: neck 168.3 mm OD, K 117.9 N/mm2; host 610 mm OD, S 137.9 N/mm2.
+//     sound, neck 3.2 mm: 754.56 / (168.3 - 3.2) = 4.5703, limit 1.892 -> 1.892.
+//     no limit, host 8 mm: 1103.2 / (305 - 3.2) = 3.6554.
+//     neck short, 0.4 mm: 94.32 / 167.9 = 0.56176.
+//     AD 2000 neck, K 235, S 1.5, v 0.85, 3.2 mm: 2 x 156.667 x 0.85 x 3.2
+//     / 165.1 = 5.1621, limit 10 -> 5.1621.
 //     neck gone, wall gone: 0.
 TEST(OpeningRating, NeckAndWallAsBuilt) {
     const struct {
         const char* what;
         float neck_od, neck_s, host_od, host_s, neck, wall, limit, mawp;
+        float safety = 0, efficiency = 0;  // 0: the record holds none (1 taken)
     } cases[] = {
         {"US sound", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 266, 266},
         {"US no area check", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 0, 359.24f},
-        {"US neck short", 6.625f, 17100, 24, 17100, 0.05f, 0.25f, 266, 259.68f},
+        {"US neck short", 6.625f, 17100, 24, 17100, 0.05f, 0.25f, 266, 260.08f},
         {"US neck gone", 6.625f, 17100, 24, 17100, -0.005f, 0.25f, 266, 0},
         {"US wall gone", 6.625f, 17100, 24, 17100, 0.12f, -0.0375f, 266, 0},
         {"SI sound", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 1.892f, 1.892f},
         {"SI no area check", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 0, 3.6554f},
-        {"SI neck short", 168.3f, 117.9f, 610, 137.9f, 0.4f, 8, 1.892f, 0.56150f},
+        {"SI neck short", 168.3f, 117.9f, 610, 137.9f, 0.4f, 8, 1.892f, 0.56176f},
+        {"SI neck S 1.5 v 0.85", 168.3f, 235, 610, 137.9f, 3.2f, 8, 10, 5.1621f, 1.5f, 0.85f},
         {"SI neck gone", 168.3f, 117.9f, 610, 137.9f, -0.13f, 8, 1.892f, 0},
         {"SI wall gone", 168.3f, 117.9f, 610, 137.9f, 3.2f, -1, 1.892f, 0},
     };
@@ -409,27 +418,31 @@ TEST(OpeningRating, NeckAndWallAsBuilt) {
         float host[120] = {}, own[120] = {};
         host[4] = c.host_od;  // word 5, outside diameter; word 15 (0) a cylinder
         own[4] = c.neck_od;
+        own[29] = c.safety;     // word 30, the safety factor the neck's page took
+        own[1] = c.efficiency;  // word 2, its weld factor
         EXPECT_NEAR(opening_rating(c.neck, c.wall, c.neck_s, c.host_s, c.limit, host, own), c.mawp,
                     c.mawp * 1e-4f + 1e-6f)
             << c.what;
     }
-    // The walls after their allowances: a pipe neck of 0.28 in with 0.25 in
-    // corrosion keeps 0.875 x 0.28 - 0.25 = -0.005 in (0.245 new); a plate
-    // neck of 0.28 in with c1 0.01 keeps 0.02; the host 0.25 in, c1 0.0375,
-    // c2 0.25 keeps -0.0375 in (0.2125 new).
+    // The walls after their allowances, the neck's c1 the one its page took
+    // (a pipe's from the tolerance table, no fixed 12.5 %): a neck of 0.28 in
+    // with c1 0.028 and corrosion 0.25 in keeps 0.002 in (0.252 new); the
+    // host 0.25 in, c1 0.0375, c2 0.25 keeps -0.0375 in (0.2125 new).
     float host[120] = {}, own[120] = {};
-    own[3] = 0.28f, own[12] = 0.25f, own[31] = 0.01f;
+    own[3] = 0.28f, own[12] = 0.25f, own[31] = 0.028f;
     host[3] = 0.25f, host[12] = 0.25f, host[31] = 0.0375f;
-    const OpeningWalls pipe = opening_walls(1, host, own);
-    EXPECT_NEAR(pipe.neck, -0.005f, 1e-6f);
-    EXPECT_NEAR(pipe.neck_new, 0.245f, 1e-6f);
-    EXPECT_NEAR(pipe.host, -0.0375f, 1e-6f);
-    EXPECT_NEAR(pipe.host_new, 0.2125f, 1e-6f);
-    EXPECT_NEAR(opening_walls(2, host, own).neck, 0.02f, 1e-6f);
+    const OpeningWalls walls = opening_walls(host, own);
+    EXPECT_NEAR(walls.neck, 0.002f, 1e-6f);
+    EXPECT_NEAR(walls.neck_new, 0.252f, 1e-6f);
+    EXPECT_NEAR(walls.host, -0.0375f, 1e-6f);
+    EXPECT_NEAR(walls.host_new, 0.2125f, 1e-6f);
+    own[31] = -1.0f;  // a tolerance switched off takes none
+    EXPECT_NEAR(opening_walls(host, own).neck, 0.03f, 1e-6f);
 }
 
 // BEM_CS with 1/4 in tube-side corrosion and 1/2 in head cylinders: the
-// tube nozzles' 0.28 in SA-106 B necks keep 0.875 x 0.28 - 0.25 = -0.005 in:
+// tube nozzles' 6.625 x 0.28 in SA-106 B necks keep 0.28 - 0.035 (c1, 12.5 %
+// of the wall by the tolerance table) - 0.25 = -0.005 in:
 // they rate 0 (no longer the 266 psi of the head wall with the neck raised to
 // the head's required wall, nor the design pressure), flagged for the list;
 // the shell nozzles keep their rating.
@@ -442,3 +455,109 @@ TEST_F(NozzleExamples, OpeningWithNothingLeftRatesNothing) {
     EXPECT_NEAR(MAWP_TABLE(61, mawp::kDesignMawp), 276.6f, 0.05f);
     EXPECT_FALSE(mawp_rates_nothing(61));
 }
+
+// The wall formula with the opening's weakening factor v decides whether an
+// opening gets a pad (its first pass), so it rates an opening without one
+// too: the largest p at which t = D' p / (k K/S v + p) + c1 + c2, rounded up
+// to the increment, stays within the built wall: p = k K/S v s' / (D' - s')
+// with s' the wall (as a multiple of the increment) less c1 + c2, k 20 for
+// bar against N/mm2, so the pressure in K's unit is a tenth of it.
+//   US: D' 32 in, sA 0.5 in, c1 + c2 0.144685 in, K 20,000 psi, S 1,
+//     v 0.491307, 1/16 in: s' 0.355315, 20 x 20000 x 0.491307 x 0.355315 /
+//     31.644685 / 10 = 220.661 psi.
+//   SI: D' 610 mm, sA 10 mm, c1 + c2 2 mm, K 137.9, S 1, v 0.509164, 1 mm:
+//     2758 x 0.509164 x 8 / 602 / 10 = 1.86614 N/mm2; a wall of 10.4 mm
+//     counts as 10 (its requirement rounded up to 11 would pad it): the same;
+//     AD 2000, K 235, S 1.5, v 0.5: 20 x 156.667 x 0.5 x 8 / 602 / 10 =
+//     2.08195 N/mm2.
+TEST(OpeningWallLimit, TheFormulaThatPadsAnOpeningSolvedForThePressure) {
+    const struct {
+        const char* what;
+        float diameter, wall, allowance, strength, safety, v, increment, p;
+    } cases[] = {
+        {"US", 32, 0.5f, 0.144685f, 20000, 1, 0.491307f, 0.0625f, 220.661f},
+        {"SI", 610, 10, 2, 137.9f, 1, 0.509164f, 1, 1.86614f},
+        {"SI wall between increments", 610, 10.4f, 2, 137.9f, 1, 0.509164f, 1, 1.86614f},
+        {"SI S 1.5", 610, 10, 2, 235, 1.5f, 0.5f, 1, 2.08195f},
+        {"no weakening factor", 610, 10, 2, 137.9f, 1, 0, 1, 0},
+        {"nothing left", 610, 10, 10.5f, 137.9f, 1, 0.5f, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(opening_wall_limit(c.diameter, c.wall, c.allowance, 20, c.strength, c.safety, c.v, c.increment),
+                    c.p, c.p * 1e-4f + 1e-6f)
+            << c.what;
+}
+
+namespace {
+
+// The openings rated by the rule that pads them, the design's first pass:
+//   AEP_CS (US), S1 (8.625 x 0.322 in SA-106 B) in the 32 in x 0.5 in
+//   SA-516 70 shell, no pad: Di 31, c1 0.019685 (0.5 mm), c2 0.125, c1n
+//   0.04025 in (12.5 %), K 20,000, K1 17,100 psi, S 1. sA' 0.355315, sS'
+//   0.15675, di 7.981; b = sqrt(31.355315 x 0.355315) = 3.33782; lS = 1.25
+//   sqrt(8.13775 x 0.15675) = 1.41178; Ap0 = 15.644685 x 7.65032 -> 119.688,
+//   Ap1 = 4.15575 x 1.76709 -> 7.3439, Ap = 127.032 in2 (whole mm2); As0 =
+//   3.49457 x 0.355315 = 1.24167, As1 = 0.22130 in2; v = 31 (1.24167 + 0.855
+//   x 0.22130) / (0.355315 (254.064 + 0.0321)) = 0.491307; p = 2 x 20000 x
+//   0.491307 x 0.355315 / 31.644685 = 220.66 psi (the sums allow more: the
+//   run at 0.998 of the 224.26 psi they gave padded S1). New and cold (c2 0):
+//   sA' 0.480315, sS' 0.28175, v 0.580288, p = 2 x 20000 x 0.580288 x
+//   0.480315 / 31.519685 = 353.71 psi.
+//   BEU_CS (SI), S1 (219.1 x 8.18 mm) in the 610 x 10 mm shell: Di 590, c1
+//   0.5, c2 1.5, c1n 1.0225 mm, K 137.9, K1 117.9: sA' 8, sS' 5.6575; b =
+//   69.1665, lS = 42.9209; Ap0 = 297 x 178.7165 -> 53079, Ap1 = 103.8925 x
+//   50.9209 -> 5291; As0 = 74.824 x 8 = 598.59, As1 = 242.82; v = 590 x
+//   806.20 / (8 x 116775.2) = 0.509164; p = 2 x 137.9 x 0.509164 x 8 / 602 =
+//   1.8661 N/mm2.
+TEST_F(NozzleExamples, OpeningRatedByTheWallFormulaThatPadsIt) {
+    const struct {
+        const char* name;
+        float design, cold;
+    } cases[] = {{"AEP_CS", 220.66f, 353.71f}, {"BEU_CS", 1.8661f, 2.4165f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c.name);
+        EXPECT_NEAR(MAWP_TABLE(61, mawp::kDesignMawp), c.design, c.design * 2e-4f);
+        EXPECT_NEAR(MAWP_TABLE(61, mawp::kAmbientMawp), c.cold, c.cold * 2e-4f);
+    }
+}
+
+// A pipe neck is rated with the tolerance its wall page takes from the
+// tolerance table (seamless pipe: 10 % up to 130 mm outside diameter, 12.5 %
+// to 320 mm, 15 % for a wall at most 0.05 D at 320-660 mm), by its page's
+// rule p = 2 K/S v (s - c1 - c2) / (Da - (s - c1 - c2)), K1 117.9 N/mm2
+// (17,100 psi), S 1, v 1; the neck governs each opening below.
+//   BEU_CS, tube side 34 bar, c2 6 mm: T1 114.3 x 8.56 mm, c1 0.856: net
+//     1.704, 2 x 117.9 x 1.704 / 112.596 = 3.5686 N/mm2 (0.875 x 8.56 - 6 =
+//     1.49 gave 3.106, below the 3.4 design, where the neck page holds).
+//   BEU_CS, shell 1219 x 40 mm, c2 3 mm, S1 406.4 x 6.35 mm (6.35 <= 0.05 x
+//     406.4): c1 0.9525, net 2.3975, 565.33 / 404.0025 = 1.3993 N/mm2.
+//   BEU_CS, tube side c2 3.2 mm, T1 88.9 x 5.49 mm: c1 0.549, net 1.741,
+//     410.53 / 87.159 = 4.7101 N/mm2.
+//   BEM_CS (US), T1 4.5 x 0.175 in, c2 0.125 in: c1 0.0175, net 0.0325,
+//     2 x 17100 x 0.0325 / 4.4675 = 248.80 psi (0.875 x 0.175 - 0.125 =
+//     0.028125 gave 215.1 psi, below the 240 psi design the page holds).
+TEST_F(NozzleExamples, PipeNeckRatedWithItsPageTolerance) {
+    const struct {
+        const char* name;
+        std::string items;
+        int opening;
+        float mawp;
+    } cases[] = {
+        {"BEU_CS", item(14, 6) + item(8, 34), 63, 3.5686f},
+        {"BEU_CS",
+         item(454, 1219) + item(456, 40) + item(13, 3) + item(1856, 406.4f) + item(1857, 406.4f) +
+             item(2046, 6.35f) + item(2047, 6.35f) + item(7, 14.5f),
+         61, 1.3993f},
+        {"BEU_CS", item(14, 3.2f) + item(1858, 88.9f) + item(1859, 88.9f) + item(2048, 5.49f) + item(2049, 5.49f), 63,
+         4.7101f},
+        {"BEM_CS", item(1858, 4.5f) + item(1859, 4.5f) + item(2048, 0.175f) + item(2049, 0.175f), 63, 248.80f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.opening));
+        run(c.name, c.items);
+        EXPECT_NEAR(MAWP_TABLE(c.opening, mawp::kDesignMawp), c.mawp, c.mawp * 2e-4f);
+    }
+}
+
+}  // namespace
