@@ -485,10 +485,13 @@ void B_OMAWPS(std::string_view destination) {
             } else {
                 page.mark(' ');
             }
-            // A pad's row repeats its nozzle's values; the nozzle's row
-            // carries the marks.
+            // A pad's row repeats its nozzle's values: the nozzle's row
+            // carries the side's lowest marks, and both the "*" of a value
+            // below the design pressure (its message is the nozzle's).
             const int marked_side = row.of_opening ? 0 : row.side;
-            const MawpShortfall shortfall = mawp_shortfall(row);
+            MawpRow judged = row;
+            judged.of_opening = false;
+            const MawpShortfall shortfall = mawp_shortfall(judged);
             compose_group(page, kDesignGroup, row.values, mawp::kDesignTemperature, marked_side, m.shell_design, m.tube_design,
                           factor, shortfall.design, true);
             compose_group(page, kTestGroup, row.values, mawp::kAmbientTemperature, marked_side, m.shell_test, m.tube_test,

@@ -51,7 +51,8 @@ struct MawpRow {
     int name = 0;
     int side = 0;
     // A nozzle's pad showing its opening's values (the nozzle's row): no
-    // mark and no place in a side's minimum or the governing list of its own.
+    // lowest mark and no place in a side's minimum or the governing list of
+    // its own; a value below the design pressure is marked "*" as there.
     bool of_opening = false;
 };
 // The rows of the MAWP list in component order.

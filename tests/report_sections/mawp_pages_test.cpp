@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/component_master.h"
@@ -668,7 +669,8 @@ TEST_F(Mawp, APadHasARowOnlyWhereThereIsAPad) {
 
 // A part with nothing left after its allowances (a nozzle, 63, on the tube
 // side) rates 0: its row shows 0 with the failure mark and the tube side's
-// lowest mark ("*+"), its pad's row repeats the 0 unmarked, the tube side's
+// lowest mark ("*+"), its pad's row repeats the 0 with the failure mark
+// alone ("*": the side's lowest stays the nozzle's), the tube side's
 // lowest MAWP is 0 (the 130 psi head no longer carries "+"), and 717 tells
 // it with 0 against the side's 150 psi. Its test column keeps its value.
 TEST_F(Mawp, APartWithNothingLeftRatesNothing) {
@@ -687,11 +689,43 @@ TEST_F(Mawp, APartWithNothingLeftRatesNothing) {
     EXPECT_EQ(row(page, 2)[5], "*");  // 130 below 150: failed, no longer the lowest
     EXPECT_EQ(row(page, 3), (std::vector<std::string>{name_of(63), "T", "400", "17100", "0", "*+", "70", "17100",
                                                        "305.0", ""}));
-    EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(93), "T", "400", "17100", "0", "", "70", "17100",
+    EXPECT_EQ(row(page, 4), (std::vector<std::string>{name_of(93), "T", "400", "17100", "0", "*", "70", "17100",
                                                        "305.0", ""}));
     clear_message_table();
     const std::size_t mark = results_text().size();
     B_OMAWPT();
     const std::string lines = results_text().substr(mark);
     EXPECT_NE(lines.find("Message,Warning; 717;63;0.000000; 0;150.000000;"), std::string::npos) << lines;
+}
+
+// A pad's row repeats its nozzle's values and is marked as its nozzle's row
+// is for a value below the design pressure ("*", design and test columns),
+// never with the side's lowest mark, which the nozzle's row carries: S1 (61)
+// at 140 psi (test 145) under a shell side of 150 psi shows "*#" and "*",
+// its pad (91) "*" and "*"; under 130 psi the nozzle shows "#" and "#", the
+// pad nothing. Its message is the nozzle's alone.
+TEST_F(Mawp, APadRowBelowTheDesignPressureIsMarkedAsItsNozzle) {
+    component(1, {300, 17500, 300, 70, 20000, 400});
+    component(61, {300, 17100, 140, 70, 17100, 145});
+    ZMAT(91) = 1109.0f;
+    for (const auto& [design, nozzle_marks, pad_marks] :
+         std::vector<std::tuple<float, std::vector<std::string>, std::vector<std::string>>>{
+             {150.0f, {"*#", "*"}, {"*", "*"}}, {130.0f, {"#", "#"}, {"", ""}}}) {
+        SCOPED_TRACE(design);
+        f.pages.clear();
+        ZTYP(slot::kShellSide) = design;
+        B_OMAWPS("DO ");
+        ASSERT_EQ(f.pages.size(), 1u);
+        const CapturedPage& page = f.pages[0];
+        EXPECT_EQ(row(page, 2)[0], name_of(61));
+        EXPECT_EQ((std::vector<std::string>{row(page, 2)[5], row(page, 2)[9]}), nozzle_marks);
+        EXPECT_EQ(row(page, 3)[0], name_of(91));
+        EXPECT_EQ((std::vector<std::string>{row(page, 3)[5], row(page, 3)[9]}), pad_marks);
+        clear_message_table();
+        const std::size_t mark = results_text().size();
+        B_OMAWPT();
+        const std::string lines = results_text().substr(mark);
+        EXPECT_EQ(lines.find("; 717;91;"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("; 717;61;") != std::string::npos, design == 150.0f) << lines;
+    }
 }
