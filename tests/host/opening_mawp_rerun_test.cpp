@@ -1,7 +1,8 @@
 // An opening's MAWP holds when the exchanger is run at it: each case is an
 // example (with some items changed) whose opening is rated by the check that
 // would pad it or by its neck's wall page; run again with the opening's side
-// at 0.998 times the MAWP the design printed for it, the opening passes
+// at 0.998 times the MAWP the design printed for it (its static head taken
+// off the input pressure), the opening passes
 // every check that designs it (neck wall 203, the opening 2100 and 2101)
 // with no pad larger than the design's, and stays within its MAWP (717); at
 // 1.02 times one of those checks fails or its pad grows.
@@ -99,9 +100,16 @@ TEST(OpeningMawpRerun, EachOpeningHoldsAtItsMawpAndFailsJustAbove) {
         const double mawp = opening_mawp(design.results, c.opening);
         ASSERT_GT(mawp, 0.0);
         const double pad = pad_thickness(design.results, c.opening);
+        // The MAWP holds for the side's pressure with its static head (the
+        // summary's first word, in the input's unit): the head comes off the
+        // input pressure.
+        const std::vector<double> summary = built_flanges::results_array(
+            design.results, c.side_item == kShellPressure ? "MAWPSumShl" : "MAWPSumTube");
+        ASSERT_FALSE(summary.empty());
+        const double head = summary[0] - item_value(input, c.side_item);
         for (const double factor : {0.998, 1.02}) {
             SCOPED_TRACE(factor);
-            const std::string pressure = built_flanges::number(factor * mawp * c.input_per_mawp);
+            const std::string pressure = built_flanges::number(factor * mawp * c.input_per_mawp - head);
             const ExampleRun run = run_input(folder, "R", with_item(input, c.side_item, pressure));
             ASSERT_FALSE(run.results.empty());
             const bool refuted = opening_fails(run.results, c.opening) || pad_thickness(run.results, c.opening) > pad;
