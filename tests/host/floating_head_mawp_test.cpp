@@ -131,7 +131,8 @@ TEST(FloatingHeadMawp, ShellSideHoldsJustUnderAndResizesJustAbove) {
 // tube side at 180 psi: the rear channel's elastic stress, 60,553 and about
 // 63,100 psi in cases 1 and 3, passes SPS,c = 3 S = 3 x 20,000 = 60,000 psi,
 // so the channel fails (780) even though its bending part alone would let
-// the elastic-plastic step pass it with the reduced modulus.
+// the elastic-plastic step pass it with the reduced modulus (before, the
+// run ended clean).
 TEST(FloatingHeadMawp, ChannelAboveSpsFailsWithoutTheElasticPlasticStep) {
     TempFolder folder;
     std::string input = example("NEP_UHX");
@@ -145,6 +146,18 @@ TEST(FloatingHeadMawp, ChannelAboveSpsFailsWithoutTheElasticPlasticStep) {
     ASSERT_NE(at, std::string::npos);
     const std::string line = run.results.substr(at + 1, run.results.find('\n', at + 1) - at - 1);
     EXPECT_NE(line.find("60000.0"), std::string::npos) << line;
+    // Its shell side then holds no pressure at all: the rating page says
+    // "none" (not the least step, 0.1 psi, which fails too), and so do its
+    // MAP and the MAWP table (a 0 with its failure mark).
+    int none_rows = 0, none_maps = 0;
+    for (const std::string& l : run.report) {
+        if (l.rfind(" Shell        200        none", 0) == 0) ++none_rows;
+        if (l.rfind(" MAP shell side = MAWP lambda'/lambda = none", 0) == 0 && l.find("= none", 45) != std::string::npos)
+            ++none_maps;
+    }
+    EXPECT_EQ(none_rows, 1);
+    EXPECT_EQ(none_maps, 1);
+    EXPECT_NE(run.results.find("\nMessage,Warning; 717;12;0.000000;"), std::string::npos);
 }
 
 }  // namespace floating_head_mawp
