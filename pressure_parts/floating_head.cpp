@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
 #include "common/fixed_text.h"
 #include "common/floating_head_blocks.h"
+#include "common/mawp_table.h"
+#include "common/pressure_rating_search.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
+#include "services/held_outputs.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
@@ -30,6 +34,9 @@ namespace {
 constexpr int kShell = 1, kRearHead = 3, kShellCoverCylinder = 4, kCover = 6, kShellCover = 7, kFlange = 18,
               kBacking = 25, kGasket = 32, kBolting = 102;
 constexpr int kCylinderPasses = 11;
+// The MAWP table's second rows of the cover and of the flange: their
+// shell-side ratings.
+constexpr int kCoverShellRow = 122, kFlangeShellRow = 123;
 constexpr float kDegree = 3.1415927f / 180.0f;
 
 float fine() { return RUN_CONTROL(rc::kRound1); }
@@ -63,6 +70,9 @@ struct Head {
     float ambient = 70;
     float T_fix = 0;
     float A = 0;
+    float B = 0;              // the flange's inside diameter as designed
+    float cover_side1 = 0, cover_side2 = 0;  // the cover's side thicknesses as designed
+    bool ring_given = false;  // the backing ring's thickness came from the input
 };
 
 // An input word that takes a master word as it stands.
@@ -319,11 +329,48 @@ void flange_words(const Head& h) {
     ZDIMG(kBacking) = rec(fhf::kRingLessCover);
 }
 
+// The backing device's type: its ZNO, or the settings' default.
+float device_type() {
+    const float type = ZNO(kBacking);
+    return type == 0.0f ? RUN_CONTROL(rc::kBackingDeviceType) : type;
+}
+
+// The thickness J the device needs from the ring thickness h_R of the joint
+// design and the second candidate h_2, by the device type and the rule of
+// input item 159; half of h_R for a device of ZTYP 2.
+float device_thickness(float type, float h_R, float h_2) {
+    float J = h_R;
+    if (type >= 4.0f && type <= 6.0f) {
+        J = h_2;
+    } else if (type >= 0.0f && type <= 2.0f) {
+        const float rule = RAW_INPUT(in::kFloatingFlangeThicknessRule);
+        if (rule == 1.0f) J = h_2;
+        else if (rule == 2.0f) J = h_R;
+        else if (rule == 3.0f) J = std::min(h_R, h_2);
+        else if (rule == 4.0f) J = std::max(h_R, h_2);
+        else J = TEMA_CLASS() == 4.0f ? h_R : std::max(h_R, h_2);
+    }
+    if (ZTYP(kBacking) == 2.0f) J = h_R / 2.0f;
+    return J;
+}
+
+// The device's thickness as the design builds it from J: J with the ring
+// corrosion (and the facing depth ZDIMB of the flat kinds), rounded up.
+float designed_device(float type, float J, float c_R) {
+    const float t = (type == 3.0f || type == 4.0f) ? J + c_R : J + std::max(ZDIMB(kBacking), c_R / 2.0f) + c_R / 2.0f;
+    return up(t);
+}
+
+// The least thickness a given device must have (message 164).
+float device_required(float J, float h_R, float c_R) {
+    if (ZTYP(kBacking) == 2.0f && ZARR16(kBacking) > 0.0f) return h_R + c_R;
+    return J + c_R;
+}
+
 // Step 10: the backing device of the kind with a backing ring.
 void backing_device(const Head& h) {
     CURRENT_COMPONENT() = static_cast<float>(kBacking);
-    float type = ZNO(kBacking);
-    if (type == 0.0f) type = RUN_CONTROL(rc::kBackingDeviceType);
+    const float type = device_type();
     if (type == 1.0f) ZDIMB(kBacking) = 0.0f;
     if (type == 2.0f) {
         if (RAW_INPUT(in::kBackingRingWordL) > 0.0f) {
@@ -345,28 +392,12 @@ void backing_device(const Head& h) {
     if (type == 5.0f) ZDIMB(kBacking) = work(fhw::kDeviceType5Length);
 
     const float h_R = rec(fhf::kBackingRingThickness), h_2 = work(fhw::kDeviceThickness2);
-    float J = h_R;
-    if (type >= 4.0f && type <= 6.0f) {
-        J = h_2;
-    } else if (type >= 0.0f && type <= 2.0f) {
-        const float rule = RAW_INPUT(in::kFloatingFlangeThicknessRule);
-        if (rule == 1.0f) J = h_2;
-        else if (rule == 2.0f) J = h_R;
-        else if (rule == 3.0f) J = std::min(h_R, h_2);
-        else if (rule == 4.0f) J = std::max(h_R, h_2);
-        else J = TEMA_CLASS() == 4.0f ? h_R : std::max(h_R, h_2);
-    }
-    if (ZTYP(kBacking) == 2.0f) J = h_R / 2.0f;
+    const float J = device_thickness(type, h_R, h_2);
     ZDIMJ(kBacking) = J;
-    if (ZTKS(kBacking) <= 0.0f) {
-        const float t = (type == 3.0f || type == 4.0f) ? J + h.c_R
-                                                       : J + std::max(ZDIMB(kBacking), h.c_R / 2.0f) + h.c_R / 2.0f;
-        ZTKS(kBacking) = up(t);
-    }
+    if (ZTKS(kBacking) <= 0.0f) ZTKS(kBacking) = designed_device(type, J, h.c_R);
     if (ZTYP(kBacking) == 2.0f) ZDIMH(kBacking) = J;
     ZDIMI(kBacking) = J;
-    float required = J + h.c_R;
-    if (ZTYP(kBacking) == 2.0f && ZARR16(kBacking) > 0.0f) required = h_R + h.c_R;
+    const float required = device_required(J, h_R, h.c_R);
     if (ZTKS(kBacking) < required) {
         B_MESSAG(msg::kBackingRingThin, msg::kWarning, 2, 0, 1, ZTKS(kBacking), required, 0.0f, 0.0f);
     } else if (work(fhw::kGeometryFlag) == 1.0f) {
@@ -387,18 +418,156 @@ void store_sections() {
     DSKIO(store::kStore, store::kFromRecord, 2, kCover, not_stored);
 }
 
-// The greatest tube-side pressure (stress unit) at which the ring's radial
-// check a) and, unless its thickness is fixed, the combined check b) still
-// hold: both stresses grow in proportion to the pressure.
-float allowed_pressure(bool fixed) {
-    const float p_t = rec(fhf::kPressure1) / 10.0f, K_all = rec(fhf::kRingLimit1);
-    float governing = std::fabs(rec(fhf::kRadialStress1));
-    if (!fixed) governing = std::max(governing, rec(fhf::kRingStress1));
-    return governing > 0.0f ? p_t * K_all / governing : 0.0f;
+// The MAWP of the joint's parts as built, on each side: the largest design
+// pressure of the side (the other at its own) at which the joint design,
+// run with the flange, bolting, gasket and cover as built, builds no part
+// thicker than it is. The shell side loads the cover (its convex case and
+// buckling) and the flange ring (checks c and d); the tube side loads every
+// part. The backing ring takes the concave case, the test and the seating
+// only: the shell side does not load it.
+struct SideRating {
+    PressureRating flange, cover, ring;
+};
+struct JointRatings {
+    SideRating shell, tube;
+    bool rated = false;
+};
+
+// The relative resolution of the searches and their cap (times the design
+// pressure).
+constexpr double kRatingResolution = 1e-4;
+constexpr double kRatingCap = 100.0;
+
+// What one trial of the joint built: the flange ring thickness T, the
+// cover thickness t and the backing ring thickness h_R.
+struct JointTrial {
+    float ring = 0, cover = 0, backing = 0;
+};
+
+// The joint's pressure word of a side when the side's design pressure is
+// `pressure`: the design's word moved as step 5 moves it with the design
+// pressure (the other side's vacuum kept, the unit scale applied).
+float side_pressure_word(bool shell, float base_word, float pressure) {
+    const float design = shell ? SS_DESIGN_PRESSURE() : TS_DESIGN_PRESSURE();
+    const float formed = shell ? SS_DIFFERENTIAL_PRESSURE() : TS_DIFFERENTIAL_PRESSURE();
+    const float vacuum = std::fabs(shell ? TS_EXTERNAL_PRESSURE() : SS_EXTERNAL_PRESSURE());
+    const float slope = design + vacuum > 0.0f && formed > 0.0f ? formed / (design + vacuum) : 1.0f;
+    return base_word + (pressure - design) * slope;
+}
+
+// The cover's result blocks as the design left them: every trial starts
+// from them (the cover's allowance c1 grows with a thicker plate's mill
+// tolerance and would carry over from one trial to the next).
+// The sides' cover thicknesses seed the trial as the design's bolt search
+// left them, its repeated cover calls having converged there: a trial with
+// the bolting given calls the cover once, and from cleared words it would
+// take the membrane's diameter 2 L without the wall.
+struct CoverState {
+    FloatingHeadCoverResult cover;
+    FloatingHeadAuxResult aux;
+    float side1 = 0, side2 = 0;
+};
+
+JointTrial joint_trial(const FloatingHeadInput& built, const CoverState& start, bool shell, float pressure) {
+    const HeldOutputs trial;
+    FLOATING_HEAD_INPUT() = built;
+    FLOATING_HEAD_COVER_RESULT() = start.cover;
+    FLOATING_HEAD_AUX_RESULT() = start.aux;
+    const int word = shell ? fhi::kShellPressure : fhi::kTubePressure;
+    head_in(word) = side_pressure_word(shell, built(word), pressure);
+    clear_records();
+    rec(fhcov::kThickness1) = start.side1;
+    rec(fhcov::kThickness2) = start.side2;
+    float A = 0.0f;
+    B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
+    return {rec(fhf::kRingThicknessFinal), cover(fhcr::kThickness), rec(fhf::kBackingRingThickness)};
+}
+
+// The parts as built: the flange ring's thickness less its facing and
+// corrosion (or the fixed thickness), the cover's thickness, the backing
+// ring's.
+struct BuiltParts {
+    float ring = 0, cover = 0, backing = 0;
+};
+
+bool cover_holds(const BuiltParts& b, const JointTrial& t) { return t.cover <= b.cover * (1.0f + 1e-6f); }
+// The ring is rated with the cover it carries: the cover's section adds to
+// the ring's and its thickness starts the ring's, so a trial whose cover
+// the design would thicken is not the joint built (and its thicker cover
+// may let a thinner ring pass).
+bool ring_holds(const BuiltParts& b, const JointTrial& t) {
+    return t.ring <= b.ring * (1.0f + 1e-6f) && cover_holds(b, t);
+}
+// A given backing ring holds while it keeps the thickness message 164 asks;
+// a designed one while the design would build it no thicker.
+bool backing_holds(const Head& h, const BuiltParts& b, const JointTrial& t) {
+    const float type = device_type();
+    const float J = device_thickness(type, t.backing, work(fhw::kDeviceThickness2));
+    const float needed = h.ring_given ? device_required(J, t.backing, h.c_R) : designed_device(type, J, h.c_R);
+    return needed <= b.backing * (1.0f + 1e-6f);
+}
+
+JointRatings rate_joint(const Head& h, const FloatingHeadInput& design_input) {
+    JointRatings r;
+    if (!(DESIGN_CODE() == 1.0f || DESIGN_CODE() == 2.0f) || RUN_CONTROL(rc::kCalcDriverWord) == 0.0f) return r;
+    // The joint as built goes in as given: diameters, bolting, gasket and
+    // the cover's thickness from the master words, the flange's inside
+    // diameter as designed, a fixed ring thickness kept fixed.
+    const FloatingHeadInput kept_input = FLOATING_HEAD_INPUT();
+    const CoverState kept_cover{FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT(), h.cover_side1, h.cover_side2};
+    std::vector<float> kept_record(500);
+    for (int w = 1; w <= 500; ++w) kept_record[static_cast<std::size_t>(w - 1)] = rec(w);
+    const float component = CURRENT_COMPONENT();
+
+    FLOATING_HEAD_INPUT() = design_input;
+    master_words();
+    head_in(fhi::kInsideDiameterGiven) = h.B;
+    head_in(fhi::kRingThicknessFixed) = h.T_fix;
+    const FloatingHeadInput built_input = FLOATING_HEAD_INPUT();
+    BuiltParts built;
+    built.ring = h.T_fix > 0.0f ? h.T_fix : ZTKS(kFlange) - ZDIMB(kFlange) - work(fhw::kFlangeCorrosion);
+    built.cover = ZTKS(kCover);
+    built.backing = ZTKS(kBacking);
+
+    for (const bool shell : {true, false}) {
+        const double design = shell ? SS_DESIGN_PRESSURE() : TS_DESIGN_PRESSURE();
+        if (!(design > 0.0)) continue;
+        SideRating& side = shell ? r.shell : r.tube;
+        const auto search = [&](auto holds) {
+            return largest_passing_pressure(design, kRatingResolution * design, kRatingCap * design, [&](double p) {
+                return holds(joint_trial(built_input, kept_cover, shell, static_cast<float>(p)));
+            });
+        };
+        side.flange = search([&](const JointTrial& t) { return ring_holds(built, t); });
+        side.cover = search([&](const JointTrial& t) { return cover_holds(built, t); });
+        if (!shell && h.kind == 5) side.ring = search([&](const JointTrial& t) { return backing_holds(h, built, t); });
+        r.rated = true;
+    }
+
+    FLOATING_HEAD_INPUT() = kept_input;
+    FLOATING_HEAD_COVER_RESULT() = kept_cover.cover;
+    FLOATING_HEAD_AUX_RESULT() = kept_cover.aux;
+    for (int w = 1; w <= 500; ++w) rec(w) = kept_record[static_cast<std::size_t>(w - 1)];
+    CURRENT_COMPONENT() = component;
+    return r;
+}
+
+// A rating into the MAWP table: at the design temperature with the strength
+// K there, new and cold in proportion to the strength K20 there. A part no
+// pressure holds rates none.
+void record_rating(int row, const PressureRating& rating, float temperature, float K, float cold, float K20) {
+    if (rating.runs == 0) return;
+    if (rating.none_passes) {
+        MAWP_RATING.nothing_left(row) = 1;
+        MAWP(static_cast<float>(row), temperature, K, 0.0f, cold, K20, 0.0f);
+        return;
+    }
+    const float p = static_cast<float>(rating.pressure);
+    MAWP(static_cast<float>(row), temperature, K, p, cold, K20, K > 0.0f ? p * K20 / K : 0.0f);
 }
 
 // Step 12: the joint evaluated at the cold and at the design temperatures.
-void further_evaluations(const Head& h) {
+void further_evaluations(const Head& h, const JointRatings& ratings) {
     if (!(DESIGN_CODE() == 1.0f || DESIGN_CODE() == 2.0f) || RUN_CONTROL(rc::kCalcDriverWord) == 0.0f) return;
     float A = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFlange);
@@ -430,10 +599,19 @@ void further_evaluations(const Head& h) {
     B_IFHDES(FLOATING_HEAD_INPUT(), A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
     MAWP(static_cast<float>(kBolting), 0.0f, rec(fhf::kBoltAllowable), 0.0f, 0.0f, 0.0f, 0.0f);
     MAWP(static_cast<float>(kBacking), 0.0f, rec(fhf::kFurtherAllowable), 0.0f, 0.0f, 0.0f, 0.0f);
+    if (!ratings.rated) return;
+    // Each part's row on the tube side, its second row (slots 122, 123 of
+    // the cover and the flange) on the shell side.
     const float K = rec(fhf::kRingAllowable), K20 = rec(fhf::kRingAllowableAmbient);
-    const float allowed = allowed_pressure(h.T_fix > 0.0f);
-    MAWP(static_cast<float>(kFlange), ZNO(slot::kTubeSide), K, allowed, h.ambient, K20,
-         K > 0.0f ? allowed * K20 / K : 0.0f);
+    const float K_c = rec(fhf::kCoverAllowable), K_c20 = rec(fhf::kCoverAllowableAmbient);
+    const float K_R = rec(fhf::kFurtherAllowable), K_R20 = rec(fhf::kFurtherAllowableAmbient);
+    const float t_tube = ZNO(slot::kTubeSide), t_shell = ZNO(slot::kShellSide);
+    const float cold_shell = side_test_temperature(slot::kShellSide);
+    record_rating(kFlange, ratings.tube.flange, t_tube, K, h.ambient, K20);
+    record_rating(kCover, ratings.tube.cover, t_tube, K_c, h.ambient, K_c20);
+    record_rating(kBacking, ratings.tube.ring, t_tube, K_R, h.ambient, K_R20);
+    record_rating(kFlangeShellRow, ratings.shell.flange, t_shell, K, cold_shell, K20);
+    record_rating(kCoverShellRow, ratings.shell.cover, t_shell, K_c, cold_shell, K_c20);
 }
 
 // Pipe sizing of the shell-cover cylinder: the next even nominal size above
@@ -492,13 +670,19 @@ void B_IFHFL() {
     prepare(h);
     clear_records();
     B_IFHDES(FLOATING_HEAD_INPUT(), h.A, FLOATING_HEAD_COVER_RESULT(), FLOATING_HEAD_AUX_RESULT());
+    const FloatingHeadInput design_input = FLOATING_HEAD_INPUT();
+    h.B = rec(fhf::kRingInside);
+    h.cover_side1 = rec(fhcov::kThickness1);
+    h.cover_side2 = rec(fhcov::kThickness2);
     // A gasket without factors carries no load, as at the body flanges.
     if (rec(fhf::kGasketOperating) <= 0.0f && rec(fhf::kGasketSeating) <= 0.0f)
         B_MESSAG(msg::kNoGasketMaterial, msg::kWarning, 0, 0, 0, ZMAT(kGasket), 0.0f, 0.0f, 0.0f);
     cover_geometry();
     flange_words(h);
+    h.ring_given = RAW_INPUT(in::kBackingRingThickness) > 0.0f;
     if (h.kind == 5) backing_device(h);
     store_sections();
-    further_evaluations(h);
+    const JointRatings ratings = rate_joint(h, design_input);
+    further_evaluations(h, ratings);
     shell_cover_cylinder(h);
 }

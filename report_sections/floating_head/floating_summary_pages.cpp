@@ -390,7 +390,11 @@ void built_mawp_page() {
     };
     const auto side_row = [&page](const SideNames& n, const FloatingPressureRating& p) {
         page.bind(n.design).value("E00L1300", p.design);
-        page.bind(n.mawp).value("E00L1300", p.mawp);
+        // No pressure passes: the side has no MAWP.
+        if (p.none_passes)
+            page.bind(n.mawp).text("W00L04", "none");
+        else
+            page.bind(n.mawp).value("E00L1300", p.mawp);
         page.bind(n.fail);
         if (p.failing > 0.0f)
             page.value("E00L1300", p.failing);
@@ -434,6 +438,10 @@ void built_mawp_page() {
     row("sigma-all", [&](std::int64_t k) { return f(ftr::kBendingAllowable, k); });
     row("tau", [&](std::int64_t k) { return std::fabs(f(ftr::kShearStress, k)); });
     row("tau-all", [&](std::int64_t k) { return f(ftr::kShearAllowable, k); });
+    // The flange load W* of each case at the design pressures; a trial
+    // above a side's design pressure takes it times p / p,design.
+    page.bind("W-unit").text("W00L05", unit_label_text(kForceLabel, report_unit_mode()));
+    row("W*", [&](std::int64_t k) { return TSR_ASME_TABLE(k, s); });
     row("ratio", [&](std::int64_t k) { return m.ratio[k - 1]; });
     row("ratio'", [&](std::int64_t k) { return m.cold_ratio[k - 1]; });
     page.bind("lambda").value("E00L4400", m.factor);
@@ -441,11 +449,17 @@ void built_mawp_page() {
     page.bind("lambda'").value("E00L4400", m.cold_factor);
     page.bind("case'").value("E00L0000", m.cold_case);
     const float margin = m.factor > 0.0f ? m.cold_factor / m.factor : 0.0f;
-    for (const auto& [mawp, map, name] : {std::tuple{r.shell.mawp, m.map_shell, "MAP-s"},
-                                          std::tuple{r.tube.mawp, m.map_tube, "MAP-t"}}) {
-        page.bind("MAWP").value("E00L1300", mawp);
+    for (const auto& [mawp, map, name, none] : {std::tuple{r.shell.mawp, m.map_shell, "MAP-s", r.shell.none_passes},
+                                                std::tuple{r.tube.mawp, m.map_tube, "MAP-t", r.tube.none_passes}}) {
+        if (none)
+            page.bind("MAWP").text("W00L04", "none");
+        else
+            page.bind("MAWP").value("E00L1300", mawp);
         page.bind("margin").value("E00L4400", margin);
-        page.bind(name).value_unit("E00A1300", map, "D00L28");
+        if (none)
+            page.bind(name).text("W00L04", "none");
+        else
+            page.bind(name).value_unit("E00A1300", map, "D00L28");
     }
     page.show(W.destination.view(), "B_RL0114");
 }

@@ -446,7 +446,7 @@ std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
         const int values = pad_opening(c);
         rows.push_back({values, name, sides(c), values != c});
         for (const FollowOn& f : kFollowOns)
-            if (f.component == c && MAWP_TABLE(f.slot, mawp::kDesignMawp) > 0.0f)
+            if (f.component == c && (MAWP_TABLE(f.slot, mawp::kDesignMawp) > 0.0f || mawp_rates_nothing(f.slot)))
                 rows.push_back({f.slot, name, sides(f.slot)});
     }
     return rows;

@@ -68,15 +68,14 @@ const Field kFields[] = {
     // tubes (5956 mm) buckle at the design pressures (363: 39.5 against
     // 6.891 N/mm2 in case 2), in case 1 (Pt,d 1.2 alone) and case 2 (Ps,d
     // 1.81 alone) whatever the rated side's pressure: no pressure passes, so
-    // each tubesheet is rated at the search's step, 0.001 N/mm2, marked below
-    // the design pressure ("*"), the shell side's and tube side's lowest
-    // ("#", "+": the front, first in number order); new and cold 0.001 x
-    // lambda'/lambda = 0.001 x 1.2385 = 0.00124 (the rear's 0.00123), each
-    // to the digits the column's seven characters hold.
+    // each tubesheet holds none on either side: 0, marked below the design
+    // pressure ("*") and the shell side's and tube side's lowest ("#", "+"),
+    // and no MAP of the new plate ("none"), not the search's step, 0.001
+    // N/mm2, which fails too.
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          S     260   135.14 0.00100*#     20    137.9 0.00124*"},
+     " Front tubesheet          S     260   135.14       0*#      -        -    none"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          T     260   135.14 0.00100*+     20    137.9 0.00124*"},
+     " Front tubesheet          T     260   135.14       0*+      -        -    none"},
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, at or above the 240 psi
@@ -88,7 +87,7 @@ const Field kFields[] = {
     // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
     // side's 1.81 N/mm2, the pressure its joint is designed for since its
     // mate, the shell flange, holds that side (the shell side's lowest is the
-    // tubesheets' 0.001 N/mm2, above: no "#").
+    // tubesheets' none (0), below it: no "#").
     // A pad shows its opening's MAWP, its nozzle's row: new
     // and cold the opening's pressure-area check on its new areas at the
     // 70 F allowables, 17100 / (76.4586/1.96075 + 1/2) = 432.97 psi (worked
@@ -117,9 +116,9 @@ const Field kFields[] = {
     // The floating rear tubesheet: its tubes too buckle at the design
     // pressures, so no pressure passes either side (as the front above).
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           T     260   135.14 0.00100*+     20    137.9 0.00123*"},
+     " Rear tubesheet           T     260   135.14       0*+      -        -    none"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Rear tubesheet           S     260   135.14 0.00100*#     20    137.9 0.00123*"},
+     " Rear tubesheet           S     260   135.14       0*#      -        -    none"},
     // The floating data page gives W* of the controlling case, the load its
     // Q2 takes. AKT_CS rear, case 1: the joint's operating load, 988129 N
     // (Q2 -7040.4 above takes it). AES_CS rear (configuration C), case 2,

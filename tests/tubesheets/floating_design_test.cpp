@@ -465,6 +465,37 @@ TEST_F(FloatingDesign, ShellFactorAboveOnePassesTheShell) {
     EXPECT_EQ(UHXFLT_WORK.fail(5, 2), 0);
 }
 
+// The shell of the configuration-b tubesheet above with Ss 2,000 psi (1.5
+// Ss 3,000, SPS,s = 3 Ss = 6,000 psi): case 2's elastic stress,
+// sigma_s,m 762.70 psi plus a bending part some 7,150 psi, passes SPS,s, so
+// the shell fails against SPS,s at once: the elastic-plastic step (facts =
+// 1.4 - 0.4 x 7,150 / 3,000 = 0.45, a repetition with the modulus reduced)
+// applies only to a stress within SPS. The same in SI (Ss 13.79 N/mm2,
+// SPS,s 41.37 N/mm2).
+TEST_F(FloatingDesign, ShellAboveSpsFailsWithoutTheElasticPlasticStep) {
+    for (int units = 1; units <= 2; ++units) {
+        SCOPED_TRACE(units == 1 ? "US" : "SI");
+        const float stress = units == 1 ? 1.0f : kPsiToMpa;
+        if (units == 2) {
+            reset_run_state();
+            MATERIAL_RECORDS = {};
+            si_tubesheet();
+        }
+        ZMAT(comp::kFrontTubesheetFlange) = kPlate;
+        RAW_INPUT(214) = 2;
+        RAW_INPUT(1287) = 2000 * stress;
+        SS_DESIGN_PRESSURE() = 50 * stress;
+        RAW_INPUT(96) = 0;
+        run(11);
+        ASSERT_EQ(FLOATING_TUBESHEET_RESULTS.front_letter, 'b');
+        EXPECT_NEAR(result(ftr::kShellMembrane, 2), 762.70f * stress, 0.05f * stress);
+        EXPECT_GT(result(ftr::kShellStress, 2), 6000.0f * stress);
+        EXPECT_NEAR(result(ftr::kShellAllowable, 2), 6000.0f * stress, 0.01f * stress);
+        EXPECT_EQ(UHXFLT_WORK.fail(5, 2), 1);
+        EXPECT_EQ(UHXFLT_WORK.shell_repetition, 0);
+    }
+}
+
 // The shell of the configuration-b tubesheet above with Ss 3,000 psi (1.5 Ss
 // 4,500, SPS,s 9,000): facts = 1.4 - 0.4 |sigma_s,b| / 4,500 falls to 1 or
 // below, so the case is repeated with the shell modulus reduced. The

@@ -80,7 +80,8 @@ TEST(FloatingPlateRating, LargestPassingPressureToTheReportsStep) {
         EXPECT_EQ(TS_DESIGN_PRESSURE(), c.tube_design);
     }
     // A plate that holds 100 times its design pressure is rated at that cap;
-    // one whose other side alone fails it holds nothing: the step.
+    // one whose other side alone fails it holds nothing: no MAWP (none, not
+    // the least step, which fails too).
     UNIT_SYSTEM() = 1;
     SS_DESIGN_PRESSURE() = 200;
     TS_DESIGN_PRESSURE() = 100;
@@ -93,7 +94,7 @@ TEST(FloatingPlateRating, LargestPassingPressureToTheReportsStep) {
     shell_limit = 150;  // the shell's design pressure fails the tube side's every trial
     rate_floating_plate(1, analysis, outcome);
     EXPECT_TRUE(FLOATING_BUILT_MAWP.side[0].rating.tube.none_passes);
-    EXPECT_NEAR(FLOATING_BUILT_MAWP.side[0].rating.tube.mawp, 0.1f, 1e-6f);
+    EXPECT_EQ(FLOATING_BUILT_MAWP.side[0].rating.tube.mawp, 0.0f);
     EXPECT_NEAR(FLOATING_BUILT_MAWP.side[0].rating.tube.failing, 0.1f, 1e-6f);
     EXPECT_EQ(FLOATING_BUILT_MAWP.side[0].rating.tube.check, FloatingCheck::kShell);
     // An analysis that did not run rates nothing.

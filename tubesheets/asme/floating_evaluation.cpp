@@ -1137,7 +1137,12 @@ bool joint_stress(const FloatingCase& c, const JointSide& side, const JointWall&
     bool repeat = false;
     if (sigma > allowable) {
         w.fail(side.check, k) = 1;
-        if (w.elastic_plastic_option != 2.0f && !c.operating && !(w.*side.repetition)) {
+        // The elastic-plastic step holds only a wall whose elastic stress is
+        // within SPS (as the fixed and U-tube analyses hold it): above SPS
+        // the wall fails against SPS, whatever its reduced modulus would give.
+        const bool stepped = w.elastic_plastic_option != 2.0f && !c.operating && !(w.*side.repetition);
+        if (stepped && sigma > sps) allowable = sps;
+        if (stepped && sigma <= sps) {
             const float factor = 1.4f - 0.4f * std::fabs(sigma_b) / rec(side.limit_yield_word);
             rec(side.factor_word) = factor;
             allowable = sps;

@@ -78,8 +78,12 @@ FloatingPressureRating rate_side(int side, bool shell, FloatingAnalysisRun analy
         break;
     }
     r.mawp = on_step(passing);
-    // Nothing passes: the rating is the least step, which fails too.
-    if (passing < 1.0) r.mawp = on_step(1.0);
+    // Nothing passes, not even the least step: the plate holds no pressure
+    // on this side (its MAWP is none, not a step that fails too).
+    if (passing < 1.0) {
+        r.mawp = 0.0f;
+        r.none_passes = true;
+    }
     return r;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
 #include "common/floating_tubesheet_results.h"
+#include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/removable_tubesheet_section.h"
 #include "common/run_control.h"
@@ -359,6 +361,15 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
         if (analysed) {
             MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable),
                  m.rating.tube.mawp, area(rts::kRoomTemperature), area(rts::kRoomAllowable), m.map_tube);
+            // A side at which the plate holds no pressure rates none (0),
+            // which the table's 0 alone would read as "not rated".
+            const int tube_row = comp == kFront ? 124 : 125;
+            for (const auto& [row, none] : {std::pair{tube_row, m.rating.tube.none_passes},
+                                            std::pair{comp, m.rating.shell.none_passes}}) {
+                if (!none) continue;
+                MAWP_RATING.nothing_left(row) = 1;
+                MAWP_TABLE(row, mawp::kDesignMawp) = MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
+            }
         }
     }
     if (selection2) {
