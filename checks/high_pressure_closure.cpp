@@ -285,7 +285,8 @@ Governing closure_rating(const RatingStrengths& s, int first_word) {
     const double p_shear = word(w::kShearLength) * kPi * d * s.plug_allowable * kShearFactor / area;
     const double ring = word(w::kRingThickness);
     const double p_ring =
-        ring * ring * kShearFactor * s.channel_yield * kPi * word(w::kRingDiameter) / (6.0 * word(w::kLeverArm) * 1.5) / area;
+        ring * ring * kShearFactor * s.channel_yield * kPi * word(w::kRingDiameter) / (6.0 * word(w::kLeverArm) * 1.5) /
+        area;
     const double y = word(w::kSeating), b = word(w::kGasketWidth);
     const double p_gasket =
         (2.0 * y * kPi * d * b - word(w::kStudCount) * word(w::kRootArea) * s.stud_allowable) / area;
@@ -316,7 +317,8 @@ void closure_mawp(const Closure& c, const ClosureMaterials& m) {
     const float cold_temperature = side_test_temperature(slot::kTubeSide);
     const float plug_cold = m.plug > 0.0f ? lookup(prop::kAllowable, m.plug, cold_temperature) : 0.0f;
     const float yield_cold = m.channel > 0.0f ? lookup(prop::kYield, m.channel, cold_temperature) : 0.0f;
-    const float studs_cold = word(w::kStudAllowable) > 0.0f ? lookup(prop::kAllowable, stud_material(), cold_temperature) : 0.0f;
+    const float studs_cold =
+        word(w::kStudAllowable) > 0.0f ? lookup(prop::kAllowable, stud_material(), cold_temperature) : 0.0f;
     word(w::kTestTemperature) = cold_temperature;
     word(w::kTestPlugAllowable) = plug_cold;
     word(w::kTestChannelYield) = yield_cold;
