@@ -7,6 +7,9 @@
 
 #include "common/component_master.h"
 #include "common/component_store.h"
+#include "common/closure_section.h"
+#include "common/mawp_table.h"
+#include "common/test_temperature.h"
 #include "common/run_control.h"
 #include "services/loop_codes.h"
 #include "services/message_recorder.h"
@@ -23,19 +26,7 @@ namespace {
 constexpr std::int64_t kClosureGasketNotSized = msg::kClosureGasketNotSized;
 
 // Words of section 200 (run units; pressure in the stress unit).
-namespace w {
-constexpr int kPressure = 1, kDiameter = 2, kHalfDiameter = 3, kTemperature = 4;
-constexpr int kPlugAllowable = 5, kPlugYield = 6, kChannelAllowable = 7, kChannelYield = 8;
-constexpr int kS = 9, kChannelThickness = 10, kChannelStress = 11, kEndForce = 12;
-constexpr int kShearNeeded = 13, kPlugNeeded = 14, kLeverArm = 15, kRingNeeded = 16, kCorrosion = 17;
-constexpr int kRingDiameter = 18, kClosureDiameter = 19, kRingWidth = 20, kRingInside = 21;
-constexpr int kChannelOd = 22, kRingRadius = 24, kRingStress = 25, kRingThickness = 26;
-constexpr int kPlugThickness = 27, kCombinedStress = 28, kStep = 29, kStudCount = 30, kRootArea = 31;
-constexpr int kStudAllowable = 32, kGasketMaterial = 33, kStudMaterial = 34, kSeating = 35;
-constexpr int kGasketWidth = 36, kWidthForStuds = 37, kSeatingLoad = 38, kStudAreaNeeded = 39;
-constexpr int kStudAreaGiven = 40, kHalfWidth = 41, kShearLength = 42, kGasketOd = 43, kGasketId = 44;
-constexpr int kGasketThickness = 45, kPlugFactor = 46;
-}  // namespace w
+namespace w = hpc;
 
 float& word(int n) { return COMPONENT_RECORD(n); }
 
@@ -259,7 +250,97 @@ void gasket_and_studs(const Closure& c) {
     word(w::kGasketId) = word(w::kGasketOd) - 2.0f * b;
 }
 
-// 6. The plug, gasket and closure components take the sizes, and section
+// The strengths one rating takes and the plug's corrosion allowance.
+struct RatingStrengths {
+    float plug_allowable, channel_yield, stud_allowable, corrosion;
+};
+
+// The least of the rated rules; kNoCheck when none is rated.
+struct Governing {
+    double pressure = 0.0;
+    hpc::Check check = hpc::kNoCheck;
+};
+
+void take_lower(Governing& g, double pressure, hpc::Check check, bool rated) {
+    if (!rated) return;
+    pressure = std::max(pressure, 0.0);
+    if (g.check == hpc::kNoCheck || pressure < g.pressure) g = {pressure, check};
+}
+
+// The largest pressure at which each rule that sizes the closure passes with
+// the sizes built, each its own rule solved for the pressure (every needed
+// size grows with the end force F = pi/4 D^2 p): the plug t - c >= D sqrt(C
+// p / S); the shear length L >= F / (pi D S 0.8); the ring t_r^2 >= 6 F a
+// 1.5 / (0.8 Sy pi D_r); the gasket width b >= (n A_r S_b + F) / (2 y pi
+// D) with the studs built (their count follows b alone). Above the least of
+// them a design run sizes that part larger. A rule whose strength is missing
+// sized nothing and rates nothing.
+Governing closure_rating(const RatingStrengths& s, int first_word) {
+    const double d = word(w::kDiameter);
+    const double area = kPi / 4.0 * d * d;
+    Governing g;
+    if (!(area > 0.0)) return g;
+    const double plug = word(w::kPlugThickness) - s.corrosion;
+    const double p_plug = plug > 0.0 ? s.plug_allowable * (plug / d) * (plug / d) / kPlugFactorC : 0.0;
+    const double p_shear = word(w::kShearLength) * kPi * d * s.plug_allowable * kShearFactor / area;
+    const double ring = word(w::kRingThickness);
+    const double p_ring =
+        ring * ring * kShearFactor * s.channel_yield * kPi * word(w::kRingDiameter) / (6.0 * word(w::kLeverArm) * 1.5) /
+        area;
+    const double y = word(w::kSeating), b = word(w::kGasketWidth);
+    const double p_gasket =
+        (2.0 * y * kPi * d * b - word(w::kStudCount) * word(w::kRootArea) * s.stud_allowable) / area;
+    const bool plug_sized = s.plug_allowable > 0.0f, gasket_sized = y > 0.0 && b > 0.0 && s.stud_allowable > 0.0f;
+    take_lower(g, p_plug, hpc::kPlugCheck, plug_sized);
+    take_lower(g, p_shear, hpc::kShearCheck, plug_sized);
+    take_lower(g, p_ring, hpc::kRingCheck, s.channel_yield > 0.0f);
+    take_lower(g, p_gasket, hpc::kGasketCheck, gasket_sized);
+    if (first_word > 0) {
+        word(first_word) = static_cast<float>(plug_sized ? std::max(p_plug, 0.0) : 0.0);
+        word(first_word + 1) = static_cast<float>(plug_sized ? p_shear : 0.0);
+        word(first_word + 2) = static_cast<float>(s.channel_yield > 0.0f ? p_ring : 0.0);
+        word(first_word + 3) = static_cast<float>(gasket_sized ? std::max(p_gasket, 0.0) : 0.0);
+    }
+    return g;
+}
+
+// 6. The closure rated as built, corroded at the design temperature and new
+// at the tube side's test temperature; its MAWP row is the plug's
+// (component 5), the part the closure puts in the cover's place, and holds
+// the least pressure of the four rules, not the flat-end rule's.
+void closure_mawp(const Closure& c, const ClosureMaterials& m) {
+    const RatingStrengths design{word(w::kS), word(w::kChannelYield), word(w::kStudAllowable), word(w::kCorrosion)};
+    const Governing hot = closure_rating(design, w::kPlugRating);
+    word(w::kRating) = static_cast<float>(hot.pressure);
+    word(w::kGoverning) = static_cast<float>(hot.check);
+
+    const float cold_temperature = side_test_temperature(slot::kTubeSide);
+    const float plug_cold = m.plug > 0.0f ? lookup(prop::kAllowable, m.plug, cold_temperature) : 0.0f;
+    const float yield_cold = m.channel > 0.0f ? lookup(prop::kYield, m.channel, cold_temperature) : 0.0f;
+    const float studs_cold =
+        word(w::kStudAllowable) > 0.0f ? lookup(prop::kAllowable, stud_material(), cold_temperature) : 0.0f;
+    word(w::kTestTemperature) = cold_temperature;
+    word(w::kTestPlugAllowable) = plug_cold;
+    word(w::kTestChannelYield) = yield_cold;
+    word(w::kTestStudAllowable) = studs_cold;
+    const Governing cold = closure_rating({plug_cold, yield_cold, studs_cold, 0.0f}, 0);
+    word(w::kTestRating) = static_cast<float>(cold.pressure);
+    word(w::kTestGoverning) = static_cast<float>(cold.check);
+
+    // The row replaces whatever an earlier rule left for component 5.
+    const int plug = comp::kFrontHeadCover;
+    const bool rated = hot.check != hpc::kNoCheck;
+    MAWP_TABLE(plug, mawp::kDesignTemperature) = rated ? c.t_design : 0.0f;
+    MAWP_TABLE(plug, mawp::kDesignStress) = rated ? word(w::kS) : 0.0f;
+    MAWP_TABLE(plug, mawp::kDesignMawp) = word(w::kRating);
+    const bool cold_rated = cold.check != hpc::kNoCheck;
+    MAWP_TABLE(plug, mawp::kAmbientTemperature) = cold_rated ? cold_temperature : 0.0f;
+    MAWP_TABLE(plug, mawp::kAmbientStress) = cold_rated ? plug_cold : 0.0f;
+    MAWP_TABLE(plug, mawp::kAmbientMawp) = word(w::kTestRating);
+    MAWP_RATING.nothing_left(plug) = rated && !(hot.pressure > 0.0) ? 1 : 0;
+}
+
+// 7. The plug, gasket and closure components take the sizes, and section
 // 200 is stored.
 void closure_components(const Closure& c, float channel_material) {
     ZTKS(comp::kFrontHeadCover) = word(w::kPlugThickness);
@@ -287,5 +368,6 @@ void B_DCLOSE() {
     unsized_parts(m, c.t_design);
     retaining_ring(c);
     gasket_and_studs(c);
+    closure_mawp(c, m);
     closure_components(c, m.channel);
 }

@@ -539,11 +539,13 @@ void handover_files() {
 
 // The final modules and the hand-over files of the calculation.
 void final_modules() {
+    // The closure is built and rated before the heat treatment reads its
+    // thickness and the MAWP summary its row.
+    if (ZTYP(comp::kFrontHeadCylinder) == 34.0f) run_module("B_DCLOSE", B_DCLOSE);
     if (DESIGN_CODE() <= 1.0f) run_module("B_PWHT", B_PWHT);
     if (W.design_code_copy <= 1) run_module("B_EMPTY", B_EMPTY);
     run_module("B_MAWPTP", B_MAWPTP);
     if (RAW_INPUT(in::kLiftingLugThickness) != -1.0f) run_module("B_LIFTGE", B_LIFTGE);
-    if (ZTYP(comp::kFrontHeadCylinder) == 34.0f) run_module("B_DCLOSE", B_DCLOSE);
     run_module("B_NOZORI", B_NOZORI);
     run_module("B_VALCHK", B_VALCHK);
 

@@ -152,6 +152,10 @@ void cladding_page(FramePage& page) {
                              bvos_text(RAW_INPUT(in::kCladdingCredit) == 2.0f ? kCladdingTextOption2 : kCladdingTextOther));
     page.bind("total");
     length(page, ZARR25(cladding));
+    // The thickness a plate is given back by (items 1032, 1082): h, not the
+    // total above, which holds the whole cladding and the rounding.
+    page.bind("h");
+    length(page, ZTKS(cladding - 4));
     page.show(W.destination.view(), "B_MB0103");
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/check_outcome.h"
+#include "common/closure_section.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
@@ -162,7 +163,64 @@ char end1_page(std::string_view destination, int component) {
     return close_page(page, destination, "B_DN0053");
 }
 
+// The rule a closure rating names: a Check of section 200.
+std::string_view closure_check_name(float check) {
+    switch (static_cast<int>(check)) {
+        case hpc::kPlugCheck: return "plug thickness";
+        case hpc::kShearCheck: return "shear length";
+        case hpc::kRingCheck: return "retaining ring";
+        case hpc::kGasketCheck: return "gasket width";
+        default: break;
+    }
+    return "none rated";
+}
+
+void stress(SectionPage& page, std::string_view name, float v) { page.bind(name).value_unit("E00A4200", v, "D00L48"); }
+
+// One sizing rule of the closure: the size needed at the design pressure,
+// the size built and the pressure the part built holds by it.
+void closure_rule(SectionPage& page, std::string_view needed, std::string_view built, std::string_view holds,
+                  float needed_size, float built_size, float pressure) {
+    page.bind(needed).result_unit("E00A4200", needed_size, "D00L01", 4);
+    page.bind(built).result_unit("E00A4200", built_size, "D00L01", 4);
+    page.bind(holds).result_unit("E00A4000", pressure, "D00L48", 4);
+}
+
 }  // namespace
+
+void high_pressure_closure_page(std::string_view destination) {
+    CURRENT_COMPONENT() = static_cast<float>(comp::kFrontHeadCover);
+    reload_section(hpc::kSection);
+    if (print_destination(destination)) heading(state.flat_headings);
+
+    SectionPage page;
+    page.bind("component").part_name(comp::kFrontHeadCover);
+    page.bind("material").text("W00L60", section_material_name(ZMAT(comp::kFrontHeadCover)).view());
+    length(page, "D", "E00A8200", w(hpc::kDiameter));
+    stress(page, "p", w(hpc::kPressure));
+    page.bind("t").value_unit("E00A1100", w(hpc::kTemperature), "D00L11");
+    length(page, "c", "E00A8200", w(hpc::kCorrosion));
+    stress(page, "S", w(hpc::kS));
+    stress(page, "Sy", w(hpc::kChannelYield));
+    stress(page, "Sb", w(hpc::kStudAllowable));
+    page.bind("n").value("E00L1000", w(hpc::kStudCount));
+    page.bind("Ar").value_unit("E00A4400", w(hpc::kRootArea), "D00L03");
+    stress(page, "y", w(hpc::kSeating));
+    closure_rule(page, "plug-needed", "plug", "plug-p", w(hpc::kPlugNeeded) + w(hpc::kCorrosion),
+                 w(hpc::kPlugThickness), w(hpc::kPlugRating));
+    closure_rule(page, "shear-needed", "shear", "shear-p", w(hpc::kShearNeeded), w(hpc::kShearLength),
+                 w(hpc::kShearRating));
+    closure_rule(page, "ring-needed", "ring", "ring-p", w(hpc::kRingNeeded), w(hpc::kRingThickness),
+                 w(hpc::kRingRating));
+    closure_rule(page, "width-needed", "width", "width-p", w(hpc::kWidthForStuds), w(hpc::kGasketWidth),
+                 w(hpc::kGasketRating));
+    page.bind("mawp").result_unit("E00A4000", w(hpc::kRating), "D00L48", 4);
+    page.bind("governing").text("W00L20", closure_check_name(w(hpc::kGoverning)));
+    page.bind("t-test").value_unit("E00A1100", w(hpc::kTestTemperature), "D00L11");
+    page.bind("mawp-test").result_unit("E00A4000", w(hpc::kTestRating), "D00L48", 4);
+    page.bind("governing-test").text("W00L20", closure_check_name(w(hpc::kTestGoverning)));
+    page.show(destination, "B_DN0103");
+}
 
 void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     CURRENT_COMPONENT() = static_cast<float>(component);

@@ -27,6 +27,7 @@ constexpr float kEnd1 = 1.0f;
 constexpr float kFlatEnd = 4.0f;
 constexpr float kFloatingHeadCover = 5.0f;
 constexpr float kCone = 6.0f;
+constexpr float kHighPressureClosure = 34.0f;  // front head type of the channel
 
 }  // namespace
 
@@ -48,6 +49,13 @@ void B_OMAIN(std::string_view destination) {
 
     for (const int end : {5, 6}) {
         if (ZTYP(end) != kFlatEnd) continue;
+        // A high-pressure closure stands in the front cover's place: its
+        // page, not that of a flat end it does not build.
+        if (end == comp::kFrontHeadCover && ZTYP(comp::kFrontHeadCylinder) == kHighPressureClosure) {
+            high_pressure_closure_page(destination);
+            write_component_break();
+            continue;
+        }
         state.flat_end = end;
         B_DMFLAT(destination, state.flat_end);
         write_component_break();

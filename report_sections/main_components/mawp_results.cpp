@@ -88,10 +88,14 @@ void B_OMAWPT() {
     shell_summary(msum::kDesignPressure) = ZTYP(slot::kShellSide);
     shell_summary(msum::kDesignMawp) = m.shell_design * factor;
     shell_summary(msum::kTestMawp) = m.shell_test * factor;
+    // An exchanger without a bundle has no tube side: its summary holds
+    // nothing (0), not a copy of the shell side's.
     Array1<float, 3> tube_summary;
-    tube_summary(msum::kDesignPressure) = ZTYP(slot::kTubeSide);
-    tube_summary(msum::kDesignMawp) = m.tube_design * factor;
-    tube_summary(msum::kTestMawp) = m.tube_test * factor;
+    if (EXCHANGER_TYPE() != static_cast<float>(exch::kNoBundle)) {
+        tube_summary(msum::kDesignPressure) = ZTYP(slot::kTubeSide);
+        tube_summary(msum::kDesignMawp) = m.tube_design * factor;
+        tube_summary(msum::kTestMawp) = m.tube_test * factor;
+    }
 
     const std::int64_t n = list.count;
     write_result_text_array("ArMAWPCompName", list.names, kComponentNameWidth, n);

@@ -95,12 +95,16 @@ void lower(float& minimum, float value) {
 // A row's design MAWP as the list takes it: a part with nothing left rates 0.
 bool rates_nothing(int c, int column) { return column == mawp::kDesignMawp && mawp_rates_nothing(c); }
 
-// The name shown for component c: the expansion-joint types show the name
-// of component 122.
-int shown_name(int c) {
+// The expansion-joint types of a joint part or a belt (115..117).
+bool joint_type(int c) {
     const float type = ZTYP(c);
-    return (type == 96.0f || type == 97.0f) ? 122 : c;
+    return type == 96.0f || type == 97.0f;
 }
+
+// The name shown for component c: its own. A part of an expansion-joint
+// type (a belt, a thick joint) is named as the part it is; the entry of
+// component 122 names the wind and seismic loads, not a pressure part.
+int shown_name(int c) { return c; }
 
 // Why a listed part has no MAWP of its own where its rule gives none: the
 // note's reference in the MAWP column and the note under the table.
@@ -118,7 +122,7 @@ bool inside_floating_head() {
 }
 
 bool expansion_joint_part(int c) {
-    return (c >= comp::kJointPartA && c <= comp::kExpansionJoint) || shown_name(c) == 122;
+    return (c >= comp::kJointPartA && c <= comp::kExpansionJoint) || joint_type(c);
 }
 
 NoMawpReason no_mawp_reason(int c) {
@@ -145,21 +149,48 @@ std::string_view reason_reference(NoMawpReason reason) {
 // form (blank when it uses none). An inside floating head and a shell
 // expansion joint do not meet in one exchanger; should both be listed, one
 // line names both.
+std::string lower_first(std::string_view name);
+std::string upper_first(std::string line);
+
+// The names of the joint parts among `rows` (each once, lower case, joined
+// by ", "): the expansion joint, a belt.
+void add_joint_name(std::string& names, int c) {
+    const std::string name = lower_first(frame_component_name(c));
+    if (names.find(name) != std::string::npos) return;
+    if (!names.empty()) names += ", ";
+    names += name;
+}
+
 std::string reason_note(const std::vector<MawpRow>& rows) {
     bool joint = false, floating = false, rated_joint = false;
+    std::string joint_names, rated_names;
     for (const MawpRow& row : rows) {
         const NoMawpReason reason = no_mawp_reason(row.values);
-        joint = joint || reason == NoMawpReason::kExpansionJoint;
+        if (reason == NoMawpReason::kExpansionJoint) {
+            joint = true;
+            add_joint_name(joint_names, row.name);
+        }
         floating = floating || reason == NoMawpReason::kFloatingHeadPart;
-        rated_joint = rated_joint || (expansion_joint_part(row.values) && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f);
+        if (expansion_joint_part(row.values) && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f) {
+            rated_joint = true;
+            add_joint_name(rated_names, row.name);
+        }
     }
     // A joint rated at the pressure its stresses were checked at: its row
     // holds that pressure, and the side's lowest MAWP is no higher.
-    if (rated_joint && !joint && !floating) return "Expansion joint: MAWP = the design pressure its stresses were checked at";
+    if (rated_joint && !joint && !floating)
+        return upper_first(rated_names) + (rated_names.find(',') == std::string::npos
+                                               ? ": MAWP = the design pressure its stresses were checked at"
+                                               : ": MAWP = the design pressure they were checked at");
     const std::string a(kExpansionJointReference), b(kFloatingHeadReference);
     if (joint && floating)
-        return a + " expansion joint, " + b + " floating-head part: rated by their own rules, no MAWP";
-    if (joint) return a + "  expansion joint: checked by its stresses at the design pressure, no MAWP";
+        return a + " " + joint_names + ", " + b + " floating-head part: rated by their own rules, no MAWP";
+    // The joint checks its stresses at the design pressure; a belt is
+    // designed at it by its wall rule.
+    const std::string joint_alone = lower_first(frame_component_name(comp::kExpansionJoint));
+    if (joint && joint_names == joint_alone)
+        return a + "  " + joint_names + ": checked by its stresses at the design pressure, no MAWP";
+    if (joint) return a + "  " + joint_names + ": designed at the design pressure by their own rules, no MAWP";
     if (floating)
         return b + "  floating-head part: rated with its joint, see " +
                std::string(frame_component_name(comp::kRearTubesheetFlange));

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "checks/high_pressure_closure.h"
+#include "common/closure_section.h"
+#include "common/mawp_table.h"
 #include "common/component_store.h"
 #include "pressure_parts/cylinder_fixture.h"
 
@@ -93,6 +95,100 @@ TEST_F(HighPressureClosure, PlugRingAndChannelInUsCustomary) {
     EXPECT_EQ(ZDIMJ(comp::kFrontCoverGasket), 0.5f);
     EXPECT_NEAR(ZARR17(cmw::kClosurePlugNeeded), 3.70486f, 1e-4f);
     EXPECT_EQ(ZARR18(cmw::kClosurePlugThickness), 3.875f);
+}
+
+// The closure's MAWP: the least pressure at which one of the four rules that
+// size it (plug, shear length, retaining ring, gasket width with the studs
+// built) would need a larger part than the one built.
+struct BuiltClosure {
+    float plug, shear, ring, width, studs;
+};
+
+TEST_F(HighPressureClosure, UsClosureRatedByTheRulesThatSizeIt) {
+    // Corroded at 100 F (D = 30.25 in, area pi/4 D^2 = 718.69 in2):
+    // plug 20000 (3.875 - 0.125)^2 / 30.25^2 / 0.3 = 1024.52 psi;
+    // shear 0.5 x 3.1416 x 30.25 x 20000 x 0.8 / 718.69 = 1057.85 psi;
+    // ring 1.3125^2 x 0.8 x 38000 x 3.1416 x 32.5 / (6 x 0.75 x 1.5) / 718.69
+    // = 1102.20 psi; gasket (2 x 18000 x 3.1416 x 30.25 x 0.5 - 88 x 0.202 x
+    // 25000) / 718.69 = 1761.82 psi. MAWP 1024.52 psi, by the plug.
+    // New at 70 F (the same strengths there): plug 20000 (3.875 / 30.25)^2 /
+    // 0.3 = 1093.96, so the shear length governs: 1057.85 psi.
+    channel(false);
+    B_DCLOSE();
+    EXPECT_NEAR(section(hpc::kPlugRating), 1024.52f, 0.01f);
+    EXPECT_NEAR(section(hpc::kShearRating), 1057.85f, 0.01f);
+    EXPECT_NEAR(section(hpc::kRingRating), 1102.20f, 0.01f);
+    EXPECT_NEAR(section(hpc::kGasketRating), 1761.82f, 0.01f);
+    EXPECT_NEAR(section(hpc::kRating), 1024.52f, 0.01f);
+    EXPECT_EQ(section(hpc::kGoverning), static_cast<float>(hpc::kPlugCheck));
+    EXPECT_EQ(section(hpc::kTestTemperature), 70.0f);
+    EXPECT_NEAR(section(hpc::kTestRating), 1057.85f, 0.01f);
+    EXPECT_EQ(section(hpc::kTestGoverning), static_cast<float>(hpc::kShearCheck));
+    // Its row is the plug's (component 5), in the stress unit.
+    EXPECT_EQ(MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignTemperature), 100.0f);
+    EXPECT_EQ(MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignStress), 20000.0f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignMawp), 1024.52f, 0.01f);
+    EXPECT_EQ(MAWP_TABLE(comp::kFrontHeadCover, mawp::kAmbientTemperature), 70.0f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontHeadCover, mawp::kAmbientMawp), 1057.85f, 0.01f);
+}
+
+TEST_F(HighPressureClosure, SiClosureRatedByTheRulesThatSizeIt) {
+    // The closure of the shipped DEU_HP: 586 mm bore, 47 mm channel, 150 bar
+    // at 180 C, c 3 mm; SA-516 70: S 20 ksi = 137.8951, Sy 227.4166 N/mm2; B7
+    // studs 25 ksi = 172.3689, gasket y 18 ksi = 124.1056 N/mm2. D = 592 mm,
+    // area pi/4 D^2 = 275 254.4 mm2; built: plug 592 sqrt(0.3 x 15 /
+    // 137.8951) = 106.94 + 3 -> 110 mm, shear 21 mm, ring 44 mm (Dr = 647.625
+    // mm), gasket 12.7 mm with 68 studs of 130.3223 mm2.
+    // plug 137.8951 (107 / 592)^2 / 0.3 = 15.01591 N/mm2 (150.16 bar);
+    // shear 21 x 3.1416 x 592 x 137.8951 x 0.8 / 275254.4 = 15.65296;
+    // ring 44^2 x 0.8 x 227.4166 x 3.1416 x 647.625 / (6 x 19.05 x 1.5) /
+    // 275254.4 = 15.18519; gasket (2 x 124.1056 x 3.1416 x 592 x 12.7 - 68 x
+    // 130.3223 x 172.3689) / 275254.4 = 15.74973. MAWP 15.01591 N/mm2 by the
+    // plug.
+    channel(true);
+    ZDIMH(comp::kFrontHeadCylinder) = 586.0f;
+    ZTKS(comp::kFrontHeadCylinder) = 47.0f;
+    ZOD(comp::kFrontHeadCylinder) = 680.0f;
+    ZTYP(slot::kTubeSide) = 150.0f;
+    ZNO(slot::kTubeSide) = 180.0f;
+    ZDIMA(slot::kTubeSide) = 3.0f;
+    B_DCLOSE();
+    ASSERT_EQ(section(hpc::kPlugThickness), 110.0f);
+    ASSERT_EQ(section(hpc::kShearLength), 21.0f);
+    ASSERT_EQ(section(hpc::kRingThickness), 44.0f);
+    ASSERT_EQ(section(hpc::kStudCount), 68.0f);
+    ASSERT_NEAR(section(hpc::kS), 137.8951f, 1e-3f);
+    ASSERT_NEAR(section(hpc::kChannelYield), 227.4166f, 1e-3f);
+    EXPECT_NEAR(section(hpc::kPlugRating), 15.01591f, 2e-5f);
+    EXPECT_NEAR(section(hpc::kShearRating), 15.65296f, 2e-5f);
+    EXPECT_NEAR(section(hpc::kRingRating), 15.18519f, 2e-5f);
+    EXPECT_NEAR(section(hpc::kGasketRating), 15.74973f, 2e-5f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontHeadCover, mawp::kDesignMawp), 15.01591f, 2e-5f);
+    EXPECT_EQ(section(hpc::kGoverning), static_cast<float>(hpc::kPlugCheck));
+    EXPECT_EQ(MAWP_TABLE(comp::kFrontHeadCover, mawp::kAmbientTemperature), 20.0f);
+}
+
+// Designed again at its own MAWP the closure comes out as built; a little
+// above it, the governing part comes out larger (US and SI).
+TEST_F(HighPressureClosure, DesignedAtItsMawpTheClosureIsBuiltAlike) {
+    for (const bool si_run : {false, true}) {
+        channel(si_run);
+        B_DCLOSE();
+        const BuiltClosure built{section(hpc::kPlugThickness), section(hpc::kShearLength),
+                                 section(hpc::kRingThickness), section(hpc::kGasketWidth), section(hpc::kStudCount)};
+        // The rating in the stress unit; the design pressure of an SI run
+        // is in bar, ten times the N/mm2.
+        const float rating = section(hpc::kRating) * (si_run ? 10.0f : 1.0f);
+        for (const float factor : {0.998f, 1.002f}) {
+            channel(si_run);
+            ZTYP(slot::kTubeSide) = factor * rating;
+            B_DCLOSE();
+            const bool same = section(hpc::kPlugThickness) == built.plug && section(hpc::kShearLength) == built.shear &&
+                              section(hpc::kRingThickness) == built.ring && section(hpc::kGasketWidth) == built.width &&
+                              section(hpc::kStudCount) == built.studs;
+            EXPECT_EQ(same, factor < 1.0f) << (si_run ? "SI " : "US ") << factor << " x " << rating;
+        }
+    }
 }
 
 TEST_F(HighPressureClosure, SiRunTakesOneTenthOfTheBarPressure) {

@@ -95,7 +95,8 @@ TEST_F(CalculationDriver, AHorizontalExchangerRunsEveryModuleInItsPlace) {
                                {"B_BAFHOL", "B_MSCDIM", "B_MASS2"},
                                {"B_WINDQU", "B_DESLDS"},
                                {"B_ZICANA", "B_SADDES", "B_SAD415"},
-                               {"B_PWHT", "B_EMPTY", "B_MAWPTP", "B_LIFTGE", "B_DCLOSE", "B_NOZORI", "B_VALCHK",
+                               // The closure is built before the MAWP summary takes its row.
+                               {"B_DCLOSE", "B_PWHT", "B_EMPTY", "B_MAWPTP", "B_LIFTGE", "B_NOZORI", "B_VALCHK",
                                 "B_TLSAVE", "B_COVGEO", "B_FINCHK"}}));
     // The trace: date and time (30 characters), the entry line, and the exit
     // line as the driver's last.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "built_flanges.h"
+#include "built_joint.h"
 #include "host_run.h"
 #include "input_variants.h"
 #include "report_lines.h"
@@ -50,14 +51,6 @@ const std::set<long> kSharedParts = {1, 2, 3, 38};
 // one rated. Their runs at the MAWP are still checked.
 const std::set<std::string> kThickJointRedesigned = {"BEM_MTJ",     "BEM_MTJ_FLAT", "BEM_MTJ_IN",
                                                      "BEM_MTJ_OUT", "BEM_MTJ_UT",   "BEM_VLUG"};
-
-// A design run that added a shell expansion joint once the analysis without
-// one reached its thickness limit (a plate given never reaches it): the
-// bellows it added (unreinforced U-shaped, kind 3) is given with the plates.
-constexpr const char* kJointAddedLine = " Added by the run: the analysis without a joint reached its thickness limit.";
-constexpr const char* kAddedBellowsLine = " Kind of bellows ............................ unreinforced U-shaped";
-constexpr int kWithShellJoint = 2;
-constexpr int kUnreinforcedBellows = 3;
 
 struct Finding {
     long number, component;
@@ -115,10 +108,7 @@ struct RatingPage {
     bool held[2] = {false, false};
 };
 
-double leading_number(const std::string& text) {
-    const std::size_t at = text.find_first_of("0123456789");
-    return at == std::string::npos ? 0.0 : std::stod(text.substr(at));
-}
+using built_joint::leading_number;
 
 std::vector<RatingPage> rating_pages(const std::vector<std::string>& report) {
     std::vector<RatingPage> pages;
@@ -143,14 +133,6 @@ std::vector<RatingPage> rating_pages(const std::vector<std::string>& report) {
         pages.push_back(page);
     }
     return pages;
-}
-
-// The shell expansion joint's spring rate the analysis took ("Joint
-// rigidity KJ ...... 66852 lbf/in"); 0 without a joint.
-double joint_rigidity(const std::vector<std::string>& report) {
-    for (const std::string& l : report)
-        if (l.rfind(" Joint rigidity KJ ....", 0) == 0) return leading_number(l.substr(l.find("KJ") + 2));
-    return 0.0;
 }
 
 // Whether the run changed a part the analysis takes as the design built it:
@@ -198,19 +180,9 @@ TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbov
         // The body flanges as built: a run at another pressure would design
         // its own (another bolt circle, gasket and W*).
         for (const auto& [item, value] : built_flanges::items(design.results)) given = with_item(given, item, value);
-        const auto has = [&](const char* line) {
-            return std::find(design.report.begin(), design.report.end(), line) != design.report.end();
-        };
-        // The shell expansion joint's spring rate as built: a joint the run
-        // designs again for plates given comes out stiffer or softer
-        // (BEM_BELLOWS: 86974 lbf/in against the design's 66852).
-        const double joint_rate = joint_rigidity(design.report);
-        if (joint_rate > 0.0) given = with_item(given, in::kJointSpringRate, number(joint_rate));
-        if (has(kJointAddedLine)) {
-            ASSERT_TRUE(has(kAddedBellowsLine)) << name << ": a joint of another kind was added";
-            given = with_item(with_item(given, in::kExpansionJoint, std::to_string(kWithShellJoint)),
-                              in::kExpansionJointKind, std::to_string(kUnreinforcedBellows));
-        }
+        // The shell expansion joint as built (BEM_BELLOWS: designed again for
+        // plates given, 86974 lbf/in against the design's 66852).
+        ASSERT_TRUE(built_joint::give_back(given, design.report)) << name << ": a joint of another kind was added";
 
         // The plates given as built, at the design pressures: the design itself.
         const ExampleRun as_built = run_input(folder, "G", given);

@@ -311,7 +311,8 @@ TEST(FixedDiv1DataPages, ChannelAndShellBandPages) {
 
 // B_MB0103: the cladding of the front or the rear tubesheet (component 15
 // or 16) and its ratio (array 30, element 9 or 10); the item-1118 text ships
-// blank.
+// blank. Its last line is h, the plate the analysis rates (the tubesheet's
+// thickness, what items 1032 and 1082 give), beside the total built.
 TEST(FixedDiv1DataPages, CladdingPage) {
     struct Case {
         int units;
@@ -320,8 +321,11 @@ TEST(FixedDiv1DataPages, CladdingPage) {
         Strings fields;
     };
     const Case cases[] = {
-        {1, 11, 1, {"", kPlate, "18800 psi", "0.5 in", "16600 psi", "0.125 in", "0.883", "1.0 in", "", "2.25 in"}},
-        {2, 12, 2, {"", kPlate, "129.62 N/mm2", "12.7 mm", "114.45 N/mm2", "3.2 mm", "0.883", "25.4 mm", "", "57.15 mm"}},
+        {1, 11, 1,
+         {"", kPlate, "18800 psi", "0.5 in", "16600 psi", "0.125 in", "0.883", "1.0 in", "", "2.25 in", "2.125 in"}},
+        {2, 12, 2,
+         {"", kPlate, "129.62 N/mm2", "12.7 mm", "114.45 N/mm2", "3.2 mm", "0.883", "25.4 mm", "", "57.15 mm",
+          "54 mm"}},
     };
     for (const Case& c : cases) {
         DataFixture f(c.units);
@@ -335,6 +339,7 @@ TEST(FixedDiv1DataPages, CladdingPage) {
         ZARR25(cladding) = si ? 57.15f : 2.25f;
         ZARR26(cladding) = si ? 12.7f : 0.5f;
         ZARR27(cladding) = si ? 25.4f : 1.0f;
+        ZTKS(c.tubesheet) = si ? 54.0f : 2.125f;  // h, the plate analysed
         ZARR31(c.tubesheet - 2) = 0.883f;
         ZARR31(c.tubesheet == 11 ? 10 : 9) = 0.5f;  // the other tubesheet's ratio
         RAW_INPUT(1118) = c.item1118;

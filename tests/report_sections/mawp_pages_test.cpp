@@ -381,6 +381,24 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(named(f.pages[0], "note"), "Expansion joint: MAWP = the design pressure its stresses were checked at");
 }
 
+// A part of an expansion-joint type (a vapour belt 115 of type 96) is
+// named as itself, never after component 122 (the wind and seismic loads);
+// rated at the design pressure with the joint, the note names both parts.
+TEST_F(Mawp, JointTypePartsNamedAsThemselves) {
+    component(1, {300, 17500, 200, 70, 20000, 260});
+    component(comp::kJointPartA, {300, 0, 150, 70, 0, 150});
+    ZTYP(comp::kJointPartA) = 96.0f;
+    component(comp::kExpansionJoint, {300, 15000, 150, 70, 20000, 150});
+    B_OMAWPS("DO ");
+    ZTYP(comp::kJointPartA) = 0.0f;
+    ASSERT_EQ(f.pages.size(), 1u);
+    f.expect_templates_match();
+    EXPECT_EQ(row(f.pages[0], 2)[0], name_of(comp::kJointPartA));
+    EXPECT_EQ(row(f.pages[0], 3)[0], name_of(comp::kExpansionJoint));
+    EXPECT_EQ(named(f.pages[0], "note"), name_of(comp::kJointPartA) + ", expansion joint: MAWP = the design pressure "
+                                                                      "they were checked at");
+}
+
 // The bolting 101 of a front joint (flanges 17 and 21): tube side, and its
 // slot 121 shell side. Slot 122 after the rear cover 6 stays on no side
 // (fixed tubesheets): its row still takes both mark fields.

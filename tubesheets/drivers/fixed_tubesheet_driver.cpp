@@ -807,6 +807,20 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
     return rating;
 }
 
+// A side of tubesheet `side` at which no pressure passes (the other side at
+// its design pressure already fails) holds none: its row says 0, the mark
+// of a part with nothing left, and its message quotes 0, not the half of
+// the least failing pressure the rating keeps below every trial.
+void mark_none_passing(int side) {
+    for (int p = 1; p <= 2; ++p) {
+        if (!FIXED_TUBESHEET_RATING.side[side - 1][p - 1].none_passes) continue;
+        const int row = p == 1 ? (side == 1 ? kFront : kRear) : (side == 1 ? 124 : 125);
+        MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
+        MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
+        MAWP_RATING.nothing_left(row) = 1;
+    }
+}
+
 }  // namespace
 
 FixedTubesheetRoutines& fixed_tubesheet_routines() { return routines; }
@@ -853,7 +867,10 @@ void rate_fixed_tubesheets() {
     S.out = out;
     CURRENT_COMPONENT() = component;
     for (int side = 1; side <= 2; ++side)
-        if (S.rated[side - 1] && ZTKS(side == 1 ? kFront : kRear) > 0.0f) store_mawp(side, cases[side - 1]);
+        if (S.rated[side - 1] && ZTKS(side == 1 ? kFront : kRear) > 0.0f) {
+            store_mawp(side, cases[side - 1]);
+            mark_none_passing(side);
+        }
 }
 
 void B_TSFXDR(const float& front_given, const float& shell_allowance, const float& tube_allowance,

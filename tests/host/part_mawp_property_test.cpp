@@ -1,0 +1,242 @@
+// Every side's MAWP holds for the exchanger as built: for every shipped
+// example that designs clean, each side run again at 0.998 times its MAWP
+// (the tubesheets and body flanges given back as built, the static head
+// taken off the input pressure) passes every check and sizes no part larger
+// than the design built it; at 1.02 times some check fails or some part
+// comes out larger, unless the MAWP is held to the design pressure (a shell
+// expansion joint checked at it).
+//
+// The sides that do not hold yet are listed one by one with the reason; a
+// listed side that holds now fails the test, so that the list only shrinks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "built_flanges.h"
+#include "built_joint.h"
+#include "input_variants.h"
+#include "common/input_items.h"
+#include "test_support.h"
+
+namespace part_mawp_property {
+
+using namespace input_variants;
+using built_flanges::number;
+using built_flanges::results_array;
+
+// The sizes a design run hands back of the parts it built: a run at
+// another pressure that gives any of them larger re-sized that part.
+const char* const kBuiltSizes[] = {"ArCovCylActualThk", "ArKetBeltActualThk", "ArNozActThk",    "ArNozFlgActThk",
+                                   "ArTubShActThk",     "ArFlgActTks",        "ArFlgOD",        "ArFlgBoltNum",
+                                   "ArFlgBoltDia",      "ArFlgGaskWidth",     "ArBRFlgActTks",  "ArBRFlgBoltNum",
+                                   "ArBRFlgGaskWidth",  "ArNozFlgOD",         "ArNozFlgBoltNum"};
+
+// Side p (0 shell, 1 tube): its summary and its input pressure item.
+const char* const kSummary[2] = {"MAWPSumShl", "MAWPSumTube"};
+const std::int64_t kPressureItem[2] = {in::kShellDesignPressure, in::kTubeSideDesignPressure};
+const char kSideLetter[2] = {'S', 'T'};
+
+double scalar(const std::string& results, const std::string& key) {
+    const std::string head = "\n" + key + ",";
+    const std::size_t at = results.find(head);
+    return at == std::string::npos ? 0.0 : std::atof(results.c_str() + at + head.size());
+}
+
+// The input with the tubesheets, body flanges and shell expansion joint the
+// design built: the plates as the analysis rated them (h, the thickness
+// without the cladding that items 1032 and 1082 give), the flanges by their
+// dimensions, the joint by its spring rate (and the bellows a run added).
+std::string given_as_built(const std::string& input, const std::string& results,
+                           const std::vector<std::string>& report) {
+    std::string given = input;
+    const std::vector<double> cladding = results_array(results, "ArTubShCladThk");
+    const struct {
+        const char* key;
+        std::int64_t item;
+        std::size_t clad;
+    } kPlates[] = {{"TubShFrThkOut", in::kFrontTubesheetThickness, 0},
+                   {"TubShReThkOut", in::kRearTubesheetThickness, 1}};
+    for (const auto& p : kPlates) {
+        const double total = scalar(results, p.key);
+        const double clad = p.clad < cladding.size() ? cladding[p.clad] : 0.0;
+        if (total > 0.0) given = with_item(given, p.item, number(total - clad));
+    }
+    for (const auto& [item, value] : built_flanges::items(results)) given = with_item(given, item, value);
+    built_joint::give_back(given, report);
+    return given;
+}
+
+// The first built size of `run` larger than the design's ("" when none).
+std::string larger_part(const std::string& design, const std::string& run) {
+    for (const char* key : kBuiltSizes) {
+        const std::vector<double> built = results_array(design, key), now = results_array(run, key);
+        for (std::size_t i = 0; i < std::min(built.size(), now.size()); ++i)
+            if (now[i] > built[i] * (1.0 + 1e-6) + 1e-9)
+                return std::string(key) + "[" + std::to_string(i + 1) + "] " + number(built[i]) + " -> " +
+                       number(now[i]);
+    }
+    return "";
+}
+
+// Sides that do not hold yet, by "EXAMPLE S|T at|above", with the reason.
+// "at": the run at 0.998 x MAWP fails or re-sizes a part; "above": the run
+// at 1.02 x MAWP passes with every part as built.
+constexpr const char* kBoltsChosenAgain =
+    "the rear shell flange given back with 24 bolts is given 28 below the shell side's "
+    "row: a body flange given as built is designed again, not rated as built";
+constexpr const char* kFloatingCoverShellSide =
+    "the floating-head dished cover re-sizes 0.5625 -> 0.625 in below the shell "
+    "side's row: the floating head is rated on the tube side only";
+constexpr const char* kFloatingFlange =
+    "the floating-head flange (not a body flange the input gives back) thickens below the "
+    "row: the floating head is not rated as the design loads it on either side";
+constexpr const char* kRingCheck =
+    "a body flange given as built fails its ring-thickness check (9) below the row that rates it";
+constexpr const char* kRingCheckAndFloatingFlange =
+    "a body flange given as built fails its ring-thickness check (9) "
+    "and the floating-head flange thickens below the row";
+constexpr const char* kDoubleTubesheet =
+    "the double tubesheet's plates come out thicker below the row: "
+    "it keeps the scaled rule, not its own analysis";
+constexpr const char* kBoltedCover =
+    "the covers re-size 0.1875 -> 0.25 in below their row: the bolted cover's "
+    "row is formed by another rule than the one that sizes it";
+const std::map<std::string, std::string> kNotYetHeld = {
+    {"AEP_CS S at", kBoltsChosenAgain},
+    {"AEP_QUAD S at", kBoltsChosenAgain},
+    {"AES_CS S at", kFloatingCoverShellSide},
+    {"AES_CS T at", kFloatingFlange},
+    {"AES_DISHED S at", kFloatingFlange},
+    {"AES_DISHED T at", kFloatingFlange},
+    {"AES_DIV2 S at", kFloatingFlange},
+    {"AES_DIV2 T at", kFloatingFlange},
+    {"AES_OPTS S at", kFloatingFlange},
+    {"AES_OPTS T at", kFloatingFlange},
+    {"AES_RING S at", kFloatingCoverShellSide},
+    {"AES_RING T at", kFloatingFlange},
+    {"AES_WRC S at", kFloatingCoverShellSide},
+    {"AES_WRC T at", kFloatingFlange},
+    {"AEW_CS S at", kRingCheck},
+    {"AEW_DIV2 S at", kRingCheck},
+    {"AEW_DIV2 T at", kRingCheck},
+    {"AKT_CS S at", kRingCheckAndFloatingFlange},
+    {"AKT_CS T at", kFloatingFlange},
+    {"BEM_WNF T at", kRingCheck},
+    {"BES_CONE S at", kFloatingFlange},
+    {"BES_CONE T at", kFloatingFlange},
+    {"CEU_DBL S at", kDoubleTubesheet},
+    {"CEU_DBL T at", kDoubleTubesheet},
+    {"NEP_DIV2 S at", kBoltsChosenAgain},
+    {"NEP_UHX S at", kBoltsChosenAgain},
+    {"NOBUNDLE S at", kBoltedCover},
+};
+
+struct Finding {
+    std::string key, text;
+};
+
+// A run of `text` as `as`.ZTT in `folder`: its exit status, results and the
+// host's line that lists the run's Errors and failed checks ("" when clean).
+struct Run {
+    int status = -1;
+    std::string results, failures;
+    std::vector<std::string> report;
+};
+Run run(const TempFolder& folder, const std::string& as, const std::string& text) {
+    write_file(folder.file(as + ".ZTT"), text);
+    const HostOutcome out = run_qel("\"" + folder.file(as + ".ZTT") + "\"");
+    Run r;
+    r.status = out.status;
+    r.results = read_file(folder.file(as + ".ZTR"));
+    r.report = report_lines(folder.file(as + ".ZTO"));
+    const std::size_t at = out.output.find("*** ");
+    if (at != std::string::npos) {
+        const std::size_t colon = out.output.find("): ", at);
+        const std::size_t from = colon == std::string::npos ? at : colon + 3;
+        r.failures = out.output.substr(from, out.output.find('\n', from) - from);
+    }
+    return r;
+}
+
+// One example: its design run and the runs of each side at and above its
+// MAWP; the findings it adds.
+void check_example(const TempFolder& folder, const std::string& name, std::size_t index, std::vector<Finding>& findings,
+                   int& sides) {
+    const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    // Short run names: the report's name keeps 15 characters of the input's.
+    const std::string tag = "e" + std::to_string(index);
+    const Run design = run(folder, tag + "D", input);
+    if (design.status != 0) return;  // not a clean design
+    const std::string given = given_as_built(input, design.results, design.report);
+    for (int p = 0; p < 2; ++p) {
+        const std::vector<double> summary = results_array(design.results, kSummary[p]);
+        if (summary.size() < 2 || !(summary[1] > 0.0) || summary[1] > 9.9e5) continue;  // no such side
+        const double with_head = summary[0], mawp = summary[1];
+        const double head = with_head - item_value(input, kPressureItem[p]);
+        // Held to the design pressure (the joint rule): the run above it is
+        // the design run at a higher pressure, nothing to refute.
+        const bool held = std::fabs(mawp - with_head) <= 1e-4 * with_head;
+        ++sides;
+        const std::string side = name + " " + kSideLetter[p];
+        const std::string& run_tag = tag;
+        const auto run_at = [&](double factor, const std::string& tag) {
+            const std::string text = with_item(given, kPressureItem[p], number(factor * mawp - head));
+            return run(folder, run_tag + kSideLetter[p] + tag, text);
+        };
+        const Run at = run_at(0.998, "a");
+        const std::string grown = larger_part(design.results, at.results);
+        if (at.status != 0 || !grown.empty())
+            findings.push_back({side + " at", "at 0.998 x " + number(mawp) + ": " +
+                                                   (at.failures.empty() ? "" : at.failures + " ") + grown});
+        if (held) continue;
+        const Run above = run_at(1.02, "b");
+        if (above.status == 0 && larger_part(design.results, above.results).empty())
+            findings.push_back({side + " above", "at 1.02 x " + number(mawp) + " every check passes as built"});
+    }
+}
+
+TEST(PartMawpProperty, EverySideHoldsItsMawpAndFailsJustAbove) {
+    TempFolder folder;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+
+    // Each example on its own worker: the runs are separate host processes.
+    std::vector<std::vector<Finding>> found(names.size());
+    std::vector<int> sides(names.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back([&] {
+            for (std::size_t i = next++; i < names.size(); i = next++)
+                check_example(folder, names[i], i, found[i], sides[i]);
+        });
+    for (std::thread& t : pool) t.join();
+
+    int checked = 0;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        checked += sides[i];
+        for (const Finding& f : found[i]) {
+            seen.insert(f.key);
+            EXPECT_TRUE(kNotYetHeld.count(f.key) != 0) << f.key << ": " << f.text;
+        }
+    }
+    for (const auto& [key, reason] : kNotYetHeld)
+        EXPECT_TRUE(seen.count(key) != 0) << key << " holds now (" << reason << "): take it off the list";
+    // The clean examples' sides: most of the 72 examples have two.
+    EXPECT_GE(checked, 100);
+}
+
+}  // namespace part_mawp_property
