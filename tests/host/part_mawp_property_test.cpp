@@ -230,6 +230,8 @@ TEST(PartMawpProperty, EverySideHoldsItsMawpAndFailsJustAbove) {
         checked += sides[i];
         for (const Finding& f : found[i]) {
             seen.insert(f.key);
+            // What a listed side still shows, so the list's reasons can be checked.
+            if (kNotYetHeld.count(f.key) != 0) std::printf("listed %s: %s\n", f.key.c_str(), f.text.c_str());
             EXPECT_TRUE(kNotYetHeld.count(f.key) != 0) << f.key << ": " << f.text;
         }
     }
