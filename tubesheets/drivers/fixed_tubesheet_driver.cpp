@@ -51,6 +51,9 @@ constexpr float kTubesheetSameTolerance = 1e-5f;
 // many times it.
 constexpr double kRatingResolution = 0.001;
 constexpr double kRatingCap = 20.0;
+// The search mode (input item 281) that searches the allowable differential
+// expansion and checks the exchanger's own against the range found.
+constexpr float kExpansionSearched = 2.0f;
 
 using namespace tubesheet_driver;
 
@@ -750,9 +753,10 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         FLANGE_INPUT_BLOCK = S.layout_copy;
         clear_record();
         CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
-        // No search of the allowable differential expansion: the checks are
-        // those of the exchanger's own expansion.
-        ZARR17(slot::kSideExtra) = 0.0f;
+        // The search of the allowable differential expansion runs again
+        // where the design ran it: its range check (the exchanger's own
+        // expansion within the range found) is one of the plate's checks.
+        if (ZARR17(slot::kSideExtra) != kExpansionSearched) ZARR17(slot::kSideExtra) = 0.0f;
         UhxArguments a = S.main_args[side - 1];
         head_flange_loads_at(side, p == 2 ? trial / design : 1.0, a);
         a.user_thk = plate;
