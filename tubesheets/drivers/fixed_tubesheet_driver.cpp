@@ -607,12 +607,39 @@ float excess_allowable_pressure(float pressure, float governing, float analysed,
 
 namespace {
 
+// The material group of a material (0 without one).
+float material_group(float material) {
+    if (!(material > 0.0f)) return 0.0f;
+    float temperature = 0;
+    B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kGroup);
+}
+
+}  // namespace
+
+float tubesheet_plate_allowance(int side) {
+    const bool front = side == 1;
+    const float shell = front ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
+    const float tube = front ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
+    if (double_type() < 2 || double_type() > 4) return shell + tube;
+    // A double tubesheet's plates carry one allowance each: the outer plate
+    // the tube side's, the inner one the shell side's, none where the
+    // material group is above 2 (high alloy). The end is as strong as the
+    // plate with the smaller.
+    constexpr float kHighAlloyGroup = 2.0f;
+    const float outer = material_group(ZMAT(kFront)) > kHighAlloyGroup ? 0.0f : tube;
+    const float inner = material_group(ZMAT(comp::kFrontInnerTubesheet)) > kHighAlloyGroup ? 0.0f : shell;
+    return std::min(outer, inner);
+}
+
+namespace {
+
 // The four allowable-pressure runs of a side into S.cases: at the design
 // temperature corroded, at the test temperature new; each column of the
 // MAWP table holds its own condition.
 void allowable_pressure_runs(int side, const UhxArguments& main) {
     const int ts = side == 1 ? kFront : kRear;
-    const float allowances = side == 1 ? ZDIMA(slot::kTubesheetShellSide) + ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetShellSide) + ZDIMB(slot::kTubesheetTubeSide);
+    const float allowances = tubesheet_plate_allowance(side);
     const float tema = S.tema[side - 1];
     const float governing = S.govern[side - 1];
     const int selection = code_selection();
