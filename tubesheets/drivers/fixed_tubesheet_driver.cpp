@@ -666,6 +666,7 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             // Q = P (X / t + 1); without a governing thickness there is no
             // allowable pressure, and 0 leaves the MAWP entry as it was.
             float q = pressure;
+            float required = reference;  // the thickness the rule takes the excess over
             if (governing <= 0.0f) {
                 q = 0.0f;
             } else if (tema_based) {
@@ -679,6 +680,7 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
                     excess = governing + allowance_sum - tema;
                 }
                 if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
+                required = tema;
             } else {
                 // The plate the runs analysed, the one built less its
                 // allowances (the new condition adds them back). The
@@ -691,6 +693,17 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             }
             S.cases.s[p][k] = rec(k == 1 ? uxr::kSd : uxr::kSAmbient);
             S.cases.q[p][k] = k == 1 ? q : new_and_cold_pressure(q, S.cases.s[p][1], S.cases.s[p][2]);
+            if (double_type() >= 2 && double_type() <= 4) {
+                // The values of the rule, for the double tubesheet's page.
+                DoubleTubesheetEnd& d = DOUBLE_TUBESHEET_RATING.end[side - 1];
+                d.rated = governing > 0.0f;
+                d.governing = governing;
+                d.allowance = allowances;
+                d.required[k - 1] = required;
+                d.excess[k - 1] = pressure > 0.0f && governing > 0.0f ? (q / pressure - 1.0f) * governing : 0.0f;
+                d.pressure[p - 1] = pressure;
+                d.mawp[p - 1][k - 1] = S.cases.q[p][k];
+            }
         }
     }
 }
@@ -926,8 +939,13 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
     analyse_side(2, tema_rear, code_rear, flag, main);
     governing_thickness(2, code_rear);
     S.identical = tubesheets_identical();
-    if (S.identical) S.cases = S.front_cases;
-    else allowable_pressure_runs(2, main);
+    if (S.identical) {
+        S.cases = S.front_cases;
+        // The rear's plates are the front's: so are their rows.
+        DOUBLE_TUBESHEET_RATING.end[1] = DOUBLE_TUBESHEET_RATING.end[0];
+    } else {
+        allowable_pressure_runs(2, main);
+    }
     S.side_cases[1] = S.cases;
     S.main_args[1] = main;
     S.rated[1] = rated_by_analysis() && ZMAT(kRear) > 0.0f;
