@@ -29,3 +29,23 @@ struct FixedTubesheetRatingBlock {
     FixedTubesheetRating side[2][2];
 };
 extern FixedTubesheetRatingBlock FIXED_TUBESHEET_RATING;
+
+// The allowable pressures of a double tubesheet's ends, by the excess of the
+// plate over the thickness its end requires (the TEMA rules size the plates;
+// no analysis runs at trial pressures): Q = P (1 + X / t), X = t + c - tr, t
+// the governing thickness, tr the thickness required of the condition, c the
+// allowance of the weaker plate for the new condition (0 corroded). Filled
+// by the fixed-tubesheet driver for double types 2 to 4; cleared in every run.
+struct DoubleTubesheetEnd {
+    bool rated = false;         // the end's rows follow the rule (a governing thickness)
+    float governing = 0.0f;     // t
+    float allowance = 0.0f;     // c of the new condition
+    float required[2] = {};     // tr [k]: k 0 corroded at the design temperature, 1 new
+    float excess[2] = {};       // X = Q t / P - t [k], as the rule took it
+    float pressure[2] = {};     // P [p]: p 0 shell side, 1 tube side
+    float mawp[2][2] = {};      // Q [p][k], the new one at the test temperature's allowable
+};
+struct DoubleTubesheetRatingBlock {
+    DoubleTubesheetEnd end[2];  // 0 front, 1 rear
+};
+extern DoubleTubesheetRatingBlock DOUBLE_TUBESHEET_RATING;

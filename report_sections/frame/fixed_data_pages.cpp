@@ -212,6 +212,8 @@ std::string_view check_name(std::int64_t message) {
         case msg::kShellStressAboveAllowable: return "shell at the joint";
         case msg::kTubeJointLoadAboveFirstAllowable:
         case msg::kTubeJointLoadAboveSecondAllowable: return "tube-joint load";
+        case msg::kExpansionOutsideRange:
+        case msg::kExpansionRangeEmpty: return "expansion range";
         default: return "-";
     }
 }

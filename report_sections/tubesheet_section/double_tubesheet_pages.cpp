@@ -8,6 +8,7 @@
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
+#include "common/fixed_tubesheet_rating.h"
 #include "common/tubesheet_results.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
@@ -198,6 +199,44 @@ void open_gap_page(std::string_view destination, const Names& n) {
     page.show(destination, "B_MB0086");
 }
 
+// The MAWP of each end by the rule the fixed-tubesheet driver applied to
+// the plates built (DOUBLE_TUBESHEET_RATING); nothing without a rated end.
+void double_mawp_page(std::string_view destination) {
+    const DoubleTubesheetRatingBlock& r = DOUBLE_TUBESHEET_RATING;
+    if (!r.end[0].rated && !r.end[1].rated) return;
+    FramePage page;
+    const auto lengths = [&page](std::string_view name, float front, float rear) {
+        page.bind(name);
+        for (float v : {front, rear}) page.value_unit("E00A8200", v, "D00L01");
+    };
+    lengths("outer", ZTKS(kTubesheet1), ZTKS(kTubesheet1 + 1));
+    lengths("inner", ZTKS(kTubesheet2), ZTKS(kTubesheet2 + 1));
+    lengths("c-outer", ZARR22(kTubesheet1), ZARR22(kTubesheet1 + 1));
+    lengths("c-inner", ZARR23(kTubesheet2), ZARR23(kTubesheet2 + 1));
+    const DoubleTubesheetEnd &f = r.end[0], &b = r.end[1];
+    lengths("t", f.governing, b.governing);
+    lengths("c", f.allowance, b.allowance);
+    lengths("tr-c", f.required[0], b.required[0]);
+    lengths("tr-n", f.required[1], b.required[1]);
+    lengths("x-c", f.excess[0], b.excess[0]);
+    lengths("x-n", f.excess[1], b.excess[1]);
+    const auto pressures = [&page, &r](std::string_view name, const auto& of) {
+        page.bind(name);
+        for (const DoubleTubesheetEnd& e : r.end) {
+            const float v = of(e);
+            if (e.rated && v > 0.0f) page.significant_unit("E00A2300", v, "D00L28");
+            else page.dash();
+        }
+    };
+    const char* names[2][3] = {{"ps", "qs-c", "qs-n"}, {"pt", "qt-c", "qt-n"}};
+    for (int p = 0; p < 2; ++p) {
+        pressures(names[p][0], [p](const DoubleTubesheetEnd& e) { return e.pressure[p]; });
+        pressures(names[p][1], [p](const DoubleTubesheetEnd& e) { return e.mawp[p][0]; });
+        pressures(names[p][2], [p](const DoubleTubesheetEnd& e) { return e.mawp[p][1]; });
+    }
+    page.show(destination, "B_MB0188");
+}
+
 }  // namespace
 
 void B_TSRSUP(std::string_view destination) {
@@ -217,4 +256,5 @@ void B_TSRSUP(std::string_view destination) {
         shell_ring_pages(destination, names);
     else
         open_gap_page(destination, names);
+    double_mawp_page(destination);
 }

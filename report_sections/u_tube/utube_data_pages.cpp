@@ -108,6 +108,22 @@ void utube_corroded_dimensions_page(std::string_view destination, bool division_
     page.show(destination, division_2 ? "B_RL0100" : "B_MB0015");
 }
 
+namespace {
+
+std::string check_name(int check);
+std::string case_name(const WorstCase& w);
+
+// The check that sets the required thickness, with its load case.
+std::string required_by_text(const UtubeMawps& r) {
+    if (!r.rated || !(r.required > 0.0f)) return "bending";
+    const UtubeCheck& c = r.required_by;
+    std::string text = check_name(c.check);
+    if (c.worst.found()) text += ", case " + case_name(c.worst);
+    return text;
+}
+
+}  // namespace
+
 void utube_dimensions_page(std::string_view destination, bool division_2, std::int64_t selector,
                            float shell_band_length) {
     FramePage page;
@@ -118,12 +134,24 @@ void utube_dimensions_page(std::string_view destination, bool division_2, std::i
         const char* name;
         int first;
     };
-    constexpr Row kRows[] = {{"Ds", utd::kDs},         {"Dc", utd::kDc},           {"ts", utd::kTsPair},
-                             {"tc", utd::kTcPair},     {"treq", utd::kLargestBend}, {"h", utd::kThicknessUsed}};
+    constexpr Row kRows[] = {{"Ds", utd::kDs}, {"Dc", utd::kDc}, {"ts", utd::kTsPair},
+                             {"tc", utd::kTcPair}, {"h", utd::kThicknessUsed}};
     for (const Row& row : kRows) {
         page.bind(row.name);
         for (int c : {1, 2}) length(page, pair(row.first, c));
     }
+    // The required thickness is the least plate at which every check passes
+    // (the plate the rating sought), corroded and new; where none was sought,
+    // the bending thickness of each condition.
+    const UtubeMawps& r = UTUBE_MAWPS;
+    page.bind("treq");
+    if (r.rated && r.required > 0.0f) {
+        length(page, r.required - r.allowances);
+        length(page, r.required);
+    } else {
+        for (int c : {1, 2}) length(page, pair(utd::kLargestBend, c));
+    }
+    page.bind("treq-by").text("W00L45", required_by_text(r));
     // The band thickness shows only where the shell has a band.
     const bool band = u(utd::kShellBand) > 0.0f;
     page.bind("ts1");

@@ -9,6 +9,7 @@
 // is printed.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -103,6 +104,8 @@ struct Side {
     int modulus;            // E as the analysis received it
     int elastic_allowable;  // 1.5 S, as the analysis set it
     int sps;                // SPS
+    int yield, allowable;   // Sy and S of the side
+    const char* suffix;     // "s" or "c"
     // The shell's tables print every loading case of a differential-pressure
     // design; the channel's dash all but case 3 (the beta row excepted), the
     // SPS row included.
@@ -111,11 +114,11 @@ struct Side {
 constexpr Side kShell{"B_RL0129",        "B_RL0132",     utd::kEsCase, utd::kBetaSPair, utd::kKs,
                       utd::kLambdaS,     utd::kDeltaS,   utd::kOmegaS, utd::kSigmaSm,   utd::kSigmaSb,
                       utd::kSigmaS,      utd::kEs,       utd::kShellAllowable,          utd::kSpsS,
-                      false};
+                      utd::kSyS,         utd::kSs,       "s",           false};
 constexpr Side kChannel{"B_RL0130",        "B_RL0133",     utd::kEcCase, utd::kBetaCPair, utd::kKc,
                         utd::kLambdaC,     utd::kDeltaC,   utd::kOmegaC, utd::kSigmaCm,   utd::kSigmaCb,
                         utd::kSigmaC,      utd::kEc,       utd::kChannelAllowable,        utd::kSpsC,
-                        true};
+                        utd::kSyC,         utd::kSc,       "c",           true};
 
 void coefficients_page(const Side& s) {
     FramePage page;
@@ -163,6 +166,26 @@ void ut2_tubesheet_rows(FramePage& page) {
 
 namespace {
 
+// Which of 3 S and 2 Sy SPS is. Twice the yield is taken only where the
+// material's notes allow it (a Division 1 material with a time-dependent
+// limit above the temperature and a yield-to-tensile ratio of 0.7 or less);
+// elsewhere SPS stays 3 S even where 2 Sy is higher, which is on the safe
+// side, and the page says so.
+void sps_basis(FramePage& page, const Side& s) {
+    const std::string x = s.suffix;
+    const float three_s = 3.0f * u(s.allowable), two_sy = 2.0f * u(s.yield), sps = u(s.sps);
+    std::string first = "SPS," + x + " is 3 S" + x + ", not below 2 Sy," + x + ".";
+    std::string second = " ";
+    if (sps > three_s) {
+        first = "SPS," + x + " is 2 Sy," + x + ", above 3 S" + x + ": the material's notes allow twice the yield.";
+    } else if (two_sy > three_s) {
+        first = "SPS," + x + " is 3 S" + x + " although 2 Sy," + x + " is higher: twice the yield is taken only";
+        second = "where the material's notes allow it (Division 1, time-dependent note).";
+    }
+    page.bind("sps-1").text("W00L78", first);
+    page.bind("sps-2").text("W00L78", second);
+}
+
 // Membrane, bending and total stress, then the allowable of each loading
 // case in one of two rows: the elastic 1.5 S where the analysis kept the
 // modulus it received (and SPS is not asked for every case), else SPS.
@@ -185,6 +208,7 @@ void stresses_page(const Side& s) {
     for (int i = 1; i <= kLoadingCases; ++i)
         if (!elastic(i) && !dashed(s.follows_rule, i)) page.value("E00L0200", u(s.sps));
         else page.dash();
+    sps_basis(page, s);
     show(page, s.stresses_key);
 }
 

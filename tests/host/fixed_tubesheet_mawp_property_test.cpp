@@ -37,7 +37,7 @@ const std::set<long> kAnalysisChecks = {
     msg::kTubeBucklingAbove,        msg::kTubeBucklingUncorrodedAbove,     msg::kShellMembraneAbove,
     msg::kShellCompressionAbove,    msg::kChannelTotalStressAbove,         msg::kShellTotalStressAbove,
     msg::kUhxShellAboveAllowable,   msg::kShellStressAboveAllowable,       msg::kTubeJointLoadAboveFirstAllowable,
-    msg::kTubeJointLoadAboveSecondAllowable};
+    msg::kTubeJointLoadAboveSecondAllowable, msg::kExpansionOutsideRange, msg::kExpansionRangeEmpty};
 
 // Parts whose checks either tubesheet's analysis may fail: the shell, the
 // channels and the tubes.

@@ -14,6 +14,7 @@
 #include "host/host_run.h"
 #include "host/input_variants.h"
 #include "host/report_lines.h"
+#include "services/message_numbers.h"
 #include "test_support.h"
 
 namespace {
@@ -155,6 +156,94 @@ TEST(FixedTubesheetVariants, RepeatedCaseFourHasItsPages) {
     ASSERT_TRUE(has(lines, " Case 4: repeat with the reduced moduli (elastic-plastic)"));
     EXPECT_FALSE(starting(lines, " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK").empty());
     EXPECT_FALSE(starting(lines, " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a results file records message `number` for component `component`.
+bool records(const std::string& results, long number, long component) {
+    static const std::regex line("Message,\\w+; *([0-9]+); *([0-9]+);");
+    for (std::sregex_iterator it(results.begin(), results.end(), line), end; it != end; ++it)
+        if (std::stol((*it)[1]) == number && std::stol((*it)[2]) == component) return true;
+    return false;
+}
+
+// BEM_CONE searches the allowable differential expansion (281 = 2) and
+// checks the exchanger's own against the range found (2110): the range ends
+// one search step (0.001 in) inside the first trial that fails, so the
+// expansion can lie past the range while the cases at the expansion itself
+// pass. The rating re-runs the search at each trial pressure, so that check
+// bounds the MAWP as the others do. Shell 22 in, 343 / 514 F: the front
+// tubesheet's case 5 gamma, -0.004245 in, leaves the range below the tube
+// side's MAWP (the range ends at -0.004 in at 164.5 psi; the analysis's own
+// checks held there); tubes 14 BWG, allowances 1/16 in, 293 / 394 F: the
+// rear tubesheet's 0.06557 in leaves it at 0.065 in, from the shell side.
+// Each side, the flanges given as built, passes at 0.998 times the MAWP the
+// design prints and fails 2110 at 1.02 times.
+TEST(FixedTubesheetVariants, ExpansionRangeBoundsTheMawp) {
+    using namespace input_variants;
+    struct Variant {
+        const char* what;
+        std::vector<std::pair<int, std::string>> items;
+        int component;   // the tubesheet the range leaves
+        int side;        // the pressure side rated: 7 shell, 8 tube
+        int mawp_index;  // its entry of the MAWP table (0-based)
+    };
+    const Variant variants[] = {
+        {"front, tube side", {{454, "22"}, {5, "343"}, {6, "514"}, {7, "126.18"}, {8, "150"}}, 11, 8, 123},
+        {"rear, shell side",
+         {{5, "293"}, {6, "394"}, {7, "180"}, {8, "152.18"}, {13, "0.0625"}, {14, "0.0625"}, {1284, "14"}},
+         12,
+         7,
+         11},
+    };
+    TempFolder folder;
+    const std::string example = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CONE.ZTT");
+    for (const Variant& v : variants) {
+        const ExampleRun design = run_input(folder, "D", with_items(example, v.items));
+        ASSERT_EQ(design.status, 0) << v.what;
+        const std::vector<double> mawp = built_flanges::results_array(design.results, "ArMAWPDesignAll");
+        ASSERT_GT(mawp.size(), static_cast<std::size_t>(v.mawp_index)) << v.what;
+        const double rated = mawp[static_cast<std::size_t>(v.mawp_index)];
+        ASSERT_GT(rated, 0.0) << v.what;
+        std::string built = with_items(example, v.items);
+        for (const auto& [item, value] : built_flanges::items(design.results)) built = with_item(built, item, value);
+        const ExampleRun below = run_input(folder, "A", with_item(built, v.side, built_flanges::number(0.998 * rated)));
+        EXPECT_FALSE(records(below.results, msg::kExpansionOutsideRange, v.component)) << v.what << " at " << rated;
+        const ExampleRun above = run_input(folder, "B", with_item(built, v.side, built_flanges::number(1.02 * rated)));
+        EXPECT_TRUE(records(above.results, msg::kExpansionOutsideRange, v.component)) << v.what << " at " << rated;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// BEM_DBL's four plates are each 1.75 in of TEMA thickness plus one 1/8 in
+// allowance: 1.875 in built, the outer plates carrying the tube side's, the
+// inner the shell side's. New, each end takes its weaker plate's allowance
+// alone: 240 x (1 + 0.125 / 1.75) = 257.14 psi and 150 x (1 + 0.125 /
+// 1.75) = 160.71 psi (both sides' allowances on one plate gave 274.3 and
+// 171.4); corroded the plates hold their design pressures (no excess over
+// the 1.75 in). The MAWP page of the double tubesheet shows the rule's
+// values.
+TEST(FixedTubesheetVariants, DoubleTubesheetPlatesCarryOneAllowanceEach) {
+    TempFolder folder;
+    const std::vector<std::string> lines = variant_report("BEM_DBL", {}, folder, "DBL");
+    EXPECT_TRUE(has(lines, " Front tubesheet          S     400        -   150.0#      70        -   160.7"));
+    EXPECT_TRUE(has(lines, " Front tubesheet          T     400        -   240.0+      70        -   257.1"));
+    EXPECT_TRUE(has(lines, " Rear tubesheet           T     400        -   240.0+      70        -   257.1"));
+    for (const char* line : {" Outer plate built ............ 1.875 in                1.875 in",
+                             " Allowance, outer plate ....... 0.125 in                0.125 in",
+                             " Allowance, inner plate ....... 0.125 in                0.125 in",
+                             " Governing thickness ....... t  1.75 in                 1.75 in",
+                             " Allowance of the end ...... c  0.125 in                0.125 in",
+                             " Excess, new ............... X  0.125 in                0.125 in",
+                             "   MAWP, new, test temperature  160.71 psi              160.71 psi",
+                             "   MAWP, new, test temperature  257.14 psi              257.14 psi"})
+        EXPECT_TRUE(has(lines, line)) << line;
 }
 
 }  // namespace

@@ -212,3 +212,34 @@ TEST(UtubeTubesheetMawp, GivenAtTheBuiltPlate) {
     // "Message,Warning; 538;11;25.000000; 0;29.61...": the plate given, 25 mm.
     EXPECT_NE(thin.results.find("Message,Warning; 538;11;25.000000;"), std::string::npos);
 }
+
+namespace {
+
+// NEU_DIV2's tubesheet: bending alone needs sqrt(6 x 47931 / (0.4001 x
+// 275.79)) = 51.05 mm corroded, yet at 51.05 mm the channel's case 1
+// stress is 466.8 N/mm2 against SPS,c = 3 x 137.9 = 413.69 N/mm2 (the
+// channel's material gives no doubled yield, so SPS,c is 3 Sc). The
+// required thickness is the least plate at which every check passes: the
+// channel reaches SPS,c at 57.56 mm corroded, 57.56 + 4.5 allowances =
+// 62.06 mm as built, and sets it. The 63 mm plate built (58.5 mm
+// analysed) is then no thicker than rounding: no message 785. The plate
+// given a little above 62.06 mm passes every check of the analysis; a
+// little below, the channel fails (770).
+TEST(UtubeTubesheetMawp, RequiredThicknessIsTheLargestOverEveryCheck) {
+    TempFolder folder;
+    const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/NEU_DIV2.ZTT");
+    const UtubeRun design = run_text(input, folder, "D");
+    ASSERT_EQ(design.status, 0);
+    const auto has = [&](const std::string& line) {
+        return std::find(design.report.begin(), design.report.end(), line) != design.report.end();
+    };
+    EXPECT_TRUE(has(" Required tubesheet thickness ..... hreq      57.56 mm           62.06 mm"));
+    EXPECT_TRUE(has(" Set by the check ................. channel stress, case 1, corroded"));
+    EXPECT_EQ(design.results.find("Message,Warning; 785;"), std::string::npos);
+    const UtubeRun above = run_text(with_item(input, 1032, "62.1"), folder, "A");
+    EXPECT_TRUE(findings(above.results, kTubesheetFindings).empty());
+    const UtubeRun below = run_text(with_item(input, 1032, "61.9"), folder, "B");
+    EXPECT_EQ(findings(below.results, {770}), std::set<int>{770});
+}
+
+}  // namespace

@@ -26,7 +26,8 @@ namespace {
 using Strings = std::vector<std::string>;
 using namespace dt;
 
-const Strings kPageKeys = {"B_MB0068", "B_MB0081", "B_MB0082", "B_MB0083", "B_MB0084", "B_MB0085", "B_MB0086"};
+const Strings kPageKeys = {"B_MB0068", "B_MB0081", "B_MB0082", "B_MB0083", "B_MB0084",
+                           "B_MB0085", "B_MB0086", "B_MB0188"};
 
 // Materials of the shipped ASME set; the pages show the first 40 characters
 // of the long names (trailing blanks dropped).
@@ -302,7 +303,8 @@ TEST(DoubleTubesheetPages, PressureLabel) {
 }
 
 // The fixed example with a type-3 double tubesheet (input item 1001 = 3):
-// "DetTubesheets" ends with the type-3 pages under their heading.
+// "DetTubesheets" ends with the type-3 pages under their heading, then the
+// MAWP page of the plates built on a page of its own.
 TEST(DoubleTubesheetExample, TypeThreePagesCloseTheTubesheetSection) {
     capture_host();
     TempFolder work;
@@ -331,9 +333,10 @@ TEST(DoubleTubesheetExample, TypeThreePagesCloseTheTubesheetSection) {
         else if (in) section.push_back(line);
     }
     const Strings outline = zto_outline(section, kPageKeys);
-    ASSERT_GE(outline.size(), 4u);
-    EXPECT_EQ(Strings(outline.end() - 4, outline.end()), (Strings{"PB", "B_MB0083", "B_MB0084", "B_MB0085"}));
+    ASSERT_GE(outline.size(), 6u);
+    EXPECT_EQ(Strings(outline.end() - 6, outline.end()),
+              (Strings{"PB", "B_MB0083", "B_MB0084", "B_MB0085", "PB", "B_MB0188"}));
     int double_pages = 0;
     for (const std::string& t : outline) double_pages += t.rfind("B_MB", 0) == 0;
-    EXPECT_EQ(double_pages, 3) << ::testing::PrintToString(outline);
+    EXPECT_EQ(double_pages, 4) << ::testing::PrintToString(outline);
 }

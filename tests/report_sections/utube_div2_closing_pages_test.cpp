@@ -130,12 +130,14 @@ TEST(UtubeDiv2ClosingPages, ConfigurationAFieldByField) {
                              {"psi", "0", "0", "-6087", "0"},
                              {"psi", "0", "0", "9575", "0"},
                              {"psi", kDash, kDash, "30000", kDash},
-                             {"60000", "60000", kDash, "60000"}})},
+                             {"60000", "60000", kDash, "60000"},
+                             {"SPS,s is 3 Ss, not below 2 Sy,s.", ""}})},
           {"B_RL0133", join({{"psi", "0", "0", "4638", "0"},
                              {"psi", "0", "0", "32414", "0"},
                              {"psi", "0", "0", "37052", "0"},
                              {"psi", kDash, kDash, "30000", kDash},
-                             {"60000", "60000", kDash, "60000"}})}}},
+                             {"60000", "60000", kDash, "60000"},
+                             {"SPS,c is 3 Sc, not below 2 Sy,c.", ""}})}}},
         {2, 25.4, kPsiToNmm2,
          {{"B_RL0128", {"Front tubesheet", "a", "3", "N/mm2", n, n, "1.03", n, "N/mm2", n, n, "1.72", n, "N*mm", "mm",
                         n, n, "-981", n}},
@@ -171,12 +173,14 @@ TEST(UtubeDiv2ClosingPages, ConfigurationAFieldByField) {
                              {"N/mm2", "0", "0", "-41.97", "0"},
                              {"N/mm2", "0", "0", "66.02", "0"},
                              {"N/mm2", kDash, kDash, "206.84", kDash},
-                             {"413.69", "413.69", kDash, "413.69"}})},
+                             {"413.69", "413.69", kDash, "413.69"},
+                             {"SPS,s is 3 Ss, not below 2 Sy,s.", ""}})},
           {"B_RL0133", join({{"N/mm2", "0", "0", "31.98", "0"},
                              {"N/mm2", "0", "0", "223.48", "0"},
                              {"N/mm2", "0", "0", "255.46", "0"},
                              {"N/mm2", kDash, kDash, "206.84", kDash},
-                             {"413.69", "413.69", kDash, "413.69"}})}}},
+                             {"413.69", "413.69", kDash, "413.69"},
+                             {"SPS,c is 3 Sc, not below 2 Sy,c.", ""}})}}},
     };
     for (const Case& c : cases) {
         Div2Fixture f(c.units);
@@ -274,12 +278,46 @@ TEST(UtubeDiv2ClosingPages, AllowableRows) {
         set_cases(utd::kEcCase, c.moduli);
         B_UTSR2("DO ", 11);
         const Strings shell = fields_of(f, "B_RL0132"), channel = fields_of(f, "B_RL0133");
-        ASSERT_EQ(shell.size(), 24u) << c.what;
-        ASSERT_EQ(channel.size(), 24u) << c.what;
+        ASSERT_EQ(shell.size(), 26u) << c.what;
+        ASSERT_EQ(channel.size(), 26u) << c.what;
         EXPECT_EQ(Strings(shell.begin() + 16, shell.begin() + 20), c.elastic) << c.what;
-        EXPECT_EQ(Strings(shell.begin() + 20, shell.end()), c.plastic_shell) << c.what;
+        EXPECT_EQ(Strings(shell.begin() + 20, shell.begin() + 24), c.plastic_shell) << c.what;
         EXPECT_EQ(Strings(channel.begin() + 16, channel.begin() + 20), c.elastic) << c.what;
-        EXPECT_EQ(Strings(channel.begin() + 20, channel.end()), c.plastic_channel) << c.what;
+        EXPECT_EQ(Strings(channel.begin() + 20, channel.begin() + 24), c.plastic_channel) << c.what;
+    }
+}
+
+// The last two lines of the shell and channel stress pages say which of 3 S
+// and 2 Sy SPS is: S = 20000 psi (3 S = 60000 psi); Sy 25000 psi (2 Sy =
+// 50000, below); Sy 38000 psi (2 Sy = 76000, higher, but SPS kept at 3 S:
+// the material's notes gave no doubled yield); SPS = 76000 = 2 Sy (the
+// notes allowed it).
+TEST(UtubeDiv2ClosingPages, SpsBasisLines) {
+    struct Case {
+        float yield, sps;
+        Strings shell;
+        std::string channel;  // the channel page's first line
+    };
+    const Case cases[] = {
+        {25000.0f, 60000.0f, {"SPS,s is 3 Ss, not below 2 Sy,s.", ""}, "SPS,c is 3 Sc, not below 2 Sy,c."},
+        {38000.0f, 60000.0f,
+         {"SPS,s is 3 Ss although 2 Sy,s is higher: twice the yield is taken only",
+          "where the material's notes allow it (Division 1, time-dependent note)."},
+         "SPS,c is 3 Sc although 2 Sy,c is higher: twice the yield is taken only"},
+        {38000.0f, 76000.0f, {"SPS,s is 2 Sy,s, above 3 Ss: the material's notes allow twice the yield.", ""},
+         "SPS,c is 2 Sy,c, above 3 Sc: the material's notes allow twice the yield."},
+    };
+    for (const Case& c : cases) {
+        Div2Fixture f;
+        fill_config_a(1.0, 1.0, 1);
+        UTUBE_DATA(utd::kSyS) = UTUBE_DATA(utd::kSyC) = c.yield;
+        UTUBE_DATA(utd::kSpsS) = UTUBE_DATA(utd::kSpsC) = c.sps;
+        B_UTSR2("DO ", 11);
+        const Strings shell = fields_of(f, "B_RL0132"), channel = fields_of(f, "B_RL0133");
+        ASSERT_EQ(shell.size(), 26u) << c.yield;
+        EXPECT_EQ(Strings(shell.begin() + 24, shell.end()), c.shell) << c.yield;
+        ASSERT_EQ(channel.size(), 26u) << c.yield;
+        EXPECT_EQ(channel[24], c.channel) << c.yield;
     }
 }
 

@@ -435,6 +435,36 @@ TEST_F(FixedDriver, AllowablePressures) {
     }
 }
 
+// The allowances a tubesheet end carries into its new condition. A single
+// plate carries both sides'. A double tubesheet (types 2 to 4, ZDIMI(126))
+// has four plates each carrying one: the outer the tube side's, the inner
+// the shell side's; the end's row is its weaker plate's, the smaller. BEM_DBL
+// (US): 1/8 in each side: 0.125 in, so its 1.75 in plates rate 240 x (1 +
+// 0.125 / 1.75) = 257.1 psi new (not 274.3 with both). SI: 3 mm tube side,
+// 1.5 mm shell side: 1.5 mm; the rear takes its own (ZDIMB) words. No
+// material group (0) is not high alloy.
+TEST_F(FixedDriver, DoubleTubesheetPlatesCarryOneAllowanceEach) {
+    struct Case {
+        float type, shell, tube, rear_shell, rear_tube, front, rear;
+    };
+    const Case cases[] = {
+        {0, 0.125f, 0.125f, 0.0625f, 0.125f, 0.25f, 0.1875f},  // single plates: both
+        {1, 1.5f, 3.0f, 1.5f, 3.0f, 4.5f, 4.5f},
+        {2, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f, 0.125f},
+        {4, 1.5f, 3.0f, 2.0f, 1.0f, 1.5f, 1.0f},
+        {3, 3.0f, 1.5f, 3.0f, 1.5f, 1.5f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        ZDIMI(comp::kKettleReducer) = c.type;
+        ZDIMA(slot::kTubesheetShellSide) = c.shell;
+        ZDIMA(slot::kTubesheetTubeSide) = c.tube;
+        ZDIMB(slot::kTubesheetShellSide) = c.rear_shell;
+        ZDIMB(slot::kTubesheetTubeSide) = c.rear_tube;
+        EXPECT_FLOAT_EQ(tubesheet_plate_allowance(1), c.front) << c.type;
+        EXPECT_FLOAT_EQ(tubesheet_plate_allowance(2), c.rear) << c.type;
+    }
+}
+
 // Selection 2 (TEMA) with a TEMA thickness of 0: no governing thickness, so
 // no allowable pressure; the entries stay as they were. The reference
 // temperature is the test temperature of the run's units under every design

@@ -630,8 +630,25 @@ TEST_F(UtubeAnalysis, EachSideRatedByItsOwnTrialRuns) {
         }
         EXPECT_EQ(r.side[1].governing.worst.load_case, 1);
         EXPECT_EQ(r.side[0].governing.worst.load_case, 2);
+        // The least plate every check passes at the design pressures, 150
+        // psi each. With the 2 in plate's E* and nu*, case 1's |Mo| =
+        // 24.0748 x 150 - 114.927 = 3496.29 lbf, and sigma = 6 |Mo| / (0.25
+        // h^2) reaches 2S = 40000 psi at h = sqrt(6 x 3496.29 / 10000) =
+        // 1.44837 in (36.789 mm); a thinner plate has a smaller h/p, E* and
+        // nu* move, and it needs a little more. Bending sets it: the plate
+        // found passes, one 2e-4 of the 2 in plate thinner fails (no
+        // allowance).
+        const float required = r.required;
+        EXPECT_EQ(r.required_by.check, utcheck::kBending);
+        EXPECT_GT(required, 1.44837f * f_);
+        EXPECT_LT(required, 1.46f * f_);
         EXPECT_EQ(std::memcmp(&before, &UTUBE_DATA_BLOCK, sizeof before), 0);
         EXPECT_EQ(message_lines(), lines_before);
+        for (const float plate : {required, required - 4.0e-4f * f_}) {
+            ZDIMH(comp::kFrontCladding) = plate;
+            run(c);
+            EXPECT_EQ(UTUBE_ANALYSIS.tubesheet_failed, plate < required ? 1 : 0) << plate;
+        }
         fresh();
     }
 }

@@ -59,5 +59,6 @@ void uhx_clear_side_results(std::int64_t side) {
         UHX_CASE_STORE.searched[side - 1][k] = 0;
         UHX_CASE_STORE.searched_upper[side - 1][k] = UHX_CASE_STORE.searched_lower[side - 1][k] = 0.0f;
         UHX_CASE_STORE.own_gamma[side - 1][k] = 0.0f;
+        UHX_CASE_STORE.own_case[side - 1][k] = 0;
     }
 }

@@ -231,6 +231,7 @@ struct UhxCaseStoreBlock {
     // the operating case farthest past a limit of the range (nearest one
     // when all lie inside), the gamma message 2110 or 2200 quotes.
     float own_gamma[kUhxSides][kUhxConditions] = {};
+    int own_case[kUhxSides][kUhxConditions] = {};  // its load case
 
     // Store table m (1-36).
     UhxCaseTable& store(int m) {

@@ -441,6 +441,7 @@ void uhx_expansion_outside_range() {
         worst = {gamma, past_upper >= past_lower ? upper : lower, c, w.cond};
     }
     store.own_gamma[s][k] = worst.value;
+    store.own_case[s][k] = static_cast<int>(worst.found() ? worst.load_case : 0);
     if (!worst.found() || !(excess > 0.0f)) return;
     CURRENT_COMPONENT() = static_cast<float>(w.comp);
     // A range whose largest passing gamma lies below its least one is empty:

@@ -88,6 +88,30 @@ void offer_case(Verdict& out, std::int64_t v, std::int64_t s, std::int64_t c, st
     out.offer(allowable_check(shell, shell_limit), shell, shell_limit, msg::kShellStressAboveAllowable, c, k);
 }
 
+// The exchanger's own differential expansion against the range the search
+// of each condition found to pass every check: the range is one search step
+// inside the first trial that failed, so the expansion can lie past it while
+// the cases at the expansion itself pass. An empty range (the first trial,
+// no expansion, failed both ways) fails too.
+void expansion_range(Verdict& out, std::int64_t s) {
+    const UhxCaseStoreBlock& store = UHX_CASE_STORE;
+    for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+        const std::size_t i = static_cast<std::size_t>(s - 1), j = static_cast<std::size_t>(k - 1);
+        const std::int64_t c = store.own_case[i][j];
+        if (store.searched[i][j] == 0 || c < 1) continue;
+        const float gamma = store.own_gamma[i][j], upper = store.searched_upper[i][j],
+                    lower = store.searched_lower[i][j];
+        const bool empty = upper < lower;
+        const bool outside = empty || gamma > upper || gamma < lower;
+        const float limit = gamma >= 0.0f ? upper : lower;
+        // A ratio of one expansion to the limit on its side of 0; past the
+        // limit (or with the limit on the other side) it is above 1.
+        const float ratio = outside ? 1.0f + std::fabs(gamma - limit) : (limit != 0.0f ? gamma / limit : 0.0f);
+        out.offer(outside ? CheckOutcome::kFailed : CheckOutcome::kMet, ratio, 1.0f,
+                  empty ? msg::kExpansionRangeEmpty : msg::kExpansionOutsideRange, c, k);
+    }
+}
+
 }  // namespace
 
 UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
@@ -101,6 +125,7 @@ UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
             for (std::int64_t k = 1; k <= kUhxConditions; ++k) offer_case(out, v, s, c, k, shell_limit, true);
     joint_loads(out, s);
+    expansion_range(out, s);
     return out.v;
 }
 

@@ -442,8 +442,10 @@ Next results(CallArgs& a) {
             word(utd::kShellTimeDependent) = static_cast<float>(s.shell_time_dependent);
             word(utd::kChannelTimeDependent) = static_cast<float>(s.channel_time_dependent);
             word(utd::kTubesheetTimeDependent) = static_cast<float>(s.tubesheet_time_dependent);
-            if (s.option_given == 0 && s.option_current == 1 && s.rating == 0)
-                B_MESSAG(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, 0, 0, 0, h, s.h_control, 0.0f, 0.0f);
+            // Message 785 (a plate thickened for the shell or channel, well
+            // above what the analysis requires) waits for the least plate
+            // every check passes at: the driver tells it once the plate
+            // built is rated (bending alone is not what the plate requires).
         }
         return Next::kEnd;
     }

@@ -105,6 +105,45 @@ PressureRating rate(const Trial& t, bool cold, const Kept& kept, UtubeCheck& gov
     return largest_passing_pressure(start, kUtubeMawpResolution * start, kUtubeMawpCap * start, passes);
 }
 
+// The least plate at which the analysis at the design pressures passes,
+// between the plate the bending thickness alone needs (its h_control plus
+// the allowances) and the plate built; the check failing a little below it.
+void required_plate(const UtubeCallValues& values, float plate, float allowances, const Kept& kept, UtubeMawps& r) {
+    const float band_item = RAW_INPUT(in::kShellBandThickness);
+    UtubeCheck check;
+    auto passes = [&](double h) {
+        kept.put_back();
+        ZDIMH(comp::kFrontCladding) = static_cast<float>(h);
+        CURRENT_COMPONENT() = static_cast<float>(kFrontTubesheet);
+        UtubeCallValues v = values;
+        if (values.band > 0.0f) RAW_INPUT(in::kShellBandThickness) = values.band;
+        v.given_thickness = static_cast<float>(h);
+        v.store_section = 0;
+        check = utube_trial(utube_call(v));
+        RAW_INPUT(in::kShellBandThickness) = band_item;
+        return check.passes;
+    };
+    if (!passes(plate)) return;
+    double low = kept.analysis.h_control + allowances, high = plate;
+    if (!(low > 0.0) || low >= high || passes(low)) {
+        r.required = static_cast<float>(std::min<double>(std::max(low, 0.0), plate));
+        r.required_by = UtubeCheck{true, utcheck::kBending, {}};
+        if (!(low > 0.0)) r.required = 0.0f;
+        return;
+    }
+    r.required_by = check;
+    while (high - low > kUtubeRequiredResolution * plate) {
+        const double mid = 0.5 * (low + high);
+        if (passes(mid)) {
+            high = mid;
+        } else {
+            low = mid;
+            r.required_by = check;
+        }
+    }
+    r.required = static_cast<float>(high);
+}
+
 }  // namespace
 
 UtubeCall utube_call(UtubeCallValues& v) {
@@ -144,6 +183,7 @@ const UtubeMawps& utube_side_mawps(const UtubeCallValues& values, float plate, c
         UtubeCheck cold_check;
         m.cold_new = rate(trial, true, *kept, cold_check);
     }
+    required_plate(values, plate, r.allowances, *kept, r);
     kept->put_back();
     r.rated = true;
     UTUBE_MAWPS = r;

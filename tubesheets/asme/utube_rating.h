@@ -46,6 +46,13 @@ struct UtubeMawps {
     std::int64_t last_case = 4;    // load cases 1..last_case (2 when item 1105 is 2)
     bool differential = false;     // designed for the pressure difference: case 3 alone
     UtubeSideMawp side[2];
+    // The least plate (allowances included) at which every check of the
+    // analysis passes at the design pressures: bending, shear, the shell and
+    // channel stresses, both conditions (0: the plate built fails, none is
+    // sought). `required_by` is the check that fails a little below it (the
+    // bending check where the bending thickness alone passes).
+    float required = 0.0f;
+    UtubeCheck required_by;
 };
 extern UtubeMawps UTUBE_MAWPS;
 
@@ -54,6 +61,9 @@ extern UtubeMawps UTUBE_MAWPS;
 constexpr double kUtubeMawpResolution = 1.0e-4;
 // The highest trial pressure, in multiples of the side's design pressure.
 constexpr double kUtubeMawpCap = 100.0;
+// Relative width of the final bracket of the required plate's search, in
+// parts of the plate built.
+constexpr double kUtubeRequiredResolution = 1.0e-4;
 
 // Rates both sides of the plate built `plate` (allowances included), the
 // analysis taking the call `values` with each side's pressure in turn at the

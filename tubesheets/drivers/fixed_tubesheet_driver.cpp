@@ -51,6 +51,9 @@ constexpr float kTubesheetSameTolerance = 1e-5f;
 // many times it.
 constexpr double kRatingResolution = 0.001;
 constexpr double kRatingCap = 20.0;
+// The search mode (input item 281) that searches the allowable differential
+// expansion and checks the exchanger's own against the range found.
+constexpr float kExpansionSearched = 2.0f;
 
 using namespace tubesheet_driver;
 
@@ -604,12 +607,39 @@ float excess_allowable_pressure(float pressure, float governing, float analysed,
 
 namespace {
 
+// The material group of a material (0 without one).
+float material_group(float material) {
+    if (!(material > 0.0f)) return 0.0f;
+    float temperature = 0;
+    B_MATPRP(prop::kGeneral, material, temperature, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kGroup);
+}
+
+}  // namespace
+
+float tubesheet_plate_allowance(int side) {
+    const bool front = side == 1;
+    const float shell = front ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
+    const float tube = front ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
+    if (double_type() < 2 || double_type() > 4) return shell + tube;
+    // A double tubesheet's plates carry one allowance each: the outer plate
+    // the tube side's, the inner one the shell side's, none where the
+    // material group is above 2 (high alloy). The end is as strong as the
+    // plate with the smaller.
+    constexpr float kHighAlloyGroup = 2.0f;
+    const float outer = material_group(ZMAT(kFront)) > kHighAlloyGroup ? 0.0f : tube;
+    const float inner = material_group(ZMAT(comp::kFrontInnerTubesheet)) > kHighAlloyGroup ? 0.0f : shell;
+    return std::min(outer, inner);
+}
+
+namespace {
+
 // The four allowable-pressure runs of a side into S.cases: at the design
 // temperature corroded, at the test temperature new; each column of the
 // MAWP table holds its own condition.
 void allowable_pressure_runs(int side, const UhxArguments& main) {
     const int ts = side == 1 ? kFront : kRear;
-    const float allowances = side == 1 ? ZDIMA(slot::kTubesheetShellSide) + ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetShellSide) + ZDIMB(slot::kTubesheetTubeSide);
+    const float allowances = tubesheet_plate_allowance(side);
     const float tema = S.tema[side - 1];
     const float governing = S.govern[side - 1];
     const int selection = code_selection();
@@ -636,6 +666,7 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             // Q = P (X / t + 1); without a governing thickness there is no
             // allowable pressure, and 0 leaves the MAWP entry as it was.
             float q = pressure;
+            float required = reference;  // the thickness the rule takes the excess over
             if (governing <= 0.0f) {
                 q = 0.0f;
             } else if (tema_based) {
@@ -649,6 +680,7 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
                     excess = governing + allowance_sum - tema;
                 }
                 if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
+                required = tema;
             } else {
                 // The plate the runs analysed, the one built less its
                 // allowances (the new condition adds them back). The
@@ -661,6 +693,17 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             }
             S.cases.s[p][k] = rec(k == 1 ? uxr::kSd : uxr::kSAmbient);
             S.cases.q[p][k] = k == 1 ? q : new_and_cold_pressure(q, S.cases.s[p][1], S.cases.s[p][2]);
+            if (double_type() >= 2 && double_type() <= 4) {
+                // The values of the rule, for the double tubesheet's page.
+                DoubleTubesheetEnd& d = DOUBLE_TUBESHEET_RATING.end[side - 1];
+                d.rated = governing > 0.0f;
+                d.governing = governing;
+                d.allowance = allowances;
+                d.required[k - 1] = required;
+                d.excess[k - 1] = pressure > 0.0f && governing > 0.0f ? (q / pressure - 1.0f) * governing : 0.0f;
+                d.pressure[p - 1] = pressure;
+                d.mawp[p - 1][k - 1] = S.cases.q[p][k];
+            }
         }
     }
 }
@@ -750,9 +793,10 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
         FLANGE_INPUT_BLOCK = S.layout_copy;
         clear_record();
         CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
-        // No search of the allowable differential expansion: the checks are
-        // those of the exchanger's own expansion.
-        ZARR17(slot::kSideExtra) = 0.0f;
+        // The search of the allowable differential expansion runs again
+        // where the design ran it: its range check (the exchanger's own
+        // expansion within the range found) is one of the plate's checks.
+        if (ZARR17(slot::kSideExtra) != kExpansionSearched) ZARR17(slot::kSideExtra) = 0.0f;
         UhxArguments a = S.main_args[side - 1];
         head_flange_loads_at(side, p == 2 ? trial / design : 1.0, a);
         a.user_thk = plate;
@@ -912,8 +956,13 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
     analyse_side(2, tema_rear, code_rear, flag, main);
     governing_thickness(2, code_rear);
     S.identical = tubesheets_identical();
-    if (S.identical) S.cases = S.front_cases;
-    else allowable_pressure_runs(2, main);
+    if (S.identical) {
+        S.cases = S.front_cases;
+        // The rear's plates are the front's: so are their rows.
+        DOUBLE_TUBESHEET_RATING.end[1] = DOUBLE_TUBESHEET_RATING.end[0];
+    } else {
+        allowable_pressure_runs(2, main);
+    }
     S.side_cases[1] = S.cases;
     S.main_args[1] = main;
     S.rated[1] = rated_by_analysis() && ZMAT(kRear) > 0.0f;

@@ -42,6 +42,12 @@ void rate_fixed_tubesheets();
 // of the test temperature (`test_stress` over `design_stress`).
 float new_and_cold_pressure(float new_at_design, float design_stress, float test_stress);
 
+// The allowances a tubesheet end's plate carries, side 1 front, 2 rear: the
+// shell side's and the tube side's of a single plate; of a double tubesheet,
+// whose outer plate carries the tube side's and inner plate the shell side's,
+// the smaller of the two plates' (the new condition of the weaker plate).
+float tubesheet_plate_allowance(int side);
+
 // A tubesheet side's allowable pressure from the excess of its plate over
 // the thickness the analysis of one condition requires: Q = P (X / t + 1),
 // t the governing thickness, X = `analysed` + `allowance_sum` - `required`,

@@ -40,6 +40,9 @@
 namespace {
 
 constexpr int kFront = 11, kRear = 12, kInner = 13;
+// A plate counts as well above what the analysis requires below this share
+// of it (the thin-result rule of the fixed tubesheets).
+constexpr float kThinResultShare = 0.9f;
 
 using namespace tubesheet_driver;
 
@@ -618,6 +621,18 @@ bool floating_at_built_plates() {
 }
 
 
+// A designed plate the analysis thickened for its shell or channel (the
+// tubesheet option chosen by the design itself) is told when it is well
+// above (by the thin-result rule's tenth) the least plate every check
+// passes at: both as built, allowances included.
+void utube_thick_plate_message(const UtubeMawps& r) {
+    const UtubeAnalysisState& s = UTUBE_ANALYSIS;
+    const bool thickened = s.option_given == 0 && s.option_current == 1 && s.rating == 0;
+    if (!thickened || whole_int(ZDIMI(slot::kExchanger)) == 2 || !(r.required > 0.0f)) return;
+    if (!(r.required < kThinResultShare * r.plate)) return;
+    B_MESSAG(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, 0, 0, 0, r.plate, r.required, 0.0f, 0.0f);
+}
+
 bool utube_at_built_plate() {
     // A double tubesheet's plates are not the one plate the analysis took.
     const bool double_tubesheet = double_type() >= 2 && double_type() <= 4;
@@ -652,6 +667,7 @@ bool utube_at_built_plate() {
         B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, static_cast<float>(m.rating.pressure) * to_side,
                  m.design * to_side, 0.0f, 0.0f);
     }
+    utube_thick_plate_message(r);
     CURRENT_COMPONENT() = saved_component;
     return true;
 }
