@@ -11,6 +11,7 @@
 #include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
+#include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
@@ -18,6 +19,7 @@
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
+#include "flanges/built_flange_rating.h"
 #include "flanges/designed_joint_mawp.h"
 #include "common/mawp_table.h"
 #include "flanges/flange_engine.h"
@@ -150,8 +152,10 @@ int flange_side_slot(int flange) {
 }
 
 // The flange's section as designed, with the MAWP it and the joint's bolting
-// hold.
-JointMawp store_designed_flange(int flange, int bolting) {
+// hold: the flange's the least of its ring-stress form and the pressure at
+// which the engine, given the flange as built, still passes every check that
+// sized it (`call_mode` the mode of the call that designed it).
+JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     store_section(flange);
     // A flange between the two sides is designed by the pressure of the side
     // its call took (the record's design pressure): its MAWP row stands on
@@ -160,7 +164,13 @@ JointMawp store_designed_flange(int flange, int bolting) {
     MAWP_RATING.designing_side(flange) = EXCHANGER_TYPE() != exch::kNoBundle ? side : 0;
     MAWP_RATING.rated_with(flange) = 0;
     const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
-    return store_designed_joint_mawp(flange, bolting, side_slot);
+    JointMawp m = record_joint_mawp(flange);
+    if (ZTYP(flange) < 50.0f && m.flange > 0.0f) {
+        const float to_stress = side_pressure_to_stress_unit();
+        held_by_built_flange(m, built_flange_pressure(call_mode, m.flange / to_stress) * to_stress);
+    }
+    store_designed_joint_mawp(flange, bolting, side_slot, m);
+    return m;
 }
 
 // Exchanger type 5: a head without its own cylinder is welded to a copy
@@ -526,8 +536,9 @@ void design(Joint& j) {
 
     // Each joint starts from its own bolting.
     flange_engine_new_joint();
+    const int first_mode = static_cast<int>(whole_int(flange_in(fin::kCallMode)));
     B_FLGDES();
-    const JointMawp joint = store_designed_flange(r.flange, r.bolting);
+    const JointMawp joint = store_designed_flange(r.flange, r.bolting, first_mode);
     copy_flange1(j);
 
     if (!pair) {
@@ -551,17 +562,17 @@ void design(Joint& j) {
     if (available2 > 0.0f) flange_in(fin::kFlange2ThicknessGiven) = available2;
     B_FLGDES();
     PAIR_DESIGN_TEMP() = 0.0f;
-    store_designed_flange(r.mate, r.bolting);
+    store_designed_flange(r.mate, r.bolting, 2);
     copy_mate(j);
     if (j.location == 7 || j.location == 3) return;
     // The engine compares the pair and redesigns the weaker flange.
     CURRENT_COMPONENT() = 0.0f;
     B_FLGDES();
     if (flange_in(fin::kGoverningFlange) == 1.0f) {
-        store_designed_flange(r.flange, r.bolting);
+        store_designed_flange(r.flange, r.bolting, 1);
         copy_flange1(j);
     } else if (flange_in(fin::kGoverningFlange) == 2.0f) {
-        store_designed_flange(r.mate, r.bolting);
+        store_designed_flange(r.mate, r.bolting, 2);
         copy_mate(j);
     }
 }

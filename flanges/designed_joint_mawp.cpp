@@ -51,7 +51,7 @@ float loose_ring_stress(float resistance, float limit, float width, float thickn
     return 1.27f * resistance * limit / (width * thickness * thickness);
 }
 
-JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
+JointMawp record_joint_mawp(int flange) {
     DesignedJointWords w;
     w.pressure_diameter = rec(frec::kPressureDiameter);
     w.inside_diameter = rec(frec::kInsideDiameter);
@@ -90,15 +90,28 @@ JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
         m.flange_stress = std::min(m.flange_stress, collar_limit);
         m.flange_stress_cold *= scale;
     }
+    return m;
+}
 
+void held_by_built_flange(JointMawp& m, float built) {
+    if (!(built > 0.0f) || !(m.flange > built)) return;
+    const float scale = built / m.flange;
+    m.flange = built;
+    m.flange_cold *= scale;
+    if (m.flange_stress > built) {
+        m.flange_stress_cold *= built / m.flange_stress;
+        m.flange_stress = built;
+    }
+}
+
+void store_designed_joint_mawp(int flange, int bolting, int side_slot, const JointMawp& m) {
     const float cold_temperature = side_test_temperature(side_slot);
     if (m.flange > 0.0f && !standard_flange(flange) && ZMAT(flange) > 0.0f)
-        MAWP(static_cast<float>(flange), rec(frec::kDesignTemperature), w.flange_allowable, m.flange,
-             cold_temperature, w.flange_allowable_ambient, m.flange_cold);
+        MAWP(static_cast<float>(flange), rec(frec::kDesignTemperature), rec(frec::kFlangeAllowable), m.flange,
+             cold_temperature, rec(frec::kFlangeAllowableAmbient), m.flange_cold);
     if (m.bolting > 0.0f && bolting > 0 && ZMAT(bolting) > 0.0f)
-        MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), w.bolt_allowable, m.bolting,
-             cold_temperature, w.bolt_allowable_ambient, m.bolting_cold);
-    return m;
+        MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), rec(frec::kBoltAllowable), m.bolting,
+             cold_temperature, rec(frec::kBoltAllowableAmbient), m.bolting_cold);
 }
 
 float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowable, float safety) {

@@ -42,13 +42,20 @@ JointMawp designed_joint_mawp(const DesignedJointWords& w);
 // the limit where hF is the formula's. 0 without a ring.
 float loose_ring_stress(float resistance, float limit, float width, float thickness);
 
-// Reads the words from COMPONENT_RECORD (the section of `flange` just
-// designed) and stores the MAWP of the flange, unless it is a standard one
-// (its rating is its MAWP), and of `bolting` (0: none) in the MAWP table, at
-// the design temperatures of the record and the test temperature of
-// `side_slot`.
-// Returns the joint's MAWPs.
-JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot);
+// The MAWPs of the flange whose section COMPONENT_RECORD holds (just
+// designed) and of its joint's bolting, from the record's words.
+JointMawp record_joint_mawp(int flange);
+
+// The flange's MAWP held to `built` (the largest pressure at which the flange
+// as built passes every check that sizes it, in the stress unit; 0: none
+// found): a lower one takes its place, new and cold scaled alike, and so does
+// the ring-stress MAWP that a mate is scaled from.
+void held_by_built_flange(JointMawp& m, float built);
+
+// Stores `m` in the MAWP table: the flange's, unless it is a standard one
+// (its rating is its MAWP), and that of `bolting` (0: none), at the design
+// temperatures of the record and the test temperature of `side_slot`.
+void store_designed_joint_mawp(int flange, int bolting, int side_slot, const JointMawp& m);
 
 // A bolted flat cover, t = C dD sqrt(p S / f) + c1 + c2 (the cover rule of the
 // flange pages) solved for p at the net wall t - c1 - c2:
