@@ -202,13 +202,30 @@ void given_dimensions(const FlangeLocationRow& r) {
         flange_in(fin::kFlange1BoltCircleGiven) = ZDIMA(r.bolting);
         flange_in(fin::kBoltCountGiven) = ZNO(r.bolting);
         flange_in(fin::kBoltDiameterGiven) = ZOD(r.bolting);
-        flange_in(fin::kFlange1HeightGiven) = ZDIMI(r.flange - 7);
-        flange_in(fin::kFlange1HubSlopeGiven) = ZDIMJ(r.flange - 7);
-        if (r.mate > 8) {
-            flange_in(fin::kFlange2HeightGiven) = ZDIMI(r.mate - 7);
-            flange_in(fin::kFlange2HubSlopeGiven) = ZDIMJ(r.mate - 7);
-        }
     }
+}
+
+// A given hub in the engine's terms: its overall height and its thickness
+// growth per unit of hub length, so that the engine's hub thickness, the
+// neck's net wall plus growth x (height - ring), is the hub given (a hub
+// given is kept, not chosen again). The German-notation codes hold the
+// height and the hub thickness with its allowances (slot flange - 7), the
+// others the hub length below the ring and the growth per length (the
+// flange's own slot); `ring` is the ring thickness the joint gives, `wall`
+// the nominal wall of the flange's cylinder. Without a hub given the
+// words keep their defaults.
+void given_hub(int flange, float ring, float wall, int height_word, int slope_word) {
+    if (!(ring > 0.0f)) return;
+    if (CODE_FAMILY() == 3.0f) {
+        const float height = ZDIMI(flange - 7), hub = ZDIMJ(flange - 7);
+        if (!(height > ring)) return;
+        flange_in(height_word) = height;
+        if (hub > wall) flange_in(slope_word) = (hub - wall) / (height - ring);
+        return;
+    }
+    if (!(ZDIMC(flange) > 0.0f)) return;
+    flange_in(height_word) = ZDIMC(flange) + ring;
+    flange_in(slope_word) = std::max(ZDIMG(flange), 0.0f);
 }
 
 // A pair of the German code family is designed flange by flange and then
@@ -524,6 +541,9 @@ void design(Joint& j) {
     // The ring thickness an overall length leaves.
     const float available = ZDIMF(r.flange + 7) - ZDIMB(r.flange) - ZDIMF(r.flange);
     if (available > 0.0f) flange_in(fin::kFlange1ThicknessGiven) = available;
+    if (flange_in(fin::kGivenDimensions) == 5.0f)
+        given_hub(r.flange, available, flange_in(fin::kCylinder1Record + fin::kRecordWall), fin::kFlange1HeightGiven,
+                  fin::kFlange1HubSlopeGiven);
     if (j.location == 3) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kSplitRing) - ZDIMB(comp::kFrontCoverFlange) - ZDIMF(comp::kFrontCoverFlange);
     if (j.location == 4) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kAxialNozzleFlange) - ZDIMB(comp::kRearCoverFlange) - ZDIMF(comp::kRearCoverFlange);
 
@@ -560,6 +580,9 @@ void design(Joint& j) {
     if (end_flag(j) == 1.0f || gasket_flag(r.gasket2) == 1.0f) ZDIMB(r.mate) = j.F2;
     const float available2 = ZDIMF(r.mate + 7) - ZDIMB(r.mate) - ZDIMF(r.mate);
     if (available2 > 0.0f) flange_in(fin::kFlange2ThicknessGiven) = available2;
+    if (flange_in(fin::kGivenDimensions) == 5.0f && r.mate > 8)
+        given_hub(r.mate, available2, flange_in(fin::kCylinder2Record + fin::kRecordWall), fin::kFlange2HeightGiven,
+                  fin::kFlange2HubSlopeGiven);
     B_FLGDES();
     PAIR_DESIGN_TEMP() = 0.0f;
     store_designed_flange(r.mate, r.bolting, 2);

@@ -69,6 +69,9 @@ bool built_flange_holds(const BuiltFlangeGeometry& built) {
         (rec(frec::kSetForceFB) > rec(frec::kFlangeAllowable) ||
          rec(frec::kCollarPressureTest) > rec(frec::kFlangeAllowableAmbient)))
         return false;
+    // Nothing grown past the flange built (the rotation check grows the
+    // ring of a given flange too).
+    if (!not_above(rec(frec::kRingThickness), built.ring)) return false;
     if (built.height > 0.0f && !not_above(rec(frec::kHeightType41), built.height)) return false;
     return true;
 }
