@@ -15,6 +15,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
+#include "common/thickness_allowances.h"
 #include "common/trace_control.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -609,6 +610,19 @@ float available_ring(int flange, float required) {
     return t;
 }
 
+// The mill tolerance of a bolted flat cover of `thickness`, of the material
+// the joint's record sized it in, as the flange engine takes it.
+float cover_tolerance(float thickness) {
+    float t0 = 0.0f;
+    B_MATPRP(prop::kGeneral, rec(frec::kCoverMaterial), t0, 0.0f, 0.0f);
+    const std::int64_t group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
+    const std::int64_t form = whole_int(MATERIAL_RESULT.words(mres::kClass));
+    float tolerance = 0.0f;
+    const float unused = 0.0f;
+    B_THKTOL(group, form, ZOD(kShell), thickness, tolerance, unused);
+    return tolerance;
+}
+
 // The bolted flat cover closing the joint.
 void cover(Joint& j) {
     const FlangeLocationRow& r = j.row;
@@ -649,20 +663,26 @@ void cover(Joint& j) {
     }
     CURRENT_COMPONENT() = static_cast<float>(r.flange);
     if (ZTKS(c) <= 0.0f) T = B_PLTRND(T, 1.0f, ZMAT(c));
-    // A given thickness below the required one is raised to it; the cover's
-    // page shows the given one beside, marked from the same decision.
+    // A given cover is kept as given: one thinner than the rule requires
+    // (design or test, with its allowances, before any rounding) fails,
+    // recorded against the cover.
+    const float allowance = clad ? 0.0f : C;
+    const float required = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest)) + allowance;
     const float given = ZTKS(c);
-    const bool raised = given > 0.0f && wall_check(given, T) == CheckOutcome::kFailed;
-    if (raised) B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, T, given, 0.0f, 0.0f);
-    if (given <= 0.0f || raised) ZTKS(c) = T;
+    if (given > 0.0f && wall_check(given, required) == CheckOutcome::kFailed) {
+        CURRENT_COMPONENT() = static_cast<float>(c);
+        B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, required, given, 0.0f, 0.0f);
+        CURRENT_COMPONENT() = static_cast<float>(r.flange);
+    }
+    if (given <= 0.0f) ZTKS(c) = T;
     ZDIMB(c) = ZTKS(c) + ZTKS(plate) - ZDIMD(c);
 
     // The pressure the cover holds: its wall less the allowances the rule
-    // added (a faced cover's plate carries the corrosion); new and cold the
-    // corrosion allowance counts as wall.
+    // adds (the mill tolerance of the plate built; a faced cover's plate
+    // carries the corrosion), by the design and the test rule; new and
+    // cold the corrosion allowance counts as wall.
     const int cover_side = r.sides == 0 ? slot::kTubeSide : slot::kShellSide;
-    const float tolerance = rec(frec::kCoverTolerance);
-    const float allowance = clad ? 0.0f : C;
+    const float tolerance = cover_tolerance(ZTKS(c));
     const float corrosion = clad ? 0.0f : std::min(C, j.cover_corrosion);
     store_bolted_cover_mawp(c, ZTKS(c) - tolerance - allowance, ZTKS(c) - tolerance - allowance + corrosion,
                             cover_side);
@@ -670,7 +690,7 @@ void cover(Joint& j) {
     // The cover's record, laid out as a design-condition block: the
     // requirement it is built to, with the allowance the plate takes.
     j.cover_allowance = allowance;
-    const float load = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest)) + allowance;
+    const float load = required;
     Array1<float, 50> COVER_RECORD{};
     COVER_RECORD(dcb::kCorrodedInsideDiameter) = j.id1;
     COVER_RECORD(dcb::kJointEfficiency) = 1;
@@ -685,7 +705,6 @@ void cover(Joint& j) {
     COVER_RECORD(dcb::kCorrosion) = j.cover_corrosion;
     COVER_RECORD(dcb::kMaterial) = ZMAT(c);
     COVER_RECORD(dcb::kFormCode) = 4;
-    COVER_RECORD(dcb::kGivenThicknessRaised) = raised ? given : 0.0f;
     COVER_RECORD(dcb::kTemaMinimum) = rec(frec::at(1, 74));
     for (int w = 0; w < 4; ++w) COVER_RECORD(dcb::kSafetyFactorUsed + w) = rec(frec::at(1, 60 + w));
     j.cover_record = COVER_RECORD;

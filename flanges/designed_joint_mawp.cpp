@@ -127,8 +127,15 @@ void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wal
     const float base = rec(frec::kCylinderToleranceOrCoverCoefficient) * rec(frec::kGasketDiameter);
     const float safety = rec(frec::kSafetyOperatingUsed);
     const float f = rec(frec::kCoverAllowable), f20 = rec(frec::kCoverAllowableAmbient);
-    const float design = bolted_cover_mawp(base, design_net_wall, f, safety);
+    float design = bolted_cover_mawp(base, design_net_wall, f, safety);
     if (!(design > 0.0f)) return;
+    // The test rule sizes the same wall at the test pressure, the test
+    // factor times p, against the strength at test temperature over S'.
+    const float test_factor = rec(frec::kTestFactor), test_strength = rec(frec::kCoverStrengthTest);
+    if (test_factor > 0.0f && test_strength > 0.0f) {
+        const float by_test = bolted_cover_mawp(base, design_net_wall, test_strength, rec(frec::kSafetyTestUsed)) / test_factor;
+        if (by_test > 0.0f) design = std::min(design, by_test);
+    }
     const float cold = bolted_cover_mawp(base, new_net_wall, f20, safety);
     MAWP(static_cast<float>(cover), rec(frec::kDesignTemperature), f, design, side_test_temperature(side_slot), f20,
          cold);
