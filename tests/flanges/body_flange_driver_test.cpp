@@ -441,12 +441,12 @@ TEST_F(BodyFlanges, BoltedCover) {
     EXPECT_FLOAT_EQ(ZDIMD(comp::kFrontHeadCover), 5);
     const float T = ZTKS(comp::kFrontHeadCover);
 
-    // Given thicknesses: one below T is raised with message 203, one above is
-    // kept without a message.
+    // Given thicknesses are kept as given: one below T fails 203, recorded
+    // against the cover itself; one above passes without a message.
     const struct {
         float given, kept;
         int messages;
-    } given[] = {{T - 2.0f, T, 1}, {T + 10.0f, T + 10.0f, 0}};
+    } given[] = {{T - 2.0f, T - 2.0f, 1}, {T + 10.0f, T + 10.0f, 0}};
     for (const auto& g : given) {
         COMPONENT_MASTER = {};
         clear_message_table();
@@ -456,10 +456,11 @@ TEST_F(BodyFlanges, BoltedCover) {
         ZTKS(comp::kFrontHeadCover) = g.given;
         ZNO(comp::kFrontHeadCylinder) = 1;
         ZNO(comp::kFrontCoverGasket) = 1;
-        const int before = count("Message,Warning; 203;19;");
+        const int before = count("Message,Warning; 203; 5;");
         design(3, 19);
         EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), g.kept);
-        EXPECT_EQ(count("Message,Warning; 203;19;") - before, g.messages) << message_lines();
+        EXPECT_EQ(count("Message,Warning; 203; 5;") - before, g.messages) << message_lines();
+        EXPECT_EQ(count("Message,Warning; 203;19;"), 0) << message_lines();
     }
 }
 
