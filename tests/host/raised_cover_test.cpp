@@ -1,8 +1,8 @@
-// A bolted flat cover given thinner than its rule requires: the rule raises
-// it to the required thickness and records warning 203 for the cover's joint
-// (component 19); the cover's page keeps the given thickness beside the
-// adopted one and marks the row from the same decision, in the report and
-// in its RTF, US customary and SI (fixtures under tests/host/fixtures/).
+// A bolted flat cover given thinner than its rule requires is kept as given
+// and fails check 203, recorded against the cover (component 5) with the
+// rule's thickness before any rounding; the cover's page marks the given
+// thickness against that requirement from the same decision, in the report
+// and in its RTF, US customary and SI (fixtures under tests/host/fixtures/).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,20 +18,19 @@ struct Case {
     const char* row;      // the cover page's row, whole
 };
 
-// US (AES_CS's channel cover given 1/2 in): the rule requires 1.375 in (the
-// page's 1.3401 in at design with the 3/16 in facing allowance that takes the
-// place of the 1/8 in corrosion allowance, and the plate rounding up). SI
-// (AKT_CS's given 10 mm): 48 mm required.
+// US (AES_CS's channel cover given 1/2 in): the rule requires 1.3401 in at
+// design, with the 3/16 in facing allowance that takes the place of the 1/8
+// in corrosion allowance. SI (AKT_CS's given 10 mm): 47.785 mm required.
 const Case kCases[] = {
-    {"THIN_COVER", "Message,Warning; 203;19;1.375000; 0;0.500000; 0,0",
-     " Given thickness, raised 0.5 in      required, adopted ..... 1.375 in     *"},
-    {"THIN_COVER_SI", "Message,Warning; 203;19;48.000000; 0;10.000000; 0,0",
-     " Given thickness, raised 10 mm       required, adopted ..... 48 mm        *"},
+    {"THIN_COVER", "Message,Warning; 203; 5;1.340099; 0;0.500000; 0,0",
+     " Required with c1, c2 .. 1.3401 in   Adopted thickness ..... 0.5 in       *"},
+    {"THIN_COVER_SI", "Message,Warning; 203; 5;47.785461; 0;10.000000; 0,0",
+     " Required with c1, c2 .. 47.79 mm    Adopted thickness ..... 10 mm        *"},
 };
 
-constexpr const char* kLegend = " * the given thickness is below the required one (message 203)";
+constexpr const char* kLegend = " * the adopted thickness is below the required one";
 
-TEST(RaisedCover, TheGivenThicknessStandsBesideTheAdoptedOneMarked) {
+TEST(RaisedCover, AShortGivenCoverIsKeptAndMarkedFailed) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.fixture);
         TempFolder folder;
