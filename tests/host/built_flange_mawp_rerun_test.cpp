@@ -1,0 +1,68 @@
+// A body flange and a bolted flat cover given as built hold at the MAWP
+// their exchanger prints: each input is run as it stands, then with the
+// side's design pressure at 0.998 times that side's printed MAWP (no flange
+// ring below its requirement, no cover below its rule, nothing re-sized),
+// and at 1.02 times, where the part fails its own check.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "built_flanges.h"
+#include "common/input_items.h"
+#include "host_run.h"
+#include "input_variants.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace input_variants;
+
+struct Case {
+    const char* fixture;
+    bool shell;            // the side rated (else the tube side)
+    const char* failing;   // the .ZTR message the part fails above its MAWP
+};
+
+// AEW_CS with its flanges given (US): the rear tubesheet flange's ring
+// hF = sqrt((1.42 W - Z) / b), b 3.36 in, Z 3.995 in3, W 8.45 in3 at 150 psi
+// and growing with p, reaches the built 1.5625 in at 150 x (1.5625^2 x 3.36
+// + 3.995) / (1.42 x 8.45) = 152.5 psi: message 9 on flange 18 above it.
+// NEP_DIV2's front cover given 1.625 in (US): 15.855 sqrt(p / 20000) +
+// 0.2269 in = 1.625 in at p = 155.5 psi: message 203 on the cover (5) above.
+const Case kCases[] = {
+    {"AEW_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;18;"},
+    {"NEP_DIV2_v108_T0998_flat_cover", false, "\nMessage,Warning; 203; 5;"},
+};
+
+// The side's MAWP at design temperature from "MAWPSumShl" / "MAWPSumTube"
+// (design pressure, then the MAWP).
+double side_mawp(const std::string& results, bool shell) {
+    const std::vector<double> v = built_flanges::results_array(results, shell ? "MAWPSumShl" : "MAWPSumTube");
+    return v.size() > 1 ? v[1] : 0.0;
+}
+
+bool has(const std::string& results, const char* line) { return results.find(line) != std::string::npos; }
+
+TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove) {
+    TempFolder folder;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + c.fixture + ".ZTT");
+        const ExampleRun as_given = run_input(folder, "G", input);
+        const double mawp = side_mawp(as_given.results, c.shell);
+        ASSERT_GT(mawp, 0.0);
+        const int item = c.shell ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
+        const ExampleRun at = run_input(folder, "A", with_item(input, item, built_flanges::number(0.998 * mawp)));
+        EXPECT_FALSE(has(at.results, "\nMessage,Warning;   9;")) << "a flange ring below its requirement";
+        EXPECT_FALSE(has(at.results, "\nMessage,Warning; 203;")) << "a wall below its rule";
+        EXPECT_FALSE(has(at.results, "\nMessage,Warning; 717;")) << "a part below the design pressure";
+        for (const char* key : {"ArFlgActTks", "ArFlgOD", "ArFlgBoltNum", "ArFlgBoltDia"})
+            EXPECT_EQ(built_flanges::results_array(at.results, key), built_flanges::results_array(as_given.results, key))
+                << key;
+        const ExampleRun above = run_input(folder, "B", with_item(input, item, built_flanges::number(1.02 * mawp)));
+        EXPECT_TRUE(has(above.results, c.failing));
+    }
+}
+
+}  // namespace
