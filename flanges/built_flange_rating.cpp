@@ -40,6 +40,20 @@ struct EngineState {
 // A length within a rounding of the run's fine increment.
 bool not_above(float value, float built) { return value <= built + 0.5f * RUN_CONTROL(rc::kRound1); }
 
+// The joint's given words: the flange's dimensions as built.
+void give_as_built(const BuiltFlangeGeometry& built, bool second) {
+    FLANGE_INPUT(fin::kGivenDimensions) = 5;
+    FLANGE_INPUT(fin::kFlange1OutsideDiameterGiven) = built.outside_diameter;
+    FLANGE_INPUT(fin::kFlange1BoltCircleGiven) = built.bolt_circle;
+    FLANGE_INPUT(fin::kBoltCountGiven) = built.bolt_count;
+    FLANGE_INPUT(fin::kBoltDiameterGiven) = built.bolt_diameter;
+    FLANGE_INPUT(fin::kGasket1OutsideDiameterGiven) = built.gasket_outside_diameter;
+    if (!second && built.gasket_width > 0.0f) FLANGE_INPUT(fin::kGasket1Width) = built.gasket_width;
+    FLANGE_INPUT(second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven) = built.ring;
+    FLANGE_INPUT(second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven) = built.height;
+    FLANGE_INPUT(second ? fin::kFlange2HubSlopeGiven : fin::kFlange1HubSlopeGiven) = built.hub_slope;
+}
+
 }  // namespace
 
 BuiltFlangeGeometry built_flange_geometry(float given_ring) {
@@ -85,18 +99,11 @@ float built_flange_pressure(int call_mode, float cap) {
     const BuiltFlangeGeometry built = built_flange_geometry(
         FLANGE_INPUT(given_second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven));
 
-    // The joint handed to the engine as a given one, with this flange's
-    // dimensions as built.
-    FLANGE_INPUT(fin::kGivenDimensions) = 5;
-    FLANGE_INPUT(fin::kFlange1OutsideDiameterGiven) = built.outside_diameter;
-    FLANGE_INPUT(fin::kFlange1BoltCircleGiven) = built.bolt_circle;
-    FLANGE_INPUT(fin::kBoltCountGiven) = built.bolt_count;
-    FLANGE_INPUT(fin::kBoltDiameterGiven) = built.bolt_diameter;
-    FLANGE_INPUT(fin::kGasket1OutsideDiameterGiven) = built.gasket_outside_diameter;
-    if (!given_second && built.gasket_width > 0.0f) FLANGE_INPUT(fin::kGasket1Width) = built.gasket_width;
-    FLANGE_INPUT(given_second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven) = built.ring;
-    FLANGE_INPUT(given_second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven) = built.height;
-    FLANGE_INPUT(given_second ? fin::kFlange2HubSlopeGiven : fin::kFlange1HubSlopeGiven) = built.hub_slope;
+    // A joint the input gave is run again as given (what it leaves to the
+    // engine, a hub say, the engine chooses again at each trial, as a run at
+    // that pressure would); a designed one is handed to the engine as a
+    // given one, with this flange's dimensions as built.
+    if (FLANGE_INPUT(fin::kGivenDimensions) != 5.0f) give_as_built(built, given_second);
     FLANGE_INPUT(fin::kCallMode) = static_cast<float>(call_mode);
     const FlangeInputBlock trial_input = FLANGE_INPUT_BLOCK;
 
@@ -114,6 +121,9 @@ float built_flange_pressure(int call_mode, float cap) {
         const PressureRating found =
             largest_passing_pressure(std::min(design, static_cast<double>(cap)), kResolution * design, cap, passes);
         rating = static_cast<float>(found.pressure);
+        // A flange that holds no pressure rates at the search's resolution,
+        // so that its row governs its side rather than drop out of it.
+        if (found.none_passes) rating = static_cast<float>(kResolution * design);
     }
     as_left.restore();
     return rating;

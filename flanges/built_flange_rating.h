@@ -31,7 +31,9 @@ bool built_flange_holds(const BuiltFlangeGeometry& built);
 // The largest pressure (in the side-pressure unit of FLANGE_INPUT's pressure
 // words) at which the flange that the engine's last call designed in
 // `call_mode` (1 flange 1, 2 flange 2, 4 one flange of a kept joint), as
-// built, passes `built_flange_holds`; at most `cap` (> 0). FLANGE_INPUT,
+// built, passes `built_flange_holds`; at most `cap` (> 0); a flange that
+// passes at no pressure, 1e-4 times its design pressure. A joint the input
+// gave is run again as given, a designed one given as built. FLANGE_INPUT,
 // the engine's kept state, COMPONENT_RECORD and the tubesheet hand-over are
 // as the call left them on return; the trials record no message.
 float built_flange_pressure(int call_mode, float cap);
