@@ -5,7 +5,7 @@
 // and at 1.02 times, where the part fails its own check.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdlib>
 #include <string>
 
 #include "built_flanges.h"
@@ -30,9 +30,17 @@ struct Case {
 // + 3.995) / (1.42 x 8.45) = 152.5 psi: message 9 on flange 18 above it.
 // NEP_DIV2's front cover given 1.625 in (US): 15.855 sqrt(p / 20000) +
 // 0.2269 in = 1.625 in at p = 155.5 psi: message 203 on the cover (5) above.
+// BEM_WNF's welding-neck tubesheet flanges given without their hub (the
+// engine chooses it again, as at every trial): 9 on flange 17 above. AKT_CS
+// (SI, a kettle: the flange holds the side's pressure with its static head,
+// so the input is the MAWP less that head) and an AEW_DIV2 variant: 9 on
+// their tubesheet flanges above.
 const Case kCases[] = {
     {"AEW_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;18;"},
     {"NEP_DIV2_v108_T0998_flat_cover", false, "\nMessage,Warning; 203; 5;"},
+    {"BEM_WNF_T268_flanges_given", false, "\nMessage,Warning;   9;17;"},
+    {"AKT_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;17;"},
+    {"AEW_DIV2_v360_S0998_flanges", true, "\nMessage,Warning;   9;18;"},
 };
 
 // The side's MAWP at design temperature from "MAWPSumShl" / "MAWPSumTube"
@@ -40,6 +48,14 @@ const Case kCases[] = {
 double side_mawp(const std::string& results, bool shell) {
     const std::vector<double> v = built_flanges::results_array(results, shell ? "MAWPSumShl" : "MAWPSumTube");
     return v.size() > 1 ? v[1] : 0.0;
+}
+
+// The static head a side's MAWP includes ("DesPressSS_StaticHd"), in the
+// input's unit; 0 when none.
+double static_head(const std::string& results, bool shell) {
+    const std::string key = shell ? "\nDesPressSS_StaticHd," : "\nDesPressTS_StaticHd,";
+    const std::size_t at = results.find(key);
+    return at == std::string::npos ? 0.0 : std::atof(results.c_str() + at + key.size());
 }
 
 bool has(const std::string& results, const char* line) { return results.find(line) != std::string::npos; }
@@ -53,14 +69,17 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
         const double mawp = side_mawp(as_given.results, c.shell);
         ASSERT_GT(mawp, 0.0);
         const int item = c.shell ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
-        const ExampleRun at = run_input(folder, "A", with_item(input, item, built_flanges::number(0.998 * mawp)));
+        const double head = static_head(as_given.results, c.shell);
+        const ExampleRun at =
+            run_input(folder, "A", with_item(input, item, built_flanges::number(0.998 * mawp - head)));
         EXPECT_FALSE(has(at.results, "\nMessage,Warning;   9;")) << "a flange ring below its requirement";
         EXPECT_FALSE(has(at.results, "\nMessage,Warning; 203;")) << "a wall below its rule";
         EXPECT_FALSE(has(at.results, "\nMessage,Warning; 717;")) << "a part below the design pressure";
         for (const char* key : {"ArFlgActTks", "ArFlgOD", "ArFlgBoltNum", "ArFlgBoltDia"})
             EXPECT_EQ(built_flanges::results_array(at.results, key), built_flanges::results_array(as_given.results, key))
                 << key;
-        const ExampleRun above = run_input(folder, "B", with_item(input, item, built_flanges::number(1.02 * mawp)));
+        const ExampleRun above =
+            run_input(folder, "B", with_item(input, item, built_flanges::number(1.02 * mawp - head)));
         EXPECT_TRUE(has(above.results, c.failing));
     }
 }
