@@ -152,10 +152,14 @@ int flange_side_slot(int flange) {
                                                                                   : slot::kShellSide;
 }
 
+// The trials of a flange's rating reach at most this many times its design
+// pressure.
+constexpr float kBuiltFlangeCap = 100.0f;
+
 // The flange's section as designed, with the MAWP it and the joint's bolting
-// hold: the flange's the least of its ring-stress form and the pressure at
-// which the engine, given the flange as built, still passes every check that
-// sized it (`call_mode` the mode of the call that designed it).
+// hold: the flange's the largest pressure at which the engine, given the
+// flange as built, still passes every check that sized it (`call_mode` the
+// mode of the call that designed it).
 JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     store_section(flange);
     // A flange between the two sides is designed by the pressure of the side
@@ -168,7 +172,8 @@ JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     JointMawp m = record_joint_mawp(flange);
     if (ZTYP(flange) < 50.0f && m.flange > 0.0f) {
         const float to_stress = side_pressure_to_stress_unit();
-        held_by_built_flange(m, built_flange_pressure(call_mode, m.flange / to_stress) * to_stress);
+        const float design = COMPONENT_RECORD(frec::kDesignPressure);
+        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design) * to_stress);
     }
     store_designed_joint_mawp(flange, bolting, side_slot, m);
     return m;

@@ -93,15 +93,12 @@ JointMawp record_joint_mawp(int flange) {
     return m;
 }
 
-void held_by_built_flange(JointMawp& m, float built) {
-    if (!(built > 0.0f) || !(m.flange > built)) return;
-    const float scale = built / m.flange;
-    m.flange = built;
-    m.flange_cold *= scale;
-    if (m.flange_stress > built) {
-        m.flange_stress_cold *= built / m.flange_stress;
-        m.flange_stress = built;
-    }
+void rated_as_built(JointMawp& m, float built) {
+    if (!(built > 0.0f)) return;
+    // New and cold the allowables' ratio, as the ring-stress form gives it.
+    const float cold_ratio = m.flange > 0.0f && m.flange_cold > 0.0f ? m.flange_cold / m.flange : 1.0f;
+    m.flange = m.flange_stress = built;
+    m.flange_cold = m.flange_stress_cold = built * cold_ratio;
 }
 
 void store_designed_joint_mawp(int flange, int bolting, int side_slot, const JointMawp& m) {

@@ -46,11 +46,13 @@ float loose_ring_stress(float resistance, float limit, float width, float thickn
 // designed) and of its joint's bolting, from the record's words.
 JointMawp record_joint_mawp(int flange);
 
-// The flange's MAWP held to `built` (the largest pressure at which the flange
-// as built passes every check that sizes it, in the stress unit; 0: none
-// found): a lower one takes its place, new and cold scaled alike, and so does
-// the ring-stress MAWP that a mate is scaled from.
-void held_by_built_flange(JointMawp& m, float built);
+// The flange's MAWP as built: `built` (the largest pressure at which the
+// flange as built passes every check that sizes it, in the stress unit; 0:
+// none found, `m` unchanged) takes its place, new and cold times the ratio
+// of the allowables the ring-stress form gives, and so does the MAWP a mate
+// is scaled from (the welded types' cap on p di, which the checks hold,
+// stays in `m.cap` for the mate).
+void rated_as_built(JointMawp& m, float built);
 
 // Stores `m` in the MAWP table: the flange's, unless it is a standard one
 // (its rating is its MAWP), and that of `bolting` (0: none), at the design

@@ -5,8 +5,10 @@
 // and at 1.02 times, where the part fails its own check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "built_flanges.h"
 #include "common/input_items.h"
@@ -81,6 +83,43 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
         const ExampleRun above =
             run_input(folder, "B", with_item(input, item, built_flanges::number(1.02 * mawp - head)));
         EXPECT_TRUE(has(above.results, c.failing));
+    }
+}
+
+// A flange given back with the dimensions its design built, its hub
+// included (items 3224+k and 3234+k), rates as the designed one and keeps
+// that hub: BEU_CS (SI, 4.057 N/mm2 by its ring rule), BEM_WNF (US, welding
+// necks), AKT_CS (SI, a kettle's front flanges; its rear tubesheet flange
+// belongs to the floating head, designed by another rule).
+TEST(BuiltFlangeMawpRerun, AFlangeGivenBackAsBuiltRatesAsDesignedAndKeepsItsHub) {
+    const struct {
+        const char* name;
+        std::vector<int> flanges;
+        std::size_t positions;  // results positions compared (front cover, front tubesheet, ...)
+    } cases[] = {{"BEU_CS", {17, 21}, 7}, {"BEM_WNF", {17, 18}, 7}, {"AKT_CS", {17, 19, 21}, 3}};
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + c.name + ".ZTT");
+        const ExampleRun design = run_input(folder, "D", input);
+        const ExampleRun given = run_input(folder, "G", with_items(input, built_flanges::items(design.results)));
+        const std::vector<double> designed_rows = built_flanges::results_array(design.results, "ArMAWPDesignAll");
+        const std::vector<double> given_rows = built_flanges::results_array(given.results, "ArMAWPDesignAll");
+        ASSERT_GE(designed_rows.size(), 23u);
+        ASSERT_EQ(given_rows.size(), designed_rows.size());
+        for (int f : c.flanges) {
+            EXPECT_GT(designed_rows[f - 1], 0.0) << "flange " << f;
+            EXPECT_NEAR(given_rows[f - 1], designed_rows[f - 1], 2e-4 * designed_rows[f - 1]) << "flange " << f;
+        }
+        const bool german = design.results.find("\nArFlgHubLenhA-AD,") != std::string::npos;
+        for (const char* key : {german ? "ArFlgHubLenhA-AD" : "ArFlgHubLen", german ? "ArFlgHubSF-AD" : "ArFlgHubSl",
+                                "ArFlgActTks"}) {
+            std::vector<double> built = built_flanges::results_array(design.results, key);
+            std::vector<double> kept = built_flanges::results_array(given.results, key);
+            built.resize(std::min(built.size(), c.positions));
+            kept.resize(std::min(kept.size(), c.positions));
+            EXPECT_EQ(kept, built) << key;
+        }
     }
 }
 
