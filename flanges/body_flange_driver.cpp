@@ -211,6 +211,20 @@ void given_dimensions(const FlangeLocationRow& r) {
     }
 }
 
+// The neck wall a hub's growth is reckoned over, as the flange engine takes
+// it for flange `k` (1 or 2): the wall of its cylinder, held to the
+// cylinder's strength over the flange's where that ratio is below 1.
+float neck_wall_for_hub(int k) {
+    const int group = k == 1 ? fin::kFlange1 : fin::kFlange2;
+    const float wall = flange_in((k == 1 ? fin::kCylinder1Record : fin::kCylinder2Record) + fin::kRecordWall);
+    float f = flange_in(group + fin::kAllowableDesign);
+    if (f == 0.0f)
+        f = look(prop::kAllowable, flange_in(group + fin::kMaterial),
+                 flange_in(k == 1 ? fin::kFlange1Temperature : fin::kFlange2Temperature));
+    const float ratio = f != 0.0f ? flange_in(k == 1 ? fin::kCylinder1AllowableCopy : fin::kCylinder2AllowableCopy) / f : 0.0f;
+    return ratio > 0.0f && ratio < 1.0f ? wall * ratio : wall;
+}
+
 // A given hub in the engine's terms: its overall height and its thickness
 // growth per unit of hub length, so that the engine's hub thickness, the
 // neck's net wall plus growth x (height - ring), is the hub given (a hub
@@ -218,7 +232,7 @@ void given_dimensions(const FlangeLocationRow& r) {
 // height and the hub thickness with its allowances (slot flange - 7), the
 // others the hub length below the ring and the growth per length (the
 // flange's own slot); `ring` is the ring thickness the joint gives, `wall`
-// the nominal wall of the flange's cylinder. Without a hub given the
+// the neck wall the growth is reckoned over (neck_wall_for_hub). Without a hub given the
 // words keep their defaults.
 void given_hub(int flange, float ring, float wall, int height_word, int slope_word) {
     if (!(ring > 0.0f)) return;
@@ -548,7 +562,7 @@ void design(Joint& j) {
     const float available = ZDIMF(r.flange + 7) - ZDIMB(r.flange) - ZDIMF(r.flange);
     if (available > 0.0f) flange_in(fin::kFlange1ThicknessGiven) = available;
     if (flange_in(fin::kGivenDimensions) == 5.0f)
-        given_hub(r.flange, available, flange_in(fin::kCylinder1Record + fin::kRecordWall), fin::kFlange1HeightGiven,
+        given_hub(r.flange, available, neck_wall_for_hub(1), fin::kFlange1HeightGiven,
                   fin::kFlange1HubSlopeGiven);
     if (j.location == 3) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kSplitRing) - ZDIMB(comp::kFrontCoverFlange) - ZDIMF(comp::kFrontCoverFlange);
     if (j.location == 4) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kAxialNozzleFlange) - ZDIMB(comp::kRearCoverFlange) - ZDIMF(comp::kRearCoverFlange);
@@ -587,7 +601,7 @@ void design(Joint& j) {
     const float available2 = ZDIMF(r.mate + 7) - ZDIMB(r.mate) - ZDIMF(r.mate);
     if (available2 > 0.0f) flange_in(fin::kFlange2ThicknessGiven) = available2;
     if (flange_in(fin::kGivenDimensions) == 5.0f && r.mate > 8)
-        given_hub(r.mate, available2, flange_in(fin::kCylinder2Record + fin::kRecordWall), fin::kFlange2HeightGiven,
+        given_hub(r.mate, available2, neck_wall_for_hub(2), fin::kFlange2HeightGiven,
                   fin::kFlange2HubSlopeGiven);
     B_FLGDES();
     PAIR_DESIGN_TEMP() = 0.0f;

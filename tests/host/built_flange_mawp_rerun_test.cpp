@@ -90,13 +90,17 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
 // included (items 3224+k and 3234+k), rates as the designed one and keeps
 // that hub: BEU_CS (SI, 4.057 N/mm2 by its ring rule), BEM_WNF (US, welding
 // necks), AKT_CS (SI, a kettle's front flanges; its rear tubesheet flange
-// belongs to the floating head, designed by another rule).
+// belongs to the floating head, designed by another rule); BEU_AD (German
+// notation, a hub given as its height and thickness, on a neck whose wall
+// the calculation holds to the cylinder's strength: 19 mm, not 16.99) keeps
+// its hub.
 TEST(BuiltFlangeMawpRerun, AFlangeGivenBackAsBuiltRatesAsDesignedAndKeepsItsHub) {
     const struct {
         const char* name;
         std::vector<int> flanges;
         std::size_t positions;  // results positions compared (front cover, front tubesheet, ...)
-    } cases[] = {{"BEU_CS", {17, 21}, 7}, {"BEM_WNF", {17, 18}, 7}, {"AKT_CS", {17, 19, 21}, 3}};
+    } cases[] = {{"BEU_CS", {17, 21}, 7}, {"BEM_WNF", {17, 18}, 7}, {"AKT_CS", {17, 19, 21}, 3},
+                 {"BEU_AD", {}, 7}};
     TempFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +109,9 @@ TEST(BuiltFlangeMawpRerun, AFlangeGivenBackAsBuiltRatesAsDesignedAndKeepsItsHub)
         const ExampleRun given = run_input(folder, "G", with_items(input, built_flanges::items(design.results)));
         const std::vector<double> designed_rows = built_flanges::results_array(design.results, "ArMAWPDesignAll");
         const std::vector<double> given_rows = built_flanges::results_array(given.results, "ArMAWPDesignAll");
-        ASSERT_GE(designed_rows.size(), 23u);
+        if (!c.flanges.empty()) {
+            ASSERT_GE(designed_rows.size(), 23u);
+        }
         ASSERT_EQ(given_rows.size(), designed_rows.size());
         for (int f : c.flanges) {
             EXPECT_GT(designed_rows[f - 1], 0.0) << "flange " << f;
