@@ -67,6 +67,7 @@ BuiltFlangeGeometry built_flange_geometry(float given_ring) {
     g.ring = given_ring > 0.0f ? given_ring : rec(frec::kRingThickness);
     if (rec(frec::kFlangeType) == static_cast<float>(ftype::kWeldingNeck) && rec(frec::kHeightType41) > 0.0f) {
         g.height = rec(frec::kHeightType41);
+        g.hub = rec(frec::kHubThicknessWithAllowances);
         if (rec(frec::kHubLengthPerGrowth) > 0.0f) g.hub_slope = 1.0f / rec(frec::kHubLengthPerGrowth);
     }
     return g;
@@ -87,6 +88,7 @@ bool built_flange_holds(const BuiltFlangeGeometry& built) {
     // ring of a given flange too).
     if (!not_above(rec(frec::kRingThickness), built.ring)) return false;
     if (built.height > 0.0f && !not_above(rec(frec::kHeightType41), built.height)) return false;
+    if (built.hub > 0.0f && !not_above(rec(frec::kHubThicknessWithAllowances), built.hub)) return false;
     return true;
 }
 

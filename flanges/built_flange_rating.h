@@ -14,6 +14,7 @@ struct BuiltFlangeGeometry {
     float gasket_outside_diameter = 0, gasket_width = 0;
     float ring = 0;       // the ring thickness the flange has
     float height = 0;     // overall height of a hub flange (0: none)
+    float hub = 0;        // its hub thickness at the ring, allowances included
     float hub_slope = 0;  // hub growth per hub length (0: none)
 };
 
@@ -24,8 +25,9 @@ BuiltFlangeGeometry built_flange_geometry(float given_ring);
 // Whether the record of a call of the engine with `built` given shows the
 // flange holding: the call completed, its ring is at least the ring its
 // method requires (within a rounding), the welded types' p di is within its
-// limit, a loose collar's bearing pressures are within f and f20, and a hub
-// came out no higher and no thicker than built.
+// limit, a loose collar's bearing pressures are within f and f20, and the
+// ring and a hub came out no thicker and no higher than built (within half
+// the fine rounding).
 bool built_flange_holds(const BuiltFlangeGeometry& built);
 
 // The largest pressure (in the side-pressure unit of FLANGE_INPUT's pressure
