@@ -125,7 +125,12 @@ void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wal
     const float safety = rec(frec::kSafetyOperatingUsed);
     const float f = rec(frec::kCoverAllowable), f20 = rec(frec::kCoverAllowableAmbient);
     float design = bolted_cover_mawp(base, design_net_wall, f, safety);
-    if (!(design > 0.0f)) return;
+    // A cover with no wall left after its allowances rates 0 (the table's 0
+    // keeps a stored value: clear it and say so).
+    const bool nothing_left = !(design_net_wall > 0.0f) && base > 0.0f && f > 0.0f;
+    MAWP_RATING.nothing_left(cover) = nothing_left ? 1 : 0;
+    if (nothing_left) MAWP_TABLE(cover, mawp::kDesignMawp) = 0.0f;
+    if (!(design > 0.0f) && !nothing_left) return;
     // The test rule sizes the same wall at the test pressure, the test
     // factor times p, against the strength at test temperature over S'.
     const float test_factor = rec(frec::kTestFactor), test_strength = rec(frec::kCoverStrengthTest);

@@ -71,7 +71,8 @@ float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowa
 // test temperature of `side_slot` with the wall new (`new_net_wall`) and
 // f20, each over the record's operating safety factor; at the design
 // temperature no more than the test rule holds, the record's test factor
-// times p against its test strength over S'.
+// times p against its test strength over S'. A cover with no wall left
+// after its allowances rates 0, marked as having nothing left.
 void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wall, int side_slot);
 
 // The mating flange of a joint that one engine call designed (the mate

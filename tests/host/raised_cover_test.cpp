@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "built_flanges.h"
+#include "common/input_items.h"
 #include "host_run.h"
+#include "input_variants.h"
 #include "test_support.h"
 
 namespace {
@@ -62,3 +66,44 @@ TEST(RaisedCover, NoRowWhereNothingWasRaised) {
 }
 
 }  // namespace
+
+// A dished cover given thinner than its rule requires (items 257, 307, 357)
+// is kept as given too, fails 203 with the rule's wall before rounding (the
+// larger of crown and knuckle, allowances included), and its MAWP row is the
+// wall given, below the side's design pressure (717): BEM_CS's front
+// Korbbogen cover given 0.28 in against its knuckle's 0.2871 in (US), BEU_CS's
+// given 10 mm against 11.763 mm (SI). A bolted flat cover with no wall left
+// after its allowances (NEN_RAD's given 0.1 in: 1.5827 in required) rates 0.
+TEST(RaisedCover, AShortGivenDishedCoverIsKeptAndFails) {
+    const struct {
+        const char* example;
+        const char* given;
+        const char* message;
+        const char* adopted;  // the head page's adopted thickness, or nullptr
+        double design;        // the tube side's design pressure
+    } cases[] = {
+        {"BEM_CS", "0.28", "Message,Warning; 203; 5;0.287068; 0;0.280000; 0,0",
+         "Adopted thickness s .......................... 0.28 in", 240.0},
+        {"BEU_CS", "10", "Message,Warning; 203; 5;11.763430; 0;10.000000; 0,0",
+         "Adopted thickness s .......................... 10 mm", 40.0},
+        {"NEN_RAD", "0.1", "Message,Warning; 203; 5;1.582670; 0;0.100000; 0,0", nullptr, 250.0},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + c.example + ".ZTT");
+        const input_variants::ExampleRun run =
+            input_variants::run_input(folder, "C", input_variants::with_item(input, in::kFrontCoverThickness, c.given));
+        EXPECT_NE(run.results.find(c.message), std::string::npos);
+        EXPECT_NE(run.results.find("\nMessage,Warning; 717; 5;"), std::string::npos);
+        if (c.adopted != nullptr) {
+            bool found = false;
+            for (const std::string& l : run.report) found = found || l.find(c.adopted) != std::string::npos;
+            EXPECT_TRUE(found) << c.adopted;
+        }
+        const std::vector<double> tube = built_flanges::results_array(run.results, "MAWPSumTube");
+        ASSERT_GE(tube.size(), 2u);
+        EXPECT_EQ(tube[0], c.design);
+        EXPECT_LT(tube[1], c.design);
+    }
+}
