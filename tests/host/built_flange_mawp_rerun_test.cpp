@@ -24,6 +24,7 @@ struct Case {
     const char* fixture;
     bool shell;            // the side rated (else the tube side)
     const char* failing;   // the .ZTR message the part fails above its MAWP
+    const char* rear_plate = nullptr;  // the rear tubesheet given thicker, so the part governs its side
 };
 
 // AEW_CS with its flanges given (US): the rear tubesheet flange's ring
@@ -31,7 +32,9 @@ struct Case {
 // and growing with p, reaches the built 1.5625 in at 150 x (1.5625^2 x 3.36
 // + 3.995) / (1.42 x 8.45) = 152.5 psi: message 9 on flange 18 above it.
 // NEP_DIV2's front cover given 1.625 in (US): 15.855 sqrt(p / 20000) +
-// 0.2269 in = 1.625 in at p = 155.5 psi: message 203 on the cover (5) above.
+// 0.2269 in = 1.625 in at p = 155.5 psi: message 203 on the cover (5) above;
+// its rear floating tubesheet, given 1 in, holds only 135.4 psi with its
+// channel held to S_PS, so it is given 1.25 in for the cover to govern.
 // BEM_WNF's welding-neck tubesheet flanges given without their hub (the
 // engine chooses it again, as at every trial): 9 on flange 17 above. AKT_CS
 // (SI, a kettle: the flange holds the side's pressure with its static head,
@@ -39,7 +42,7 @@ struct Case {
 // their tubesheet flanges above.
 const Case kCases[] = {
     {"AEW_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;18;"},
-    {"NEP_DIV2_v108_T0998_flat_cover", false, "\nMessage,Warning; 203; 5;"},
+    {"NEP_DIV2_v108_T0998_flat_cover", false, "\nMessage,Warning; 203; 5;", "1.25"},
     {"BEM_WNF_T268_flanges_given", false, "\nMessage,Warning;   9;17;"},
     {"AKT_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;17;"},
     {"AEW_DIV2_v360_S0998_flanges", true, "\nMessage,Warning;   9;18;"},
@@ -66,7 +69,8 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
     TempFolder folder;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.fixture);
-        const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + c.fixture + ".ZTT");
+        std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + c.fixture + ".ZTT");
+        if (c.rear_plate != nullptr) input = with_item(input, in::kRearTubesheetThickness, c.rear_plate);
         const ExampleRun as_given = run_input(folder, "G", input);
         const double mawp = side_mawp(as_given.results, c.shell);
         ASSERT_GT(mawp, 0.0);

@@ -99,11 +99,6 @@ constexpr const char* kFloatingCoverShellSide =
 constexpr const char* kFloatingFlange =
     "the floating-head flange (not a body flange the input gives back) thickens below the "
     "row: the floating head is not rated as the design loads it on either side";
-constexpr const char* kRingCheck =
-    "a body flange given as built fails its ring-thickness check (9) below the row that rates it";
-constexpr const char* kRingCheckAndFloatingFlange =
-    "a body flange given as built fails its ring-thickness check (9) "
-    "and the floating-head flange thickens below the row";
 constexpr const char* kDoubleTubesheet =
     "the double tubesheet's plates come out thicker below the row: "
     "it keeps the scaled rule, not its own analysis";
@@ -125,12 +120,8 @@ const std::map<std::string, std::string> kNotYetHeld = {
     {"AES_RING T at", kFloatingFlange},
     {"AES_WRC S at", kFloatingCoverShellSide},
     {"AES_WRC T at", kFloatingFlange},
-    {"AEW_CS S at", kRingCheck},
-    {"AEW_DIV2 S at", kRingCheck},
-    {"AEW_DIV2 T at", kRingCheck},
-    {"AKT_CS S at", kRingCheckAndFloatingFlange},
+    {"AKT_CS S at", kFloatingFlange},
     {"AKT_CS T at", kFloatingFlange},
-    {"BEM_WNF T at", kRingCheck},
     {"BES_CONE S at", kFloatingFlange},
     {"BES_CONE T at", kFloatingFlange},
     {"CEU_DBL S at", kDoubleTubesheet},
