@@ -5,13 +5,18 @@
 // reads its input again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/input_variants.h"
 #include "test_support.h"
 
 namespace {
@@ -23,6 +28,8 @@ struct Setting {
 
 // The example `name` with the items of `settings` set (each item's line must
 // be there) and, for `units` above 0, the change code MEAS=`units`.
+std::string variant_of(std::string text, int units);
+
 std::string variant(const std::string& name, const std::vector<Setting>& settings, int units) {
     std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
     for (const Setting& s : settings) {
@@ -31,6 +38,11 @@ std::string variant(const std::string& name, const std::vector<Setting>& setting
         EXPECT_NE(changed, text) << "item " << s.item << " is not in " << name;
         text = changed;
     }
+    return variant_of(text, units);
+}
+
+// `text` with the change code MEAS=`units` for `units` above 0.
+std::string variant_of(std::string text, int units) {
     if (units > 0) {
         const std::string marker = "\"[Input-Array]\",\"\",\"\",\"\",0,0\n";
         const std::size_t at = text.find(marker);
@@ -117,5 +129,158 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
         }
     }
 }
+
+
+// Every shipped example under each change code that switches its system
+// (MEAS=2 and MEAS=3 on US customary input, both of which end in SI; MEAS=1
+// on SI input): the same exit status, the same Errors and failed checks,
+// and the built thicknesses equal after conversion within one rounding step
+// of each unit (1/16 in + 1 mm: each system rounds its own plates up). The
+// same again with the example's shell, channel, rear head cylinder and
+// tubesheets given as the example's own run built them, where the plates
+// no longer round and the MAWP rows must agree too (the same components,
+// each value within 0.5 % after conversion).
+
+std::vector<std::string> example_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The examples that do not yet design the same in another unit system, by
+// what differs, each with the reason.
+// The verdict of the example as shipped.
+const std::map<std::string, const char*> kVerdictDiffers = {
+    // The AD 2000 pass-partition plate rounds up to the shell's plates of
+    // the run's unit: 3/8 in stays 3/8 in, 9.525 mm becomes 10 mm, and the
+    // 1/2 in (12.7 mm) pass lane no longer takes it with its 1/8 in
+    // clearance (message 906): a rounding of the unit, no value read in
+    // the wrong unit.
+    {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
+};
+// The verdict with the plates given as built: each lies at a check's limit,
+// where the plate given in the other unit (converted to six digits) tips it.
+const std::map<std::string, const char*> kBuiltVerdictDiffers = {
+    {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
+    {"BEM_C2", "the tube joint (810) at its limit"},
+    {"BEM_DIV2_C2", "the tubesheet's shell (876) and MAWP (717) at their limits"},
+    {"BEM_FSE", "the shell stress (769) and MAWP (717) at their limits"},
+    {"BEM_FSE_DIV2", "the shell stress (769) and MAWP (717) at their limits"},
+    {"BEM_MTJ_OUT", "not yet traced"},
+};
+// The built thicknesses.
+const std::map<std::string, const char*> kThicknessDiffers = {
+    // The copper alloys take the substitute material's values (Error 922 in
+    // both runs): the tubesheet ends 25 in against 533 mm.
+    {"AEP_CU", "substitute material values"},
+    // The thick joint's tubesheet: 48 mm against 2.125 in (54 mm), not yet
+    // traced.
+    {"BEM_MTJ_IN", "not yet traced"},
+};
+// The MAWP rows with the plates given as built. Not yet traced: the front
+// head cover's MAWP comes out 5.6 % higher in SI (102.66 psi against 7.473
+// bar), the rows that give an SI file's design pressure come out 1.9 % low
+// in US units (10 bar as 142.23 psi, the kgf/cm2 factor), and where two
+// parts nearly tie the table lists other rows.
+const std::set<std::string> kMawpDiffers = {
+    "AEP_CS", "AEP_CU", "AEP_QUAD", "AES_CS", "AES_DISHED", "AES_DIV2", "AES_OPTS", "AES_RING",
+    "AES_THIN_DIV2", "AES_WRC", "AEW_CS", "AEW_DIV2", "AKT_CS", "BEM_C2", "BEM_CLAD", "BEM_CS", "BEM_DIV2",
+    "BEM_DIV2_C2", "BEM_DIV2_RING", "BEM_DIV2_SETS", "BEM_FSE", "BEM_FSE_DIV2", "BEM_JM3", "BEM_MTJ",
+    "BEM_MTJ_FLAT", "BEM_MTJ_IN", "BEM_MTJ_OUT", "BEM_MTJ_UT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE",
+    "BEU_CS", "BEU_DIV2", "BEU_EN", "BEU_LOOSE", "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2",
+    "CEU_UHX", "DEU_HP", "NEN_DIV2", "NEN_RAD_DIV2", "NEN_RING", "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX",
+    "NOBUNDLE",
+};
+
+struct Built {
+    const char* key;  // the result
+    int item;         // the input item that gives it as built
+};
+const Built kBuilt[] = {
+    {"ShlCylActThk", 456}, {"ChannelThk", 481}, {"HdReCylActThk", 506}, {"TubShFrThkOut", 1032}, {"TubShReThkOut", 1082},
+};
+const char* const kThicknesses[] = {"ShlCylActThk", "ShellThk",      "ChannelThk", "HdReCylActThk", "TubShFrThkOut",
+                                    "TubShReThkOut", "TubSh_thk", "BafThk",     "TubeWallThk"};
+
+// The rows of the result array `key` ("key,0,n" and n lines), the first
+// field of each.
+std::vector<std::string> rows(const std::string& results, const std::string& key) {
+    std::vector<std::string> out;
+    const std::string lead = "\n" + key + ",0,";
+    std::size_t at = results.find(lead);
+    if (at == std::string::npos) return out;
+    at += lead.size();
+    const int n = std::atoi(results.c_str() + at);
+    at = results.find('\n', at);
+    for (int i = 0; i < n && at != std::string::npos; ++i) {
+        const std::size_t end = results.find('\n', at + 1);
+        const std::string line = results.substr(at + 1, end - at - 1);
+        out.push_back(line.substr(0, line.find(',')));
+        at = end;
+    }
+    return out;
+}
+
+class EveryExampleInEveryUnitSystem : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
+    const std::string name = GetParam();
+    const std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    // The application record's value is the unit system of the file.
+    const std::size_t record = text.find("\"[BeginApplication]\"");
+    ASSERT_NE(record, std::string::npos) << name;
+    const std::string line = text.substr(record, text.find('\n', record) - record);
+    const bool us = std::atoi(line.c_str() + line.find_last_of(',') + 1) == 1;
+    const std::vector<int> codes = us ? std::vector<int>{2, 3} : std::vector<int>{1};
+    const double length = us ? 25.4 : 1.0 / 25.4;               // own length unit in the other's
+    const double pressure = us ? 0.06894757 : 1.0 / 0.06894757;  // psi -> bar or back
+    const double step = us ? 1.0 + 25.4 / 16.0 : 1.0 / 16.0 + 1.0 / 25.4;
+    const bool verdict = kVerdictDiffers.count(name) == 0;
+    const bool built_verdict = kBuiltVerdictDiffers.count(name) == 0;
+    const bool thickness = kThicknessDiffers.count(name) == 0;
+    const bool mawp = kMawpDiffers.count(name) == 0;
+
+    const Outcome own = run(text);
+    std::string built = text;
+    for (const Built& b : kBuilt) {
+        const double v = result(own.results, b.key);
+        if (v > 0.0) built = input_variants::with_item(built, b.item, std::to_string(v));
+    }
+    const Outcome own_built = run(built);
+    for (int code : codes) {
+        const std::string label = name + " MEAS=" + std::to_string(code);
+        const Outcome other = run(variant(name, {}, code));
+        if (verdict) {
+            EXPECT_EQ(other.status, own.status) << label << "\n" << other.failures;
+            EXPECT_EQ(other.failures, own.failures) << label;
+        }
+        if (thickness)
+            for (const char* key : kThicknesses) {
+                const double a = result(own.results, key), b = result(other.results, key);
+                if (std::isnan(a) || std::isnan(b)) continue;
+                EXPECT_NEAR(b, a * length, step) << label << " " << key;
+            }
+        const Outcome other_built = run(variant_of(built, code));
+        if (built_verdict) {
+            EXPECT_EQ(other_built.status, own_built.status) << label << " as built\n" << other_built.failures;
+            EXPECT_EQ(other_built.failures, own_built.failures) << label << " as built";
+        }
+        if (!mawp) continue;
+        const std::vector<std::string> names = rows(own_built.results, "ArMAWPCompName");
+        EXPECT_EQ(rows(other_built.results, "ArMAWPCompName"), names) << label << " as built";
+        const std::vector<std::string> a = rows(own_built.results, "ArMAWPDesign");
+        const std::vector<std::string> b = rows(other_built.results, "ArMAWPDesign");
+        ASSERT_EQ(a.size(), b.size()) << label;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double expected = std::atof(a[i].c_str()) * pressure;
+            EXPECT_NEAR(std::atof(b[i].c_str()), expected, 0.005 * std::fabs(expected)) << label << " as built, " << names[i];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EveryExampleInEveryUnitSystem, testing::ValuesIn(example_names()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
