@@ -136,9 +136,9 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
 // on SI input): the same exit status, the same Errors and failed checks,
 // and the built thicknesses equal after conversion within one rounding step
 // of each unit (1/16 in + 1 mm: each system rounds its own plates up). The
-// same again with the example's shell, channel, rear head cylinder and
-// tubesheets given as the example's own run built them, where the plates
-// no longer round and the MAWP rows must agree too (the same components,
+// same again with the example's walls (cylinders and covers) and tubesheets
+// given as the example's own run built them, where the plates no longer
+// round and the MAWP rows must agree too (the same components,
 // each value within 0.5 % after conversion).
 
 std::vector<std::string> example_names() {
@@ -169,6 +169,7 @@ const std::map<std::string, const char*> kBuiltVerdictDiffers = {
     {"BEM_FSE", "the shell stress (769) and MAWP (717) at their limits"},
     {"BEM_FSE_DIV2", "the shell stress (769) and MAWP (717) at their limits"},
     {"BEM_MTJ_OUT", "not yet traced"},
+    {"BES_CONE", "pass-partition plate rounded to the unit's plates"},
 };
 // The built thicknesses.
 const std::map<std::string, const char*> kThicknessDiffers = {
@@ -179,28 +180,30 @@ const std::map<std::string, const char*> kThicknessDiffers = {
     // traced.
     {"BEM_MTJ_IN", "not yet traced"},
 };
-// The MAWP rows with the plates given as built. Not yet traced: the front
-// head cover's MAWP comes out 5.6 % higher in SI (102.66 psi against 7.473
-// bar), the rows that give an SI file's design pressure come out 1.9 % low
-// in US units (10 bar as 142.23 psi, the kgf/cm2 factor), and where two
-// parts nearly tie the table lists other rows.
+// The MAWP rows with the plates given as built. Not yet traced: the
+// tubesheets' MAWP (the plate analysed again at trial pressures) comes out
+// 1 to 2 % apart (BEM_CS: 152.57 psi against 1.036 N/mm2 = 150.3 psi, tube
+// buckling governing), and where two parts nearly tie the table lists other
+// rows.
 const std::set<std::string> kMawpDiffers = {
     "AEP_CS", "AEP_CU", "AEP_QUAD", "AES_CS", "AES_DISHED", "AES_DIV2", "AES_OPTS", "AES_RING",
     "AES_THIN_DIV2", "AES_WRC", "AEW_CS", "AEW_DIV2", "AKT_CS", "BEM_C2", "BEM_CLAD", "BEM_CS", "BEM_DIV2",
-    "BEM_DIV2_C2", "BEM_DIV2_RING", "BEM_DIV2_SETS", "BEM_FSE", "BEM_FSE_DIV2", "BEM_JM3", "BEM_MTJ",
-    "BEM_MTJ_FLAT", "BEM_MTJ_IN", "BEM_MTJ_OUT", "BEM_MTJ_UT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE",
-    "BEU_CS", "BEU_DIV2", "BEU_EN", "BEU_LOOSE", "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2",
-    "CEU_UHX", "DEU_HP", "NEN_DIV2", "NEN_RAD_DIV2", "NEN_RING", "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX",
-    "NOBUNDLE",
+    "BEM_DIV2_C2", "BEM_DIV2_RING", "BEM_DIV2_SETS", "BEM_FSE", "BEM_FSE_DIV2", "BEM_JM3", "BEM_MTJ_IN",
+    "BEM_MTJ_OUT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE", "BEU_CS", "BEU_DIV2", "BEU_EN", "BEU_LOOSE",
+    "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2", "CEU_UHX", "DEU_HP", "NEN_DIV2", "NEN_RING",
+    "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX", "NOBUNDLE",
 };
 
+// The walls as the results list them (front head cover, front head
+// cylinder, shell, rear head cylinder, rear head cover, shell cover
+// cylinder, shell cover) and the input items that give each as built; the
+// tubesheets as built.
+const int kWallItems[] = {257, 481, 456, 506, 307, 531, 357};
 struct Built {
     const char* key;  // the result
     int item;         // the input item that gives it as built
 };
-const Built kBuilt[] = {
-    {"ShlCylActThk", 456}, {"ChannelThk", 481}, {"HdReCylActThk", 506}, {"TubShFrThkOut", 1032}, {"TubShReThkOut", 1082},
-};
+const Built kBuiltTubesheets[] = {{"TubShFrThkOut", 1032}, {"TubShReThkOut", 1082}};
 const char* const kThicknesses[] = {"ShlCylActThk", "ShellThk",      "ChannelThk", "HdReCylActThk", "TubShFrThkOut",
                                     "TubShReThkOut", "TubSh_thk", "BafThk",     "TubeWallThk"};
 
@@ -232,10 +235,12 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     const std::size_t record = text.find("\"[BeginApplication]\"");
     ASSERT_NE(record, std::string::npos) << name;
     const std::string line = text.substr(record, text.find('\n', record) - record);
-    const bool us = std::atoi(line.c_str() + line.find_last_of(',') + 1) == 1;
+    const int file_units = std::atoi(line.c_str() + line.find_last_of(',') + 1);
+    const bool us = file_units == 1;
     const std::vector<int> codes = us ? std::vector<int>{2, 3} : std::vector<int>{1};
     const double length = us ? 25.4 : 1.0 / 25.4;               // own length unit in the other's
-    const double pressure = us ? 0.06894757 : 1.0 / 0.06894757;  // psi -> bar or back
+    // psi -> bar, bar -> psi or kgf/cm2 -> psi
+    const double pressure = us ? 0.06894757 : file_units == 3 ? 1.0 / 0.07030696 : 1.0 / 0.06894757;
     const double step = us ? 1.0 + 25.4 / 16.0 : 1.0 / 16.0 + 1.0 / 25.4;
     const bool verdict = kVerdictDiffers.count(name) == 0;
     const bool built_verdict = kBuiltVerdictDiffers.count(name) == 0;
@@ -244,7 +249,10 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
 
     const Outcome own = run(text);
     std::string built = text;
-    for (const Built& b : kBuilt) {
+    const std::vector<std::string> walls = rows(own.results, "ArCovCylActualThk");
+    for (std::size_t i = 0; i < walls.size() && i < std::size(kWallItems); ++i)
+        if (std::atof(walls[i].c_str()) > 0.0) built = input_variants::with_item(built, kWallItems[i], walls[i]);
+    for (const Built& b : kBuiltTubesheets) {
         const double v = result(own.results, b.key);
         if (v > 0.0) built = input_variants::with_item(built, b.item, std::to_string(v));
     }
