@@ -1,9 +1,11 @@
 #include "report_sections/main_components/cover_sheet.h"
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
 #include "common/component_master.h"
+#include "common/input_items.h"
 #include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -105,10 +107,24 @@ void title_block(std::string_view destination) {
     page.show(destination, "B_DN0005");
 }
 
+// A value the change codes converted into another unit system prints to the
+// digits a value typed in that unit has: pressures to 0.01 bar or kgf/cm2
+// (0.1 psi), temperatures to 0.1 degree; lengths keep the four decimals of
+// the field. A value in the input file's own units prints as typed.
+float to_unit_digits(float value, std::string_view label) {
+    const float file_units = RAW_INPUT(in::kInputUnitSystem) > 0.0f ? RAW_INPUT(in::kInputUnitSystem) : 1.0f;
+    if (whole_number(UNIT_SYSTEM()) == whole_number(file_units)) return value;
+    float step = 0.0f;
+    if (label == kPressureLabel) step = UNIT_SYSTEM() >= 2.0f ? 0.01f : 0.1f;
+    if (label == kTemperatureLabel) step = 0.1f;
+    if (step == 0.0f) return value;
+    return static_cast<float>(std::round(static_cast<double>(value) / step) * step);
+}
+
 // One side's value with its unit; "-" where `shown` is false.
 void side_value(SectionPage& page, bool shown, float value, std::string_view label) {
     if (shown)
-        page.value_unit(kValueCode, value, label);
+        page.value_unit(kValueCode, to_unit_digits(value, label), label);
     else
         page.dash();
 }

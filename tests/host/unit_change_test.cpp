@@ -12,11 +12,13 @@
 #include <map>
 #include <set>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/host_run.h"
 #include "host/input_variants.h"
+#include "host/report_lines.h"
 #include "test_support.h"
 
 namespace {
@@ -130,6 +132,48 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
     }
 }
 
+
+// The first sheet of a run whose change codes switched its system prints the
+// converted design conditions to the digits of the new unit, as typed values
+// would be: BEM_CS (US) under MEAS=2: 150 and 240 psi x 0.06894757 = 10.342
+// and 16.547 bar, 300 and 400 F = 148.89 and 204.44 C, test 195 and 312 psi
+// = 13.445 and 21.512 bar; BEU_LOOSE (SI) under MEAS=1: 10 and 40 bar =
+// 145.04 and 580.15 psi, 200 and 180 C = 392 and 356 F, test 13 and 52 bar =
+// 188.55 and 754.20 psi. The allowances convert exactly (0.125 in = 3.175 mm).
+TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
+    struct Case {
+        const char* example;
+        int units;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"BEM_CS", 2,
+         {"Design pressure, internal ........ P 10.34 bar 16.55 bar", "Design temperature ............... T 148.9 C 204.4 C",
+          "Test pressure, hydrostatic ....... Pt 13.44 bar 21.51 bar", "Corrosion allowance .............. c 3.175 mm 3.175 mm"}},
+        {"BEU_LOOSE", 1,
+         {"Design pressure, internal ........ P 145 psi 580.2 psi", "Design temperature ............... T 392 F 356 F",
+          "Test pressure, hydrostatic ....... Pt 188.5 psi 754.2 psi"}},
+    };
+    auto words = [](const std::string& line) {
+        std::istringstream in(line);
+        std::string word, out;
+        while (in >> word) out += (out.empty() ? "" : " ") + word;
+        return out;
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        ScopedTmpdir tmp;
+        write_file(work.file("U.ZTT"), variant(c.example, {}, c.units));
+        run_qel(work.file("U.ZTT"));
+        std::vector<std::string> sheet;
+        for (const std::string& line : report_lines(work.file("U.ZTO"))) {
+            if (line.find(" Page Break ") != std::string::npos) break;
+            sheet.push_back(words(line.substr(0, 80)));
+        }
+        for (const std::string& row : c.rows)
+            EXPECT_NE(std::find(sheet.begin(), sheet.end(), row), sheet.end()) << c.example << ": " << row;
+    }
+}
 
 // Every shipped example under each change code that switches its system
 // (MEAS=2 and MEAS=3 on US customary input, both of which end in SI; MEAS=1
