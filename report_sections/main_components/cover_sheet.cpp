@@ -121,27 +121,29 @@ float to_unit_digits(float value, std::string_view label) {
     return static_cast<float>(std::round(static_cast<double>(value) / step) * step);
 }
 
-// One side's value with its unit; "-" where `shown` is false.
-void side_value(SectionPage& page, bool shown, float value, std::string_view label) {
+// One side's value with its unit; "-" where `shown` is false. `typed`: a
+// value of the input (converted when the run changed its units), not one the
+// run worked out.
+void side_value(SectionPage& page, bool shown, float value, std::string_view label, bool typed = true) {
     if (shown)
-        page.value_unit(kValueCode, to_unit_digits(value, label), label);
+        page.value_unit(kValueCode, typed ? to_unit_digits(value, label) : value, label);
     else
         page.dash();
 }
 
 // A row of both sides: the tube side shows "-" without a bundle.
 void both_sides(SectionPage& page, std::string_view name, float shell, float tube, std::string_view label,
-                bool given_only = false) {
+                bool given_only = false, bool typed = true) {
     const bool bundle = EXCHANGER_TYPE() != static_cast<float>(exch::kNoBundle);
     page.bind(name);
-    side_value(page, !given_only || shell > 0.0f, shell, label);
-    side_value(page, bundle && (!given_only || tube > 0.0f), tube, label);
+    side_value(page, !given_only || shell > 0.0f, shell, label, typed);
+    side_value(page, bundle && (!given_only || tube > 0.0f), tube, label, typed);
 }
 
 // An optional row: its label and both sides, or nothing (the row is left out)
 // when `shown` is false.
 void optional_row(SectionPage& page, std::string_view name, bool shown, const std::string& label_text, float shell,
-                  float tube, std::string_view label, bool given_only = false) {
+                  float tube, std::string_view label, bool given_only = false, bool typed = true) {
     page.bind(std::string(name) + "-label");
     if (!shown) {
         page.empty();
@@ -150,7 +152,7 @@ void optional_row(SectionPage& page, std::string_view name, bool shown, const st
         return;
     }
     page.text("W00L40", label_text);
-    both_sides(page, name, shell, tube, label, given_only);
+    both_sides(page, name, shell, tube, label, given_only, typed);
 }
 
 void design_conditions(std::string_view destination) {
@@ -165,7 +167,7 @@ void design_conditions(std::string_view destination) {
     const float head_shell = ZARR17(comp::kShellSideEnds);
     const float head_tube = bundle ? ZARR17(comp::kTubeSideEnds) : 0.0f;
     optional_row(page, "head", head_shell > 0.0f || head_tube > 0.0f, dotted("Static head, added to P", ""), head_shell,
-                 head_tube, kPressureLabel, true);
+                 head_tube, kPressureLabel, true, false);
 
     // External pressure ("-": none), and the temperature it goes with.
     const float external_shell = ZMAT(slot::kTubesheetShellSide);
