@@ -6,6 +6,7 @@
 // run in US units reads 0.5 in; 500 F reads 260 C.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +17,7 @@
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "input/choice_items.h"
 #include "input/item_units.h"
 #include "input/unit_conversion.h"
 #include "test_support.h"
@@ -84,6 +86,24 @@ TEST(ItemUnits, AUnitChangeConvertsTheItemsInPlace) {
     EXPECT_NEAR(RAW_INPUT(in::kShellMetalTemperature), 260.0f, 1e-3f);
     EXPECT_EQ(UNIT_SYSTEM(), 2.0f);
     reset_run_state();
+}
+
+// The choice items are the header's items of kind "code" or "option", each
+// once; a choice is a whole number.
+TEST(ItemUnits, TheChoiceItemsAreTheHeadersCodesAndOptions) {
+    const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/common/input_items.h");
+    const std::regex entry(R"(// (code|option)(?: \[[^\]]*\])?: [^\n]*\nconstexpr std::int64_t k\w+ = (\d+);)");
+    std::set<std::int64_t> expected;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), entry); it != std::sregex_iterator(); ++it)
+        expected.insert(std::stoll((*it)[2].str()));
+    const auto items = choice_items();
+    EXPECT_EQ(std::set<std::int64_t>(items.begin(), items.end()), expected);
+    EXPECT_EQ(items.size(), expected.size());
+    EXPECT_TRUE(is_a_choice(0.0f));
+    EXPECT_TRUE(is_a_choice(-1.0f));
+    EXPECT_TRUE(is_a_choice(8.0f));
+    EXPECT_FALSE(is_a_choice(1.5f));
+    EXPECT_FALSE(is_a_choice(std::nanf("")));
 }
 
 }  // namespace
