@@ -204,38 +204,55 @@ const std::map<std::string, const char*> kVerdictDiffers = {
     // the wrong unit.
     {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
 };
-// The verdict with the plates given as built: each lies at a check's limit,
-// where the plate given in the other unit (converted to six digits) tips it.
+// The verdict with the plates given as built.
 const std::map<std::string, const char*> kBuiltVerdictDiffers = {
     {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
-    {"BEM_C2", "the tube joint (810) at its limit"},
-    {"BEM_DIV2_C2", "the tubesheet's shell (876) and MAWP (717) at their limits"},
-    {"BEM_FSE", "the shell stress (769) and MAWP (717) at their limits"},
-    {"BEM_FSE_DIV2", "the shell stress (769) and MAWP (717) at their limits"},
-    {"BEM_MTJ_OUT", "not yet traced"},
     {"BES_CONE", "pass-partition plate rounded to the unit's plates"},
+    // The tube joint's least thickness is built from the unit's increments,
+    // 24 mm in SI and 1 in (25.4 mm) in US units: the 25 mm plate passes the
+    // one and not the other (810).
+    {"BEM_C2", "tube-joint least thickness 24 mm against 1 in"},
+    // Checks at their limits, tipped by the last digits: the shell stress
+    // 354.2 against 353.7 N/mm2 (769), the tube buckling 52.49 against 52.48
+    // N/mm2 (876), the shell stress 60261 against 60000 psi (769), each with
+    // the MAWP below the design pressure (717).
+    {"BEM_FSE", "shell stress at its limit"},
+    {"BEM_FSE_DIV2", "shell stress at its limit"},
+    {"BEM_DIV2_C2", "tube buckling at its limit"},
+    {"BEM_MTJ_OUT", "shell stress 0.4 % over its limit in US units"},
 };
 // The built thicknesses.
 const std::map<std::string, const char*> kThicknessDiffers = {
     // The copper alloys take the substitute material's values (Error 922 in
     // both runs): the tubesheet ends 25 in against 533 mm.
     {"AEP_CU", "substitute material values"},
-    // The thick joint's tubesheet: 48 mm against 2.125 in (54 mm), not yet
-    // traced.
-    {"BEM_MTJ_IN", "not yet traced"},
+    // The thick joint is sized in whole millimetres in SI and metric runs and
+    // unrounded in US runs (28 mm against 0.875 in), and its tubesheet
+    // follows: 48 mm against 2.125 in (54 mm).
+    {"BEM_MTJ_IN", "thick joint sized in each unit"},
 };
-// The MAWP rows with the plates given as built. Not yet traced: the
-// tubesheets' MAWP (the plate analysed again at trial pressures) comes out
-// 1 to 2 % apart (BEM_CS: 152.57 psi against 1.036 N/mm2 = 150.3 psi, tube
-// buckling governing), and where two parts nearly tie the table lists other
-// rows.
+// The MAWP rows with the plates given as built, where a part the example
+// does not give is still designed in the increments of each unit (not yet
+// brought to one rounding step of the MAWP):
+// - bolted flat covers: the facing allowance is the unit's increment, 3/16 in
+//   against 5 mm, and the gasket and bolt circles of the flange designed
+//   with them round in each unit (front head cover 102.66 psi against 6.95
+//   bar = 100.8 psi): AEP_*, AES_*, AEW_*, NEP_*, NOBUNDLE;
+// - body flanges and nozzles designed in each unit (1 to 3 %): BEM_WNF,
+//   CEU_*, AEW_CS, BEU_LOOSE;
+// - the floating and U-tube tubesheets' MAWP 1.5 to 2.3 % apart (AES_CS
+//   213 psi against 14.39 bar = 208.7 psi), not yet traced: AES_*, BES_CONE,
+//   BEU_CONE;
+// - where two parts nearly tie, the table lists other rows (the U-tube
+//   tubesheet listed in US units only): AKT_CS, BEU_*, DEU_HP, NEU_*,
+//   BEM_C2, BEM_DIV2_C2, BEM_FSE*, BEM_MTJ_OUT;
+// - the thick joint's design (BEM_MTJ_IN, above).
 const std::set<std::string> kMawpDiffers = {
     "AEP_CS", "AEP_CU", "AEP_QUAD", "AES_CS", "AES_DISHED", "AES_DIV2", "AES_OPTS", "AES_RING",
-    "AES_THIN_DIV2", "AES_WRC", "AEW_CS", "AEW_DIV2", "AKT_CS", "BEM_C2", "BEM_CLAD", "BEM_CS", "BEM_DIV2",
-    "BEM_DIV2_C2", "BEM_DIV2_RING", "BEM_DIV2_SETS", "BEM_FSE", "BEM_FSE_DIV2", "BEM_JM3", "BEM_MTJ_IN",
-    "BEM_MTJ_OUT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE", "BEU_CS", "BEU_DIV2", "BEU_EN", "BEU_LOOSE",
-    "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2", "CEU_UHX", "DEU_HP", "NEN_DIV2", "NEN_RING",
-    "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX", "NOBUNDLE",
+    "AES_THIN_DIV2", "AES_WRC", "AEW_CS", "AEW_DIV2", "AKT_CS", "BEM_C2", "BEM_DIV2_C2", "BEM_FSE",
+    "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE", "BEU_CS",
+    "BEU_DIV2", "BEU_EN", "BEU_LOOSE", "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2", "CEU_UHX",
+    "DEU_HP", "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX", "NOBUNDLE",
 };
 
 // The walls as the results list them (front head cover, front head
