@@ -94,11 +94,7 @@ struct Example {
 // tube side at 100 F (the tubesheet fails at the restart's first pass), the
 // examples that restart as shipped, and BEM_C2 (SI) under design code 1 with
 // a tube side at 38 C. MEAS=3 asks US customary input for SI (the only other
-// system the conversion knows) and SI input for US customary. NEN_RAD is
-// left out: its tube joint's thermal interface pressure takes the reference
-// temperature of the run's system, 70 F or 20 C (21.1 C against 20 C), and
-// its total lies within 0.1 % of the shear limit, on the passing side in US
-// units and on the failing side in SI (82.88 against 82.78 N/mm2).
+// system the conversion knows) and SI input for US customary.
 // The shell's wall converts exactly (0.375 in = 9.525 mm; BEM_C2's 10 mm =
 // 0.393701 in).
 TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
@@ -223,9 +219,9 @@ const std::map<std::string, const char*> kBuiltVerdictDiffers = {
 };
 // The built thicknesses.
 const std::map<std::string, const char*> kThicknessDiffers = {
-    // The copper alloys take the substitute material's values (Error 922 in
-    // both runs): the tubesheet ends 25 in against 533 mm.
-    {"AEP_CU", "substitute material values"},
+    // Not yet traced: the copper alloys take the substitute material's values
+    // (Error 922 in both runs) and the tubesheet ends 25 in against 533 mm.
+    {"AEP_CU", "tubesheet 25 in against 533 mm"},
     // The thick joint is sized in whole millimetres in SI and metric runs and
     // unrounded in US runs (28 mm against 0.875 in), and its tubesheet
     // follows: 48 mm against 2.125 in (54 mm).
