@@ -249,6 +249,23 @@ TEST(UserFiles, ANozzleOrientationBeyondAFullTurnEitherWayIsNamed) {
     }
 }
 
+// A run that refused its input as the size of no exchanger (Error 2180)
+// designed nothing: its tubesheet summary speaks of no analysis.
+TEST(UserFiles, ARunThatDesignedNothingSpeaksOfNoAnalysis) {
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const std::string line = "\"Tubes\",\"length, in (16 ft)\",\"\",\"1\",1139,192\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "\"Tubes\",\"length, in (16 ft)\",\"\",\"1\",1139,200000\n");
+    TempFolder work;
+    write_file(work.file("N.ZTT"), text);
+    const HostOutcome o = run_qel(work.file("N.ZTT"));
+    EXPECT_EQ(o.status, 4) << o.output;
+    EXPECT_TRUE(holds(o.output, "Error 2180, the run: Input item 1139")) << o.output;
+    const std::string report = read_file(work.file("N.ZTO"));
+    EXPECT_TRUE(holds(report, " No shell expansion joint: nothing was designed from the input (message 2180)."));
+    EXPECT_FALSE(holds(report, "the tubesheet analysis takes the shell"));
+}
+
 // The program, its two libraries and an install folder copied elsewhere run
 // there: the libraries are found beside the program, the install folder
 // beside it is the default.
