@@ -524,14 +524,14 @@ int give_up(RunOutputs& out, const char* what, const std::string& path) {
     return output_error(what, path);
 }
 
-// The report files of a job: the run writes the first three, --print the
-// PDF of its report.
-constexpr const char* kJobFileTypes[] = {".ZTO", ".rtf", ".ZFD", ".pdf"};
-
-// The report file of the job that is in its folder now; "" none.
+// The report file of the job that is in its folder now; "" none. The run
+// writes the first three kinds, --print the PDF of its report (a PDF of the
+// name that is no print of a report is the user's own, and no report file).
 std::string present_report(const RunOutputs& out) {
-    for (const char* ext : kJobFileTypes)
+    for (const char* ext : {".ZTO", ".rtf", ".ZFD"})
         if (file_exists(out.folder + out.job + ext)) return out.folder + out.job + ext;
+    const std::string pdf = out.folder + out.job + ".pdf";
+    if (regular_file_at(pdf) && printed_report_of(pdf, out.job)) return pdf;
     return "";
 }
 

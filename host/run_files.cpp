@@ -399,6 +399,11 @@ std::string job_input_in_folder(const std::string& folder, const std::string& jo
     return input;
 }
 
+bool printed_report_of(const std::string& pdf, const std::string& job) {
+    // The document information stands near the end of the file.
+    return file_tail(pdf, 65536).find("/Title (Job " + job + ": design report)") != std::string::npos;
+}
+
 bool written_by_qel(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;

@@ -83,6 +83,10 @@ std::string results_job(const std::string& results);
 // there names it (for a report that names none itself: an RTF document);
 // "" none.
 std::string job_input_in_folder(const std::string& folder, const std::string& job);
+// Whether the PDF `pdf` is a print of a report of `job` (its title, as the
+// print writes it, "Job JOB: design report"), not a user's own document.
+bool printed_report_of(const std::string& pdf, const std::string& job);
+
 // Whether `path`, an existing regular file, is a results-transfer file this
 // program wrote: its first line of the writer's forms and its last two the
 // lines that name the input and the job. An empty file holds nothing to

@@ -190,17 +190,21 @@ TEST(UserFiles, EveryReportFileOfAnotherInputsJobGuardsItsName) {
     // A's own run takes its name again.
     EXPECT_EQ(run_qel("--rtf --results " + a_results + " " + a).status, 0);
 
-    // A report file that names no input (a PDF left without its report)
-    // guards the name too.
+    // A report file that names no input (a print of a report, left without
+    // the report) guards the name too; a user's own PDF of the name does not.
     TempFolder other;
     const std::string c = copy_example("BEM_CS", other.dir(), "HEAT_EXCHANGER_C.ZTT");
-    write_file(other.file("HEAT_EXCHANGER_.pdf"), "%PDF-1.4\n");
+    const std::string pdf = other.file("HEAT_EXCHANGER_.pdf");
+    write_file(pdf, "%PDF-1.4\n9 0 obj << /Title (Job HEAT_EXCHANGER_: design report) >> endobj\n");
     const auto lone = folder_state(other.path.string());
     const HostOutcome o = run_qel(c);
     EXPECT_EQ(o.status, 3) << o.output;
-    EXPECT_TRUE(holds(o.output, "qel: the report file " + other.file("HEAT_EXCHANGER_.pdf") +
-                                    " names no input whose run wrote it")) << o.output;
+    EXPECT_TRUE(holds(o.output, "qel: the report file " + pdf + " names no input whose run wrote it")) << o.output;
     EXPECT_EQ(folder_state(other.path.string()), lone);
+    const std::string own = "%PDF-1.4\n9 0 obj << /Title (Data sheet of the unit) >> endobj\n";
+    write_file(pdf, own);
+    EXPECT_EQ(run_qel(c).status, 0);
+    EXPECT_EQ(read_file(pdf), own);
 }
 
 // Outputs the user protected, and an input whose name the outputs cannot
