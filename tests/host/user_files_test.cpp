@@ -254,7 +254,8 @@ TEST(UserFiles, ANozzleOrientationBeyondAFullTurnEitherWayIsNamed) {
 }
 
 // A run that refused its input as the size of no exchanger (Error 2180)
-// designed nothing: its tubesheet summary speaks of no analysis.
+// designed nothing: its tubesheet summary speaks of no analysis, and its
+// MAWP page sets no nozzle on a side.
 TEST(UserFiles, ARunThatDesignedNothingSpeaksOfNoAnalysis) {
     std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
     const std::string line = "\"Tubes\",\"length, in (16 ft)\",\"\",\"1\",1139,192\n";
@@ -268,6 +269,10 @@ TEST(UserFiles, ARunThatDesignedNothingSpeaksOfNoAnalysis) {
     const std::string report = read_file(work.file("N.ZTO"));
     EXPECT_TRUE(holds(report, " No shell expansion joint: nothing was designed from the input (message 2180)."));
     EXPECT_FALSE(holds(report, "the tubesheet analysis takes the shell"));
+    // No nozzle was set up on its host: none stands on a side of the MAWP page.
+    EXPECT_TRUE(holds(report, "\n Shell                    S  ")) << report;
+    for (const char* part : {"Nozzle T1", "Nozzle S1", "Nozzle flange T2"})
+        EXPECT_FALSE(holds(report, std::string("\n ") + part + " ")) << part;
 }
 
 // The program, its two libraries and an install folder copied elsewhere run
