@@ -1109,9 +1109,15 @@ const Field kFields[] = {
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS", "    T: the tubesheet design temperature"},
     // Beside fT the yield factor fy the allowable joint loads take: the yield
     // ratio 29300/21200 = 1.382 as formed, at most 1; BEM_CS 30800/22200 =
-    // 1.387.
+    // 1.387, to the four digits its Sy,t term needs; the TEMA joint of
+    // BEM_DBL prints its own (it printed 0): 22200 x ((0.065 + 0.375 x
+    // 1.387)/0.44) x (1.945 - 1.384 x 0.31/0.375) = 23650 psi.
     {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
-     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1        1.38"},
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1       1.382"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1       1.387"},
+    {"BEM_DBL", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1       1.387"},
     {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
      " Temperature factor fT, yield factor fy                    1           1"},
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
@@ -1266,11 +1272,12 @@ const Field kTubesheetFields[] = {
     // side's case 1 |Pt' + Pd| / 2 = |139.2 - 601.1| / 2 = 230.9 psi, case 2
     // Pt' - Ps' = 221.7 + 113.9 = 335.6, 335.5 from the unrounded operands),
     // the diameters G, the tube length between the inner tubesheet faces
-    // (case 2: 192 - 2 x 2.0 = 188.0 in) and the shell term of J = Sj/(Sj +
-    // Ss): (Do - ts) ts Es / (10 L) = 23.625 x 0.375 x 28300000 / (10 x 188.0)
-    // = 133362, Ss = pi x 10 x 133362 = 4189690, J = 443429/(443429 +
-    // 4189690) = 0.0957 (case 4, corroded: 23.75 x 0.25 x 28300000 / (10 x
-    // 188.13) = 89319, J = 260639/(260639 + 2806020) = 0.085).
+    // (case 2: 192 - 2 x 2.0 = 188.0 in) and the shell's axial stiffness of
+    // J = Sj/(Sj + Ks): Ks = pi (Do - ts) ts Es / L = pi x 23.625 x 0.375 x
+    // 28300000 / 188.0 = 4189690 (4189687 from the unrounded length), J =
+    // 443429/(443429 + 4189690) = 0.0957 (case 4, corroded: pi x 23.75 x 0.25
+    // x 28300000 / 188.13 = 2806039, J = 260639/(260639 + 2806039) = 0.085);
+    // the cases without a joint have none.
     {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
      " Shear pressure, shell side    333.3       252.5       113.9       121.1"},
     {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
@@ -1282,7 +1289,7 @@ const Field kTubesheetFields[] = {
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Tube length L                 188.4         189         188       188.1"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " (Do - ts) ts Es / (10 L)          0           0      133362       89319"},
+     " Shell axial stiffness Ks          -           -     4189687     2806037"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Factor J                        1.0         1.0      0.0957       0.085"},
     {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
