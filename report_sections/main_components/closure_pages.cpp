@@ -180,7 +180,7 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     page.bind("K-test").value_unit("E00A4200", w(hdr::kTestStrength), "D00L48");
     page.bind("t-test").value_unit("E00A1100", w(fend::kTestTemperature), "D00L11");
     length(page, "c2", "E00A8200", w(fend::kCorrosion));
-    page.bind("c1").value("E00L3300", w(hdr::kMillTolerance));
+    length(page, "c1", "E00A3300", w(hdr::kMillTolerance));
     page.bind("S").value("E00L2200", w(fend::kSafety));
     page.bind("C").value("E00L2200", w(fend::kFactorC));
     page.bind("S'").value("E00L2200", w(fend::kTestSafety));
