@@ -1294,6 +1294,15 @@ const Field kTubesheetFields[] = {
      " Factor J                        1.0         1.0      0.0957       0.085"},
     {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
      " Ptb of the J = 0 rule             0           0           0           0"},
+    // The corroded thick joint of BEM_DBL: its outer knuckle grows by the
+    // 0.125 in allowance (1.875 + 0.125 = 2.0 in; rb = 2.0 + 0.5/2 = 2.25 in),
+    // so the corroded knuckles are unequal and the page shows the look-ups
+    // the curve factor took: Kc = F1 C1 Ca / Cb = 1.4242 x 1.5986 x 1.2607 /
+    // 1.2380 = 2.3185, the factor of the spring rate.
+    {"BEM_DBL", " THICK EXPANSION JOINT - CURVE FACTOR, UNEQUAL KNUCKLES",
+     " Outer knuckle radius ............. ro        2.0 in"},
+    {"BEM_DBL", " THICK EXPANSION JOINT - CURVE FACTOR, UNEQUAL KNUCKLES",
+     " Kc = F1 C1 Ca k1 k2 / Cb .........           2.3185"},
     // The length corrections of the thick joint are factors, without a unit.
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, inner ......... k1        1.0000"},
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, outer ......... k2        1.0000"},
