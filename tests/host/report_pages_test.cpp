@@ -901,15 +901,17 @@ const Field kFields[] = {
      " Elastic modulus, tube / tubesheet     E         27700000 psi    27700000 psi"},
     // The final check of nozzle T1's opening as built: the 0.375 in wall and
     // the 0.25 in pad, credited over b = sqrt((23.25 + 0.1937) 0.1937) =
-    // 2.131 in (2.1875 in rounded up). As0 = (2.131 + 0.12) 0.1937 = 0.436
-    // -> 0.437 in2, As2 = 0.25 x 2.1875 = 0.547 in2 (the pass wall 0.5 in
+    // 2.131 in (2.1875 in rounded up). As0 = (2.131 + 0.12) 0.1937 = 0.4360
+    // -> 0.4371 in2 (kept to 1 mm2), As2 = 0.25 x 2.1875 = 0.5469 -> 0.5472
+    // in2, the width it counts 0.5472 / 0.25 = 2.189 in (the pass wall 0.5 in
     // and a second 2.75 x 0.125 in2 of pad were the pad counted twice);
-    // 240 (68.3/1.11 + 1/2) = 14.8 ksi (14835 from the unrounded areas,
+    // 240 (68.33/1.114 + 1/2) = 14.84 ksi (14835 from the unrounded areas,
     // 240 (68.33/1.1145 + 1/2))
     // <= 17100 psi. (The 6th line that begins "Nozzle pad T1": the MAWP
     // table's row is the first.)
-    {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.437 in2", 6},
-    {"BEM_CS", " Nozzle pad T1", " Stressed area, pad .............. As2    0.547 in2", 6},
+    {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.4371 in2", 6},
+    {"BEM_CS", " Nozzle pad T1",
+     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in", 6},
     {"BEM_CS", " Nozzle pad T1", " Design condition ...............          14835              17100", 6},
     // The wind and seismic loads split over the saddles as the Zick analysis
     // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.7708 ft apart
@@ -1303,6 +1305,14 @@ const Field kTubesheetFields[] = {
      " Outer knuckle radius ............. ro        2.0 in"},
     {"BEM_DBL", " THICK EXPANSION JOINT - CURVE FACTOR, UNEQUAL KNUCKLES",
      " Kc = F1 C1 Ca k1 k2 / Cb .........           2.3185"},
+    // BEM_CS's nozzle pads: a pad 2.5 in wide counts only its 2.1875 in
+    // within the effective length b: As2 = 2.1875 x 0.25 = 0.5469 in2, kept
+    // to 1 mm2 as 0.5472 in2 (= 2.189 x 0.25); the areas to four digits, so
+    // that 150 x (68.33 / 1.114 + 0.5) = 9276 psi stands by the printed
+    // 9272 (with As 1.11 it would be 9309).
+    {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in"},
+    {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Stressed area, total ............ As     1.114 in2"},
     // The length corrections of the thick joint are factors, without a unit.
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, inner ......... k1        1.0000"},
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, outer ......... k2        1.0000"},
