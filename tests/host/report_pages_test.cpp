@@ -1313,6 +1313,16 @@ const Field kTubesheetFields[] = {
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in"},
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Stressed area, total ............ As     1.114 in2"},
+    // BEM_DBL's connecting ring: the expansion coefficients to three digits,
+    // so that the ring force follows (the ring's 7.05E-6 at 375 F; 7.0E-6
+    // would give a force 8 % higher).
+    {"BEM_DBL", " DOUBLE TUBESHEET - TYPE 2, CONNECTING RING WELDED TO BOTH TUBESHEETS",
+     " Expansion coeff. a in/in/F   7.10E-6     7.00E-6     7.05E-6     7.10E-6"},
+    // NEP_DIV2's bolted flat cover: the test safety factor 1/0.9 to the
+    // digits its test thickness needs: 0.485 x 32.69 x sqrt(130 x 1.1111 /
+    // 38000) + 0.219 = 1.1965 in (1.1959 with 1.11).
+    {"NEP_DIV2", " BOLTED FLAT COVER",
+     " Safety factor S ....... 1                 Safety factor S' ....... 1.1111"},
     // The length corrections of the thick joint are factors, without a unit.
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, inner ......... k1        1.0000"},
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, outer ......... k2        1.0000"},
