@@ -607,7 +607,7 @@ const Field kFields[] = {
     // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
-     " No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one)."},
+     " No wind or seismic load on the saddles: the lateral-load setting is none."},
     // Volumes: no item number; no area for what a fixed unit has not.
     {"BEM_CS", " VOLUMES, WEIGHTS AND INSULATION", " Further weight, given ...............           -"},
     {"BEM_CS", " TUBE SURFACE AREAS", " All U-bends of the bundle ...........           -"},
@@ -971,8 +971,8 @@ const Field kFields[] = {
      " Head depth over all ....... H .......      8.3125       8.3125  in"},
     // The saddle design says which horizontal force Fw is: none by the
     // lateral-load basis of the examples.
-    {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)"},
-    {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)"},
+    {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
+    {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
     // Moments and moduli to four significant digits: M = K11 Q e = 0.2035 x
     // 32018 x 119.5 = 778,600 N mm; Mb = Q Lb / 8 = 32018 x 115 / 8 =
     // 460,259 -> 460,300 N mm; Z = B tb^2 / 6 = 529 x 13^2 / 6 = 14,900 mm3.
