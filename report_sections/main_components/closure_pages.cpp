@@ -147,7 +147,7 @@ char end1_page(std::string_view destination, int component) {
         page.bind("mark").mark(failed_mark(wall_check(given, w(dcb::kThickness))));
         page.bind("legend").text("W00L70", "* the given thickness is below the required one (message 203)");
     } else {
-        page.bind("raised-text").text("W00L23", "Required with c1, c2 ..");
+        page.bind("raised-text").text("W00L23", "Required, the larger ..");
         length(page, "raised", "E00A8200", w(dcb::kRequiredThickness));
         page.bind("adopted-text").text("W00L23", "Adopted thickness .....");
         length(page, "adopted", "E00A8200", w(dcb::kThickness));

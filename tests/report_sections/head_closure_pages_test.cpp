@@ -522,7 +522,7 @@ TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
         const Fields got = ClosureFixture::fields(f.pages.at(0));
         ASSERT_GE(got.size(), 6u);
         EXPECT_EQ(Fields(got.end() - 6, got.end()),
-                  (Fields{"Required with c1, c2 ..", f.len8("41.0", "41"), "Adopted thickness .....",
+                  (Fields{"Required, the larger ..", f.len8("41.0", "41"), "Adopted thickness .....",
                           f.len8("40.0", "40"), "*", "* the adopted thickness is below the required one"}));
     }
 }
@@ -552,7 +552,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                               f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
                               // no given thickness raised: the required thickness (word 3) and
                               // the adopted one (word 4), 39 <= 40, unmarked
-                              "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
+                              "Required, the larger ..", f.len8("39.0", "39"), "Adopted thickness .....",
                               f.len8("40.0", "40"), "", ""}));
     }
     ClosureFixture f;
