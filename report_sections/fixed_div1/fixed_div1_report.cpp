@@ -152,7 +152,7 @@ void formula_texts() {
     }
     W.shell_pressure_text.assign(W.radial_option == 2
                                      ? formula_text("betas*(deltas*Ps+(as**2/(Es*ts))*P*s)", "EQUATION00146", 56)
-                                     : formula_text("betas*deltas*Ps", "EQUATION00145", 56));
+                                     : formula_text("beta_s delta_s Ps", "EQUATION00145", 56));
 
     W.layout_area = ZARR29(comp::kTubes);
     W.layout_length = ZARR30(comp::kTubes);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -411,14 +412,17 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     page.text("C00L01", "-");
     page.value("E00L0000", w(tfs::kSpringRate));
     page.value("E00L0000", w(tfs::kSpringRate + 1));
-    page.bind("joint");
-    page.text("C00L01", "-");
-    page.text("C00L01", "-");
-    page.value("E00L4400", ZARR16(kJoint));
-    page.value("E00L4400", ZDIMJ(kJoint));
     case_row(page, "L", "E00L1100", tfs::kTubeLength);
     case_row(page, "J", "E00L8800", tfs::kJ);
-    case_row(page, "Es-term", "E00L0000", tfs::kShellStiffnessTenth);
+    // The shell's axial stiffness Ks = pi (Do - ts) ts Es / L, which J sets
+    // against Sj; the record keeps a tenth of it without pi. The cases
+    // without a joint have none.
+    page.bind("Ks");
+    for (int c : kColumnCases) {
+        const float tenth = w(tfs::kShellStiffnessTenth - 1 + c);
+        if (tenth > 0.0f) page.value("E00L0000", 10.0f * std::numbers::pi_v<float> * tenth);
+        else page.text("C00L01", "-");
+    }
     condition_row(page, "K", "E00L8800", tfs::kK);
     case_row(page, "Fq", "E00L8800", tfs::kFq);
     case_row(page, "Pd", "E00L1300", tfs::kPd);
@@ -554,7 +558,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.bind("fe").value("E00L3300", joint(tjd::kExpandedFactor));
     with_unit("Sy", "E00A0200", joint(tjd::kSmallerStress), "D00L48");
     page.bind("ratio").value("E00L2200", joint(tjd::kPressureRatio));
-    page.bind("yield-ratio").value("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second);
+    page.bind("yield-ratio").result("E00L2200", TUBE_JOINT_DATA_BLOCK.yield_ratio_second, 4);
     page.bind("fT").value("E00L2200", joint(tjd::kTemperatureFactor));
     // fy, the yield ratio at most 1, as the allowable joint loads take it.
     page.bind("fy").value("E00L2200", joint(tjd::kYieldRatio));

@@ -121,8 +121,8 @@ char end1_page(std::string_view destination, int component) {
     // The strength the test thickness was worked out with (the yield
     // strength at test temperature where K is an allowable stress).
     page.bind("K-test").value_unit("E00A2200", w(cl1::kTestStrength), "D00L34");
-    page.bind("S").value("E00L2200", w(cl1::kCheck2));
-    page.bind("S'").value("E00L2200", w(cl1::kCheck3));
+    page.bind("S").value(kSafetyFactorCode, w(cl1::kCheck2));
+    page.bind("S'").value(kSafetyFactorCode, w(cl1::kCheck3));
     length(page, "dD", "E00A2200", w(cl1::kLength1));
     // k1 of AD 2000-Merkblatt B 7 is a length.
     length(page, "k1", "E00A4400", w(cl1::kCheck1));
@@ -148,7 +148,7 @@ char end1_page(std::string_view destination, int component) {
         page.bind("mark").mark(failed_mark(wall_check(given, w(dcb::kThickness))));
         page.bind("legend").text("W00L70", "* the given thickness is below the required one (message 203)");
     } else {
-        page.bind("raised-text").text("W00L23", "Required with c1, c2 ..");
+        page.bind("raised-text").text("W00L23", "Required, the larger ..");
         length(page, "raised", "E00A8200", w(dcb::kRequiredThickness));
         page.bind("adopted-text").text("W00L23", "Adopted thickness .....");
         length(page, "adopted", "E00A8200", w(dcb::kThickness));
@@ -238,10 +238,10 @@ void B_DMFLAT(std::string_view destination, std::int64_t& component) {
     page.bind("K-test").value_unit("E00A4200", w(hdr::kTestStrength), "D00L48");
     page.bind("t-test").value_unit("E00A1100", w(fend::kTestTemperature), "D00L11");
     length(page, "c2", "E00A8200", w(fend::kCorrosion));
-    page.bind("c1").value("E00L3300", w(hdr::kMillTolerance));
-    page.bind("S").value("E00L2200", w(fend::kSafety));
+    length(page, "c1", "E00A3300", w(hdr::kMillTolerance));
+    page.bind("S").value(kSafetyFactorCode, w(fend::kSafety));
     page.bind("C").value("E00L2200", w(fend::kFactorC));
-    page.bind("S'").value("E00L2200", w(fend::kTestSafety));
+    page.bind("S'").value(kSafetyFactorCode, w(fend::kTestSafety));
     length(page, "a", "E00A8100", w(fend::kChannelWall));
     length(page, "s-design", "E00A8100", w(fend::kDesignThickness));
     length(page, "s-test", "E00A8100", w(fend::kTestThickness));

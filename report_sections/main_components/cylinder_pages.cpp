@@ -362,6 +362,7 @@ void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t
     p.bind("l").value_unit(kExternalLengthCode, w(dcb::kFinalLength), "D00L01");
     p.bind("n").value("E00L2200", w(dcb::kRings));
     p.bind("L").value_unit(kExternalLengthCode, w(dcb::kExtGivenLength), "D00L01");
+    p.bind("l-eff").positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
     // The ring's values: a dash where the ring check left none. The moment
     // of inertia and the section modulus carry their unit (in4, in3) with
     // the value.
@@ -377,9 +378,16 @@ void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t
         else
             p.mark('-');
     }
-    // SK p stands against pr, in pr's unit; the stresses in the stress unit.
-    p.bind("SKp").positive("E00A2200", w(dcb::kFactoredPressure), side_pressure_label());
+    // The ring's verdict, decided as the rule decided it (2206, 2207): each
+    // check on one line, its value, relation, limit and mark. SK p stands
+    // against pr, in pr's unit; the stresses in the stress unit.
+    const RingOutcome ring = stiffening_ring_check(w(dcb::kFactoredPressure), w(dcb::kRingCriticalPressure),
+                                                   w(dcb::kRingStressSum), w(dcb::kRingAllowable));
     p.bind("pr").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
+    p.bind("SKp").positive("E00A2200", w(dcb::kFactoredPressure), side_pressure_label());
+    p.bind("relation-buckling").text("W00L02", relation_text(ring.buckling));
+    p.bind("pr-check").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
+    p.bind("mark-buckling").mark(failed_mark(ring.buckling));
     p.bind("K/S").positive("E00A2200", w(dcb::kRingAllowable), "D00L48");
     p.bind("s1").positive("E00A2200", w(dcb::kRingStress1), "D00L48");
     p.bind("s2").positive("E00A2200", w(dcb::kRingStress2), "D00L48");
@@ -388,12 +396,8 @@ void B_RPDN18(std::string_view destination, std::int64_t& /*page*/, std::int64_t
     if (w(dcb::kRingStress3) > 0.0f) p.value("E00L4400", w(dcb::kRingStress3));
     else p.mark('-');
     p.bind("s").positive("E00A2200", w(dcb::kRingStressSum), "D00L48");
-    p.bind("pr-check").positive("E00A2200", w(dcb::kRingCriticalPressure), side_pressure_label());
-    p.bind("l-eff").positive("E00A8100", w(dcb::kEffectiveLength), "D00L01");
-    // The ring's verdict, decided as the rule decided it (2206, 2207).
-    const RingOutcome ring = stiffening_ring_check(w(dcb::kFactoredPressure), w(dcb::kRingCriticalPressure),
-                                                   w(dcb::kRingStressSum), w(dcb::kRingAllowable));
-    p.bind("mark-buckling").mark(failed_mark(ring.buckling));
+    p.bind("relation-stress").text("W00L02", relation_text(ring.stress));
+    p.bind("K/S-check").positive("E00A2200", w(dcb::kRingAllowable), "D00L48");
     p.bind("mark-stress").mark(failed_mark(ring.stress));
     p.bind("legend").text("W00L79", failed_legend(worse_outcome(ring.buckling, ring.stress), kRingLegend));
     p.show(destination, "B_DN0018");

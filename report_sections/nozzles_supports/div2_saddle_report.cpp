@@ -174,7 +174,14 @@ void data_page(FramePage& page, std::string_view destination) {
 void loads_page(FramePage& page, std::string_view destination, const Choices& c) {
     pair_row_unit(page, "Q", "E00L0000", sadw::kSaddleLoad, "D00L55");
     pair_row_unit(page, "a", "E00L8100", sadw::kSaddleDistance, "D00L01");
-    pair_row_unit(page, "h2", "E00L8100", sadw::kHeadDepth, "D00L01");
+    // The head at an end: its length over all as the layout gives it; a
+    // tubesheet or flat end has none ("-", h2 = 0 in the moments).
+    page.bind("h2");
+    for (int k = 0; k < 2; ++k) {
+        if (w(sadw::kHeadDepth + k) > 0.0f) page.value("E00L8100", w(sadw::kHeadDepth + k));
+        else page.dash();
+    }
+    page.bind("h2-unit").label("D00L01");
     pair_row_unit(page, "M1", "E00L0000", sadw::kMomentAtSaddle, "D00L32", c.moment_divisor);
     pair_row_unit(page, "M2", "E00L0000", sadw::kMomentMidSpan, "D00L32", c.moment_divisor);
     page.show(destination, "B_NP0002");

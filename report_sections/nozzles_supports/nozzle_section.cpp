@@ -324,13 +324,24 @@ void checks_page(std::string_view destination, std::int64_t pad, const NozzleTex
     pad_material(page.bind("pad-material"), t);
     page.bind("wall").text("W00L12", t.host_shape);
     page.bind("increase").value("E00L0000", word(nzr::kSurchargePercent));
-    // Areas with three significant digits: the whole numbers of their code
-    // would show areas of a few in2 as 0 or 1.
-    significant_of(page, "Ap", "E00A0000", word(nzr::kAp), "D00L03");
-    significant_of(page, "As0", "E00A0000", word(nzr::kAs0), "D00L03");
-    significant_of(page, "As1", "E00A0000", word(nzr::kAs1), "D00L03");
-    significant_of(page, "As2", "E00A0000", word(nzr::kAs2), "D00L03");
-    significant_of(page, "As", "E00A0000", word(nzr::kStressedArea), "D00L03");
+    // Areas with four significant digits: the whole numbers of their code
+    // would show areas of a few in2 as 0 or 1, and the check's stress
+    // p (Ap/As + 1/2) follows from its printed areas only to four.
+    for (const auto& [name, w] : {std::pair{"Ap", nzr::kAp}, std::pair{"As0", nzr::kAs0},
+                                  std::pair{"As1", nzr::kAs1}, std::pair{"As2", nzr::kAs2}})
+        page.bind(name).significant_unit("E00A0000", word(w), "D00L03", 4);
+    // The pad counts over the width within the effective length b of the
+    // wall, which may be less than the pad's own width: As2 = width x tp,
+    // the width as the area (kept to 1 mm2) gives it, to four digits.
+    const float pad_thickness = word(nzr::kPadThickness);
+    const bool pad_counted = word(nzr::kAs2) > 0.0f && pad_thickness > 0.0f;
+    page.bind("As2-width");
+    if (pad_counted) page.significant_unit("E00A0000", word(nzr::kAs2) / pad_thickness, "D00L01", 4);
+    else page.dash();
+    page.bind("As2-thickness");
+    if (pad_counted) page.value_unit("E00A8200", pad_thickness, "D00L01");
+    else page.dash();
+    page.bind("As").significant_unit("E00A0000", word(nzr::kStressedArea), "D00L03", 4);
     // The stress check in the stress unit, the terms (K/S - p/2) A and p Ap
     // as forces: each block names its unit in its heading. Each row is the
     // design condition's, then the test condition's.

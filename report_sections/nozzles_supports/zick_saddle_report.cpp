@@ -402,10 +402,10 @@ void large_of(FramePage& p, std::string_view name, std::string_view code, int wo
 // seismic pages, which the Zick loads take as their added load.
 std::string_view lateral_force_text(float basis) {
     if (basis <= 0.0f || basis == 2.0f)
-        return "Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)";
-    if (basis == 3.0f) return "Fw: the larger wind force, along or across the vessel (item 97 = 3)";
-    if (basis == 4.0f) return "Fw: the seismic force E (item 97 = 4)";
-    return "Fw: the largest of the wind forces and the seismic force E (item 97)";
+        return "Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)";
+    if (basis == 3.0f) return "Fw: the larger wind force, along or across the vessel (setting: wind)";
+    if (basis == 4.0f) return "Fw: the seismic force E (lateral-load setting: seismic)";
+    return "Fw: the largest of the wind forces and the seismic force E (setting: governing)";
 }
 
 void loads_page(FramePage& p, std::string_view destination) {

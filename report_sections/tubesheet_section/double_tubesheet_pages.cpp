@@ -77,8 +77,10 @@ void welded_ring_pages(std::string_view destination, const Names& n) {
     table_row(page, "T", "D00L11", "E00L1100", {D(kOuterTemp), D(kInnerTemp), D(kRingTemp), TSR_TUBE_TMEAN()});
     table_row(page, "E", "D00L48", "E00L0000", {D(kOuterE), D(kInnerE), D(kRingE), D(kTubeEm)});
     expansion_labels(page, "unit");
+    // The expansion coefficients in exponent form to three digits (7.05E-6),
+    // as the thermal forces need them; seven decimals would show 7.0E-6.
     page.bind("a");
-    for (float v : {D(kOuterAlpha), D(kInnerAlpha), D(kRingAlpha), D(kTubeAlpha)}) page.value("F00L7700", v);
+    for (float v : {D(kOuterAlpha), D(kInnerAlpha), D(kRingAlpha), D(kTubeAlpha)}) small_value(page, "F00L7700", v);
     table_row(page, "dT", "D00L11", "E00L2200", {D(kOuterDt), D(kInnerDt), D(kRingDt), D(kTubeDtm)});
     table_row(page, "t", "D00L01", "E00L8100", {D(kOuterNet), D(kInnerNet), D(kRingThickness), ZTKS(kTubes)});
     table_row(page, "OD", "D00L01", "E00L8100", {ZOD(kTubesheet1), ZOD(kTubesheet2), D(kRingOd), ZOD(kTubes)});

@@ -91,10 +91,10 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
                  {"ao", L, w(tjw::kA2)}, {"Ei", "F00L0000", printed_modulus(w(tjw::elem_e(1)))},
                  {"Eo", "F00L0000", printed_modulus(w(tjw::elem_e(2)))},
                  {"la", L, w(tjw::kL1)}, {"lb", L, w(tjw::kL2)}});
-    items(page, {{"beta-i", L, w(tjw::kBeta1)}, {"Kf-i", L, w(tjw::rigidity(1))}, {"lam-i", L, w(tjw::lambda(1))},
-                 {"t/ta", L, w(tjw::tau(1))}, {"E/Ea", L, w(tjw::epsilon(1))},
-                 {"beta-o", L, w(tjw::kBeta2)}, {"Kf-o", L, w(tjw::rigidity(2))}, {"lam-o", L, w(tjw::lambda(2))},
-                 {"t/tb", L, w(tjw::tau(2))}, {"E/Eb", L, w(tjw::epsilon(2))},
+    items(page, {{"beta-i", L, w(tjw::kBeta1)}, {"chi-i", L, w(tjw::rigidity(1))}, {"lam-i", L, w(tjw::lambda(1))},
+                 {"ts/t", L, w(tjw::tau(1))}, {"E/Es", L, w(tjw::epsilon(1))},
+                 {"beta-o", L, w(tjw::kBeta2)}, {"chi-o", L, w(tjw::rigidity(2))}, {"lam-o", L, w(tjw::lambda(2))},
+                 {"to/t", L, w(tjw::tau(2))}, {"E/Eo", L, w(tjw::epsilon(2))},
                  {"Da", "F00L0000", w(tjw::kD1)}, {"f1i", "F00L2200", w(tjw::beam_a(1))},
                  {"c1i", L, w(tjw::coeff(1, 1))}, {"c2i", L, w(tjw::coeff(2, 1))}, {"c3i", L, w(tjw::coeff(3, 1))},
                  {"Db", "F00L0000", w(tjw::kD2)}, {"f1o", L, w(tjw::beam_a(2))}, {"c1o", L, w(tjw::coeff(1, 2))},
@@ -153,20 +153,30 @@ void curve_data_page(FramePage& page, std::string_view destination, const Condit
 
 // The curve-factor page of the joint's knuckle arrangement.
 void curve_factor_page(FramePage& page, std::string_view destination, const Condition& c) {
-    const float ri = w(tjw::kInnerKnuckle), ro = w(tjw::kOuterKnuckle);
+    // The knuckle radii the look-ups took: a corroded outer knuckle is
+    // larger by the allowance (ra = ri + t/2, rb = ro + t/2 as the data page
+    // prints them), so the corroded knuckles of an equal pair differ.
+    const float half = w(tjw::kCurveThickness) / 2.0f;
+    const float ri = w(tjw::kInnerKnuckle) > 0.0f ? w(tjw::kRa) - half : 0.0f;
+    const float ro = w(tjw::kOuterKnuckle) > 0.0f ? w(tjw::kRb) - half : 0.0f;
+    const auto radii = [&] {
+        page.bind("condition").text("W00L12", c.label);
+        page.bind("ri");
+        length(page, "F00A8200", ri);
+        page.bind("ro");
+        length(page, "F00A8200", ro);
+    };
     // The first look-up: r, t, r/t, r/(Rb - Ra) and the chart value.
     const std::initializer_list<Word> first_lengths = {{"r", 517}, {"t", 516}};
     const std::initializer_list<Word> first_ratios = {{"r/t", 512}, {"r/b", 513}};
-    if (ri > 0.0f && ro > 0.0f && ri == ro) {
-        page.bind("condition").text("W00L12", c.label);
-        lengths(page, {{"ri", 424}, {"ro", 425}});
+    if (ri > 0.0f && ro > 0.0f && w(tjw::kRa) == w(tjw::kRb)) {
+        radii();
         lengths(page, first_lengths);
         factors(page, first_ratios);
         factors(page, {{"C1", 514}, {"F1", 515}, {"Kc", 504}});
         page.show(destination, "B_MA0118");
     } else if (ri > 0.0f && ro > 0.0f) {
-        page.bind("condition").text("W00L12", c.label);
-        lengths(page, {{"ri", 424}, {"ro", 425}});
+        radii();
         lengths(page, first_lengths);
         factors(page, first_ratios);
         factors(page, {{"C1", 514}});

@@ -173,13 +173,15 @@ void utube_tube_fields(FramePage& page, const UtubeTubeFields& fields) {
     length(page.bind("ro"), (d_o - dt) / 2.0f);
     page.bind("rho").value("E00L3300", pair(utd::kRhoPair, fields.condition));
     length(page.bind("ltx"), pair(utd::kExpandedLengthPair, fields.condition));
-    length(page.bind("Gs"), u(utd::kGs));
-    length(page.bind("Gc"), u(utd::kGc));
-    // UL, the pass-lane width AL is built on; "-" with one pass. The
-    // analysis keeps no lane length.
+    // A side integral with the tubesheet has no gasket: "-".
+    length_or_dash(page.bind("Gs"), u(utd::kGs));
+    length_or_dash(page.bind("Gc"), u(utd::kGc));
+    // UL, the pass-lane width AL is built on; "-" with one pass. The lane
+    // area AL = UL LL takes the lane's length LL as the outer tube limit
+    // diameter Do, as the label says.
     length_or_dash(page.bind("UL"), u(utd::kLaneWidth));
     if (fields.division_2)
-        page.bind("LL").dash();
+        length_or_dash(page.bind("LL"), u(utd::kLaneWidth) > 0.0f ? d_o : 0.0f);
     else
         length(page.bind("G"), u(utd::kLargerGasket));
     constexpr std::pair<const char*, int> kAllowances[] = {

@@ -338,7 +338,7 @@ TEST_F(SummaryPage, AThickJointInAnSIRunAndTheLineOfAJointTheRunAdded) {
                              " Outer knuckle radius ....................... ro     33 mm",
                              " Inner flange length ........................ li     25 mm",
                              " Outer flange length ........................ lo     25 mm",
-                             " Number of joint elements ................... n      1",
+                             " Number of convolutions ..................... n      1",
                              " Spring rate of the joint ................... Kj     43400 N/mm", rule()}));
 }
 
@@ -367,7 +367,7 @@ TEST_F(SummaryPage, AThickJointShowsTheCorrodedJointTheAnalysisTook) {
     EXPECT_EQ(corroded[6], " Inside diameter of the outer cylinder ...... Dio    37.875 in");
     EXPECT_EQ(corroded[7], " Thickness of the flanges and knuckles ...... t      0.625 in");
     EXPECT_EQ(corroded[8], " Thickness of the outer cylinder ............ to     1.0625 in");
-    EXPECT_EQ(corroded[13], " Number of joint elements ................... n      2");
+    EXPECT_EQ(corroded[13], " Number of convolutions ..................... n      2");
     EXPECT_EQ(corroded[14], " Spring rate of the joint ................... Kj     502995 lbf/in");
     // The uncorroded set printed, or no set kept (the TEMA rules of a double
     // tubesheet, BEM_DBL, take both conditions): the joint as designed.

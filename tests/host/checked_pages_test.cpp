@@ -57,8 +57,10 @@ TEST(CheckedPages, UtubeLaneWidthIsTheOneTheLaneAreaTakes) {
         {"BEU_CS", kUtubeStep1, " Untubed lane width ....... UL  57.15 mm     Larger of Gs, Gc ..  646 mm"},
         {"BEU_CS", kUtubeStep1, " Area of the untubed lanes   AL = sum of UL x LL (lane width UL, length LL)"},
         {"BEU_CS", kUtubeStep1, "   = 57.15 x 578.89                                    AL = 33083.42 mm2"},
-        // Division 2, the same layout rule (UHX-11.5.1 by 4.18.6).
-        {"BEU_DIV2", " U-TUBE TUBESHEET", " Pass lane width .......... UL  57.15 mm     Lane length .... LL  -"},
+        // Division 2, the same layout rule (UHX-11.5.1 by 4.18.6): the lane's
+        // length LL the lane area takes is Do, printed as such.
+        {"BEU_DIV2", " U-TUBE TUBESHEET",
+         " Pass lane width .......... UL  57.15 mm     Lane length = Do LL  578.89 mm"},
     };
     for (const Field& f : fields) expect_field(f);
 }

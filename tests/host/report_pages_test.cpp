@@ -428,16 +428,16 @@ const Field kFields[] = {
     // 1.14095 + 0.219 = 1.3599(5) in governs, adopted 1.375 in.
     {"AES_CS", " BOLTED FLAT COVER", " K at design temp. ..... 20000 psi         K at test temp. ........ 38000 psi"},
     {"AES_CS", " BOLTED FLAT COVER", " Allowance c1 .......... 0.0315 in         Corrosion/facing c2 .... 0.1875 in"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test ..................... 1.2138 in"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.3599 in   Adopted thickness ..... 1.375 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required, test, c1 + c2 included ............ 1.2138 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required, the larger .. 1.3599 in   Adopted thickness ..... 1.375 in"},
     // SI: 262 N/mm2 = 0.9 x yield at 20 C; with the 5 mm facing allowance in
     // place of the 3 mm corrosion: 0.481 x 931 x sqrt(1.56 x 1.1111 / 262) +
     // 1 + 5 = 42.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 6 = 47.8 mm (the
     // cover of the type 11 ring flange of AKT_FAILING_SI, the kettle as first
     // shipped).
     {"AKT_CS", " BOLTED FLAT COVER", " K at design temp. ..... 137.9 N/mm2       K at test temp. ........ 262 N/mm2"},
-    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required thickness, test ..................... 42.4 mm"},
-    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required with c1, c2 .. 47.79 mm    Adopted thickness ..... 48 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required, test, c1 + c2 included ............ 42.4 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required, the larger .. 47.79 mm    Adopted thickness ..... 48 mm"},
     {"BEM_CS", " BODY FLANGE - FORCES OF THE RING CALCULATION",
      " Forces in klbf                                     design              test"},
     {"BEM_CS", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS", " Bolt diameter, method 1, operation ..... -"},
@@ -606,7 +606,7 @@ const Field kFields[] = {
     // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
-     " No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one)."},
+     " No wind or seismic load on the saddles: the lateral-load setting is none."},
     // Volumes: no item number; no area for what a fixed unit has not.
     {"BEM_CS", " VOLUMES, WEIGHTS AND INSULATION", " Further weight, given ...............           -"},
     {"BEM_CS", " TUBE SURFACE AREAS", " All U-bends of the bundle ...........           -"},
@@ -900,15 +900,17 @@ const Field kFields[] = {
      " Elastic modulus, tube / tubesheet     E         27700000 psi    27700000 psi"},
     // The final check of nozzle T1's opening as built: the 0.375 in wall and
     // the 0.25 in pad, credited over b = sqrt((23.25 + 0.1937) 0.1937) =
-    // 2.131 in (2.1875 in rounded up). As0 = (2.131 + 0.12) 0.1937 = 0.436
-    // -> 0.437 in2, As2 = 0.25 x 2.1875 = 0.547 in2 (the pass wall 0.5 in
+    // 2.131 in (2.1875 in rounded up). As0 = (2.131 + 0.12) 0.1937 = 0.4360
+    // -> 0.4371 in2 (kept to 1 mm2), As2 = 0.25 x 2.1875 = 0.5469 -> 0.5472
+    // in2, the width it counts 0.5472 / 0.25 = 2.189 in (the pass wall 0.5 in
     // and a second 2.75 x 0.125 in2 of pad were the pad counted twice);
-    // 240 (68.3/1.11 + 1/2) = 14.8 ksi (14835 from the unrounded areas,
+    // 240 (68.33/1.114 + 1/2) = 14.84 ksi (14835 from the unrounded areas,
     // 240 (68.33/1.1145 + 1/2))
     // <= 17100 psi. (The 6th line that begins "Nozzle pad T1": the MAWP
     // table's row is the first.)
-    {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.437 in2", 6},
-    {"BEM_CS", " Nozzle pad T1", " Stressed area, pad .............. As2    0.547 in2", 6},
+    {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.4371 in2", 6},
+    {"BEM_CS", " Nozzle pad T1",
+     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in", 6},
     {"BEM_CS", " Nozzle pad T1", " Design condition ...............          14835              17100", 6},
     // The wind and seismic loads split over the saddles as the Zick analysis
     // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.7708 ft apart
@@ -968,8 +970,8 @@ const Field kFields[] = {
      " Head depth over all ....... H .......      8.3125       8.3125  in"},
     // The saddle design says which horizontal force Fw is: none by the
     // lateral-load basis of the examples.
-    {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)"},
-    {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (item 97 is 0 or 2)"},
+    {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
+    {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
     // Moments and moduli to four significant digits: M = K11 Q e = 0.2035 x
     // 32018 x 119.5 = 778,600 N mm; Mb = Q Lb / 8 = 32018 x 115 / 8 =
     // 460,259 -> 460,300 N mm; Z = B tb^2 / 6 = 529 x 13^2 / 6 = 14,900 mm3.
@@ -1108,9 +1110,15 @@ const Field kFields[] = {
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS", "    T: the tubesheet design temperature"},
     // Beside fT the yield factor fy the allowable joint loads take: the yield
     // ratio 29300/21200 = 1.382 as formed, at most 1; BEM_CS 30800/22200 =
-    // 1.387.
+    // 1.387, to the four digits its Sy,t term needs; the TEMA joint of
+    // BEM_DBL prints its own (it printed 0): 22200 x ((0.065 + 0.375 x
+    // 1.387)/0.44) x (1.945 - 1.384 x 0.31/0.375) = 23650 psi.
     {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
-     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1        1.38"},
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1       1.382"},
+    {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1       1.387"},
+    {"BEM_DBL", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
+     " Ratio (Po + PT) / Po, yield ratio Sy,ts/Sy,t              1       1.387"},
     {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
      " Temperature factor fT, yield factor fy                    1           1"},
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
@@ -1265,11 +1273,12 @@ const Field kTubesheetFields[] = {
     // side's case 1 |Pt' + Pd| / 2 = |139.2 - 601.1| / 2 = 230.9 psi, case 2
     // Pt' - Ps' = 221.7 + 113.9 = 335.6, 335.5 from the unrounded operands),
     // the diameters G, the tube length between the inner tubesheet faces
-    // (case 2: 192 - 2 x 2.0 = 188.0 in) and the shell term of J = Sj/(Sj +
-    // Ss): (Do - ts) ts Es / (10 L) = 23.625 x 0.375 x 28300000 / (10 x 188.0)
-    // = 133362, Ss = pi x 10 x 133362 = 4189690, J = 443429/(443429 +
-    // 4189690) = 0.0957 (case 4, corroded: 23.75 x 0.25 x 28300000 / (10 x
-    // 188.13) = 89319, J = 260639/(260639 + 2806020) = 0.085).
+    // (case 2: 192 - 2 x 2.0 = 188.0 in) and the shell's axial stiffness of
+    // J = Sj/(Sj + Ks): Ks = pi (Do - ts) ts Es / L = pi x 23.625 x 0.375 x
+    // 28300000 / 188.0 = 4189690 (4189687 from the unrounded length), J =
+    // 443429/(443429 + 4189690) = 0.0957 (case 4, corroded: pi x 23.75 x 0.25
+    // x 28300000 / 188.13 = 2806039, J = 260639/(260639 + 2806039) = 0.085);
+    // the cases without a joint have none.
     {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
      " Shear pressure, shell side    333.3       252.5       113.9       121.1"},
     {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
@@ -1281,11 +1290,38 @@ const Field kTubesheetFields[] = {
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Tube length L                 188.4         189         188       188.1"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " (Do - ts) ts Es / (10 L)          0           0      133362       89319"},
+     " Shell axial stiffness Ks          -           -     4189687     2806037"},
     {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
      " Factor J                        1.0         1.0      0.0957       0.085"},
     {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
      " Ptb of the J = 0 rule             0           0           0           0"},
+    // The corroded thick joint of BEM_DBL: its outer knuckle grows by the
+    // 0.125 in allowance (1.875 + 0.125 = 2.0 in; rb = 2.0 + 0.5/2 = 2.25 in),
+    // so the corroded knuckles are unequal and the page shows the look-ups
+    // the curve factor took: Kc = F1 C1 Ca / Cb = 1.4242 x 1.5986 x 1.2607 /
+    // 1.2380 = 2.3185, the factor of the spring rate.
+    {"BEM_DBL", " THICK EXPANSION JOINT - CURVE FACTOR, UNEQUAL KNUCKLES",
+     " Outer knuckle radius ............. ro        2.0 in"},
+    {"BEM_DBL", " THICK EXPANSION JOINT - CURVE FACTOR, UNEQUAL KNUCKLES",
+     " Kc = F1 C1 Ca k1 k2 / Cb .........           2.3185"},
+    // BEM_CS's nozzle pads: a pad 2.5 in wide counts only its 2.1875 in
+    // within the effective length b: As2 = 2.1875 x 0.25 = 0.5469 in2, kept
+    // to 1 mm2 as 0.5472 in2 (= 2.189 x 0.25); the areas to four digits, so
+    // that 150 x (68.33 / 1.114 + 0.5) = 9276 psi stands by the printed
+    // 9272 (with As 1.11 it would be 9309).
+    {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in"},
+    {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Stressed area, total ............ As     1.114 in2"},
+    // BEM_DBL's connecting ring: the expansion coefficients to three digits,
+    // so that the ring force follows (the ring's 7.05E-6 at 375 F; 7.0E-6
+    // would give a force 8 % higher).
+    {"BEM_DBL", " DOUBLE TUBESHEET - TYPE 2, CONNECTING RING WELDED TO BOTH TUBESHEETS",
+     " Expansion coeff. a in/in/F   7.10E-6     7.00E-6     7.05E-6     7.10E-6"},
+    // NEP_DIV2's bolted flat cover: the test safety factor 1/0.9 to the
+    // digits its test thickness needs: 0.485 x 32.69 x sqrt(130 x 1.1111 /
+    // 38000) + 0.219 = 1.1965 in (1.1959 with 1.11).
+    {"NEP_DIV2", " BOLTED FLAT COVER",
+     " Safety factor S ....... 1                 Safety factor S' ....... 1.1111"},
     // The length corrections of the thick joint are factors, without a unit.
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, inner ......... k1        1.0000"},
     {"BEM_VLUG", " THICK EXPANSION JOINT - CURVE FACTOR DATA", " Length correction, outer ......... k2        1.0000"},

@@ -384,6 +384,13 @@ TEST(Div2SaddleReport, LoadsPageLines) {
           {"190.5", "190.5", "mm"},
           {"-45000", "-39500", "N*m"},
           {"141000", "141000", "N*m"}}},
+        // Tubesheets at both ends: no head, "-" (h2 = 0 in the moments).
+        {1, 25000, 24000, 30, 36, 0.0f, -400000, -350000, 1250000,
+         {{"25000", "24000", "lbf"},
+          {"30.0", "36.0", "in"},
+          {"-", "-", "in"},
+          {"-400000", "-350000", "lbf*in"},
+          {"1250000", "1250000", "lbf*in"}}},
     };
     for (const Case& c : cases) {
         Div2Fixture f(c.units);
@@ -397,14 +404,16 @@ TEST(Div2SaddleReport, LoadsPageLines) {
         const std::vector<std::string> lines = f.run.zto_lines();
         std::size_t at = 0;
         while (at < lines.size() && lines[at].rfind(form[0], 0) != 0) ++at;
-        ASSERT_LT(at + 8, lines.size()) << c.units;
-        // Template lines 4-6 and 9-10 carry the values; 7 and 8 the formulas.
-        const std::size_t value_lines[] = {3, 4, 5, 8, 9};
+        ASSERT_LT(at + 10, lines.size()) << c.units;
+        // Template lines 4-6 and 11-12 carry the values; 7 to 10 the
+        // formulas and what h2 is.
+        const std::size_t value_lines[] = {3, 4, 5, 10, 11};
         for (std::size_t k = 0; k < 5; ++k) {
             const std::size_t line = value_lines[k];
             EXPECT_EQ(lines[at + line].substr(0, 80), laid(form[line], c.rows[k])) << c.units << " line " << line;
         }
-        EXPECT_EQ(lines[at + 6].substr(0, 80), laid(form[6], {})) << c.units;
+        for (std::size_t line = 6; line <= 9; ++line)
+            EXPECT_EQ(lines[at + line].substr(0, 80), laid(form[line], {})) << c.units;
     }
 }
 

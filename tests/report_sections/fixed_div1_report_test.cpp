@@ -284,10 +284,10 @@ TEST(FixedDiv1Report, DeltaGrooveAndPressureTexts) {
     const char* kChannel4 = "Dc**2 (1 - nu_c/2) / (4 Ec tc)";
     const char* kShell4 = "Ds**2 (1 - nu_s/2) / (4 Es ts)";
     const Case cases[] = {
-        {11, 33, 0, 0, 0, "Dc**2 (1 - nu_c) / (8 Ec tc)", "Ds**2 (1 - nu_s) / (8 Es ts)", "MAX[(hg-ct),(0)]", "betas*deltas*Ps"},
-        {12, 0, 33, 0, 0, kChannel4, kShell4, "MAX[(hg-ct),(0)]", "betas*deltas*Ps"},
+        {11, 33, 0, 0, 0, "Dc**2 (1 - nu_c) / (8 Ec tc)", "Ds**2 (1 - nu_s) / (8 Es ts)", "MAX[(hg-ct),(0)]", "beta_s delta_s Ps"},
+        {12, 0, 33, 0, 0, kChannel4, kShell4, "MAX[(hg-ct),(0)]", "beta_s delta_s Ps"},
         {12, 33, 0, 0.12f, 2, kChannel4, kShell4, "MAX[(hg-clad),(0)]", "betas*(deltas*Ps+(as**2/(Es*ts))*P*s)"},
-        {11, 25, 0, 0.12f, 1, kChannel4, kShell4, "MAX[(hg-clad),(0)]", "betas*deltas*Ps"},
+        {11, 25, 0, 0.12f, 1, kChannel4, kShell4, "MAX[(hg-clad),(0)]", "beta_s delta_s Ps"},
     };
     for (const Case& c : cases) {
         Div1Fixture f;

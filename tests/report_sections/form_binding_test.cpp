@@ -4,6 +4,7 @@
 // match the template's marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,113 @@ TEST(FormTemplates, NoReportFormNumbersItsOwnPages) {
     }
     EXPECT_GT(scanned, 100);  // the report families were read
     EXPECT_EQ(numbered, std::vector<std::string>{});
+}
+
+// The words of a label, split at blanks, dot leaders and the punctuation
+// between a label and its symbol.
+std::vector<std::string> label_words(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : text) {
+        if (ch == ' ' || ch == '.' || ch == ':' || ch == ',' || ch == ';') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+bool holds_word(const std::vector<std::string>& words, const std::string& name) {
+    return std::find(words.begin(), words.end(), name) != words.end();
+}
+
+// Every value under its own label: on a labelled line of a form (a label,
+// a dot leader, the symbol, then the first mark), the first mark's name is
+// the line's symbol, or a name that no other labelled line carries as its
+// symbol. A value named for another line's symbol stands one line off its
+// label. Returns "line: name under label" for each such mark.
+Strings values_off_their_labels(const std::vector<std::string>& page_lines, const Strings& names) {
+    struct Labelled {
+        std::vector<std::string> label, symbol;
+    };
+    std::vector<Labelled> labelled(page_lines.size());
+    std::vector<bool> has_label(page_lines.size(), false);
+    for (std::size_t k = 0; k < page_lines.size(); ++k) {
+        const std::string line = page_lines[k].substr(0, 79);
+        const std::size_t mark = line.find_first_of("{}`~");
+        const std::string label = line.substr(0, mark);
+        const std::size_t leader = label.rfind("...");
+        if (leader == std::string::npos) continue;
+        has_label[k] = true;
+        labelled[k].label = label_words(label);
+        const std::size_t symbol = label.find_first_not_of('.', leader);
+        labelled[k].symbol = label_words(symbol == std::string::npos ? "" : label.substr(symbol));
+    }
+    Strings off;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < page_lines.size(); ++k) {
+        const int marks = form_fields::line_marks(page_lines[k]);
+        if (marks == 0) continue;
+        if (next >= names.size()) break;
+        const std::string& name = names[next];
+        next += static_cast<std::size_t>(marks);
+        if (!has_label[k] || holds_word(labelled[k].label, name)) continue;
+        for (std::size_t other = 0; other < page_lines.size(); ++other)
+            if (has_label[other] && holds_word(labelled[other].symbol, name)) {
+                off.push_back(std::to_string(k + 1) + ": " + name + " under \"" + page_lines[k].substr(0, 40) + "\"");
+                break;
+            }
+    }
+    return off;
+}
+
+// The detector on a ring page laid one line off (the value of the
+// allowable stress K/S on the line of the critical pressure pr) and on the
+// same lines laid right.
+TEST(FormTemplates, FindsAValueOneLineOffItsLabel) {
+    const std::vector<std::string> lines = {
+        " Critical pressure of the ring ... pr     {",
+        " Allowable stress of the ring .... K/S    {",
+        " Stress component 1 .............. s1     {",
+    };
+    EXPECT_EQ(values_off_their_labels(lines, {"K/S", "s1", "s2"}).size(), 2u);
+    EXPECT_EQ(values_off_their_labels(lines, {"pr", "K/S", "s1"}), Strings{});
+    // A name that is no line's symbol, or a line without a dot leader, is not
+    // judged.
+    EXPECT_EQ(values_off_their_labels({" Flange ...... {", " Case 1   }"}, {"component", "K/S"}), Strings{});
+}
+
+// Every form that names its fields lays each labelled value on its own
+// label's line.
+TEST(FormTemplates, EveryNamedValueStandsUnderItsOwnLabel) {
+    Strings off;
+    int judged = 0;
+    for (const auto& family : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/install/forms")) {
+        if (!family.is_directory()) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(family.path())) {
+            if (entry.path().extension() != ".txt") continue;
+            std::ifstream in(entry.path());
+            std::vector<std::string> comments, page_lines;
+            int headers = 0;
+            for (std::string line; std::getline(in, line);) {
+                if (line.rfind(";;", 0) == 0) comments.push_back(line);
+                else if (headers < 2) ++headers;
+                else page_lines.push_back(line);
+            }
+            bool listed = false;
+            std::string problem;
+            const Strings names = form_fields::expand_list(form_fields::list_text(comments, listed), problem);
+            if (!listed || names.empty()) continue;
+            ++judged;
+            for (const std::string& fault : values_off_their_labels(page_lines, names))
+                off.push_back(entry.path().filename().string() + ":" + fault);
+        }
+    }
+    EXPECT_GT(judged, 100);
+    EXPECT_EQ(off, Strings{});
 }
 
 // The form converter refuses a template whose list names one field more

@@ -399,8 +399,9 @@ TEST(DishedRearCover, ThreePagesOnOneReportPage) {
 // --- Flat end ---------------------------------------------------------------
 
 // The page shows the diameter d (word 216) and the corrosion allowance c2
-// (word 217) the thickness formula took, the channel wall a (word 211) and
-// the test pressure p' (word 218).
+// (word 217) the thickness formula took, the plate tolerance c1 (word 171)
+// as the length it is, the channel wall a (word 211) and the test pressure
+// p' (word 218).
 TEST(FlatEnd, OnePageWithoutPageNumber) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
@@ -416,7 +417,7 @@ TEST(FlatEnd, OnePageWithoutPageNumber) {
         // Strength values take the label "D00L48" (kg/mm2 in metric runs).
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)),
                   (Fields{name_of(6), kPlate, f.len("762"), f.stress("10"), f.stress("137"), f.temp("150"),
-                          f.stress("140"), f.temp("20"), f.len8("3.0", "3"), "0.3", "1.5", "0.41", "1.05",
+                          f.stress("140"), f.temp("20"), f.len8("3.0", "3"), f.len("0.3"), "1.5", "0.41", "1.05",
                           f.len("12.5"), f.len("30.5"), f.len("28.5"), f.len8("32.0", "32"), f.stress("13")}));
     }
 }
@@ -521,7 +522,7 @@ TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
         const Fields got = ClosureFixture::fields(f.pages.at(0));
         ASSERT_GE(got.size(), 6u);
         EXPECT_EQ(Fields(got.end() - 6, got.end()),
-                  (Fields{"Required with c1, c2 ..", f.len8("41.0", "41"), "Adopted thickness .....",
+                  (Fields{"Required, the larger ..", f.len8("41.0", "41"), "Adopted thickness .....",
                           f.len8("40.0", "40"), "*", "* the adopted thickness is below the required one"}));
     }
 }
@@ -551,7 +552,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                               f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
                               // no given thickness raised: the required thickness (word 3) and
                               // the adopted one (word 4), 39 <= 40, unmarked
-                              "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
+                              "Required, the larger ..", f.len8("39.0", "39"), "Adopted thickness .....",
                               f.len8("40.0", "40"), "", ""}));
     }
     ClosureFixture f;

@@ -378,12 +378,12 @@ TEST(CylinderPages, RingPageDashesMissingRingValues) {
 TEST(CylinderPages, RingPageMarksItsVerdict) {
     const struct {
         float factored, critical, stress, allowable;
-        const char *buckling, *stress_mark;
+        const char *buckling, *stress_mark, *buckling_relation, *stress_relation;
         bool legend;
     } cases[] = {
-        {45.0f, 160.4f, 2053.7f, 1500.0f, "", "*", true},
-        {180.0f, 174.78f, 0.0f, 12500.0f, "*", "", true},
-        {90.0f, 174.78f, 12427.0f, 12500.0f, "", "", false},
+        {45.0f, 160.4f, 2053.7f, 1500.0f, "", "*", "<=", ">", true},
+        {180.0f, 174.78f, 0.0f, 12500.0f, "*", "", ">", "", true},
+        {90.0f, 174.78f, 12427.0f, 12500.0f, "", "", "<=", "<=", false},
     };
     for (const auto& c : cases) {
         PageFixture f({"B_DN"});
@@ -393,6 +393,10 @@ TEST(CylinderPages, RingPageMarksItsVerdict) {
         const CapturedPage* ring = f.page("B_DN0018");
         ASSERT_NE(ring, nullptr);
         EXPECT_EQ(named(ring, {"mark-buckling", "mark-stress"}), (Strings{c.buckling, c.stress_mark})) << c.factored;
+        // Each check on its own line: value, relation, limit.
+        EXPECT_EQ(named(ring, {"relation-buckling", "relation-stress"}),
+                  (Strings{c.buckling_relation, c.stress_relation}))
+            << c.factored;
         EXPECT_EQ(named(ring, "legend"), c.legend ? kRingLegend : "") << c.factored;
         f.expect_templates_match();
     }

@@ -104,24 +104,37 @@ TEST(ThickJointReport, EveryDestination) {
     EXPECT_EQ(f.keys(), kTenPages);
 }
 
-// The curve-factor page by the knuckle radii (words 424, 425), in US units:
-// a length shows up to four decimals with its unit.
+// The curve-factor page by the knuckle radii the look-ups took (ra - t/2,
+// rb - t/2 of words 501, 502 with t of word 516; words 424, 425 say which
+// knuckles there are), in US units: a length shows up to four decimals with
+// its unit. A corroded outer knuckle is larger by its allowance: the equal
+// knuckles 0.5 in of the design, corroded by 0.125 in, are 0.5 and 0.625 in
+// (rb = 0.625 + 0.375/2 = 0.8125 in) and take the unequal page.
 TEST(ThickJointReport, CurveFactorPageByKnuckles) {
     struct Case {
-        float ri, ro;
+        float ri, ro, corrosion;
         std::string key;
-        std::size_t ri_field;  // its place on the page; 0: the page does not show ri
+        const char *ri_text, *ro_text;  // nullptr: the page does not show it
     };
-    for (const Case& c : {Case{0.5f, 0.5f, "B_MA0118", 2}, Case{0.5f, 0.75f, "B_MA0119", 2},
-                          Case{0.0f, 0.75f, "B_MA0121", 0}, Case{0.5f, 0.0f, "B_MA0122", 0},
-                          Case{0.0f, 0.0f, "B_MA0123", 1}}) {
+    for (const Case& c : {Case{0.5f, 0.5f, 0.0f, "B_MA0118", "0.5 in", "0.5 in"},
+                          Case{0.5f, 0.5f, 0.125f, "B_MA0119", "0.5 in", "0.625 in"},
+                          Case{0.5f, 0.75f, 0.0f, "B_MA0119", "0.5 in", "0.75 in"},
+                          Case{0.0f, 0.75f, 0.0f, "B_MA0121", nullptr, nullptr},
+                          Case{0.5f, 0.0f, 0.0f, "B_MA0122", nullptr, nullptr},
+                          Case{0.0f, 0.0f, 0.0f, "B_MA0123", "0.0 in", nullptr}}) {
         JointFixture f;
-        PageFixture::store_section(118, {{424, c.ri}, {425, c.ro}, {504, 1.2345f}, {516, 0.375f}});
+        const float half = 0.375f / 2.0f;
+        const float ra = c.ri + half, rb = c.ro > 0.0f ? c.ro + c.corrosion + half : half;
+        PageFixture::store_section(
+            118, {{424, c.ri}, {425, c.ro}, {501, ra}, {502, rb}, {504, 1.2345f}, {516, 0.375f}});
         f.run();
         ASSERT_EQ(f.keys().size(), 10u) << c.key;
         EXPECT_EQ(f.keys()[2], c.key) << c.ri << " " << c.ro;
-        if (c.ri_field > 0) {
-            EXPECT_EQ(f.named(c.key, "ri"), c.ri > 0 ? "0.5 in" : "0.0 in") << c.key;
+        if (c.ri_text != nullptr) {
+            EXPECT_EQ(f.named(c.key, "ri"), c.ri_text) << c.key;
+        }
+        if (c.ro_text != nullptr) {
+            EXPECT_EQ(f.named(c.key, "ro"), c.ro_text) << c.key;
         }
         // The curve factor closes every one of them.
         const CapturedPage* p = f.page(c.key);
@@ -335,15 +348,18 @@ TEST(ThickJointReport, ShippedMetricExample) {
     const std::string zto = read_file(work.file("BEM_MTJ.ZTO"));
     std::vector<std::string> lines;
     lines = zto_lines(zto);
-    const std::vector<std::string> keys = {"B_MA0022", "B_MA0117", "B_MA0118", "B_MA0120", "B_MA0023",
-                                           "B_MA0039", "B_MA0096", "B_MA0006", "B_MA0040"};
+    const std::vector<std::string> keys = {"B_MA0022", "B_MA0117", "B_MA0118", "B_MA0119", "B_MA0120",
+                                           "B_MA0023", "B_MA0039", "B_MA0096", "B_MA0006", "B_MA0040"};
     std::vector<std::string> shown;
     for (const std::string& k : zto_outline(lines, keys))
         if (k != "PB") shown.push_back(k);
+    // The knuckles are equal as designed (33 mm); corroded, the outer one is
+    // 33 + 3 = 36 mm and the curve factor takes the unequal look-ups.
     std::vector<std::string> one = {"B_MA0022", "B_MA0117", "B_MA0118", "B_MA0120", "B_MA0023",
                                     "B_MA0039", "B_MA0096", "B_MA0006", "B_MA0040", "B_MA0040"};
     std::vector<std::string> expected = one;
     expected.push_back("CB");
+    one[2] = "B_MA0119";
     expected.insert(expected.end(), one.begin(), one.end());
     // Other sections' component breaks stand around the joint's pages.
     const auto first = std::find(shown.begin(), shown.end(), "B_MA0022");

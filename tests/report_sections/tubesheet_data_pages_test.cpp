@@ -289,16 +289,28 @@ TEST(TubesheetDataPages, ColumnOrder) {
     for (int c = 1; c <= 4; ++c) rw(1, 18 + c) = static_cast<float>(c);  // Fq
     rw(1, 23) = 10.0f;
     rw(1, 24) = 20.0f;
+    // The shell's axial stiffness is kept as a tenth of it without pi, in
+    // the joint cases 2 and 4 only: 133273 and 89260 (the double-tubesheet
+    // example's) give Ks = 10 pi x 133273 = 4186895 and 10 pi x 89260 =
+    // 2804186.
+    rw(5, 55) = 133273.0f;
+    rw(5, 57) = 89260.0f;
     B_RPMB21("DO ", 11, 0);
-    // B_MB0022: heading, two labels, F shell at 4-7, Fq at 53-56.
+    // B_MB0022: heading, two labels, F shell at 4-7, Fq at 49-52.
     const double fq[] = {1, 3, 2, 4};
     const double f_shell[] = {10, 20, 10, 20};
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(f.number("B_MB0022", 53 + k), fq[k]) << k;
-        EXPECT_DOUBLE_EQ(f.number("B_MB0022", 4 + k), f_shell[k]) << k;
+        EXPECT_DOUBLE_EQ(std::stod(f.named("B_MB0022", "Fq", static_cast<int>(k) + 1)), fq[k]) << k;
+        EXPECT_DOUBLE_EQ(std::stod(f.named("B_MB0022", "F-shell", static_cast<int>(k) + 1)), f_shell[k]) << k;
     }
-    // Cases 1 and 3 have no expansion joint.
-    for (std::size_t n : {29, 30, 33, 34}) EXPECT_EQ(f.field("B_MB0022", n), "-") << n;
+    // Cases 1 and 3 have no expansion joint: no spring rate, no stiffness.
+    for (int mark : {1, 2}) {
+        EXPECT_EQ(f.named("B_MB0022", "Sj", mark), "-") << mark;
+        EXPECT_EQ(f.named("B_MB0022", "Ks", mark), "-") << mark;
+    }
+    EXPECT_NEAR(std::stod(f.named("B_MB0022", "Ks", 3)), 4186895.0, 2.0);
+    EXPECT_NEAR(std::stod(f.named("B_MB0022", "Ks", 4)), 2804186.0, 2.0);
+    f.expect_templates_match();
 }
 
 // Record 4 words 63 and 64: as stored in US units, /1000 (N*mm to N*m) in SI.

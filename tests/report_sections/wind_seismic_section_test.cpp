@@ -254,7 +254,7 @@ TEST(WindSeismicSection, SupportText) {
         // The basis "none" (2, and the default 0) is said with the reason.
         EXPECT_EQ(f.named("B_MB0067", "basis"),
                   basis == 1.0f ? "The saddle design takes the governing wind or seismic load of this page."
-                                : "No wind or seismic load on the saddles: item 97 is 0 or 2 (1, 3, 4 set one).")
+                                : "No wind or seismic load on the saddles: the lateral-load setting is none.")
             << basis;
     }
 }

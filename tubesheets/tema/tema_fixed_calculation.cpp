@@ -14,6 +14,7 @@
 #include "common/run_reset.h"
 #include "common/tema_fixed_section.h"
 #include "common/ts_diffexp.h"
+#include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
@@ -663,6 +664,10 @@ bool Calculation::pass() {
                       W(tfs::kExpandedFactor), W(tfs::kTubeAllowable), W(tfs::kTubeArea), first_factors,
                       first_loads, W(tfs::kGoverningJointLoad), second_loads, second_factors, f1_, f2_, L(tfl::kTubesheetMetalTemperature), lx,
                       work);
+            // The joint page prints the yield ratio the interface-stress
+            // term took, before it is held to 1 for the joint loads.
+            if (front && W(tfs::kTubeYield) > 0.0f)
+                TUBE_JOINT_DATA_BLOCK.yield_ratio_second = W(tfs::kTubesheetYield) / W(tfs::kTubeYield);
             for (int k = 1; k <= 10; ++k) {
                 W(tfs::kFirstFactors + k - 1) = first_factors(k);
                 W(tfs::kFirstLoads + k - 1) = first_loads(k);
