@@ -38,6 +38,11 @@ inline std::string number(double v) {
     return buffer;
 }
 
+// The base of the flanges' ring-thickness items, and the rear tubesheet
+// flange's column (see items below).
+constexpr int kRingThicknessBase = 3194;
+constexpr int kRearTubesheetColumn = 6;
+
 // The input items of the designed body flanges of a design run's results.
 // The results list the flanges by position (front cover, front tubesheet,
 // front shell, rear shell, rear tubesheet, rear cover, shell cover); the
@@ -55,12 +60,12 @@ inline std::string number(double v) {
 // gasket, the floating head designs its ring again at the run's pressures,
 // which the larger-part check compares with the ring built.
 inline std::vector<std::pair<int, std::string>> items(const std::string& results, bool inside_floating_head = false) {
-    constexpr int kColumnOfPosition[7] = {1, 2, 3, 4, 6, 7, 5};
+    constexpr int kColumnOfPosition[7] = {1, 2, 3, 4, kRearTubesheetColumn, 7, 5};
     constexpr int kDesignedFlange = 1;  // ArFlgDesStd: 1 designed, 2 standard
-    constexpr std::size_t kRearTubesheetPosition = 4;
+    constexpr std::size_t kRearTubesheetPosition = 4;  // 0-based, in the results' order
     // Item bases of the flange's own dimensions and of its joint's bolting
     // and gasket.
-    constexpr int kOutsideDiameter = 3174, kRingThickness = 3194, kBoltCircle = 3204, kHubLength = 3224,
+    constexpr int kOutsideDiameter = 3174, kRingThickness = kRingThicknessBase, kBoltCircle = 3204, kHubLength = 3224,
                   kHubSlope = 3234, kBoltCount = 3244, kBoltDiameter = 3254, kGasketOutsideDiameter = 3264,
                   kGasketWidth = 3274, kGasketThickness = 3284;
     const bool german = results.find("\nArFlgHubLenhA-AD,") != std::string::npos;
