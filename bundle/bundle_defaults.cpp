@@ -186,8 +186,9 @@ void longitudinal_baffle() {
     ZARR21(lb) = std::trunc(RAW_INPUT(in::kLongBaffleEdgeCondition));
     float q = given_or(in::kLongBafflePressureDrop, RAW_INPUT(in::kLongBaffleSecondPressureDrop));
     float t = ZTKS(lb);
-    const float input_units = RAW_INPUT(in::kInputUnitSystem);
-    const float g = input_units == 2.0f ? 0.1f : input_units == 3.0f ? 0.01f : 1.0f;
+    // The pressure drops are held in the run's pressure unit (bar, kgf/cm2).
+    const float run_units = UNIT_SYSTEM();
+    const float g = run_units == 2.0f ? 0.1f : run_units == 3.0f ? 0.01f : 1.0f;
     Array1<float, 3> allowable_drop{};
     float required = 0.0f;
     const std::int64_t component = lb;

@@ -137,8 +137,9 @@ void place_plates(int slot, float inside_diameter, float full_length, float head
 // The pass-partition plates of the front (44) and rear (45) heads.
 void pass_partition_plates(float passes) {
     const float lpi = LENGTH_PER_INCH();
-    const float input_units = RAW_INPUT(in::kInputUnitSystem);
-    const float unit_factor = input_units == 2.0f ? 0.1f : input_units == 3.0f ? 0.01f : 1.0f;
+    // The pressure drops are held in the run's pressure unit (bar, kgf/cm2).
+    const float run_units = UNIT_SYSTEM();
+    const float unit_factor = run_units == 2.0f ? 0.1f : run_units == 3.0f ? 0.01f : 1.0f;
     const float corrosion = RAW_INPUT(in::kPartitionCorrosionAllowance) > 0.0f ? RAW_INPUT(in::kPartitionCorrosionAllowance) : 0.0f;
     const float arrangement = ZTYP(kFrontPlate);
     const int p = kFrontPlate;

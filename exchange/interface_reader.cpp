@@ -447,6 +447,27 @@ void B_SETTRC() {
     if (level >= 1 && level <= 9) ornith_set_trace_level(&level);
 }
 
+namespace {
+
+// A value as written, for a console line: a control character (a NUL inside
+// the value, say) as \xHH, so the line shows the whole value.
+std::string shown_value(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += ch;
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+        out += hex;
+    }
+    return out;
+}
+
+}  // namespace
+
 void report_interface_failure(std::string_view file_name) {
     const InterfaceReadBlock& f = INTERFACE_READ;
     const std::string opening = "VANTO - Problem reading the interface file ";
@@ -462,7 +483,7 @@ void report_interface_failure(std::string_view file_name) {
     static const char* const kItemFields[] = {"keyword", "text", "second text", "flag text", "identifier", "value"};
     static const char* const kElementFields[] = {"first text", "second text", "value"};
     const auto record = static_cast<long long>(f.failure_record);
-    char line[128];
+    char line[256];  // room for a value of 40 characters shown as \xHH each
     switch (f.failure) {
         case intf::kNotOpen: std::snprintf(line, sizeof line, "VANTO - The file cannot be opened."); break;
         case intf::kNoHeader:
@@ -477,14 +498,14 @@ void report_interface_failure(std::string_view file_name) {
             break;
         case intf::kNotANumber:
             std::snprintf(line, sizeof line, "VANTO - Record %lld: item %lld is \"%s\", not a number.", record,
-                          static_cast<long long>(f.failure_identifier), f.failure_text.str().c_str());
+                          static_cast<long long>(f.failure_identifier), shown_value(f.failure_text.str()).c_str());
             break;
         case intf::kBadValue: {
             const bool element = f.element_record != 0;
             if ((!element && f.failure_field == kItemValueField) || (element && f.failure_field == kElementValueField)) {
                 std::snprintf(line, sizeof line, "VANTO - Record %lld: %s %lld is \"%s\", not a number.", record,
                               element ? "a value of array" : "item", static_cast<long long>(f.failure_identifier),
-                              f.failure_text.str().c_str());
+                              shown_value(f.failure_text.str()).c_str());
                 break;
             }
             const std::int64_t n = element ? 3 : 6;

@@ -27,6 +27,7 @@
 #include "exchange/collector_support.h"
 #include "exchange/tubesheet_collectors.h"
 #include "exchange/tubesheet_summary_page.h"
+#include "input/input_warnings.h"
 #include "report/form_binding.h"
 #include "report/line_composer.h"
 
@@ -272,6 +273,8 @@ void flexible_shell_page() {
 // No joint (B_DN0092): one line. A removable bundle whose stationary
 // tubesheet is welded to the shell (an N front end) is fixed at that end.
 std::string_view no_joint_text() {
+    // A run that refused its input designed nothing: no analysis took the shell.
+    if (dimension_refused()) return "No shell expansion joint: nothing was designed from the input (message 2180).";
     if (EXCHANGER_TYPE() == static_cast<float>(exch::kFixed))
         return "No shell expansion joint: the tubesheet analysis takes the shell without one.";
     if (stationary_tubesheet_welded_to_shell())

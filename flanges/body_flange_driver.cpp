@@ -11,13 +11,16 @@
 #include "common/design_condition.h"
 #include "common/flange_input.h"
 #include "common/flange_record.h"
+#include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
+#include "common/thickness_allowances.h"
 #include "common/trace_control.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "services/trace.h"
+#include "flanges/built_flange_rating.h"
 #include "flanges/designed_joint_mawp.h"
 #include "common/mawp_table.h"
 #include "flanges/flange_engine.h"
@@ -149,9 +152,15 @@ int flange_side_slot(int flange) {
                                                                                   : slot::kShellSide;
 }
 
+// The trials of a flange's rating reach at most this many times its design
+// pressure.
+constexpr float kBuiltFlangeCap = 100.0f;
+
 // The flange's section as designed, with the MAWP it and the joint's bolting
-// hold.
-JointMawp store_designed_flange(int flange, int bolting) {
+// hold: the flange's the largest pressure at which the engine, given the
+// flange as built, still passes every check that sized it (`call_mode` the
+// mode of the call that designed it).
+JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     store_section(flange);
     // A flange between the two sides is designed by the pressure of the side
     // its call took (the record's design pressure): its MAWP row stands on
@@ -160,7 +169,14 @@ JointMawp store_designed_flange(int flange, int bolting) {
     MAWP_RATING.designing_side(flange) = EXCHANGER_TYPE() != exch::kNoBundle ? side : 0;
     MAWP_RATING.rated_with(flange) = 0;
     const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
-    return store_designed_joint_mawp(flange, bolting, side_slot);
+    JointMawp m = record_joint_mawp(flange);
+    if (ZTYP(flange) < 50.0f && m.flange > 0.0f) {
+        const float to_stress = side_pressure_to_stress_unit();
+        const float design = COMPONENT_RECORD(frec::kDesignPressure);
+        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design) * to_stress);
+    }
+    store_designed_joint_mawp(flange, bolting, side_slot, m);
+    return m;
 }
 
 // Exchanger type 5: a head without its own cylinder is welded to a copy
@@ -192,13 +208,44 @@ void given_dimensions(const FlangeLocationRow& r) {
         flange_in(fin::kFlange1BoltCircleGiven) = ZDIMA(r.bolting);
         flange_in(fin::kBoltCountGiven) = ZNO(r.bolting);
         flange_in(fin::kBoltDiameterGiven) = ZOD(r.bolting);
-        flange_in(fin::kFlange1HeightGiven) = ZDIMI(r.flange - 7);
-        flange_in(fin::kFlange1HubSlopeGiven) = ZDIMJ(r.flange - 7);
-        if (r.mate > 8) {
-            flange_in(fin::kFlange2HeightGiven) = ZDIMI(r.mate - 7);
-            flange_in(fin::kFlange2HubSlopeGiven) = ZDIMJ(r.mate - 7);
-        }
     }
+}
+
+// The neck wall a hub's growth is reckoned over, as the flange engine takes
+// it for flange `k` (1 or 2): the wall of its cylinder, held to the
+// cylinder's strength over the flange's where that ratio is below 1.
+float neck_wall_for_hub(int k) {
+    const int group = k == 1 ? fin::kFlange1 : fin::kFlange2;
+    const float wall = flange_in((k == 1 ? fin::kCylinder1Record : fin::kCylinder2Record) + fin::kRecordWall);
+    float f = flange_in(group + fin::kAllowableDesign);
+    if (f == 0.0f)
+        f = look(prop::kAllowable, flange_in(group + fin::kMaterial),
+                 flange_in(k == 1 ? fin::kFlange1Temperature : fin::kFlange2Temperature));
+    const float ratio = f != 0.0f ? flange_in(k == 1 ? fin::kCylinder1AllowableCopy : fin::kCylinder2AllowableCopy) / f : 0.0f;
+    return ratio > 0.0f && ratio < 1.0f ? wall * ratio : wall;
+}
+
+// A given hub in the engine's terms: its overall height and its thickness
+// growth per unit of hub length, so that the engine's hub thickness, the
+// neck's net wall plus growth x (height - ring), is the hub given (a hub
+// given is kept, not chosen again). The German-notation codes hold the
+// height and the hub thickness with its allowances (slot flange - 7), the
+// others the hub length below the ring and the growth per length (the
+// flange's own slot); `ring` is the ring thickness the joint gives, `wall`
+// the neck wall the growth is reckoned over (neck_wall_for_hub). Without a hub given the
+// words keep their defaults.
+void given_hub(int flange, float ring, float wall, int height_word, int slope_word) {
+    if (!(ring > 0.0f)) return;
+    if (CODE_FAMILY() == 3.0f) {
+        const float height = ZDIMI(flange - 7), hub = ZDIMJ(flange - 7);
+        if (!(height > ring)) return;
+        flange_in(height_word) = height;
+        if (hub > wall) flange_in(slope_word) = (hub - wall) / (height - ring);
+        return;
+    }
+    if (!(ZDIMC(flange) > 0.0f)) return;
+    flange_in(height_word) = ZDIMC(flange) + ring;
+    flange_in(slope_word) = std::max(ZDIMG(flange), 0.0f);
 }
 
 // A pair of the German code family is designed flange by flange and then
@@ -514,6 +561,9 @@ void design(Joint& j) {
     // The ring thickness an overall length leaves.
     const float available = ZDIMF(r.flange + 7) - ZDIMB(r.flange) - ZDIMF(r.flange);
     if (available > 0.0f) flange_in(fin::kFlange1ThicknessGiven) = available;
+    if (flange_in(fin::kGivenDimensions) == 5.0f)
+        given_hub(r.flange, available, neck_wall_for_hub(1), fin::kFlange1HeightGiven,
+                  fin::kFlange1HubSlopeGiven);
     if (j.location == 3) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kSplitRing) - ZDIMB(comp::kFrontCoverFlange) - ZDIMF(comp::kFrontCoverFlange);
     if (j.location == 4) flange_in(fin::kFlange1ThicknessGiven) = ZDIMF(comp::kAxialNozzleFlange) - ZDIMB(comp::kRearCoverFlange) - ZDIMF(comp::kRearCoverFlange);
 
@@ -526,8 +576,9 @@ void design(Joint& j) {
 
     // Each joint starts from its own bolting.
     flange_engine_new_joint();
+    const int first_mode = static_cast<int>(whole_int(flange_in(fin::kCallMode)));
     B_FLGDES();
-    const JointMawp joint = store_designed_flange(r.flange, r.bolting);
+    const JointMawp joint = store_designed_flange(r.flange, r.bolting, first_mode);
     copy_flange1(j);
 
     if (!pair) {
@@ -549,19 +600,22 @@ void design(Joint& j) {
     if (end_flag(j) == 1.0f || gasket_flag(r.gasket2) == 1.0f) ZDIMB(r.mate) = j.F2;
     const float available2 = ZDIMF(r.mate + 7) - ZDIMB(r.mate) - ZDIMF(r.mate);
     if (available2 > 0.0f) flange_in(fin::kFlange2ThicknessGiven) = available2;
+    if (flange_in(fin::kGivenDimensions) == 5.0f && r.mate > 8)
+        given_hub(r.mate, available2, neck_wall_for_hub(2), fin::kFlange2HeightGiven,
+                  fin::kFlange2HubSlopeGiven);
     B_FLGDES();
     PAIR_DESIGN_TEMP() = 0.0f;
-    store_designed_flange(r.mate, r.bolting);
+    store_designed_flange(r.mate, r.bolting, 2);
     copy_mate(j);
     if (j.location == 7 || j.location == 3) return;
     // The engine compares the pair and redesigns the weaker flange.
     CURRENT_COMPONENT() = 0.0f;
     B_FLGDES();
     if (flange_in(fin::kGoverningFlange) == 1.0f) {
-        store_designed_flange(r.flange, r.bolting);
+        store_designed_flange(r.flange, r.bolting, 1);
         copy_flange1(j);
     } else if (flange_in(fin::kGoverningFlange) == 2.0f) {
-        store_designed_flange(r.mate, r.bolting);
+        store_designed_flange(r.mate, r.bolting, 2);
         copy_mate(j);
     }
 }
@@ -573,6 +627,19 @@ float available_ring(int flange, float required) {
     CURRENT_COMPONENT() = static_cast<float>(flange);
     if (t < required) B_MESSAG(msg::kFlangeRingBelowRequired, msg::kWarning, 0, 0, 0, required, 0.0f, 0.0f, 0.0f);
     return t;
+}
+
+// The mill tolerance of a bolted flat cover of `thickness`, of the material
+// the joint's record sized it in, as the flange engine takes it.
+float cover_tolerance(float thickness) {
+    float t0 = 0.0f;
+    B_MATPRP(prop::kGeneral, rec(frec::kCoverMaterial), t0, 0.0f, 0.0f);
+    const std::int64_t group = whole_int(MATERIAL_RESULT.words(mres::kGroup));
+    const std::int64_t form = whole_int(MATERIAL_RESULT.words(mres::kClass));
+    float tolerance = 0.0f;
+    const float unused = 0.0f;
+    B_THKTOL(group, form, ZOD(kShell), thickness, tolerance, unused);
+    return tolerance;
 }
 
 // The bolted flat cover closing the joint.
@@ -615,20 +682,26 @@ void cover(Joint& j) {
     }
     CURRENT_COMPONENT() = static_cast<float>(r.flange);
     if (ZTKS(c) <= 0.0f) T = B_PLTRND(T, 1.0f, ZMAT(c));
-    // A given thickness below the required one is raised to it; the cover's
-    // page shows the given one beside, marked from the same decision.
+    // A given cover is kept as given: one thinner than the rule requires
+    // (design or test, with its allowances, before any rounding) fails,
+    // recorded against the cover.
+    const float allowance = clad ? 0.0f : C;
+    const float required = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest)) + allowance;
     const float given = ZTKS(c);
-    const bool raised = given > 0.0f && wall_check(given, T) == CheckOutcome::kFailed;
-    if (raised) B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, T, given, 0.0f, 0.0f);
-    if (given <= 0.0f || raised) ZTKS(c) = T;
+    if (given > 0.0f && wall_check(given, required) == CheckOutcome::kFailed) {
+        CURRENT_COMPONENT() = static_cast<float>(c);
+        B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 0, required, given, 0.0f, 0.0f);
+        CURRENT_COMPONENT() = static_cast<float>(r.flange);
+    }
+    if (given <= 0.0f) ZTKS(c) = T;
     ZDIMB(c) = ZTKS(c) + ZTKS(plate) - ZDIMD(c);
 
     // The pressure the cover holds: its wall less the allowances the rule
-    // added (a faced cover's plate carries the corrosion); new and cold the
-    // corrosion allowance counts as wall.
+    // adds (the mill tolerance of the plate built; a faced cover's plate
+    // carries the corrosion), by the design and the test rule; new and
+    // cold the corrosion allowance counts as wall.
     const int cover_side = r.sides == 0 ? slot::kTubeSide : slot::kShellSide;
-    const float tolerance = rec(frec::kCoverTolerance);
-    const float allowance = clad ? 0.0f : C;
+    const float tolerance = cover_tolerance(ZTKS(c));
     const float corrosion = clad ? 0.0f : std::min(C, j.cover_corrosion);
     store_bolted_cover_mawp(c, ZTKS(c) - tolerance - allowance, ZTKS(c) - tolerance - allowance + corrosion,
                             cover_side);
@@ -636,7 +709,7 @@ void cover(Joint& j) {
     // The cover's record, laid out as a design-condition block: the
     // requirement it is built to, with the allowance the plate takes.
     j.cover_allowance = allowance;
-    const float load = std::max(rec(frec::kCoverThicknessOperating), rec(frec::kCoverThicknessTest)) + allowance;
+    const float load = required;
     Array1<float, 50> COVER_RECORD{};
     COVER_RECORD(dcb::kCorrodedInsideDiameter) = j.id1;
     COVER_RECORD(dcb::kJointEfficiency) = 1;
@@ -651,7 +724,6 @@ void cover(Joint& j) {
     COVER_RECORD(dcb::kCorrosion) = j.cover_corrosion;
     COVER_RECORD(dcb::kMaterial) = ZMAT(c);
     COVER_RECORD(dcb::kFormCode) = 4;
-    COVER_RECORD(dcb::kGivenThicknessRaised) = raised ? given : 0.0f;
     COVER_RECORD(dcb::kTemaMinimum) = rec(frec::at(1, 74));
     for (int w = 0; w < 4; ++w) COVER_RECORD(dcb::kSafetyFactorUsed + w) = rec(frec::at(1, 60 + w));
     j.cover_record = COVER_RECORD;

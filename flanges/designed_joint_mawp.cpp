@@ -51,7 +51,7 @@ float loose_ring_stress(float resistance, float limit, float width, float thickn
     return 1.27f * resistance * limit / (width * thickness * thickness);
 }
 
-JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
+JointMawp record_joint_mawp(int flange) {
     DesignedJointWords w;
     w.pressure_diameter = rec(frec::kPressureDiameter);
     w.inside_diameter = rec(frec::kInsideDiameter);
@@ -90,15 +90,25 @@ JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot) {
         m.flange_stress = std::min(m.flange_stress, collar_limit);
         m.flange_stress_cold *= scale;
     }
+    return m;
+}
 
+void rated_as_built(JointMawp& m, float built) {
+    if (!(built > 0.0f)) return;
+    // New and cold the allowables' ratio, as the ring-stress form gives it.
+    const float cold_ratio = m.flange > 0.0f && m.flange_cold > 0.0f ? m.flange_cold / m.flange : 1.0f;
+    m.flange = m.flange_stress = built;
+    m.flange_cold = m.flange_stress_cold = built * cold_ratio;
+}
+
+void store_designed_joint_mawp(int flange, int bolting, int side_slot, const JointMawp& m) {
     const float cold_temperature = side_test_temperature(side_slot);
     if (m.flange > 0.0f && !standard_flange(flange) && ZMAT(flange) > 0.0f)
-        MAWP(static_cast<float>(flange), rec(frec::kDesignTemperature), w.flange_allowable, m.flange,
-             cold_temperature, w.flange_allowable_ambient, m.flange_cold);
+        MAWP(static_cast<float>(flange), rec(frec::kDesignTemperature), rec(frec::kFlangeAllowable), m.flange,
+             cold_temperature, rec(frec::kFlangeAllowableAmbient), m.flange_cold);
     if (m.bolting > 0.0f && bolting > 0 && ZMAT(bolting) > 0.0f)
-        MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), w.bolt_allowable, m.bolting,
-             cold_temperature, w.bolt_allowable_ambient, m.bolting_cold);
-    return m;
+        MAWP(static_cast<float>(bolting), rec(frec::kBoltTemperature), rec(frec::kBoltAllowable), m.bolting,
+             cold_temperature, rec(frec::kBoltAllowableAmbient), m.bolting_cold);
 }
 
 float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowable, float safety) {
@@ -114,8 +124,20 @@ void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wal
     const float base = rec(frec::kCylinderToleranceOrCoverCoefficient) * rec(frec::kGasketDiameter);
     const float safety = rec(frec::kSafetyOperatingUsed);
     const float f = rec(frec::kCoverAllowable), f20 = rec(frec::kCoverAllowableAmbient);
-    const float design = bolted_cover_mawp(base, design_net_wall, f, safety);
-    if (!(design > 0.0f)) return;
+    float design = bolted_cover_mawp(base, design_net_wall, f, safety);
+    // A cover with no wall left after its allowances rates 0 (the table's 0
+    // keeps a stored value: clear it and say so).
+    const bool nothing_left = !(design_net_wall > 0.0f) && base > 0.0f && f > 0.0f;
+    MAWP_RATING.nothing_left(cover) = nothing_left ? 1 : 0;
+    if (nothing_left) MAWP_TABLE(cover, mawp::kDesignMawp) = 0.0f;
+    if (!(design > 0.0f) && !nothing_left) return;
+    // The test rule sizes the same wall at the test pressure, the test
+    // factor times p, against the strength at test temperature over S'.
+    const float test_factor = rec(frec::kTestFactor), test_strength = rec(frec::kCoverStrengthTest);
+    if (test_factor > 0.0f && test_strength > 0.0f) {
+        const float by_test = bolted_cover_mawp(base, design_net_wall, test_strength, rec(frec::kSafetyTestUsed)) / test_factor;
+        if (by_test > 0.0f) design = std::min(design, by_test);
+    }
     const float cold = bolted_cover_mawp(base, new_net_wall, f20, safety);
     MAWP(static_cast<float>(cover), rec(frec::kDesignTemperature), f, design, side_test_temperature(side_slot), f20,
          cold);

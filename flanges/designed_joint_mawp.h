@@ -42,13 +42,22 @@ JointMawp designed_joint_mawp(const DesignedJointWords& w);
 // the limit where hF is the formula's. 0 without a ring.
 float loose_ring_stress(float resistance, float limit, float width, float thickness);
 
-// Reads the words from COMPONENT_RECORD (the section of `flange` just
-// designed) and stores the MAWP of the flange, unless it is a standard one
-// (its rating is its MAWP), and of `bolting` (0: none) in the MAWP table, at
-// the design temperatures of the record and the test temperature of
-// `side_slot`.
-// Returns the joint's MAWPs.
-JointMawp store_designed_joint_mawp(int flange, int bolting, int side_slot);
+// The MAWPs of the flange whose section COMPONENT_RECORD holds (just
+// designed) and of its joint's bolting, from the record's words.
+JointMawp record_joint_mawp(int flange);
+
+// The flange's MAWP as built: `built` (the largest pressure at which the
+// flange as built passes every check that sizes it, in the stress unit; 0:
+// none found, `m` unchanged) takes its place, new and cold times the ratio
+// of the allowables the ring-stress form gives, and so does the MAWP a mate
+// is scaled from (the welded types' cap on p di, which the checks hold,
+// stays in `m.cap` for the mate).
+void rated_as_built(JointMawp& m, float built);
+
+// Stores `m` in the MAWP table: the flange's, unless it is a standard one
+// (its rating is its MAWP), and that of `bolting` (0: none), at the design
+// temperatures of the record and the test temperature of `side_slot`.
+void store_designed_joint_mawp(int flange, int bolting, int side_slot, const JointMawp& m);
 
 // A bolted flat cover, t = C dD sqrt(p S / f) + c1 + c2 (the cover rule of the
 // flange pages) solved for p at the net wall t - c1 - c2:
@@ -60,7 +69,10 @@ float bolted_cover_mawp(float coefficient_diameter, float net_wall, float allowa
 // (COMPONENT_RECORD, as the flange's last engine call left it) sized: at the
 // design temperature with the corroded wall `design_net_wall` and f, at the
 // test temperature of `side_slot` with the wall new (`new_net_wall`) and
-// f20, each over the record's operating safety factor.
+// f20, each over the record's operating safety factor; at the design
+// temperature no more than the test rule holds, the record's test factor
+// times p against its test strength over S'. A cover with no wall left
+// after its allowances rates 0, marked as having nothing left.
 void store_bolted_cover_mawp(int cover, float design_net_wall, float new_net_wall, int side_slot);
 
 // The mating flange of a joint that one engine call designed (the mate

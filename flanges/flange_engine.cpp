@@ -255,7 +255,11 @@ void hub_start(Call& a) {
     const float factor = RUN_CONTROL(rc::kHubFactor) > 0.0f ? RUN_CONTROL(rc::kHubFactor) : 1.2f;
     a.sF = up(std::max(factor * a.s0, RUN_CONTROL(rc::kHubMinThickness) * STANDARD_LENGTH_FACTOR()), a.fine) - a.c - a.tol;
     if (k.hub_slope > 0.0f && k.height > 0.0f && k.ring_thickness > 0.0f) {
-        FLANGE_ENGINE.kept.hub_from_given = (k.height - k.ring_thickness) * k.hub_slope + (a.t - a.c - a.tol);
+        // The slope is the growth over the neck's wall as the calculation
+        // takes it (s0, held to the cylinder's strength by its ratio), as the
+        // record's growth per length reports it: a hub given back with the
+        // slope its design reported is the hub built.
+        FLANGE_ENGINE.kept.hub_from_given = (k.height - k.ring_thickness) * k.hub_slope + a.s0;
         a.sF = FLANGE_ENGINE.kept.hub_from_given;
     }
     if (a.type == ftype::kWeldingNeck && a.di <= kLargeFlangeDiameterMm / a.mm && RUN_CONTROL(rc::kFlangeMethod) != 1.0f) rec(frec::kRingThickness) = 3.0f * a.sF;

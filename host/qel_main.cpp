@@ -93,15 +93,19 @@ const char* kUsage =
     "           [--copies N] [--paper A4|letter]\n"
     "       qel [--install DIR] --preview REPORT.ZTO\n"
     "\n"
-    "  --install DIR        install folder (default: the built install folder of this checkout)\n"
+    "  --install DIR        install folder (default: the folder install/ beside this program,\n"
+    "                       else the built install folder of this checkout)\n"
     "  --mode TEXT          run-mode text (default \"batch\")\n"
     "  --job NAME           job name, names the report files: 1 to 15 letters, digits, _ or -\n"
     "                       (default: the input's base name, cut to 15 characters, other\n"
     "                       characters written as _; a run does not start when that name is\n"
     "                       the job of another input's report in the folder)\n"
     "  --results FILE       results-transfer file (default: INPUT's folder, base name + .ZTR;\n"
-    "                       a run does not start when another input's run wrote that file,\n"
-    "                       or when FILE is the report, an input or a file of another kind)\n"
+    "                       a run does not start when another run writes that file now or\n"
+    "                       another input's run wrote it, or when FILE is the report, an\n"
+    "                       input, a file qel did not write, or no file: a device, a pipe,\n"
+    "                       a folder, a link to nothing; /dev/null takes the results and\n"
+    "                       keeps none, the run's messages and status stay the run's)\n"
     "  --trace N            show host trace lines up to level N (default 0: none)\n"
     "  --data-folder DIR    host data folder for standard tables (default: none)\n"
     "  --edition-year N     ASME data edition year; 0 means no ASME library (default 0)\n"
@@ -136,13 +140,35 @@ const char* kUsage =
     "Exit status:\n"
     "  0  the run completed (a completed --print or --preview too)\n"
     "  1  --print or --preview failed\n"
-    "  2  a bad command line\n"
+    "  2  a bad command line (a refused results path included)\n"
     "  3  the run stopped at set-up, an output could not be written whole, or the run did not\n"
-    "     start to keep another run's files (the job is being run, or another input's\n"
-    "     report or results have its names); the last outputs stay as they were\n"
+    "     start to keep another run's files (the job or its results file is being run, another\n"
+    "     input's report or results have its names, or an output is write-protected); the\n"
+    "     last outputs stay as they were\n"
     "  4  the run completed and recorded a message of kind Error or a failed check\n"
     "  129, 130, 143  the run was interrupted (128 + SIGHUP, SIGINT or SIGTERM); the last\n"
     "     outputs stay\n";
+
+// This program's own folder, with its separator; "" (errno saying why)
+// when it cannot be had.
+std::string program_folder() {
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return "";
+    std::string path(self, static_cast<std::size_t>(length));
+    path.resize(path.find_last_of('/') + 1);
+    return path;
+}
+
+// The install folder beside this program when there is one (a copied set of
+// the program, its libraries and the install folder runs as it is), else the
+// one of the build.
+std::string default_install_folder() {
+    const std::string beside = program_folder() + "install/";
+    struct stat st{};
+    if (beside != "install/" && stat(beside.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return beside;
+    return QEL_DEFAULT_INSTALL;
+}
 
 void print_line(HostChannel channel, std::int64_t level, const char* text) {
     const HostSettings* settings = platform_settings();
@@ -328,7 +354,8 @@ int file_setting(const char* path, const char* option, const char* what, char* s
 
 // What the command line asks for.
 struct CommandLine {
-    std::string install = QEL_DEFAULT_INSTALL;
+    std::string install;
+    bool install_given = false;
     std::string mode = "batch";
     std::string job;
     bool job_given = false;
@@ -375,7 +402,10 @@ int print_option(const std::string& arg, const char* v, CommandLine& c) {
 // The options of a run that take a value v: folders, names, the files the
 // run reads and the whole-number settings. kGoOn, or the exit status.
 int run_option(const std::string& arg, const char* v, CommandLine& c, HostSettings* settings) {
-    if (arg == "--install") c.install = v;
+    if (arg == "--install") {
+        c.install = v;
+        c.install_given = true;
+    }
     else if (arg == "--mode") c.mode = v;
     else if (arg == "--job") {
         c.job = v;
@@ -449,6 +479,7 @@ int read_command_line(int argc, char** argv, CommandLine& c, HostSettings* setti
         }
         if (status != kGoOn) return status;
     }
+    if (!c.install_given) c.install = default_install_folder();
     return kGoOn;
 }
 
@@ -493,18 +524,23 @@ int give_up(RunOutputs& out, const char* what, const std::string& path) {
     return output_error(what, path);
 }
 
-// The report file of the job that is in its folder now; "" none.
+// The report file of the job that is in its folder now; "" none. The run
+// writes the first three kinds, --print the PDF of its report (a PDF of the
+// name that is no print of a report is the user's own, and no report file).
 std::string present_report(const RunOutputs& out) {
     for (const char* ext : {".ZTO", ".rtf", ".ZFD"})
         if (file_exists(out.folder + out.job + ext)) return out.folder + out.job + ext;
+    const std::string pdf = out.folder + out.job + ".pdf";
+    if (regular_file_at(pdf) && printed_report_of(pdf, out.job)) return pdf;
     return "";
 }
 
-// The input whose run wrote the job's report in the folder, by its name
-// relative to the folder: as the report names it, else as a results file
-// of the job there does (an RTF document names none); "" none.
+// The input whose run wrote the job's report files in the folder, by its
+// name relative to the folder: as the report or the RTF document names it,
+// else as a results file of the job there does; "" none.
 std::string report_owner(const RunOutputs& out) {
-    const std::string own = report_input(out.report);
+    std::string own = report_input(out.report);
+    if (own.empty()) own = rtf_input(out.rtf_document);
     return own.empty() ? job_input_in_folder(out.folder, out.job) : own;
 }
 
@@ -541,16 +577,22 @@ int check_results_owner(const CommandLine& c, RunOutputs& out) {
 int check_report_owner(const CommandLine& c, RunOutputs& out) {
     const std::string report = present_report(out);
     const std::string owner = report.empty() ? std::string() : report_owner(out);
-    if (owner.empty() || owner == out.input_name) return check_results_owner(c, out);
+    if (report.empty() || owner == out.input_name) return check_results_owner(c, out);
     if (c.job_given) {
         std::printf("qel: this run's report replaces %s, written by a run of %s (the job name %s was chosen "
-                    "with --job).\n", report.c_str(), (out.folder + owner).c_str(), out.job.c_str());
+                    "with --job).\n", report.c_str(), owner.empty() ? "an input it does not name" :
+                    (out.folder + owner).c_str(), out.job.c_str());
         return check_results_owner(c, out);
     }
-    std::fprintf(stderr,
-                 "qel: the report %s was written by a run of %s; this input, %s, gets the same job name %s.\n"
-                 "qel: the run does not start: give it a job name of its own with --job NAME.\n",
-                 report.c_str(), (out.folder + owner).c_str(), c.input.c_str(), out.job.c_str());
+    if (owner.empty())
+        std::fprintf(stderr,
+                     "qel: the report file %s names no input whose run wrote it; this input, %s, gets its job "
+                     "name %s.\n", report.c_str(), c.input.c_str(), out.job.c_str());
+    else
+        std::fprintf(stderr,
+                     "qel: the report %s was written by a run of %s; this input, %s, gets the same job name %s.\n",
+                     report.c_str(), (out.folder + owner).c_str(), c.input.c_str(), out.job.c_str());
+    std::fprintf(stderr, "qel: the run does not start: give it a job name of its own with --job NAME.\n");
     out.staged.discard();
     return kExitRunStopped;
 }
@@ -564,19 +606,72 @@ bool input_file_name(const std::string& path) {
 }
 
 // The results-transfer file replaces whatever its path names: it may not be
-// a file the run writes besides, another input or a file of another kind. kGoOn, or the exit status (nothing written).
+// a file the run writes besides, another input, a file this program did not
+// write, or anything but a file (a device, a pipe, a folder: the run's
+// lines would be lost or never end); the null device takes them and keeps
+// none. kGoOn, or the exit status (nothing written).
 int check_results_path(const RunOutputs& out) {
     auto refuse = [&](const std::string& why) {
         std::fprintf(stderr, "qel: the results-transfer file %s %s; the run does not start.\n", out.results.c_str(),
                      why.c_str());
         return kExitBadCommandLine;
     };
+    if (const std::string what = not_a_results_place(out.results); !what.empty())
+        return refuse("is " + what + ", not a file");
     for (const std::string& path : {out.report, out.folder + out.job + ".ZFD", out.rtf_document})
         if (same_place(out.results, path)) return refuse("is this run's report file " + path);
     if (input_file_name(out.results)) return refuse("names an input file (.ZTT)");
-    if (regular_file_at(out.results) && !reads_as_results_file(out.results))
-        return refuse("is a file of another kind, not a results-transfer file (it would be lost)");
+    if (regular_file_at(out.results) && !written_by_qel(out.results))
+        return refuse("is not a results-transfer file qel wrote (it would be lost)");
     return kGoOn;
+}
+
+// Whether the file at `path` (a link followed) is write-protected: no one
+// may write it.
+bool write_protected(const std::string& path) {
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
+// A write-protected output of the last run is kept: the user protected it.
+// kGoOn, or the exit status.
+int check_protected_outputs(const RunOutputs& out) {
+    for (const std::string& path : {out.results, out.report, out.folder + out.job + ".ZFD", out.rtf_document}) {
+        if (!write_protected(path)) continue;
+        std::fprintf(stderr,
+                     "qel: %s is write-protected; the run does not start (make it writable to let a run replace "
+                     "it).\n", path.c_str());
+        return kExitRunStopped;
+    }
+    return kGoOn;
+}
+
+// The run stages its outputs under names made from the input's folder and
+// the results path: the report folder ".qel-JOB-XXXXXX/" travels in a text
+// of 256 characters, and the staged results name ("NAME.qel-XXXXXX") must be
+// a name the file system takes. kGoOn, or the exit status.
+int check_staged_room(const RunOutputs& out) {
+    const std::string report_folder = out.folder + ".qel-" + out.job + "-XXXXXX/";
+    if (!fits(report_folder))
+        return usage_error(("the input's folder leaves no room for the run's staged report folder " + report_folder +
+                            ", longer than " + std::to_string(kPathRoom - 1) + " characters")
+                               .c_str());
+    const std::size_t slash = out.results.find_last_of('/');
+    const std::string staged_name =
+        (slash == std::string::npos ? out.results : out.results.substr(slash + 1)) + ".qel-XXXXXX";
+    if (staged_name.size() > NAME_MAX)
+        return usage_error(("the results-transfer file's name leaves no room for its staged name " + staged_name +
+                            ", longer than " + std::to_string(NAME_MAX) + " bytes")
+                               .c_str());
+    return kGoOn;
+}
+
+// Whether a path holds a line break or another control character, which the
+// lines that name the input in its outputs cannot hold.
+bool holds_control_character(const std::string& path) {
+    for (const char ch : path)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return true;
+    return false;
 }
 
 // The input readable, the install folder, the job name and the output
@@ -590,6 +685,9 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
     }
     if (const int status = check_install_folder(c); status != kGoOn) return status;
     if (!fits(c.input)) return too_long("the input path");
+    if (holds_control_character(c.input))
+        return usage_error(("the input path \"" + c.input + "\" holds a line break or another control character, "
+                            "which its outputs cannot name: rename the file").c_str());
     copy_setting(settings->install_folder, c.install);
 
     const std::size_t slash = c.input.find_last_of("/\\");
@@ -613,6 +711,8 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
         if (names_file(path, st))
             return usage_error(("the output " + path + " would replace the input file").c_str());
     if (const int status = check_results_path(out); status != kGoOn) return status;
+    if (const int status = check_protected_outputs(out); status != kGoOn) return status;
+    if (const int status = check_staged_room(out); status != kGoOn) return status;
 
     // A run whose results or report could not be written does not start: it
     // would look complete and write nothing.
@@ -626,16 +726,22 @@ int prepare_run(CommandLine& c, HostSettings* settings, RunOutputs& out) {
             return kExitRunStopped;
         case StagedOutputs::Taken::kFailed: return give_up(out, "write the report", out.report_file());
     }
-    if (!fits(out.staged.report_folder)) {
-        errno = ENAMETOOLONG;
-        return give_up(out, "write the report", out.report_file());
-    }
-    if (!out.staged.stage_results(out.results)) {
-        const int why = errno;
-        const bool last = regular_file_at(out.results);
-        errno = why;
-        return give_up(out, last ? "remove the last run's results-transfer file" : "write the results-transfer file",
-                       out.results);
+    switch (out.staged.stage_results(out.results)) {
+        case StagedOutputs::Taken::kTaken: break;
+        case StagedOutputs::Taken::kBusy:
+            std::fprintf(stderr,
+                         "qel: the results-transfer file %s is being written by another qel; this run does not "
+                         "start (run it again when that run has ended, or give it a results file of its own with "
+                         "--results FILE).\n", out.results.c_str());
+            out.staged.discard();
+            return kExitRunStopped;
+        case StagedOutputs::Taken::kFailed: {
+            const int why = errno;
+            const bool last = regular_file_at(out.results);
+            errno = why;
+            return give_up(out, last ? "remove the last run's results-transfer file" : "write the results-transfer file",
+                           out.results);
+        }
     }
     if (const int status = check_report_owner(c, out); status != kGoOn) return status;
 
@@ -711,15 +817,12 @@ using EngineEntry = decltype(&QEL);
 // program (never one of the current folder or of a search path); nullptr,
 // said on the console, when it cannot be loaded.
 EngineEntry load_engine() {
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) {
+    std::string path = program_folder();
+    if (path.empty()) {
         std::printf("*** The engine library could not be loaded: this program's folder is not known: %s\n",
                     std::strerror(errno));
         return nullptr;
     }
-    std::string path(self, static_cast<std::size_t>(length));
-    path.resize(path.find_last_of('/') + 1);
     path += QEL_ENGINE_LIBRARY;
     void* library = dlopen(path.c_str(), RTLD_NOW);
     void* entry = library == nullptr ? nullptr : dlsym(library, "QEL");
@@ -817,7 +920,7 @@ bool finish_staged(const RunOutputs& out, bool results_written) {
         return false;
     };
     bool ok = true;
-    if (results_written && out.staged.results_staged) {
+    if (results_written && out.staged.results_staged && !out.staged.results_discarded) {
         const std::size_t cut = out.staged.results_final.find_last_of('/');
         const std::string results_folder = cut == std::string::npos ? "" : out.staged.results_final.substr(0, cut + 1);
         ok = finish(out.staged.results, out.results,
@@ -826,6 +929,11 @@ bool finish_staged(const RunOutputs& out, bool results_written) {
     for (const char* ext : {".ZTO", ".ZFD", ".rtf"}) {
         const std::string staged = out.staged.report_folder + out.job + ext;
         if (!ok || !regular_file_at(staged)) continue;
+        if (std::string(ext) == ".rtf") {
+            ok = finish_rtf(staged, out.input_name);
+            if (!ok) std::printf("*** Cannot write %s: %s.\n", (out.folder + out.job + ext).c_str(), std::strerror(errno));
+            continue;
+        }
         const std::string text = std::string(ext) == ".ZTO" ? report_input_line(out.input_name) : std::string();
         ok = finish(staged, out.folder + out.job + ext, text);
     }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -123,6 +124,7 @@ private:
 
 StagedOutputs::~StagedOutputs() {
     if (folder_fd_ >= 0) close(folder_fd_);
+    if (results_fd_ >= 0) close(results_fd_);
 }
 
 StagedOutputs::Taken StagedOutputs::stage_reports(const std::string& work_folder, const std::string& job) {
@@ -164,42 +166,71 @@ StagedOutputs::Taken StagedOutputs::stage_reports(const std::string& work_folder
     return Taken::kTaken;
 }
 
-bool StagedOutputs::stage_results(const std::string& final_path) {
+StagedOutputs::Taken StagedOutputs::stage_results(const std::string& final_path) {
     results_final = final_path;
+    if (null_device(final_path)) {
+        // Nothing goes to the device, but the host still reads the run's
+        // messages from what the run wrote.
+        results = report_folder + "results";
+        const int fd = open(results.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return Taken::kFailed;
+        close(fd);
+        results_staged = true;
+        results_discarded = true;
+        return Taken::kTaken;
+    }
     struct stat st{};
-    if (lstat(final_path.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode) && regular_file_at(final_path)) {
-            // The file the link names is replaced; the link stays.
-            results_final = absolute_path(final_path);
-        } else if (S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return false;
-        } else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-            // A device (/dev/null) takes the lines as they come.
-            results = final_path;
-            const int fd = open(final_path.c_str(), O_WRONLY | O_APPEND);
-            if (fd < 0) return false;
+    if (lstat(final_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && regular_file_at(final_path))
+        results_final = absolute_path(final_path);  // the file the link names is replaced; the link stays
+    const std::size_t slash = results_final.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : results_final.substr(0, slash + 1);
+    const std::string lead = (slash == std::string::npos ? results_final : results_final.substr(slash + 1)) + kStagedTag;
+
+    // Under the folder's lock: another run's staged results of this file,
+    // held locked while it goes on, make this run wait its turn; one no run
+    // holds was left by a run killed outright.
+    const FolderLock lock(folder);
+    if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (!staged_name(name, lead) || !regular_file_at(folder + name)) continue;
+            const int fd = open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                close(fd);
+                closedir(dir);
+                errno = EWOULDBLOCK;
+                return Taken::kBusy;
+            }
+            unlink((folder + name).c_str());
             close(fd);
-            return true;
         }
+        closedir(dir);
     }
     std::string pattern = results_final + kStagedTag + "XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return false;
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return Taken::kFailed;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        close(fd);
+        unlink(pattern.c_str());
+        errno = why;
+        return Taken::kFailed;
+    }
     // The file gets the permissions a file the run created would have.
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
-    close(fd);
+    results_fd_ = fd;
     results = pattern;
     results_staged = true;
     note_run("");
-    return true;
+    return Taken::kTaken;
 }
 
 void StagedOutputs::note_run(const std::string& temp_folder) {
     if (report_folder.empty()) return;
-    const std::string text = "results=" + (results_staged ? results : std::string()) + "\ntemp=" + temp_folder + "\n";
+    const std::string text = "results=" + (results_staged && !results_discarded ? results : std::string()) + "\ntemp=" + temp_folder + "\n";
     const int fd = open((report_folder + kRunNote).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return;
     // A note that cannot be written leaves the next run of the job less to
@@ -238,6 +269,12 @@ bool StagedOutputs::finish_file(const std::string& path, const std::string& text
 
 bool StagedOutputs::install_results() {
     if (!results_staged) return true;
+    if (results_discarded) {
+        unlink(results.c_str());
+        results_staged = false;
+        results = results_final;
+        return true;
+    }
     if (rename(results.c_str(), results_final.c_str()) != 0) return false;
     results_staged = false;
     results = results_final;
@@ -263,6 +300,9 @@ void StagedOutputs::discard() {
     report_folder.clear();
     if (folder_fd_ >= 0) close(folder_fd_);
     folder_fd_ = -1;
+    // Let go only once the staged file is gone or has its final name.
+    if (results_fd_ >= 0) close(results_fd_);
+    results_fd_ = -1;
 }
 
 std::string report_input_line(const std::string& name) { return "[Input] " + name + "\r\n"; }
@@ -272,6 +312,70 @@ std::string results_input_lines(const std::string& name, const std::string& job)
 }
 
 std::string report_input(const std::string& report) { return last_line_after(file_tail(report, 4096), "[Input] "); }
+
+namespace {
+
+constexpr const char* kRtfInputGroup = "{\\*\\qelinput ";
+
+// A name as RTF text: the three special characters escaped, others above
+// 127 as hexadecimal escapes (an input's name holds no control character).
+std::string rtf_text(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\\' || ch == '{' || ch == '}') {
+            out += '\\';
+            out += ch;
+        } else if (byte >= 0x80) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool finish_rtf(const std::string& path, const std::string& name) {
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st{};
+    char tail[2] = {};
+    errno = 0;
+    // The document ends with its closing brace and a line end.
+    if (fstat(fd, &st) != 0 || st.st_size < 2 || pread(fd, tail, 2, st.st_size - 2) != 2 || tail[0] != '}' ||
+        tail[1] != '\n' || ftruncate(fd, st.st_size - 2) != 0) {
+        const int why = errno == 0 ? EINVAL : errno;
+        close(fd);
+        errno = why;
+        return false;
+    }
+    close(fd);
+    return StagedOutputs::finish_file(path, kRtfInputGroup + rtf_text(name) + "}\n}\n");
+}
+
+std::string rtf_input(const std::string& rtf) {
+    const std::string tail = file_tail(rtf, 4096);
+    const std::size_t at = tail.rfind(kRtfInputGroup);
+    if (at == std::string::npos) return "";
+    std::string name;
+    for (std::size_t k = at + std::strlen(kRtfInputGroup); k < tail.size(); ++k) {
+        const char ch = tail[k];
+        if (ch == '}') return name;
+        if (ch != '\\' || k + 1 >= tail.size()) {
+            name += ch;
+        } else if (tail[k + 1] == '\'' && k + 3 < tail.size()) {
+            name += static_cast<char>(std::strtol(tail.substr(k + 2, 2).c_str(), nullptr, 16));
+            k += 3;
+        } else {
+            name += tail[++k];
+        }
+    }
+    return "";
+}
 
 std::string results_input(const std::string& results) { return quoted_scalar(file_tail(results, 4096), "QelInput"); }
 
@@ -295,7 +399,12 @@ std::string job_input_in_folder(const std::string& folder, const std::string& jo
     return input;
 }
 
-bool reads_as_results_file(const std::string& path) {
+bool printed_report_of(const std::string& pdf, const std::string& job) {
+    // The document information stands near the end of the file.
+    return file_tail(pdf, 65536).find("/Title (Job " + job + ": design report)") != std::string::npos;
+}
+
+bool written_by_qel(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     char buffer[512];
@@ -306,17 +415,45 @@ bool reads_as_results_file(const std::string& path) {
     std::string line(buffer, static_cast<std::size_t>(got));
     line.resize(std::min(line.size(), line.find('\n')));
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    // KEY,VALUE,0 or KEY,0,N or Message,...,0: a key of letters, digits and
-    // "_", and a last field of digits.
+    // KEY,VALUE,0 or KEY,0,N or Message,...,0: a key that begins with a
+    // letter, then letters, digits and "_", and a last field of digits.
     const std::size_t comma = line.find(',');
-    if (comma == std::string::npos || comma == 0) return false;
+    if (comma == std::string::npos || comma == 0 || !std::isalpha(static_cast<unsigned char>(line[0]))) return false;
     for (std::size_t k = 0; k < comma; ++k) {
         const unsigned char ch = static_cast<unsigned char>(line[k]);
         if (!std::isalnum(ch) && ch != '_') return false;
     }
     const std::size_t last = line.rfind(',');
     if (last == comma || last + 1 >= line.size()) return false;
-    return line.find_first_not_of("0123456789", last + 1) == std::string::npos;
+    if (line.find_first_not_of("0123456789", last + 1) != std::string::npos) return false;
+    // The host closes every results file it puts in place with the lines
+    // that name the input and the job: a file without them is not its own.
+    const std::string tail = file_tail(path, 4096);
+    const std::size_t job = tail.rfind("\nQelJob,\"");
+    const std::size_t input = tail.rfind("\nQelInput,\"");
+    return job != std::string::npos && input != std::string::npos && input < job && tail.ends_with("\",0\n") &&
+           tail.find('\n', job + 1) == tail.size() - 1;
+}
+
+bool null_device(const std::string& path) {
+    struct stat st{}, null{};
+    return stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && stat("/dev/null", &null) == 0 &&
+           S_ISCHR(null.st_mode) && st.st_rdev == null.st_rdev;
+}
+
+std::string not_a_results_place(const std::string& path) {
+    struct stat st{};
+    if (lstat(path.c_str(), &st) != 0) return "";
+    if (S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0) {
+        std::error_code ec;
+        const std::string target = std::filesystem::read_symlink(path, ec).string();
+        return "a link to nothing (" + target + ")";
+    }
+    if (S_ISREG(st.st_mode) || null_device(path)) return "";
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "a device";
 }
 
 std::string relative_name(const std::string& path, const std::string& folder) {

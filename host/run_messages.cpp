@@ -274,8 +274,10 @@ constexpr MaterialItem kMaterialItems[] = {
 // message of a component whose material one item names. Where the input
 // file is known, the item named is one that holds the material: the part's
 // own, else the item whose material the part took (an unknown shell
-// material reaches the tubes, tubesheets and supports that give none of
-// their own); none when no item holds it (a default-material code gave it).
+// material reaches the tubesheets and supports that give none of their
+// own) or whose material its design reads (the tubes of a material of their
+// own read the shell's); none when no item holds it (a default-material
+// code gave it).
 // "" otherwise.
 std::string material_item_hint(const RunMessage& m, const RunInput* input) {
     if (m.number != msg::kMaterialPromptUnanswered && m.number != msg::kMaterialNotFound) return "";
@@ -287,10 +289,16 @@ std::string material_item_hint(const RunMessage& m, const RunInput* input) {
     const long material = std::lround(m.value1);
     if (own != 0 && input->item_value(static_cast<int>(own)) == material)
         return " Item " + std::to_string(own) + tail;
+    // A part that gives no material of its own takes that item's; a part
+    // whose material is another, or that has no material item (a bolting),
+    // only reads it in its design (the shell's values at the tubes').
+    const bool takes = own != 0 && input->item_value(static_cast<int>(own)) == 0;
     for (const MaterialItem& r : kMaterialItems)
         if (input->item_value(static_cast<int>(r.item)) == material)
             return " Item " + std::to_string(r.item) + " of the input gives material " + std::to_string(material) +
-                   ", which this part takes: give it a material whose values are shipped.";
+                   (takes ? ", which this part takes: give it a material whose values are shipped."
+                          : ", which the design of this part reads: give that item a material whose values are "
+                            "shipped.");
     return "";
 }
 

@@ -10,6 +10,7 @@
 #include "common/input_items.h"
 #include "common/message_table.h"
 #include "input/dimension_items.h"
+#include "input/choice_items.h"
 #include "input/unit_conversion.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
@@ -168,6 +169,10 @@ void check_choices() {
         const float value = RAW_INPUT(c.item);
         if (value != 0.0f && !(value >= c.lowest && value <= c.highest)) refuse(c.item, value);
     }
+    // Every other choice item holds a whole number (a joint kind of 1.5 is
+    // none of the kinds).
+    for (const std::int64_t item : choice_items())
+        if (!is_a_choice(RAW_INPUT(item))) refuse(item, RAW_INPUT(item));
     // The nozzles' orientations, degrees round the shell, for each nozzle.
     constexpr std::int64_t kOrientationColumn = 1885;
     constexpr float kFullTurn = 360.0f;

@@ -293,6 +293,17 @@ void nozzle_slots(int n, const Placement& p, const SideValues& v, float rear) {
     ZTKS(c) = ZDIMP(c) = thickness;
     ZNO(c) = (p.location == 8.0f && rear == 7.0f && RAW_INPUT(in::kShellCode) != 6.0f) ? 7.0f : p.location;
     ZDIMA(c) = ZDIMR(c) = RAW_INPUT(2165 + n);
+    // A negative orientation is taken as 0; one beyond a full turn names no
+    // place either way, and is named (as one above a full turn is later)
+    // before it is.
+    constexpr float kFullTurn = 360.0f;
+    if (RAW_INPUT(1885 + n) < -kFullTurn) {
+        const float saved = CURRENT_COMPONENT();
+        CURRENT_COMPONENT() = static_cast<float>(c);
+        B_MESSAG(msg::kChoiceOutOfRange, msg::kError, 0, 0, 0, static_cast<float>(1885 + n), RAW_INPUT(1885 + n),
+                 0.0f, 0.0f);
+        CURRENT_COMPONENT() = saved;
+    }
     if (RAW_INPUT(1885 + n) < 1e-5f) RAW_INPUT(1885 + n) = 0.0f;
     ZDIMB(c) = RAW_INPUT(1885 + n);
     ZDIMC(c) = RAW_INPUT(1840 + n);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/current_area.h"
@@ -9,6 +10,7 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "input/general_assignment.h"
+#include "input/item_units.h"
 
 namespace {
 
@@ -172,6 +174,9 @@ constexpr FurtherSlot kFurtherSlots[] = {
     {ZDIMY, 39, unit_kind::kLength}, {ZDIMY, 40, unit_kind::kLength}, {ZDIMY, 41, unit_kind::kLength},
     {ZDIMY, 42, unit_kind::kLength}, {ZDIMW, 40, unit_kind::kLength}, {ZDIMX, 39, unit_kind::kLength},
     {ZDIMX, 41, unit_kind::kLength}, {ZDIMX, 42, unit_kind::kLength}, {ZDIMZ, 41, unit_kind::kLength},
+    // The tubesheets' given thicknesses (the plate as built) and their copies.
+    {ZDIMH, 15, unit_kind::kLength}, {ZDIMH, 16, unit_kind::kLength},
+    {ZDIMZ, 11, unit_kind::kLength}, {ZDIMZ, 12, unit_kind::kLength},
     // The tube projections at the front and rear tubesheets.
     {ZDIMG, 37, unit_kind::kLength}, {ZDIMI, 37, unit_kind::kLength},
     // A gasket's given factors k0*KD (force per length) and k1 (length),
@@ -184,39 +189,36 @@ constexpr FurtherSlot kFurtherSlots[] = {
     {ZDIME, 36, unit_kind::kForcePerLength}, {ZDIMF, 36, unit_kind::kLength},
 };
 
-// Input items that later modules read themselves, past the assignment.
-struct FurtherItem {
-    std::int64_t id;
-    int kind;
-};
-constexpr FurtherItem kFurtherItems[] = {
-    {in::kGivenTubeSpan, unit_kind::kLength},  // the given unsupported span of the tubes
-    // The insulation the weights and the nozzle lengths take.
-    {in::kShellInsulationThickness, unit_kind::kLength},
-    {in::kTubeSideInsulationThickness, unit_kind::kLength},
-    {in::kShellInsulationDensity, unit_kind::kDensity},
-    {in::kTubeSideInsulationDensity, unit_kind::kDensity},
-    // The tubesheet analyses' own temperatures and pressures: the fluids'
-    // inlet and outlet temperatures, the channels' and the tubesheet's metal
-    // temperatures, the expansion and ambient temperatures, the user's
-    // pressures and the operating cases (shell and tube pressures, shell and
-    // tube metal temperatures, ten cases each).
-    {in::kShellInletTemperature, unit_kind::kTemperature},
-    {in::kShellInletTemperature + 1, unit_kind::kTemperature},
-    {in::kShellInletTemperature + 2, unit_kind::kTemperature},
-    {in::kShellInletTemperature + 3, unit_kind::kTemperature},
-    {in::kFrontChannelMetalTemperature, unit_kind::kTemperature},
-    {in::kRearChannelMetalTemperature, unit_kind::kTemperature},
-    {in::kTubesheetExpansionTemperature, unit_kind::kTemperature},
-    {in::kTubesheetMetalTemperature, unit_kind::kTemperature},
-    {in::kAmbientTemperature, unit_kind::kTemperature},
-    {in::kShellUserPressure, unit_kind::kPressure},
-    {in::kTubeSideUserPressure, unit_kind::kPressure},
-    {1928, unit_kind::kPressure}, {1929, unit_kind::kPressure}, {1930, unit_kind::kPressure}, {1931, unit_kind::kPressure}, {1932, unit_kind::kPressure}, {1933, unit_kind::kPressure}, {1934, unit_kind::kPressure}, {1935, unit_kind::kPressure}, {1936, unit_kind::kPressure}, {1937, unit_kind::kPressure},
-    {1938, unit_kind::kPressure}, {1939, unit_kind::kPressure}, {1940, unit_kind::kPressure}, {1941, unit_kind::kPressure}, {1942, unit_kind::kPressure}, {1943, unit_kind::kPressure}, {1944, unit_kind::kPressure}, {1945, unit_kind::kPressure}, {1946, unit_kind::kPressure}, {1947, unit_kind::kPressure},
-    {1948, unit_kind::kTemperature}, {1949, unit_kind::kTemperature}, {1950, unit_kind::kTemperature}, {1951, unit_kind::kTemperature}, {1952, unit_kind::kTemperature}, {1953, unit_kind::kTemperature}, {1954, unit_kind::kTemperature}, {1955, unit_kind::kTemperature}, {1956, unit_kind::kTemperature}, {1957, unit_kind::kTemperature},
-    {1958, unit_kind::kTemperature}, {1959, unit_kind::kTemperature}, {1960, unit_kind::kTemperature}, {1961, unit_kind::kTemperature}, {1962, unit_kind::kTemperature}, {1963, unit_kind::kTemperature}, {1964, unit_kind::kTemperature}, {1965, unit_kind::kTemperature}, {1966, unit_kind::kTemperature}, {1967, unit_kind::kTemperature},
-};
+// One US customary unit of an input item's kind in unit system `units` (2
+// SI, 3 metric with kgf); 1 in US customary and for a temperature.
+float item_factor(ItemUnit unit, float units) {
+    if (units < 2.0f) return 1.0f;
+    const bool kgf = std::trunc(units) == 3.0f;
+    switch (unit) {
+        case ItemUnit::kLength: return 25.4f;                           // in -> mm
+        case ItemUnit::kPressure: return kgf ? 0.07030696f : 0.06894757f;  // psi -> kgf/cm2, bar
+        case ItemUnit::kStress: return kgf ? 0.0007030696f : 0.006894757f; // psi -> kgf/mm2, N/mm2
+        case ItemUnit::kForce: return kgf ? 0.4535924f : 4.448222f;      // lbf -> kgf, N
+        case ItemUnit::kWeight: return 0.4535924f;                        // lb -> kg
+        case ItemUnit::kDensity: return kFactor[16];                      // lb/ft3 -> kg/m3
+        case ItemUnit::kArea: return kFactor[2];                          // in2 -> mm2
+        case ItemUnit::kForcePerLength: return kgf ? 0.01785796f : kFactor[36];  // lbf/in -> kgf/mm, N/mm
+        default: return 1.0f;
+    }
+}
+
+// An input item's value from unit system `from` to `to`; 0 stays 0 and -1
+// (given as zero) stays -1 except in a temperature.
+float convert_item(float value, ItemUnit unit, float from, float to) {
+    if (value == 0.0f || unit == ItemUnit::kNone || from == to) return value;
+    if (unit == ItemUnit::kTemperature) {
+        const bool from_us = from < 2.0f, to_us = to < 2.0f;
+        if (from_us == to_us) return value;
+        return from_us ? (value - 32.0f) * kFactor[10] : value / kFactor[10] + 32.0f;
+    }
+    if (value == -1.0f) return value;
+    return value / item_factor(unit, from) * item_factor(unit, to);
+}
 
 // One value by its kind; `from_us` is the direction.
 float convert(float value, int kind, const std::array<float, 50>& working, bool from_us) {
@@ -245,15 +247,12 @@ std::array<float, 50> working_factors(float input_units) {
 // Every converted word: the master's table words, the further slots and the
 // further items, in one order.
 constexpr int kFurtherSlotCount = static_cast<int>(sizeof kFurtherSlots / sizeof kFurtherSlots[0]);
-constexpr int kFurtherItemCount = static_cast<int>(sizeof kFurtherItems / sizeof kFurtherItems[0]);
-constexpr int kAllConverted = kConvertedWords + kFurtherSlotCount + kFurtherItemCount + 1;
+constexpr int kAllConverted = kConvertedWords + kFurtherSlotCount + 1;
 
 float& converted_word(int n) {
     if (n < kConvertedWords) return COMPONENT_MASTER.words(n + 1);
     n -= kConvertedWords;
     if (n < kFurtherSlotCount) return kFurtherSlots[n].array(kFurtherSlots[n].component);
-    n -= kFurtherSlotCount;
-    if (n < kFurtherItemCount) return RAW_INPUT(kFurtherItems[n].id);
     return ZTYP(comp::kTubes);  // the fin density
 }
 
@@ -261,8 +260,6 @@ int converted_kind(int n) {
     if (n < kConvertedWords) return unit_type_code(n + 1);
     n -= kConvertedWords;
     if (n < kFurtherSlotCount) return kFurtherSlots[n].kind;
-    n -= kFurtherSlotCount;
-    if (n < kFurtherItemCount) return kFurtherItems[n].kind;
     return ZTYP(comp::kTubes) > 1.0f ? unit_kind::kPerLength : unit_kind::kNone;
 }
 
@@ -275,6 +272,9 @@ struct UnitReturn {
     bool returned = false;   // the words stand in the input's units again
     std::array<float, kAllConverted> run_value{};
     std::array<float, kAllConverted> input_value{};
+    // The same for the converted input items, in the order of converted_items().
+    std::vector<float> run_item;
+    std::vector<float> input_item;
 };
 UnitReturn UNIT_RETURN;
 const RunReset reset_unit_return{[] { UNIT_RETURN = {}; }};
@@ -295,6 +295,16 @@ void return_to_input_units() {
         value = convert(value, converted_kind(n), back, back_from_us);
         u.input_value[static_cast<std::size_t>(n)] = value;
     }
+    const float run_units = u.input_units == 1.0f ? 2.0f : 1.0f;
+    const auto items = converted_items();
+    u.run_item.assign(items.size(), 0.0f);
+    u.input_item.assign(items.size(), 0.0f);
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        float& value = RAW_INPUT(items[n].item);
+        u.run_item[n] = value;
+        value = convert_item(value, items[n].unit, run_units, u.input_units);
+        u.input_item[n] = value;
+    }
     u.returned = true;
 }
 
@@ -302,9 +312,7 @@ float held_length_per_inch(std::int64_t item) {
     constexpr float kMillimetresPerInch = 25.4f;
     float units = RAW_INPUT(in::kInputUnitSystem) >= 2.0f ? 2.0f : 1.0f;
     const UnitReturn& u = UNIT_RETURN;
-    if (u.converted && !u.returned)
-        for (const FurtherItem& it : kFurtherItems)
-            if (it.id == item) units = UNIT_SYSTEM();
+    if (u.converted && !u.returned && item_unit(item) != ItemUnit::kNone) units = UNIT_SYSTEM();
     return units >= 2.0f ? kMillimetresPerInch : 1.0f;
 }
 
@@ -333,6 +341,14 @@ void B_UNITCV() {
         if (kind == unit_kind::kNone) continue;
         if (u.returned && value == u.input_value[i]) value = u.run_value[i];
         else value = convert(value, kind, working, from_us);
+    }
+    // The input items later modules read themselves, by their unit kinds.
+    const float run_units = from_us ? 2.0f : 1.0f;
+    const auto items = converted_items();
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        float& value = RAW_INPUT(items[n].item);
+        if (u.returned && n < u.input_item.size() && value == u.input_item[n]) value = u.run_item[n];
+        else value = convert_item(value, items[n].unit, input_units, run_units);
     }
     u.returned = false;
     u.converted = true;

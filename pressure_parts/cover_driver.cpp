@@ -152,6 +152,17 @@ EndGivens end_givens(int c) {
     return g;
 }
 
+// The wall an end's rule requires, its allowances included, before any
+// rounding: a flat end's (type 4) from the flat-plate rule, a dished end's
+// the larger of its crown and knuckle under internal and external pressure.
+float end_required_thickness(int type) {
+    if (type == 4) return w(dcb::kRequiredThickness);
+    float largest = 0.0f;
+    for (int word : {hdr::kCrown, hdr::kCrownExternal, hdr::kKnuckle, hdr::kKnuckleExternal})
+        largest = std::fmax(largest, w(word));
+    return largest > 0.0f ? largest : w(dcb::kRequiredThickness);
+}
+
 // Step 6: the end rule, then the pressure the end holds for the vessel's
 // lowest MAWP (a cone's follows its own rule; the ends of openings have
 // none). Returns the design temperature.
@@ -171,6 +182,15 @@ float end_rule(const std::int64_t& component, int c, int s, int type, bool nozzl
               .front_channel_thickness = ZTKS(comp::kFrontHeadCylinder),
               .rear_channel_od = ZOD(comp::kRearHeadCylinder),
               .rear_channel_thickness = ZTKS(comp::kRearHeadCylinder), .component = component});
+    // A cover given thinner than its rule requires is kept as given and
+    // fails, as a given shell does; its MAWP is that of the wall given.
+    const float required = end_required_thickness(type);
+    if (c >= 5 && c <= 7 && type != 6 && d.given_thickness > 0.0f &&
+        wall_check(d.given_thickness, required) == CheckOutcome::kFailed) {
+        B_MESSAG(msg::kWallBelowRequired, msg::kWarning, 1, 1, 1, required, d.given_thickness, 0.0f, 0.0f);
+        w(dcb::kThickness) = d.given_thickness;
+        w(type == 4 ? fend::kFinalThickness : hdr::kThicknessCopy) = d.given_thickness;
+    }
     if (!nozzle_part && (type == 2 || type == 3 || type == 4 || type == 7))
         store_wall_mawp(c, s, type, temperature);
     return temperature;

@@ -1,9 +1,11 @@
 #include "report_sections/main_components/cover_sheet.h"
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
 #include "common/component_master.h"
+#include "common/input_items.h"
 #include "common/interface_tables.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -105,27 +107,43 @@ void title_block(std::string_view destination) {
     page.show(destination, "B_DN0005");
 }
 
-// One side's value with its unit; "-" where `shown` is false.
-void side_value(SectionPage& page, bool shown, float value, std::string_view label) {
+// A value the change codes converted into another unit system prints to the
+// digits a value typed in that unit has: pressures to 0.01 bar or kgf/cm2
+// (0.1 psi), temperatures to 0.1 degree; lengths keep the four decimals of
+// the field. A value in the input file's own units prints as typed.
+float to_unit_digits(float value, std::string_view label) {
+    const float file_units = RAW_INPUT(in::kInputUnitSystem) > 0.0f ? RAW_INPUT(in::kInputUnitSystem) : 1.0f;
+    if (whole_number(UNIT_SYSTEM()) == whole_number(file_units)) return value;
+    float step = 0.0f;
+    if (label == kPressureLabel) step = UNIT_SYSTEM() >= 2.0f ? 0.01f : 0.1f;
+    if (label == kTemperatureLabel) step = 0.1f;
+    if (step == 0.0f) return value;
+    return static_cast<float>(std::round(static_cast<double>(value) / step) * step);
+}
+
+// One side's value with its unit; "-" where `shown` is false. `typed`: a
+// value of the input (converted when the run changed its units), not one the
+// run worked out.
+void side_value(SectionPage& page, bool shown, float value, std::string_view label, bool typed = true) {
     if (shown)
-        page.value_unit(kValueCode, value, label);
+        page.value_unit(kValueCode, typed ? to_unit_digits(value, label) : value, label);
     else
         page.dash();
 }
 
 // A row of both sides: the tube side shows "-" without a bundle.
 void both_sides(SectionPage& page, std::string_view name, float shell, float tube, std::string_view label,
-                bool given_only = false) {
+                bool given_only = false, bool typed = true) {
     const bool bundle = EXCHANGER_TYPE() != static_cast<float>(exch::kNoBundle);
     page.bind(name);
-    side_value(page, !given_only || shell > 0.0f, shell, label);
-    side_value(page, bundle && (!given_only || tube > 0.0f), tube, label);
+    side_value(page, !given_only || shell > 0.0f, shell, label, typed);
+    side_value(page, bundle && (!given_only || tube > 0.0f), tube, label, typed);
 }
 
 // An optional row: its label and both sides, or nothing (the row is left out)
 // when `shown` is false.
 void optional_row(SectionPage& page, std::string_view name, bool shown, const std::string& label_text, float shell,
-                  float tube, std::string_view label, bool given_only = false) {
+                  float tube, std::string_view label, bool given_only = false, bool typed = true) {
     page.bind(std::string(name) + "-label");
     if (!shown) {
         page.empty();
@@ -134,7 +152,7 @@ void optional_row(SectionPage& page, std::string_view name, bool shown, const st
         return;
     }
     page.text("W00L40", label_text);
-    both_sides(page, name, shell, tube, label, given_only);
+    both_sides(page, name, shell, tube, label, given_only, typed);
 }
 
 void design_conditions(std::string_view destination) {
@@ -149,7 +167,7 @@ void design_conditions(std::string_view destination) {
     const float head_shell = ZARR17(comp::kShellSideEnds);
     const float head_tube = bundle ? ZARR17(comp::kTubeSideEnds) : 0.0f;
     optional_row(page, "head", head_shell > 0.0f || head_tube > 0.0f, dotted("Static head, added to P", ""), head_shell,
-                 head_tube, kPressureLabel, true);
+                 head_tube, kPressureLabel, true, false);
 
     // External pressure ("-": none), and the temperature it goes with.
     const float external_shell = ZMAT(slot::kTubesheetShellSide);

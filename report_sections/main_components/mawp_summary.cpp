@@ -15,6 +15,7 @@
 #include "common/run_reset.h"
 #include "common/whole_number.h"
 #include "services/message_recorder.h"
+#include "input/input_warnings.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
@@ -403,6 +404,12 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
             // 3, 5 and 6 are on the tube side.
             const int k = c % 10 == 0 ? 10 : c % 10;
             const float location = ZDIMF(comp::kNozzleFirst - 1 + k);
+            // A run that refused its input set up no nozzle: one without its
+            // host component stands on neither side and is not listed.
+            if (location == 0.0f && dimension_refused()) {
+                sides(c) = 0;
+                continue;
+            }
             sides(c) = (location == 2.0f || location == 3.0f || location == 5.0f || location == 6.0f) ? 2 : 1;
         }
         if (sides(c) == 5) {

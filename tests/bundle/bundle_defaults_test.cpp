@@ -355,14 +355,15 @@ TEST_F(LongitudinalBaffle, PlateCheckUs) {
 }
 
 // SI: 5715 x 590.55 mm, S = 137.895 N/mm2 (20 ksi), c 3.175 mm, q 0.06895 bar
-// (1 psi; input unit code 2, factor 0.1): t = 590.55 sqrt(0.0068948 x 0.75 /
+// (1 psi; the run's pressure unit bar, factor 0.1): t = 590.55 sqrt(0.0068948 x 0.75 /
 // 206.843) + 3.175 = 6.1278 mm within the nominal 6.35 mm plate rounded up to
 // 7 mm, which carries 206.843 (3.825/590.55)^2 / 0.75 = 0.011570 N/mm2.
-// Input unit code 3 takes 0.01: ten times the drop gives the same plate.
+// The drop is held in the run's unit: a US customary file run in SI (MEAS=2)
+// holds it in bar as an SI file does, and gives the same plate.
 TEST_F(LongitudinalBaffle, PlateCheckSi) {
-    for (float input_units : {2.0f, 3.0f}) {
+    for (float input_units : {2.0f, 1.0f}) {
         units(2);
-        baffle(1109, input_units == 2 ? 0.06894757f : 0.6894757f);
+        baffle(1109, 0.06894757f);
         RAW_INPUT(1) = input_units;
         RAW_INPUT(1217) = 3.175f;
         defaults();

@@ -441,12 +441,12 @@ TEST_F(BodyFlanges, BoltedCover) {
     EXPECT_FLOAT_EQ(ZDIMD(comp::kFrontHeadCover), 5);
     const float T = ZTKS(comp::kFrontHeadCover);
 
-    // Given thicknesses: one below T is raised with message 203, one above is
-    // kept without a message.
+    // Given thicknesses are kept as given: one below T fails 203, recorded
+    // against the cover itself; one above passes without a message.
     const struct {
         float given, kept;
         int messages;
-    } given[] = {{T - 2.0f, T, 1}, {T + 10.0f, T + 10.0f, 0}};
+    } given[] = {{T - 2.0f, T - 2.0f, 1}, {T + 10.0f, T + 10.0f, 0}};
     for (const auto& g : given) {
         COMPONENT_MASTER = {};
         clear_message_table();
@@ -456,10 +456,11 @@ TEST_F(BodyFlanges, BoltedCover) {
         ZTKS(comp::kFrontHeadCover) = g.given;
         ZNO(comp::kFrontHeadCylinder) = 1;
         ZNO(comp::kFrontCoverGasket) = 1;
-        const int before = count("Message,Warning; 203;19;");
+        const int before = count("Message,Warning; 203; 5;");
         design(3, 19);
         EXPECT_FLOAT_EQ(ZTKS(comp::kFrontHeadCover), g.kept);
-        EXPECT_EQ(count("Message,Warning; 203;19;") - before, g.messages) << message_lines();
+        EXPECT_EQ(count("Message,Warning; 203; 5;") - before, g.messages) << message_lines();
+        EXPECT_EQ(count("Message,Warning; 203;19;"), 0) << message_lines();
     }
 }
 
@@ -974,3 +975,53 @@ TEST_F(BodyFlangeExamples, LooseRingRatedOnItsRingAsBuilt) {
 }
 
 }  // namespace
+
+// A welded ring flange (type 11) rates at the pressure where its ring
+// thickness rule hF = sqrt((1.42 W - Z) / b) reaches the ring built, below
+// what its ring stress alone holds; given back as built it rates the same.
+// W is the larger of the operating W_op p / P (every bolt force grows with
+// p), the test one and the seating one (pressure-free); p = P (b hF^2 + Z) /
+// (1.42 W_op) where the operating one governs there.
+// SI: P 1 N/mm2, b 70.62 mm, Z 40,419 mm3, W_op 60,866 mm3, hF 32 mm:
+//   (70.62 x 1024 + 40,419) / 1.42 / 60,866 = 112,734 / 86,430 = 1.3043
+//   N/mm2 (seating 76,601 < 79,390 there; the ring stress 88.92 N/mm2
+//   against f/S 120 alone would hold 1.3496).
+// US: P 150 psi, b 2.8105 in, Z 1.4844 in3, W_op 4.9220 in3, hF 1.625 in:
+//   150 (2.8105 x 2.6406 + 1.4844) / (1.42 x 4.9220) = 150 x 8.9059 /
+//   6.9892 = 191.14 psi (the stress 13,674 psi against 17,888 psi: 196.2).
+TEST_F(BodyFlanges, RingFlangeRatesByItsRingRuleDesignedOrGiven) {
+    const struct {
+        bool us;
+        float mawp, tolerance;
+    } cases[] = {{false, 1.3043f, 3e-4f}, {true, 191.14f, 0.04f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.us ? "US" : "SI");
+        COMPONENT_MASTER = {};
+        si_joint();
+        if (c.us) {
+            us();
+            roundings(false);
+            TS_DESIGN_PRESSURE() = 150;
+            SS_DESIGN_PRESSURE() = 75;
+            ZNO(slot::kTubeSide) = 200;
+            ZNO(slot::kShellSide) = 300;
+            ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
+            for (int g = 31; g <= 36; ++g) ZDIMF(g) = 0.5f, ZDIME(g) = 2000, ZTKS(g) = 0.125f;
+            store_cylinder(2, 24, 0.375f, 0.125f, 21000);
+            store_cylinder(1, 24, 0.375f, 0.125f, 21000);
+        }
+        design(1, 17);
+        const float designed = MAWP_TABLE(17, mawp::kDesignMawp);
+        EXPECT_NEAR(designed, c.mawp, c.tolerance);
+        // The ring rule holds the ring below its stress's limit.
+        const float by_stress = section(17, 3, 27) / section(17, 3, 74) * (c.us ? 150.0f : 1.0f);
+        EXPECT_LT(designed, by_stress - 10.0f * c.tolerance);
+
+        // The same flange given back: its overall ring (ring plus facing)
+        // with the joint's other dimensions as the design left them.
+        ZDIMF(comp::kFrontTubesheetFlange + 7) = ZTKS(comp::kFrontTubesheetFlange);
+        MAWP_TABLE(17, mawp::kDesignMawp) = 0;
+        design(1, 17);
+        EXPECT_NEAR(MAWP_TABLE(17, mawp::kDesignMawp), designed, c.tolerance);
+    }
+}

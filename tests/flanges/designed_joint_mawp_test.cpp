@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "common/component_master.h"
+#include "common/component_store.h"
+#include "common/flange_record.h"
 #include "common/mawp_table.h"
 #include "common/test_temperature.h"
 #include "flanges/designed_joint_mawp.h"
@@ -118,6 +120,48 @@ TEST(DesignedJointMawp, BoltedFlatCoverByItsRule) {
     EXPECT_EQ(bolted_cover_mawp(300.0f, 0.0f, 137.9f, 1.0f), 0.0f);
     EXPECT_EQ(bolted_cover_mawp(0.0f, 35.0f, 137.9f, 1.0f), 0.0f);
     EXPECT_EQ(bolted_cover_mawp(300.0f, 35.0f, 0.0f, 1.0f), 0.0f);
+}
+
+// The cover's row holds both of its rules: t = C dD sqrt(p S / f) + c1 + c2
+// in design and t = C dD sqrt(1.3 p S' / K20) + c1 + c2 at test, solved for
+// p at the wall built.
+// US (NEP_DIV2's front cover given 1.625 in): C 0.485, dD 32.69 in (C dD =
+// 15.855 in), c1 0.0394 in, c2 0.1875 in: net 1.3981 in; design (1.3981 /
+// 15.855)^2 x 20000 / 1 = 155.52 psi, where 15.855 sqrt(155.52 / 20000) +
+// 0.2269 = 1.625 in; test (1.3981 / 15.855)^2 x 38000 / 1.1111 / 1.3 =
+// 204.57 psi: the design rule governs.
+// SI: C dD 300 mm, net 35 mm: design (35/300)^2 x 137.9 / 1 = 1.8770 N/mm2;
+// test with K20 150 N/mm2, S' 1.05 and a test factor 1.43: (35/300)^2 x 150
+// / 1.05 / 1.43 = 1.3598 N/mm2: the test rule governs.
+TEST(DesignedJointMawp, BoltedCoverRowHoldsItsDesignAndTestRules) {
+    constexpr int kCover = 5;
+    const float saved_type = ZTYP(kCover), saved_material = ZMAT(kCover);
+    const struct {
+        float coefficient, diameter, net, f, S, f_test, S_test, factor, mawp, tolerance;
+    } cases[] = {
+        {0.485f, 32.69f, 1.625f - 0.0394f - 0.1875f, 20000.0f, 1.0f, 38000.0f, 1.1111f, 1.3f, 155.52f, 0.05f},
+        {0.5f, 600.0f, 35.0f, 137.9f, 1.0f, 150.0f, 1.05f, 1.43f, 1.3598f, 2e-4f},
+    };
+    ZTYP(kCover) = 1.0f;
+    ZMAT(kCover) = 1.0f;
+    for (const auto& c : cases) {
+        for (int w = 1; w <= 500; ++w) COMPONENT_RECORD(w) = 0.0f;
+        COMPONENT_RECORD(frec::kCylinderToleranceOrCoverCoefficient) = c.coefficient;
+        COMPONENT_RECORD(frec::kGasketDiameter) = c.diameter;
+        COMPONENT_RECORD(frec::kSafetyOperatingUsed) = c.S;
+        COMPONENT_RECORD(frec::kSafetyTestUsed) = c.S_test;
+        COMPONENT_RECORD(frec::kCoverAllowable) = c.f;
+        COMPONENT_RECORD(frec::kCoverAllowableAmbient) = c.f;
+        COMPONENT_RECORD(frec::kCoverStrengthTest) = c.f_test;
+        COMPONENT_RECORD(frec::kTestFactor) = c.factor;
+        for (int k = 1; k <= 6; ++k) MAWP_TABLE(kCover, k) = 0.0f;
+        store_bolted_cover_mawp(kCover, c.net, c.net, slot::kTubeSide);
+        EXPECT_NEAR(MAWP_TABLE(kCover, mawp::kDesignMawp), c.mawp, c.tolerance) << c.diameter;
+    }
+    for (int k = 1; k <= 6; ++k) MAWP_TABLE(kCover, k) = 0.0f;
+    for (int w = 1; w <= 500; ++w) COMPONENT_RECORD(w) = 0.0f;
+    ZTYP(kCover) = saved_type;
+    ZMAT(kCover) = saved_material;
 }
 
 // A loose ring (type 31) is rated on its ring formula hF = sqrt(1.27 W / b)

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+
+#include "test_support.h"
 
 struct HostOutcome {
     int status;  // exit status, -1 when the host did not exit normally
@@ -62,4 +65,19 @@ inline std::string printed_path(const std::string& output, const std::string& la
         return output.substr(start, output.find('\n', start) - start);
     }
     return "";
+}
+
+// Every file of a folder with its bytes, hidden ones and folders included
+// (a folder as "<folder>", a link as "<link TARGET>", a pipe or device,
+// which a read could wait on, as "<other>").
+inline std::map<std::string, std::string> folder_state(const std::string& folder) {
+    std::map<std::string, std::string> state;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        std::string& entry = state[e.path().filename().string()];
+        if (e.is_symlink()) entry = "<link " + std::filesystem::read_symlink(e.path()).string() + ">";
+        else if (e.is_directory()) entry = "<folder>";
+        else if (e.is_regular_file()) entry = read_file(e.path().string());
+        else entry = "<other>";
+    }
+    return state;
 }

@@ -55,7 +55,12 @@ TEST(InputMessages, EachFindingNamesTheItemOnce) {
     } const cases[] = {
         {"an unknown shell material: the item that holds it", "BEM_CS", {{451, "98765"}},
          {{"Error 108, Tubes (38): Material 98765 is not in the material files; its missing properties are taken "
-           "as 0. Item 451 of the input gives material 98765, which this part takes",
+           "as 0. Item 451 of the input gives material 98765, which the design of this part reads",
+           1},
+          // No material item of its own: the bolting only reads the shell's.
+          {"Error 108, Rear tubesheet bolting (102): Material 98765 is not in the material files; its missing "
+           "properties are taken as 0. Item 451 of the input gives material 98765, which the design of this part "
+           "reads",
            1},
           {"Error 108, Shell (1): Material 98765 is not in the material files; its missing properties are taken as "
            "0. Item 451 of the input chooses this part's material",

@@ -20,15 +20,6 @@ namespace fs = std::filesystem;
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Every file of a folder with its bytes, hidden ones and folders included
-// (a folder as "<folder>").
-std::map<std::string, std::string> folder_state(const std::string& folder) {
-    std::map<std::string, std::string> state;
-    for (const auto& e : fs::directory_iterator(folder))
-        state[e.path().filename().string()] = e.is_directory() ? "<folder>" : read_file(e.path().string());
-    return state;
-}
-
 std::vector<std::string> names(const std::string& folder) {
     std::vector<std::string> found;
     for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename().string());
@@ -112,6 +103,11 @@ TEST(OutputSafety, AResultsPathAimedAtAnotherFileIsRefusedWithNothingWritten) {
     const std::string other = copy_example("BEM_CS", work.dir(), "OTHER.ZTT");
     copy_example("BEM_CS", work.dir(), "INPUT.txt");
     write_file(work.file("notes.txt"), "Design notes\nof the unit\n");
+    // Files whose first line reads like a results line: a user's CSV files,
+    // and lines of the results form that this program did not close.
+    write_file(work.file("nums.csv"), "1,2,3\n4,5,6\n");
+    write_file(work.file("log.csv"), "Time,Temp,0\n1,20,0\n");
+    write_file(work.file("typed.ZTR"), "ShlCylActThk,0.375000,0\n");
     ASSERT_EQ(run_qel(input).status, 0);
     const struct {
         std::string results;
@@ -122,8 +118,11 @@ TEST(OutputSafety, AResultsPathAimedAtAnotherFileIsRefusedWithNothingWritten) {
         {work.file("E101.rtf"), "is this run's report file " + work.file("E101.rtf")},
         {other, "names an input file (.ZTT)"},
         {work.file("NEW.ZTT"), "names an input file (.ZTT)"},
-        {work.file("INPUT.txt"), "is a file of another kind, not a results-transfer file (it would be lost)"},
-        {work.file("notes.txt"), "is a file of another kind, not a results-transfer file (it would be lost)"},
+        {work.file("INPUT.txt"), "is not a results-transfer file qel wrote (it would be lost)"},
+        {work.file("notes.txt"), "is not a results-transfer file qel wrote (it would be lost)"},
+        {work.file("nums.csv"), "is not a results-transfer file qel wrote (it would be lost)"},
+        {work.file("log.csv"), "is not a results-transfer file qel wrote (it would be lost)"},
+        {work.file("typed.ZTR"), "is not a results-transfer file qel wrote (it would be lost)"},
     };
     const auto before = folder_state(work.path.string());
     for (const auto& c : cases) {

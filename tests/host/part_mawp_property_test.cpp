@@ -94,8 +94,6 @@ std::string larger_part(const std::string& design, const std::string& run) {
 constexpr const char* kBoltsChosenAgain =
     "the rear shell flange given back with 24 bolts is given 28 below the shell side's "
     "row: a body flange given as built is designed again, not rated as built";
-constexpr const char* kRingCheck =
-    "a body flange given as built fails its ring-thickness check (9) below the row that rates it";
 constexpr const char* kDoubleTubesheet =
     "the double tubesheet's plates come out thicker below the row: "
     "it keeps the scaled rule, not its own analysis";
@@ -112,10 +110,6 @@ const std::map<std::string, std::string> kNotYetHeld = {
     {"AEP_CS S at", kBoltsChosenAgain},
     {"AEP_QUAD S at", kBoltsChosenAgain},
     {"AES_OPTS S above", kNozzleRowBelowItsRule},
-    {"AEW_CS S at", kRingCheck},
-    {"AEW_DIV2 S at", kRingCheck},
-    {"AEW_DIV2 T at", kRingCheck},
-    {"BEM_WNF T at", kRingCheck},
     {"BES_CONE T above", kConicalCoverRowBelowItsRule},
     {"CEU_DBL S at", kDoubleTubesheet},
     {"CEU_DBL T at", kDoubleTubesheet},

@@ -111,16 +111,32 @@ TEST(QelHost, FoldersAndPathsThatDoNotFitTheirTextsAreABadCommandLine) {
     while (answers.size() < 260) answers += "a";
     write_file(answers, "");
     const std::string long_folder = "/" + std::string(300, 'f');
+    // An input path that fits (252 characters) whose staged report folder,
+    // the folder with ".qel-E101-XXXXXX/", does not.
+    std::string near = work.dir() + "near/";
+    near += std::string(252 - near.size() - 9, 'n') + "/";
+    std::filesystem::create_directories(near);
+    const std::string near_input = near + "E101.ZTT";
+    write_file(near_input, "\"test\"\n\"MolvaTech/Z-TOR\"\n");
+    ASSERT_EQ(near_input.size(), 252u);
+    // A results file name of 250 bytes: its staged name "<name>.qel-XXXXXX"
+    // would be a name of 261 bytes.
+    const std::string long_results = std::string(246, 'R') + ".ZTR";
 
     struct Case {
         std::string args;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {"--install " + long_folder + " " + input, "the install folder is longer than 255 characters"},
         {"--data-folder " + long_folder + " " + input, "--data-folder is longer than 255 characters"},
         {"--material-entries " + answers + " " + input, "--material-entries is longer than 255 characters"},
         {long_input, "the input path is longer than 255 characters"},
+        {near_input, "the input's folder leaves no room for the run's staged report folder " + near +
+                         ".qel-E101-XXXXXX/, longer than 255 characters"},
+        {"--results " + work.file(long_results) + " " + input,
+         "the results-transfer file's name leaves no room for its staged name " + long_results +
+             ".qel-XXXXXX, longer than 255 bytes"},
     };
     for (const Case& c : cases) {
         const Outcome o = run_host(c.args);

@@ -202,7 +202,10 @@ TEST(RunFiles, AHostWithoutItsEngineLibraryLeavesTheLastOutputs) {
     ASSERT_TRUE(run_completed(run_qel(input).status));
     const std::string report = read_file(work.file("E101.ZTO"));
     const std::string results = read_file(work.file("E101.ZTR"));
+    // The program with the platform library it links, without the engine.
     std::filesystem::copy_file(QEL_HOST_BINARY, lone.file("qel"));
+    const std::string built = std::filesystem::path(QEL_HOST_BINARY).parent_path().string() + "/";
+    std::filesystem::copy_file(built + "libqelplatform.so", lone.file("libqelplatform.so"));
     const HostOutcome run = run_host_program("TMPDIR=" + system.path.string() + " ", lone.file("qel"), input);
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_TRUE(holds(run.output, "*** The engine library could not be loaded: " + lone.file("libqel.so")))
@@ -404,23 +407,26 @@ const std::string kShellPressure = "\"Shell side\",\"design pressure, psi\",\"\"
 
 TEST(RunFiles, ANumericItemWhoseTextIsNotANumberIsRefusedByName) {
     const struct {
-        const char* written;
+        std::string written;
         const char* reason;  // of message 2007: 8 more text after the number, 5 not a number at all
+        std::string shown;   // as the console line shows it
     } cases[] = {
-        {"10 bar", "8"},
-        {"150 300", "8"},
-        {"1O0", "5"},
-        {"10bar", "5"},
+        {"10 bar", "8", "10 bar"},
+        {"150 300", "8", "150 300"},
+        {"1O0", "5", "1O0"},
+        {"10bar", "5", "10bar"},
+        // A NUL byte inside the value is shown, not taken as its end.
+        {std::string("1\0" "50", 4), "5", "1\\x0050"},
     };
     for (const auto& c : cases) {
         TempFolder work;
-        const std::string line = "\"Shell side\",\"design pressure, psi\",\"\",\"1\",7," + std::string(c.written) + "\n";
+        const std::string line = "\"Shell side\",\"design pressure, psi\",\"\",\"1\",7," + c.written + "\n";
         const std::string text = edited_example(kShellPressure, line);
         write_file(work.file("P.ZTT"), text);
         const HostOutcome o = run_qel(work.file("P.ZTT"));
         EXPECT_EQ(o.status, 3) << o.output;
         const std::string record = std::to_string(record_of(text, line));
-        EXPECT_TRUE(holds(o.output, "VANTO - Record " + record + ": item 7 is \"" + c.written + "\", not a number."))
+        EXPECT_TRUE(holds(o.output, "VANTO - Record " + record + ": item 7 is \"" + c.shown + "\", not a number."))
             << o.output;
         EXPECT_TRUE(holds(read_file(work.file("P.ZTR")),
                           "Message,Error;2007; 0;" + record + ".000000; 0;" + c.reason + ".000000; 0,0\n"))

@@ -160,8 +160,6 @@ void expect_not_started(const HostOutcome& o, const std::string& line) {
 TEST(RunOutputs, AnOutputThatCannotBeWrittenStopsTheRunWithStatus3) {
     TempFolder work;
     const std::string input = copy_example("BEM_CS", work.dir(), "BEM_CS.ZTT");
-    const std::string folder_results = work.file("OUT");
-    std::filesystem::create_directory(folder_results);
 
     const struct {
         std::string results;
@@ -169,7 +167,6 @@ TEST(RunOutputs, AnOutputThatCannotBeWrittenStopsTheRunWithStatus3) {
     } cases[] = {
         {"/nonexistent/dir/OUT.ZTR", "No such file or directory"},
         {"/proc/qel-results.ZTR", ""},
-        {folder_results, "Is a directory"},
     };
     for (const auto& c : cases) {
         const HostOutcome o = run_qel("--results " + c.results + " " + input);

@@ -5,13 +5,20 @@
 // reads its input again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/input_variants.h"
+#include "host/report_lines.h"
 #include "test_support.h"
 
 namespace {
@@ -23,6 +30,8 @@ struct Setting {
 
 // The example `name` with the items of `settings` set (each item's line must
 // be there) and, for `units` above 0, the change code MEAS=`units`.
+std::string variant_of(std::string text, int units);
+
 std::string variant(const std::string& name, const std::vector<Setting>& settings, int units) {
     std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
     for (const Setting& s : settings) {
@@ -31,6 +40,11 @@ std::string variant(const std::string& name, const std::vector<Setting>& setting
         EXPECT_NE(changed, text) << "item " << s.item << " is not in " << name;
         text = changed;
     }
+    return variant_of(text, units);
+}
+
+// `text` with the change code MEAS=`units` for `units` above 0.
+std::string variant_of(std::string text, int units) {
     if (units > 0) {
         const std::string marker = "\"[Input-Array]\",\"\",\"\",\"\",0,0\n";
         const std::size_t at = text.find(marker);
@@ -80,11 +94,7 @@ struct Example {
 // tube side at 100 F (the tubesheet fails at the restart's first pass), the
 // examples that restart as shipped, and BEM_C2 (SI) under design code 1 with
 // a tube side at 38 C. MEAS=3 asks US customary input for SI (the only other
-// system the conversion knows) and SI input for US customary. NEN_RAD is
-// left out: its tube joint's thermal interface pressure takes the reference
-// temperature of the run's system, 70 F or 20 C (21.1 C against 20 C), and
-// its total lies within 0.1 % of the shear limit, on the passing side in US
-// units and on the failing side in SI (82.88 against 82.78 N/mm2).
+// system the conversion knows) and SI input for US customary.
 // The shell's wall converts exactly (0.375 in = 9.525 mm; BEM_C2's 10 mm =
 // 0.393701 in).
 TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
@@ -117,5 +127,225 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
         }
     }
 }
+
+
+// The first sheet of a run whose change codes switched its system prints the
+// converted design conditions to the digits of the new unit, as typed values
+// would be: BEM_CS (US) under MEAS=2: 150 and 240 psi x 0.06894757 = 10.342
+// and 16.547 bar, 300 and 400 F = 148.89 and 204.44 C, test 195 and 312 psi
+// = 13.445 and 21.512 bar; BEU_LOOSE (SI) under MEAS=1: 10 and 40 bar =
+// 145.04 and 580.15 psi, 200 and 180 C = 392 and 356 F, test 13 and 52 bar =
+// 188.55 and 754.20 psi. The allowances convert exactly (0.125 in = 3.175 mm).
+TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
+    struct Case {
+        const char* example;
+        int units;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"BEM_CS", 2,
+         {"Design pressure, internal ........ P 10.34 bar 16.55 bar", "Design temperature ............... T 148.9 C 204.4 C",
+          "Test pressure, hydrostatic ....... Pt 13.44 bar 21.51 bar", "Corrosion allowance .............. c 3.175 mm 3.175 mm"}},
+        {"BEU_LOOSE", 1,
+         {"Design pressure, internal ........ P 145 psi 580.2 psi", "Design temperature ............... T 392 F 356 F",
+          "Test pressure, hydrostatic ....... Pt 188.5 psi 754.2 psi"}},
+    };
+    auto words = [](const std::string& line) {
+        std::istringstream in(line);
+        std::string word, out;
+        while (in >> word) out += (out.empty() ? "" : " ") + word;
+        return out;
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        ScopedTmpdir tmp;
+        write_file(work.file("U.ZTT"), variant(c.example, {}, c.units));
+        run_qel(work.file("U.ZTT"));
+        std::vector<std::string> sheet;
+        for (const std::string& line : report_lines(work.file("U.ZTO"))) {
+            if (line.find(" Page Break ") != std::string::npos) break;
+            sheet.push_back(words(line.substr(0, 80)));
+        }
+        for (const std::string& row : c.rows)
+            EXPECT_NE(std::find(sheet.begin(), sheet.end(), row), sheet.end()) << c.example << ": " << row;
+    }
+}
+
+// Every shipped example under each change code that switches its system
+// (MEAS=2 and MEAS=3 on US customary input, both of which end in SI; MEAS=1
+// on SI input): the same exit status, the same Errors and failed checks,
+// and the built thicknesses equal after conversion within one rounding step
+// of each unit (1/16 in + 1 mm: each system rounds its own plates up). The
+// same again with the example's walls (cylinders and covers) and tubesheets
+// given as the example's own run built them, where the plates no longer
+// round and the MAWP rows must agree too (the same components,
+// each value within 0.5 % after conversion).
+
+std::vector<std::string> example_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The examples that do not yet design the same in another unit system, by
+// what differs, each with the reason.
+// The verdict of the example as shipped.
+const std::map<std::string, const char*> kVerdictDiffers = {
+    // The AD 2000 pass-partition plate rounds up to the shell's plates of
+    // the run's unit: 3/8 in stays 3/8 in, 9.525 mm becomes 10 mm, and the
+    // 1/2 in (12.7 mm) pass lane no longer takes it with its 1/8 in
+    // clearance (message 906): a rounding of the unit, no value read in
+    // the wrong unit.
+    {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
+};
+// The verdict with the plates given as built.
+const std::map<std::string, const char*> kBuiltVerdictDiffers = {
+    {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
+    {"BES_CONE", "pass-partition plate rounded to the unit's plates"},
+    // The tube joint's least thickness is built from the unit's increments,
+    // 24 mm in SI and 1 in (25.4 mm) in US units: the 25 mm plate passes the
+    // one and not the other (810).
+    {"BEM_C2", "tube-joint least thickness 24 mm against 1 in"},
+    // Checks at their limits, tipped by the last digits: the shell stress
+    // 354.2 against 353.7 N/mm2 (769), the tube buckling 52.49 against 52.48
+    // N/mm2 (876), the shell stress 60261 against 60000 psi (769), each with
+    // the MAWP below the design pressure (717).
+    {"BEM_FSE", "shell stress at its limit"},
+    {"BEM_FSE_DIV2", "shell stress at its limit"},
+    {"BEM_DIV2_C2", "tube buckling at its limit"},
+    {"BEM_MTJ_OUT", "shell stress 0.4 % over its limit in US units"},
+};
+// The built thicknesses.
+const std::map<std::string, const char*> kThicknessDiffers = {
+    // Not yet traced: the copper alloys take the substitute material's values
+    // (Error 922 in both runs) and the tubesheet ends 25 in against 533 mm.
+    {"AEP_CU", "tubesheet 25 in against 533 mm"},
+    // The thick joint is sized in whole millimetres in SI and metric runs and
+    // unrounded in US runs (28 mm against 0.875 in), and its tubesheet
+    // follows: 48 mm against 2.125 in (54 mm).
+    {"BEM_MTJ_IN", "thick joint sized in each unit"},
+};
+// The MAWP rows with the plates given as built, where a part the example
+// does not give is still designed in the increments of each unit (not yet
+// brought to one rounding step of the MAWP):
+// - bolted flat covers: the facing allowance is the unit's increment, 3/16 in
+//   against 5 mm, and the gasket and bolt circles of the flange designed
+//   with them round in each unit (front head cover 102.66 psi against 6.95
+//   bar = 100.8 psi): AEP_*, AES_*, AEW_*, NEP_*, NOBUNDLE;
+// - body flanges and nozzles designed in each unit (1 to 3 %): BEM_WNF,
+//   CEU_*, AEW_CS, BEU_LOOSE;
+// - the floating and U-tube tubesheets' MAWP 1.5 to 2.3 % apart (AES_CS
+//   213 psi against 14.39 bar = 208.7 psi), not yet traced: AES_*, BES_CONE,
+//   BEU_CONE;
+// - where two parts nearly tie, the table lists other rows (the U-tube
+//   tubesheet listed in US units only): AKT_CS, BEU_*, DEU_HP, NEU_*,
+//   BEM_C2, BEM_DIV2_C2, BEM_FSE*, BEM_MTJ_OUT;
+// - the thick joint's design (BEM_MTJ_IN, above).
+const std::set<std::string> kMawpDiffers = {
+    "AEP_CS", "AEP_CU", "AEP_QUAD", "AES_CS", "AES_DISHED", "AES_DIV2", "AES_OPTS", "AES_RING",
+    "AES_THIN_DIV2", "AES_WRC", "AEW_CS", "AEW_DIV2", "AKT_CS", "BEM_C2", "BEM_DIV2_C2", "BEM_FSE",
+    "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE", "BEU_CS",
+    "BEU_DIV2", "BEU_EN", "BEU_LOOSE", "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2", "CEU_UHX",
+    "DEU_HP", "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX", "NOBUNDLE",
+};
+
+// The walls as the results list them (front head cover, front head
+// cylinder, shell, rear head cylinder, rear head cover, shell cover
+// cylinder, shell cover) and the input items that give each as built; the
+// tubesheets as built.
+const int kWallItems[] = {257, 481, 456, 506, 307, 531, 357};
+struct Built {
+    const char* key;  // the result
+    int item;         // the input item that gives it as built
+};
+const Built kBuiltTubesheets[] = {{"TubShFrThkOut", 1032}, {"TubShReThkOut", 1082}};
+const char* const kThicknesses[] = {"ShlCylActThk", "ShellThk",      "ChannelThk", "HdReCylActThk", "TubShFrThkOut",
+                                    "TubShReThkOut", "TubSh_thk", "BafThk",     "TubeWallThk"};
+
+// The rows of the result array `key` ("key,0,n" and n lines), the first
+// field of each.
+std::vector<std::string> rows(const std::string& results, const std::string& key) {
+    std::vector<std::string> out;
+    const std::string lead = "\n" + key + ",0,";
+    std::size_t at = results.find(lead);
+    if (at == std::string::npos) return out;
+    at += lead.size();
+    const int n = std::atoi(results.c_str() + at);
+    at = results.find('\n', at);
+    for (int i = 0; i < n && at != std::string::npos; ++i) {
+        const std::size_t end = results.find('\n', at + 1);
+        const std::string line = results.substr(at + 1, end - at - 1);
+        out.push_back(line.substr(0, line.find(',')));
+        at = end;
+    }
+    return out;
+}
+
+class EveryExampleInEveryUnitSystem : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
+    const std::string name = GetParam();
+    const std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
+    // The application record's value is the unit system of the file.
+    const std::size_t record = text.find("\"[BeginApplication]\"");
+    ASSERT_NE(record, std::string::npos) << name;
+    const std::string line = text.substr(record, text.find('\n', record) - record);
+    const int file_units = std::atoi(line.c_str() + line.find_last_of(',') + 1);
+    const bool us = file_units == 1;
+    const std::vector<int> codes = us ? std::vector<int>{2, 3} : std::vector<int>{1};
+    const double length = us ? 25.4 : 1.0 / 25.4;               // own length unit in the other's
+    // psi -> bar, bar -> psi or kgf/cm2 -> psi
+    const double pressure = us ? 0.06894757 : file_units == 3 ? 1.0 / 0.07030696 : 1.0 / 0.06894757;
+    const double step = us ? 1.0 + 25.4 / 16.0 : 1.0 / 16.0 + 1.0 / 25.4;
+    const bool verdict = kVerdictDiffers.count(name) == 0;
+    const bool built_verdict = kBuiltVerdictDiffers.count(name) == 0;
+    const bool thickness = kThicknessDiffers.count(name) == 0;
+    const bool mawp = kMawpDiffers.count(name) == 0;
+
+    const Outcome own = run(text);
+    std::string built = text;
+    const std::vector<std::string> walls = rows(own.results, "ArCovCylActualThk");
+    for (std::size_t i = 0; i < walls.size() && i < std::size(kWallItems); ++i)
+        if (std::atof(walls[i].c_str()) > 0.0) built = input_variants::with_item(built, kWallItems[i], walls[i]);
+    for (const Built& b : kBuiltTubesheets) {
+        const double v = result(own.results, b.key);
+        if (v > 0.0) built = input_variants::with_item(built, b.item, std::to_string(v));
+    }
+    const Outcome own_built = run(built);
+    for (int code : codes) {
+        const std::string label = name + " MEAS=" + std::to_string(code);
+        const Outcome other = run(variant(name, {}, code));
+        if (verdict) {
+            EXPECT_EQ(other.status, own.status) << label << "\n" << other.failures;
+            EXPECT_EQ(other.failures, own.failures) << label;
+        }
+        if (thickness)
+            for (const char* key : kThicknesses) {
+                const double a = result(own.results, key), b = result(other.results, key);
+                if (std::isnan(a) || std::isnan(b)) continue;
+                EXPECT_NEAR(b, a * length, step) << label << " " << key;
+            }
+        const Outcome other_built = run(variant_of(built, code));
+        if (built_verdict) {
+            EXPECT_EQ(other_built.status, own_built.status) << label << " as built\n" << other_built.failures;
+            EXPECT_EQ(other_built.failures, own_built.failures) << label << " as built";
+        }
+        if (!mawp) continue;
+        const std::vector<std::string> names = rows(own_built.results, "ArMAWPCompName");
+        EXPECT_EQ(rows(other_built.results, "ArMAWPCompName"), names) << label << " as built";
+        const std::vector<std::string> a = rows(own_built.results, "ArMAWPDesign");
+        const std::vector<std::string> b = rows(other_built.results, "ArMAWPDesign");
+        ASSERT_EQ(a.size(), b.size()) << label;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const double expected = std::atof(a[i].c_str()) * pressure;
+            EXPECT_NEAR(std::atof(b[i].c_str()), expected, 0.005 * std::fabs(expected)) << label << " as built, " << names[i];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EveryExampleInEveryUnitSystem, testing::ValuesIn(example_names()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -285,7 +285,8 @@ TEST_F(InputWarnings, ADimensionBeyondAnyExchangerIsNamed) {
 // once though a restarted design checks its input again: the design code
 // (1 to 4), the ASME division and class (1 to 4), the TEMA front end (1 to
 // 5), rear end (1 to 8) and shell (1 to 10), and a nozzle's orientation
-// (within a full turn, for its nozzle); 0 is an item not given.
+// (within a full turn, for its nozzle), and any other choice item at a value
+// that is not a whole number; 0 is an item not given.
 TEST_F(InputWarnings, AChoiceAtNoneOfItsValuesIsNamed) {
     struct Case {
         std::int64_t item;
@@ -300,6 +301,10 @@ TEST_F(InputWarnings, AChoiceAtNoneOfItsValuesIsNamed) {
         {in::kRearEndCode, 1e30f, true, 0},   {in::kRearEndCode, 8.0f, false, 0},
         {in::kFrontEndCode, -1e35f, true, 0}, {in::kFrontEndCode, 5.0f, false, 0},
         {1885 + 1, 1e30f, true, 61},          {1885 + 3, -270.0f, false, 63},     {1885 + 10, 361.0f, true, 70},
+        // Every other choice item holds a whole number: a joint kind of 1.5
+        // or a tube-joint type of 2.5 is none of their choices.
+        {in::kExpansionJointKind, 1.5f, true, 0}, {in::kExpansionJointKind, 8.0f, false, 0},
+        {in::kTubeJointType, 2.5f, true, 0},      {in::kTubeJointType, -1.0f, false, 0},
     };
     for (const Case& c : cases) {
         clear_message_table();

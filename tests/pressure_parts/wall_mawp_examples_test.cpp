@@ -104,13 +104,17 @@ TEST_F(WallMawpExamples, BeuHeadCylinderAboveTheTubeSide) {
 // N/mm2 it is designed for. The front shell flange, designed in one call with
 // the front tubesheet flange at the shell side's 1.81046 N/mm2 (its mate's
 // side holds the higher pressure), is that welding-neck flange (137.9 N/mm2
-// at both temperatures): 1.81046 x 137.9 / 128.3 (the hub's operating
-// stress) = 1.945 N/mm2. No part of the shell side falls below its design
-// pressure, and the side's lowest is at most the kettle's.
+// at both temperatures), rated as built: its checks run again with the ring,
+// hub and bolting built hold to 1.954 N/mm2, above the 1.81046 x 137.9 /
+// 128.3 = 1.945 N/mm2 of the operating stress of the thinner section the
+// stress check stepped to (the built ring is thicker). No part of the shell
+// side falls below its design pressure, and the side's lowest is at most the
+// kettle's.
 TEST_F(WallMawpExamples, AktShellSideHoldsItsDesignPressure) {
     run("AKT_CS");
     EXPECT_NEAR(MAWP_TABLE(127, kDesignMawp), 1.923f, 0.002f);
-    EXPECT_NEAR(MAWP_TABLE(comp::kFrontShellFlange, kDesignMawp), 1.945f, 0.002f);
+    EXPECT_NEAR(MAWP_TABLE(comp::kFrontShellFlange, kDesignMawp), 1.954f, 0.002f);
+    EXPECT_GT(MAWP_TABLE(comp::kFrontShellFlange, kDesignMawp), 1.945f);
     EXPECT_GE(side_minima().shell_design, 1.81046f);
     EXPECT_LE(side_minima().shell_design, MAWP_TABLE(127, kDesignMawp));
 }

@@ -601,7 +601,7 @@ TEST(TubesheetClosingPages, HeadingByDiffersFlag) {
 // of tests/tubesheets/fixed_shared_values_test.cpp, yield-based method asked:
 //   US: di = 0.62 in, rm = 0.3425 in, T0 = 70 F, A3 = 15,237 psi, Po = A4 = 1879.0 psi,
 //       ratio 2711.0 / 1879.0 = 1.4428, At Sa = 1874.39, alpha t 9.0 x1E6.
-//   SI: di = 15.748 mm, rm = 8.6995 mm, T0 = 20 C, alpha t 16.2 x1E6.
+//   SI: di = 15.748 mm, rm = 8.6995 mm, T0 = 70 F = 21.1 C (printed to one decimal), alpha t 16.2 x1E6.
 // The shear-based method asked gives B_MB0121 with l and g as given.
 TEST(TubesheetClosingPages, JointCheckWordsOnThePages) {
     struct Case {
@@ -616,7 +616,7 @@ TEST(TubesheetClosingPages, JointCheckWordsOnThePages) {
          {{3, 1874.39}, {8, 1.4428}, {11, 1}, {12, 0.75}, {13, 0.62}, {14, 0.065}, {15, 0.3425}, {16, 400}, {17, 70},
           {21, 9.0}, {22, 6.5}, {26, 15237}, {27, 1879.0}},
          0.002},
-        {2, 2, "B_MB0156", {{12, 19.05}, {13, 15.748}, {15, 8.6995}, {17, 20}, {21, 16.2}, {22, 11.7}}, 0.006},
+        {2, 2, "B_MB0156", {{12, 19.05}, {13, 15.748}, {15, 8.6995}, {17, 21.1}, {21, 16.2}, {22, 11.7}}, 0.006},
         {1, 3, "B_MB0121", {{11, 1}, {13, 1.375}, {15, 400}, {19, 9.0}, {21, 0.5}, {25, 1157.1}, {26, 11320}}, 0.002},
     };
     for (const Case& c : cases) {

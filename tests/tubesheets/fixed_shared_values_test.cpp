@@ -141,8 +141,8 @@ TEST_F(FixedSharedValues, JointRecordInUsAndSi) {
     EXPECT_FLOAT_EQ(word(tjd::kJointType), 1);
     EXPECT_NEAR(word(tjd::kTemperatureFactor), 10.783f, 2e-3f);
 
-    // SI: 19.05 x 1.651 mm, St 92.390, Sts 137.895 N/mm2, 34.925 mm, 203.33 C
-    // against 20 C (the same 183.33 C = 330 F rise), 16.2 and 11.7 millionths
+    // SI: 19.05 x 1.651 mm, St 92.390, Sts 137.895 N/mm2, 34.925 mm, 204.44 C
+    // against 70 F = 21.11 C (the same 183.33 C = 330 F rise), 16.2 and 11.7 millionths
     // per C, Et 186.158 and Ets 192.364 thousand N/mm2:
     // At = 3.1416 (9.525^2 - 7.874^2) = 90.245 mm2; A1 = 7.97797 N/mm2,
     // A2 = 183.33 x 4.5e-6 x 186,158 x 192,364 / 378,522 = 78.046 N/mm2;
@@ -155,7 +155,7 @@ TEST_F(FixedSharedValues, JointRecordInUsAndSi) {
     s.St = 92.390f;
     s.Sts = 137.895f;
     s.Sa = 92.390f;
-    s.T = 203.33f;
+    s.T = 204.444f;
     s.l = 34.925f;
     run(s);
     EXPECT_NEAR(s.At, 90.245f, 1e-3f);
@@ -171,7 +171,7 @@ TEST_F(FixedSharedValues, JointRecordInUsAndSi) {
 //   rm = (0.75 - 0.065) / 2 = 0.3425 in, di = 0.75 - 0.13 = 0.62 in, T0 = 70 F
 //   no expanded length given: 2 in (50.8 mm) enters the interface pressure.
 // SI, the same joint: rm = (19.05 - 1.651) / 2 = 8.6995 mm, di = 15.748 mm,
-//   T0 = 20 C, At Sa = 90.245 x 92.390 = 8337.7 N.
+//   T0 = 70 F = (70 - 32) / 1.8 = 21.111 C, the reference of every unit system, At Sa = 90.245 x 92.390 = 8337.7 N.
 TEST_F(FixedSharedValues, WordsOfTheJointPages) {
     struct Case {
         bool si;
@@ -183,8 +183,8 @@ TEST_F(FixedSharedValues, WordsOfTheJointPages) {
         {false, 0, 1.375f, 3, 10.783f, 1874.39f, 15237, 0.3425f, 0.62f, 70, 1.375f},
         {false, 2, 1.375f, 2, 1.4428f, 1874.39f, 15237, 0.3425f, 0.62f, 70, 1.375f},
         {false, 3, 0, 3, 0, 1874.39f, 15237, 0.3425f, 0.62f, 70, 2.0f},
-        {true, 0, 34.925f, 3, 10.783f, 8337.7f, 0, 8.6995f, 15.748f, 20, 34.925f},
-        {true, 2, 34.925f, 2, 0, 8337.7f, 0, 8.6995f, 15.748f, 20, 34.925f},
+        {true, 0, 34.925f, 3, 10.783f, 8337.7f, 0, 8.6995f, 15.748f, 21.111113f, 34.925f},
+        {true, 2, 34.925f, 2, 0, 8337.7f, 0, 8.6995f, 15.748f, 21.111113f, 34.925f},
     };
     for (const Case& k : cases) {
         Joint j;
@@ -195,7 +195,7 @@ TEST_F(FixedSharedValues, WordsOfTheJointPages) {
             j.t = 1.651f;
             j.St = j.Sa = 92.390f;
             j.Sts = 137.895f;
-            j.T = 203.33f;
+            j.T = 204.444f;
         } else {
             given_materials(9.0f, 6.5f, 27.0f, 27.9f);
         }

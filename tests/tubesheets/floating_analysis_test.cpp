@@ -373,6 +373,17 @@ TEST_F(FloatingSetup, ReferenceTemperatures) {
     EXPECT_NEAR(rec(fts::kReferenceTemp), 21.11f, 0.01f);
     EXPECT_NEAR(rec(fts::kTemperatureRise), 37.78f - 20.0f, 1e-4f);
     EXPECT_EQ(UHXFLT_WORK.stress_tolerance, 0.0001f);
+
+    // The German-code families take 20 C: 20 C in a C run, 20 x 1.8 + 32 =
+    // 68 F in an F run (a run switched to US units by its change codes).
+    CODE_FAMILY() = 3;
+    run(11);
+    EXPECT_FLOAT_EQ(rec(fts::kReferenceTemp), 20.0f);
+    lookup_test::use_units(1);
+    UNIT_SYSTEM_SLOT() = 1;
+    UNIT_SYSTEM() = 1;
+    run(11);
+    EXPECT_NEAR(rec(fts::kReferenceTemp), 68.0f, 1e-4f);
 }
 
 // Yield ratio fy = Sy / Sy,t of the tube joint (UHX-15), warning 794 below

@@ -455,16 +455,17 @@ TEST_F(UhxFixedSetup, NotesAndTubeGroup) {
 }
 
 // Given moduli are in 10^6 psi in US runs and 10^3 N/mm2 otherwise; the
-// ambient temperature is the test temperature, 70 F, 20 C in SI under every
-// code family (not 70 F as 21.1 C).
+// ambient temperature is one temperature in every unit system and code
+// family, 70 F = (70 - 32) / 1.8 = 21.111 C, so that a run switched to
+// another system by its change codes expands the same.
 TEST_F(UhxFixedSetup, UnitsOfGivenValuesAndAmbient) {
     const struct {
         const char* name;
         bool metric;
         float family, item1298, modulus, ambient;
     } cases[] = {{"US", false, 1, 29.0f, 29.0e6f, 70.0f},
-                 {"SI", true, 1, 200.0f, 200000.0f, 20.0f},
-                 {"SI, code family 2", true, 2, 200.0f, 200000.0f, 20.0f}};
+                 {"SI", true, 1, 200.0f, 200000.0f, 21.111111f},
+                 {"SI, code family 2", true, 2, 200.0f, 200000.0f, 21.111111f}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         if (k.metric) si(k.family);

@@ -38,7 +38,7 @@ constexpr float kPi = 3.1415927f;
 constexpr float kWeldedTubeFactor = 0.85f;     // welded-tube allowables of II-D carry E = 0.85
 constexpr float kDefaultPoisson = 0.3f;
 constexpr float kReferenceF = 70.0f;           // room temperature of the allowables, F
-constexpr float kReferenceC = 20.0f;           // and C
+constexpr float kReferenceC = 20.0f;           // cold reference of the German-code families, C
 
 FloatingAnalysisWork& work() { return UHXFLT_WORK; }
 float& rec(int word) { return COMPONENT_RECORD(word); }
@@ -444,10 +444,10 @@ void tubes_and_temperatures() {
     w.channel_operating_metal = channel_star;
 
     // Cold reference temperature: 70 F, in C runs converted (21.1);
-    // 20 C under the German-code families.
+    // 20 C under the German-code families, in F runs converted (68).
     float reference = kReferenceF;
     if (UNIT_SYSTEM() >= 2.0f) reference = B_TCONV(kReferenceF, 1.0f);
-    if (CODE_FAMILY() >= 2.0f) reference = kReferenceC;
+    if (CODE_FAMILY() >= 2.0f) reference = UNIT_SYSTEM() >= 2.0f ? kReferenceC : B_TCONV(kReferenceC, 2.0f);
     w.reference_temperature = reference;
     rec(fts::kReferenceTemp) = reference;
 }

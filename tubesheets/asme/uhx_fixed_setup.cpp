@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "bundle/baffle_spacing.h"
-#include "common/test_temperature.h"
 #include "common/component_master.h"
 #include "common/fixed_text.h"
 #include "common/flange_input.h"
@@ -340,10 +339,10 @@ void entry_metal_temperatures() {
     rec(uxr::kChannelMetalOperating) = channel_operating;
 }
 
-// Ambient temperature: the room temperature of the test (70 F, 20 C),
-// unless given.
+// Ambient temperature, unless given: 70 F (21.1 C) in every unit system, so
+// that a run switched to another system by its change codes expands the same.
 void entry_ambient() {
-    float ambient = room_test_temperature();
+    float ambient = UNIT_SYSTEM() >= 2.0f ? B_TCONV(70.0f, 1.0f) : 70.0f;
     if (RAW_INPUT(in::kAmbientTemperature) != 0.0f) ambient = RAW_INPUT(in::kAmbientTemperature);
     rec(uxr::kAmbient) = ambient;
 }

@@ -10,6 +10,7 @@
 #include "common/ts_metal_temp.h"
 #include "common/tube_joint.h"
 #include "common/tubesheet_results.h"
+#include "materials/conversions.h"
 #include "services/message_recorder.h"
 #include "materials/material_lookup.h"
 #include "materials/material_result.h"
@@ -100,7 +101,9 @@ JointSetup joint_setup(float joint_type, float do_, float t, float& fe, float& A
     j.type = whole_int(joint_type);
     if (fe <= 0.0f) fe = 1.0f;
     if ((j.type == 1 || j.type == 6) && do_ > 0.0f) fe = std::min(l / do_, 1.0f);
-    j.T0 = UNIT_SYSTEM() >= 2.0f ? 20.0f : 70.0f;
+    // One reference temperature in every unit system, 70 F (21.1 C): a run
+    // changed to another system by its change codes checks the same joint.
+    j.T0 = UNIT_SYSTEM() >= 2.0f ? B_TCONV(70.0f, 1.0f) : 70.0f;
     if (RAW_INPUT(in::kJointGapFactor) > 0.0f) g = RAW_INPUT(in::kJointGapFactor);
     if (g <= 0.0f) g = 0.5f;
     j.length = l > 0.0f ? l : 2.0f * LENGTH_PER_INCH();

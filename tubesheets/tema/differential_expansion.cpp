@@ -38,9 +38,10 @@ float term(float length, float numerator, float denominator) {
 
 void B_TSDIFX(float& shell_temperature, float& tube_temperature, const float& T0, const float& L) {
     OperatingCaseTableBlock& t = OPERATING_CASE_TABLE;
-    // Operating-case pressures are input items (psi, bar, kgf/cm2); the
-    // table holds them in the unit of the side pressures.
-    const float u = input_pressure_to_side_unit(RAW_INPUT(in::kInputUnitSystem));
+    // Operating-case pressures are input items, held in the run's pressure
+    // unit (psi, bar, kgf/cm2); the table holds them in the unit of the side
+    // pressures.
+    const float u = input_pressure_to_side_unit(UNIT_SYSTEM());
     // A given tube modulus is in thousands of the stress unit outside US units.
     const float m = UNIT_SYSTEM_SLOT() < 2.0f ? 1.0f : 1000.0f;
 

@@ -1,0 +1,132 @@
+#include "flanges/built_flange_rating.h"
+
+#include <algorithm>
+
+#include "common/check_outcome.h"
+#include "common/component_store.h"
+#include "common/flange_input.h"
+#include "common/flange_record.h"
+#include "common/pressure_rating_search.h"
+#include "common/run_control.h"
+#include "common/tubesheet_flange_link.h"
+#include "flanges/flange_engine.h"
+#include "flanges/ring_formula.h"
+#include "services/held_outputs.h"
+
+namespace {
+
+float rec(int word) { return COMPONENT_RECORD(word); }
+
+// The width of the final bracket, as a share of the design pressure.
+constexpr double kResolution = 1.0e-4;
+
+// Everything a call of the engine changes besides its messages.
+struct EngineState {
+    FlangeInputBlock input = FLANGE_INPUT_BLOCK;
+    ComponentBufferBlock record = COMPONENT_RECORD_BLOCK;
+    FlangeEngineBlock engine = FLANGE_ENGINE;
+    TubesheetFlangeLinkBlock link = TUBESHEET_FLANGE_LINK_BLOCK;
+    float component = CURRENT_COMPONENT();
+
+    void restore() const {
+        FLANGE_INPUT_BLOCK = input;
+        COMPONENT_RECORD_BLOCK = record;
+        FLANGE_ENGINE = engine;
+        TUBESHEET_FLANGE_LINK_BLOCK = link;
+        CURRENT_COMPONENT() = component;
+    }
+};
+
+// A length within a rounding of the run's fine increment.
+bool not_above(float value, float built) { return value <= built + 0.5f * RUN_CONTROL(rc::kRound1); }
+
+// The joint's given words: the flange's dimensions as built.
+void give_as_built(const BuiltFlangeGeometry& built, bool second) {
+    FLANGE_INPUT(fin::kGivenDimensions) = 5;
+    FLANGE_INPUT(fin::kFlange1OutsideDiameterGiven) = built.outside_diameter;
+    FLANGE_INPUT(fin::kFlange1BoltCircleGiven) = built.bolt_circle;
+    FLANGE_INPUT(fin::kBoltCountGiven) = built.bolt_count;
+    FLANGE_INPUT(fin::kBoltDiameterGiven) = built.bolt_diameter;
+    FLANGE_INPUT(fin::kGasket1OutsideDiameterGiven) = built.gasket_outside_diameter;
+    if (!second && built.gasket_width > 0.0f) FLANGE_INPUT(fin::kGasket1Width) = built.gasket_width;
+    FLANGE_INPUT(second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven) = built.ring;
+    FLANGE_INPUT(second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven) = built.height;
+    FLANGE_INPUT(second ? fin::kFlange2HubSlopeGiven : fin::kFlange1HubSlopeGiven) = built.hub_slope;
+}
+
+}  // namespace
+
+BuiltFlangeGeometry built_flange_geometry(float given_ring) {
+    BuiltFlangeGeometry g;
+    g.outside_diameter = rec(frec::kOutsideDiameter);
+    g.bolt_circle = rec(frec::kBoltCircle);
+    g.bolt_count = rec(frec::kBoltCount);
+    g.bolt_diameter = rec(frec::kBoltDiameter);
+    g.gasket_outside_diameter = rec(frec::kGasketOutsideDiameter);
+    g.gasket_width = rec(frec::kGasketWidth);
+    g.ring = given_ring > 0.0f ? given_ring : rec(frec::kRingThickness);
+    if (rec(frec::kFlangeType) == static_cast<float>(ftype::kWeldingNeck) && rec(frec::kHeightType41) > 0.0f) {
+        g.height = rec(frec::kHeightType41);
+        g.hub = rec(frec::kHubThicknessWithAllowances);
+        if (rec(frec::kHubLengthPerGrowth) > 0.0f) g.hub_slope = 1.0f / rec(frec::kHubLengthPerGrowth);
+    }
+    return g;
+}
+
+bool built_flange_holds(const BuiltFlangeGeometry& built) {
+    // A call that found no bolting ends before its ring.
+    if (!(rec(frec::kRingThickness) > 0.0f)) return false;
+    if (ring_thickness_check(built.ring, rec(frec::kRingThicknessRequired)) == CheckOutcome::kFailed) return false;
+    if (welded_flange_pressure_check(rec(frec::kFlangeType), rec(frec::kPressureDiameter),
+                                     rec(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed)
+        return false;
+    if (rec(frec::kFlangeType) == static_cast<float>(ftype::kLooseCollar) &&
+        (rec(frec::kSetForceFB) > rec(frec::kFlangeAllowable) ||
+         rec(frec::kCollarPressureTest) > rec(frec::kFlangeAllowableAmbient)))
+        return false;
+    // Nothing grown past the flange built (the rotation check grows the
+    // ring of a given flange too).
+    if (!not_above(rec(frec::kRingThickness), built.ring)) return false;
+    if (built.height > 0.0f && !not_above(rec(frec::kHeightType41), built.height)) return false;
+    if (built.hub > 0.0f && !not_above(rec(frec::kHubThicknessWithAllowances), built.hub)) return false;
+    return true;
+}
+
+float built_flange_pressure(int call_mode, float cap) {
+    const EngineState as_left;
+    const bool second = call_mode == 2 || (call_mode == 4 && FLANGE_INPUT(fin::kGoverningFlange) == 2.0f);
+    const int pressure_word = second ? fin::kFlange2Pressure : fin::kFlange1Pressure;
+    const double design = FLANGE_INPUT(pressure_word);
+    const bool given_second = call_mode == 2;
+    const BuiltFlangeGeometry built = built_flange_geometry(
+        FLANGE_INPUT(given_second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven));
+
+    // A joint the input gave is run again as given (what it leaves to the
+    // engine, a hub say, the engine chooses again at each trial, as a run at
+    // that pressure would); a designed one is handed to the engine as a
+    // given one, with this flange's dimensions as built.
+    if (FLANGE_INPUT(fin::kGivenDimensions) != 5.0f) give_as_built(built, given_second);
+    FLANGE_INPUT(fin::kCallMode) = static_cast<float>(call_mode);
+    const FlangeInputBlock trial_input = FLANGE_INPUT_BLOCK;
+
+    const auto passes = [&](double pressure) {
+        const HeldOutputs trial;
+        FLANGE_INPUT_BLOCK = trial_input;
+        FLANGE_INPUT(pressure_word) = static_cast<float>(pressure);
+        FLANGE_ENGINE = as_left.engine;
+        CURRENT_COMPONENT() = as_left.component;
+        B_FLGDES();
+        return built_flange_holds(built);
+    };
+    float rating = 0.0f;
+    if (design > 0.0 && cap > 0.0f) {
+        const PressureRating found =
+            largest_passing_pressure(std::min(design, static_cast<double>(cap)), kResolution * design, cap, passes);
+        rating = static_cast<float>(found.pressure);
+        // A flange that holds no pressure rates at the search's resolution,
+        // so that its row governs its side rather than drop out of it.
+        if (found.none_passes) rating = static_cast<float>(kResolution * design);
+    }
+    as_left.restore();
+    return rating;
+}

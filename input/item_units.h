@@ -1,0 +1,33 @@
+// The unit kind of every named input item that holds a quantity with a unit
+// (common/input_items.h gives the kind of each beside its name). A run whose
+// change codes switch the unit system converts these items in place after
+// the input assignment, so that a module reading one of them later meets it
+// in the run's units, as it meets the component words.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+enum class ItemUnit : std::int8_t {
+    kNone,
+    kLength,          // in / mm
+    kTemperature,     // degree F / C
+    kPressure,        // psi / bar / kgf/cm2
+    kStress,          // psi / N/mm2 / kgf/mm2
+    kForce,           // lbf / N / kgf
+    kWeight,          // lb / kg
+    kDensity,         // lb/ft3 / kg/m3
+    kArea,            // in2 / mm2
+    kForcePerLength,  // lbf/in / N/mm / kgf/mm
+};
+
+struct ItemUnitEntry {
+    std::int64_t item;
+    ItemUnit unit;
+};
+
+// The converted items, in ascending item order.
+std::span<const ItemUnitEntry> converted_items();
+
+// The unit kind of `item`; kNone for an item the conversion leaves alone.
+ItemUnit item_unit(std::int64_t item);

@@ -1,0 +1,136 @@
+// A body flange and a bolted flat cover given as built hold at the MAWP
+// their exchanger prints: each input is run as it stands, then with the
+// side's design pressure at 0.998 times that side's printed MAWP (no flange
+// ring below its requirement, no cover below its rule, nothing re-sized),
+// and at 1.02 times, where the part fails its own check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "built_flanges.h"
+#include "common/input_items.h"
+#include "host_run.h"
+#include "input_variants.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace input_variants;
+
+struct Case {
+    const char* fixture;
+    bool shell;            // the side rated (else the tube side)
+    const char* failing;   // the .ZTR message the part fails above its MAWP
+    const char* rear_plate = nullptr;  // the rear tubesheet given thicker, so the part governs its side
+};
+
+// AEW_CS with its flanges given (US): the rear tubesheet flange's ring
+// hF = sqrt((1.42 W - Z) / b), b 3.36 in, Z 3.995 in3, W 8.45 in3 at 150 psi
+// and growing with p, reaches the built 1.5625 in at 150 x (1.5625^2 x 3.36
+// + 3.995) / (1.42 x 8.45) = 152.5 psi: message 9 on flange 18 above it.
+// NEP_DIV2's front cover given 1.625 in (US): 15.855 sqrt(p / 20000) +
+// 0.2269 in = 1.625 in at p = 155.5 psi: message 203 on the cover (5) above;
+// its rear floating tubesheet, given 1 in, holds only 135.4 psi with its
+// channel held to S_PS, so it is given 1.25 in for the cover to govern.
+// BEM_WNF's welding-neck tubesheet flanges given without their hub (the
+// engine chooses it again, as at every trial): 9 on flange 17 above. AKT_CS
+// (SI, a kettle: the flange holds the side's pressure with its static head,
+// so the input is the MAWP less that head) and an AEW_DIV2 variant: 9 on
+// their tubesheet flanges above.
+const Case kCases[] = {
+    {"AEW_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;18;"},
+    {"NEP_DIV2_v108_T0998_flat_cover", false, "\nMessage,Warning; 203; 5;", "1.25"},
+    {"BEM_WNF_T268_flanges_given", false, "\nMessage,Warning;   9;17;"},
+    {"AKT_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;17;"},
+    {"AEW_DIV2_v360_S0998_flanges", true, "\nMessage,Warning;   9;18;"},
+};
+
+// The side's MAWP at design temperature from "MAWPSumShl" / "MAWPSumTube"
+// (design pressure, then the MAWP).
+double side_mawp(const std::string& results, bool shell) {
+    const std::vector<double> v = built_flanges::results_array(results, shell ? "MAWPSumShl" : "MAWPSumTube");
+    return v.size() > 1 ? v[1] : 0.0;
+}
+
+// The static head a side's MAWP includes ("DesPressSS_StaticHd"), in the
+// input's unit; 0 when none.
+double static_head(const std::string& results, bool shell) {
+    const std::string key = shell ? "\nDesPressSS_StaticHd," : "\nDesPressTS_StaticHd,";
+    const std::size_t at = results.find(key);
+    return at == std::string::npos ? 0.0 : std::atof(results.c_str() + at + key.size());
+}
+
+bool has(const std::string& results, const char* line) { return results.find(line) != std::string::npos; }
+
+TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove) {
+    TempFolder folder;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.fixture);
+        std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + c.fixture + ".ZTT");
+        if (c.rear_plate != nullptr) input = with_item(input, in::kRearTubesheetThickness, c.rear_plate);
+        const ExampleRun as_given = run_input(folder, "G", input);
+        const double mawp = side_mawp(as_given.results, c.shell);
+        ASSERT_GT(mawp, 0.0);
+        const int item = c.shell ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
+        const double head = static_head(as_given.results, c.shell);
+        const ExampleRun at =
+            run_input(folder, "A", with_item(input, item, built_flanges::number(0.998 * mawp - head)));
+        EXPECT_FALSE(has(at.results, "\nMessage,Warning;   9;")) << "a flange ring below its requirement";
+        EXPECT_FALSE(has(at.results, "\nMessage,Warning; 203;")) << "a wall below its rule";
+        EXPECT_FALSE(has(at.results, "\nMessage,Warning; 717;")) << "a part below the design pressure";
+        for (const char* key : {"ArFlgActTks", "ArFlgOD", "ArFlgBoltNum", "ArFlgBoltDia"})
+            EXPECT_EQ(built_flanges::results_array(at.results, key), built_flanges::results_array(as_given.results, key))
+                << key;
+        const ExampleRun above =
+            run_input(folder, "B", with_item(input, item, built_flanges::number(1.02 * mawp - head)));
+        EXPECT_TRUE(has(above.results, c.failing));
+    }
+}
+
+// A flange given back with the dimensions its design built, its hub
+// included (items 3224+k and 3234+k), rates as the designed one and keeps
+// that hub: BEU_CS (SI, 4.057 N/mm2 by its ring rule), BEM_WNF (US, welding
+// necks), AKT_CS (SI, a kettle's front flanges; its rear tubesheet flange
+// belongs to the floating head, designed by another rule); BEU_AD (German
+// notation, a hub given as its height and thickness, on a neck whose wall
+// the calculation holds to the cylinder's strength: 19 mm, not 16.99) keeps
+// its hub.
+TEST(BuiltFlangeMawpRerun, AFlangeGivenBackAsBuiltRatesAsDesignedAndKeepsItsHub) {
+    const struct {
+        const char* name;
+        std::vector<int> flanges;
+        std::size_t positions;  // results positions compared (front cover, front tubesheet, ...)
+    } cases[] = {{"BEU_CS", {17, 21}, 7}, {"BEM_WNF", {17, 18}, 7}, {"AKT_CS", {17, 19, 21}, 3},
+                 {"BEU_AD", {}, 7}};
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + c.name + ".ZTT");
+        const ExampleRun design = run_input(folder, "D", input);
+        const ExampleRun given = run_input(folder, "G", with_items(input, built_flanges::items(design.results)));
+        const std::vector<double> designed_rows = built_flanges::results_array(design.results, "ArMAWPDesignAll");
+        const std::vector<double> given_rows = built_flanges::results_array(given.results, "ArMAWPDesignAll");
+        if (!c.flanges.empty()) {
+            ASSERT_GE(designed_rows.size(), 23u);
+        }
+        ASSERT_EQ(given_rows.size(), designed_rows.size());
+        for (int f : c.flanges) {
+            EXPECT_GT(designed_rows[f - 1], 0.0) << "flange " << f;
+            EXPECT_NEAR(given_rows[f - 1], designed_rows[f - 1], 2e-4 * designed_rows[f - 1]) << "flange " << f;
+        }
+        const bool german = design.results.find("\nArFlgHubLenhA-AD,") != std::string::npos;
+        for (const char* key : {german ? "ArFlgHubLenhA-AD" : "ArFlgHubLen", german ? "ArFlgHubSF-AD" : "ArFlgHubSl",
+                                "ArFlgActTks"}) {
+            std::vector<double> built = built_flanges::results_array(design.results, key);
+            std::vector<double> kept = built_flanges::results_array(given.results, key);
+            built.resize(std::min(built.size(), c.positions));
+            kept.resize(std::min(kept.size(), c.positions));
+            EXPECT_EQ(kept, built) << key;
+        }
+    }
+}
+
+}  // namespace

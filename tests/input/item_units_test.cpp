@@ -1,0 +1,109 @@
+// The converted input items and common/input_items.h's unit kinds stay in
+// step: every named item whose kind the conversion knows is in the table
+// with that kind (except the few read in a unit of their own), and nothing
+// else is, apart from the operating cases read by number. A unit change
+// then converts them in place: a given tubesheet of 12.7 mm in an SI file
+// run in US units reads 0.5 in; 500 F reads 260 C.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "common/component_master.h"
+#include "common/input_items.h"
+#include "common/raw_input.h"
+#include "common/run_control.h"
+#include "common/run_reset.h"
+#include "input/choice_items.h"
+#include "input/item_units.h"
+#include "input/unit_conversion.h"
+#include "test_support.h"
+
+namespace {
+
+const std::map<std::string, ItemUnit> kKinds = {
+    {"length", ItemUnit::kLength},   {"temperature", ItemUnit::kTemperature}, {"pressure", ItemUnit::kPressure},
+    {"stress", ItemUnit::kStress},   {"force", ItemUnit::kForce},             {"weight", ItemUnit::kWeight},
+    {"density", ItemUnit::kDensity}, {"area", ItemUnit::kArea},               {"force per length", ItemUnit::kForcePerLength},
+};
+// Read in a unit of their own (input/item_units.cpp says why).
+const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
+                                         in::kSmallEndAxialForce, in::kQuickDesignSurface};
+
+TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
+    const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/common/input_items.h");
+    const std::regex entry(R"(// ([a-z ]+?)(?: \[[^\]]*\])?: [^\n]*\nconstexpr std::int64_t k\w+ = (\d+);)");
+    std::map<std::int64_t, ItemUnit> expected;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), entry); it != std::sregex_iterator(); ++it) {
+        const auto kind = kKinds.find((*it)[1].str());
+        const std::int64_t item = std::stoll((*it)[2].str());
+        if (kind != kKinds.end() && kOwnUnit.count(item) == 0) expected.emplace(item, kind->second);
+    }
+    ASSERT_GT(expected.size(), 250u);
+    for (const auto& [item, unit] : expected) EXPECT_EQ(item_unit(item), unit) << "item " << item;
+    for (const ItemUnitEntry& e : converted_items()) {
+        const bool operating_case = e.item >= 1928 && e.item <= 1967;
+        EXPECT_TRUE(expected.count(e.item) == 1 || operating_case) << "item " << e.item << " has no such kind";
+    }
+    for (std::int64_t item : kOwnUnit) EXPECT_EQ(item_unit(item), ItemUnit::kNone) << item;
+}
+
+// An SI file run in US units (MEAS=1) and a US file run in SI (MEAS=2): the
+// items convert by kind; 0 and a -1 given as zero stay.
+TEST(ItemUnits, AUnitChangeConvertsTheItemsInPlace) {
+    reset_run_state();
+    RAW_INPUT(in::kInputUnitSystem) = 2;
+    ZTKS(slot::kShellSide) = 2;
+    RAW_INPUT(in::kFrontTubesheetThickness) = 12.7f;   // mm -> 0.5 in
+    RAW_INPUT(in::kTubesheetMetalTemperature) = 260;   // C -> 500 F
+    RAW_INPUT(in::kPartitionDrop) = 0.6894757f;        // bar -> 10 psi
+    RAW_INPUT(in::kTubesheetAllowableStress) = 137.9f;  // N/mm2 -> 20,000 psi
+    RAW_INPUT(in::kShellCorrosionAllowance) = -1;       // given as zero
+    B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kFrontTubesheetThickness), 0.5f, 1e-6f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetMetalTemperature), 500.0f, 1e-3f);
+    EXPECT_NEAR(RAW_INPUT(in::kPartitionDrop), 10.0f, 1e-4f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetAllowableStress), 20000.0f, 2.0f);
+    EXPECT_EQ(RAW_INPUT(in::kShellCorrosionAllowance), -1.0f);
+    EXPECT_EQ(RAW_INPUT(in::kRearTubesheetThickness), 0.0f);
+    EXPECT_EQ(UNIT_SYSTEM(), 1.0f);
+
+    // Back to the file's units before the input is read again, once.
+    return_to_input_units();
+    EXPECT_NEAR(RAW_INPUT(in::kFrontTubesheetThickness), 12.7f, 1e-5f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetMetalTemperature), 260.0f, 1e-3f);
+
+    reset_run_state();
+    RAW_INPUT(in::kInputUnitSystem) = 1;
+    ZTKS(slot::kShellSide) = 1;
+    RAW_INPUT(in::kRearTubesheetThickness) = 2;       // in -> 50.8 mm
+    RAW_INPUT(in::kShellMetalTemperature) = 500;      // F -> 260 C
+    B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kRearTubesheetThickness), 50.8f, 1e-4f);
+    EXPECT_NEAR(RAW_INPUT(in::kShellMetalTemperature), 260.0f, 1e-3f);
+    EXPECT_EQ(UNIT_SYSTEM(), 2.0f);
+    reset_run_state();
+}
+
+// The choice items are the header's items of kind "code" or "option", each
+// once; a choice is a whole number.
+TEST(ItemUnits, TheChoiceItemsAreTheHeadersCodesAndOptions) {
+    const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/common/input_items.h");
+    const std::regex entry(R"(// (code|option)(?: \[[^\]]*\])?: [^\n]*\nconstexpr std::int64_t k\w+ = (\d+);)");
+    std::set<std::int64_t> expected;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), entry); it != std::sregex_iterator(); ++it)
+        expected.insert(std::stoll((*it)[2].str()));
+    const auto items = choice_items();
+    EXPECT_EQ(std::set<std::int64_t>(items.begin(), items.end()), expected);
+    EXPECT_EQ(items.size(), expected.size());
+    EXPECT_TRUE(is_a_choice(0.0f));
+    EXPECT_TRUE(is_a_choice(-1.0f));
+    EXPECT_TRUE(is_a_choice(8.0f));
+    EXPECT_FALSE(is_a_choice(1.5f));
+    EXPECT_FALSE(is_a_choice(std::nanf("")));
+}
+
+}  // namespace
