@@ -127,6 +127,47 @@ TEST(FloatingHeadMawp, ShellSideHoldsJustUnderAndResizesJustAbove) {
     }
 }
 
+// The floating-head flange sits in the rear tubesheet flange's place, and
+// the thickness item of that place (3194 + 6) fixes the flange's net ring
+// thickness hF, to which the design adds the facing and the flange's
+// corrosion again; the other items of that place (diameters, bolting,
+// gasket) leave hF to the design. So the built flange given back by its
+// diameters, bolting and gasket designs the same ring, and given back by its
+// thickness as well comes out thicker:
+// AES_CS (US): hF 2.21875 + facing 3/16 + corrosion 1/8 = 2.53125, rounded
+//   up to 1/16: 2.5625 in built; given 2.5625: hF 2.5625, 2.5625 + 0.1875 +
+//   0.125 = 2.875 in.
+// AKT_CS (SI): hF 59.5 + facing 5 + corrosion 3 = 67.5, rounded up to 1 mm:
+//   68 mm built; given 68: hF 68, 68 + 5 + 3 = 76 mm.
+TEST(FloatingHeadMawp, GivenRingThicknessFixesTheNetRing) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        double built, given_thickness;
+        const char* fixed_ring;  // the flange page's line of the fixed hF
+    } rows[] = {{"AES_CS", 2.5625, 2.875, " Ring thickness hF .. 2.5625 in "},
+                {"AKT_CS", 68.0, 76.0, " Ring thickness hF .. 68 mm "}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string input = example(r.name);
+        ASSERT_TRUE(built_flanges::inside_floating_head(input));
+        const ExampleRun design = run_input(folder, "D", input);
+        ASSERT_EQ(design.status, 0);
+        EXPECT_DOUBLE_EQ(head_parts(design).flange, r.built);
+        const std::string given = with_items(input, built_flanges::items(design.results, true));
+        const ExampleRun redesigned = run_input(folder, "G", given);
+        EXPECT_EQ(redesigned.status, 0);
+        EXPECT_DOUBLE_EQ(head_parts(redesigned).flange, r.built);
+        const ExampleRun fixed = run_input(folder, "F", with_item(given, built_flanges::kRingThicknessBase + built_flanges::kRearTubesheetColumn,
+                                                          built_flanges::number(r.built)));
+        EXPECT_EQ(fixed.status, 0);
+        EXPECT_DOUBLE_EQ(head_parts(fixed).flange, r.given_thickness);
+        EXPECT_TRUE(std::any_of(fixed.report.begin(), fixed.report.end(), [&](const std::string& l) {
+            return l.rfind(r.fixed_ring, 0) == 0;
+        }));
+    }
+}
+
 // NEP_UHX with both tubesheets given 1.0 in thick (items 1032, 1082) and the
 // tube side at 180 psi: the rear channel's elastic stress, 60,553 and about
 // 63,100 psi in cases 1 and 3, passes SPS,c = 3 S = 3 x 20,000 = 60,000 psi,

@@ -155,7 +155,7 @@ TEST(FloatingTubesheetMawpRerun, EveryCleanExampleHoldsAtItsMawpAndFailsJustAbov
             const double built = scalar(design.results, plate);
             if (built > 0.0) given = with_item(given, item, built_flanges::number(built));
         }
-        for (const auto& [item, value] : built_flanges::items(design.results)) given = with_item(given, item, value);
+        for (const auto& [item, value] : built_flanges::items(design.results, built_flanges::inside_floating_head(input))) given = with_item(given, item, value);
         // The bundle as built: a run at a higher pressure lays its tubes out
         // again inside the floating head it designs for that pressure
         // (AES_DISHED at 319.7 psi: outer tube limit 27.5625 in and 516 tubes

@@ -1,7 +1,8 @@
 // Every side's MAWP holds for the exchanger as built: for every shipped
 // example that designs clean, each side run again at 0.998 times its MAWP
-// (the tubesheets and body flanges given back as built, the static head
-// taken off the input pressure) passes every check and sizes no part larger
+// (the tubesheets and body flanges given back as built, an inside floating
+// head's flange ring designed again on the bolting and gasket built, the
+// static head taken off the input pressure) passes every check and sizes no part larger
 // than the design built it; at 1.02 times some check fails or some part
 // comes out larger, unless the MAWP is held to the design pressure (a shell
 // expansion joint checked at it).
@@ -70,7 +71,7 @@ std::string given_as_built(const std::string& input, const std::string& results,
         const double clad = p.clad < cladding.size() ? cladding[p.clad] : 0.0;
         if (total > 0.0) given = with_item(given, p.item, number(total - clad));
     }
-    for (const auto& [item, value] : built_flanges::items(results)) given = with_item(given, item, value);
+    for (const auto& [item, value] : built_flanges::items(results, built_flanges::inside_floating_head(input))) given = with_item(given, item, value);
     built_joint::give_back(given, report);
     return given;
 }
@@ -93,37 +94,23 @@ std::string larger_part(const std::string& design, const std::string& run) {
 constexpr const char* kBoltsChosenAgain =
     "the rear shell flange given back with 24 bolts is given 28 below the shell side's "
     "row: a body flange given as built is designed again, not rated as built";
-constexpr const char* kFloatingCoverShellSide =
-    "the floating-head dished cover re-sizes 0.5625 -> 0.625 in below the shell "
-    "side's row: the floating head is rated on the tube side only";
-constexpr const char* kFloatingFlange =
-    "the floating-head flange (not a body flange the input gives back) thickens below the "
-    "row: the floating head is not rated as the design loads it on either side";
 constexpr const char* kDoubleTubesheet =
     "the double tubesheet's plates come out thicker below the row: "
     "it keeps the scaled rule, not its own analysis";
+constexpr const char* kNozzleRowBelowItsRule =
+    "the shell nozzles' row (203.6 psi) is below their rule: at 1.02 x the row the shell "
+    "opening still holds with the built 0.5 in wall";
+constexpr const char* kConicalCoverRowBelowItsRule =
+    "the conical front head cover's row (161.6 psi) is below its rule: at 1.02 x the row "
+    "the cone still asks 0.375 in of the built 0.5625 in";
 constexpr const char* kBoltedCover =
     "the covers re-size 0.1875 -> 0.25 in below their row: the bolted cover's "
     "row is formed by another rule than the one that sizes it";
 const std::map<std::string, std::string> kNotYetHeld = {
     {"AEP_CS S at", kBoltsChosenAgain},
     {"AEP_QUAD S at", kBoltsChosenAgain},
-    {"AES_CS S at", kFloatingCoverShellSide},
-    {"AES_CS T at", kFloatingFlange},
-    {"AES_DISHED S at", kFloatingFlange},
-    {"AES_DISHED T at", kFloatingFlange},
-    {"AES_DIV2 S at", kFloatingFlange},
-    {"AES_DIV2 T at", kFloatingFlange},
-    {"AES_OPTS S at", kFloatingFlange},
-    {"AES_OPTS T at", kFloatingFlange},
-    {"AES_RING S at", kFloatingCoverShellSide},
-    {"AES_RING T at", kFloatingFlange},
-    {"AES_WRC S at", kFloatingCoverShellSide},
-    {"AES_WRC T at", kFloatingFlange},
-    {"AKT_CS S at", kFloatingFlange},
-    {"AKT_CS T at", kFloatingFlange},
-    {"BES_CONE S at", kFloatingFlange},
-    {"BES_CONE T at", kFloatingFlange},
+    {"AES_OPTS S above", kNozzleRowBelowItsRule},
+    {"BES_CONE T above", kConicalCoverRowBelowItsRule},
     {"CEU_DBL S at", kDoubleTubesheet},
     {"CEU_DBL T at", kDoubleTubesheet},
     {"NEP_DIV2 S at", kBoltsChosenAgain},
