@@ -53,7 +53,7 @@ double scalar(const std::string& results, const std::string& key) {
 }
 
 // The input with the tubesheets, body flanges and shell expansion joint the
-// design built: the plates as the analysis rated them (h, the thickness
+// design built: the plates (a double tubesheet's inner ones too) as the analysis rated them (h, the thickness
 // without the cladding that items 1032 and 1082 give), the flanges by their
 // dimensions, the joint by its spring rate (and the bellows a run added).
 std::string given_as_built(const std::string& input, const std::string& results,
@@ -71,6 +71,13 @@ std::string given_as_built(const std::string& input, const std::string& results,
         const double clad = p.clad < cladding.size() ? cladding[p.clad] : 0.0;
         if (total > 0.0) given = with_item(given, p.item, number(total - clad));
     }
+    // A double tubesheet's inner plates (components 13, 14; results words 3, 4),
+    // which the outer plate's item does not give.
+    const std::vector<double> plates = results_array(results, "ArDblTubShThk");
+    const std::int64_t kInnerItems[2] = {in::kFrontInnerTubesheetThickness, in::kRearInnerTubesheetThickness};
+    if (scalar(results, "DblTshType") >= 2.0)
+        for (std::size_t k = 0; k < 2; ++k)
+            if (k + 2 < plates.size() && plates[k + 2] > 0.0) given = with_item(given, kInnerItems[k], number(plates[k + 2]));
     for (const auto& [item, value] : built_flanges::items(results, built_flanges::inside_floating_head(input))) given = with_item(given, item, value);
     built_joint::give_back(given, report);
     return given;
@@ -94,9 +101,6 @@ std::string larger_part(const std::string& design, const std::string& run) {
 constexpr const char* kBoltsChosenAgain =
     "the rear shell flange given back with 24 bolts is given 28 below the shell side's "
     "row: a body flange given as built is designed again, not rated as built";
-constexpr const char* kDoubleTubesheet =
-    "the double tubesheet's plates come out thicker below the row: "
-    "it keeps the scaled rule, not its own analysis";
 constexpr const char* kNozzleRowBelowItsRule =
     "the shell nozzles' row (203.6 psi) is below their rule: at 1.02 x the row the shell "
     "opening still holds with the built 0.5 in wall";
@@ -111,8 +115,6 @@ const std::map<std::string, std::string> kNotYetHeld = {
     {"AEP_QUAD S at", kBoltsChosenAgain},
     {"AES_OPTS S above", kNozzleRowBelowItsRule},
     {"BES_CONE T above", kConicalCoverRowBelowItsRule},
-    {"CEU_DBL S at", kDoubleTubesheet},
-    {"CEU_DBL T at", kDoubleTubesheet},
     {"NEP_DIV2 S at", kBoltsChosenAgain},
     {"NEP_UHX S at", kBoltsChosenAgain},
     {"NOBUNDLE S at", kBoltedCover},

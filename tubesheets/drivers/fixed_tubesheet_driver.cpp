@@ -626,10 +626,12 @@ float tubesheet_plate_allowance(int side) {
     // the tube side's, the inner one the shell side's, none where the
     // material group is above 2 (high alloy). The end is as strong as the
     // plate with the smaller.
+    return std::min(double_plate_allowance(kFront, tube), double_plate_allowance(comp::kFrontInnerTubesheet, shell));
+}
+
+float double_plate_allowance(int plate, float allowance) {
     constexpr float kHighAlloyGroup = 2.0f;
-    const float outer = material_group(ZMAT(kFront)) > kHighAlloyGroup ? 0.0f : tube;
-    const float inner = material_group(ZMAT(comp::kFrontInnerTubesheet)) > kHighAlloyGroup ? 0.0f : shell;
-    return std::min(outer, inner);
+    return material_group(ZMAT(plate)) > kHighAlloyGroup ? 0.0f : allowance;
 }
 
 namespace {

@@ -47,6 +47,10 @@ float new_and_cold_pressure(float new_at_design, float design_stress, float test
 // whose outer plate carries the tube side's and inner plate the shell side's,
 // the smaller of the two plates' (the new condition of the weaker plate).
 float tubesheet_plate_allowance(int side);
+// The allowance `allowance` of the side a double tubesheet's plate
+// (component `plate`) faces, as the plate carries it: none where the plate
+// is of a high alloy (material group above 2).
+float double_plate_allowance(int plate, float allowance);
 
 // A tubesheet side's allowable pressure from the excess of its plate over
 // the thickness the analysis of one condition requires: Q = P (X / t + 1),

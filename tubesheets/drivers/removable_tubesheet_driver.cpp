@@ -34,6 +34,7 @@
 #include "flanges/floating_head_flange.h"
 #include "tubesheets/drivers/channel_resize.h"
 #include "tubesheets/drivers/driver_records.h"
+#include "tubesheets/drivers/fixed_tubesheet_driver.h"
 #include "tubesheets/drivers/floating_plate_rating.h"
 #include "tubesheets/shared/removable_tubesheet_layout.h"
 
@@ -122,6 +123,11 @@ struct DriverState {
     // thickness it found (corroded) and its allowances ct + cs'.
     bool floating_ran[2] = {false, false};
     float floating_h[2] = {0, 0}, floating_c[2] = {0, 0};
+    // The front TEMA records of a double tubesheet's plates (0 outer, 1
+    // inner) as the calculation left them, for the end's rating; `tema_kept`
+    // says which were kept.
+    std::array<std::array<float, kWorkWords + 1>, 2> tema_record{};
+    bool tema_kept[2] = {false, false};
     // The U-tube analysis of the last pass: whether it ran, and its call.
     bool utube_ran = false;
     UtubeCallValues utube;
@@ -310,6 +316,12 @@ void side_flags(int front_head, int rear_head) {
     if (RAW_INPUT(in::kRearEndCode) == 7.0f && ZMAT(comp::kFrontTubesheetFlange) > 0.0f) S.channel_flag = 0.0f;
 }
 
+// Keeps the TEMA record of a double tubesheet's plate (0 outer, 1 inner).
+void keep_tema_record(int plate) {
+    for (int w = 1; w <= kWorkWords; ++w) S.tema_record[plate][w] = rec(w);
+    S.tema_kept[plate] = true;
+}
+
 // The TEMA calculation of a double tubesheet by side: the inner tubesheet
 // with flange 21's moments, the outer with flange 17's; type 3 gives both
 // the larger of their words 73 and 74.
@@ -318,6 +330,7 @@ void double_tubesheet_tema(const Flange& f17, const Flange& f21) {
     layout(trl::kMomentShell) = f21.m_bs;
     const std::int64_t inner = 2, outer = 1;
     routines.tema_side(inner);
+    keep_tema_record(1);
     ZARR20(kInner) = rec(rts::kRequiredThickness);
     ZARR16(kInner) = rec(rts::kFlangeExtension);
     const float inner73 = rec(rts::kLargestBending), inner74 = rec(rts::kLargestShear);
@@ -350,6 +363,7 @@ struct Heads {
 Heads start_run() {
     S.flag_front = S.flag_rear = 0;
     S.floating_ran[0] = S.floating_ran[1] = false;
+    S.tema_kept[0] = S.tema_kept[1] = false;
     S.utube_ran = false;
     S.growing[0] = S.growing[1] = 0.0f;
     CURRENT_COMPONENT() = static_cast<float>(kFront);
@@ -435,6 +449,7 @@ float front_tema(const FrontFlanges& ff, const Heads& h, float shell_allowance, 
         double_tubesheet_tema(ff.f17, ff.f21);
     }
     const float tema = rec(rts::kRequiredThickness);
+    if (double_type() >= 2 && double_type() <= 4) keep_tema_record(0);
     ZARR24(comp::kFrontCladding) = tema;
     layout(trl::kFrontTemaThickness) = tema;
     S.tema_ext = rec(rts::kFlangeExtension);
@@ -633,41 +648,127 @@ void utube_thick_plate_message(const UtubeMawps& r) {
     B_MESSAG(msg::kTubesheetDiffersFromAnalysis, msg::kWarning, 0, 0, 0, r.plate, r.required, 0.0f, 0.0f);
 }
 
+namespace {
+
+// The largest pressure of side `side` (1 shell, 2 tube) at which the TEMA
+// bending and shear thicknesses of the plate whose record is in the record
+// words stay within `plate` (the check of its page: the plate built against
+// the thickness of each condition, the corroded one formed on the corroded
+// diameters), in condition c (0 new, 1 corroded), the design's thickness
+// terms scaled by the pressure: bending grows with its square root, shear
+// with it. The term's effective pressure (the side's pressure and the
+// bolting pressure of the flange load) is taken to grow with the side's
+// pressure, the operating bolt load growing with it. A plate below its
+// minimum thickness holds none.
+constexpr float kNoLimit = 1.0e30f;
+
+double tema_plate_pressure(float plate, int side, int c) {
+    const float design = rec(side == 1 ? rts::kShellDesignPressure : rts::kTubeDesignPressure);
+    if (!(design > 0.0f)) return 0.0;
+    if (plate < rec(rts::kMinimumThickness)) return 0.0;
+    double p = kUtubeMawpCap * design;
+    const int bending[2] = {side == 1 ? rts::kShellBendingNew : rts::kTubeBendingNew,
+                            side == 1 ? rts::kFlangedShellBendingNew : rts::kFlangedTubeBendingNew};
+    const int shear[2] = {side == 1 ? rts::kShellShearNew : rts::kTubeShearNew,
+                          side == 1 ? rts::kFlangedShellShearNew : rts::kFlangedTubeShearNew};
+    for (const int w : bending) {
+        const double t = rec(w + c);
+        if (t > 0.0) p = std::min(p, design * (plate / t) * (plate / t));
+    }
+    for (const int w : shear) {
+        const double t = rec(w + c);
+        if (t > 0.0) p = std::min(p, design * plate / t);
+    }
+    return p;
+}
+
+}  // namespace
+
+// A double tubesheet's end rated by the checks of its plates, each plate
+// carrying its own allowance (the outer the tube side's, the inner the shell
+// side's): the TEMA bending and shear of both plates, new and corroded, and
+// the U-tube analysis `r` of the outer plate corroded by its own allowance
+// where that analysis holds both design pressures (its one plate, integral
+// with both the shell and the channel, stands for neither plate of an end
+// whose plates stand apart, and may fail where the design passes); a side's
+// MAWP is the least of them. The new and cold column takes the new plates
+// at the allowable stress of the test temperature.
+void double_utube_mawps(const UtubeMawps& r, float mawp[2], float map[2]) {
+    bool analysis_holds = true;
+    for (const UtubeSideMawp& m : r.side) analysis_holds = analysis_holds && m.rating.pressure >= m.design;
+    for (int side = 1; side <= 2; ++side) {
+        mawp[side - 1] = analysis_holds ? static_cast<float>(r.side[side - 1].rating.pressure) : kNoLimit;
+        map[side - 1] = analysis_holds ? static_cast<float>(r.side[side - 1].cold_new.pressure) : kNoLimit;
+    }
+    std::array<float, kWorkWords + 1> kept{};
+    for (int w = 1; w <= kWorkWords; ++w) kept[w] = rec(w);
+    for (int k = 0; k < 2; ++k) {
+        const int plate = k == 0 ? kFront : kInner;
+        if (!S.tema_kept[k] || !(ZTKS(plate) > 0.0f)) continue;
+        for (int w = 1; w <= kWorkWords; ++w) rec(w) = S.tema_record[k][w];
+        const float s = rec(rts::kAllowable), s20 = rec(rts::kRoomAllowable);
+        const double cold_ratio = s > 0.0f && s20 > 0.0f ? s20 / s : 1.0;
+        for (int side = 1; side <= 2; ++side) {
+            const double design = std::min(tema_plate_pressure(ZTKS(plate), side, 0),
+                                           tema_plate_pressure(ZTKS(plate), side, 1));
+            mawp[side - 1] = std::min(mawp[side - 1], static_cast<float>(design));
+            map[side - 1] =
+                std::min(map[side - 1], static_cast<float>(cold_ratio * tema_plate_pressure(ZTKS(plate), side, 0)));
+        }
+    }
+    for (int w = 1; w <= kWorkWords; ++w) rec(w) = kept[w];
+    // Without a plate's record the analysis's rating stands.
+    for (int side = 1; side <= 2; ++side) {
+        if (mawp[side - 1] >= kNoLimit) mawp[side - 1] = static_cast<float>(r.side[side - 1].rating.pressure);
+        if (map[side - 1] >= kNoLimit) map[side - 1] = static_cast<float>(r.side[side - 1].cold_new.pressure);
+    }
+}
+
 bool utube_at_built_plate() {
-    // A double tubesheet's plates are not the one plate the analysis took.
     const bool double_tubesheet = double_type() >= 2 && double_type() <= 4;
-    if (!S.utube_ran || !(ZTKS(kFront) > 0.0f) || double_tubesheet) return false;
+    if (!S.utube_ran || !(ZTKS(kFront) > 0.0f)) return false;
     const float saved_component = CURRENT_COMPONENT();
     CURRENT_COMPONENT() = static_cast<float>(kFront);
-    const UtubeMawps& r = utube_side_mawps(S.utube, ZTKS(kFront), S.growing);
+    // The analysis takes both allowances off the plate it is given: the
+    // outer plate of a double tubesheet carries the tube side's only (none
+    // of a high alloy), so it is given the rest on top.
+    const float uhx_plate = double_tubesheet ? ZTKS(kFront) + ZDIMA(slot::kTubesheetTubeSide) +
+                                                   ZDIMA(slot::kTubesheetShellSide) -
+                                                   double_plate_allowance(kFront, ZDIMA(slot::kTubesheetTubeSide))
+                                             : ZTKS(kFront);
+    const UtubeMawps& r = utube_side_mawps(S.utube, uhx_plate, S.growing);
+    float double_mawp[2] = {}, double_map[2] = {};
+    if (double_tubesheet) double_utube_mawps(r, double_mawp, double_map);
     const float temperature = ZTYP(slot::kTubesheetShellSide);
     const float s = UTUBE_DATA(utd::kS), tref = UTUBE_DATA(utd::kColdTemperature), s_ref = UTUBE_DATA(utd::kSCold);
     // Told with both pressures, in the unit of the side pressures.
     const float to_side = 1.0f / side_pressure_to_stress_unit();
     bool fails[2] = {false, false};
+    float rated[2] = {0.0f, 0.0f};
     for (int side = 1; side <= 2; ++side) {
         const UtubeSideMawp& m = r.side[side - 1];
-        const float mawp = static_cast<float>(m.rating.pressure), map = static_cast<float>(m.cold_new.pressure);
+        const float mawp = double_tubesheet ? double_mawp[side - 1] : static_cast<float>(m.rating.pressure);
+        const float map = double_tubesheet ? double_map[side - 1] : static_cast<float>(m.cold_new.pressure);
         const int row = side == 1 ? 11 : 124;
         MAWP(static_cast<float>(row), temperature, s, mawp, tref, s_ref, map);
         // No pressure of the side passes (the other side fails at its own
         // design pressure): no MAWP, not the one of an earlier pass.
         if (!(mawp > 0.0f)) MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
         if (!(map > 0.0f)) MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
-        fails[side - 1] = m.design > 0.0f && !(m.rating.pressure >= m.design);
+        rated[side - 1] = mawp;
+        fails[side - 1] = m.design > 0.0f && !(mawp >= m.design);
     }
     // The plate fails a check at a side's design pressure: told for the side
     // that fails of itself (a rating above 0), else for the first.
     int told = 0;
     for (int side = 1; side <= 2 && told == 0; ++side)
-        if (fails[side - 1] && r.side[side - 1].rating.pressure > 0.0) told = side;
+        if (fails[side - 1] && rated[side - 1] > 0.0f) told = side;
     if (told == 0) told = fails[0] ? 1 : (fails[1] ? 2 : 0);
-    if (told > 0) {
-        const UtubeSideMawp& m = r.side[told - 1];
-        B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, static_cast<float>(m.rating.pressure) * to_side,
-                 m.design * to_side, 0.0f, 0.0f);
-    }
-    utube_thick_plate_message(r);
+    if (told > 0)
+        B_MESSAG(msg::kDesignPressureAboveMawp, 0, 0, 0, 0, rated[told - 1] * to_side,
+                 r.side[told - 1].design * to_side, 0.0f, 0.0f);
+    // The required plate is the analysis's one plate: none of a double end.
+    if (!double_tubesheet) utube_thick_plate_message(r);
     CURRENT_COMPONENT() = saved_component;
     return true;
 }

@@ -1,0 +1,89 @@
+// The MAWP of a double tubesheet's end comes from the checks of its plates
+// as built, each plate with its own allowance: the rows are the pressures at
+// which the governing plate check is just met, the end passes a little below
+// them and its governing plate fails a little above.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input_variants.h"
+#include "common/input_items.h"
+#include "test_support.h"
+
+namespace double_tubesheet_mawp {
+
+using namespace input_variants;
+
+// The MAWP table row of `part` on side `side` ('S' or 'T'): the MAWP
+// corroded at the design temperature and new at the test temperature
+// ({0, 0} when there is no such row).
+struct Row {
+    double design = 0.0, cold = 0.0;
+};
+Row mawp_row(const std::vector<std::string>& report, const std::string& part, char side) {
+    for (const std::string& line : report) {
+        if (line.size() < 26 || line.compare(1, part.size(), part) != 0 || line[1 + part.size()] != ' ') continue;
+        std::istringstream fields(line.substr(25));
+        std::string s, t1, s1, m1, t2, s2, m2;
+        fields >> s >> t1 >> s1 >> m1 >> t2 >> s2 >> m2;
+        if (s.size() == 1 && s[0] == side) return {std::atof(m1.c_str()), std::atof(m2.c_str())};
+    }
+    return {};
+}
+
+// CEU_DBL (SI, N/mm2): type 3 U-tube double tubesheet, outer plate 59 mm
+// (carries the tube side's 3 mm), inner plate 57.5 mm (the shell side's
+// 1.5 mm), SA-266 Cl. 2, S = S20 = 137.9, design Ps = 1, Pt = 4. TEMA
+// RCB-7.132 bending T = F G / 3 sqrt(P / (eta S)), eta = 1 - 0.785 /
+// (25.4 / 19.05)^2 = 0.5584; corroded F 1.2337, G 592 (tube) and 626 (shell);
+// new F 1.1891, G 586 and 626. T grows with sqrt(P), so a plate t holds to
+// P (t / T)^2; shear (15.3 and 3.8 mm) is far from governing.
+//   tube side, inner plate (the thinner; both plates see Pt):
+//     corroded T = 1.2337 x 592 / 3 x sqrt(4 / (0.5584 x 137.9)) = 55.48
+//     MAWP = 4 (57.5 / 55.48)^2 = 4.296
+//     new   T = 1.1891 x 586 / 3 x sqrt(4 / 77.00) = 52.94
+//     new and cold = 4 (57.5 / 52.94)^2 = 4.719 (S20 = S)
+//   shell side, inner plate (flange 21's bolting pressure on it: Ps + PB =
+//   1.669 corroded, 1.727 new, taken to grow with Ps):
+//     corroded T = 1.2337 x 626 / 3 x sqrt(1.669 / 77.00) = 37.90
+//     MAWP = 1 x (57.5 / 37.90)^2 = 2.302
+//     new   T = 1.1891 x 626 / 3 x sqrt(1.727 / 77.00) = 37.16
+//     new and cold = (57.5 / 37.16)^2 = 2.394
+//   (the outer plate holds more: tube side 4 (59 / 55.48)^2 = 4.523.)
+// The old rows, 4.719 corroded on both sides, took the analysis's one plate
+// with both allowances off; 4.719 is above the inner plate's 4.296.
+TEST(DoubleTubesheetMawp, UtubeEndRatedByItsPlatesChecks) {
+    TempFolder folder;
+    const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/CEU_DBL.ZTT");
+    const ExampleRun design = run_input(folder, "dbl", input);
+    ASSERT_EQ(design.status, 0);
+    const struct {
+        char side;
+        double design, cold;
+    } kRows[] = {{'S', 2.302, 2.394}, {'T', 4.296, 4.719}};
+    for (const auto& c : kRows) {
+        const Row r = mawp_row(design.report, "Front tubesheet", c.side);
+        EXPECT_NEAR(r.design, c.design, 2e-3 * c.design) << c.side;
+        EXPECT_NEAR(r.cold, c.cold, 2e-3 * c.cold) << c.side;
+    }
+
+    // The plates given as built, the tube side at 0.998 and 1.02 times its
+    // row (in bar, the input's unit): the inner plate's TEMA check passes,
+    // then fails (message 197 on component 13).
+    const std::string given = with_items(input, {{static_cast<int>(in::kFrontTubesheetThickness), "59"},
+                                                 {static_cast<int>(in::kFrontInnerTubesheetThickness), "57.5"}});
+    const Row tube = mawp_row(design.report, "Front tubesheet", 'T');
+    const char* const kInnerThin = "\nMessage,Warning; 197;13;";
+    const ExampleRun below = run_input(folder, "dbla", with_item(given, in::kTubeSideDesignPressure,
+                                                                 std::to_string(0.998 * 10.0 * tube.design)));
+    EXPECT_EQ(below.status, 0);
+    EXPECT_EQ(below.results.find(kInnerThin), std::string::npos);
+    const ExampleRun above = run_input(folder, "dblb", with_item(given, in::kTubeSideDesignPressure,
+                                                                 std::to_string(1.02 * 10.0 * tube.design)));
+    EXPECT_NE(above.results.find(kInnerThin), std::string::npos);
+}
+
+}  // namespace double_tubesheet_mawp
