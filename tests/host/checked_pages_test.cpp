@@ -223,6 +223,19 @@ std::vector<std::string> output_lines(const std::string& output) {
 // The report's last page lists the failures the host's closing line names,
 // the same numbers in the same order, in every shipped example: a clean
 // design says none is recorded. One run of each example gives both.
+TEST(CheckedPages, LugLoadIsTwiceTheWeightLiftedOverTheLugs) {
+    const Field fields[] = {
+        // BEM_CS (US): two shell lugs lift the empty weight, 7603 lb (the
+        // weights page); the design load is twice it over the two lugs:
+        // W = 2 x 7603 / 2 = 7603 lbf, the whole weight on each lug.
+        {"BEM_CS", " LIFTING LUG", "   W = 2 G / n = 2 x 7603 / 2 = 7603 lbf"},
+        // NEU_DIV2 (SI): 3786 kg empty, 3786 x 9.80665 = 37128 N (37129 N
+        // from the unrounded mass); W = 2 x 37129 / 2 = 37129 N.
+        {"NEU_DIV2", " LIFTING LUG", "   W = 2 G / n = 2 x 37129 / 2 = 37129 N"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
 TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
     TempFolder folder;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/")) {
