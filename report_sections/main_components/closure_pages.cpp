@@ -132,8 +132,12 @@ char end1_page(std::string_view destination, int component) {
     page.bind("ratio-k1").value("E00L3300", w(cl1::kCoefficient1));
     page.bind("ratio-circle").value("E00L3300", w(cl1::kCoefficient2));
     page.bind("C").value("E00L3300", w(cl1::kCoefficient3));
-    length(page, "s-design", "E00A8100", w(cl1::kLength3));
-    length(page, "s-test", "E00A8100", w(cl1::kLength4));
+    // The design and test thicknesses are stored with c1 + c2 added; they
+    // print without them, so that the one line "with c1, c2" adds them once
+    // to the larger (58.51 = 54.51 + 1 + 3 mm).
+    const float allowances = w(cl1::kLength6) + w(cl1::kLength5);
+    length(page, "s-design", "E00A8200", std::max(w(cl1::kLength3) - allowances, 0.0f));
+    length(page, "s-test", "E00A8200", std::max(w(cl1::kLength4) - allowances, 0.0f));
     // The check of the cover: the required thickness with its allowances
     // (the larger of design and test) against the adopted one. A given
     // thickness below it was raised to it: kept beside the adopted one and

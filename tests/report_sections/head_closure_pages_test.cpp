@@ -529,7 +529,8 @@ TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
 // Front and rear head of type 1: one page each after its own heading, no
 // break between; the shell cover of type 1 without a material is not
 // listed. The page number is raised to 1 and moves on after each printed
-// page.
+// page. The design and test thicknesses, stored with c1 + c2 = 0.75 + 3
+// added, print without them: 38.5 - 3.75 = 34.75 and 36.5 - 3.75 = 32.75.
 TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
@@ -548,7 +549,7 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                               // K at test: the strength the test thickness took (word 196), not
                               // the ambient allowable of word 180; k1 a length.
                               f.stress("140"), "1.5", "1.05", f.len("812.5"), f.len("1.3"), f.len("860"), "1.2",
-                              f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
+                              f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("34.75"), f.len("32.75"),
                               // no given thickness raised: the required thickness (word 3) and
                               // the adopted one (word 4), 39 <= 40, unmarked
                               "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
