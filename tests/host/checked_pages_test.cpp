@@ -236,6 +236,24 @@ TEST(CheckedPages, LugLoadIsTwiceTheWeightLiftedOverTheLugs) {
     for (const Field& f : fields) expect_field(f);
 }
 
+// The U-tube MAWP page says what the other side carries in each load case
+// (NEU_DIV2's shell side is set by case 2, the shell side alone, Pt 0), and
+// speaks of flange loads only where the configuration has a gasketed flange:
+// BEU_CS, configuration d, both sides gasketed; NEU_DIV2, configuration a,
+// shell and channel integral, none.
+TEST(CheckedPages, UtubeMawpPageSaysWhatEachCaseLoads) {
+    const char* const page = " U-TUBE TUBESHEET, MAWP OF EACH SIDE";
+    const char* const flange = " Flange loads grow with the pressure of their side; gasket seating does not.";
+    for (const char* example : {"BEU_CS", "NEU_DIV2"})
+        expect_field({example, page, " or 0 in a case that loads one side alone)."});
+    expect_field({"BEU_CS", page, flange});
+    const std::vector<std::string>& lines = example_report_lines("NEU_DIV2");
+    const auto title = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(page, 0) == 0; });
+    ASSERT_NE(title, lines.end());
+    const auto last = title + std::min<std::ptrdiff_t>(30, lines.end() - title);
+    EXPECT_TRUE(std::find(title, last, flange) == last) << "NEU_DIV2: a flange note in configuration a";
+}
+
 TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
     TempFolder folder;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/")) {
