@@ -254,6 +254,15 @@ TEST(CheckedPages, UtubeMawpPageSaysWhatEachCaseLoads) {
     EXPECT_TRUE(std::find(title, last, flange) == last) << "NEU_DIV2: a flange note in configuration a";
 }
 
+// NEU_DIV2 works out the saddles' lateral loads to Q 19189 N (the seismic
+// load on a support) with the lateral-load setting at none: the page says the
+// loads are for information, beside the reason the saddles take none.
+TEST(CheckedPages, SaddleLoadsNotAppliedAreForInformation) {
+    const char* const page = " WIND AND SEISMIC LOADS ON THE SADDLES";
+    expect_field({"NEU_DIV2", page, " Governing support load .............. Q         19189 N"});
+    expect_field({"NEU_DIV2", page, " These loads are for information only: they are not applied to the saddles."});
+}
+
 TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
     TempFolder folder;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/")) {
