@@ -1,12 +1,15 @@
 #include "report_sections/main_components/closure_pages.h"
 
 #include <array>
+#include <string>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/input_items.h"
 #include "common/pressure_units.h"
+#include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -108,6 +111,21 @@ char cover_buckling_page(std::string_view destination) {
     return close_page(page, destination, "B_DN0047");
 }
 
+// A channel end (front A, C or N; rear L or N) is closed by a bolted
+// flat cover on its channel flange whatever head the input names for it:
+// the input's cover kind is set to the flat cover before the design.
+std::string channel_cover_note(int component) {
+    constexpr int kFrontCover = 5, kRearCover = 6;
+    const float front = RAW_INPUT(in::kFrontEndCode), rear = RAW_INPUT(in::kRearEndCode);
+    if (component == kFrontCover && (front == 1.0f || front == 3.0f || front == 4.0f))
+        return std::string("Front end ") + (front == 1.0f ? "A" : front == 3.0f ? "C" : "N") +
+               ": the channel takes this bolted flat cover, whatever head is input.";
+    if (component == kRearCover && (rear == 1.0f || rear == 3.0f))
+        return std::string("Rear end ") + (rear == 1.0f ? "L" : "N") +
+               ": the channel takes this bolted flat cover, whatever head is input.";
+    return "";
+}
+
 char end1_page(std::string_view destination, int component) {
     SectionPage page;
     page.bind("component").part_name(component);
@@ -163,6 +181,12 @@ char end1_page(std::string_view destination, int component) {
         else
             page.blank();
     }
+    page.bind("end-note");
+    const std::string note = channel_cover_note(component);
+    if (note.empty())
+        page.text("W00L01", " ");
+    else
+        page.text("W00L78", note);
     return close_page(page, destination, "B_DN0053");
 }
 

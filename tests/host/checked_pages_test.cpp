@@ -263,6 +263,21 @@ TEST(CheckedPages, SaddleLoadsNotAppliedAreForInformation) {
     expect_field({"NEU_DIV2", page, " These loads are for information only: they are not applied to the saddles."});
 }
 
+// NEU_DIV2's front end N is closed by a bolted flat cover whatever head the
+// input names (a 2:1 ellipsoidal head there), and the page says so. Its
+// thicknesses print without c1 + c2 = 1 + 3 mm: design C dD sqrt(p S / K) =
+// 0.4954 x 646 x sqrt(4 x 1 / 137.9) = 54.50 (54.51 from the unrounded C),
+// test 0.4954 x 646 x sqrt(5.2 x 1.1111 / 262) = 47.52; the larger with its
+// allowances, 54.51 + 4 = 58.51 mm, against the adopted 60 mm.
+TEST(CheckedPages, BoltedFlatCoverThicknessesAndWhyItIsFlat) {
+    const char* const page = " BOLTED FLAT COVER";
+    for (const char* line : {" Required thickness, design, without c1, c2 ... 54.51 mm",
+                             " Required thickness, test, without c1, c2 ..... 47.53 mm",
+                             " Required with c1, c2 .. 58.51 mm    Adopted thickness ..... 60 mm",
+                             " Front end N: the channel takes this bolted flat cover, whatever head is input."})
+        expect_field({"NEU_DIV2", page, line});
+}
+
 TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
     TempFolder folder;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/")) {
