@@ -1,13 +1,16 @@
 #include "report_sections/main_components/closure_pages.h"
 
 #include <array>
+#include <string>
 
 #include "common/check_outcome.h"
 #include "common/closure_section.h"
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/input_items.h"
 #include "common/pressure_units.h"
+#include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -109,6 +112,21 @@ char cover_buckling_page(std::string_view destination) {
     return close_page(page, destination, "B_DN0047");
 }
 
+// A channel end (front A, C or N; rear L or N) is closed by a bolted
+// flat cover on its channel flange whatever head the input names for it:
+// the input's cover kind is set to the flat cover before the design.
+std::string channel_cover_note(int component) {
+    constexpr int kFrontCover = 5, kRearCover = 6;
+    const float front = RAW_INPUT(in::kFrontEndCode), rear = RAW_INPUT(in::kRearEndCode);
+    if (component == kFrontCover && (front == 1.0f || front == 3.0f || front == 4.0f))
+        return std::string("Front end ") + (front == 1.0f ? "A" : front == 3.0f ? "C" : "N") +
+               ": the channel takes this bolted flat cover, whatever head is input.";
+    if (component == kRearCover && (rear == 1.0f || rear == 3.0f))
+        return std::string("Rear end ") + (rear == 1.0f ? "L" : "N") +
+               ": the channel takes this bolted flat cover, whatever head is input.";
+    return "";
+}
+
 char end1_page(std::string_view destination, int component) {
     SectionPage page;
     page.bind("component").part_name(component);
@@ -133,8 +151,12 @@ char end1_page(std::string_view destination, int component) {
     page.bind("ratio-k1").value("E00L3300", w(cl1::kCoefficient1));
     page.bind("ratio-circle").value("E00L3300", w(cl1::kCoefficient2));
     page.bind("C").value("E00L3300", w(cl1::kCoefficient3));
-    length(page, "s-design", "E00A8100", w(cl1::kLength3));
-    length(page, "s-test", "E00A8100", w(cl1::kLength4));
+    // The design and test thicknesses are stored with c1 + c2 added; they
+    // print without them, so that the one line "with c1, c2" adds them once
+    // to the larger (58.51 = 54.51 + 1 + 3 mm).
+    const float allowances = w(cl1::kLength6) + w(cl1::kLength5);
+    length(page, "s-design", "E00A8200", std::max(w(cl1::kLength3) - allowances, 0.0f));
+    length(page, "s-test", "E00A8200", std::max(w(cl1::kLength4) - allowances, 0.0f));
     // The check of the cover: the required thickness with its allowances
     // (the larger of design and test) against the adopted one. A given
     // thickness below it was raised to it: kept beside the adopted one and
@@ -148,7 +170,7 @@ char end1_page(std::string_view destination, int component) {
         page.bind("mark").mark(failed_mark(wall_check(given, w(dcb::kThickness))));
         page.bind("legend").text("W00L70", "* the given thickness is below the required one (message 203)");
     } else {
-        page.bind("raised-text").text("W00L23", "Required, the larger ..");
+        page.bind("raised-text").text("W00L23", "Required with c1, c2 ..");
         length(page, "raised", "E00A8200", w(dcb::kRequiredThickness));
         page.bind("adopted-text").text("W00L23", "Adopted thickness .....");
         length(page, "adopted", "E00A8200", w(dcb::kThickness));
@@ -160,6 +182,12 @@ char end1_page(std::string_view destination, int component) {
         else
             page.blank();
     }
+    page.bind("end-note");
+    const std::string note = channel_cover_note(component);
+    if (note.empty())
+        page.text("W00L01", " ");
+    else
+        page.text("W00L78", note);
     return close_page(page, destination, "B_DN0053");
 }
 

@@ -10,6 +10,7 @@
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "report/line_output.h"
+#include "report/unit_labels.h"
 #include "report/page_start.h"
 #include "report/output_markers.h"
 #include "common/word_arrays.h"
@@ -69,7 +70,17 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
     page.bind("S").value_unit("F00A0228", word(llug::kAllowable), "D00L28");
     length_of("tv", llug::kWall);
     page.bind("Sy").value_unit("F00A0228", word(llug::kWallYield), "D00L28");
-    load_of("W", word(llug::kLoadCopy));
+    // The load per lug is twice the weight lifted at the position (the
+    // sizing's load factor 2) shared by the position's lugs: with two lugs
+    // each is designed for the whole weight. The substitution shows it.
+    constexpr float kLoadFactor = 2.0f;
+    constexpr int kForceLabel = 55;
+    const float lifted = word(llug::kTotalLoad) / kLoadFactor;
+    auto force = [](float v) { return substitution_operand("F00L0055", v, 0); };
+    page.bind("W").text("W00L60", "2 x " + force(lifted) + " / " +
+                                            substitution_operand("F00L0000", word(llug::kLugCount), 0) + " = " +
+                                            force(word(llug::kLoadCopy)) + " " +
+                                            std::string(unit_label_text(kForceLabel, report_unit_mode())));
     length_of("h", llug::kHoleHeight);
     page.bind("e").value_unit("F00A8200", hole_offset, "D00L01");
     page.bind("n").value("F00L0000", word(llug::kLugCount));

@@ -340,9 +340,13 @@ void seismic_pages(FramePage& page, std::string_view destination) {
     page.show(destination, "B_MB0140");
 }
 
-std::string_view support_text() {
+bool no_lateral_load_on_saddles() {
     const float basis = RAW_INPUT(in::kLateralLoadBasis);
-    return bvos_at(basis == 0.0f || basis == 2.0f ? kNoLateralLoadText : kLateralLoadText, 76);
+    return basis == 0.0f || basis == 2.0f;
+}
+
+std::string_view support_text() {
+    return bvos_at(no_lateral_load_on_saddles() ? kNoLateralLoadText : kLateralLoadText, 76);
 }
 
 // Forces of the section under their names, each with its unit.
@@ -375,6 +379,14 @@ void horizontal_support_page(FramePage& page, std::string_view destination) {
                      {"Qt-w", wsr::kTransWindReaction}, {"Q-plus", wsr::kSeismicPlusVertical},
                      {"Q-minus", wsr::kSeismicMinusVertical}});
     support_loads(page, "Ft-2");
+    // Worked out whatever the setting; where the saddles take none of them,
+    // the page says the loads are for information, so that the governing
+    // load is not read as a load the saddles were designed for.
+    page.bind("information");
+    if (no_lateral_load_on_saddles())
+        page.text("W00L76", "These loads are for information only: they are not applied to the saddles.");
+    else
+        page.text("W00L01", " ");
     page.bind("basis").text("W00L76", support_text());
     page.show(destination, "B_MB0067");
 }

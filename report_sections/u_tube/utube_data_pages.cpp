@@ -288,12 +288,18 @@ void check_value(FramePage& page, int check, float v) {
 
 }  // namespace
 
-bool utube_mawp_page(std::string_view destination) {
+bool utube_mawp_page(std::string_view destination, bool flange_loads) {
     const UtubeMawps& r = UTUBE_MAWPS;
     if (!r.rated) return false;
     FramePage page;
     length(page.bind("plate"), r.plate);
     length(page.bind("corroded"), r.plate - r.allowances);
+    // Configuration a has no gasketed flange: no flange load to scale.
+    page.bind("flange-note");
+    if (flange_loads)
+        page.text("W00L78", "Flange loads grow with the pressure of their side; gasket seating does not.");
+    else
+        page.text("W00L01", " ");
     std::string cases = r.differential ? "3 (the pressure difference)" : (r.last_case == 2 ? "1 and 2" : "1 to 4");
     page.bind("cases").text("W00L30", cases);
     const char* sides[2] = {"-s", "-t"};

@@ -74,6 +74,7 @@ std::int64_t utube_governing_condition();
 // rating of the plate built found it (UTUBE_MAWPS): the plate, the load
 // cases covered, the design pressures, the MAWPs (and those of the plate new
 // at the cold temperature of the test), the least failing
-// pressures and the check, load case and condition that fail there. Not
-// shown when the plate was not rated.
-bool utube_mawp_page(std::string_view destination);
+// pressures and the check, load case and condition that fail there, and,
+// with `flange_loads` (every configuration but a), how the flange loads
+// grow with the pressure. Not shown when the plate was not rated.
+bool utube_mawp_page(std::string_view destination, bool flange_loads);

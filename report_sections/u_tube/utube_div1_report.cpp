@@ -157,5 +157,5 @@ void B_UTSR1(std::string_view destination, std::int64_t selector) {
     ut1_calculation_pages_first();
     ut1_calculation_pages_second();
     // Once, after the last result set.
-    if (selector != 1 && utube_mawp_page(W.destination.view())) ut1_page_step();
+    if (selector != 1 && utube_mawp_page(W.destination.view(), W.letter.view() != "(a)")) ut1_page_step();
 }

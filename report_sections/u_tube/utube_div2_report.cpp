@@ -256,5 +256,5 @@ void B_UTSR2(std::string_view destination, std::int64_t selector) {
     ut2_stress_pages();
     ut2_closing_pages();
     // Once, after the last result set.
-    if (selector != 1 && utube_mawp_page(W.destination.view())) ut2_page_step();
+    if (selector != 1 && utube_mawp_page(W.destination.view(), W.letter != 'a')) ut2_page_step();
 }

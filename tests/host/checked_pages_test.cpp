@@ -225,6 +225,61 @@ std::vector<std::string> output_lines(const std::string& output) {
 // The report's last page lists the failures the host's closing line names,
 // the same numbers in the same order, in every shipped example: a clean
 // design says none is recorded. One run of each example gives both.
+TEST(CheckedPages, LugLoadIsTwiceTheWeightLiftedOverTheLugs) {
+    const Field fields[] = {
+        // BEM_CS (US): two shell lugs lift the empty weight, 7603 lb (the
+        // weights page); the design load is twice it over the two lugs:
+        // W = 2 x 7603 / 2 = 7603 lbf, the whole weight on each lug.
+        {"BEM_CS", " LIFTING LUG", "   W = 2 G / n = 2 x 7603 / 2 = 7603 lbf"},
+        // NEU_DIV2 (SI): 3786 kg empty, 3786 x 9.80665 = 37128 N (37129 N
+        // from the unrounded mass); W = 2 x 37129 / 2 = 37129 N.
+        {"NEU_DIV2", " LIFTING LUG", "   W = 2 G / n = 2 x 37129 / 2 = 37129 N"},
+    };
+    for (const Field& f : fields) expect_field(f);
+}
+
+// The U-tube MAWP page says what the other side carries in each load case
+// (NEU_DIV2's shell side is set by case 2, the shell side alone, Pt 0), and
+// speaks of flange loads only where the configuration has a gasketed flange:
+// BEU_CS, configuration d, both sides gasketed; NEU_DIV2, configuration a,
+// shell and channel integral, none.
+TEST(CheckedPages, UtubeMawpPageSaysWhatEachCaseLoads) {
+    const char* const page = " U-TUBE TUBESHEET, MAWP OF EACH SIDE";
+    const char* const flange = " Flange loads grow with the pressure of their side; gasket seating does not.";
+    for (const char* example : {"BEU_CS", "NEU_DIV2"})
+        expect_field({example, page, " or 0 in a case that loads one side alone)."});
+    expect_field({"BEU_CS", page, flange});
+    const std::vector<std::string>& lines = example_report_lines("NEU_DIV2");
+    const auto title = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(page, 0) == 0; });
+    ASSERT_NE(title, lines.end());
+    const auto last = title + std::min<std::ptrdiff_t>(30, lines.end() - title);
+    EXPECT_TRUE(std::find(title, last, flange) == last) << "NEU_DIV2: a flange note in configuration a";
+}
+
+// NEU_DIV2 works out the saddles' lateral loads to Q 19189 N (the seismic
+// load on a support) with the lateral-load setting at none: the page says the
+// loads are for information, beside the reason the saddles take none.
+TEST(CheckedPages, SaddleLoadsNotAppliedAreForInformation) {
+    const char* const page = " WIND AND SEISMIC LOADS ON THE SADDLES";
+    expect_field({"NEU_DIV2", page, " Governing support load .............. Q         19189 N"});
+    expect_field({"NEU_DIV2", page, " These loads are for information only: they are not applied to the saddles."});
+}
+
+// NEU_DIV2's front end N is closed by a bolted flat cover whatever head the
+// input names (a 2:1 ellipsoidal head there), and the page says so. Its
+// thicknesses print without c1 + c2 = 1 + 3 mm: design C dD sqrt(p S / K) =
+// 0.4954 x 646 x sqrt(4 x 1 / 137.9) = 54.50 (54.51 from the unrounded C),
+// test 0.4954 x 646 x sqrt(5.2 x 1.1111 / 262) = 47.52; the larger with its
+// allowances, 54.51 + 4 = 58.51 mm, against the adopted 60 mm.
+TEST(CheckedPages, BoltedFlatCoverThicknessesAndWhyItIsFlat) {
+    const char* const page = " BOLTED FLAT COVER";
+    for (const char* line : {" Required thickness, design, without c1, c2 ... 54.51 mm",
+                             " Required thickness, test, without c1, c2 ..... 47.53 mm",
+                             " Required with c1, c2 .. 58.51 mm    Adopted thickness ..... 60 mm",
+                             " Front end N: the channel takes this bolted flat cover, whatever head is input."})
+        expect_field({"NEU_DIV2", page, line});
+}
+
 TEST(CheckedPages, TheReportListsTheFailuresTheHostNames) {
     TempFolder folder;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/")) {

@@ -73,7 +73,7 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   152.6#      70    20000   152.6#");
-    EXPECT_TRUE(has(designed, " MAWP, corroded, design temp. . 152.57 psi              938.76 psi"));
+    EXPECT_TRUE(has(designed, " MAWP at design temperature ... 152.57 psi              938.76 psi"));
     EXPECT_TRUE(has(designed, " A check fails at ............. 152.67 psi              938.93 psi"));
     EXPECT_TRUE(has(designed, " Governing check .............. tube buckling           shell at the joint"));
     EXPECT_TRUE(has(designed, " Its load case ................ 6, uncorroded           1, corroded"));

@@ -428,16 +428,21 @@ const Field kFields[] = {
     // 1.14095 + 0.219 = 1.3599(5) in governs, adopted 1.375 in.
     {"AES_CS", " BOLTED FLAT COVER", " K at design temp. ..... 20000 psi         K at test temp. ........ 38000 psi"},
     {"AES_CS", " BOLTED FLAT COVER", " Allowance c1 .......... 0.0315 in         Corrosion/facing c2 .... 0.1875 in"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required, test, c1 + c2 included ............ 1.2138 in"},
-    {"AES_CS", " BOLTED FLAT COVER", " Required, the larger .. 1.3599 in   Adopted thickness ..... 1.375 in"},
+    // The design and test lines print without c1 + c2 (0.219 in), which the
+    // "with c1, c2" line adds once to the larger: 1.1409 + 0.219 = 1.3599.
+    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, design, without c1, c2 ... 1.1409 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required thickness, test, without c1, c2 ..... 0.9948 in"},
+    {"AES_CS", " BOLTED FLAT COVER", " Required with c1, c2 .. 1.3599 in   Adopted thickness ..... 1.375 in"},
     // SI: 262 N/mm2 = 0.9 x yield at 20 C; with the 5 mm facing allowance in
     // place of the 3 mm corrosion: 0.481 x 931 x sqrt(1.56 x 1.1111 / 262) +
     // 1 + 5 = 42.4 mm; design 447.81 x sqrt(1.2 / 137.9) + 6 = 47.8 mm (the
     // cover of the type 11 ring flange of AKT_FAILING_SI, the kettle as first
     // shipped).
     {"AKT_CS", " BOLTED FLAT COVER", " K at design temp. ..... 137.9 N/mm2       K at test temp. ........ 262 N/mm2"},
-    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required, test, c1 + c2 included ............ 42.4 mm"},
-    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required, the larger .. 47.79 mm    Adopted thickness ..... 48 mm"},
+    // Without c1 + c2 = 6 mm: test 36.43 mm, design 41.79 mm (+ 6 = 47.79).
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required thickness, test, without c1, c2 ..... 36.43 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required thickness, design, without c1, c2 ... 41.79 mm"},
+    {"AKT_FAILING_SI", " BOLTED FLAT COVER", " Required with c1, c2 .. 47.79 mm    Adopted thickness ..... 48 mm"},
     {"BEM_CS", " BODY FLANGE - FORCES OF THE RING CALCULATION",
      " Forces in klbf                                     design              test"},
     {"BEM_CS", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS", " Bolt diameter, method 1, operation ..... -"},

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "common/component_master.h"
+#include "common/input_items.h"
+#include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/run_control.h"
 #include "report/line_composer.h"
@@ -501,10 +503,42 @@ TEST(Type1Closures, ARaisedGivenThicknessStandsBesideTheAdoptedOne) {
         B_DMEND1("DO ", page, total);
         ASSERT_EQ(f.pages.size(), 1u);
         const Fields got = ClosureFixture::fields(f.pages.at(0));
-        ASSERT_GE(got.size(), 6u);
-        EXPECT_EQ(Fields(got.end() - 6, got.end()),
+        ASSERT_GE(got.size(), 7u);
+        EXPECT_EQ(Fields(got.end() - 7, got.end() - 1),
                   (Fields{"Given thickness, raised", f.len8("10.0", "10"), "required, adopted .....",
                           f.len8("48.0", "48"), "*", "* the given thickness is below the required one (message 203)"}));
+    }
+}
+
+// The cover of a channel end is a bolted flat cover whatever head the input
+// names (front A, C, N: input codes 1, 3, 4; rear L, N: 1, 3); its page says
+// so in its last line. Other ends' covers (front B, rear M) carry no note.
+TEST(Type1Closures, AChannelEndSaysItTakesTheFlatCover) {
+    struct Case {
+        float front, rear;
+        int component;
+        const char* note;
+    };
+    const Case cases[] = {
+        {1, 2, 5, "Front end A: the channel takes this bolted flat cover, whatever head is input."},
+        {3, 2, 5, "Front end C: the channel takes this bolted flat cover, whatever head is input."},
+        {4, 2, 5, "Front end N: the channel takes this bolted flat cover, whatever head is input."},
+        {2, 1, 6, "Rear end L: the channel takes this bolted flat cover, whatever head is input."},
+        {2, 3, 6, "Rear end N: the channel takes this bolted flat cover, whatever head is input."},
+        {2, 2, 5, ""},
+        {2, 2, 6, ""},
+    };
+    for (const Case& c : cases) {
+        ClosureFixture f(kUnits[0]);
+        RAW_INPUT(in::kFrontEndCode) = c.front;
+        RAW_INPUT(in::kRearEndCode) = c.rear;
+        ClosureFixture::closure(c.component, 1.0f, end1_words());
+        std::int64_t page = 0, total = 1;
+        B_DMEND1("DO ", page, total);
+        RAW_INPUT(in::kFrontEndCode) = 0.0f;
+        RAW_INPUT(in::kRearEndCode) = 0.0f;
+        ASSERT_EQ(f.pages.size(), 1u);
+        EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)).back(), c.note) << c.front << " " << c.rear;
     }
 }
 
@@ -520,9 +554,9 @@ TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
         B_DMEND1("DO ", page, total);
         ASSERT_EQ(f.pages.size(), 1u);
         const Fields got = ClosureFixture::fields(f.pages.at(0));
-        ASSERT_GE(got.size(), 6u);
-        EXPECT_EQ(Fields(got.end() - 6, got.end()),
-                  (Fields{"Required, the larger ..", f.len8("41.0", "41"), "Adopted thickness .....",
+        ASSERT_GE(got.size(), 7u);
+        EXPECT_EQ(Fields(got.end() - 7, got.end() - 1),
+                  (Fields{"Required with c1, c2 ..", f.len8("41.0", "41"), "Adopted thickness .....",
                           f.len8("40.0", "40"), "*", "* the adopted thickness is below the required one"}));
     }
 }
@@ -530,7 +564,8 @@ TEST(Type1Closures, AnAdoptedThicknessBelowTheRequiredOneIsMarked) {
 // Front and rear head of type 1: one page each after its own heading, no
 // break between; the shell cover of type 1 without a material is not
 // listed. The page number is raised to 1 and moves on after each printed
-// page.
+// page. The design and test thicknesses, stored with c1 + c2 = 0.75 + 3
+// added, print without them: 38.5 - 3.75 = 34.75 and 36.5 - 3.75 = 32.75.
 TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
     for (const Units& u : kUnits) {
         ClosureFixture f(u);
@@ -549,11 +584,11 @@ TEST(Type1Closures, OnePageEachAfterItsOwnHeading) {
                               // K at test: the strength the test thickness took (word 196), not
                               // the ambient allowable of word 180; k1 a length.
                               f.stress("140"), "1.5", "1.05", f.len("812.5"), f.len("1.3"), f.len("860"), "1.2",
-                              f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("38.5"), f.len("36.5"),
+                              f.len("0.75"), f.len8("3.0", "3"), "1.008", "1.058", "0.478", f.len("34.75"), f.len("32.75"),
                               // no given thickness raised: the required thickness (word 3) and
                               // the adopted one (word 4), 39 <= 40, unmarked
-                              "Required, the larger ..", f.len8("39.0", "39"), "Adopted thickness .....",
-                              f.len8("40.0", "40"), "", ""}));
+                              "Required with c1, c2 ..", f.len8("39.0", "39"), "Adopted thickness .....",
+                              f.len8("40.0", "40"), "", "", ""}));
     }
     ClosureFixture f;
     ClosureFixture::closure(5, 1.0f, end1_words(), 0.0f);

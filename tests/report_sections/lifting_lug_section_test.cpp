@@ -19,7 +19,8 @@
 namespace {
 
 // A 1 in x 6 in lug of 20000 psi plate, eye radius R = 2 in, hole radius
-// r = 0.75 in, hole 2 in above the base, two lugs, 10000 lbf per lug.
+// r = 0.75 in, hole 2 in above the base, two lugs, 10000 lbf per lug: the
+// total design load (word 6) is twice the 10000 lbf lifted, W = 2 x 10000 / 2.
 //   hole check  Wh = S t / (0.33/(R - r) + 0.76 (R + r)/(R - r)^2)
 //                  = 20000 / (0.33/1.25 + 0.76 x 2.75/1.5625)
 //                  = 20000 / (0.264 + 1.3376) = 12487.51 lbf
@@ -34,6 +35,7 @@ void store_lug(int section, float material = 1109.0f, float load = 10000.0f) {
                                          {9, 0.75f},
                                          {10, 2.0f},
                                          {11, 6.0f},
+                                         {6, 2.0f * load},
                                          {12, 1.0f},
                                          {15, 12487.51f},
                                          {16, 33750.0f},
@@ -110,13 +112,14 @@ TEST(LiftingLugSection, PagesInUsAndSiUnits) {
     const Case cases[] = {
         {1,
          {kLugName, kPlate40, "-", "1.0 in", "6.0 in", "2.0 in", "0.75 in", "0.0 in", "0.0 in", "20000 psi",
-          "0.0 in", "0 psi", "10000 lbf", "2.0 in", "0.5 in", "2", "12488 lbf", "33750 lbf", "12488 lbf",
+          "0.0 in", "0 psi", "2 x 10000 / 2 = 10000 lbf", "2.0 in", "2", "12488 lbf", "33750 lbf", "0.5 in",
+          "12488 lbf",
           "10000 lbf", "<=", "12488 lbf", "", ""},
          page2_of_zeros("0.0 in")},
         {2,
          {kLugName, kPlate40, "-", "25.40 mm", "152.40 mm", "50.80 mm", "19.05 mm", "0.00 mm", "0.00 mm",
-          "137.90 N/mm2", "0.00 mm", "0.00 N/mm2", "44482 N", "50.80 mm", "12.70 mm", "2", "55547 N", "150127 N",
-          "55547 N", "44482 N", "<=", "55547 N", "", ""},
+          "137.90 N/mm2", "0.00 mm", "0.00 N/mm2", "2 x 44482 / 2 = 44482 N", "50.80 mm", "2", "55547 N",
+          "150127 N", "12.70 mm", "55547 N", "44482 N", "<=", "55547 N", "", ""},
          page2_of_zeros("0.00 mm")},
     };
     for (const Case& c : cases) {
@@ -143,14 +146,15 @@ TEST(LiftingLugSection, WrittenPageLines) {
           " Pad material ........... -",
           " Lug thickness .............................. t       1.0 in",
           " Allowable stress of the lug ................ S       20000 psi",
-          " Hole offset in the base check .............. e       0.5 in",
+          "   W = 2 G / n = 2 x 10000 / 2 = 10000 lbf",
+          "   Wb = 1.5 S t b / (10.4 (h + e) / b + 1), hole offset e 0.5 in",
           " Number of lugs ............................. n       2",
           " Lug capacity, smaller of Wh and Wb ......... Wc      12488 lbf"}},
         {2,
          {" Lug thickness .............................. t       25.40 mm",
           " Allowable stress of the lug ................ S       137.90 N/mm2",
-          " Design load per lug ........................ W       44482 N",
-          " Hole offset in the base check .............. e       12.70 mm",
+          "   W = 2 G / n = 2 x 44482 / 2 = 44482 N",
+          "   Wb = 1.5 S t b / (10.4 (h + e) / b + 1), hole offset e 12.70 mm",
           " Lug capacity, smaller of Wh and Wb ......... Wc      55547 N"}},
     };
     for (const Case& c : cases) {
