@@ -499,7 +499,7 @@ const Field kFields[] = {
      " Yield stress, saddle   Sy .. 224.7 N/mm2   Corroded radius Ri .. 296.5 mm"},
     // The number in a lug's name is its position (component 9, the second
     // of three), not a count of lugs.
-    {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: lug position 2 of 3"},
+    {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: the lugs on the shell"},
     // The cone's pressure coefficient: one quantity a line. x = (0.375 -
     // 0.0157 - 0.125)/24 = 0.0097625, ln x = -4.629, rho = 0/24 = 0; at Phi
     // 30 (a band's own angle) beta = e^-4.2876 = 0.0137379, shown 0.013738;
