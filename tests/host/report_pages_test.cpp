@@ -500,6 +500,12 @@ const Field kFields[] = {
     // The number in a lug's name is its position (component 9, the second
     // of three), not a count of lugs.
     {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: the lugs on the shell"},
+    // The MAWP covers the printed cases 1-4 (design) and 5-8 (operating);
+    // with the user's further cases 9-13 it covers those too.
+    {"BEM_CS", " FIXED TUBESHEET - MAWP OF THE PLATE BUILT",
+     " Load cases covered ........... 1-8, corroded and uncorroded"},
+    {"BEM_UC6", " FIXED TUBESHEET - MAWP OF THE PLATE BUILT",
+     " Load cases covered ........... 1-13, corroded and uncorroded"},
     // The cone's pressure coefficient: one quantity a line. x = (0.375 -
     // 0.0157 - 0.125)/24 = 0.0097625, ln x = -4.629, rho = 0/24 = 0; at Phi
     // 30 (a band's own angle) beta = e^-4.2876 = 0.0137379, shown 0.013738;
