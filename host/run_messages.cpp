@@ -322,11 +322,12 @@ std::vector<std::string> message_lines(const std::vector<RunMessage>& messages, 
     for (int order = 0; order <= 6; ++order)
         for (const RunMessage& m : messages) {
             if (kind_order(m, texts) != order) continue;
+            // A number that names no part (a tag beyond the parts, as 212 of
+            // the double-tubesheet warning) is left out: its text says what
+            // it concerns, and the run is what it is about.
             std::string who = "the run";
-            if (m.component > 0) {
-                const bool named = m.component <= kLastNamedComponent && !names[m.component].empty();
-                who = (named ? names[m.component] : "Component") + " (" + std::to_string(m.component) + ")";
-            }
+            if (m.component > 0 && m.component <= kLastNamedComponent && !names[m.component].empty())
+                who = names[m.component] + " (" + std::to_string(m.component) + ")";
             const MessageText& t = texts[m.number];
             const std::string text =
                 !t.text.empty() ? with_values(t.text_for(m.component), m, t, units, design_code)

@@ -216,23 +216,50 @@ GridPoint grid_cell_origin(const GridPage& page, std::int64_t cell) {
     return {(column + page.column_offset) * page.cell_width, (row + page.line_offset) * page.cell_height};
 }
 
-bool is_box_byte(const char* text, std::int64_t size, std::int64_t index, std::int64_t language) {
+namespace {
+
+// A "-" that draws a line: beside another "-" or a "|", and not the minus
+// sign of a number ("|-69149|" is text).
+bool line_hyphen(const char* text, std::int64_t size, std::int64_t index) {
+    auto line_char = [&](std::int64_t k) { return k >= 0 && k < size && (text[k] == '-' || text[k] == '|'); };
+    const bool before_number =
+        index + 1 < size && (std::isdigit(static_cast<unsigned char>(text[index + 1])) != 0 || text[index + 1] == '.');
+    if (before_number && !(index > 0 && text[index - 1] == '-')) return false;
+    return (index > 0 && line_char(index - 1)) || line_char(index + 1);
+}
+
+// A "|" draws a line where it joins a line of hyphens ("|----|"), or where
+// it stands between blanks under or over another "|" (the sides of a box).
+// Anywhere else it is text: the bars of "|W| / Ac" or "|6M/t^2| + |N/t|".
+bool line_bar(const char* text, std::int64_t size, std::int64_t index, std::int64_t columns) {
+    const std::int64_t width = columns > 0 ? columns : size;
+    const std::int64_t column = index % width;
+    const bool has_left = column > 0;
+    const bool has_right = column + 1 < width && index + 1 < size;
+    if ((has_left && text[index - 1] == '-' && line_hyphen(text, size, index - 1)) ||
+        (has_right && text[index + 1] == '-' && line_hyphen(text, size, index + 1)))
+        return true;
+    if (columns <= 0) return false;
+    auto open = [&](std::int64_t k) { return text[k] == ' ' || text[k] == 0; };
+    if ((has_left && !open(index - 1)) || (has_right && !open(index + 1))) return false;
+    auto bar = [&](std::int64_t k) { return k >= 0 && k < size && text[k] == '|'; };
+    return bar(index - columns) || bar(index + columns);
+}
+
+}  // namespace
+
+bool is_box_byte(const char* text, std::int64_t size, std::int64_t index, std::int64_t language,
+                 std::int64_t columns) {
     if (index < 0 || index >= size) return false;
     const unsigned char ch = static_cast<unsigned char>(text[index]);
-    if (ch == '|' || ch == 0) return true;
-    if (ch == '-') {
-        auto line_char = [&](std::int64_t k) { return k >= 0 && k < size && (text[k] == '-' || text[k] == '|'); };
-        // A minus sign before a number, as in "|-69149|", is text.
-        const bool before_number = index + 1 < size && (std::isdigit(static_cast<unsigned char>(text[index + 1])) != 0 ||
-                                                        text[index + 1] == '.');
-        if (before_number && !(index > 0 && text[index - 1] == '-')) return false;
-        return (index > 0 && line_char(index - 1)) || line_char(index + 1);
-    }
+    if (ch == 0) return true;
+    if (ch == '|') return line_bar(text, size, index, columns);
+    if (ch == '-') return line_hyphen(text, size, index);
     return language != 6 && ch >= 179 && ch <= 218 && ch != 212 && ch != 215 && ch != 216;
 }
 
 bool is_box_char(const GridPage& page, std::int64_t cell) {
-    return is_box_byte(page.text, page.lines * kGridColumns, cell, page.language);
+    return is_box_byte(page.text, page.lines * kGridColumns, cell, page.language, kGridColumns);
 }
 
 std::int64_t field_start(const GridPage& page, const char* work, std::int64_t cell) {
@@ -321,6 +348,7 @@ std::string aligned_field_text(const GridPage& page, const char* work, std::int6
 }
 
 LinePiece horizontal_line_piece(const GridPage& page, std::int64_t cell) {
+    if (!is_box_char(page, cell)) return kNoPiece;
     const std::int64_t column = cell % kGridColumns;
     const unsigned char ch = static_cast<unsigned char>(page.at(cell));
     const char left = column > 0 ? page.at(cell - 1) : ' ';
@@ -345,6 +373,7 @@ LinePiece horizontal_line_piece(const GridPage& page, std::int64_t cell) {
 }
 
 LinePiece vertical_line_piece(const GridPage& page, std::int64_t cell) {
+    if (!is_box_char(page, cell)) return kNoPiece;
     const std::int64_t column = cell % kGridColumns;
     const unsigned char ch = static_cast<unsigned char>(page.at(cell));
     const char above = page.at(cell - kGridColumns);

@@ -134,10 +134,13 @@ struct GridPoint {
 };
 GridPoint grid_cell_origin(const GridPage& page, std::int64_t cell);
 
-// Box characters: "|"; "-" beside "-" or "|"; the byte 0; and, unless the
-// language is 6, the OEM line-drawing bytes 179 to 218 but 212, 215 and 216.
+// Box characters: "-" beside "-" or "|" (not a number's minus sign); "|"
+// joined to such a "-", or between blanks under or over another "|" (rows of
+// `columns` bytes; without them a lone "|" is text); the byte 0; and, unless
+// the language is 6, the OEM line-drawing bytes 179 to 218 but 212, 215 and 216.
 bool is_box_char(const GridPage& page, std::int64_t cell);
-bool is_box_byte(const char* text, std::int64_t size, std::int64_t index, std::int64_t language);
+bool is_box_byte(const char* text, std::int64_t size, std::int64_t index, std::int64_t language,
+                 std::int64_t columns = 0);
 
 // Field texts of a printed page (no data stream: read from the page text).
 std::int64_t field_start(const GridPage& page, const char* work, std::int64_t cell);

@@ -194,7 +194,8 @@ void paint_screen(DeviceContext& dc, const char* characters, char* attributes, s
         if ((first_cell + k) % 80 == 79) attributes[k] = attributes[k - 1];
     std::string work = text;
     for (std::int64_t k = 0; k < count; ++k)
-        if (is_box_byte(characters, count, k, get_language_number())) work[first_cell + k] = ' ';
+        if (is_box_byte(text.data(), kScreenCells, first_cell + k, get_language_number(), kGridColumns))
+            work[first_cell + k] = ' ';
     const std::string layer = layer_copy();
     const GridPage page = screen_grid(text.c_str(), layer.c_str(), kScreenRows);
 

@@ -114,7 +114,7 @@ void shell_and_channel_pages(FramePage& page) {
     page.bind("ks").value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
     page.bind("lambda_s").value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
     page.bind("formula").text("W00L30", W.shell_delta_text.view());
-    page.bind("delta_s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
+    small_value_unit(page.bind("delta_s"), "E00A7700", w(uxr::kDeltaS), "D00L57");
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0016");
 
@@ -132,7 +132,9 @@ void shell_and_channel_pages(FramePage& page) {
     coefficient("lambda_c", "E00A0000", w(uxr::kLambdaC), "D00L28");
     // A conical channel's delta has no formula of the flat-channel form.
     if (!cone) page.bind("formula").text("W00L30", W.channel_delta_text.view());
-    coefficient("delta_c", "E00A7700", w(uxr::kDeltaC), "D00L57");
+    page.bind("delta_c");
+    if (integral) small_value_unit(page, "E00A7700", w(uxr::kDeltaC), "D00L57");
+    else page.dash();
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), cone ? "B_MA0155" : "B_MA0154");
 }

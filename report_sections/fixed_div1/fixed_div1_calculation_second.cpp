@@ -305,11 +305,11 @@ void shell_bending_operands(FramePage& page) {
     std::string first = "  = 6 x " + op("E00L0000", ks) + "/ " + bare("E00L8200", ts) + "**2 x [" + op("E00L4400", beta) + "x ";
     std::string second = " ";
     if (W.radial_option == 2 && W.config_letter.view() != "d") {
-        first += "(" + op("E00L7700", w(uxr::kDeltaS)) + "x " + bare("E00L1300", ps);
+        first += "(" + small_value_operand("E00L7700", w(uxr::kDeltaS)) + "x " + bare("E00L1300", ps);
         second = "    + " + bare("E00L8200", w(uxr::kAs)) + "**2 / (" + op("E00L0000", w(uxr::kEs)) + "x " +
                  bare("E00L8200", ts) + ") x " + bare("E00L1300", w(uxr::kPStarS)) + ")";
     } else {
-        first += op("E00L7700", w(uxr::kDeltaS)) + "x " + bare("E00L1300", ps);
+        first += small_value_operand("E00L7700", w(uxr::kDeltaS)) + "x " + bare("E00L1300", ps);
     }
     page.bind("subst").text("W00L79", first);
     page.text("W00L79", second);

@@ -232,7 +232,7 @@ void shell_page(FramePage& page) {
     page.bind(n.e).value("E00L0000", printed_modulus(es));
     length(page.bind(n.t), ts);
     page.bind(n.nu).value("E00L2200", w(uxr::kNuS));
-    page.bind("delta-s").value_unit("E00A7700", w(uxr::kDeltaS), "D00L57");
+    small_value_unit(page.bind("delta-s"), "E00A7700", w(uxr::kDeltaS), "D00L57");
     show(page, "B_RL0009");
     count_page();
 }
@@ -252,7 +252,7 @@ void channel_page(FramePage& page) {
         per_length(page.bind("beta-c"), w(uxr::kBetaC));
         page.bind("kc").value_unit("E00A0000", w(uxr::kKcSmall), "D00L33");
         page.bind("lambda-c").value_unit("E00A0000", w(uxr::kLambdaC), "D00L28");
-        page.bind("delta-c").value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+        small_value_unit(page.bind("delta-c"), "E00A7700", w(uxr::kDeltaC), "D00L57");
         show(page, "B_RL0134");
         B_PAGHDR(1, -2);
         return;
@@ -269,7 +269,7 @@ void channel_page(FramePage& page) {
     page.bind("f").value("E00L8200", W.front_head_factor);
     page.bind("f").value("E00L8200", W.front_head_factor);
     page.bind(n.nu).value("E00L2200", w(uxr::kNuC));
-    page.bind("delta-c").value_unit("E00A7700", w(uxr::kDeltaC), "D00L57");
+    small_value_unit(page.bind("delta-c"), "E00A7700", w(uxr::kDeltaC), "D00L57");
     show(page, "B_RL0011");
     B_PAGHDR(1, -2);
 }

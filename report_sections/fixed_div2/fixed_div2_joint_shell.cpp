@@ -379,7 +379,7 @@ void bending_terms(FramePage& page, const std::string& side, std::string_view pr
     page.bind("k" + side).value("E00L0000", o.k);
     length(page.bind("t" + side), thickness);
     page.bind(beta_name).value("E00L4400", beta);
-    page.bind("delta-" + side).value("E00L7700", delta);
+    small_value(page.bind("delta-" + side), "E00L7700", delta);
     pressure(page.bind(pressure_name), side_pressure);
     plate_terms(page);
     length(page.bind("h"), w(uxr::kH));
@@ -410,7 +410,7 @@ void cone_channel_stress_page(FramePage& page) {
     page.bind("kc").value("E00L0000", o.k);
     length(page.bind("tc"), tc);
     page.bind("beta-c").value("E00L4400", beta);
-    page.bind("delta-c").value("E00L7700", w(uxr::kDeltaC));
+    small_value(page.bind("delta-c"), "E00L7700", w(uxr::kDeltaC));
     page.bind("C1").value("E00L4400", c1);
     page.bind("C6").value("E00L7700", w(uxr::kConeC6));
     page.bind("C2").value("E00L4400", c2);

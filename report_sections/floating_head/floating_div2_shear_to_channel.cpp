@@ -312,7 +312,7 @@ void wall_stress_fields(FramePage& page, const WallStress& s) {
     page.bind("k").value("E00L0000", s.stiffness);
     wall(page.bind("t"), s.thickness);
     page.bind("beta").value("E00L4400", s.beta);
-    page.bind("delta").value("E00L7700", s.delta);
+    small_value(page.bind("delta"), "E00L7700", s.delta);
     pressure(page.bind("P"), s.side_pressure);
     edge_moment_terms(page, s.beta);
     stress(page.bind("sigma_b"), s.bending);

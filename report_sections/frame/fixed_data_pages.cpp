@@ -11,6 +11,7 @@
 #include "common/two_diameter_shell_data.h"
 #include "common/vocabularies.h"
 #include "report/form_pages.h"
+#include "report_sections/frame/further_case_pages.h"
 #include "services/message_recorder.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
 #include "tubesheets/asme/uhx_fixed_section.h"
@@ -283,6 +284,10 @@ void fixed_rating_page(FramePage& page, std::string_view destination, std::int64
         cases |= x.cases;
         conditions |= x.conditions;
     }
+    // Rows 9-13 hold the user's further load cases; without them they were
+    // run with no load and the report prints no such case.
+    constexpr int kShownCaseRows = 8;
+    if (!further_user_cases_given()) cases &= (std::int64_t{1} << kShownCaseRows) - 1;
     page.bind("cases").text("W00L45", cases_text(cases, conditions));
     // Why a MAWP is held to its design pressure: the shell expansion joint's
     // stresses were checked there (only the shell side is held).

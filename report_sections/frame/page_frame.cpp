@@ -333,6 +333,10 @@ void small_value(FramePage& page, std::string_view code, float v) {
         page.value(code, v);
 }
 
+std::string small_value_operand(std::string_view code, float v) {
+    return small(v) ? small_value_text(v) + " " : substitution_operand(code, v, 1);
+}
+
 void small_value_unit(FramePage& page, std::string_view code, float v, std::string_view label) {
     if (small(v))
         page.text_unit(small_value_text(v), label);

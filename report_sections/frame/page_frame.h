@@ -108,6 +108,8 @@ void expansion_joint_factor(FramePage& page, float j);
 std::string small_value_text(float v);
 void small_value(FramePage& page, std::string_view code, float v);
 void small_value_unit(FramePage& page, std::string_view code, float v, std::string_view label);
+// The same as an operand of a substituted formula, with the blank after it.
+std::string small_value_operand(std::string_view code, float v);
 
 // A safety factor of a design rule, to as many decimals as it has (up to
 // four, no trailing zeros): 1, 1.5, and the test factor 1/0.9 as 1.1111,

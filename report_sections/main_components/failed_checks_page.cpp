@@ -30,11 +30,13 @@ const char* kind_word(std::int64_t kind) {
     }
 }
 
+// A number that names no part (a tag beyond the parts, as 212 of the
+// double-tubesheet warning) is left out, as the host's list leaves it.
 std::string part_name(std::int64_t component) {
     if (component <= 0) return "the run";
     std::string name(frame_component_name(component));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (name.empty()) name = "Component";
+    if (name.empty() || name == "Component") return "the run";
     return name + " (" + std::to_string(component) + ")";
 }
 

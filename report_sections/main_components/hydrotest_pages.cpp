@@ -147,24 +147,29 @@ void table_row(SectionPage& page, int c, int slot) {
 }
 
 // One pass of the table pages; returns the reply of the last page written,
-// or no reply ('\0') when no component qualifies.
+// or no reply ('\0') when no component qualifies. A full form is written
+// only when another row follows, so that the closing rule stands under the
+// table's last row alone.
 char table_pages(std::string_view destination) {
     SectionPage page;
     int rows = 0;
     bool written = false;
     char reply = '\0';
-    auto write_page = [&] {
+    auto write_page = [&](bool last) {
         for (int row = rows; row < kRowsPerPage; ++row)
             for (const char* name : kRowFields) page.bind(name).blank();
+        page.bind("end");
+        if (last) page.text("W00L78", std::string(78, '-'));
+        else page.blank();
         reply = page.show(destination, written ? "B_MA0115" : "B_MA0113");
         written = true;
         rows = 0;
     };
     auto add_row = [&](int c, int slot) {
+        if (rows == kRowsPerPage) write_page(false);
         if (rows == 0) table_heading(page);
         ++rows;
         table_row(page, c, slot);
-        if (rows == kRowsPerPage) write_page();
     };
     for (int c = 1; c <= 200; ++c) {
         if (c >= 121 && c <= 125) continue;
@@ -173,7 +178,7 @@ char table_pages(std::string_view destination) {
         // The tubesheets' tube-side values stand in their own slots.
         if ((c == 11 || c == 12) && slot_has_row(c + 113)) add_row(c, c + 113);
     }
-    if (rows > 0) write_page();
+    if (rows > 0) write_page(true);
     return reply;
 }
 

@@ -51,14 +51,14 @@ char lug_page(std::string_view destination, int position, const FixedText<60>& l
     FramePage page;
     auto length_of = [&page](std::string_view name, int n) { length(page.bind(name), n); };
     auto load_of = [&page](std::string_view name, float v) { page.bind(name).value_unit("F00A0055", v, "D00L55"); };
-    // The part's name with what its number is: the lug position (of the
-    // three a run may have), not a count of lugs.
-    constexpr int kFirstLugPosition = 8, kLugPositions = 3;
+    // The part's name with where its lugs stand: the weight calculation
+    // loads position 8 with the weight at the front head, 9 with the
+    // exchanger's weight on the shell and 10 with the weight at the rear head.
+    static constexpr const char* kWhere[] = {"the lugs at the front head", "the lugs on the shell",
+                                             "the lugs at the rear head"};
     std::string name(frame_component_name(position));
     name.erase(name.find_last_not_of(' ') + 1);
-    page.bind("position").text("W00L60", name + ": lug position " +
-                                             std::to_string(position - kFirstLugPosition + 1) + " of " +
-                                             std::to_string(kLugPositions));
+    page.bind("position").text("W00L60", name + ": " + kWhere[position - kFirstPosition]);
     material(page.bind("lug-material"), lug_material);
     material(page.bind("pad-material"), pad_material);
     length_of("t", llug::kThickness);

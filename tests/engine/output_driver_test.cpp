@@ -550,7 +550,7 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
         };
         EXPECT_EQ(starting(kPage), 1) << e.name;
         EXPECT_EQ(starting(kComponent), 1) << e.name;
-        EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2: lug position 2 of 3"), 1) << e.name;
+        EXPECT_EQ(starting(" LIFTING LUG    Lifting lug 2: the lugs on the shell"), 1) << e.name;
         EXPECT_EQ(starting(" LIFTING LUG - WELD"), 1) << e.name;
         // The report opens with its title block, the design conditions and
         // the code basis, alone on the first sheet; with a tube bundle the

@@ -396,6 +396,9 @@ TEST(EveryExample, RunsToTheEndWithOnlyItsAnnouncedErrors) {
         EXPECT_GE(opened, 7);
         EXPECT_EQ(occurrences(report, "[Section End]\r\n"), opened);
         EXPECT_NE(report.find("[Section Start] DetLiftLugs\r\n"), std::string::npos);
+        // Every message names its part, or the run: never a bare number.
+        EXPECT_EQ(report.find(", Component ("), std::string::npos);
+        EXPECT_EQ(plain.output.find(", Component ("), std::string::npos) << plain.output;
         EXPECT_EQ(listed(recorded_errors("\n" + results)), listed(announced_errors(text)));
         // A comment that names its failed checks names every one recorded.
         if (names_its_checks(text)) {

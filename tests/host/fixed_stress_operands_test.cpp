@@ -17,7 +17,7 @@
 namespace {
 
 std::vector<double> numbers_of(const std::string& line) {
-    static const std::regex number(R"(-?\d+(\.\d+)?)");
+    static const std::regex number(R"(-?\d+(\.\d+)?(E[-+]?\d+)?)");
     std::vector<double> out;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
         out.push_back(std::stod(it->str()));

@@ -504,7 +504,13 @@ const Field kFields[] = {
      " Yield stress, saddle   Sy .. 224.7 N/mm2   Corroded radius Ri .. 296.5 mm"},
     // The number in a lug's name is its position (component 9, the second
     // of three), not a count of lugs.
-    {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: lug position 2 of 3"},
+    {"BEM_CS", " LIFTING LUG", " LIFTING LUG    Lifting lug 2: the lugs on the shell"},
+    // The MAWP covers the printed cases 1-4 (design) and 5-8 (operating);
+    // with the user's further cases 9-13 it covers those too.
+    {"BEM_CS", " FIXED TUBESHEET - MAWP OF THE PLATE BUILT",
+     " Load cases covered ........... 1-8, corroded and uncorroded"},
+    {"BEM_UC6", " FIXED TUBESHEET - MAWP OF THE PLATE BUILT",
+     " Load cases covered ........... 1-13, corroded and uncorroded"},
     // The cone's pressure coefficient: one quantity a line. x = (0.375 -
     // 0.0157 - 0.125)/24 = 0.0097625, ln x = -4.629, rho = 0/24 = 0; at Phi
     // 30 (a band's own angle) beta = e^-4.2876 = 0.0137379, shown 0.013738;
@@ -890,7 +896,8 @@ const Field kFields[] = {
     // 0.6317 x -3320.5 / 11.4063**2)] = 0.00098933 + 6.3052E-7 x 34.613 x
     // 2.0687 x 69.112 = 0.0041096; x 7122475 = 29270, printed 29285 (delta-s
     // 0.0000108 to its last digit moves it by 33).
-    {"BEM_CS", " SHELL STRESSES", "   = 6 x 166933 / 0.375**2 x [0.6107 x 0.0000108 x 150"},
+    // delta_s 1.08E-5 in3/lbf in exponent form, as its coefficient page prints it.
+    {"BEM_CS", " SHELL STRESSES", "   = 6 x 166933 / 0.375**2 x [0.6107 x 1.08E-5 x 150"},
     {"BEM_CS", " SHELL STRESSES", "     x -0.0792   ) + 2 x 0.6317    x -3320.5   / 11.4063   **2)]"},
     {"BEM_CS", " SHELL STRESSES", " |sigma s| .................... 44471 psi       <=  allowable 51300 psi"},
     // The joint's properties at the one temperature the page names, the
@@ -1342,7 +1349,7 @@ const Field kTubesheetFields[] = {
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS",
      "                                                   ks       166933 lbf"},
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 2, SHELL COEFFICIENTS",
-     "                                                   delta-s  0.0000108 in3/lbf"},
+     "                                                   delta-s  1.08E-5 in3/lbf"},
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 9, SHEAR STRESS BELOW THE LIMIT",
      " Limit 3.2 S mu h / Do ............................. Pe,lim      1963.84 psi"},
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 3, EFFECTIVE ELASTIC CONSTANTS",

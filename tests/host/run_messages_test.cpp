@@ -586,6 +586,14 @@ TEST(RunMessages, TheUnitSystemARunWorksIn) {
                                         "largest thickness the analysis requires, 53.47 mm."}));
 }
 
+// A message tagged with a number that names no part (212, beyond the parts,
+// on the double-tubesheet warning) is the run's, not "Component (212)".
+TEST(RunMessages, ANumberThatNamesNoPartIsLeftOut) {
+    const std::vector<RunMessage> m = messages_of("Message,Warning; 60;212;0.000000; 0;0.000000; 0,0\n");
+    EXPECT_EQ(message_lines(m, texts_of(m), kInstall, kSi),
+              (std::vector<std::string>{"Warning 60, the run: Double tubesheets are selected (input item 1001 above 1)."}));
+}
+
 // The design code of the input file (item 2), 1 when the file does not give
 // it; the run's lines show a side's pressure in its unit: a nozzle flange's
 // allowed pressure of an SI run under design code 1 in N/mm2, of one under

@@ -232,6 +232,25 @@ TEST(GridBoxes, BoxLinesThroughTheMiddleOfTheirCells) {
     }
 }
 
+// Bars of an absolute value are text, drawn with their words and no rule,
+// even where two such lines stack their bars in one column; "|-69149|"
+// keeps its bars and its minus sign.
+TEST(GridBoxes, AbsoluteValueBarsAreText) {
+    Canvas c({" sigma-c = |W| / Ac", " Cylinder stresses |6M/t^2| + |N/t|", " |sigma s|", " |sigma c|",
+              " = max(|-69149|, |2|)"});
+    grid_boxes(c.dc, c.page);
+    EXPECT_TRUE(c.lines.empty());
+    for (std::int64_t row = 0; row < 5; ++row) c.draw_row(row);
+    std::string drawn;
+    for (const DrawnText& t : c.texts) drawn += t.text + "/";
+    EXPECT_EQ(drawn, "sigma-c = |W| / Ac/Cylinder stresses |6M/t^2| + |N/t|/|sigma s|/|sigma c|/= max(|-69149|, |2|)/");
+    // Without rows to look along, a lone bar is text; one joined to hyphens
+    // is a rule.
+    const char line[] = "|W| |---|";
+    for (std::int64_t k : {0, 2}) EXPECT_FALSE(is_box_byte(line, 9, k, 0));
+    for (std::int64_t k : {4, 5, 8}) EXPECT_TRUE(is_box_byte(line, 9, k, 0));
+}
+
 // Underline rules of the layer's column 79: "u" under 79 cells, "v" under 60.
 TEST(GridBoxes, UnderlineRules) {
     std::string u(79, ' ');

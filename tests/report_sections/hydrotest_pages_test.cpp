@@ -201,6 +201,9 @@ TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
     EXPECT_EQ(row(second, 1)[0], name_of(101));
     EXPECT_EQ(row(second, 1)[6], "-");
     EXPECT_EQ(row(second, 2), std::vector<std::string>(kRowFields, ""));
+    // The table runs on over both forms: only the last closes it with a rule.
+    EXPECT_EQ(f.named("B_MA0113", "end"), "");
+    EXPECT_EQ(f.named("B_MA0115", "end"), std::string(78, '-'));
 }
 
 // Tubesheet 11 with tube-side stresses in slot 124 gives two rows with its

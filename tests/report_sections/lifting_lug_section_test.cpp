@@ -77,8 +77,9 @@ struct LugRun {
     }
 };
 
-// Component 9: the second of the three lug positions, said in words.
-const char* const kLugName = "Lifting lug 2: lug position 2 of 3";
+// Where the lugs of positions 8, 9 and 10 stand, said in words.
+const char* const kWhere[] = {"the lugs at the front head", "the lugs on the shell", "the lugs at the rear head"};
+const char* const kLugName = "Lifting lug 2: the lugs on the shell";
 // The whole name fits the field from column 27: its UNS number keeps its
 // last digit (a 40-character cut showed "K0270").
 const char* const kPlate40 = "SA-516 Gr. 70 plate, carbon steel, K02700";
@@ -141,7 +142,7 @@ TEST(LiftingLugSection, WrittenPageLines) {
     };
     const Case cases[] = {
         {1,
-         {" LIFTING LUG    Lifting lug 2: lug position 2 of 3",
+         {" LIFTING LUG    Lifting lug 2: the lugs on the shell",
           " Lug material ........... SA-516 Gr. 70 plate, carbon steel, K02700",
           " Pad material ........... -",
           " Lug thickness .............................. t       1.0 in",
@@ -218,8 +219,7 @@ TEST(LiftingLugSection, OnlyStoredPositions) {
         EXPECT_EQ(r.zto_count("Component Break"), c.positions);
         for (int k = 0; k < c.positions; ++k)
             EXPECT_EQ(r.f.named("B_MA0104", "position", 1, k + 1),
-                      trimmed_field(std::string(frame_component_name(c.stored[k]))) + ": lug position " +
-                          std::to_string(c.stored[k] - 7) + " of 3");
+                      trimmed_field(std::string(frame_component_name(c.stored[k]))) + ": " + kWhere[c.stored[k] - 8]);
         r.f.expect_templates_match();
     }
 }
