@@ -36,10 +36,20 @@ inline float& MAWP_TABLE(std::int64_t component, std::int64_t column) {
 // `nothing_left` is 1 where the part as built has no wall left after its
 // allowances to carry pressure: it rates 0 at the design temperature (the
 // table's 0 means "none", so the flag says it). All cleared for every run.
+// The check that sets a designed body flange's MAWP: the first its rating
+// finds failing a little above it (the ring thickness its method requires,
+// the welded types' limit on p di, a loose collar's bearing pressure, or the
+// ring or hub growing past the flange built).
+enum class FlangeMawpCheck { kNone, kRingThickness, kDiameterLimit, kCollarPressure, kGrowsPastBuilt };
+
 struct MawpRatingBlock {
     Array1<int, 200> rated_with;
     Array1<int, 200> designing_side;
     Array1<int, 200> nothing_left;
+    // The check that sets a designed body flange's row, and the MAWP it set:
+    // the table's note names it while the row still holds that MAWP.
+    Array1<FlangeMawpCheck, 200> governing_limit;
+    Array1<float, 200> governed_mawp;
 };
 
 extern MawpRatingBlock MAWP_RATING;

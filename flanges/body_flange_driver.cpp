@@ -170,12 +170,17 @@ JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     MAWP_RATING.rated_with(flange) = 0;
     const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
     JointMawp m = record_joint_mawp(flange);
+    FlangeMawpCheck governing = FlangeMawpCheck::kNone;
     if (ZTYP(flange) < 50.0f && m.flange > 0.0f) {
         const float to_stress = side_pressure_to_stress_unit();
         const float design = COMPONENT_RECORD(frec::kDesignPressure);
-        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design) * to_stress);
+        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design, &governing) * to_stress);
     }
     store_designed_joint_mawp(flange, bolting, side_slot, m);
+    // The check that set the row, for the MAWP table's note; a later design
+    // of the flange records its own.
+    MAWP_RATING.governing_limit(flange) = governing;
+    MAWP_RATING.governed_mawp(flange) = MAWP_TABLE(flange, mawp::kDesignMawp);
     return m;
 }
 

@@ -73,26 +73,33 @@ BuiltFlangeGeometry built_flange_geometry(float given_ring) {
     return g;
 }
 
-bool built_flange_holds(const BuiltFlangeGeometry& built) {
+FlangeMawpCheck built_flange_failure(const BuiltFlangeGeometry& built) {
     // A call that found no bolting ends before its ring.
-    if (!(rec(frec::kRingThickness) > 0.0f)) return false;
-    if (ring_thickness_check(built.ring, rec(frec::kRingThicknessRequired)) == CheckOutcome::kFailed) return false;
+    if (!(rec(frec::kRingThickness) > 0.0f)) return FlangeMawpCheck::kRingThickness;
+    if (ring_thickness_check(built.ring, rec(frec::kRingThicknessRequired)) == CheckOutcome::kFailed)
+        return FlangeMawpCheck::kRingThickness;
     if (welded_flange_pressure_check(rec(frec::kFlangeType), rec(frec::kPressureDiameter),
                                      rec(frec::kPressureDiameterLimit)) == CheckOutcome::kFailed)
-        return false;
+        return FlangeMawpCheck::kDiameterLimit;
     if (rec(frec::kFlangeType) == static_cast<float>(ftype::kLooseCollar) &&
         (rec(frec::kSetForceFB) > rec(frec::kFlangeAllowable) ||
          rec(frec::kCollarPressureTest) > rec(frec::kFlangeAllowableAmbient)))
-        return false;
+        return FlangeMawpCheck::kCollarPressure;
     // Nothing grown past the flange built (the rotation check grows the
     // ring of a given flange too).
-    if (!not_above(rec(frec::kRingThickness), built.ring)) return false;
-    if (built.height > 0.0f && !not_above(rec(frec::kHeightType41), built.height)) return false;
-    if (built.hub > 0.0f && !not_above(rec(frec::kHubThicknessWithAllowances), built.hub)) return false;
-    return true;
+    if (!not_above(rec(frec::kRingThickness), built.ring)) return FlangeMawpCheck::kGrowsPastBuilt;
+    if (built.height > 0.0f && !not_above(rec(frec::kHeightType41), built.height))
+        return FlangeMawpCheck::kGrowsPastBuilt;
+    if (built.hub > 0.0f && !not_above(rec(frec::kHubThicknessWithAllowances), built.hub))
+        return FlangeMawpCheck::kGrowsPastBuilt;
+    return FlangeMawpCheck::kNone;
 }
 
-float built_flange_pressure(int call_mode, float cap) {
+bool built_flange_holds(const BuiltFlangeGeometry& built) {
+    return built_flange_failure(built) == FlangeMawpCheck::kNone;
+}
+
+float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing) {
     const EngineState as_left;
     const bool second = call_mode == 2 || (call_mode == 4 && FLANGE_INPUT(fin::kGoverningFlange) == 2.0f);
     const int pressure_word = second ? fin::kFlange2Pressure : fin::kFlange1Pressure;
@@ -109,6 +116,8 @@ float built_flange_pressure(int call_mode, float cap) {
     FLANGE_INPUT(fin::kCallMode) = static_cast<float>(call_mode);
     const FlangeInputBlock trial_input = FLANGE_INPUT_BLOCK;
 
+    double least_failing = 0.0;
+    FlangeMawpCheck failing_check = FlangeMawpCheck::kNone;
     const auto passes = [&](double pressure) {
         const HeldOutputs trial;
         FLANGE_INPUT_BLOCK = trial_input;
@@ -116,7 +125,13 @@ float built_flange_pressure(int call_mode, float cap) {
         FLANGE_ENGINE = as_left.engine;
         CURRENT_COMPONENT() = as_left.component;
         B_FLGDES();
-        return built_flange_holds(built);
+        const FlangeMawpCheck failure = built_flange_failure(built);
+        // The search's failing end is the least pressure found to fail.
+        if (failure != FlangeMawpCheck::kNone && (least_failing <= 0.0 || pressure < least_failing)) {
+            least_failing = pressure;
+            failing_check = failure;
+        }
+        return failure == FlangeMawpCheck::kNone;
     };
     float rating = 0.0f;
     if (design > 0.0 && cap > 0.0f) {
@@ -128,5 +143,6 @@ float built_flange_pressure(int call_mode, float cap) {
         if (found.none_passes) rating = static_cast<float>(kResolution * design);
     }
     as_left.restore();
+    if (governing != nullptr) *governing = failing_check;
     return rating;
 }

@@ -8,6 +8,8 @@
 // built thus rates as the designed one.
 #pragma once
 
+#include "common/mawp_table.h"
+
 // The dimensions of a flange as built, in the run's length unit.
 struct BuiltFlangeGeometry {
     float outside_diameter = 0, bolt_circle = 0, bolt_count = 0, bolt_diameter = 0;
@@ -29,6 +31,9 @@ BuiltFlangeGeometry built_flange_geometry(float given_ring);
 // ring and a hub came out no thicker and no higher than built (within half
 // the fine rounding).
 bool built_flange_holds(const BuiltFlangeGeometry& built);
+// The first of those checks the record fails, in that order (kNone: the
+// flange holds; a call that found no bolting fails its ring).
+FlangeMawpCheck built_flange_failure(const BuiltFlangeGeometry& built);
 
 // The largest pressure (in the side-pressure unit of FLANGE_INPUT's pressure
 // words) at which the flange that the engine's last call designed in
@@ -38,4 +43,6 @@ bool built_flange_holds(const BuiltFlangeGeometry& built);
 // gave is run again as given, a designed one given as built. FLANGE_INPUT,
 // the engine's kept state, COMPONENT_RECORD and the tubesheet hand-over are
 // as the call left them on return; the trials record no message.
-float built_flange_pressure(int call_mode, float cap);
+// `governing` (when given) receives the check that fails at the least
+// failing pressure found (kNone: none failed below the cap).
+float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing = nullptr);

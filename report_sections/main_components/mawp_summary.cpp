@@ -220,6 +220,23 @@ std::string upper_first(std::string line) {
     return line;
 }
 
+// The check that sets component c's row, a designed body flange's, found
+// failing a little above it ("" where none is recorded, or the row has since
+// been set by another rule).
+std::string_view governing_limit_text(int c) {
+    if (c < 1 || c > 200) return {};
+    const float mawp = MAWP_TABLE(c, mawp::kDesignMawp);
+    if (!(mawp > 0.0f) || MAWP_RATING.governed_mawp(c) != mawp) return {};
+    switch (MAWP_RATING.governing_limit(c)) {
+        case FlangeMawpCheck::kRingThickness: return "the ring thickness its method requires";
+        case FlangeMawpCheck::kDiameterLimit: return "its type's limit on p di";
+        case FlangeMawpCheck::kCollarPressure: return "its collar's bearing pressure";
+        case FlangeMawpCheck::kGrowsPastBuilt: return "its ring or hub growing past the one built";
+        case FlangeMawpCheck::kNone: break;
+    }
+    return {};
+}
+
 std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
     std::vector<std::string> lines;
     for (const MawpRow& row : rows) {
@@ -228,6 +245,10 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         if (const int with = mawp_rated_with(row.values); with != 0)
             lines.push_back(upper_first(name + ": rated with the " + lower_first(frame_component_name(with)) +
                                         ", no page of its own"));
+        // A designed body flange: the check that fails a little above its
+        // row (its pages show each check at the design pressure only).
+        if (const std::string_view limit = governing_limit_text(row.values); !limit.empty())
+            lines.push_back(upper_first(name + ": MAWP set by " + std::string(limit)));
         // A packed ring's bolts hold the pressure on the packing's annulus.
         if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)
             lines.push_back(upper_first(name + ": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust"));

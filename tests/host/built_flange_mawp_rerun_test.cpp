@@ -25,6 +25,9 @@ struct Case {
     bool shell;            // the side rated (else the tube side)
     const char* failing;   // the .ZTR message the part fails above its MAWP
     const char* rear_plate = nullptr;  // the rear tubesheet given thicker, so the part governs its side
+    // The line under the MAWP list that names the check failing above the
+    // flange's row: the one the run at 1.02 times fails (none for a cover).
+    const char* governing = nullptr;
 };
 
 // AEW_CS with its flanges given (US): the rear tubesheet flange's ring
@@ -40,12 +43,18 @@ struct Case {
 // (SI, a kettle: the flange holds the side's pressure with its static head,
 // so the input is the MAWP less that head) and an AEW_DIV2 variant: 9 on
 // their tubesheet flanges above.
+constexpr const char* kFrontRing = " Front tubesheet flange: MAWP set by the ring thickness its method requires";
+constexpr const char* kRearRing = " Rear tubesheet flange: MAWP set by the ring thickness its method requires";
 const Case kCases[] = {
-    {"AEW_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;18;"},
+    {"AEW_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;18;", nullptr, kRearRing},
     {"NEP_DIV2_v108_T0998_flat_cover", false, "\nMessage,Warning; 203; 5;", "1.25"},
-    {"BEM_WNF_T268_flanges_given", false, "\nMessage,Warning;   9;17;"},
-    {"AKT_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;17;"},
-    {"AEW_DIV2_v360_S0998_flanges", true, "\nMessage,Warning;   9;18;"},
+    {"BEM_WNF_T268_flanges_given", false, "\nMessage,Warning;   9;17;", nullptr, kFrontRing},
+    {"AKT_CS_S0998_flanges_given", true, "\nMessage,Warning;   9;17;", nullptr, kFrontRing},
+    // Its rating's least failing trial grows the ring past the one built
+    // (the rotation check), which the run above, its flange given, reports
+    // as the ring short of its requirement.
+    {"AEW_DIV2_v360_S0998_flanges", true, "\nMessage,Warning;   9;18;", nullptr,
+     " Rear tubesheet flange: MAWP set by its ring or hub growing past the one built"},
 };
 
 // The side's MAWP at design temperature from "MAWPSumShl" / "MAWPSumTube"
@@ -74,6 +83,11 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
         const ExampleRun as_given = run_input(folder, "G", input);
         const double mawp = side_mawp(as_given.results, c.shell);
         ASSERT_GT(mawp, 0.0);
+        if (c.governing != nullptr) {
+            EXPECT_TRUE(std::any_of(as_given.report.begin(), as_given.report.end(), [&](const std::string& l) {
+                return l.rfind(c.governing, 0) == 0;
+            })) << "the MAWP list names the check that sets the flange's row";
+        }
         const int item = c.shell ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
         const double head = static_head(as_given.results, c.shell);
         const ExampleRun at =

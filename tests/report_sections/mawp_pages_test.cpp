@@ -623,6 +623,44 @@ TEST_F(Mawp, FlangeRatedWithItsMateSi) {
                        "Message,Warning; 717;21;1.115000; 0;1.810000;"});
 }
 
+// A designed body flange names under the list the check its rating found
+// failing a little above its row: the front tubesheet flange its type's
+// limit on p di, the rear its collar's bearing pressure, the front shell
+// flange the ring thickness its method requires. A row another rule has
+// since set (the rear now 150, not the 181.8 its rating gave) names none,
+// nor does a flange whose rating found no failing check.
+TEST_F(Mawp, FlangeNamesTheCheckThatSetsItsRow) {
+    ZTYP(slot::kShellSide) = 100.0f;
+    ZTYP(slot::kTubeSide) = 100.0f;
+    const struct {
+        int flange;
+        float mawp;
+        FlangeMawpCheck check;
+    } rows[] = {{comp::kFrontTubesheetFlange, 241.8f, FlangeMawpCheck::kDiameterLimit},
+                {comp::kRearTubesheetFlange, 181.8f, FlangeMawpCheck::kCollarPressure},
+                {comp::kFrontShellFlange, 300.0f, FlangeMawpCheck::kRingThickness},
+                {comp::kRearShellFlange, 400.0f, FlangeMawpCheck::kNone}};
+    for (const auto& r : rows) {
+        component(r.flange, {150, 20000, r.mawp, 70, 20000, r.mawp});
+        MAWP_RATING.governing_limit(r.flange) = r.check;
+        MAWP_RATING.governed_mawp(r.flange) = r.mawp;
+    }
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0082"}));
+    EXPECT_EQ(named(f.pages[1], "rated"), name_of(17) + ": MAWP set by its type's limit on p di");
+    EXPECT_EQ(named(f.pages[1], "rated", 2), name_of(18) + ": MAWP set by its collar's bearing pressure");
+    EXPECT_EQ(named(f.pages[1], "rated", 3), name_of(21) + ": MAWP set by the ring thickness its method requires");
+    EXPECT_EQ(named(f.pages[1], "rated", 4), "");
+
+    f.pages.clear();
+    MAWP_TABLE(comp::kRearTubesheetFlange, mawp::kDesignMawp) = 150.0f;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0080", "B_MA0082"}));
+    EXPECT_EQ(named(f.pages[1], "rated"), name_of(17) + ": MAWP set by its type's limit on p di");
+    EXPECT_EQ(named(f.pages[1], "rated", 2), name_of(21) + ": MAWP set by the ring thickness its method requires");
+    EXPECT_EQ(named(f.pages[1], "rated", 3), "");
+}
+
 // Thirteen rows rated with another component (the shell flanges 21-23 with
 // the front tubesheet flange, the nozzle boltings 131-140 with their
 // flanges): eleven lines name them in component order, the twelfth counts
