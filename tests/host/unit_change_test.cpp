@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/input_items.h"
 #include "host/host_run.h"
 #include "host/input_variants.h"
 #include "host/report_lines.h"
@@ -313,6 +314,20 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
         const double v = result(own.results, b.key);
         if (v > 0.0) built = input_variants::with_item(built, b.item, std::to_string(v));
     }
+    // The pass-partition groove the run cut by default is the unit's
+    // increment, 3/16 in against 5 mm (a 1.2 % thinner plate h' in SI for a
+    // 1.625 in plate with 1/8 in allowance): given back as the run took it.
+    const double groove = result(own.results, "TubSh_hg");
+    if (groove > 0.0 && input_variants::item_value(text, in::kFrontTubeSideRecess) == 0.0 &&
+        input_variants::item_value(text, in::kFrontPartitionWordJ) == 0.0)
+        for (std::int64_t item : {in::kFrontTubeSideRecess, in::kRearTubeSideRecess})
+            built = input_variants::with_item(built, item, std::to_string(groove));
+    // The tube count, laid out with each unit's clearances (AES_CS: 588
+    // tubes in US units, 584 in SI), as the run laid it out.
+    const double tubes = result(own.results, "TubeNum");
+    if (tubes > 0.0 && input_variants::item_value(text, in::kLayoutMode) == 0.0)
+        built = input_variants::with_items(built, {{static_cast<int>(in::kLayoutMode), "1"},
+                                                   {static_cast<int>(in::kLayoutTubeCount), std::to_string(static_cast<int>(tubes))}});
     const Outcome own_built = run(built);
     for (int code : codes) {
         const std::string label = name + " MEAS=" + std::to_string(code);
