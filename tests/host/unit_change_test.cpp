@@ -130,6 +130,16 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
 }
 
 
+// A tube-side recess (pass-partition groove) given in the file's units is
+// the same groove in the run's: AES_CS (US, four passes) with 1/4 in given
+// cuts hg = 0.25 in, and under MEAS=2 0.25 x 25.4 = 6.35 mm (not 0.25 mm).
+TEST(UnitChange, AGivenRecessDepthIsTheSameGrooveInTheRunsUnits) {
+    const std::string text = variant("AES_CS", {}, 0);
+    const std::string given = input_variants::with_item(text, in::kFrontTubeSideRecess, "0.25");
+    EXPECT_NEAR(result(run(given).results, "TubSh_hg"), 0.25, 1e-6);
+    EXPECT_NEAR(result(run(variant_of(given, 2)).results, "TubSh_hg"), 6.35, 1e-4);
+}
+
 // The first sheet of a run whose change codes switched its system prints the
 // converted design conditions to the digits of the new unit, as typed values
 // would be: BEM_CS (US) under MEAS=2: 150 and 240 psi x 0.06894757 = 10.342
