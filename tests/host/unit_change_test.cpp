@@ -247,9 +247,14 @@ const std::map<std::string, const char*> kThicknessDiffers = {
 //   bar = 100.8 psi): AEP_*, AES_*, AEW_*, NEP_*, NOBUNDLE;
 // - body flanges and nozzles designed in each unit (1 to 3 %): BEM_WNF,
 //   CEU_*, AEW_CS, BEU_LOOSE;
-// - the floating and U-tube tubesheets' MAWP 1.5 to 2.3 % apart (AES_CS
-//   213 psi against 14.39 bar = 208.7 psi), not yet traced: AES_*, BES_CONE,
-//   BEU_CONE;
+// - the tubesheets' flange load W*, gasket and bolt circles, taken from the
+//   body flange designed in each unit (BEU_CS: G 646 mm against 25.499 in =
+//   647.7 mm, C 700 mm against 27.625 in = 701.7 mm, W* 0.5 % apart; AES_CS
+//   A 862 mm against 33.902 in = 861.1 mm): the U-tube tubesheets just
+//   over 0.5 % apart (BEU_CS 0.51 %), AES_DISHED's front tubesheet. The floating
+//   tubesheets' 2 % (AES_CS 213 psi against 14.39 bar) was the default
+//   groove (3/16 in against 5 mm) and the tube count laid out with each
+//   unit's clearances (588 against 584 tubes), both now given as built;
 // - where two parts nearly tie, the table lists other rows (the U-tube
 //   tubesheet listed in US units only): AKT_CS, BEU_*, DEU_HP, NEU_*,
 //   BEM_C2, BEM_DIV2_C2, BEM_FSE*, BEM_MTJ_OUT;
