@@ -230,8 +230,14 @@ const std::map<std::string, const char*> kBuiltVerdictDiffers = {
 };
 // The built thicknesses.
 const std::map<std::string, const char*> kThicknessDiffers = {
-    // Not yet traced: the copper alloys take the substitute material's values
-    // (Error 922 in both runs) and the tubesheet ends 25 in against 533 mm.
+    // The copper alloys take the substitute material's values (Error 922 in
+    // both runs) and the rear floating tubesheet's design loop runs away
+    // (Warning 749 in both): it stops where the plate first reaches ten times
+    // its required thickness, which is worked out anew at every plate (Fm
+    // 0.12 at 25 in against 0.127 at 533 mm) with the floating head's
+    // channel designed in each unit (0.3125 in against 8.82 mm); the stop
+    // point of a failing run, no value read in the wrong unit (a groove of
+    // 5 mm given to the US run still stops at 25 in).
     {"AEP_CU", "tubesheet 25 in against 533 mm"},
     // The thick joint is sized in whole millimetres in SI and metric runs and
     // unrounded in US runs (28 mm against 0.875 in), and its tubesheet
