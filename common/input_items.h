@@ -550,11 +550,13 @@ constexpr std::int64_t kFrontTubesheetThickness = 1032;
 constexpr std::int64_t kFrontShellSideRecess = 1033;
 // length: face depth of the front tubesheet (-1: none)
 constexpr std::int64_t kFrontFaceDepth = 1035;
+// length: tube-side recess (pass-partition groove) depth of the front tubesheet, first entry (-1: none)
+constexpr std::int64_t kFrontTubeSideRecess = 1037;
 // length: edge recess of the front tubesheet (-1: none)
 constexpr std::int64_t kFrontEdgeRecess = 1039;
 // value: copied to ZDIMI of the front pass-partition plate
 constexpr std::int64_t kFrontPartitionWordI = 1048;
-// value: copied to ZDIMJ of the front pass-partition plate
+// length: tube-side recess depth of the front tubesheet, second entry; also copied to ZDIMJ of the front pass-partition plate
 constexpr std::int64_t kFrontPartitionWordJ = 1049;
 // temperature: temperature T1 of the outer tubesheet of a double tubesheet
 constexpr std::int64_t kOuterTubesheetTemperature = 1052;
@@ -578,9 +580,11 @@ constexpr std::int64_t kRearTubesheetThickness = 1082;
 constexpr std::int64_t kRearShellSideRecess = 1083;
 // length: face depth of the rear tubesheet (-1: none)
 constexpr std::int64_t kRearFaceDepth = 1085;
+// length: tube-side recess (pass-partition groove) depth of the rear tubesheet, first entry (-1: none)
+constexpr std::int64_t kRearTubeSideRecess = 1087;
 // value: copied to ZDIMI of the rear pass-partition plate
 constexpr std::int64_t kRearPartitionWordI = 1098;
-// value: copied to ZDIMJ of the rear pass-partition plate
+// length: tube-side recess depth of the rear tubesheet, second entry; also copied to ZDIMJ of the rear pass-partition plate
 constexpr std::int64_t kRearPartitionWordJ = 1099;
 // temperature: shell-side design temperature under vacuum
 constexpr std::int64_t kShellVacuumTemperature = 1102;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/input_items.h"
 #include "host/host_run.h"
 #include "host/input_variants.h"
 #include "host/report_lines.h"
@@ -129,6 +130,16 @@ TEST(UnitChange, ARunInAnotherUnitSystemDesignsTheSameExchanger) {
 }
 
 
+// A tube-side recess (pass-partition groove) given in the file's units is
+// the same groove in the run's: AES_CS (US, four passes) with 1/4 in given
+// cuts hg = 0.25 in, and under MEAS=2 0.25 x 25.4 = 6.35 mm (not 0.25 mm).
+TEST(UnitChange, AGivenRecessDepthIsTheSameGrooveInTheRunsUnits) {
+    const std::string text = variant("AES_CS", {}, 0);
+    const std::string given = input_variants::with_item(text, in::kFrontTubeSideRecess, "0.25");
+    EXPECT_NEAR(result(run(given).results, "TubSh_hg"), 0.25, 1e-6);
+    EXPECT_NEAR(result(run(variant_of(given, 2)).results, "TubSh_hg"), 6.35, 1e-4);
+}
+
 // The first sheet of a run whose change codes switched its system prints the
 // converted design conditions to the digits of the new unit, as typed values
 // would be: BEM_CS (US) under MEAS=2: 150 and 240 psi x 0.06894757 = 10.342
@@ -219,8 +230,14 @@ const std::map<std::string, const char*> kBuiltVerdictDiffers = {
 };
 // The built thicknesses.
 const std::map<std::string, const char*> kThicknessDiffers = {
-    // Not yet traced: the copper alloys take the substitute material's values
-    // (Error 922 in both runs) and the tubesheet ends 25 in against 533 mm.
+    // The copper alloys take the substitute material's values (Error 922 in
+    // both runs) and the rear floating tubesheet's design loop runs away
+    // (Warning 749 in both): it stops where the plate first reaches ten times
+    // its required thickness, which is worked out anew at every plate (Fm
+    // 0.12 at 25 in against 0.127 at 533 mm) with the floating head's
+    // channel designed in each unit (0.3125 in against 8.82 mm); the stop
+    // point of a failing run, no value read in the wrong unit (a groove of
+    // 5 mm given to the US run still stops at 25 in).
     {"AEP_CU", "tubesheet 25 in against 533 mm"},
     // The thick joint is sized in whole millimetres in SI and metric runs and
     // unrounded in US runs (28 mm against 0.875 in), and its tubesheet
@@ -236,9 +253,14 @@ const std::map<std::string, const char*> kThicknessDiffers = {
 //   bar = 100.8 psi): AEP_*, AES_*, AEW_*, NEP_*, NOBUNDLE;
 // - body flanges and nozzles designed in each unit (1 to 3 %): BEM_WNF,
 //   CEU_*, AEW_CS, BEU_LOOSE;
-// - the floating and U-tube tubesheets' MAWP 1.5 to 2.3 % apart (AES_CS
-//   213 psi against 14.39 bar = 208.7 psi), not yet traced: AES_*, BES_CONE,
-//   BEU_CONE;
+// - the tubesheets' flange load W*, gasket and bolt circles, taken from the
+//   body flange designed in each unit (BEU_CS: G 646 mm against 25.499 in =
+//   647.7 mm, C 700 mm against 27.625 in = 701.7 mm, W* 0.5 % apart; AES_CS
+//   A 862 mm against 33.902 in = 861.1 mm): the U-tube tubesheets just
+//   over 0.5 % apart (BEU_CS 0.51 %), AES_DISHED's front tubesheet. The floating
+//   tubesheets' 2 % (AES_CS 213 psi against 14.39 bar) was the default
+//   groove (3/16 in against 5 mm) and the tube count laid out with each
+//   unit's clearances (588 against 584 tubes), both now given as built;
 // - where two parts nearly tie, the table lists other rows (the U-tube
 //   tubesheet listed in US units only): AKT_CS, BEU_*, DEU_HP, NEU_*,
 //   BEM_C2, BEM_DIV2_C2, BEM_FSE*, BEM_MTJ_OUT;
@@ -313,6 +335,20 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
         const double v = result(own.results, b.key);
         if (v > 0.0) built = input_variants::with_item(built, b.item, std::to_string(v));
     }
+    // The pass-partition groove the run cut by default is the unit's
+    // increment, 3/16 in against 5 mm (a 1.2 % thinner plate h' in SI for a
+    // 1.625 in plate with 1/8 in allowance): given back as the run took it.
+    const double groove = result(own.results, "TubSh_hg");
+    if (groove > 0.0 && input_variants::item_value(text, in::kFrontTubeSideRecess) == 0.0 &&
+        input_variants::item_value(text, in::kFrontPartitionWordJ) == 0.0)
+        for (std::int64_t item : {in::kFrontTubeSideRecess, in::kRearTubeSideRecess})
+            built = input_variants::with_item(built, item, std::to_string(groove));
+    // The tube count, laid out with each unit's clearances (AES_CS: 588
+    // tubes in US units, 584 in SI), as the run laid it out.
+    const double tubes = result(own.results, "TubeNum");
+    if (tubes > 0.0 && input_variants::item_value(text, in::kLayoutMode) == 0.0)
+        built = input_variants::with_items(built, {{static_cast<int>(in::kLayoutMode), "1"},
+                                                   {static_cast<int>(in::kLayoutTubeCount), std::to_string(static_cast<int>(tubes))}});
     const Outcome own_built = run(built);
     for (int code : codes) {
         const std::string label = name + " MEAS=" + std::to_string(code);

@@ -62,7 +62,13 @@ TEST(ItemUnits, AUnitChangeConvertsTheItemsInPlace) {
     RAW_INPUT(in::kPartitionDrop) = 0.6894757f;        // bar -> 10 psi
     RAW_INPUT(in::kTubesheetAllowableStress) = 137.9f;  // N/mm2 -> 20,000 psi
     RAW_INPUT(in::kShellCorrosionAllowance) = -1;       // given as zero
+    RAW_INPUT(in::kFrontTubeSideRecess) = 5;            // mm -> 5/25.4 = 0.19685 in
+    RAW_INPUT(in::kRearPartitionWordJ) = 4.7625f;       // mm -> 3/16 in
+    RAW_INPUT(in::kRearTubeSideRecess) = -1;            // no groove
     B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kFrontTubeSideRecess), 0.19685f, 1e-5f);
+    EXPECT_NEAR(RAW_INPUT(in::kRearPartitionWordJ), 0.1875f, 1e-6f);
+    EXPECT_EQ(RAW_INPUT(in::kRearTubeSideRecess), -1.0f);
     EXPECT_NEAR(RAW_INPUT(in::kFrontTubesheetThickness), 0.5f, 1e-6f);
     EXPECT_NEAR(RAW_INPUT(in::kTubesheetMetalTemperature), 500.0f, 1e-3f);
     EXPECT_NEAR(RAW_INPUT(in::kPartitionDrop), 10.0f, 1e-4f);
@@ -81,7 +87,9 @@ TEST(ItemUnits, AUnitChangeConvertsTheItemsInPlace) {
     ZTKS(slot::kShellSide) = 1;
     RAW_INPUT(in::kRearTubesheetThickness) = 2;       // in -> 50.8 mm
     RAW_INPUT(in::kShellMetalTemperature) = 500;      // F -> 260 C
+    RAW_INPUT(in::kFrontPartitionWordJ) = 0.25f;      // in -> 6.35 mm
     B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kFrontPartitionWordJ), 6.35f, 1e-5f);
     EXPECT_NEAR(RAW_INPUT(in::kRearTubesheetThickness), 50.8f, 1e-4f);
     EXPECT_NEAR(RAW_INPUT(in::kShellMetalTemperature), 260.0f, 1e-3f);
     EXPECT_EQ(UNIT_SYSTEM(), 2.0f);

@@ -232,7 +232,8 @@ void cladding(Side& x, int cladding, int tubesheet) {
 void recess_and_allowance(bool rear) {
     Side& x = S.side[rear ? 1 : 0];
     const int ts = rear ? kRear : kFront;
-    const int first = rear ? 1087 : 1037, second = rear ? 1099 : 1049;
+    const std::int64_t first = rear ? in::kRearTubeSideRecess : in::kFrontTubeSideRecess;
+    const std::int64_t second = rear ? in::kRearPartitionWordJ : in::kFrontPartitionWordJ;
     if (!rear) S.g0 = r72();
     if (option_length(OPT_RECESS_DEPTH()) > 0.0f) S.g0 = option_length(OPT_RECESS_DEPTH());
     if (RAW_INPUT(first) > 0.0f) S.g0 = RAW_INPUT(first);
