@@ -38,6 +38,7 @@ inline RtfText read_rtf(const std::string& rtf) {
     int font = 0;
     std::size_t i = 0;
     bool closed = false;
+    bool ignorable = false;  // "\\*" just read: an unknown destination that follows is skipped, group and all
     while (i < rtf.size()) {
         const char ch = rtf[i];
         if (closed) {
@@ -73,9 +74,13 @@ inline RtfText read_rtf(const std::string& rtf) {
                 const int number = j > digits ? std::stoi(rtf.substr(digits, j - digits)) : 0;
                 if (j < rtf.size() && rtf[j] == ' ') ++j;  // the delimiter belongs to the word
                 if (!known.count(word)) {
-                    out.error = "unknown control word \\" + word;
-                    return out;
+                    if (!ignorable || skipping.empty()) {
+                        out.error = "unknown control word \\" + word;
+                        return out;
+                    }
+                    skipping.back() = true;  // as every RTF reader does with a "{\\*\\word ...}" it does not know
                 }
+                ignorable = false;
                 if (destinations.count(word) && !skipping.empty()) skipping.back() = true;
                 if (word == "footer" && footer_depth == 0) {
                     footer_depth = static_cast<int>(skipping.size());
@@ -109,7 +114,8 @@ inline RtfText read_rtf(const std::string& rtf) {
                 if (!skipping.back()) paragraph += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
                 i += 4;
             } else if (next == '*') {
-                i += 2;  // an ignorable destination's mark
+                ignorable = true;  // an ignorable destination's mark
+                i += 2;
             } else if (next == '\\' || next == '{' || next == '}') {
                 if (!skipping.back()) paragraph += next;
                 i += 2;
