@@ -90,9 +90,6 @@ std::string larger_part(const std::string& design, const std::string& run) {
 // Sides that do not hold yet, by "EXAMPLE S|T at|above", with the reason.
 // "at": the run at 0.998 x MAWP fails or re-sizes a part; "above": the run
 // at 1.02 x MAWP passes with every part as built.
-constexpr const char* kBoltsChosenAgain =
-    "the rear shell flange given back with 24 bolts is given 28 below the shell side's "
-    "row: a body flange given as built is designed again, not rated as built";
 constexpr const char* kFloatingCoverShellSide =
     "the floating-head dished cover re-sizes 0.5625 -> 0.625 in below the shell "
     "side's row: the floating head is rated on the tube side only";
@@ -106,8 +103,6 @@ constexpr const char* kBoltedCover =
     "the covers re-size 0.1875 -> 0.25 in below their row: the bolted cover's "
     "row is formed by another rule than the one that sizes it";
 const std::map<std::string, std::string> kNotYetHeld = {
-    {"AEP_CS S at", kBoltsChosenAgain},
-    {"AEP_QUAD S at", kBoltsChosenAgain},
     {"AES_CS S at", kFloatingCoverShellSide},
     {"AES_CS T at", kFloatingFlange},
     {"AES_DISHED S at", kFloatingFlange},
@@ -126,8 +121,6 @@ const std::map<std::string, std::string> kNotYetHeld = {
     {"BES_CONE T at", kFloatingFlange},
     {"CEU_DBL S at", kDoubleTubesheet},
     {"CEU_DBL T at", kDoubleTubesheet},
-    {"NEP_DIV2 S at", kBoltsChosenAgain},
-    {"NEP_UHX S at", kBoltsChosenAgain},
     {"NOBUNDLE S at", kBoltedCover},
 };
 
