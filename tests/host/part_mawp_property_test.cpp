@@ -71,6 +71,20 @@ std::string given_as_built(const std::string& input, const std::string& results,
         if (total > 0.0) given = with_item(given, p.item, number(total - clad));
     }
     for (const auto& [item, value] : built_flanges::items(results)) given = with_item(given, item, value);
+    // The formed front and rear head covers by their thickness (results
+    // positions 1 and 5 of the covers and cylinders): a design at another
+    // pressure may step a head up although the one built passes there.
+    // Flat covers (head type 1) keep their own designs.
+    const std::vector<double> head_type = results_array(results, "ArCovCylHeadType"),
+                              cover = results_array(results, "ArCovCylActualThk");
+    const struct {
+        std::size_t position;
+        std::int64_t item;
+    } kCovers[] = {{0, in::kFrontCoverThickness}, {4, in::kRearCoverThickness}};
+    for (const auto& c : kCovers)
+        if (c.position < std::min(head_type.size(), cover.size()) && head_type[c.position] > 1.0 &&
+            cover[c.position] > 0.0)
+            given = with_item(given, c.item, number(cover[c.position]));
     built_joint::give_back(given, report);
     return given;
 }
@@ -99,9 +113,6 @@ constexpr const char* kFloatingFlange =
 constexpr const char* kDoubleTubesheet =
     "the double tubesheet's plates come out thicker below the row: "
     "it keeps the scaled rule, not its own analysis";
-constexpr const char* kBoltedCover =
-    "the covers re-size 0.1875 -> 0.25 in below their row: the bolted cover's "
-    "row is formed by another rule than the one that sizes it";
 const std::map<std::string, std::string> kNotYetHeld = {
     {"AES_CS S at", kFloatingCoverShellSide},
     {"AES_CS T at", kFloatingFlange},
@@ -121,7 +132,6 @@ const std::map<std::string, std::string> kNotYetHeld = {
     {"BES_CONE T at", kFloatingFlange},
     {"CEU_DBL S at", kDoubleTubesheet},
     {"CEU_DBL T at", kDoubleTubesheet},
-    {"NOBUNDLE S at", kBoltedCover},
 };
 
 struct Finding {
