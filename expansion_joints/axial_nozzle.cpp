@@ -142,9 +142,9 @@ float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, fl
 }
 
 float packed_ring_pressure_factor() {
-    if (UNIT_SYSTEM() == 2.0f) return 0.06895f;
-    if (UNIT_SYSTEM() == 3.0f) return 0.070307f;
-    return 1.0f;
+    // The side slots hold N/mm2 or kgf/mm2 in SI and metric runs, bar or
+    // kgf/cm2 under AD 2000 (0.06895 bar, 0.070307 kgf/cm2 per psi there).
+    return psi_to_stress_unit() / side_pressure_to_stress_unit();
 }
 
 float packed_ring_band_top(float pressure_psi) {
@@ -169,8 +169,7 @@ void rate_packed_ring_bolting(float packing_inside, float pressure_psi) {
     const float bolts = ZNO(comp::kFrontShellBolting), outside = ZOD(comp::kAxialNozzlePipe);
     // The ring is a standard one for its pressure band: a pressure above the
     // band's top builds a larger ring, so the ring as built holds up to it.
-    // The top in the side slots' pressure, then in the table's unit.
-    const float top = packed_ring_band_top(pressure_psi) * packed_ring_pressure_factor() * side_pressure_to_stress_unit();
+    const float top = packed_ring_band_top(pressure_psi) * psi_to_stress_unit();
     const auto held = [top](float mawp) { return top > 0.0f && mawp > 0.0f ? std::min(mawp, top) : mawp; };
     MAWP(static_cast<float>(comp::kFrontShellBolting), design, s_design,
          held(packed_ring_bolting_mawp(bolts, root_area, s_design, outside, packing_inside)), cold, s_cold,
