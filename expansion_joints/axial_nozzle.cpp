@@ -10,6 +10,7 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/part_checks.h"
+#include "common/pressure_units.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
@@ -140,7 +141,19 @@ float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, fl
     return bolts * root_area * allowable / annulus;
 }
 
-void rate_packed_ring_bolting(float packing_inside) {
+float packed_ring_pressure_factor() {
+    // The side slots hold N/mm2 or kgf/mm2 in SI and metric runs, bar or
+    // kgf/cm2 under AD 2000 (0.06895 bar, 0.070307 kgf/cm2 per psi there).
+    return psi_to_stress_unit() / side_pressure_to_stress_unit();
+}
+
+float packed_ring_band_top(float pressure_psi) {
+    for (float top : {kPressureBandUpper[0], kMidPressure, kPressureBandUpper[1], kHighPressure, kLargestPressure})
+        if (pressure_psi <= top) return top;
+    return 0.0f;
+}
+
+void rate_packed_ring_bolting(float packing_inside, float pressure_psi) {
     // The root area of the ring's bolt size in the run's bolt series
     // (square inches), in the run's area unit.
     const float inch = LENGTH_PER_INCH();
@@ -154,9 +167,13 @@ void rate_packed_ring_bolting(float packing_inside) {
     float cold = ambient;
     const float s_design = bolting_allowable(design), s_cold = bolting_allowable(cold);
     const float bolts = ZNO(comp::kFrontShellBolting), outside = ZOD(comp::kAxialNozzlePipe);
+    // The ring is a standard one for its pressure band: a pressure above the
+    // band's top builds a larger ring, so the ring as built holds up to it.
+    const float top = packed_ring_band_top(pressure_psi) * psi_to_stress_unit();
+    const auto held = [top](float mawp) { return top > 0.0f && mawp > 0.0f ? std::min(mawp, top) : mawp; };
     MAWP(static_cast<float>(comp::kFrontShellBolting), design, s_design,
-         packed_ring_bolting_mawp(bolts, root_area, s_design, outside, packing_inside), cold, s_cold,
-         packed_ring_bolting_mawp(bolts, root_area, s_cold, outside, packing_inside));
+         held(packed_ring_bolting_mawp(bolts, root_area, s_design, outside, packing_inside)), cold, s_cold,
+         held(packed_ring_bolting_mawp(bolts, root_area, s_cold, outside, packing_inside)));
 }
 
 void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& outside_diameter) {
@@ -269,7 +286,7 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 
     std::int64_t not_stored = 0;
     DSKIO(store::kStore, store::kFromRecord, 1, 27, not_stored);
-    rate_packed_ring_bolting(d3);
+    rate_packed_ring_bolting(d3, p);
 }
 
 void B_NBELLW(const float& shell_inches, const float& shell_pressure, const float& tube_pressure,

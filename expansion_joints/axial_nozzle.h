@@ -18,10 +18,20 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 // cylinder it packs, D (one unit system throughout; 0 without a value).
 float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, float packing_outside,
                                float packing_inside);
-// Enters that MAWP for the bolting 105 (shell side: at the side's design
+// The side slots' pressure per psi, the unit of the ring tables: 1 in US
+// runs; 0.006895 N/mm2 or 0.00070307 kgf/mm2, or under AD 2000 (whose side
+// pressures stay in the input unit) 0.06895 bar or 0.070307 kgf/cm2.
+float packed_ring_pressure_factor();
+// The top of the ring tables' pressure band (psi) that holds `pressure_psi`:
+// above it the tables build a larger ring (more packing rings, a higher
+// step, closer bolts or high-pressure sizes) at 50, 150, 200, 300 and 600
+// psi; 0 above 600 psi, where no band ends.
+float packed_ring_band_top(float pressure_psi);
+// Enters the MAWP of the bolting 105 (shell side: at the side's design
 // temperature and at the ambient 70 F, 20 C) from the ring B_NEXJT1 built
-// around `packing_inside`.
-void rate_packed_ring_bolting(float packing_inside);
+// around `packing_inside` for `pressure_psi`: the packing thrust its bolts
+// hold, no higher than the top of the band the ring was chosen in.
+void rate_packed_ring_bolting(float packing_inside, float pressure_psi);
 
 // Words of section 27 (one record), the sizes of the ring arrangement in the
 // run's length unit: words 1 to 8 the size row, 9 to 19 the pressure row.

@@ -322,7 +322,7 @@ void axial_expansion(const Nozzle& n) {
     const int N = n.N;
     const float unit = UNIT_SYSTEM();
     if (ZTYP(comp::kRearEndFlange) == 1.0f) {
-        const float psi = ZTYP(slot::kShellSide) / (unit == 2.0f ? 0.06895f : (unit == 3.0f ? 0.070307f : 1.0f));
+        const float psi = ZTYP(slot::kShellSide) / packed_ring_pressure_factor();
         const float size = ZOD(N) / LENGTH_PER_INCH();
         B_NEXJT1(size, psi, ZOD(N));
         for (int c : {27, 29})

@@ -249,9 +249,12 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         // row (its pages show each check at the design pressure only).
         if (const std::string_view limit = governing_limit_text(row.values); !limit.empty())
             lines.push_back(upper_first(name + ": MAWP set by " + std::string(limit)));
-        // A packed ring's bolts hold the pressure on the packing's annulus.
-        if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)
-            lines.push_back(upper_first(name + ": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust"));
+        // A packed ring's bolts hold the pressure on the packing's annulus;
+        // the ring, a standard one, holds no more than its band's top.
+        if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f) {
+            lines.push_back(upper_first(name + ": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust,"));
+            lines.push_back("  held to the top of its ring table's pressure band (50/150/200/300/600 psi)");
+        }
         // An Error of the run about a listed part stands with its row, so
         // that a part without a page of its own shows it too.
         const std::string error_line = part_error_line(row.name);

@@ -254,4 +254,19 @@ TEST(PackedRing, BoltingMawpHoldsThePackingThrust) {
             << c.bolts << " " << c.outside;
 }
 
+
+// The ring tables build a larger ring above each band's top: more packing
+// rings above 50 and 200 psi (4, 6, 8), the higher step above 150 psi
+// (1.25 -> 1.625 in), the high-pressure sizes above 300 psi, the largest
+// rows above 600 psi. AEP_CS's ring, chosen at 150 < p <= 200 psi with 24
+// bolts (spacing 5 in at most), holds to 200 psi: at 200.1 the largest
+// spacing is 4 in and it takes 28. The band edges belong to the lower band.
+TEST(PackedRing, HoldsToTheTopOfItsPressureBand) {
+    const struct {
+        float psi, top;
+    } cases[] = {{10, 50}, {50, 50}, {50.1f, 150}, {150, 150}, {175, 200}, {200, 200},
+                 {220.2f, 300}, {300, 300}, {450, 600}, {600, 600}, {601, 0}};
+    for (const auto& c : cases) EXPECT_EQ(packed_ring_band_top(c.psi), c.top) << c.psi;
+}
+
 }  // namespace

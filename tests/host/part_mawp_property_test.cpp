@@ -79,6 +79,20 @@ std::string given_as_built(const std::string& input, const std::string& results,
         for (std::size_t k = 0; k < 2; ++k)
             if (k + 2 < plates.size() && plates[k + 2] > 0.0) given = with_item(given, kInnerItems[k], number(plates[k + 2]));
     for (const auto& [item, value] : built_flanges::items(results, built_flanges::inside_floating_head(input))) given = with_item(given, item, value);
+    // The formed front and rear head covers by their thickness (results
+    // positions 1 and 5 of the covers and cylinders): a design at another
+    // pressure may step a head up although the one built passes there.
+    // Flat covers (head type 1) keep their own designs.
+    const std::vector<double> head_type = results_array(results, "ArCovCylHeadType"),
+                              cover = results_array(results, "ArCovCylActualThk");
+    const struct {
+        std::size_t position;
+        std::int64_t item;
+    } kCovers[] = {{0, in::kFrontCoverThickness}, {4, in::kRearCoverThickness}};
+    for (const auto& c : kCovers)
+        if (c.position < std::min(head_type.size(), cover.size()) && head_type[c.position] > 1.0 &&
+            cover[c.position] > 0.0)
+            given = with_item(given, c.item, number(cover[c.position]));
     built_joint::give_back(given, report);
     return given;
 }
@@ -98,26 +112,15 @@ std::string larger_part(const std::string& design, const std::string& run) {
 // Sides that do not hold yet, by "EXAMPLE S|T at|above", with the reason.
 // "at": the run at 0.998 x MAWP fails or re-sizes a part; "above": the run
 // at 1.02 x MAWP passes with every part as built.
-constexpr const char* kBoltsChosenAgain =
-    "the rear shell flange given back with 24 bolts is given 28 below the shell side's "
-    "row: a body flange given as built is designed again, not rated as built";
 constexpr const char* kNozzleRowBelowItsRule =
     "the shell nozzles' row (203.6 psi) is below their rule: at 1.02 x the row the shell "
     "opening still holds with the built 0.5 in wall";
 constexpr const char* kConicalCoverRowBelowItsRule =
     "the conical front head cover's row (161.6 psi) is below its rule: at 1.02 x the row "
     "the cone still asks 0.375 in of the built 0.5625 in";
-constexpr const char* kBoltedCover =
-    "the covers re-size 0.1875 -> 0.25 in below their row: the bolted cover's "
-    "row is formed by another rule than the one that sizes it";
 const std::map<std::string, std::string> kNotYetHeld = {
-    {"AEP_CS S at", kBoltsChosenAgain},
-    {"AEP_QUAD S at", kBoltsChosenAgain},
     {"AES_OPTS S above", kNozzleRowBelowItsRule},
     {"BES_CONE T above", kConicalCoverRowBelowItsRule},
-    {"NEP_DIV2 S at", kBoltsChosenAgain},
-    {"NEP_UHX S at", kBoltsChosenAgain},
-    {"NOBUNDLE S at", kBoltedCover},
 };
 
 struct Finding {

@@ -451,21 +451,27 @@ TEST_F(RemovableDriver, DoubleTubesheetPerSide) {
 }
 
 // Rear head 45: the axial nozzle gets the rear head diameter in inches and
-// the shell-side pressure in psi: 10 bar / 0.06895 = 145.03 psi in SI, 150
-// psi as given in US units.
+// the shell-side pressure in psi: the side slot holds N/mm2 in an SI run,
+// 1.0 / 0.006895 = 145.03 psi, but bar under AD 2000 (code 3), 10 / 0.06895
+// = 145.03 psi; 150 psi as given in US units.
 TEST_F(RemovableDriver, AxialNozzleOfRearHead45) {
-    for (bool si_run : {false, true}) {
-        SCOPED_TRACE(si_run ? "SI" : "US");
-        exchanger(si_run, 2);
+    const struct {
+        bool si_run;
+        float code, side_pressure, psi;
+    } cases[] = {{false, 2, 150.0f, 150.0f}, {true, 2, 1.0f, 145.03f}, {true, 3, 10.0f, 145.03f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.si_run ? "SI" : "US");
+        SCOPED_TRACE(c.code);
+        exchanger(c.si_run, c.code);
         Stand::reset();
         ZMAT(comp::kRearTubesheet) = 1109;
         ZTYP(comp::kRearHeadCylinder) = 45;
         ZOD(comp::kRearHeadCylinder) = len(24);
         ZOD(comp::kRearTubesheet) = len(26);
-        ZTYP(slot::kShellSide) = si_run ? 10.0f : 150.0f;
+        ZTYP(slot::kShellSide) = c.side_pressure;
         drive();
         EXPECT_NEAR(Stand::nozzle_size, 24.0f, 1e-4f);
-        EXPECT_NEAR(Stand::nozzle_pressure, si_run ? 145.03f : 150.0f, 0.01f);
+        EXPECT_NEAR(Stand::nozzle_pressure, c.psi, 0.01f);
         EXPECT_FLOAT_EQ(Stand::nozzle_od, len(26));
         EXPECT_EQ(Stand::tema_calls, 2);
         EXPECT_FLOAT_EQ(tema_rear, 1.5f);

@@ -528,11 +528,8 @@ float rear_tema(const Flange& rear, int rear_head, float shell_allowance, float 
 // inches and psi.
 void rear_nozzle(int rear_head) {
     if (!(rear_head > 40 && rear_head < 50)) return;
-    float pressure_factor = 1.0f;
-    if (UNIT_SYSTEM() == 2.0f) pressure_factor = 0.06895f;
-    if (UNIT_SYSTEM() == 3.0f) pressure_factor = 0.070307f;
     const float size = ZOD(comp::kRearHeadCylinder) / LENGTH_PER_INCH();
-    const float pressure = ZTYP(slot::kShellSide) / pressure_factor;
+    const float pressure = ZTYP(slot::kShellSide) / packed_ring_pressure_factor();
     routines.nozzle(size, pressure, ZOD(kRear));
 }
 
