@@ -85,8 +85,10 @@ TEST(FailedChecksPage, OtherMessagesListTheWarningsAndNotesTheFailuresLeaveOut) 
     };
     const std::vector<std::string> us = other_message_rows(sent, texts(), 1, 1);
     const std::vector<std::string> expected = {
-        "Warning 952, Front tubesheet flange (17): The allowable-stress ratio of the",
-        "   cylinder is 1 or less.",
+        "Warning 952, Front tubesheet flange (17): The cylinder's allowable stress is",
+        "   not above the flange's (stress ratio 1 or less): the ring calculation",
+        "   counts the cylinder wall as its thickness times that ratio, less its",
+        "   allowances (\"Stress ratio\" and \"Reduced wall\" on the ring-thickness page).",
         "Note 785, Tubes (38): The tubesheet thickness built, 3.5 in, is well above the",
         "   largest thickness the analysis requires, 2.9 in.",
     };

@@ -172,8 +172,8 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
             "0.0 in", "11.125 in", "1.0618", "1.0618", "0.4888", "0.6094"}},
           {"B_MA0016",
            {"3456789 lbf/in", "-", "123456 lbf/in", "0.062", "1.0", "0.2144 /in", "1234 lbf", "5678 psi",
-            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "0.0000123 in3/lbf", ""}},
-          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "0.0000127 in3/lbf", ""}},
+            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "1.23E-5 in3/lbf", ""}},
+          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "1.27E-5 in3/lbf", ""}},
           // The pattern text 28 (square, layout code 3); mu* at up to four decimals.
           {"B_MA0020",
            {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123", ""}},
@@ -212,8 +212,8 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // 605392.5 at one decimal; 0.0123 /mm = 12.3 /m; 2.3456E-4 rounded at seven decimals.
           {"B_MA0016",
            {"605392.5 N/mm", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "0.0002346 mm3/N", ""}},
-          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "0.0002512 mm3/N", ""}},
+            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "2.35E-4 mm3/N", ""}},
+          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "2.51E-4 mm3/N", ""}},
           {"B_MA0020",
            {"Square", "38.1 mm", "0.2512", "0.3367", "1.6", "0.28", "49020 N/mm2", "4.568", "1.045", "0.123", ""}},
           {"B_MA0026",
@@ -320,7 +320,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
          {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062"}},
           {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-                        "Ds**2 (1 - nu_s/2) / (4 Es ts)", "0.0002346 mm3/N", ""}},
+                        "Ds**2 (1 - nu_s/2) / (4 Es ts)", "2.35E-4 mm3/N", ""}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
                         "2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "1580.00 mm2", "-390.25 mm2"}},
           {"B_TE0011", {"333030.5 mm2", "1264960.5 mm2", "610.6 mm", "0.3125"}}}},
@@ -331,7 +331,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
         {"conical channel", false, true, 1, 0,
          {"B_MA0008", "PB", "B_MA0016", "B_MA0155", "B_MA0020", "PB", "B_MA0021", "B_MA0026", "B_MA0160", "PB",
           "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
-         {{"B_MA0155", {"8.4 /m", "4448 N", "40 N/mm2", "0.0002512 mm3/N", ""}},
+         {{"B_MA0155", {"8.4 /m", "4448 N", "40 N/mm2", "2.51E-4 mm3/N", ""}},
           // The cone's coefficient of omega-c of set 1, side 1: seven decimals.
           {"B_MA0160", {"0.0001234", "1600.00 mm2", "40.50 mm2", "0", "0.0"}}}},
         // T* at one decimal, the pressures at three.
@@ -580,6 +580,6 @@ TEST(FixedDiv1Calculation, MetricRunLabels) {
     EXPECT_EQ(shell[5], "12.3 /m");
     EXPECT_EQ(shell[6], "5489 kgf");
     EXPECT_EQ(shell[7], "39 Kg/mm2");
-    EXPECT_EQ(shell[9], "0.0002346 mm3/kgf");
+    EXPECT_EQ(shell[9], "2.35E-4 mm3/kgf");
     EXPECT_EQ(f.fields("B_MA0154")[0], "8.4 /m");
 }

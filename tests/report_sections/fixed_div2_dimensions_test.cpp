@@ -142,7 +142,7 @@ TEST(FixedDiv2Steps, PublishedCaseFields) {
         {"B_RL0009", "ks", 1, "59564 lbf", "264955 N"},
         {"B_RL0009", "ks", 2, "59564", "264955"},
         {"B_RL0009", "lambda-s", 1, "6831229 psi", "47100 N/mm2"},
-        {"B_RL0009", "delta-s", 1, "0.0000168 in3/lbf", "0.0000961 mm3/N"},  // 9.6065e-5 rounded at 7 decimals
+        {"B_RL0009", "delta-s", 1, "1.68E-5 in3/lbf", "9.61E-5 mm3/N"},  // 9.6065e-5 rounded at 7 decimals
     };
     for (int units : {1, 2}) {
         StepFixture f(units);
@@ -309,7 +309,7 @@ TEST(FixedDiv2Steps, ShellCoefficientsTakeTheBand) {
     EXPECT_EQ(f.named("B_RL0009", "Es"), "29000000");   // of ks (E*s without reduction)
     EXPECT_EQ(f.named("B_RL0009", "Es", 2), "29000000");  // of delta-s
     EXPECT_EQ(f.named("B_RL0009", "beta-s"), "0.5274 /in");
-    EXPECT_EQ(f.named("B_RL0009", "delta-s"), "0.0000079 in3/lbf");
+    EXPECT_EQ(f.named("B_RL0009", "delta-s"), "7.92E-6 in3/lbf");
 }
 
 // A cone welded to the rear tubesheet (head type 25 with no material of its
@@ -334,7 +334,7 @@ TEST(FixedDiv2Steps, ConicalChannelShowsItsCoefficients) {
     };
     const Case cases[] = {
         {1, {{uxr::kBetaC, 0.89444f}, {uxr::kKcSmall, 239276.0f}, {uxr::kLambdaC, 1158653.0f}, {uxr::kDeltaC, -3.0453e-5f}},
-         {"0.8944 /in", "239276 lbf", "1158653 psi", "-0.0000305 in3/lbf"}},
+         {"0.8944 /in", "239276 lbf", "1158653 psi", "-3.05E-5 in3/lbf"}},
         {2, {{uxr::kBetaC, 0.035214f}, {uxr::kKcSmall, 1064352.0f}, {uxr::kLambdaC, 7988.7f}, {uxr::kDeltaC, -0.11219f}},
          {"0.0352 /mm", "1064352 N", "7989 N/mm2", "-0.11219 mm3/N"}},
     };
