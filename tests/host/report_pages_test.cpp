@@ -491,6 +491,13 @@ const Field kFields[] = {
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Vessel wall at the opening ............... cylinder"},
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   p (Ap/As + 1/2) <= K/S, in psi     required         allowable"},
+    // The third section of a welding-neck flange is its ring alone, without
+    // the hub (it read "loose ring"): NEU_DIV2's front cover flange, ring
+    // moment in operation 55.54 kN*m on the ring-only lever arm 37 mm.
+    {"NEU_DIV2", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS",
+     " Lever arm a ........ 47.2 mm           Ring-only lever arm .... 37 mm"},
+    {"NEU_DIV2", " BODY FLANGE - RING STRESSES", "   ring only ...........        61.09           55.54           70.68"},
+    {"NEU_DIV2", " BODY FLANGE - RING STRESSES", " Section moduli           section A-A      hub flange       ring only"},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
     // Saddle design pages: a left-column stress of three whole digits keeps
