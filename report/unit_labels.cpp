@@ -41,7 +41,7 @@ constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"psig", "kPa", "bar"}, 6.894757f, 0.06894757f, U},                            // 25
     {{"mm Hg", "kPa", "mm Hg"}, 0.1333224f, 1.0f, U},                               // 26
     {{"in H2O", "kPa", "mm H2O"}, 0.248843f, 25.4f, S},                             // 27
-    {{"psi", "N/mm2", "Kg/mm2"}, 0.006894757f, 0.0007030721f, S},                   // 28
+    {{"psi", "N/mm2", "kgf/mm2"}, 0.006894757f, 0.0007030721f, S},                  // 28
     {{"cm3/mol", "cm3/mol", "cm3/mol"}, 1.0f, 1.0f, U},                             // 29
     {{"lb/(ft*s2)", "kg/(m*s2)", "kg/(m*s2)"}, 1.488164f, 1.488164f, S},            // 30
     {{"F/psi", "C/kPa", "C/bar"}, 0.08057652f, 8.057652f, U},                       // 31
@@ -61,7 +61,7 @@ constexpr UnitLabel kLabels[kUnitLabelCount] = {
     {{"psig", "bar", "kg/cm2"}, 0.06894757f, 0.07030721f, S},                       // 45
     {{"mm Hg", "mm Hg", "mm Hg"}, 1.0f, 1.0f, S},                                   // 46
     {{"in H2O", "mm H2O", "mm H2O"}, 25.4f, 25.4f, S},                              // 47
-    {{"psi", "N/mm2", "kg/mm2"}, 0.006894757f, 0.0007030721f, S},                   // 48
+    {{"psi", "N/mm2", "kgf/mm2"}, 0.006894757f, 0.0007030721f, S},                  // 48
     {{"ksi", "MPa", "MPa"}, 6.894757f, 6.894757f, S},                               // 49
     // 1 lb/in3 = 0.45359237 kg / (0.0254 m)^3 = 27,679.90 kg/m3.
     {{"lb/in3", "kg/m3", "kg/m3"}, 27679.90f, 27679.90f, S},                        // 50

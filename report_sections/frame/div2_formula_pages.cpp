@@ -19,7 +19,9 @@ void shell_channel_terms(FramePage& page, const ShellChannelTerms& t) {
     page.bind("beta").value_text_unit("E00A4400", t.beta, report_unit_mode() == 1 ? "/in" : "/mm");
     // E* = E fact, the modulus k and delta were taken with
     const BoundValue e_used = t.reduced ? BoundValue{"E*", kWhole, printed_modulus(t.reduced_modulus)} : e;
-    if (t.reduced) bind_values(page, {e, {"fact", "E00L4400", t.factor}, e_used});
+    // The reduced modulus stands as a result with its unit, then as an operand.
+    if (t.reduced)
+        bind_values(page, {e, {"fact", "E00L4400", t.factor}, {"E*", "E00A0000", e_used.value, "D00L48"}});
     // k = beta E t**3 / (6 (1 - nu**2))
     bind_values(page, {beta, e_used, th, nu, k_result});
     // lambda = 6 D k / h**3 (1 + h beta + h**2 beta**2 / 2)

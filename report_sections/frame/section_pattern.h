@@ -96,7 +96,7 @@ float pressure_display_factor();
 
 // The label of a pressure held as the side pressures of RUN_CONTROL are,
 // shown as stored: those are in the stress unit ("D00L28": psi, N/mm2,
-// kg/mm2), except under design code 3, where they stay in the input unit of
+// kgf/mm2), except under design code 3, where they stay in the input unit of
 // the pressure label "D00L43" (bar, kg/cm2). US runs keep "D00L43" (psi).
 std::string_view side_pressure_label();
 

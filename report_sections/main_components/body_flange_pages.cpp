@@ -575,7 +575,7 @@ char welded_stress_page(std::string_view destination) {
     return page.show(destination, state.form_key.view());
 }
 
-// Form 7 of group R: moments on the flange and the loose ring, section
+// Form 7 of group R: moments on the flange and on the ring alone, section
 // moduli and the stresses against their limits.
 char ring_stress_page(std::string_view destination) {
     SectionPage page;

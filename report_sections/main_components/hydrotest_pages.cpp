@@ -274,7 +274,7 @@ void B_OHYDRO(std::string_view destination) {
     const bool bundle = EXCHANGER_TYPE() != 5.0f;
     // The test pressure is held in the pressure input unit (bar, kg/cm2),
     // the tubes' allowable external pressure in the stress unit (N/mm2,
-    // kg/mm2): compared in one unit, or every SI run warns at a tenth of the
+    // kgf/mm2): compared in one unit, or every SI run warns at a tenth of the
     // limit. Both are told in the stress unit.
     const float f = pressure_display_factor();
     const float limit = ZARR22(cmw::kTubesMaxPressure) * f;

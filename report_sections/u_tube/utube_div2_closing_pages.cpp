@@ -125,9 +125,13 @@ void coefficients_page(const Side& s) {
     labels(page, {"D00L28"});
     columns(page.bind("E"), "E00L0000", [&s](int i) { return printed_modulus(case_value(s.modulus_case, i)); }, s.follows_rule);
     same_columns(page.bind("beta"), "E00L4400", printed(s.beta_pair), false);
+    // k a force (moment per length per radian), lambda a stress, omega an area.
+    labels(page, {"D00L33"});
     case_columns(page.bind("k"), "E00L0000", s.k, s.follows_rule);
+    labels(page, {"D00L28"});
     case_columns(page.bind("lambda"), "E00L0000", s.lambda, s.follows_rule);
     case_columns(page.bind("delta"), "E00L5200", s.delta, s.follows_rule, kDeltaScale);
+    labels(page, {"D00L03"});
     case_columns(page.bind("omega"), "E00L5200", s.omega, s.follows_rule);
     show(page, s.coefficients_key);
 }

@@ -134,7 +134,7 @@ void omega(FramePage& page, const SideWords& s) {
     small_value(page.bind("delta"), "E00L5400", delta);  // 1.68E-5, not 0.00002
     page.bind("h").value("E00L8200", printed(utd::kThicknessUsed));
     page.bind("beta").value("E00L4400", beta);
-    page.bind("omega").value("E00L5200", ut2_at(s.omega));
+    page.bind("omega").value_unit("E00A5200", ut2_at(s.omega), "D00L03");  // an area
 }
 
 // One side's integral with the tubesheet (shell: letters a and b; channel:

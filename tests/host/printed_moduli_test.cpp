@@ -67,7 +67,7 @@ std::vector<std::string> moduli(const std::string& line) {
     for (const Number& n : numbers(line)) {
         const std::string after = n.after;
         const std::string rest = after.substr(std::min(after.size(), after.find_first_not_of(' ')));
-        const bool stress_unit = starts(after, " psi") || starts(after, " N/mm2") || starts(after, " kg/mm2") ||
+        const bool stress_unit = starts(after, " psi") || starts(after, " N/mm2") || starts(after, " kgf/mm2") ||
                                  starts(after, " kgf/mm2");
         const bool column = rest.empty() || std::isdigit(static_cast<unsigned char>(rest[0])) || rest[0] == '-';
         const double value = std::stod(n.text);

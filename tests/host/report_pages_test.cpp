@@ -258,7 +258,7 @@ const Field kFields[] = {
      " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
     // Stb where a tube stress is compressive, "-" where none is (it read 0):
     // BEM_VLUG case 2, sigma t,1 3 and sigma t,2 2605 psi, both tensile;
-    // BEM_MTJ (kg/mm2) case 2, 0.02 and 1.5. BEM_VLUG's Stb = Sy,t / Fs (1 -
+    // BEM_MTJ (kgf/mm2) case 2, 0.02 and 1.5. BEM_VLUG's Stb = Sy,t / Fs (1 -
     // (lt/rt) / (2 Ct)) = 22200 (1 - 98.655 / 313.88) / Fs = 15222 / Fs:
     // case 1 Fs 1.6206: 9393; case 3 1.7457: 8720; cases 4, 8 Fs 2: 7611;
     // cases 5, 6 Fs 1.25: 12178; case 7 1.3229: 11506 psi. The tube-force
@@ -282,7 +282,7 @@ const Field kFields[] = {
      " sigma,all      30000   30000   30000   30000   65760   63400   72000   62600"},
     {"BEM_UC", " TUBESHEET RESULTS OF THE USER'S LOAD CASES",
      " h bending      1.404   0.419   1.456   0.908   1.013   1.204   0.937   1.001"},
-    // The same in kg/mm2 (1 kg/mm2 = 1422.33 psi), S 14.06 (3 S = 42.18):
+    // The same in kgf/mm2 (1 kgf/mm2 = 1422.33 psi), S 14.06 (3 S = 42.18):
     // cases 5, 7, 8 at 150 C = 302 F, Sy 31.8 - 1.0 x 2/100 = 31.78 ksi =
     // 22.344 -> 44.7; case 6 at 120 C = 248 F, 33.0 - 0.6 x 48/50 =
     // 32.424 ksi = 22.797 -> 45.6 (all read 44.1).
@@ -300,7 +300,7 @@ const Field kFields[] = {
      " Stb             6.73       -    6.32    5.36    8.58    8.58       8    5.36"},
     // The recheck page names the run's stress unit, not all three.
     {"BEM_VLUG", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in psi"},
-    {"BEM_MTJ", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in kg/mm2"},
+    {"BEM_MTJ", " TUBESHEET BENDING STRESS, ELASTIC-PLASTIC RECHECK", " Stresses in kgf/mm2"},
     // Required head thicknesses keep their decimals (the crown read "0.1"
     // beside a knuckle of "0.0991"). NOBUNDLE, external pressure, AD 2000 B3
     // crown as a sphere of 2 (R + s): 2 x (24 + 0.1875) x 15 / (4 x 20000 /
@@ -495,7 +495,27 @@ const Field kFields[] = {
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Reference diameter .... D = Da           24 in"},
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Vessel wall at the opening ............... cylinder"},
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
-     "   p (Ap/As + 1/2) <= K/S, in psi    required          allowable"},
+     "   p (Ap/As + 1/2) <= K/S, in psi     required         allowable"},
+    // The third section of a welding-neck flange is its ring alone, without
+    // the hub (it read "loose ring"): NEU_DIV2's front cover flange, ring
+    // moment in operation 55.54 kN*m on the ring-only lever arm 37 mm.
+    {"NEU_DIV2", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS",
+     " Lever arm a ........ 47.2 mm           Ring-only lever arm .... 37 mm"},
+    {"NEU_DIV2", " BODY FLANGE - RING STRESSES", "   ring only ...........        61.09           55.54           70.68"},
+    {"NEU_DIV2", " BODY FLANGE - RING STRESSES", " Section moduli           section A-A      hub flange       ring only"},
+    // Each Division 2 tubesheet coefficient with its unit: omega an area,
+    // k a force, lambda a stress, E* a stress. NEP_DIV2's rear channel,
+    // E*c = 29030000 x 0.9493 = 27,558,000 -> 27560000 psi (four figures).
+    {"NEU_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
+     "          x (1 + 58.5     x 0.0254   )                    omegas = 1628.36 mm2"},
+    {"NEU_DIV2", " U-TUBE TUBESHEET, LOADING CASES: SHELL COEFFICIENTS",
+     " Stiffness ............. ks N          533973     547070     547070     547070"},
+    {"NEU_DIV2", " U-TUBE TUBESHEET, LOADING CASES: SHELL COEFFICIENTS",
+     " Coefficient ...... lambdas N/mm2       34099      34935      34935      34935"},
+    {"NEU_DIV2", " U-TUBE TUBESHEET, LOADING CASES: SHELL COEFFICIENTS",
+     " Coefficient ....... omegas mm2       1628.36    1628.36    1628.36    1628.36"},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL COEFFICIENTS",
+     "   = 29030000   x 0.9493                                  E*c = 27560000 psi", 2},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
     // Saddle design pages: a left-column stress of three whole digits keeps
@@ -1472,6 +1492,22 @@ TEST(ReportPages, NoInternalKeysThousandsOrRunTogetherFields) {
     for (const char* example : {"BEM_CS", "AKT_CS", "BEU_CS", "BEM_VLUG", "NOBUNDLE", "BEM_DIV2", "BEM_BELLOWS"})
         for (const std::string& line : example_report_lines(example))
             for (const char* text : gone) EXPECT_EQ(line.find(text), std::string::npos) << example << ": " << line;
+}
+
+// A metric run spells its stress and pressure unit one way, kgf/mm2, on
+// every page (pressures once read "Kg/mm2", check heads "kg/mm2"); BEM_MTJ
+// prints its test pressures as 1.3 x 10 kgf/cm2 = 0.13 kgf/mm2.
+TEST(ReportPages, AMetricRunSpellsItsStressUnitOneWay) {
+    const std::vector<std::string>& lines = example_report_lines("BEM_MTJ");
+    int spelled = 0;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Kg/mm2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("kg/mm2"), std::string::npos) << line;
+        if (line.find("kgf/mm2") != std::string::npos) ++spelled;
+    }
+    EXPECT_GT(spelled, 100);
+    expect_field_in(lines, {"BEM_MTJ", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
+                            " Test pressure, shell side ...................... 0.13 kgf/mm2"});
 }
 
 // An outside-packed floating head (P) has no shell cover: its reports list

@@ -46,13 +46,13 @@ const PageField kFields[] = {
      " Case   fact_s   fact_c         E*s         E*c          ks        kc  lambda s"},
     {"BEM_BELLOWS", " ELASTIC-PLASTIC SHELL AND CHANNEL, DESIGN CASES",
      "  1       0.85        1    24060000    27700000       51363         0   3475179"},
-    // SI (kg/mm2): BEM_MTJ's shell factor 0.8407 on Es 19,888 kg/mm2 gives
+    // SI (kgf/mm2): BEM_MTJ's shell factor 0.8407 on Es 19,888 kgf/mm2 gives
     // E*s = 19,888 x 0.8407 = 16,720 (16,719 with the factor unrounded; four
-    // significant digits as every modulus prints: 16,720 kg/mm2).
+    // significant digits as every modulus prints: 16,720 kgf/mm2).
     {"BEM_MTJ", " ELASTIC-PLASTIC SHELL AND CHANNEL",
      " Shell factor  1.4 - 0.4 |sigma_s,b|/S*s ..... fact_s          0.8407"},
     {"BEM_MTJ", " ELASTIC-PLASTIC SHELL AND CHANNEL",
-     " Reduced shell modulus  Es fact_s ............ E*s         16720 kg/mm2"},
+     " Reduced shell modulus  Es fact_s ............ E*s         16720 kgf/mm2"},
     // The floating tubesheet's step page of Division 2 (AEW_DIV2).
     {"AEW_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
      " E*s = Es fact_s (fact_s: shell factor of the elastic-plastic page; 1: Es)"},
@@ -77,9 +77,9 @@ const PageField kFields[] = {
     // case table); the joint page takes its 30,800 psi at the joint's 400 F.
     {"BEM_CS", " UHX-13.5.9  TUBESHEET SHEAR STRESS",
      " Yield strength of the tubesheet at 350 F     Sy            31300 psi"},
-    // SI (kg/mm2): BEM_MTJ at 200 C.
+    // SI (kgf/mm2): BEM_MTJ at 200 C.
     {"BEM_MTJ", " UHX-13.5.9  TUBESHEET SHEAR STRESS",
-     " Yield strength of the tubesheet at 200 C     Sy            21.71 kg/mm2"},
+     " Yield strength of the tubesheet at 200 C     Sy            21.71 kgf/mm2"},
 };
 
 TEST(TubesheetPages, EachMendedFieldStandsOnItsPage) {

@@ -189,7 +189,7 @@ TEST_F(FieldFormatter, UnitLabelsFollowTheUnitMode) {
         const char* code;
         const char* labels[3];
     } const cases[] = {
-        {"D00L28", {"psi", "N/mm2", "Kg/mm2"}},
+        {"D00L28", {"psi", "N/mm2", "kgf/mm2"}},
         {"D00L01", {"in", "mm", "mm"}},
         {"D00L11", {"F", "C", "C"}},
         {"D00L43", {"psi", "bar", "kg/cm2"}},

@@ -77,7 +77,7 @@ const Conversion kConversions[] = {
     {45, kPsi / 1e5, kPsi / kKgf / 1e4, kFine},
     {46, 1.0, 1.0, kFine},                                                     // mm Hg
     {47, kInch * 1e3, kInch * 1e3, kFine},                                     // in H2O -> mm H2O
-    {48, kPsi / 1e6, kPsi / kKgf / 1e6, kFine},                                // psi -> N/mm2, kg/mm2
+    {48, kPsi / 1e6, kPsi / kKgf / 1e6, kFine},                                // psi -> N/mm2, kgf/mm2
     {49, kPsi / 1e3, kPsi / 1e3, kFine},                                       // ksi -> MPa
     // 1 lb/in3 = 0.45359237 kg / (0.0254 m)^3 = 27,679.9 kg/m3
     {50, kPound / std::pow(kInch, 3), kPound / std::pow(kInch, 3), kFine},
@@ -111,8 +111,8 @@ TEST(UnitLabels, LabelsByModeAndOutsideTheTable) {
     EXPECT_EQ(unit_label_text(1, 1), "in");
     EXPECT_EQ(unit_label_text(1, 2), "mm");
     EXPECT_EQ(unit_label_text(20, 3), "dynes/cm");
-    EXPECT_EQ(unit_label_text(28, 3), "Kg/mm2");
-    EXPECT_EQ(unit_label_text(48, 3), "kg/mm2");
+    EXPECT_EQ(unit_label_text(28, 3), "kgf/mm2");
+    EXPECT_EQ(unit_label_text(48, 3), "kgf/mm2");
     EXPECT_EQ(unit_label_text(42, 2), "");
     for (int n = 1; n <= kUnitLabelCount; ++n)
         for (int mode = 1; mode <= kUnitModes; ++mode) EXPECT_LE(unit_label_text(n, mode).size(), 14u) << n;

@@ -570,7 +570,7 @@ TEST(FixedDiv1Calculation, ShippedExampleShowsTheGoverningCase) {
 }
 
 // A metric (kgf) run holds lengths in mm like an SI run: beta per mm shows
-// per m, delta under "mm3/kgf", ks under "kgf", lambda under "Kg/mm2".
+// per m, delta under "mm3/kgf", ks under "kgf", lambda under "kgf/mm2".
 TEST(FixedDiv1Calculation, MetricRunLabels) {
     CalcFixture f(3);
     CalcFixture::analysis(15, 1, section_words(2));
@@ -579,7 +579,7 @@ TEST(FixedDiv1Calculation, MetricRunLabels) {
     ASSERT_EQ(shell.size(), 11u);  // the last, the pass note
     EXPECT_EQ(shell[5], "12.3 /m");
     EXPECT_EQ(shell[6], "5489 kgf");
-    EXPECT_EQ(shell[7], "39 Kg/mm2");
+    EXPECT_EQ(shell[7], "39 kgf/mm2");
     EXPECT_EQ(shell[9], "2.35E-4 mm3/kgf");
     EXPECT_EQ(f.fields("B_MA0154")[0], "8.4 /m");
 }

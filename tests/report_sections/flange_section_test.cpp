@@ -710,7 +710,7 @@ TEST(FlangeSection, SideWordsAsStoredTenfoldWordsInThePressureUnit) {
         {1, 1, 150.0f, 1500.0f, "150 psi", "150 psi"},
         {2, 1, 1.5f, 15.0f, "1.5 N/mm2", "15 bar"},
         {2, 3, 15.0f, 15.0f, "15 bar", "15 bar"},
-        {3, 1, 0.15f, 1.5f, "0.15 Kg/mm2", "15 kg/cm2"},
+        {3, 1, 0.15f, 1.5f, "0.15 kgf/mm2", "15 kg/cm2"},
     };
     for (const Case& c : cases) {
         FlangeFixture f(c.units, c.code);

@@ -337,11 +337,11 @@ TEST(FloatingDiv2First, CoefficientsTakeTheReducedModulus) {
     B_FTSR2("DO ", 11, 1);
     // Fields 7 to 11: E, fact, E*, then beta and E* of the k line; moduli
     // to four significant digits (E* 26518930: 2651.893 -> 2652 x 10^4).
-    EXPECT_EQ(f.fields("B_RL0062", 7, 11), (Strings{"27300000", "0.9714", "26520000", "0.5279", "26520000"}));
+    EXPECT_EQ(f.fields("B_RL0062", 7, 11), (Strings{"27300000", "0.9714", "26520000 psi", "0.5279", "26520000"}));
     EXPECT_EQ(f.field("B_RL0062", 14), "135202 lbf");  // k: a force
     // delta below 0.001 in exponent form, three significant digits.
     EXPECT_EQ(f.fields("B_RL0062", 24, 27), (Strings{"26520000", "0.375", "0.3", "2.09E-5 in3/lbf"}));
-    EXPECT_EQ(f.fields("B_RL0063", 7, 11), (Strings{"200000", "0.8", "160000", "0.0233", "160000"}));
+    EXPECT_EQ(f.fields("B_RL0063", 7, 11), (Strings{"200000", "0.8", "160000 psi", "0.0233", "160000"}));
     EXPECT_EQ(f.field("B_RL0063", 14), "682 lbf");
     EXPECT_EQ(f.field("B_RL0063", 26), "160000");
     f.expect_templates_match();

@@ -416,7 +416,7 @@ TEST(FlatEnd, OnePageWithoutPageNumber) {
         EXPECT_EQ(CURRENT_COMPONENT(), 6.0f);
         EXPECT_EQ(f.outline(), (std::vector<std::string>{"PB", "B_DN0101"}));
         f.expect_templates_match();
-        // Strength values take the label "D00L48" (kg/mm2 in metric runs).
+        // Strength values take the label "D00L48" (kgf/mm2 in metric runs).
         EXPECT_EQ(ClosureFixture::fields(f.pages.at(0)),
                   (Fields{name_of(6), kPlate, f.len("762"), f.stress("10"), f.stress("137"), f.temp("150"),
                           f.stress("140"), f.temp("20"), f.len8("3.0", "3"), f.len("0.3"), "1.5", "0.41", "1.05",

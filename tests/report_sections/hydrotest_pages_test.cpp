@@ -137,8 +137,8 @@ TEST_F(Hydrotest, WithoutABundleTheTubeSideIsEmpty) {
 // 180 psi warns with (195, 180). In SI the test pressure is in bar and the
 // tubes' allowable external pressure in N/mm2: 13 bar = 1.3 N/mm2 is below
 // 10.63 N/mm2 (no warning; comparing 13 with 10.63 warned falsely), 120 bar =
-// 12 N/mm2 is above it and warns with (12, 10.63); metric kg/cm2 over kg/mm2
-// likewise: 1200 kg/cm2 = 12 kg/mm2 over 10.63. Equal, or a limit of 0, is
+// 12 N/mm2 is above it and warns with (12, 10.63); metric kg/cm2 over kgf/mm2
+// likewise: 1200 kg/cm2 = 12 kgf/mm2 over 10.63. Equal, or a limit of 0, is
 // no warning.
 TEST_F(Hydrotest, WarningWhenTheShellTestPressureExceedsTheLimit) {
     struct Case {

@@ -213,7 +213,7 @@ TEST(ThickJointReport, FatiguePageByUnits) {
         std::string key, stress, unit;
     };
     for (const Case& c : {Case{1, "B_MA0007", "12346", "psi"}, Case{2, "B_MA0006", "12345.68", "N/mm2"},
-                          Case{3, "B_MA0006", "12345.68", "Kg/mm2"}}) {
+                          Case{3, "B_MA0006", "12345.68", "kgf/mm2"}}) {
         JointFixture f(c.units);
         PageFixture::store_section(118, {{441, 12345.678f}, {455, 2500.0f}, {458, 0.0f}, {488, 4.0f}});
         f.run();

@@ -100,17 +100,17 @@ TEST(UtubeDiv2ClosingPages, ConfigurationAFieldByField) {
           {"B_RL0129", join({{"psi"},
                              {n, n, "27900000", n},
                              {"0.746", "0.746", "0.746", "0.746"},
-                             {n, n, "59564", n},
-                             {n, n, "6831229", n},
+                             {"lbf", n, n, "59564", n},
+                             {"psi", n, n, "6831229", n},
                              {m, m, "0.01682", m},
-                             {n, n, "1.6365", n}})},
+                             {"in2", n, n, "1.6365", n}})},
           {"B_RL0130", join({{"psi"},
                              {n, n, "27900000", n},
                              {"0.6664", "0.6664", "0.6664", "0.6664"},
-                             {n, n, "103918", n},
-                             {n, n, "10850023", n},
+                             {"lbf", n, n, "103918", n},
+                             {"psi", n, n, "10850023", n},
                              {m, m, "0.01346", m},
-                             {n, n, "1.92524", n}})},
+                             {"in2", n, n, "1.92524", n}})},
           {"B_RL0131", join({{"lbf", "0", "1000", "2000", "0"},
                              {"lbf*in", "in", n, n, "15", n},
                              {"lbf*in", "in", n, n, "1016", n},
@@ -144,17 +144,17 @@ TEST(UtubeDiv2ClosingPages, ConfigurationAFieldByField) {
           {"B_RL0129", join({{"N/mm2"},
                              {n, n, "192400", n},
                              {"0.0294", "0.0294", "0.0294", "0.0294"},
-                             {n, n, "264955", n},
-                             {n, n, "47100", n},
+                             {"N", n, n, "264955", n},
+                             {"N/mm2", n, n, "47100", n},
                              {m, m, "61.98", m},
-                             {n, n, "1055.8", n}})},
+                             {"mm2", n, n, "1055.8", n}})},
           {"B_RL0130", join({{"N/mm2"},
                              {n, n, "192400", n},
                              {"0.0262", "0.0262", "0.0262", "0.0262"},
-                             {n, n, "462249", n},
-                             {n, n, "74808", n},
+                             {"N", n, n, "462249", n},
+                             {"N/mm2", n, n, "74808", n},
                              {m, m, "49.59", m},
-                             {n, n, "1242.09", n}})},
+                             {"mm2", n, n, "1242.09", n}})},
           {"B_RL0131", join({{"N", "0", "1000", "2000", "0"},
                              {"N*mm", "mm", n, n, "69", n},
                              {"N*mm", "mm", n, n, "4518", n},
@@ -225,8 +225,8 @@ TEST(UtubeDiv2ClosingPages, DifferentialPressureDesign) {
         const char* what;
     };
     for (const Row& r : {Row{"B_RL0128", 5, "Ps'"}, Row{"B_RL0128", 10, "Pt'"}, Row{"B_RL0128", 16, "Mts"},
-                         Row{"B_RL0130", 2, "Ec"}, Row{"B_RL0130", 10, "kc"}, Row{"B_RL0130", 14, "lambdac"},
-                         Row{"B_RL0130", 18, "deltac"}, Row{"B_RL0130", 22, "omegac"}, Row{"B_RL0131", 2, "W*"},
+                         Row{"B_RL0130", 2, "Ec"}, Row{"B_RL0130", 11, "kc"}, Row{"B_RL0130", 16, "lambdac"},
+                         Row{"B_RL0130", 20, "deltac"}, Row{"B_RL0130", 25, "omegac"}, Row{"B_RL0131", 2, "W*"},
                          Row{"B_RL0131", 8, "M*"}, Row{"B_RL0131", 26, "M"}, Row{"B_RL0131", 31, "sigma"},
                          Row{"B_RL0131", 36, "2S"}, Row{"B_RL0131", 46, "dP"}, Row{"B_RL0131", 50, "limit"},
                          Row{"B_RL0131", 60, "tau"}, Row{"B_RL0131", 65, "tau,allow"},
@@ -237,7 +237,7 @@ TEST(UtubeDiv2ClosingPages, DifferentialPressureDesign) {
     EXPECT_EQ(row("B_RL0131", 36), (Strings{kDash, kDash, "40000", kDash}));
     EXPECT_EQ(row("B_RL0130", 6), (Strings{"0.6664", "0.6664", "0.6664", "0.6664"}));  // betac
     EXPECT_EQ(row("B_RL0129", 2), (Strings{"27900000", "20000000", "27900000", "27900000"}));  // Es, never dashed
-    EXPECT_EQ(row("B_RL0129", 18), (Strings{"9999000", "9999000", "0.01682", "9999000"}));  // 1000 deltas
+    EXPECT_EQ(row("B_RL0129", 20), (Strings{"9999000", "9999000", "0.01682", "9999000"}));  // 1000 deltas
     // Allowable rows: 1.5 S of the kept moduli under the differential rule;
     // SPS of case 2, kept on the shell page, dashed on the channel page.
     EXPECT_EQ(row("B_RL0132", 17), (Strings{kDash, kDash, "30000", kDash}));

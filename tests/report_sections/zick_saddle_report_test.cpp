@@ -272,7 +272,7 @@ TEST(ZickSaddleReport, DesignPressureInTheStressUnit) {
     };
     const Case cases[] = {
         {1, 1, 150, "150 psi"},       {1, 3, 150, "150 psi"},      {2, 1, 1, "1 N/mm2"},
-        {2, 3, 10, "1 N/mm2"},        {3, 3, 10, "0.1 Kg/mm2"},    {3, 1, 0.1f, "0.1 Kg/mm2"},
+        {2, 3, 10, "1 N/mm2"},        {3, 3, 10, "0.1 kgf/mm2"},    {3, 1, 0.1f, "0.1 kgf/mm2"},
     };
     for (const Case& c : cases) {
         ZickFixture f(c.units, c.code);

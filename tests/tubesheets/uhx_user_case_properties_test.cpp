@@ -77,10 +77,10 @@ TEST(UhxUserCaseProperties, ANamedCaseTakesItsOwnTemperatures) {
     RAW_INPUT_BLOCK = {};
 }
 
-// The same in metric units (kg/mm2, C; 1 kg/mm2 = 1.42233 ksi): BEM_MTJ_UT's
+// The same in metric units (kgf/mm2, C; 1 kgf/mm2 = 1.42233 ksi): BEM_MTJ_UT's
 // operating cases 5, 7 and 8 have their tubesheet at 150 C = 302 F, 2 Sy =
 // 2 x (31.8 - 1.0 x 2/100) / 1.42233 = 44.687; case 6 at 120 C = 248 F, 2 x
-// (33.0 - 0.6 x 48/50) / 1.42233 = 45.593 kg/mm2.
+// (33.0 - 0.6 x 48/50) / 1.42233 = 45.593 kgf/mm2.
 TEST(UhxUserCaseProperties, EachOperatingCaseTakesTwiceItsOwnYieldMetric) {
     capture_host();
     TempFolder work;
