@@ -112,14 +112,10 @@ std::string larger_part(const std::string& design, const std::string& run) {
 // Sides that do not hold yet, by "EXAMPLE S|T at|above", with the reason.
 // "at": the run at 0.998 x MAWP fails or re-sizes a part; "above": the run
 // at 1.02 x MAWP passes with every part as built.
-constexpr const char* kNozzleRowBelowItsRule =
-    "the shell nozzles' row (203.6 psi) is below their rule: at 1.02 x the row the shell "
-    "opening still holds with the built 0.5 in wall";
 constexpr const char* kConicalCoverRowBelowItsRule =
     "the conical front head cover's row (161.6 psi) is below its rule: at 1.02 x the row "
     "the cone still asks 0.375 in of the built 0.5625 in";
 const std::map<std::string, std::string> kNotYetHeld = {
-    {"AES_OPTS S above", kNozzleRowBelowItsRule},
     {"BES_CONE T above", kConicalCoverRowBelowItsRule},
 };
 
