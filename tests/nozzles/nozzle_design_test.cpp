@@ -517,7 +517,8 @@ namespace {
 //   69.1665, lS = 42.9209; Ap0 = 297 x 178.7165 -> 53079, Ap1 = 103.8925 x
 //   50.9209 -> 5291; As0 = 74.824 x 8 = 598.59, As1 = 242.82; v = 590 x
 //   806.20 / (8 x 116775.2) = 0.509164; p = 2 x 137.9 x 0.509164 x 8 / 602 =
-//   1.8661 N/mm2.
+//   1.8661 N/mm2: above it the pass at sA 11 mm asks 11 mm too, so the first
+//   pass decides here (runs at 18.65 bar leave S1 bare, at 18.7 bar pad it).
 TEST_F(NozzleExamples, OpeningRatedByTheWallFormulaThatPadsIt) {
     const struct {
         const char* name;
