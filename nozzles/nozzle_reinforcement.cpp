@@ -73,18 +73,19 @@ float new_cold_pressure_area_limit(float host_cold, float nozzle_cold, float pad
     return (host_cold * as0 + nozzle_cold * as1 + pad_cold * as2) / safety / (ap + total / 2.0f);
 }
 
-// The design pressure (stress unit) at which the first pass of the wall
-// remedy, the wall formula with the weakening factor of the opening at the
-// built host wall, still asks for no pad, from the check's figures in the
-// record at the strength `strength` (K) of the host, on the host wall less c1
-// and, unless `new_wall`, c2; 0 where that pass does not decide (the opening
-// carries a pad, or none is allowed: the final check alone rates it).
+// The design pressure (stress unit) at which the wall remedy still asks for
+// no pad: corroded, the limit the opening check found by running the remedy
+// as the design runs it; new, the first pass of that remedy (the wall
+// formula with the weakening factor of the opening at the built host wall,
+// new) at the strength `strength` (K) of the host, on the host wall less c1.
+// 0 where that remedy does not decide (the opening carries a pad, or none is
+// allowed: the final check alone rates it).
 float wall_formula_limit(float strength, bool new_wall) {
-    const float v = rec(new_wall ? nzr::kBuiltWeakeningNew : nzr::kBuiltWeakening);
+    if (!new_wall) return rec(nzr::kWallRemedyLimit);
+    const float v = rec(nzr::kBuiltWeakeningNew);
     if (!(v > 0.0f)) return 0.0f;
-    const float allowance = rec(nzr::kHostTolerance) + (new_wall ? 0.0f : rec(nzr::kCorrosion));
-    return opening_wall_limit(rec(nzr::kFormulaDiameter), rec(nzr::kHostWall), allowance, rec(nzr::kFormulaFactor),
-                              strength, rec(nzr::kSafety), v, RUN_CONTROL(rc::kRound1));
+    return opening_wall_limit(rec(nzr::kFormulaDiameter), rec(nzr::kHostWall), rec(nzr::kHostTolerance),
+                              rec(nzr::kFormulaFactor), strength, rec(nzr::kSafety), v, RUN_CONTROL(rc::kRound1));
 }
 
 // The lesser of two limits of which 0 means none.

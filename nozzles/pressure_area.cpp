@@ -5,6 +5,7 @@
 
 #include "common/component_master.h"
 #include "common/design_condition.h"
+#include "common/pressure_rating_search.h"
 #include "common/pressure_units.h"
 #include "common/run_control.h"
 #include "services/loop_codes.h"
@@ -288,6 +289,7 @@ float zone_reach(float host_od, float nozzle_od, float ellipsoidal_zone, float c
 // at least 3 s, within the zone.
 struct EffectiveLength {
     float host_id = 0, allowance = 0, reach = 0;
+    bool quiet = false;  // a trial of the rating: it reports nothing
     float raw(float s) const { return std::sqrt(std::max(0.0f, (host_id + s - allowance) * (s - allowance))); }
     float limit_width(float width, float s) const {
         width = std::max(width, 3.0f * s);
@@ -297,7 +299,7 @@ struct EffectiveLength {
     float operator()(float s) const {
         const float b = std::max(raw(s), 3.0f * s);
         if (3.0f * s > reach) {
-            B_MESSAG(msg::kNozzleZoneBeyondHost, msg::kWarning, 1, 0, 0, 3.0f * s, reach, 0, 0);
+            if (!quiet) B_MESSAG(msg::kNozzleZoneBeyondHost, msg::kWarning, 1, 0, 0, 3.0f * s, reach, 0, 0);
             return b;
         }
         return std::min(b, reach);
@@ -323,7 +325,6 @@ ReinforcementOptions reinforcement_options() {
 // weakening factor of the opening, repeated with the new wall.
 struct WallRemedy {
     float s = 0, required = 0, length = 0, weakening = 0, t_design = 0, t_test = 0;
-    float built_weakening = 0;  // v of the first pass, at the built wall
     float ap0 = 0, ap1 = 0, ap = 0, as0 = 0, as1 = 0, ls = 0, arc = 0;
     bool needed = false;
     float added = 0, width = 0;
@@ -361,7 +362,6 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
                    .arc_length = w.arc,
                    .nozzle = nozzle});
         w.weakening = std::min(w.weakening, 1.0f);
-        if (evaluation == 1) w.built_weakening = w.weakening;
         w.t_design = opening_required_wall(o.formula_diameter, f.p, o.formula_factor, ratio_design, w.weakening);
         w.t_test = opening_required_wall(o.formula_diameter, f.p_test, o.formula_factor, ratio_test, w.weakening);
         w.required = length_up(std::max(w.t_design, w.t_test) + allowance);
@@ -372,6 +372,27 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
     w.added = w.needed ? w.required - f.host_wall : 0.0f;
     w.width = w.needed ? b.limit_width(length_up(w.length), w.s) : 0.0f;
     return w;
+}
+
+// The largest design pressure (stress unit) at which the wall remedy, run
+// as the design runs it (each pass with the weakening factor of the wall it
+// tries), asks for no more host wall than the built one: above it the design
+// pads the opening. The test pressure goes with the design pressure. The
+// search's bounds: a bracket of 1e-4 of the design pressure, at most 20 times it.
+float wall_remedy_limit(const OpeningFigures& f, const OpeningShape& o, EffectiveLength b, float inside_projection,
+                        std::int64_t nozzle) {
+    constexpr double kResolution = 1e-4, kCap = 20.0;
+    if (!(f.p > 0.0f)) return 0.0f;
+    b.quiet = true;
+    const auto passes = [&](double p) {
+        OpeningFigures trial = f;
+        trial.p = static_cast<float>(p);
+        trial.p_test = static_cast<float>(f.p_test * (p / f.p));
+        float projection = inside_projection;
+        return !wall_remedy(trial, o, b, projection, nozzle).needed;
+    };
+    const PressureRating r = largest_passing_pressure(f.p, kResolution * f.p, kCap * f.p, passes);
+    return static_cast<float>(r.pressure) / kMethodPressurePerStress;
 }
 
 // The host's areas at a wall s: the effective length, the pad width the
@@ -743,7 +764,8 @@ void store_opening_results(float* result, float* nozzle_record, const float* hos
 // walls with no corrosion allowance taken off (the mill tolerance kept), the
 // chosen pad over the effective length of the new wall, so that the MAWP new
 // and cold caps the opening by its own new areas, not by the corroded ones.
-void store_new_areas(float* result, const OpeningFigures& f, const OpeningResults& r, std::int64_t nozzle) {
+void store_new_areas(float* result, const OpeningFigures& f, const OpeningResults& r, float inside_projection,
+                     std::int64_t nozzle) {
     auto out = [result](int word) -> float& { return result[word - 1]; };
     OpeningFigures fresh = f;
     fresh.corrosion = 0.0f;
@@ -757,7 +779,7 @@ void store_new_areas(float* result, const OpeningFigures& f, const OpeningResult
     // An opening that carries no pad gets one as soon as the wall formula
     // asks for more than the built wall: that first pass rates it too.
     const bool formula_decides = !r.options.no_pad && !(r.chosen.thickness > 0.0f);
-    out(nzr::kBuiltWeakening) = formula_decides ? r.wall.built_weakening : 0.0f;
+    out(nzr::kWallRemedyLimit) = formula_decides ? wall_remedy_limit(f, r.shape, r.b, inside_projection, nozzle) : 0.0f;
     out(nzr::kBuiltWeakeningNew) = formula_decides ? a.weakening : 0.0f;
 }
 
@@ -782,6 +804,7 @@ void B_NZREIN(const OpeningCall& call) {
     r.b = {r.shape.host_id, f.host_tolerance + f.corrosion,
            zone_reach(f.host_od, f.nozzle_od, call.ellipsoidal_zone, call.crown_zone)};
     r.options = reinforcement_options();
+    const float given_projection = call.inside_projection;
     r.wall = wall_remedy(f, r.shape, r.b, call.inside_projection, call.nozzle);
     store_wall_remedy(call.nozzle_record, call.result, r.wall, r.b.allowance);
     r.pad = pad_remedy(f, r.shape, r.b, r.options, call.nozzle_record, call.nozzle);
@@ -799,5 +822,5 @@ void B_NZREIN(const OpeningCall& call) {
     r.welds = attachment_welds(f, r.chosen.thickness, r.remedy_needed);
     store_opening_results(call.result, call.nozzle_record, call.host_record, f, r, call.pad_material,
                           call.inside_projection, call.pressure);
-    store_new_areas(call.result, f, r, call.nozzle);
+    store_new_areas(call.result, f, r, given_projection, call.nozzle);
 }

@@ -25,10 +25,12 @@ constexpr int kChosenHostWall = 13;     // host thickness of the chosen remedy
 constexpr int kHostNetWall = 14;        // sA - c1 - c2, the host wall left after its allowances
 constexpr int kPadThicknessBasis = 15;  // why the pad thickness used is what it is (pad_basis below)
 constexpr int kPadWidthBasis = 16;      // why the pad width used is what it is (pad_basis below)
-// The weakening factor v at the built host wall, corroded and new (c2 = 0),
-// where the wall formula decides whether the opening needs a pad: it carries
-// none and pads are allowed. 0 where the pad, or the final check, decides.
-constexpr int kBuiltWeakening = 17;
+// Where the wall formula decides whether the opening needs a pad (it carries
+// none and pads are allowed; 0 where the pad, or the final check, decides):
+// the largest design pressure, in the stress unit, at which the wall remedy
+// run as the design runs it asks for no more than the built host wall, and
+// the weakening factor v at the built host wall new (c2 = 0).
+constexpr int kWallRemedyLimit = 17;
 constexpr int kBuiltWeakeningNew = 18;
 // The opening as built new, no corrosion allowance taken off (c2 = 0, c1
 // kept): the areas of the final pad check, the basis of the MAWP new and cold.

@@ -41,6 +41,12 @@ const char* const kBuiltSizes[] = {"ArCovCylActualThk", "ArKetBeltActualThk", "A
                                    "ArFlgBoltDia",      "ArFlgGaskWidth",     "ArBRFlgActTks",  "ArBRFlgBoltNum",
                                    "ArBRFlgGaskWidth",  "ArNozFlgOD",         "ArNozFlgBoltNum"};
 
+// Built sizes the results give as one value: the front head cylinder's wall,
+// or the front cover's where it has none.
+const char* const kChannel = "ChannelThk";
+const char* const kBuiltScalars[] = {kChannel};
+constexpr double kConicalCover = 6.0;  // front cover kind of a cone
+
 // Side p (0 shell, 1 tube): its summary and its input pressure item.
 const char* const kSummary[2] = {"MAWPSumShl", "MAWPSumTube"};
 const std::int64_t kPressureItem[2] = {in::kShellDesignPressure, in::kTubeSideDesignPressure};
@@ -93,6 +99,14 @@ std::string given_as_built(const std::string& input, const std::string& results,
         if (c.position < std::min(head_type.size(), cover.size()) && head_type[c.position] > 1.0 &&
             cover[c.position] > 0.0)
             given = with_item(given, c.item, number(cover[c.position]));
+    // A conical front cover with no head cylinder is the channel: its wall
+    // is the channel thickness (the covers' results list word 4 of its
+    // section, which the head rule left thicker than the cone built).
+    const bool front_cylinder = std::any_of(report.begin(), report.end(), [](const std::string& line) {
+        return line.rfind(" Front head cylinder ", 0) == 0;
+    });
+    if (item_value(input, in::kFrontCoverKind) == kConicalCover && !front_cylinder && scalar(results, kChannel) > 0.0)
+        given = with_item(given, in::kFrontCoverThickness, number(scalar(results, kChannel)));
     built_joint::give_back(given, report);
     return given;
 }
@@ -106,22 +120,17 @@ std::string larger_part(const std::string& design, const std::string& run) {
                 return std::string(key) + "[" + std::to_string(i + 1) + "] " + number(built[i]) + " -> " +
                        number(now[i]);
     }
+    for (const char* key : kBuiltScalars) {
+        const double built = scalar(design, key), now = scalar(run, key);
+        if (now > built * (1.0 + 1e-6) + 1e-9) return std::string(key) + " " + number(built) + " -> " + number(now);
+    }
     return "";
 }
 
 // Sides that do not hold yet, by "EXAMPLE S|T at|above", with the reason.
 // "at": the run at 0.998 x MAWP fails or re-sizes a part; "above": the run
 // at 1.02 x MAWP passes with every part as built.
-constexpr const char* kNozzleRowBelowItsRule =
-    "the shell nozzles' row (203.6 psi) is below their rule: at 1.02 x the row the shell "
-    "opening still holds with the built 0.5 in wall";
-constexpr const char* kConicalCoverRowBelowItsRule =
-    "the conical front head cover's row (161.6 psi) is below its rule: at 1.02 x the row "
-    "the cone still asks 0.375 in of the built 0.5625 in";
-const std::map<std::string, std::string> kNotYetHeld = {
-    {"AES_OPTS S above", kNozzleRowBelowItsRule},
-    {"BES_CONE T above", kConicalCoverRowBelowItsRule},
-};
+const std::map<std::string, std::string> kNotYetHeld = {};
 
 struct Finding {
     std::string key, text;
