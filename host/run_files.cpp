@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 
@@ -120,6 +121,34 @@ private:
     int fd_;
 };
 
+// Whether a running run holds one of the staged entries of `folder` whose
+// names begin with `lead` (then errno is EWOULDBLOCK). Each entry `wanted`
+// takes that no run holds is handed to `clear` while this run holds it.
+bool another_run_holds(const std::string& folder, const std::string& lead, int open_flags,
+                       const std::function<bool(const std::string&)>& wanted,
+                       const std::function<void(const std::string&)>& clear) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return false;
+    bool held = false;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::string path = folder + name;
+        if (!staged_name(name, lead) || !wanted(path)) continue;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | open_flags);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            held = true;
+            break;
+        }
+        clear(path);
+        close(fd);
+    }
+    closedir(dir);
+    if (held) errno = EWOULDBLOCK;
+    return held;
+}
+
 }  // namespace
 
 StagedOutputs::~StagedOutputs() {
@@ -130,25 +159,10 @@ StagedOutputs::~StagedOutputs() {
 StagedOutputs::Taken StagedOutputs::stage_reports(const std::string& work_folder, const std::string& job) {
     const FolderLock lock(work_folder);
     const std::string lead = std::string(kStagedTag) + job + "-";
-    if (DIR* dir = opendir(work_folder.empty() ? "." : work_folder.c_str())) {
-        while (const dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (!staged_name(name, lead)) continue;
-            const std::string other = work_folder + name + "/";
-            const int fd = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd < 0) continue;
-            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                close(fd);
-                closedir(dir);
-                errno = EWOULDBLOCK;
-                return Taken::kBusy;
-            }
-            // No run holds it: a run of the job was killed there.
-            clear_killed_run(other);
-            close(fd);
-        }
-        closedir(dir);
-    }
+    // One that no run holds was left by a run of the job killed there.
+    if (another_run_holds(work_folder, lead, O_DIRECTORY, [](const std::string&) { return true; },
+                          [](const std::string& path) { clear_killed_run(path + "/"); }))
+        return Taken::kBusy;
     // The job's record of earlier hosts: the outputs now say what it said.
     const std::string record = work_folder + "." + job + ".qel";
     if (regular_file_at(record)) unlink(record.c_str());
@@ -190,23 +204,8 @@ StagedOutputs::Taken StagedOutputs::stage_results(const std::string& final_path)
     // held locked while it goes on, make this run wait its turn; one no run
     // holds was left by a run killed outright.
     const FolderLock lock(folder);
-    if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
-        while (const dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (!staged_name(name, lead) || !regular_file_at(folder + name)) continue;
-            const int fd = open((folder + name).c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) continue;
-            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                close(fd);
-                closedir(dir);
-                errno = EWOULDBLOCK;
-                return Taken::kBusy;
-            }
-            unlink((folder + name).c_str());
-            close(fd);
-        }
-        closedir(dir);
-    }
+    if (another_run_holds(folder, lead, 0, regular_file_at, [](const std::string& path) { unlink(path.c_str()); }))
+        return Taken::kBusy;
     std::string pattern = results_final + kStagedTag + "XXXXXX";
     const int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return Taken::kFailed;
