@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -10,8 +11,11 @@
 #include "common/two_diameter_shell_data.h"
 #include "common/vocabularies.h"
 #include "common/whole_number.h"
+#include "report/field_formatter.h"
+#include "report/line_composer.h"
 #include "report_sections/fixed_div1/fixed_div1_pages.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/div2_formula_pages.h"
 #include "report_sections/frame/lane_area_text.h"
 #include "report_sections/frame/page_frame.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -30,11 +34,6 @@ constexpr std::int64_t kShearWithDl = 165 * 80 + 59 * 40;
 // pattern is text 27 (triangular) or 28 (square).
 constexpr std::int64_t kBvodShortTexts = 135 * 80 + 520 * 40;
 
-// The shell coefficients are held per length unit of the run (per inch or
-// per millimetre); the page's label reads "/in" or "/m", so a metric value
-// is shown per metre.
-constexpr float kPerMetre = 1000.0f;
-
 // The conical channel's coefficient of omega-c among its stored values.
 constexpr int kConeOmegaCoefficient = 12;
 
@@ -49,8 +48,6 @@ std::string_view bvod_at(std::int64_t offset, std::int64_t width) {
     return table.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
 }
 
-float per_length_shown(float value) { return UNIT_SYSTEM() >= 2.0f ? value * kPerMetre : value; }
-
 bool cone_channel() {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     return W.front_cone == 1 || W.rear_cone == 1;
@@ -63,13 +60,24 @@ float shell_pair(int value) { return TWO_DIAMETER_PAIR(value, FIXED_DIV1_WORDS.r
 void geometry_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    page.bind("Do").value_unit("E00A8200", w(uxr::kDo), "D00L01");
-    page.bind("mu").value("E00L4400", w(uxr::kMu));
-    page.bind("d*").value_unit("E00A8200", w(uxr::kDStar), "D00L01");
-    page.bind("4Dop").value_unit("E00A2200", w(uxr::kLaneLimit), "D00L03");
-    lane_area_fields(page, w(uxr::kLaneArea));
-    page.bind("p*").value_unit("E00A8200", w(uxr::kPStar), "D00L01");
-    page.bind("mu*").value("E00L4400", w(uxr::kMuStar));
+    LigamentTerms t;
+    t.ro = w(uxr::kRo);
+    t.dt = w(uxr::kTubeOd);
+    t.d_o = w(uxr::kDo);
+    t.p = w(uxr::kPitch);
+    t.mu = w(uxr::kMu);
+    t.tt = w(uxr::kTubeWall);
+    t.et_t = w(uxr::kTubeModulusAtTs);
+    t.e = w(uxr::kTubesheetModulus);
+    t.st_t = w(uxr::kTubeAllowableAtTs);
+    t.s = w(uxr::kTubesheetAllowable);
+    t.rho = w(uxr::kRho);
+    t.d_star = w(uxr::kDStar);
+    t.lane_area = w(uxr::kLaneArea);
+    t.p_star = w(uxr::kPStar);
+    t.mu_star = w(uxr::kMuStar);
+    t.stress_code = "E00L0200";
+    ligament_terms(page, t);
     page.bind("groove").text("W00L18", W.groove_text.view());
     page.bind("h'g").value_unit("E00A8200", w(uxr::kGrooveEffective), "D00L01");
     page.bind("ao").value_unit("E00A8200", w(uxr::kAo), "D00L01");
@@ -94,25 +102,64 @@ void two_diameter_stiffness_page(FramePage& page) {
     page.show(W.destination.view(), "B_TE0010");
 }
 
+// The modulus the shell's ks was formed with: E*s = Es fact_s where the
+// elastic-plastic step reduced the case's modulus, else Es.
+float shell_k_modulus() {
+    const float fact = w(uxr::kFactS);
+    return fact > 0.0f && fact < 1.0f ? w(uxr::kEsStar) : w(uxr::kEs);
+}
+
+// Ks and Kt, each from its operands; a two-diameter shell has its Ks on the
+// page before, and "-" here.
+void axial_rigidities(FramePage& page, bool two_diameter) {
+    constexpr std::string_view kLength = "E00L8200", kWhole = "E00L0000";
+    constexpr std::string_view kStiffness = "E00A0100", kUnit = "D00L37";
+    const BoundValue l{"L", kLength, w(uxr::kShellLengthCopy)};
+    // Ks = Pi ts (Ds + ts) Es / L, the wall away from a band.
+    if (two_diameter) {
+        for (const char* name : {"ts", "Ds", "ts", "Es", "L", "Ks"}) page.bind(name).dash();
+    } else {
+        const BoundValue ts{"ts", kLength, w(uxr::kShellThkMain)};
+        bind_values(page, {ts, {"Ds", kLength, w(uxr::kDs)}, ts, {"Es", kWhole, printed_modulus(w(uxr::kEsMain))}, l,
+                           {"Ks", kStiffness, w(uxr::kKsMain), kUnit}});
+    }
+    page.bind("Ks*");
+    if (w(uxr::kKsBand) > 0.0f) page.value_unit(kStiffness, w(uxr::kKsBand), kUnit);
+    else page.dash();
+    // Kt = Pi tt (dt - tt) Et / L
+    const BoundValue tt{"tt", kLength, w(uxr::kTubeWall)};
+    bind_values(page, {tt, {"dt", kLength, w(uxr::kTubeOd)}, tt, {"Et", kWhole, printed_modulus(w(uxr::kEtCase))}, l,
+                       {"Kt", kStiffness, w(uxr::kKt), kUnit}});
+}
+
+// beta_s, ks and lambda_s of the shell beside the tubesheet (the band's
+// thickness where a band is), each from its operands. beta stands per
+// length unit of the run, as its operands are.
+void shell_coefficients(FramePage& page) {
+    constexpr std::string_view kLength = "E00L8200", kBeta = "E00L4400";
+    const BoundValue nu{"nu_s", "E00L2200", w(uxr::kNuS)}, ds{"Ds", kLength, w(uxr::kDs)};
+    const BoundValue ts{"ts", kLength, w(uxr::kShellThk)}, h{"h", kLength, w(uxr::kH)};
+    const BoundValue beta{"beta_s", kBeta, w(uxr::kBetaS)}, ks{"ks", "E00L0000", w(uxr::kKsSmall)};
+    // beta_s = [12 (1 - nu_s**2)]**0.25 / ((Ds + ts) ts)**0.5
+    bind_values(page, {nu, ds, ts, ts});
+    page.bind("beta_s").value_text_unit("E00A4400", w(uxr::kBetaS), report_unit_mode() == 1 ? "/in" : "/mm");
+    // ks = beta_s E ts**3 / (6 (1 - nu_s**2))
+    bind_values(page, {beta, {"E", "E00L0000", printed_modulus(shell_k_modulus())}, ts, nu,
+                       {"ks", "E00A0000", w(uxr::kKsSmall), "D00L33"}});
+    // lambda_s = (6 Ds / h**3) ks (1 + h beta_s + (h beta_s)**2 / 2)
+    bind_values(page, {ds, h, ks, h, beta, h, beta, {"lambda_s", "E00A0000", w(uxr::kLambdaS), "D00L28"}});
+}
+
 // Shell coefficients and axial rigidities; the channel's follow on the
 // same heading.
 void shell_and_channel_pages(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    // A two-diameter shell has its Ks on the page before.
-    page.bind("Ks");
-    if (W.two_diameter_shell == 1) page.dash();
-    else page.value_unit("E00A0100", w(uxr::kKsMain), "D00L37");
-    page.bind("Ks*");
-    if (w(uxr::kKsBand) > 0.0f) page.value_unit("E00A0100", w(uxr::kKsBand), "D00L37");
-    else page.dash();
-    page.bind("Kt").value_unit("E00A0100", w(uxr::kKt), "D00L37");
+    axial_rigidities(page, W.two_diameter_shell == 1);
     page.bind("Ks,t").value("E00L4400", w(uxr::kKst));
     page.bind("J");
     expansion_joint_factor(page, w(uxr::kJ));
-    page.bind("beta_s").value_unit("E00A4400", per_length_shown(w(uxr::kBetaS)), "D00L08");
-    page.bind("ks").value_unit("E00A0000", w(uxr::kKsSmall), "D00L33");
-    page.bind("lambda_s").value_unit("E00A0000", w(uxr::kLambdaS), "D00L28");
+    shell_coefficients(page);
     page.bind("formula").text("W00L30", W.shell_delta_text.view());
     small_value_unit(page.bind("delta_s"), "E00A7700", w(uxr::kDeltaS), "D00L57");
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
@@ -127,7 +174,11 @@ void shell_and_channel_pages(FramePage& page) {
         if (integral) page.value_unit(code, v, label);
         else page.dash();
     };
-    coefficient("beta_c", "E00A4400", per_length_shown(w(uxr::kBetaC)), "D00L08");
+    // beta per length unit of the run, as the shell's beta_s and the
+    // operands of the stress pages.
+    page.bind("beta_c");
+    if (integral) page.value_text_unit("E00A4400", w(uxr::kBetaC), report_unit_mode() == 1 ? "/in" : "/mm");
+    else page.dash();
     coefficient("kc", "E00A0000", w(uxr::kKcSmall), "D00L33");
     coefficient("lambda_c", "E00A0000", w(uxr::kLambdaC), "D00L28");
     // A conical channel's delta has no formula of the flat-channel form.
@@ -161,9 +212,17 @@ void kelvin_page(FramePage& page) {
     fx_page_step();
     const std::pair<const char*, int> terms[] = {{"psi1", uxr::kPsi1}, {"psi2", uxr::kPsi2}, {"Za", uxr::kZa},
                                                  {"Zd", uxr::kZd},     {"Zv", uxr::kZv},     {"Zw", uxr::kZw},
-                                                 {"Zm", uxr::kZm},     {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1},
-                                                 {"QZ1", uxr::kQz1},   {"QZ2", uxr::kQz2},   {"U", uxr::kU}};
+                                                 {"Zm", uxr::kZm},     {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1}};
     for (const auto& [name, word] : terms) page.bind(name).value("E00L8800", w(word));
+    constexpr std::string_view kRatio = "E00L8800";
+    const BoundValue zd{"Zd", kRatio, w(uxr::kZd)}, zv{"Zv", kRatio, w(uxr::kZv)}, zw{"Zw", kRatio, w(uxr::kZw)};
+    const BoundValue zm{"Zm", kRatio, w(uxr::kZm)}, q1{"Q1", kRatio, w(uxr::kQ1)}, xa{"Xa", "F00L3300", w(uxr::kXa)};
+    // QZ1 = (Zd + Q1 Zw) Xa**4 / 2, QZ2 = (Zv + Q1 Zm) Xa**4 / 2
+    bind_values(page, {zd, q1, zw, xa, {"QZ1", kRatio, w(uxr::kQz1)}});
+    bind_values(page, {zv, q1, zm, xa, {"QZ2", kRatio, w(uxr::kQz2)}});
+    // U = (Zw + (rho_s - 1) Zm) Xa**4 / (1 + Phi Zm)
+    bind_values(page, {zw, {"rho_s", kRatio, w(uxr::kRhoS)}, zm, xa, {"Phi", kRatio, w(uxr::kPhi)}, zm,
+                       {"U", kRatio, w(uxr::kU)}});
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0021");
 }
@@ -234,16 +293,54 @@ void two_diameter_pressure_page(FramePage& page) {
     page.show(W.destination.view(), "B_TE0011");
 }
 
+// Ps and Pt of the controlling case, from this tubesheet's own result set;
+// the store keeps those of the tubesheet analysed last.
+std::pair<float, float> governing_pressures() {
+    const FixedDiv1Words& W = FIXED_DIV1_WORDS;
+    const std::int64_t row = whole_number(W.governing_row);
+    if (row < 1 || row > kFxCaseRows) return {UHX_CASE_STORE.gov_ps, UHX_CASE_STORE.gov_pt};
+    return {UHX_RESULT(uxt::kShellPressure, W.column, W.side, row, W.result_set),
+            UHX_RESULT(uxt::kTubePressure, W.column, W.side, row, W.result_set)};
+}
+
+// P's, P't, Pgamma and PW of the controlling case, each from its operands.
+// P's takes the Ds of the data set printed; a shell of two diameters forms
+// it with its effective Poisson's ratio nu*s, which the formula then names.
+void pressure_terms(FramePage& page) {
+    constexpr std::string_view kRatio = "E00L8800", kLength = "E00L8200", kPressure = "E00L13000";
+    const bool two_diameters = FIXED_DIV1_WORDS.two_diameter_shell == 1;
+    const auto [ps, pt] = governing_pressures();
+    const BoundValue xs{"xs", kRatio, w(uxr::kXs)}, xt{"xt", kRatio, w(uxr::kXt)};
+    const BoundValue nu_t{"nu_t", "E00L2200", w(uxr::kNuT)}, kst{"Ks,t", "E00L44000", w(uxr::kKst)};
+    const BoundValue j{"J", kRatio, w(uxr::kJ)}, ds{"Ds", kLength, w(uxr::kDs)}, d_o{"Do", kLength, w(uxr::kDo)};
+    const BoundValue ao{"ao", kLength, w(uxr::kAo)};
+    auto pressure = [](const char* name, float v) { return BoundValue{name, "E00A2300", v, "D00L28"}; };
+    page.bind("symbol").text("W00L04", two_diameters ? "nu*s" : "nu_s");
+    // P's = [xs + 2 (1 - xs) nu_t + (2 / Ks,t) (Ds / Do)**2 nu_s - (rho_s**2 - 1) / (J Ks,t)
+    //        - (1 - J) / (2 J Ks,t) (DJ**2 - Ds**2) / Do**2] Ps
+    bind_values(page, {xs, xs, nu_t, kst, ds, d_o,
+                       {"nu_s", two_diameters ? "E00L4400" : "E00L2200", w(uxr::kNuSOfPs)},
+                       {"rho_s", kRatio, w(uxr::kRhoS)}, j, kst, j, j, kst, {"DJ", kLength, w(uxr::kDj)}, ds, d_o,
+                       {"Ps", kPressure, ps}, pressure("Ps'", w(uxr::kPsPrime))});
+    // P't = [xt + 2 (1 - xt) nu_t + 1 / (J Ks,t)] Pt
+    bind_values(page, {xt, xt, nu_t, j, kst, {"Pt", kPressure, pt}, pressure("Pt'", w(uxr::kPtPrime))});
+    // Pgamma = Nt Kt gamma / (Pi ao**2), with the gamma of the controlling
+    // case (0 in a design case)
+    bind_values(page, {{"Nt", "E00L0000", w(uxr::kNt)}, {"Kt", "E00L0100", w(uxr::kKt)}, ao,
+                       {"gamma", kLength, w(uxr::kGamma)}, pressure("Pgamma", w(uxr::kPGamma))});
+    // PW = -U (gamma_b / (2 Pi)) W* / ao**2
+    bind_values(page, {{"U", kRatio, w(uxr::kU)}, {"gamma_b", "F00L8800", w(uxr::kGammaB)},
+                       {"W*", "E00L00000", w(uxr::kWStar)}, ao, pressure("PW", w(uxr::kPW))});
+}
+
 // Effective pressure of the controlling load case.
 void effective_pressure_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
     page.bind("letter").text("W00L01", W.config_letter.view());
     page.bind("case").value("E00L0000", w(uxr::kGovCase));
-    const std::pair<const char*, int> terms[] = {{"Ps'", uxr::kPsPrime}, {"Pt'", uxr::kPtPrime},
-                                                 {"Pgamma", uxr::kPGamma}, {"PW", uxr::kPW},
-                                                 {"Pomega", uxr::kPOmega}};
-    for (const auto& [name, word] : terms) page.bind(name).value_unit("E00A2300", w(word), "D00L28");
+    pressure_terms(page);
+    page.bind("Pomega").value_unit("E00A2300", w(uxr::kPOmega), "D00L28");
     page.bind("formula").text("W00L40", W.pe_text.view());
     page.bind("Pe").value_unit("E00A2300", w(uxr::kPe), "D00L28");
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
@@ -256,6 +353,12 @@ void moment_page(FramePage& page) {
     fx_page_step();
     // Q2 is a moment per unit of circumference, a force: to the decimal of
     // the per-case tables.
+    // Q2 = [(omega_s* Ps - omega_c* Pt) + (gamma_b / (2 Pi)) W*] / (1 + Phi Zm)
+    const auto [ps, pt] = governing_pressures();
+    bind_values(page, {{"omega_s*", "F00L8800", w(uxr::kOmegaStarS)}, {"Ps", "E00L13000", ps},
+                       {"omega_c*", "F00L8800", w(uxr::kOmegaStarC)}, {"Pt", "E00L13000", pt},
+                       {"gamma_b", "F00L8800", w(uxr::kGammaB)}, {"W*", "E00L00000", w(uxr::kWStar)},
+                       {"Phi", "E00L8800", w(uxr::kPhi)}, {"Zm", "E00L8800", w(uxr::kZm)}});
     page.bind("Q2").value_unit("E00A1100", w(uxr::kQ2), "D00L55");
     page.bind("Q3").value("E00L8800", w(uxr::kQ3));
     const float steps = ZARR21(slot::kTubesheetTubeSide);

@@ -242,8 +242,9 @@ void expansion_joint_page(const ExpansionJointPage& data) {
     else page.dash();
     page.bind("As").value_unit("E00A4200", COMPONENT_WORKAREA(uxr::kShellArea), "D00L03");
     page.bind("KJ");
+    // A shell without a joint has no joint movement: its column stays "-".
     if (data.rigidity_shown) page.value_unit("E00A0000", COMPONENT_WORKAREA(uxr::kKj), "D00L37");
-    else page.dash();
+    else page.text("W00L22", "- (no expansion joint)");
     page.bind("ts").value_unit("E00A8200", data.shell_thickness, "D00L01");
     page.bind("ts,1");
     const float band = COMPONENT_WORKAREA(uxr::kBandThk);
@@ -256,7 +257,9 @@ void expansion_joint_page(const ExpansionJointPage& data) {
         page.bind("Ps").value("E00L1200", data.result(uxt::kShellPressure, r));
         page.bind("Pt").value("E00L1200", data.result(uxt::kTubePressure, r));
         page.bind("sigma").value("E00L0200", data.result(uxt::kMembrane, r));
-        page.bind("delta").value(data.movement_code, data.result(uxt::kJointMovement, r));
+        page.bind("delta");
+        if (data.rigidity_shown) page.value(data.movement_code, data.result(uxt::kJointMovement, r));
+        else page.dash();
     });
     page.show(data.destination, data.bellows ? "B_TE0008" : "B_TE0005");
 }

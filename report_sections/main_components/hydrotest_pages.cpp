@@ -146,6 +146,11 @@ void table_row(SectionPage& page, int c, int slot) {
     }
 }
 
+// Why a bolting's ratio is "-": its test stress, 1.3 (1.1) x ratio x S, stays
+// below the 0.9 yield bound its bolting page shows, so it takes no part in
+// the governing ratio.
+constexpr std::string_view kExcludedNote = " Ratio \"-\": bolting kept out of the ratios, its test stress is below 0.9 yield";
+
 // One pass of the table pages; returns the reply of the last page written,
 // or no reply ('\0') when no component qualifies. A full form is written
 // only when another row follows, so that the closing rule stands under the
@@ -153,13 +158,15 @@ void table_row(SectionPage& page, int c, int slot) {
 char table_pages(std::string_view destination) {
     SectionPage page;
     int rows = 0;
-    bool written = false;
+    bool written = false, excluded = false;
     char reply = '\0';
     auto write_page = [&](bool last) {
         for (int row = rows; row < kRowsPerPage; ++row)
             for (const char* name : kRowFields) page.bind(name).blank();
         page.bind("end");
-        if (last) page.text("W00L78", std::string(78, '-'));
+        // A "-" in the ratio column is said under the table, in place of its
+        // closing rule.
+        if (last) page.text("W00L78", excluded ? std::string(kExcludedNote) : std::string(78, '-'));
         else page.blank();
         reply = page.show(destination, written ? "B_MA0115" : "B_MA0113");
         written = true;
@@ -170,6 +177,7 @@ char table_pages(std::string_view destination) {
         if (rows == 0) table_heading(page);
         ++rows;
         table_row(page, c, slot);
+        excluded = excluded || excluded_bolting(c);
     };
     for (int c = 1; c <= 200; ++c) {
         if (c >= 121 && c <= 125) continue;

@@ -158,8 +158,11 @@ void layout(int units) {
 // Configuration a, one shell diameter, a flat channel, no radial option:
 // every field of every page. E items drop trailing zeros (decimal 8 keeps
 // "x.0"), F items keep them; values as stored (conversion 00) under the
-// run's labels. SI: beta per mm shown per m (0.0123 /mm = 12.3 /m); the
-// edge flexibilities delta under "mm3/N".
+// run's labels. SI: beta per mm, the unit of the lengths it is formed
+// with; the edge flexibilities delta under "mm3/N". Formulas show their
+// operands before their results (Ks, Kt, beta_s, ks, lambda_s; d*, p*,
+// mu*; QZ1, QZ2, U; P's, P't, Pgamma, PW; Q2), words the fixture leaves
+// unset as 0.
 TEST(FixedDiv1Calculation, PagesFieldByField) {
     struct Case {
         int units;
@@ -168,18 +171,24 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
     const Case cases[] = {
         {1,
          {{"B_MA0008",
-           {"22.25 in", "0.2", "0.6875 in", "83.44 in2", "Area of the untubed lanes ........................... AL = 12.5 in2", "", "", "", "0.9514 in", "0.2774", "MAX[(hg-ct),(0)]",
-            "0.0 in", "11.125 in", "1.0618", "1.0618", "0.4888", "0.6094"}},
+           {"0.0", "0.0", "22.25 in", "0.0", "0.0", "0.0", "0.2", "0.0", "0.0", "0", "0", "0", "20000", "0",
+            "0.0", "0.0", "0.6875 in", "Area of the untubed lanes ........................... AL = 12.5 in2",
+            "", "", "", "0.0", "12.5", "22.25", "0.0", "22.25", "0.9514 in", "0.9514", "0.6875", "0.9514",
+            "0.2774", "MAX[(hg-ct),(0)]", "0.0 in", "11.125 in", "1.0618", "1.0618", "0.4888", "0.6094"}},
           {"B_MA0016",
-           {"3456789 lbf/in", "-", "123456 lbf/in", "0.062", "1.0", "0.2144 /in", "1234 lbf", "5678 psi",
+           {"0.0", "0.0", "0.0", "0", "0.0", "3456789 lbf/in", "-", "0.0", "0.0", "0.0", "0", "0.0",
+            "123456 lbf/in", "0.062", "1.0", "0", "0.0", "0.0", "0.0", "0.2144 /in", "0.2144", "0", "0.0", "0",
+            "1234 lbf", "0.0", "1.5", "1234", "1.5", "0.2144", "1.5", "0.2144", "5678 psi",
             "Ds**2 (1 - nu_s/2) / (4 Es ts)", "1.23E-5 in3/lbf", ""}},
-          {"B_MA0154", {"0.2133 /in", "1000 lbf", "5874 psi", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "1.27E-5 in3/lbf", ""}},
+          {"B_MA0154",
+           {"0.2133 /in", "1000 lbf", "5874 psi", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "1.27E-5 in3/lbf", ""}},
           // The pattern text 28 (square, layout code 3); mu* at up to four decimals.
           {"B_MA0020",
            {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123", ""}},
           {"B_MA0021",
-           {"0.1111", "-0.2222", "12.75", "0.0123", "0.0321", "0.0456", "0.1432", "0.1664", "-0.0213", "2.4583",
-            "6.125", "13.25", ""}},
+           {"0.1111", "-0.2222", "12.75", "0.0123", "0.0321", "0.0456", "0.1432", "0.1664", "-0.0213", "0.0123",
+            "-0.0213", "0.0456", "4.568", "2.4583", "0.0321", "-0.0213", "0.1432", "4.568", "6.125", "0.0456",
+            "1.0618", "0.1432", "4.568", "0.1664", "0.1432", "13.25", ""}},
           // gamma of the controlling case (word 66): -0.0305 in.
           {"B_MA0026",
            {"[alpha_t,m (Tt,m - Ta) - alpha_s,m (Ts,m - Ta)] L", "-0.0305 in", "", "2.45 in2", "-0.60 in2"}},
@@ -187,10 +196,14 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // -1.75 psi is the edge-moment term -U/ao2 (omega_s* Ps - omega_c* Pt)
           // (word Pomega): the formula names it Pomega, as the case tables do.
           {"B_MA0029",
-           {"a", "1", "120.5 psi", "288.25 psi", "0 psi", "0 psi", "-1.75 psi", "(Ps'-Pt'+Pgamma+Pomega+PW)",
-            "-172.25 psi", ""}},
+           {"a", "1", "nu_s", "0.4888", "0.4888", "0", "0.062", "0.0", "22.25", "0", "1.0618", "1.0", "0.062",
+            "1.0", "1.0", "0.062", "0.0", "0.0", "22.25", "0", "120.5 psi", "0.6094", "0.6094", "0", "1.0",
+            "0.062", "0", "288.25 psi", "0", "123456", "11.125", "-0.0305", "0 psi", "13.25", "0.0", "0",
+            "11.125", "0 psi", "-1.75 psi", "(Ps'-Pt'+Pgamma+Pomega+PW)", "-172.25 psi", ""}},
           // 50 steps when the analysis recorded none.
-          {"B_MA0030", {"-3320.5 lbf", "0.0456", "50", "0.625", ""}},
+          {"B_MA0030",
+           {"-0.6", "0", "0.0625", "0", "0.0", "0", "0.1664", "0.1432", "-3320.5 lbf", "0.0456", "50", "0.625",
+            ""}},
           // Mp = ao**2 Pe Fm = 11.125**2 x -172.25 x 0.0712 = -1517.9 lbf
           // (per inch of the rim); abs(Pe) 172.25 <= 1250.75 psi: no shear
           // check is required.
@@ -207,21 +220,30 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
            {"3", "3", "3", "-1.25", "3.5", "3", "-1406 psi", "652 psi", "3", "1406 psi", "St", "13400 psi", "", ""}}}},
         {2,
          {{"B_MA0008",
-           {"565.15 mm", "0.2", "17.46 mm", "53832.1 mm2", "Area of the untubed lanes ........................... AL = 8064.5 mm2", "", "", "", "24.17 mm", "0.2774", "MAX[(hg-ct),(0)]",
-            "0 mm", "282.58 mm", "1.0618", "1.0618", "0.4888", "0.6094"}},
+           {"0", "0", "565.15 mm", "0", "0", "0", "0.2", "0", "0", "0", "0", "0", "137.9", "0", "0", "0",
+            "17.46 mm", "Area of the untubed lanes ........................... AL = 8064.5 mm2", "", "", "",
+            "0", "8064.5", "565.15", "0", "565.15", "24.17 mm", "24.17", "17.46", "24.17", "0.2774",
+            "MAX[(hg-ct),(0)]", "0 mm", "282.58 mm", "1.0618", "1.0618", "0.4888", "0.6094"}},
           // 605392.5 at one decimal; 0.0123 /mm = 12.3 /m; 2.3456E-4 rounded at seven decimals.
           {"B_MA0016",
-           {"605392.5 N/mm", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-            "Ds**2 (1 - nu_s/2) / (4 Es ts)", "2.35E-4 mm3/N", ""}},
-          {"B_MA0154", {"8.4 /m", "4448 N", "40 N/mm2", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "2.51E-4 mm3/N", ""}},
+           {"0", "0", "0", "0", "0", "605392.5 N/mm", "-", "0", "0", "0", "0", "0", "21620.7 N/mm", "0.062",
+            "1.0", "0", "0", "0", "0", "0.0123 /mm", "0.0123", "0", "0", "0", "5489 N", "0", "38.1", "5489",
+            "38.1", "0.0123", "38.1", "0.0123", "39 N/mm2", "Ds**2 (1 - nu_s/2) / (4 Es ts)", "2.35E-4 mm3/N",
+            ""}},
+          {"B_MA0154",
+           {"0.0084 /mm", "4448 N", "40 N/mm2", "Dc**2 (1 - nu_c/2) / (4 Ec tc)", "2.51E-4 mm3/N", ""}},
           {"B_MA0020",
            {"Square", "38.1 mm", "0.2512", "0.3367", "1.6", "0.28", "49020 N/mm2", "4.568", "1.045", "0.123", ""}},
           {"B_MA0026",
            {"[alpha_t,m (Tt,m - Ta) - alpha_s,m (Ts,m - Ta)] L", "-0.77 mm", "", "1580.00 mm2", "-390.25 mm2"}},
-          {"B_MA0030", {"-14770.3 N", "0.0456", "50", "0.625", ""}},
+          {"B_MA0030",
+           {"-390.25", "0", "40.5", "0", "0.0", "0", "0.1664", "0.1432", "-14770.3 N", "0.0456", "50", "0.625",
+            ""}},
           {"B_MA0029",
-           {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-            "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}},
+           {"a", "1", "nu_s", "0.4888", "0.4888", "0", "0.062", "0", "565.15", "0", "1.0618", "1.0", "0.062",
+            "1.0", "1.0", "0.062", "0", "0", "565.15", "0", "0.825 N/mm2", "0.6094", "0.6094", "0", "1.0",
+            "0.062", "0", "1.988 N/mm2", "0", "21620.7", "282.58", "-0.77", "0 N/mm2", "13.25", "0.0", "0",
+            "282.58", "0 N/mm2", "-0.013 N/mm2", "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}},
           // Mp = 282.58**2 x -1.1875 x 0.0712 = 79851.5 x -1.1875 x 0.0712
           // = -6751.4 N (N mm per mm of the rim); abs(Pe) 1.188 <= 8.625
           // N/mm2: no shear check is required.
@@ -284,6 +306,16 @@ TEST(FixedDiv1Calculation, GasketedChannelHasNoCoefficients) {
         }
 }
 
+// The SI fixture's B_MA0029 with the Pe formula (text or equation key)
+// `formula`: P's, P't, Pgamma and PW, each after its operands (the fixture
+// leaves most of them 0), then Pomega and Pe.
+Strings effective_pressure_fields(const char* formula) {
+    return {"a", "1", "nu_s", "0.4888", "0.4888", "0", "0.062", "0", "565.15", "0", "1.0618", "1.0", "0.062",
+            "1.0", "1.0", "0.062", "0", "0", "565.15", "0", "0.825 N/mm2", "0.6094", "0.6094", "0", "1.0",
+            "0.062", "0", "1.988 N/mm2", "0", "21620.7", "282.58", "-0.77", "0 N/mm2", "13.25", "0.0", "0",
+            "282.58", "0 N/mm2", "-0.013 N/mm2", formula, "-1.188 N/mm2", ""};
+}
+
 // The pages and headings by the kind of exchanger, from a page-pair counter
 // of 0: a shell of two diameters adds B_TE0010 and B_TE0011 (a heading step
 // each) and shows "-" for Ks; a conical channel (head type 25 without
@@ -305,12 +337,10 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
                             "PB",       "B_MA0031", "B_MA0032", "PB",       "B_MA0134"};
     const Case cases[] = {
         {"one diameter, flat channel, option 1", false, false, 1, 0, kPlain,
-         {{"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "(Ps'-Pt'+Pgamma+Pomega+PW)", "-1.188 N/mm2", ""}}}},
+         {{"B_MA0029", effective_pressure_fields("(Ps'-Pt'+Pgamma+Pomega+PW)")}}},
         {"RTF: the equation keys", false, false, 1, 1, kPlain,
          {{"B_MA0026", {"EQUATION00558", "-0.77 mm", "EQUATION00559", "1580.00 mm2", "-390.25 mm2"}},
-          {"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "EQUATION00157", "-1.188 N/mm2", ""}}}},
+          {"B_MA0029", effective_pressure_fields("EQUATION00157")}}},
         // The pairs of result set 2 (set 1 holds other values): Kc, Kb, Ke, Ks at
         // one decimal, Ks,t (a ratio, no unit, as B_MA0016 prints it) at four;
         // Ds (Ds + ts), Db (Db + tb) at three, Dl - Dc,
@@ -319,8 +349,11 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
          {"B_MA0008", "PB", "B_TE0010", "B_MA0016", "B_MA0154", "PB", "B_MA0020", "B_MA0021", "PB", "B_MA0026",
           "B_MA0159", "B_TE0011", "PB", "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
          {{"B_TE0010", {"812345.6 N/mm", "2345678.5 N/mm", "3456789 N/mm", "605392.5 N/mm", "0.062"}},
-          {"B_MA0016", {"-", "-", "21620.7 N/mm", "0.062", "1.0", "12.3 /m", "5489 N", "39 N/mm2",
-                        "Ds**2 (1 - nu_s/2) / (4 Es ts)", "2.35E-4 mm3/N", ""}},
+          // Ks, its operands among them, is on B_TE0010.
+          {"B_MA0016", {"-", "-", "-", "-", "-", "-", "-", "0", "0", "0", "0", "0", "21620.7 N/mm", "0.062", "1.0",
+                        "0", "0", "0", "0", "0.0123 /mm", "0.0123", "0", "0", "0", "5489 N", "0", "38.1", "5489",
+                        "38.1", "0.0123", "38.1", "0.0123", "39 N/mm2", "Ds**2 (1 - nu_s/2) / (4 Es ts)",
+                        "2.35E-4 mm3/N", ""}},
           {"B_MA0026", {"alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-", "-0.77 mm",
                         "2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls", "1580.00 mm2", "-390.25 mm2"}},
           {"B_TE0011", {"333030.5 mm2", "1264960.5 mm2", "610.6 mm", "0.3125"}}}},
@@ -331,7 +364,7 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
         {"conical channel", false, true, 1, 0,
          {"B_MA0008", "PB", "B_MA0016", "B_MA0155", "B_MA0020", "PB", "B_MA0021", "B_MA0026", "B_MA0160", "PB",
           "B_MA0029", "B_MA0030", "PB", "B_MA0031", "B_MA0032", "PB", "B_MA0134"},
-         {{"B_MA0155", {"8.4 /m", "4448 N", "40 N/mm2", "2.51E-4 mm3/N", ""}},
+         {{"B_MA0155", {"0.0084 /mm", "4448 N", "40 N/mm2", "2.51E-4 mm3/N", ""}},
           // The cone's coefficient of omega-c of set 1, side 1: seven decimals.
           {"B_MA0160", {"0.0001234", "1600.00 mm2", "40.50 mm2", "0", "0.0"}}}},
         // T* at one decimal, the pressures at three.
@@ -340,13 +373,11 @@ TEST(FixedDiv1Calculation, PageSetByExchanger) {
           "B_MA0027", "B_MA0029", "PB", "B_MA0030", "B_MA0031", "PB", "B_MA0032", "B_MA0134"},
          {{"B_MA0027", {"(T'+T's+T'c)/3", "112.5 C", "96.3 C", "130.1 C", "0.021 N/mm2", "-0.009 N/mm2",
                         "0.004 N/mm2"}},
-          {"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)", "-1.188 N/mm2", ""}}}},
+          {"B_MA0029", effective_pressure_fields("(Ps'-Pt'+Pgamma+Pomega+PW+Prim)")}}},
         {"radial option 2, RTF", false, false, 2, 1,
          {"B_MA0008", "PB", "B_MA0016", "B_MA0154", "B_MA0020", "PB", "B_MA0021", "B_MA0026", "B_MA0159", "PB",
           "B_MA0027", "B_MA0029", "PB", "B_MA0030", "B_MA0031", "PB", "B_MA0032", "B_MA0134"},
-         {{"B_MA0029", {"a", "1", "0.825 N/mm2", "1.988 N/mm2", "0 N/mm2", "0 N/mm2", "-0.013 N/mm2",
-                        "EQUATION00156", "-1.188 N/mm2", ""}}}},
+         {{"B_MA0029", effective_pressure_fields("EQUATION00156")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -564,22 +595,22 @@ TEST(FixedDiv1Calculation, ShippedExampleShowsTheGoverningCase) {
             EXPECT_NEAR(shown(r.line), expected, r.tolerance) << r.line;
         }
         EXPECT_EQ(line_of(" UHX-13.8  RADIAL").empty(), !radial);
-        EXPECT_EQ(trimmed_field(line_of("      x ")),
+        EXPECT_EQ(trimmed_field(line_of("      x (Ps'")),
                   radial ? "x (Ps'-Pt'+Pgamma+Pomega+PW+Prim)" : "x (Ps'-Pt'+Pgamma+Pomega+PW)");
     }
 }
 
-// A metric (kgf) run holds lengths in mm like an SI run: beta per mm shows
-// per m, delta under "mm3/kgf", ks under "kgf", lambda under "kgf/mm2".
+// A metric (kgf) run holds lengths in mm like an SI run: beta per mm, as its
+// operands, delta under "mm3/kgf", ks under "kgf", lambda under "kgf/mm2".
 TEST(FixedDiv1Calculation, MetricRunLabels) {
     CalcFixture f(3);
     CalcFixture::analysis(15, 1, section_words(2));
     B_FXTSR1("DO ", 11, 0);
     const Strings shell = f.fields("B_MA0016");
-    ASSERT_EQ(shell.size(), 11u);  // the last, the pass note
-    EXPECT_EQ(shell[5], "12.3 /m");
-    EXPECT_EQ(shell[6], "5489 kgf");
-    EXPECT_EQ(shell[7], "39 kgf/mm2");
-    EXPECT_EQ(shell[9], "2.35E-4 mm3/kgf");
-    EXPECT_EQ(f.fields("B_MA0154")[0], "8.4 /m");
+    ASSERT_EQ(shell.size(), 36u);  // the last, the pass note
+    EXPECT_EQ(shell[19], "0.0123 /mm");
+    EXPECT_EQ(shell[24], "5489 kgf");
+    EXPECT_EQ(shell[32], "39 kgf/mm2");
+    EXPECT_EQ(shell[34], "2.35E-4 mm3/kgf");
+    EXPECT_EQ(f.fields("B_MA0154")[0], "0.0084 /mm");
 }

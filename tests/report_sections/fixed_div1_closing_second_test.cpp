@@ -218,7 +218,9 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         fx_closing_pages_second();
         const std::string key = d.joint_type == 3 ? "B_TE0005" : "B_TE0008";
         EXPECT_EQ(f.named(key, "n"), d.shown) << d.n << " " << d.joint_type;
-        EXPECT_EQ(f.named(key, "KJ"), "-") << "KJ 1E20";
+        // No joint (KJ 1E20): no joint movement either, and the page says so.
+        EXPECT_EQ(f.named(key, "KJ"), "- (no expansion joint)") << "KJ 1E20";
+        EXPECT_EQ(f.named(key, "delta"), "-") << "KJ 1E20";
         EXPECT_EQ(f.named(key, "ts,1"), "-") << "no band";
     }
 

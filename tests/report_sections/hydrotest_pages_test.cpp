@@ -201,9 +201,11 @@ TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
     EXPECT_EQ(row(second, 1)[0], name_of(101));
     EXPECT_EQ(row(second, 1)[6], "-");
     EXPECT_EQ(row(second, 2), std::vector<std::string>(kRowFields, ""));
-    // The table runs on over both forms: only the last closes it with a rule.
+    // The table runs on over both forms: only the last closes it, here with
+    // the reason for the "-" of the bolting's ratio in place of the rule.
     EXPECT_EQ(f.named("B_MA0113", "end"), "");
-    EXPECT_EQ(f.named("B_MA0115", "end"), std::string(78, '-'));
+    EXPECT_EQ(f.named("B_MA0115", "end"),
+              "Ratio \"-\": bolting kept out of the ratios, its test stress is below 0.9 yield");
 }
 
 // Tubesheet 11 with tube-side stresses in slot 124 gives two rows with its
