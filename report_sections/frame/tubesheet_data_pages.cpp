@@ -562,7 +562,6 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     page.bind("fT").value("E00L2200", joint(tjd::kTemperatureFactor));
     // fy, the yield ratio at most 1, as the allowable joint loads take it.
     page.bind("fy").value("E00L2200", joint(tjd::kYieldRatio));
-    with_unit("do", "E00A8200", joint(tjd::kTubeOd), "D00L01");
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
     const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
@@ -607,12 +606,18 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
         moduli_and_expansion();
         page.bind("g").value("E00L3300", joint(tjd::kJointFactor));
         expansion_unit();
+        // Po = (do t - t**2) Sy,t / (do l g)
+        const BoundValue d_o{"do", "E00L8200", joint(tjd::kTubeOd)}, t{"t", "E00L8200", joint(tjd::kTubeWall)};
+        bind_values(page, {d_o, t, t, {"Sy,t", "E00L0000", joint(tjd::kTubeStress)}, d_o,
+                           {"l", "E00L8200", joint(tjd::kExpandedLength)}, {"g", "E00L3300", joint(tjd::kJointFactor)}});
         with_unit("Po", "E00A0200", joint(tjd::kResidualPressure), "D00L48");
         interface_lines();
         page.show(destination, "B_MB0121");
         return;
     }
 
+    // The shear-based page shows do in its substitution of Po alone.
+    with_unit("do", "E00A8200", joint(tjd::kTubeOd), "D00L01");
     with_unit("di", "E00A8200", joint(tjd::kTubeId), "D00L01");
     with_unit("t", "E00A3200", joint(tjd::kTubeWall), "D00L01");
     with_unit("rm", "E00A3200", joint(tjd::kMeanRadius), "D00L01");
@@ -622,6 +627,10 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     moduli_and_expansion();
     expansion_unit();
     with_unit("Po-term", "E00A0200", joint(tjd::kInterfaceStressTerm), "D00L48");
+    // Po = A (1 - (ri/ro)**2) - 2/SQRT(3) Sy,t ln(ro/ri)
+    const BoundValue ro{"ro", "E00L8200", joint(tjd::kTubeOd) / 2.0f}, ri{"ri", "E00L8200", joint(tjd::kTubeId) / 2.0f};
+    bind_values(page, {{"A", "E00L0000", joint(tjd::kInterfaceStressTerm)}, ri, ro,
+                       {"Sy,t", "E00L0000", joint(tjd::kTubeStress)}, ro, ri});
     with_unit("Po", "E00A0200", joint(tjd::kResidualPressure), "D00L48");
     page.show(destination, "B_MB0156");
 

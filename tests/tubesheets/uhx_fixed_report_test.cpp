@@ -128,12 +128,14 @@ TEST_F(UhxFixedReport, GoverningCaseOnTheCalculationPages) {
         const Page* bending = page("B_MA0031");
         ASSERT_NE(pressure, nullptr);
         ASSERT_NE(bending, nullptr);
-        ASSERT_EQ(pressure->fields.size(), 10u);  // the last, the pass note
+        // The pressure terms with their operands, then Pomega, the Pe
+        // formula, Pe and the pass note.
+        ASSERT_EQ(pressure->fields.size(), 42u);
         ASSERT_EQ(bending->fields.size(), 22u);
         EXPECT_EQ(pressure->fields[0], "a");
         EXPECT_EQ(number_of(pressure->fields[1]), 1.0);
-        EXPECT_NEAR(number_of(pressure->fields[8]), pe, metric ? 0.0005 : 0.005) << pressure->fields[8];
-        EXPECT_NE(pressure->fields[8].find(metric ? " N/mm2" : " psi"), std::string::npos) << pressure->fields[8];
+        EXPECT_NEAR(number_of(pressure->fields[40]), pe, metric ? 0.0005 : 0.005) << pressure->fields[40];
+        EXPECT_NE(pressure->fields[40].find(metric ? " N/mm2" : " psi"), std::string::npos) << pressure->fields[40];
         // ao, Pe and Fm of the moment Mp, then sigma.
         EXPECT_NEAR(number_of(bending->fields[3]), pe, metric ? 0.0005 : 0.005) << bending->fields[3];
         EXPECT_NEAR(number_of(bending->fields[6]), sigma, metric ? 0.005 : 0.5) << bending->fields[6];
