@@ -152,7 +152,7 @@ void joint_cells(FramePage& page, const JointCellNames& names, float allowable, 
         page.value("E00L0000", allowable);
     else
         page.dash();
-    // Without an allowable the load's "-" already says "none: not checked":
+    // Without an allowable the load's "-" already says "none given: not checked":
     // the mark stays blank rather than repeat it.
     page.bind(names.mark);
     if (allowable <= 0.0f)
