@@ -33,8 +33,6 @@
 
 namespace {
 
-// The shared heading of both tubesheets when they are alike (24 characters).
-constexpr std::int64_t kTubesheetLabelOffset = 13680;
 constexpr int kDoubleTubesheetSlot = slot::kKettleReducer;
 constexpr int kOuterTubesheet = 11;
 constexpr int kInnerTubesheet = 13;
@@ -57,10 +55,12 @@ std::string material_name(float material, std::size_t width) {
     return name;
 }
 
-// The page heading: the component's own name when the tubesheets differ,
-// else the shared tubesheet label.
+// The page heading: the component's own name when the tubesheets differ;
+// else it says that one page stands for both ends (and, for double
+// tubesheets, for each plate of a pair).
 std::string heading_text(std::int64_t component, std::int64_t differs) {
-    return std::string(differs == 1 ? frame_component_name(component) : bvos_at(kTubesheetLabelOffset, 24));
+    if (differs == 1) return std::string(frame_component_name(component));
+    return double_tubesheet_type() > 1.0f ? "Both ends, each plate" : "Both tubesheets, alike";
 }
 
 // The tubesheet allowable shown beside the flanged extension: a welded

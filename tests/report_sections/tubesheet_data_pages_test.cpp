@@ -106,7 +106,7 @@ TEST(TubesheetDataPages, HeadingByDiffersFlag) {
             DataFixture f;
             B_DTSDAT("DO ", 3, t, differs);
             const std::string expected = differs == 1 ? trimmed_field(std::string(frame_component_name(t)))
-                                                      : std::string("Tubesheet");
+                                                      : std::string("Both tubesheets, alike");
             ASSERT_FALSE(expected.empty());
             for (const char* key : {"B_MB0017", "B_MB0018", "B_MB0019", "B_MB0020", "B_MB0021", "B_MB0025"})
                 EXPECT_EQ(f.field(key, 1), expected) << key << " tubesheet " << t << " differs " << differs;
@@ -636,7 +636,7 @@ TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
     }
 }
 
-// Alike tubesheets show the common label on every closing page with a
+// Alike tubesheets show a heading that says so on every closing page with a
 // heading, tubesheets 13 and 14 included; different ones their own names.
 TEST(TubesheetClosingPages, HeadingByDiffersFlag) {
     for (std::int64_t t : {11, 12, 13, 14}) {
@@ -645,7 +645,7 @@ TEST(TubesheetClosingPages, HeadingByDiffersFlag) {
             closing_case(3);
             B_RPTMB("DO ", t, differs);
             const std::string expected = differs == 1 ? trimmed_field(std::string(frame_component_name(t)))
-                                                      : std::string("Tubesheet");
+                                                      : std::string("Both tubesheets, alike");
             for (const char* key : {"B_MB0027", "B_MB0028", "B_MB0029", "B_MB0030", "B_MB0031"})
                 EXPECT_EQ(f.field(key, 1), expected) << key << " tubesheet " << t << " differs " << differs;
         }
