@@ -160,7 +160,13 @@ void extension_page(FramePage& page, std::string_view destination, const std::st
     page.show(destination, "B_MB0018");
 }
 
-void ligament_page(FramePage& page, std::string_view destination, const std::string& heading) {
+// A length and its unit, or "-" where it is not above 0.
+void length_or_dash(FramePage& page, std::string_view name, float v) {
+    if (v > 0.0f) page.bind(name).value_unit("E00A8100", v, "D00L01");
+    else page.bind(name).text("W00L01", "-");
+}
+
+void ligament_page(FramePage& page, std::string_view destination, const std::string& heading, std::int64_t tubesheet) {
     page.bind("heading").text("W00L24", heading);
     page.bind("unit").label("D00L01");
     page.bind("eta").value("E00L8800", w(tfs::kEta));
@@ -177,6 +183,10 @@ void ligament_page(FramePage& page, std::string_view destination, const std::str
         page.bind(name);
         for (int offset = 0; offset < 4; ++offset) page.value("E00L8100", w(first + offset));
     }
+    // The thickness built and the requirements it covers besides the cases'.
+    length_or_dash(page, "built", ZTKS(tubesheet));
+    length_or_dash(page, "tr-ext", w(tfs::kExtensionThickness));
+    length_or_dash(page, "t-min", w(tfs::kMinimumThickness));
     page.show(destination, "B_MB0019");
 }
 
@@ -359,7 +369,7 @@ void B_DTSDAT(std::string_view destination, std::int64_t /*unread*/, std::int64_
     if ((side == 1 || side == 2) && TSR_EEQ(side) > 0.0f) two_diameter_page(page, destination, side);
     extension_page(page, destination, heading);
     B_PAGHDR(1, -2);
-    ligament_page(page, destination, heading);
+    ligament_page(page, destination, heading, t);
     B_RPMB21(destination, t, differs);
 }
 
