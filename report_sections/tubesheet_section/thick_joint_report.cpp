@@ -82,6 +82,17 @@ void items(FramePage& page, std::initializer_list<Item> list) {
 constexpr const char* kW12Code = "F00L2200";
 constexpr const char* kW3Code = "F00L1100";
 
+// The knuckle radii the look-ups took: a corroded outer knuckle is larger by
+// the allowance (ra = ri + t/2, rb = ro + t/2 as the curve-factor data print
+// them), so the corroded knuckles of an equal pair differ; 0 without one.
+// Before a look-up (no r + t/2 stored) the radius as given.
+float knuckle_taken(float given, float r_plus_half_t) {
+    if (!(given > 0.0f)) return 0.0f;
+    return r_plus_half_t > 0.0f ? r_plus_half_t - w(tjw::kCurveThickness) / 2.0f : given;
+}
+float inner_knuckle_taken() { return knuckle_taken(w(tjw::kInnerKnuckle), w(tjw::kRa)); }
+float outer_knuckle_taken() { return knuckle_taken(w(tjw::kOuterKnuckle), w(tjw::kRb)); }
+
 // Joint data and the coefficients of the analysis.
 void data_page(FramePage& page, std::string_view destination, const Condition& c) {
     page.bind("condition").text("W00L12", c.label);
@@ -90,7 +101,7 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
     const char* L = "F00L8800";
     items(page, {{"t", L, c.thickness}, {"Dj", "F00L8200", w(tjw::kJointDiameter)}, {"ri", L, w(tjw::kInnerKnuckle)},
                  {"li", L, w(tjw::kInnerFlange)}, {"ta", L, w(tjw::kT1)}, {"Rb", L, w(tjw::kR2)},
-                 {"to", L, c.outer_thickness}, {"Dio", "F00L8200", c.inside_diameter}, {"ro", L, w(tjw::kOuterKnuckle)},
+                 {"to", L, c.outer_thickness}, {"Dio", "F00L8200", c.inside_diameter}, {"ro", L, outer_knuckle_taken()},
                  {"lo", L, w(tjw::kOuterFlange)}, {"tb", L, w(tjw::kT2)}, {"ai", L, w(tjw::kA1)},
                  {"ts", L, w(tjw::kShellThickness)}, {"Dsi", "F00L8100", w(tjw::kShellInside)},
                  {"lx", L, w(tjw::kExtension)}, {"Ls", L, w(tjw::kShellLength)}, {"Ra", L, w(tjw::kR1)},
@@ -159,12 +170,8 @@ void curve_data_page(FramePage& page, std::string_view destination, const Condit
 
 // The curve-factor page of the joint's knuckle arrangement.
 void curve_factor_page(FramePage& page, std::string_view destination, const Condition& c) {
-    // The knuckle radii the look-ups took: a corroded outer knuckle is
-    // larger by the allowance (ra = ri + t/2, rb = ro + t/2 as the data page
-    // prints them), so the corroded knuckles of an equal pair differ.
-    const float half = w(tjw::kCurveThickness) / 2.0f;
-    const float ri = w(tjw::kInnerKnuckle) > 0.0f ? w(tjw::kRa) - half : 0.0f;
-    const float ro = w(tjw::kOuterKnuckle) > 0.0f ? w(tjw::kRb) - half : 0.0f;
+    const float ri = inner_knuckle_taken();
+    const float ro = outer_knuckle_taken();
     const auto radii = [&] {
         page.bind("condition").text("W00L12", c.label);
         page.bind("ri");

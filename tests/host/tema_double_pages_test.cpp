@@ -106,6 +106,22 @@ TEST(TemaDoublePages, ThickJointLoadPressuresAndFactors) {
     EXPECT_TRUE(has(rate, "  U1   -3.1564 W1    212.54 U2    2.3726 W2   -299.41 Kc    2.2578 W3    1435.0"));
 }
 
+// The corroded thick joint: its outer knuckle grows by the 0.125 in
+// allowance, 1.875 + 0.125 = 2.0 in, on the data page as on the curve-factor
+// pages (rb = 2.0 + 0.5 / 2 = 2.25 in), under the title of unequal knuckles;
+// Kc = F1 C1 Ca / Cb = 1.4242 x 1.5986 x 1.2607 / 1.2380 = 2.3185.
+TEST(TemaDoublePages, CorrodedJointKnucklesAsTheRunTookThem) {
+    const std::vector<std::string>& lines = example_report_lines("BEM_DBL");
+    const std::vector<std::string> data =
+        page_lines(lines, " THICK EXPANSION JOINT - DATA AND ANALYSIS COEFFICIENTS", 2);
+    EXPECT_TRUE(has(data, "  to    1.0625 Dio   36.875 ro       2.0 lo       1.0 tb       0.5 ai     3.125"));
+    const std::vector<std::string> curve = page_lines(lines, " THICK EXPANSION JOINT - CURVE FACTOR DATA", 2);
+    EXPECT_TRUE(has(curve, " ro + t/2 ......................... rb        2.25 in"));
+    const std::vector<std::string> unequal = page_lines(lines, " THICK EXPANSION JOINT - CURVE FACTOR, UNEQUAL KNUCKLES");
+    EXPECT_TRUE(has(unequal, " Outer knuckle radius ............. ro        2.0 in"));
+    EXPECT_TRUE(has(unequal, " Kc = F1 C1 Ca k1 k2 / Cb .........           2.3185"));
+}
+
 // The thickness built, 1.875 in = the corroded case 4's 1.75 in plus the
 // plate's one allowance 0.125 in, with the flanged extension's 1.1696 in and
 // the TEMA minimum 0.5625 in it also covers; the first sheet says the
