@@ -92,6 +92,11 @@ void welded_ring_pages(std::string_view destination, const Names& n) {
     page.bind("At").value_unit("E00A2100", D(kTubeArea), "D00L03");
     page.bind("Ac").value_unit("E00A2100", D(kRingArea), "D00L03");
     page.bind("tc").value_unit("E00A8100", D(kRingThickness), "D00L01");
+    // The ring's bore as the thermal step sets it (the larger of D and the
+    // tube limit plus a margin); where that leaves it outside the inner
+    // plate, the page says so rather than draw a ring that meets the plate.
+    page.bind("Dc").value_unit("E00A8100", D(kRingId), "D00L01");
+    page.bind("rim").text("W00L26", D(kRingId) > ZOD(kTubesheet2) ? "outside plate 2's rim" : "within plate 2's rim");
     page.show(destination, "B_MB0068");
 
     page.bind("F").value("E00L0200", D(kRadialForce));

@@ -136,8 +136,11 @@ TEST(TemaDoublePages, ThicknessBuiltAndTheEndsNamed) {
     EXPECT_TRUE(has(ligament, " Flanged extension, required tr ... 1.1696 in"));
     EXPECT_TRUE(has(ligament, " TEMA minimum thickness ........... 0.5625 in"));
     EXPECT_TRUE(has(lines, " Exchanger ... BEM, size 23-192 in, TEMA class B: fixed double tubesheets"));
-    EXPECT_TRUE(has(page_lines(lines, " DOUBLE TUBESHEET - TYPE 2, CONNECTING RING WELDED"),
-                    " The front end's plates (11 and 13); the rear end's pair is taken alike."));
+    const std::vector<std::string> ring = page_lines(lines, " DOUBLE TUBESHEET - TYPE 2, CONNECTING RING WELDED");
+    EXPECT_TRUE(has(ring, " The front end's plates (11 and 13); the rear end's pair is taken alike."));
+    // The ring's bore as the rule sets it, max(D 23.5, tube limit 22.8125 +
+    // 2) = 24.8125 in, beyond the inner plate's 24.0 in rim: the page says so.
+    EXPECT_TRUE(has(ring, " Bore, larger of D, tube limit + margin . Dc 24.8125 in outside plate 2's rim"));
 }
 
 }  // namespace tema_double_pages
