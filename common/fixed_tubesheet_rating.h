@@ -47,6 +47,7 @@ struct DoubleTubesheetPlate {
     // times the stress ratio); 0 where no pressure passes.
     float mawp[2][2] = {};
     bool capped[2] = {};     // side p held to its design pressure (a shell expansion joint)
+    bool unlimited[2] = {};  // side p passes at the highest pressure tried (its checks grow with it no more)
 };
 struct DoubleTubesheetEnd {
     bool rated = false;

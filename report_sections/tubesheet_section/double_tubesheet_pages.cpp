@@ -231,8 +231,17 @@ void double_mawp_page(std::string_view destination) {
         const std::string s = sides[p];
         pressures("p" + s, [p](const DoubleTubesheetEnd& e) { return e.pressure[p]; });
         for (int k = 0; k < 2; ++k) {
-            const std::string plate = k == 0 ? "o" : "i";
-            pressures("q" + s + "-" + plate + "c", [p, k](const DoubleTubesheetEnd& e) { return e.plate[k].mawp[p][0]; });
+            // A plate whose checks pass at the highest pressure tried (the
+            // inner pair's are worked without the tube side's pressure).
+            const std::string name = "q" + s + "-" + (k == 0 ? "o" : "i") + "c";
+            page.bind(name);
+            for (const DoubleTubesheetEnd& e : r.end) {
+                const DoubleTubesheetPlate& plate = e.plate[k];
+                if (!e.rated || !(e.pressure[p] > 0.0f)) page.dash();
+                else if (plate.unlimited[p]) page.text("W00L11", "not limited");
+                else if (plate.mawp[p][0] > 0.0f) page.significant_unit("E00A2300", plate.mawp[p][0], "D00L28");
+                else page.text("W00L04", "none");
+            }
         }
         pressures("q" + s + "-c", [p](const DoubleTubesheetEnd& e) { return e.mawp[p][0]; });
         pressures("q" + s + "-n", [p](const DoubleTubesheetEnd& e) { return e.mawp[p][1]; });

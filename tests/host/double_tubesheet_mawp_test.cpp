@@ -127,6 +127,27 @@ TEST(DoubleTubesheetMawp, FixedEndRatedByTheTemaCalculationAtThePlatesBuilt) {
         for (const char* part : {"Front inner tubesheet", "Rear inner tubesheet"})
             EXPECT_NEAR(mawp_row(design.report, part, 'S').design, c.shell, 1e-3 * c.shell) << c.name << " " << part;
     }
+
+    // The four plates given: as built (1.875 in) each holds its checks at
+    // the design pressures; at 1.5 in (1.375 in corroded) the corroded case
+    // with the joint needs more than the plate (1.696 in at 1.75 in; a
+    // thinner plate needs less, F_q growing with G / T, but not 0.32 in
+    // less), message 129 on each plate, the inner ones too.
+    const auto given = [&input](const char* plate) {
+        return with_items(input, {{static_cast<int>(in::kFrontTubesheetThickness), plate},
+                                  {static_cast<int>(in::kRearTubesheetThickness), plate},
+                                  {static_cast<int>(in::kFrontInnerTubesheetThickness), plate},
+                                  {static_cast<int>(in::kRearInnerTubesheetThickness), plate}});
+    };
+    const auto thin_plate = [](const ExampleRun& run, int plate) {
+        return run.results.find("\nMessage,Warning; 129;" + std::to_string(plate) + ";") != std::string::npos;
+    };
+    const ExampleRun built = run_input(folder, "usb", given("1.875"));
+    const ExampleRun thin = run_input(folder, "ust", given("1.5"));
+    for (const int plate : {11, 12, 13, 14}) {
+        EXPECT_FALSE(thin_plate(built, plate)) << plate;
+        EXPECT_TRUE(thin_plate(thin, plate)) << plate;
+    }
 }
 
 }  // namespace double_tubesheet_mawp

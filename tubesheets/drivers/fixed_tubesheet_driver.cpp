@@ -972,6 +972,7 @@ void rate_double_tubesheets() {
                     const DoubleTubesheetPlate& front = DOUBLE_TUBESHEET_RATING.end[0].plate[k];
                     std::copy(front.mawp[p - 1], front.mawp[p - 1] + 2, plate.mawp[p - 1]);
                     plate.capped[p - 1] = front.capped[p - 1];
+                    plate.unlimited[p - 1] = front.unlimited[p - 1];
                     continue;
                 }
                 if (!(plate.built > 0.0f)) continue;
@@ -989,6 +990,7 @@ void rate_double_tubesheets() {
                 plate.mawp[p - 1][0] = static_cast<float>(both.none_passes ? 0.0 : both.pressure);
                 plate.mawp[p - 1][1] = static_cast<float>(fresh.none_passes ? 0.0 : fresh.pressure * ratio);
                 plate.capped[p - 1] = both.capped && cap <= design[p - 1];
+                plate.unlimited[p - 1] = both.capped && cap > design[p - 1];
             }
             for (int c = 0; c < 2; ++c) {
                 float weaker = end.plate[0].mawp[p - 1][c];
@@ -997,7 +999,27 @@ void rate_double_tubesheets() {
             }
         }
     }
+    // A plate that fails its checks at the design pressures (given too
+    // thin): the thickness it needs there, the larger of the new case's and
+    // the corroded case's with its allowance.
+    float needs[2][2] = {};
+    for (int e = 0; e < 2; ++e)
+        for (int p = 1; p <= 2; ++p) {
+            const DoubleTubesheetEnd& end = DOUBLE_TUBESHEET_RATING.end[e];
+            if (!end.rated || !(design[p - 1] > 0.0f)) continue;
+            const DoubleRequired& d = required_at(p, design[p - 1]);
+            for (int k = 0; k < 2; ++k)
+                needs[e][k] = std::max({needs[e][k], d.t[e][k][0], d.t[e][k][1] + end.plate[k].allowance});
+        }
     state.restore();
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 2; ++k) {
+            const DoubleTubesheetPlate& plate = DOUBLE_TUBESHEET_RATING.end[e].plate[k];
+            if (!(plate.built > 0.0f) || !(needs[e][k] > plate.built)) continue;
+            const int plates[2] = {e == 0 ? kFront : kRear, e == 0 ? comp::kFrontInnerTubesheet : comp::kRearInnerTubesheet};
+            CURRENT_COMPONENT() = static_cast<float>(plates[k]);
+            B_MESSAG(msg::kTubesheetBelowRequired, msg::kWarning, 0, 0, 0, plate.built, needs[e][k], 0.0f, 0.0f);
+        }
     CURRENT_COMPONENT() = component;
     // The rows, each at the allowable stresses of the plate it holds.
     for (int e = 0; e < 2; ++e) {
