@@ -16,6 +16,7 @@
 #include "common/whole_number.h"
 #include "services/message_recorder.h"
 #include "input/input_warnings.h"
+#include "report/output_markers.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
@@ -514,11 +515,33 @@ std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
     return rows;
 }
 
+namespace {
+
+// The lines of the list's first form above its rows (title, two legend
+// lines, rule, two heading lines, units, rule), and those of the section's
+// heading with the blank line under it.
+constexpr std::int64_t kListHeadLines = 8;
+constexpr std::int64_t kSectionHeadLines = 2;
+
+// The list and the lines under it read together: when a list that fits on
+// one sheet with its notes would leave the notes to the next sheet, both
+// start a fresh sheet.
+void keep_list_with_its_notes(const std::vector<MawpRow>& rows) {
+    if (rows.size() > static_cast<std::size_t>(kRowsPerForm * kFormsPerPage) || report_page_lines() <= 0) return;
+    const std::int64_t lines = (section_heading_held() ? kSectionHeadLines : 1) + kListHeadLines +
+                               static_cast<std::int64_t>(rows.size()) + 1 + (reason_note(rows).empty() ? 0 : 1) +
+                               static_cast<std::int64_t>(rated_lines(rows).size());
+    if (lines <= kReportPageLines && report_page_lines() + lines > kReportPageLines) hold_page_break();
+}
+
+}  // namespace
+
 void B_OMAWPS(std::string_view destination) {
     const MawpMinima m = mawp_side_pass(MawpSideStart::kSummary, state.sides);
     const std::vector<MawpRow> rows = mawp_rows(state.sides);
     // Nothing listed: no page at all (the stream holds nothing of ours).
     if (rows.empty()) return;
+    keep_list_with_its_notes(rows);
 
     // The MAWP stands in the stress unit, as the pressures on the component
     // pages do (MAWP_TABLE holds it so): an SI report shows N/mm2 here too,

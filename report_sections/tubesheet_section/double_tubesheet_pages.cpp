@@ -1,6 +1,7 @@
 #include "report_sections/tubesheet_section/double_tubesheet_pages.h"
 
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,11 +37,15 @@ struct Names {
     std::string plate1, plate2, tubes, ring;
 };
 
+// Each name in the 58 columns after its label (21 to 78), shortened at a
+// whole phrase where it is longer, never cut inside a word.
+constexpr std::size_t kNameWidth = 58;
+
 void names_row(FramePage& page, const Names& n) {
-    page.bind("plate1").text("W00L40", n.plate1);
-    page.bind("plate2").text("W00L40", n.plate2);
-    page.bind("tubes").text("W00L40", n.tubes);
-    page.bind("connecting").text("W00L40", n.ring);
+    page.bind("plate1").text("W00L59", fitted_material_name(n.plate1, kNameWidth));
+    page.bind("plate2").text("W00L59", fitted_material_name(n.plate2, kNameWidth));
+    page.bind("tubes").text("W00L59", fitted_material_name(n.tubes, kNameWidth));
+    page.bind("connecting").text("W00L59", fitted_material_name(n.ring, kNameWidth));
 }
 
 // Three unit labels of an expansion coefficient (length / length / degree),

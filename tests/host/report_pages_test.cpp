@@ -168,13 +168,14 @@ const Field kFields[] = {
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
     // The default materials the rules pick are named as the files name them
     // (the joint over a carbon-steel shell 1123, SA-516 70: Table 1A 20.0 ksi
-    // at 300 F, named whole as its grade; the packing of a W rear end 1326).
+    // at 300 F, named whole as its grade; the packing of a W rear end 1326,
+    // 58 characters in a field of 57, without its remark in brackets).
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA",
      " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700"},
     {"BEM_UC", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Expansion joint          SA-516 Gr. 70 plate     S   300   20000   20000     1"},
     {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
-     " Gasket material .... Gasket: vegetable fiber (default packing and lantern ring", 2},
+     " Gasket material .... Gasket: vegetable fiber", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
      " No component MDMT: the run does not work out the exemption of its parts"},
     // Why the list is empty, and what the reader does about it.
@@ -1731,12 +1732,19 @@ TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
                 // A reference names a rule by number ("TEMA RCB-7", not
                 // "TEMA CLASS").
                 if (lines[k].find_first_of("0123456789", at) == std::string::npos) continue;
-                // A title is in capitals ("Rules: ASME VIII Div. 2" is none).
-                const std::string title = lines[k].substr(0, at);
-                if (std::any_of(title.begin(), title.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+                // A label of the reference ("plug: ASME VIII-1 UG-34") is
+                // the reference's own first word.
+                std::size_t from = at;
+                if (from > 1 && lines[k][from - 1] == ':') from = lines[k].rfind(' ', from - 1);
+                // A title opens with a word in capitals ("Rules: ASME VIII
+                // Div. 2" is none); a symbol in it may be lower case
+                // ("EFFECTIVE PRESSURE Pe").
+                const std::string first_word = lines[k].substr(1, lines[k].find(' ', 1) - 1);
+                if (std::any_of(first_word.begin(), first_word.end(),
+                                [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
                     continue;
                 std::size_t blanks = 1;
-                while (at >= blanks && lines[k][at - blanks] == ' ') ++blanks;
+                while (from >= blanks && lines[k][from - blanks] == ' ') ++blanks;
                 EXPECT_GE(blanks, 3u) << example << ": \"" << lines[k] << "\"";
             }
         }
