@@ -80,10 +80,10 @@ CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division,
         case kCodap:
             lines.code = "CODAP (design code 2)";
             lines.parts = german + "CODAP strength value";
-            lines.other = bundle && pages.bellows
-                              ? "Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)"
-                              : bundle ? "Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)"
-                                       : "Saddles: Zick (ASME VIII-2 4.15)";
+            // A bellows of these runs is summed up by AD 2000 B 13 on the
+            // tubesheet summary; no page applies Appendix 26.
+            lines.other = bundle ? "Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)"
+                                 : "Saddles: Zick (ASME VIII-2 4.15)";
             break;
         case kAd2000:
             lines.code = "AD 2000 (design code 3)";

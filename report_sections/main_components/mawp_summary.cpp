@@ -212,7 +212,7 @@ char page_lowest_mark(char lowest) { return lowest == '*' ? kLowestShellMark : l
 // The lines under the list naming the rows rated with another component
 // and the rows an Error of the run concerns (at most kRatedLines; a longer
 // list ends with a line counting the rest).
-constexpr int kRatedLines = 12;
+constexpr int kRatedLines = 18;
 std::string lower_first(std::string_view name) {
     const std::size_t end = name.find_last_not_of(' ');
     std::string text(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));

@@ -214,13 +214,13 @@ void user_mdmt(float user, float maximum, float governing) {
 NoMdmtText no_mdmt_text(std::int64_t code_family, std::int64_t division) {
     NoMdmtText t;
     t.reason[3] = "Check each part's MDMT by hand: its material and thickness are on its page.";
-    if (code_family == 1 && division == 2) {
+    if (code_family <= 1 && division == 2) {
         // Division 2: the impact-test rules of its own Part 3, not UCS-66.
         t.rule = "VIII-2 3.11";
         t.reason[0] = "No part has an MDMT: no rule of this system gives a material its impact-test";
         t.reason[1] = "exemption curve of VIII-2 3.11 (Figures 3.7 and 3.8), a part's governing";
         t.reason[2] = "thickness or its stress-ratio reduction; UCS-66 of Division 1 is not used.";
-    } else if (code_family == 1) {
+    } else if (code_family <= 1) {
         t.rule = "Figure UCS-66";
         t.reason[0] = "No part has an MDMT: no rule of this system gives a material its exemption";
         t.reason[1] = "curve of Figure UCS-66 (A to D), a part's governing thickness (UCS-66(a))";

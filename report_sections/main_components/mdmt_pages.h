@@ -27,7 +27,8 @@ struct MdmtGroups {
 void B_MDMTGV(int component, float mdmt, MdmtGroups& groups, float selector);
 
 // The page written when no part's MDMT is listed: the rule a part's MDMT
-// would come from under the design code (family 1: ASME, by `division`) and
+// would come from under the design code (family 1 or below: ASME, by
+// `division`) and
 // four lines that say why no part has one.
 struct NoMdmtText {
     std::string rule;

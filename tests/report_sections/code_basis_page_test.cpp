@@ -72,8 +72,10 @@ const Case kCases[] = {
      "Allowable stresses: the Division 2 values of the material set"},
     {2, 1, 1, 1, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
      "Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)", "", {false, false}},
+    // A CODAP bellows has no Appendix 26 page (the tubesheet summary names
+    // AD 2000 B 13).
     {2, 1, 1, 1, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-     "Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)", "", {true, false}},
+     "Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)", "", {true, false}},
     {3, 1, 1, 1, 0, "AD 2000 (design code 3)",
      "Pressure parts: AD 2000 rules (B 1-B 13, S 3), K the yield strength, S 1.5",
      "Saddles: Zick (ASME VIII-2 4.15)", ""},
@@ -89,12 +91,13 @@ TEST(CodeBasis, EachDesignCodeSaysWhichRulesSizeThePressureParts) {
         EXPECT_EQ(lines.parts, c.parts) << c.code;
         EXPECT_EQ(lines.other, c.other) << c.code << " rules " << c.rules;
         EXPECT_EQ(lines.allowables, c.allowables) << c.code << " division " << c.division;
+        EXPECT_EQ(lines.test.empty(), !(c.code == 1 && c.division == 2)) << c.code << " division " << c.division;
         // The other standards the pages cite; the saddles' rule on this line
         // where the line of the parts of other rules does not name it.
         const bool saddles_above = std::string(c.other).find("addles") != std::string::npos;
         EXPECT_EQ(lines.standards, saddles_above ? kStandards : kSaddlesAndStandards) << c.code << " rules " << c.rules;
         // Each line stands in one line of the page from column 2.
-        for (const std::string& l : {lines.parts, lines.other, lines.allowables, lines.standards})
+        for (const std::string& l : {lines.parts, lines.other, lines.allowables, lines.test, lines.standards})
             EXPECT_LE(l.size(), 77u) << l;
     }
 }
@@ -121,9 +124,12 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     write_code_basis_page("DO ");
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_DN0084"});
     const CapturedPage& p = f.pages.front();
-    ASSERT_EQ(p.fields.size(), 5u);
+    ASSERT_EQ(p.fields.size(), 6u);
     EXPECT_EQ(f.named("B_DN0084", "code"), "ASME Section VIII, Division 2");
     EXPECT_EQ(f.named("B_DN0084", "allowables"), "Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)");
+    // The system's one test rule, Division 1's, stands in a Division 2 run.
+    EXPECT_EQ(f.named("B_DN0084", "test"),
+              "Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied");
     f.expect_templates_match();
 
     // No tube bundle, design code 4, no message: the saddles alone among the
@@ -136,6 +142,7 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     ASSERT_EQ(f.pages.size(), 1u);
     EXPECT_EQ(f.named("B_DN0084", "other"), "ASME rules: saddles Zick (VIII-2 4.15)");
     EXPECT_EQ(f.named("B_DN0084", "allowables"), "");
+    EXPECT_EQ(f.named("B_DN0084", "test"), "");
     RAW_INPUT(1109) = 0.0f;
     RAW_INPUT(1998) = 0.0f;
     EXCHANGER_TYPE() = 0.0f;
