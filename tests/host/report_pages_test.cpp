@@ -177,12 +177,12 @@ const Field kFields[] = {
     {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
      " Gasket material .... Gasket: vegetable fiber", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " No component MDMT: the run does not work out the exemption of its parts"},
-    // Why the list is empty, and what the reader does about it.
+     " No part has an MDMT: no rule of this system gives a material its exemption"},
+    // Why no part has one, and what the reader does about it.
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " no calculation of this system lists a part's MDMT, so the list is empty."},
+     " or the reduction of Figure UCS-66.1; so no part's MDMT is listed."},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Check each part's MDMT by hand against the MDMT of its side."},
+     " Check each part's MDMT by hand: its material and thickness are on its page."},
     // The test table: the ratio to two decimals beside its stress (it ran
     // into it: "350002.0468"), the material cut at a whole phrase.
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
@@ -539,12 +539,11 @@ const Field kFields[] = {
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Knuckle ratio r / Dk ............ rho    0"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Exponent of the band's chart fit  E      -4.2876"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Pressure coefficient, B2 chart .. beta   0.013738"},
-    // The MDMT page names the Division 1 figure in every run; a Division 2
-    // report says that it applies no rule of its own division there.
+    // A Division 2 report names its own division's rule, not UCS-66.
     {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " exemption curve of VIII-2 3.11 (Figures 3.7 and 3.8), a part's governing"},
     {"BEM_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " thickness or its stress-ratio reduction; UCS-66 of Division 1 is not used."},
     // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
     // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
     // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
@@ -1534,20 +1533,22 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_CS",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX, tube joints App. A",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
         {"BEM_DIV2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
         {"BEM_DIV2_C2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
@@ -1557,7 +1558,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_C2",
          {" CODE BASIS ......... CODAP (design code 2)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-          " Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)",
+          " Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEM_AD",
          {" CODE BASIS ......... AD 2000 (design code 3)",
@@ -1567,7 +1568,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEU_EN",
          {" CODE BASIS ......... EN (design code 4)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
     };
     for (const Case& c : cases) {
