@@ -210,6 +210,17 @@ std::string_view joint_type_title() {
     return bvos_at(kRecord * ((type == kJointColumns ? kJointType10Text : kJointTypeText + type) - 1), kWidth);
 }
 
+std::string joint_type_line() {
+    // The joint's own column among the ten listed for comparison: only its
+    // allowables are checked against the loads.
+    const std::int64_t column = joint_type_column();
+    std::string type_text(joint_type_title());
+    type_text.erase(type_text.find_last_not_of(' ') + 1);
+    if (column != 0 && !type_text.empty())
+        type_text += " (efficiency-table column " + std::to_string(column) + ")";
+    return type_text;
+}
+
 void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     constexpr std::int64_t kDesignCodeText = 116;  // + design-code selection
     constexpr std::int64_t kDivisionText = 124;    // + ASME division
@@ -217,13 +228,7 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     page.bind("ref");
     title_reference_item(page, SharedTitle::kJointLoads, data.division_2);
     const std::int64_t column = joint_type_column();
-    // The joint's own column among the ten listed for comparison: only its
-    // allowables are checked against the loads.
-    std::string type_text(joint_type_title());
-    type_text.erase(type_text.find_last_not_of(' ') + 1);
-    if (column != 0 && !type_text.empty())
-        type_text += " (efficiency-table column " + std::to_string(column) + ")";
-    page.bind("type").text("W00L60", type_text);
+    page.bind("type").text("W00L60", joint_type_line());
     page.bind("unit").label("D00L33");
     const bool column_read = column != 0;
 

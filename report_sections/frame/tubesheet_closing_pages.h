@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class FramePage;
@@ -74,6 +75,9 @@ std::string_view joint_type_title();
 // The joint column (1-10) of the bundle's tube-joint type, from the joint
 // data; 0 when the type has none or the column is out of range.
 std::int64_t joint_type_column();
+// The line naming the joint type and its column ("Tube joint type 3:
+// expanded (efficiency-table column 8)"); blank for a type without a title.
+std::string joint_type_line();
 
 // One joint column (1-10) of the joint-efficiency table at a case row, as
 // its line of the joint-load forms shows it.

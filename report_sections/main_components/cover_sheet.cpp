@@ -77,8 +77,12 @@ std::string exchanger_text() {
             text = letters + ", size " + size + " " + unit_text(kLengthUnit);
         if (with_class) text += ", TEMA class " + parts[0];
     }
-    const std::string_view kind = bundle_kind(EXCHANGER_TYPE());
-    if (!kind.empty()) text += (text.empty() ? "" : ": ") + std::string(kind);
+    // Double tubesheets (input item 1001 above 1) are said on the first sheet.
+    const bool doubled = RAW_INPUT(in::kDoubleTubesheetType) > 1.0f;
+    std::string kind(bundle_kind(EXCHANGER_TYPE()));
+    if (doubled && whole_int(EXCHANGER_TYPE()) == exch::kFixed) kind = "fixed double tubesheets";
+    else if (doubled && !kind.empty()) kind += ", double tubesheets";
+    if (!kind.empty()) text += (text.empty() ? "" : ": ") + kind;
     return text.empty() ? "-" : text;
 }
 
