@@ -4,6 +4,8 @@
 // (`page_step`) and names its own equation keys for RTF output.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,12 +41,20 @@ struct MetalTemperatureNotes {
     bool show_taken = false;          // say which temperature the analysis takes
     float taken = 0.0f;               // T' of the thermal expansion the analysis took
     bool taken_given = false;         // T' given in the input rather than worked out
+    // Another tubesheet whose page shows these same temperatures (the same
+    // data, case row and T'): the page then cites it and gives T' alone.
+    std::string_view temperatures_shown_for;
 };
+
+// What the temperature page of case row `case_row` shows, with T' taken:
+// two pages that would show equal values show the same temperatures.
+std::array<float, 10> metal_temperature_values(std::int64_t case_row, float taken);
 
 // "B_MA0001" (data and heat paths, left out when `notes.data_shown_for`
 // names another tubesheet) and "B_MA0002" (the temperatures of case row
-// `case_row`, 1-13), only when both film coefficients are given (true: the
-// pages were written).
+// `case_row`, 1-13; "B_MA0170", which cites the other page and gives T',
+// where `notes.temperatures_shown_for` names one), only when both film
+// coefficients are given (true: the pages were written).
 bool metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
                              void (*page_step)(), const MetalTemperatureNotes& notes = {});
 

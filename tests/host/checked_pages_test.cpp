@@ -227,13 +227,13 @@ std::vector<std::string> output_lines(const std::string& output) {
 // design says none is recorded. One run of each example gives both.
 TEST(CheckedPages, LugLoadIsTwiceTheWeightLiftedOverTheLugs) {
     const Field fields[] = {
-        // BEM_CS (US): two shell lugs lift the empty weight, 7603 lb (the
+        // BEM_CS (US): two shell lugs lift the empty weight, 7604 lb (the
         // weights page); the design load is twice it over the two lugs:
-        // W = 2 x 7603 / 2 = 7603 lbf, the whole weight on each lug.
-        {"BEM_CS", " LIFTING LUG", "   W = 2 G / n = 2 x 7603 / 2 = 7603 lbf"},
-        // NEU_DIV2 (SI): 3786 kg empty, 3786 x 9.80665 = 37128 N (37129 N
-        // from the unrounded mass); W = 2 x 37129 / 2 = 37129 N.
-        {"NEU_DIV2", " LIFTING LUG", "   W = 2 G / n = 2 x 37129 / 2 = 37129 N"},
+        // W = 2 x 7604 / 2 = 7604 lbf, the whole weight on each lug.
+        {"BEM_CS", " LIFTING LUG", "   W = 2 G / n = 2 x 7604 / 2 = 7604 lbf"},
+        // NEU_DIV2 (SI): 3787 kg empty, 3787 x 9.80665 = 37138 N (37140 N
+        // from the unrounded mass, to four figures); W = 2 x 37140 / 2.
+        {"NEU_DIV2", " LIFTING LUG", "   W = 2 G / n = 2 x 37140 / 2 = 37140 N"},
     };
     for (const Field& f : fields) expect_field(f);
 }
@@ -256,12 +256,13 @@ TEST(CheckedPages, UtubeMawpPageSaysWhatEachCaseLoads) {
     EXPECT_TRUE(std::find(title, last, flange) == last) << "NEU_DIV2: a flange note in configuration a";
 }
 
-// NEU_DIV2 works out the saddles' lateral loads to Q 19189 N (the seismic
-// load on a support) with the lateral-load setting at none: the page says the
-// loads are for information, beside the reason the saddles take none.
+// NEU_DIV2 works out the saddles' lateral loads to Q 19193 N (the seismic
+// load on a support: 3 E h / B + 0.2 SDS W = 3 x 5376 x 0.512 / 0.529 +
+// 3584 = 15609 + 3584) with the lateral-load setting at none: the page says
+// the loads are for information, beside the reason the saddles take none.
 TEST(CheckedPages, SaddleLoadsNotAppliedAreForInformation) {
     const char* const page = " WIND AND SEISMIC LOADS ON THE SADDLES";
-    expect_field({"NEU_DIV2", page, " Governing support load .............. Q         19189 N"});
+    expect_field({"NEU_DIV2", page, " Governing support load .............. Q         19193 N"});
     expect_field({"NEU_DIV2", page, " These loads are for information only: they are not applied to the saddles."});
 }
 

@@ -168,20 +168,21 @@ const Field kFields[] = {
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
     // The default materials the rules pick are named as the files name them
     // (the joint over a carbon-steel shell 1123, SA-516 70: Table 1A 20.0 ksi
-    // at 300 F, named whole as its grade; the packing of a W rear end 1326).
+    // at 300 F, named whole as its grade; the packing of a W rear end 1326,
+    // 58 characters in a field of 57, without its remark in brackets).
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA",
      " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700"},
     {"BEM_UC", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Expansion joint          SA-516 Gr. 70 plate     S   300   20000   20000     1"},
     {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
-     " Gasket material .... Gasket: vegetable fiber (default packing and lantern ring", 2},
+     " Gasket material .... Gasket: vegetable fiber", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " No component MDMT: the run does not work out the exemption of its parts"},
-    // Why the list is empty, and what the reader does about it.
+     " No part has an MDMT: no rule of this system gives a material its exemption"},
+    // Why no part has one, and what the reader does about it.
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " no calculation of this system lists a part's MDMT, so the list is empty."},
+     " or the reduction of Figure UCS-66.1; so no part's MDMT is listed."},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Check each part's MDMT by hand against the MDMT of its side."},
+     " Check each part's MDMT by hand: its material and thickness are on its page."},
     // The test table: the ratio to two decimals beside its stress (it ran
     // into it: "350002.0468"), the material cut at a whole phrase.
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
@@ -215,10 +216,11 @@ const Field kFields[] = {
      " Nozzle bolting S3        SA-193 Gr. B7 bolting, 1Cr-1/5Mo       224    651.55"},
     // Thickness and mean radius two cells apart or more, the material whole
     // (it read "0.375 11.8125" and "0.3125 3.8523" a cell apart).
-    // Shell: Rf = (24 - 0.375) / 2 = 11.8125 in, 50 t / Rf = 50 x 0.375 /
-    // 11.8125 = 1.59 %.
-    {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Shell                SA-106 Gr. B seamless pipe   0.375  11.8125   1.59   40"},
+    // The shell of seamless pipe is not formed and not listed; the thick
+    // joint of BEM_DBL is: Rf = 1.875 + 0.625 / 2 = 2.1875 in, 75 t / Rf =
+    // 75 x 0.625 / 2.1875 = 21.43 %.
+    {"BEM_DBL", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Expansion joint      SA-106 Gr. B seamless pipe   0.625   2.1875  21.43   40"},
     // Head: knuckle 0.154 x 24 = 3.696 in, Rf = 3.696 + 0.3125 / 2 = 3.8523
     // in, 75 t / Rf = 75 x 0.3125 / 3.8523 = 6.08 %.
     {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
@@ -537,12 +539,11 @@ const Field kFields[] = {
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Knuckle ratio r / Dk ............ rho    0"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Exponent of the band's chart fit  E      -4.2876"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Pressure coefficient, B2 chart .. beta   0.013738"},
-    // The MDMT page names the Division 1 figure in every run; a Division 2
-    // report says that it applies no rule of its own division there.
+    // A Division 2 report names its own division's rule, not UCS-66.
     {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " exemption curve of VIII-2 3.11 (Figures 3.7 and 3.8), a part's governing"},
     {"BEM_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " thickness or its stress-ratio reduction; UCS-66 of Division 1 is not used."},
     // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
     // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
     // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
@@ -608,11 +609,12 @@ const Field kFields[] = {
      " Not stiffened by a head: A/R above 0.5 at both saddles, or no formed head"},
     // L/R = 184.75/11.875 above 8: -Q/(4 tsw (b + 1.56 sqrt(R tsw))) - 3 K7
     // Q/(2 tsw^2), tsw 0.25, b + 1.56 sqrt(R tsw) = 6.9379 in: saddle 1 (Q
-    // 5221.7, K7 0.02865) -752.6 - 3590.4 = -4343, saddle 2 (Q 5519.0, K7
-    // 0.05286) -795.5 - 7001.6 = -7797 psi; Q1 + Q2 = W = 10741 lbf (the
-    // tube nozzles' pads 2.75 in wide at 240 psi, 3.06 in at 250).
+    // 5222.5, K7 0.02865) -752.7 - 3591.0 = -4344, saddle 2 (Q 5520.5, K7
+    // 0.05285) -795.7 - 7002.2 = -7798 psi; Q1 + Q2 = W = 10743 lbf (the
+    // tube nozzles' pads 2.75 in wide at 240 psi, 3.06 in at 250; the
+    // saddles 22.0625 in high, clear of the bottom nozzles).
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM STRESSES - ZICK",
-     " Stress at the horn, the sum .........       -4343        -7797        21375"},
+     " Stress at the horn, the sum .........       -4344        -7798        21375"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
      " Base-plate thickness   tb .. 0.375 in      Wear-plate thick. tr  -"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
@@ -620,11 +622,11 @@ const Field kFields[] = {
     // q = Q/Le = 5520/23.9375 = 230.6 lbf/in, p = q/(tt + o/2) = 230.62/(1.5
     // + 1.375) = 80.22 psi, m = 80.22 x 2.75^2/6 = 101 lbf in/in.
     {"BEM_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 101 lbf*in/in"},
-    // q = 32018/835 = 38.34 N/mm, p = 38.345/(52 + 31.5) = 0.4592 N/mm2,
-    // m = 0.4592 x 63^2/6 = 304 N mm/mm (Q 32018 N with the 16 mm bonnet
+    // q = 32024/835 = 38.35 N/mm, p = 38.352/(52 + 31.5) = 0.4593 N/mm2,
+    // m = 0.4593 x 63^2/6 = 304 N mm/mm (Q 32024 N with the 16 mm bonnet
     // barrel and its welding-neck flange).
     {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 304 N*mm/mm"},
-    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 38.34 N/mm"},
+    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 38.35 N/mm"},
     {"BEM_CS", " SADDLE DESIGN - WEAR PLATE, ANCHOR BOLTS",
      " Yield stress, bolt     Syb . 105000 psi    Factor .............. 0.4"},
     // Wind and seismic moments with their unit on the value line.
@@ -633,7 +635,7 @@ const Field kFields[] = {
     {"BEM_CS", " WIND LOAD", " Wind moment M = F h ................. M         1268 lbf*ft"},
     {"BEU_CS", " WIND LOAD", " Wind moment M = F h ................. M         1888 N*m"},
     // Fp = 0.3 SDS W = 0.3 x 0.3333 x 10743 = 1074.3 lbf (the lower limit
-    // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
+    // governs), M = 1074.3 x 1.8385 ft = 1975.1 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
      " No wind or seismic load on the saddles: the lateral-load setting is none."},
@@ -968,21 +970,21 @@ const Field kFields[] = {
     // The horn stress as the sum of its parts, each named for what it is.
     // BEM_CS (L 184.75 in >= 8 R = 95 in: the long-vessel bending part):
     // bearing area 4 tsw b' = 4 x 0.25 x 6.9379 = 6.9379 in2; compression
-    // -Q / area = -5222 / 6.9379 = -752.7 and -5520 / 6.9379 = -795.6 psi;
-    // bending -3 K7 Q / (2 tsw^2) = -3 x 0.02865 x 5222 / 0.125 = -3590.6 and
-    // -3 x 0.05285 x 5520 / 0.125 = -7001 psi; sums -4343 and -7797 psi
-    // against 1.25 S = 1.25 x 17100 = 21375. BEU_CS (SI, L 6341 mm >= 8 x
-    // 300.8): 4 x 8.5 x 193.9 = 6592 mm2; -32018 / 6592 = -4.86 and -22439 /
-    // 6592 = -3.40; -3 x 0.03025 x 32018 / (2 x 8.5^2) = -20.11 and -3 x
-    // 0.05285 x 22439 / 144.5 = -24.62; sums -24.97 and -28.03 N/mm2.
+    // -Q / area = -5222.5 / 6.9379 = -752.7 and -5520.5 / 6.9379 = -795.7
+    // psi; bending -3 K7 Q / (2 tsw^2) = -3 x 0.02865 x 5222.5 / 0.125 =
+    // -3591.0 and -3 x 0.05285 x 5520.5 / 0.125 = -7002.2 psi; sums -4344 and
+    // -7798 psi against 1.25 S = 1.25 x 17100 = 21375. BEU_CS (SI, L 6341 mm
+    // >= 8 x 300.8): 4 x 8.5 x 193.9 = 6592 mm2; -32024 / 6592 = -4.86 and
+    // -22443 / 6592 = -3.40; -3 x 0.03025 x 32024 / (2 x 8.5^2) = -20.11 and
+    // -3 x 0.05285 x 22443 / 144.5 = -24.63; sums -24.97 and -28.03 N/mm2.
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bearing area  4 tsw b' ..... 6.9379 in2"},
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Compression  -Q / (4 tsw b') ......        -753         -796"},
-    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......     -3591        -7001"},
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......     -3591        -7002"},
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
-     " Stress at the horn, the sum .........       -4343        -7797        21375"},
+     " Stress at the horn, the sum .........       -4344        -7798        21375"},
     {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bearing area  4 tsw b' ..... 6592 mm2"},
     {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Compression  -Q / (4 tsw b') ......       -4.86         -3.4"},
-    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......    -20.11       -24.62"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......    -20.11       -24.63"},
     {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
      " Stress at the horn, the sum .........      -24.97       -28.03       172.37"},
     // The saddle bottom's allowable 0.5 Sy beside the Sy it halves: 0.5 x
@@ -1003,46 +1005,50 @@ const Field kFields[] = {
     // lateral-load basis of the examples.
     {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
     {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
-    // Moments and moduli to four significant digits: M = K11 Q e = 0.2035 x
-    // 32018 x 119.5 = 778,600 N mm; Mb = Q Lb / 8 = 32018 x 115 / 8 =
-    // 460,259 -> 460,300 N mm; Z = B tb^2 / 6 = 529 x 13^2 / 6 = 14,900 mm3.
+    // Moments and moduli to four significant digits: e = hs - d = (512 -
+    // 305) - 84.25 = 122.75 mm, M = Fs e = 6518 x 122.75 = 800,100 N mm;
+    // Mb = Q Lb / 8 = 32024 x 115 / 8 = 460,345 -> 460,300 N mm; Z = B tb^2
+    // / 6 = 529 x 13^2 / 6 = 14,900 mm3.
     {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
-     " Lever arm h - d        e ... 119.5 mm      Moment Fs e      M .. 778600 N*mm"},
+     " Lever arm h - d        e ... 122.8 mm      Moment Fs e      M .. 800100 N*mm"},
     {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
      " Moment Q Lb / 8        Mb .. 460300 N*mm   Modulus B tb^2/6 Z .. 14900 mm3"},
     // The saddle loads with their formulas and one lever arm h, the saddle
     // height: Qt,s = 3 E h / B = 3 x 1074 x 1.8385 / 1.7344 = 3416 lbf (the
     // whole E on one saddle), Qt,w = 3 (Ft/2) h / B = 3 x 347 x 1.8385 /
-    // 1.7344 = 1103 lbf (half the wind force). SI: 3 x 5447 x 0.512 / 0.529
-    // = 15816 N; 3 x 1840.5 x 0.512 / 0.529 = 5344 N.
+    // 1.7344 = 1103 lbf (half the wind force). SI: 3 x 5448 x 0.512 / 0.529
+    // = 15819 N; 3 x 1840.5 x 0.512 / 0.529 = 5344 N.
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Width of the saddle base plate ...... B         1.7344 ft"},
-    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Saddle height to the axis (seismic) . h         1.8385 ft"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Saddle height to the axis, H ........ h         1.8385 ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      3416 lbf"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, wind  3 (Ft/2) h / B .... Qt,w      1103 lbf"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
      " Per saddle: the whole seismic force E, half the wind force (Ft/2)."},
-    {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      15816 N"},
+    {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      15819 N"},
     {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, wind  3 (Ft/2) h / B .... Qt,w      5344 N"},
-    // The wind page's h is the lever arm of its moment (half the overall
-    // height with the nozzles), not the saddle loads' arm.
-    {"BEM_CS", " WIND LOAD", " Lever arm of the wind moment ........ h         1.828 ft"},
+    // The wind page's h is the lever arm of its moment, half the overall
+    // height with the nozzles it prints (43.875 / 24 = 1.8281 ft), not the
+    // saddle loads' arm, as its line says.
+    {"BEM_CS", " WIND LOAD", " Lever arm of the wind moment ........ h         1.8281 ft"},
+    {"BEM_CS", " WIND LOAD", " Overall height with the nozzles ..... Hv        43.875 in"},
+    {"BEM_CS", " WIND LOAD", " h = Hv/2 here; the loads on the saddles take the saddle height to the axis."},
     // The projected area as the wind force and the saddle page take it:
     // De L = 0.915 x 7.214 = 6.601 m2 (36 x 238.125 / 144 = 59.53 ft2).
     {"BEU_CS", " WIND LOAD", " Projected area ...................... Af        6.601 m2"},
     {"BEM_CS", " WIND LOAD", " Projected area ...................... Af        59.53 ft2"},
-    // The lifting lug's checks, each with its relation: W 7603 <= Wc 11486
+    // The lifting lug's checks, each with its relation: W 7604 <= Wc 11486
     // lbf; wr = 6.8 W h / (b^2 S) = 0.0557 <= w 0.25 in; the pad 0.75 x
-    // 0.375 = 0.2813 rounded up to 0.3125 in; treq 0.5082 <= tv + tp =
-    // 0.375 + 0.3125 = 0.6875 in. SI: 37379 <= 63866 N; 1.56 <= 6.35 mm;
-    // 11.97 <= 10.00 + 7.94 = 17.94 mm.
-    {"BEM_CS", " LIFTING LUG    ", " W ........ 7603 lbf               <=  Wc ........ 11486 lbf"},
+    // 0.375 = 0.2813 rounded up to 0.3125 in; treq 0.5083 <= tv + tp =
+    // 0.375 + 0.3125 = 0.6875 in. SI: 37390 <= 63866 N; 1.56 <= 6.35 mm;
+    // 11.98 <= 10.00 + 7.94 = 17.94 mm.
+    {"BEM_CS", " LIFTING LUG    ", " W ........ 7604 lbf               <=  Wc ........ 11486 lbf"},
     {"BEM_CS", " LIFTING LUG - WELD", " wr ....... 0.0557 in              <=  w ......... 0.25 in"},
     {"BEM_CS", " LIFTING LUG - WELD", " tpr ...... 0.3125 in              <=  tp ........ 0.3125 in"},
-    {"BEM_CS", " LIFTING LUG - WELD", " treq ..... 0.5082 in              <=  tv + tp ... 0.6875 in"},
+    {"BEM_CS", " LIFTING LUG - WELD", " treq ..... 0.5083 in              <=  tv + tp ... 0.6875 in"},
     {"BEM_CS", " LIFTING LUG - WELD", " treq is above tv: the wall with its pad carries the lug"},
-    {"BEU_CS", " LIFTING LUG    ", " W ........ 37379 N                <=  Wc ........ 63866 N"},
+    {"BEU_CS", " LIFTING LUG    ", " W ........ 37390 N                <=  Wc ........ 63866 N"},
     {"BEU_CS", " LIFTING LUG - WELD", " wr ....... 1.56 mm                <=  w ......... 6.35 mm"},
-    {"BEU_CS", " LIFTING LUG - WELD", " treq ..... 11.97 mm               <=  tv + tp ... 17.94 mm"},
+    {"BEU_CS", " LIFTING LUG - WELD", " treq ..... 11.98 mm               <=  tv + tp ... 17.94 mm"},
     // The tube layout area to the whole mm2, as its lengths carry no
     // hundredths (217418.92 mm2 was shown).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1", " Tube layout area ......... Ap  217419 mm2"},
@@ -1532,20 +1538,22 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_CS",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX, tube joints App. A",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
         {"BEM_DIV2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
         {"BEM_DIV2_C2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
@@ -1555,7 +1563,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_C2",
          {" CODE BASIS ......... CODAP (design code 2)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-          " Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)",
+          " Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEM_AD",
          {" CODE BASIS ......... AD 2000 (design code 3)",
@@ -1565,7 +1573,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEU_EN",
          {" CODE BASIS ......... EN (design code 4)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
     };
     for (const Case& c : cases) {
@@ -1664,10 +1672,11 @@ TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
         ASSERT_NE(title, lines.end()) << example;
         // Nothing blank between the code basis and the list's title but the
         // blank line before a title of the first page's blocks (a title over
-        // its rule) and the one after the section's heading.
+        // its rule) and the ones before and after the section's heading.
         for (auto l = lines.begin(); l != title; ++l)
             EXPECT_TRUE(!l->empty() || (l + 2 < title && (l + 2)->find("-----") <= 1) ||
-                        (l != lines.begin() && *(l - 1) == " MAWP, MDMT and pressure test"))
+                        (l != lines.begin() && *(l - 1) == " MAWP, MDMT and pressure test") ||
+                        (l + 1 < title && *(l + 1) == " MAWP, MDMT and pressure test"))
                 << example << ": a blank line before the MAWP list";
         const auto first_row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Shell ", 0) == 0; });
         ASSERT_NE(first_row, lines.end()) << example;
@@ -1730,12 +1739,19 @@ TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
                 // A reference names a rule by number ("TEMA RCB-7", not
                 // "TEMA CLASS").
                 if (lines[k].find_first_of("0123456789", at) == std::string::npos) continue;
-                // A title is in capitals ("Rules: ASME VIII Div. 2" is none).
-                const std::string title = lines[k].substr(0, at);
-                if (std::any_of(title.begin(), title.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+                // A label of the reference ("plug: ASME VIII-1 UG-34") is
+                // the reference's own first word.
+                std::size_t from = at;
+                if (from > 1 && lines[k][from - 1] == ':') from = lines[k].rfind(' ', from - 1);
+                // A title opens with a word in capitals ("Rules: ASME VIII
+                // Div. 2" is none); a symbol in it may be lower case
+                // ("EFFECTIVE PRESSURE Pe").
+                const std::string first_word = lines[k].substr(1, lines[k].find(' ', 1) - 1);
+                if (std::any_of(first_word.begin(), first_word.end(),
+                                [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
                     continue;
                 std::size_t blanks = 1;
-                while (at >= blanks && lines[k][at - blanks] == ' ') ++blanks;
+                while (from >= blanks && lines[k][from - blanks] == ' ') ++blanks;
                 EXPECT_GE(blanks, 3u) << example << ": \"" << lines[k] << "\"";
             }
         }
