@@ -102,7 +102,7 @@ TEST(SummarySheets, PackedRingBoltingShowsItsOperands) {
 
 // Every tubesheet plate stands in the test table: BEM_DBL's outer plates
 // (shell and tube side) and inner plates, whose TEMA rule stored no
-// allowable stress, with dashes that the closing rule explains.
+// allowable stress with its MAWP, with dashes that the closing rule explains.
 TEST(SummarySheets, TheTestTableListsEveryTubesheetPlate) {
     const std::vector<std::string> dbl = first_section(example_report_lines("BEM_DBL"));
     for (const char* line : {" Front tubesheet          SA-266 Cl. 2 forgings   S   400       -       -     -",
@@ -111,7 +111,7 @@ TEST(SummarySheets, TheTestTableListsEveryTubesheetPlate) {
                              " Front inner tubesheet    SA-266 Cl. 2 forgings   S     -       -       -     -",
                              " Rear inner tubesheet     SA-266 Cl. 2 forgings   S     -       -       -     -"})
         EXPECT_TRUE(has_line(dbl, line)) << line;
-    EXPECT_TRUE(has_line(dbl, " --- -: the plate's rule (TEMA) stored no allowable stress; not in the ratio --"));
+    EXPECT_TRUE(has_line(dbl, " --- -: no allowable stress stored with the plate's MAWP; not in the ratio ----"));
     // A run whose plates carry their stresses keeps the plain rule.
     const std::vector<std::string> cs = first_section(example_report_lines("BEM_CS"));
     EXPECT_TRUE(line_starting(cs, " --- -:").empty());
