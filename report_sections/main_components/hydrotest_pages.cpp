@@ -169,7 +169,7 @@ void table_row(SectionPage& page, int c, int slot) {
 // dashes, the rule says what they mean.
 std::string closing_rule(bool dashed) {
     if (!dashed) return std::string(78, '-');
-    std::string rule = "--- -: the plate's rule (TEMA) stored no allowable stress; not in the ratio ";
+    std::string rule = "--- -: no allowable stress stored with the plate's MAWP; not in the ratio ";
     rule.resize(78, '-');
     return rule;
 }

@@ -226,7 +226,7 @@ NoMdmtText no_mdmt_text(std::int64_t code_family, std::int64_t division) {
         t.reason[1] = "curve of Figure UCS-66 (A to D), a part's governing thickness (UCS-66(a))";
         t.reason[2] = "or the reduction of Figure UCS-66.1; so no part's MDMT is listed.";
     } else {
-        t.rule = "-";
+        t.rule = "";
         t.reason[0] = "No part has an MDMT: no rule of this system works out a part's lowest";
         t.reason[1] = "metal temperature under this design code (material, thickness and";
         t.reason[2] = "impact-test exemption); so no part's MDMT is listed.";

@@ -88,6 +88,22 @@ TEST(SummarySheets, NozzleFlangeRatingsNameTheirStandardClassGroupAndTemperature
     EXPECT_TRUE(has_line(nep, " Nozzle flange T1         T     150    20000   272.5       70    20000   285.0"));
 }
 
+// The notes under the MAWP list (ratings, operands) keep the list and its
+// notes on one sheet where they fit before: no page break between the
+// section's start and its first component break.
+TEST(SummarySheets, TheMawpListAndItsNotesStayOnTheirSheet) {
+    for (const char* example : {"NEU_DIV2", "NEP_DIV2", "BEM_CS"}) {
+        const std::vector<std::string> section = first_section(example_report_lines(example));
+        const auto end = std::find_if(section.begin(), section.end(), [](const std::string& l) {
+            return l.find(" Component Break ") != std::string::npos;
+        });
+        ASSERT_NE(end, section.end()) << example;
+        EXPECT_TRUE(std::none_of(section.begin(), end, [](const std::string& l) {
+            return l.find(" Page Break ") != std::string::npos;
+        })) << example;
+    }
+}
+
 // The packed ring bolting's row with its operands: 24 bolts of 0.302 in2
 // root area at 25000 psi over the packing annulus pi/4 (31.75^2 - 30.75^2) =
 // 49.087 in2: 24 x 0.302 x 25000 / 49.087 = 3691 psi, held to 200 psi, the
@@ -102,7 +118,7 @@ TEST(SummarySheets, PackedRingBoltingShowsItsOperands) {
 
 // Every tubesheet plate stands in the test table: BEM_DBL's outer plates
 // (shell and tube side) and inner plates, whose TEMA rule stored no
-// allowable stress, with dashes that the closing rule explains.
+// allowable stress with its MAWP, with dashes that the closing rule explains.
 TEST(SummarySheets, TheTestTableListsEveryTubesheetPlate) {
     const std::vector<std::string> dbl = first_section(example_report_lines("BEM_DBL"));
     for (const char* line : {" Front tubesheet          SA-266 Cl. 2 forgings   S   400       -       -     -",
@@ -111,7 +127,7 @@ TEST(SummarySheets, TheTestTableListsEveryTubesheetPlate) {
                              " Front inner tubesheet    SA-266 Cl. 2 forgings   S     -       -       -     -",
                              " Rear inner tubesheet     SA-266 Cl. 2 forgings   S     -       -       -     -"})
         EXPECT_TRUE(has_line(dbl, line)) << line;
-    EXPECT_TRUE(has_line(dbl, " --- -: the plate's rule (TEMA) stored no allowable stress; not in the ratio --"));
+    EXPECT_TRUE(has_line(dbl, " --- -: no allowable stress stored with the plate's MAWP; not in the ratio ----"));
     // A run whose plates carry their stresses keeps the plain rule.
     const std::vector<std::string> cs = first_section(example_report_lines("BEM_CS"));
     EXPECT_TRUE(line_starting(cs, " --- -:").empty());

@@ -208,7 +208,7 @@ TEST(NoMdmtText, EachCodeNamesItsOwnRule) {
     const NoMdmtText div2 = no_mdmt_text(1, 2);
     EXPECT_EQ(div2.rule, "VIII-2 3.11");
     EXPECT_NE(div2.reason[1].find("VIII-2 3.11 (Figures 3.7 and 3.8)"), std::string::npos);
-    EXPECT_EQ(no_mdmt_text(2, 1).rule, "-");
+    EXPECT_EQ(no_mdmt_text(2, 1).rule, "");
     for (const NoMdmtText& t : {no_mdmt_text(1, 1), div2, no_mdmt_text(2, 1)})
         for (const std::string& line : t.reason) EXPECT_LE(line.size(), 78u) << line;
 }
