@@ -27,6 +27,7 @@
 #include "common/check_outcome.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
+#include "report/unit_labels.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -322,34 +323,54 @@ void wall_stress_fields(FramePage& page, const WallStress& s) {
 }
 
 // The wall's total stress against the allowable of the governing case, as
-// the stress table's column of that case shows it. A design case of a rear
-// head whose elastic-plastic factor moved from 1 has no allowable there: the
-// tubesheet was analysed with the reduced modulus instead.
-void wall_check(FramePage& page, float total, int allowable_array, int factor_array, std::string_view wall_name) {
+// the stress table's column of that case shows it. A design case whose
+// elastic-plastic factor moved from 1 was analysed with the wall's modulus
+// reduced and checked against SPS: the label says so, and the note gives the
+// factor with the elastic bending stress it came from.
+constexpr std::int64_t kStressUnitLabel = 48;  // unit label of a pressure or stress (psi, N/mm2)
+struct WallCheck {
+    int allowable_array, factor_array, elastic_bending_array, limit_array, modulus_star_array;
+    std::string_view wall_name, allowable_name, sps_name, factor_name, modulus_name;
+};
+void wall_check(FramePage& page, float total, const WallCheck& wc) {
     std::int64_t k = whole_number(w(fts::kGoverningCase));
     if (k < 1 || k > kFloatingCases) k = 1;
     const std::int64_t s = W.tubesheet == 2 ? 2 : 1;
     const std::int64_t c = W.controlling_combination;
-    const float factor = FTR(factor_array, c, s, k);
-    const bool plastic = s == 2 && FLOATING_TUBESHEET_RESULTS.rear_letter == 'A' && k <= 3 && factor != 1.0f;
-    const float allowable = plastic ? 0.0f : FTR(allowable_array, c, s, k);
+    const float factor = FTR(wc.factor_array, c, s, k);
+    const bool plastic = k <= 4 && factor != 1.0f;
+    const float allowable = FTR(wc.allowable_array, c, s, k);
     const CheckOutcome check = allowable_check(std::fabs(total), allowable);
     stress(page.bind("abs"), std::fabs(total));
     page.bind("case").value("E00L0000", static_cast<float>(k));
     page.bind("relation").check_relation(check);
-    page.bind("allow");
-    if (plastic)
-        page.dash();
-    else
-        stress(page, allowable);
+    page.bind("label").text("W00L11", plastic ? wc.sps_name : wc.allowable_name);
+    stress(page.bind("allow"), allowable);
     page.bind("mark").check_mark(check);
     std::string note = " ";
-    if (plastic)
-        note = "- elastic-plastic case (fact " + format_report_real("E00L3300", factor, report_unit_mode(), 0) +
-               "): tubesheet analysed with E* reduced";
-    else if (check == CheckOutcome::kFailed)
-        note = "* |" + std::string(wall_name) + "| above its allowable";
-    page.bind("legend").text("W00L79", note);
+    const auto text = [](std::string_view code, float v) {
+        std::string t = format_report_real(code, v, report_unit_mode(), 0);
+        t.erase(0, t.find_first_not_of(' '));
+        return t;
+    };
+    if (check == CheckOutcome::kFailed)
+        note = "* |" + std::string(wc.wall_name) + "| above its allowable";
+    else if (plastic)
+        note = std::string(wc.factor_name) + " " + text("E00L4400", factor) + " = 1.4 - 0.4 x " +
+               text("E00L0200", std::fabs(FTR(wc.elastic_bending_array, c, s, k))) + " / " +
+               text("E00L0200", FTR(wc.limit_array, c, s, k)) + ": elastic |" + std::string(wc.wall_name) +
+               ",b| / S*";
+    page.bind("legend").text("W00L79", note.size() > 79 ? note.substr(0, 79) : note);
+    // The pass the stresses above belong to: the elastic one, or the one
+    // with the wall's modulus reduced by the factor.
+    const float reduced_modulus = FTR(wc.modulus_star_array, c, s, k);
+    const std::string pass =
+        plastic ? "The stresses above: the pass with " + std::string(wc.modulus_name) + " reduced to " +
+                      text("E00L0000", printed_modulus(reduced_modulus)) + " " + std::string(unit_label_text(kStressUnitLabel, report_unit_mode())) +
+                      " (" + std::string(wc.modulus_name).substr(0, 1) + std::string(wc.modulus_name).substr(2) +
+                      " x " + std::string(wc.factor_name) + ")"
+                : std::string("The stresses above: the elastic pass (moduli as given)");
+    page.bind("pass").text("W00L79", pass);
 }
 
 // The shell stresses of the letters a, b and c.
@@ -366,7 +387,9 @@ void shell_page() {
     wall(page.bind("t"), ts);
     wall_stress_fields(page, {w(fts::kAs), ds, ts, w(fts::kShellMembrane), w(fts::kKs), beta, w(fts::kDeltaS),
                               W.controlling_ps, w(fts::kShellBending), w(fts::kShellStress)});
-    wall_check(page, w(fts::kShellStress), ftr::kShellAllowable, ftr::kShellFactor, "sigma s");
+    wall_check(page, w(fts::kShellStress),
+               {ftr::kShellAllowable, ftr::kShellFactor, ftr::kShellBendingElastic, ftr::kShellLimitYield,
+                ftr::kShellModulusStar, "sigma s", "sigma s,all", "SPS,s", "fact_s", "E*s"});
     show(page, "B_RL0097");
 }
 
@@ -376,7 +399,9 @@ void channel_page() {
     wall_stress_fields(page, {w(fts::kAc), w(fts::kChannelDiameter), w(fts::kChannelThickness),
                               w(fts::kChannelMembrane), w(fts::kKc), w(fts::kBetaC), w(fts::kDeltaC),
                               W.controlling_pt, w(fts::kChannelBending), w(fts::kChannelStress)});
-    wall_check(page, w(fts::kChannelStress), ftr::kChannelAllowable, ftr::kChannelFactor, "sigma c");
+    wall_check(page, w(fts::kChannelStress),
+               {ftr::kChannelAllowable, ftr::kChannelFactor, ftr::kChannelBendingElastic, ftr::kChannelLimitYield,
+                ftr::kChannelModulusStar, "sigma c", "sigma c,all", "SPS,c", "fact_c", "E*c"});
     show(page, "B_RL0098");
 }
 

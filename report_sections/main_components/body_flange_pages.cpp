@@ -96,8 +96,8 @@ void length_or_dash(SectionPage& page, std::string_view name, float v) {
 // thousands" of a unit the page does not name.
 void cubed(SectionPage& page, std::string_view name, float v) { page.bind(name).significant_unit("E00A0000", v, "D00L06"); }
 
-// Material names in a field from column 22: cut at a whole phrase.
-constexpr std::size_t kMaterialField = 58;
+// Material names in a field of columns 22 to 78: cut at a whole phrase.
+constexpr std::size_t kMaterialField = 57;
 
 
 // Forces in thousands, two decimals, as the force rows print them.

@@ -168,20 +168,21 @@ const Field kFields[] = {
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
     // The default materials the rules pick are named as the files name them
     // (the joint over a carbon-steel shell 1123, SA-516 70: Table 1A 20.0 ksi
-    // at 300 F, named whole as its grade; the packing of a W rear end 1326).
+    // at 300 F, named whole as its grade; the packing of a W rear end 1326,
+    // 58 characters in a field of 57, without its remark in brackets).
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA",
      " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700"},
     {"BEM_UC", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Expansion joint          SA-516 Gr. 70 plate     S   300   20000   20000     1"},
     {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
-     " Gasket material .... Gasket: vegetable fiber (default packing and lantern ring", 2},
+     " Gasket material .... Gasket: vegetable fiber", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " No component MDMT: the run does not work out the exemption of its parts"},
-    // Why the list is empty, and what the reader does about it.
+     " No part has an MDMT: no rule of this system gives a material its exemption"},
+    // Why no part has one, and what the reader does about it.
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " no calculation of this system lists a part's MDMT, so the list is empty."},
+     " or the reduction of Figure UCS-66.1; so no part's MDMT is listed."},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Check each part's MDMT by hand against the MDMT of its side."},
+     " Check each part's MDMT by hand: its material and thickness are on its page."},
     // The test table: the ratio to two decimals beside its stress (it ran
     // into it: "350002.0468"), the material cut at a whole phrase.
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
@@ -234,28 +235,28 @@ const Field kFields[] = {
     // (Pt' is linear in Pt: 145 at 250 psi, 145 x 240/250 = 139.2), ft
     // 0.6487, Fq 3.2418; case 2 (with the joint): Ps' -113.9, Pd -120.
     // (Ps' - Pd)/2 = (65.5 + 601.1)/2 = 333.3 psi; case 2 (-113.9 + 120)/2 = 3.
-    {"BEM_VLUG", " Tubesheet                 SHELL SIDE PRESSURE",
-     " (Ps' - Pd)/2                  333.3       252.5           3       -24.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    SHELL SIDE PRESSURE",
+     " (Ps' - Pd)/2                  333.3           3       252.5       -24.2"},
     // Pt' + Pbt = 139.2 + 88.5 = 227.7 psi (Pbt with Mbt below: 92.2 x
     // 240/250 = 88.5).
-    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE   TEMA",
-     " Pt' + Pbt                     227.7       227.9       310.2       313.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE SIDE PRESSURE   TEMA",
+     " Pt' + Pbt                     227.7       310.2       227.9       313.2"},
     // Pt - Pt' - Pd = 240 - 139.2 + 601.1 = 701.9 psi.
-    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
-     " Pt - Pt' - Pd                 701.9       538.1       138.3        85.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    SHELL LONGITUDINAL STRESS",
+     " Pt - Pt' - Pd                 701.9       138.3       538.1        85.2"},
     // a = 139.2 - 0.6487 / 3.2418 x 240 = 139.2 - 48.03 = 91.2 psi.
-    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " a = Pt' - (ft/Fq) Pt           91.2       102.3       170.3       179.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE LONGITUDINAL STRESS",
+     " a = Pt' - (ft/Fq) Pt           91.2       170.3       102.3       179.2"},
     // a + Pd = 91.2 - 601.1 = -509.9 psi.
-    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE, TUBE BUCKLING",
-     " a + Pd                       -509.9        -338        50.3       106.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE SIDE PRESSURE, TUBE BUCKLING",
+     " a + Pd                       -509.9        50.3        -338       106.5"},
     // The bonnet flange's operating moment is linear in the pressure:
     // 186870 lbf*in at 250 psi, 186870 x 240/250 = 179395 lbf*in at 240 psi.
-    {"BEM_VLUG", " Tubesheet                 BOLTING PRESSURES AND MOMENTS",
+    {"BEM_VLUG", " Both tubesheets, alike    BOLTING PRESSURES AND MOMENTS",
      " Tube-side flange moment               Mbt       179395 lbf*in"},
     // The expansion coefficients in millionths under their unit (it read
     // "shel0.0000069"): SA-106 B 6.9, tubes 7.1 x 1E-6 in/in/F.
-    {"BEM_VLUG", " Tubesheet                 DESIGN DATA, TEMA FIXED TUBESHEET",
+    {"BEM_VLUG", " Both tubesheets, alike    DESIGN DATA, TEMA FIXED TUBESHEET",
      " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
     // Stb where a tube stress is compressive, "-" where none is (it read 0):
     // BEM_VLUG case 2, sigma t,1 3 and sigma t,2 2605 psi, both tensile;
@@ -328,11 +329,10 @@ const Field kFields[] = {
     // 0.02 and 0.13 for 0.0157 and 0.125 in).
     {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Wall thickness allowance ........ c1     0.0157"},
     {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Corrosion allowance ............. c2     0.125"},
-    // The TEMA pages' columns in the order the calculation gives them, case
-    // 1, 3, 2, 4: the line under the case numbers says why (1 and 3 without,
-    // 2 and 4 with an expansion joint).
-    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
-     "                            no joint    no joint  with joint  with joint"},
+    // The TEMA pages' columns in case order, 1 to 4: the line under the case
+    // numbers says which have the expansion joint (2 and 4).
+    {"BEM_VLUG", " Both tubesheets, alike    SHELL LONGITUDINAL STRESS",
+     "                            no joint  with joint    no joint  with joint"},
     // The compressive tube stress of a case without a joint over its own
     // allowable Sc is why the exchanger takes a joint (Note 535): marked "!",
     // never the failure mark "*", with its legend; the cases with the joint
@@ -341,28 +341,28 @@ const Field kFields[] = {
     // 11950 (no mark). BEM_DBL4, second tubesheet: |-12711| > 9577, |-11915|
     // < 12178. BKM_2D and BKM_2D_DIV2: |-13563| > 9096, |-12800| > 11359,
     // |-354| < 10709, |-414| < 11200.
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -12785!     -12015!      -2233       -1488"},
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12785!      -2233      -12015!      -1488"},
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
      " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
-    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -12784.7!   -12014.7!    -2233.4       -1488"},
-    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive      -12785!      -2233      -12015!      -1488"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE LONGITUDINAL STRESS",
      " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
-    {"BEM_DBL", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -12711!     -11915       -2500       -1630"},
-    {"BEM_DBL", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -12710.8!   -11915.4     -2500.4       -1630"},
-    {"BEM_DBL4", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -12711!     -11915       -3430       -2376", 2},
-    {"BEM_DBL4", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -12710.8!   -11915.4     -3430.5     -2375.7", 2},
+    {"BEM_DBL", " Both ends, each plate     LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12711!      -2500      -11915       -1630"},
+    {"BEM_DBL", " Both ends, each plate     TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive      -12711!      -2500      -11915       -1630"},
+    {"BEM_DBL4", " Both ends, each plate     LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12711!      -3430      -11915       -2376", 2},
+    {"BEM_DBL4", " Both ends, each plate     TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive      -12711!      -3430      -11915       -2376", 2},
     {"BKM_2D", " Front tubesheet           LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -13563!     -12800!       -354        -414"},
+     " Tubes, most compressive      -13563!       -354      -12800!       -414"},
     {"BKM_2D", " Front tubesheet           TUBE LONGITUDINAL STRESS",
      " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
     {"BKM_2D_DIV2", " Rear tubesheet            TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -13562.7!   -12799.6!     -591.1      -602.2"},
+     " Tubes, most compressive      -13563!       -591      -12800!       -602"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
@@ -539,12 +539,11 @@ const Field kFields[] = {
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Knuckle ratio r / Dk ............ rho    0"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Exponent of the band's chart fit  E      -4.2876"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Pressure coefficient, B2 chart .. beta   0.013738"},
-    // The MDMT page names the Division 1 figure in every run; a Division 2
-    // report says that it applies no rule of its own division there.
+    // A Division 2 report names its own division's rule, not UCS-66.
     {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " exemption curve of VIII-2 3.11 (Figures 3.7 and 3.8), a part's governing"},
     {"BEM_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " thickness or its stress-ratio reduction; UCS-66 of Division 1 is not used."},
     // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
     // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
     // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
@@ -1317,22 +1316,22 @@ const Field kTubesheetFields[] = {
     // 443429/(443429 + 4189690) = 0.0957 (case 4, corroded: pi x 23.75 x 0.25
     // x 28300000 / 188.13 = 2806039, J = 260639/(260639 + 2806039) = 0.085);
     // the cases without a joint have none.
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Shear pressure, shell side    333.3       252.5       113.9       121.1"},
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Shear pressure, tube side     230.9       149.1       335.5       348.5"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Diameter G, shell side        23.25        23.5       23.25        23.5"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Diameter G, tube side         23.25        23.5       23.25        23.5"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Tube length L                 188.4         189         188       188.1"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Shell axial stiffness Ks          -           -     4189687     2806037"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Factor J                        1.0         1.0      0.0957       0.085"},
-    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
-     " Ptb of the J = 0 rule             0           0           0           0"},
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
+     " Shear pressure, shell side    333.3       113.9       252.5       121.1"},
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
+     " Shear pressure, tube side     230.9       335.5       149.1       348.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Diameter G, shell side        23.25       23.25        23.5        23.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Diameter G, tube side         23.25       23.25        23.5        23.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Tube length L                 188.4         188         189       188.1"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Shell axial stiffness Ks          -     4189687           -     2806037"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Factor J                        1.0      0.0957         1.0       0.085"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE SIDE PRESSURE",
+     " Ptb of the J = 0 rule             -           -           -           -"},
     // The corroded thick joint of BEM_DBL: its outer knuckle grows by the
     // 0.125 in allowance (1.875 + 0.125 = 2.0 in; rb = 2.0 + 0.5/2 = 2.25 in),
     // so the corroded knuckles are unequal and the page shows the look-ups
@@ -1539,20 +1538,22 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_CS",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX, tube joints App. A",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
         {"BEM_DIV2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
         {"BEM_DIV2_C2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
@@ -1562,7 +1563,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_C2",
          {" CODE BASIS ......... CODAP (design code 2)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-          " Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)",
+          " Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEM_AD",
          {" CODE BASIS ......... AD 2000 (design code 3)",
@@ -1572,7 +1573,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEU_EN",
          {" CODE BASIS ......... EN (design code 4)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
     };
     for (const Case& c : cases) {
@@ -1738,12 +1739,19 @@ TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
                 // A reference names a rule by number ("TEMA RCB-7", not
                 // "TEMA CLASS").
                 if (lines[k].find_first_of("0123456789", at) == std::string::npos) continue;
-                // A title is in capitals ("Rules: ASME VIII Div. 2" is none).
-                const std::string title = lines[k].substr(0, at);
-                if (std::any_of(title.begin(), title.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+                // A label of the reference ("plug: ASME VIII-1 UG-34") is
+                // the reference's own first word.
+                std::size_t from = at;
+                if (from > 1 && lines[k][from - 1] == ':') from = lines[k].rfind(' ', from - 1);
+                // A title opens with a word in capitals ("Rules: ASME VIII
+                // Div. 2" is none); a symbol in it may be lower case
+                // ("EFFECTIVE PRESSURE Pe").
+                const std::string first_word = lines[k].substr(1, lines[k].find(' ', 1) - 1);
+                if (std::any_of(first_word.begin(), first_word.end(),
+                                [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
                     continue;
                 std::size_t blanks = 1;
-                while (at >= blanks && lines[k][at - blanks] == ' ') ++blanks;
+                while (from >= blanks && lines[k][from - blanks] == ' ') ++blanks;
                 EXPECT_GE(blanks, 3u) << example << ": \"" << lines[k] << "\"";
             }
         }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/component_master.h"
+#include "common/end_joints.h"
+#include "expansion_joints/axial_nozzle.h"
 #include "common/mawp_table.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
@@ -661,13 +663,14 @@ TEST_F(Mawp, FlangeNamesTheCheckThatSetsItsRow) {
     EXPECT_EQ(named(f.pages[1], "rated", 3), "");
 }
 
-// Thirteen rows rated with another component (the shell flanges 21-23 with
-// the front tubesheet flange, the nozzle boltings 131-140 with their
-// flanges): eleven lines name them in component order, the twelfth counts
-// the two left over.
+// Nineteen rows rated with another component (the shell 1, the head
+// cylinders and covers 2-6 and the shell flanges 21-23 with the front
+// tubesheet flange, the nozzle boltings 131-140 with their flanges):
+// seventeen lines name them in component order, the eighteenth counts the
+// two left over.
 TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
     component(comp::kFrontTubesheetFlange, {300, 17500, 150, 70, 20000, 200});
-    for (int c : {21, 22, 23}) {
+    for (int c : {1, 2, 3, 4, 5, 6, 21, 22, 23}) {
         component(c, {300, 17500, 150, 70, 20000, 200});
         MAWP_RATING.rated_with(c) = comp::kFrontTubesheetFlange;
     }
@@ -680,11 +683,12 @@ TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
     ASSERT_EQ(f.keys().back(), "B_MA0082");
     f.expect_templates_match();
     const CapturedPage& rated = f.pages.back();
-    EXPECT_EQ(named(rated, "rated", 1), name_of(21) + ": rated with the front tubesheet flange, no page of its own");
+    EXPECT_EQ(named(rated, "rated", 1), name_of(1) + ": rated with the front tubesheet flange, no page of its own");
+    EXPECT_EQ(named(rated, "rated", 7), name_of(21) + ": rated with the front tubesheet flange, no page of its own");
     std::string flange_138 = name_of(88);
     flange_138[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(flange_138[0])));
-    EXPECT_EQ(named(rated, "rated", 11), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
-    EXPECT_EQ(named(rated, "rated", 12), "and 2 more such rows");
+    EXPECT_EQ(named(rated, "rated", 17), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
+    EXPECT_EQ(named(rated, "rated", 18), "and 2 more such rows");
 }
 
 // An Error of the run about a listed part stands under the list with the
@@ -784,4 +788,46 @@ TEST_F(Mawp, APadRowBelowTheDesignPressureIsMarkedAsItsNozzle) {
         EXPECT_EQ(lines.find("; 717;91;"), std::string::npos) << lines;
         EXPECT_EQ(lines.find("; 717;61;") != std::string::npos, design == 150.0f) << lines;
     }
+}
+
+// The packed ring bolting's note gives the operands of its rule in the
+// run's units. SI, the ring of NEP_DIV2 in mm and N/mm2: 24 bolts of 0.302
+// in2 = 194.84 mm2 root area at 172.37 N/mm2, packing 806.45 mm around
+// 781.05 mm: pi/4 (806.45^2 - 781.05^2) = 0.785398 x 40322.5 = 31669 mm2,
+// 24 x 194.84 x 172.37 / 31669 = 25.45 N/mm2 (3691 psi), held to the band
+// top 200 psi = 1.379 N/mm2. US, the same ring: 24 x 0.302 x 25000 /
+// 49.087 = 3691 psi, the band top 200 psi.
+TEST_F(Mawp, PackedRingBoltingNoteGivesItsOperands) {
+    struct Case {
+        float units, root, allowable, outside, inside, top;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {2.0f, 194.84f, 172.37f, 806.45f, 781.05f, 1.379f,
+         {": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust:",
+          "24 x 194.8 mm2 x 172.37 N/mm2 / (pi/4 (806.45**2 - 781.05**2)) = 25.45 N/mm2",
+          "(Dp, D mm), held to 1.379 N/mm2, the top of its ring table's pressure band"}},
+        {1.0f, 0.302f, 25000.0f, 31.75f, 30.75f, 200.0f,
+         {": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust:",
+          "24 x 0.302 in2 x 25000 psi / (pi/4 (31.75**2 - 30.75**2)) = 3691 psi",
+          "(Dp, D in), held to 200 psi, the top of its ring table's pressure band"}},
+    };
+    for (const Case& c : cases) {
+        f.pages.clear();
+        B_LINEM(c.units == 2.0f ? 2 : 1);
+        UNIT_SYSTEM() = c.units;
+        UNIT_SYSTEM_SLOT() = c.units;
+        ZTYP(comp::kAxialNozzleFlange) = 27.0f;
+        const float p = packed_ring_bolting_mawp(24.0f, c.root, c.allowable, c.outside, c.inside);
+        PACKED_RING_RATING = {24.0f, c.root, c.outside, c.inside, c.allowable, p, c.top};
+        component(comp::kFrontShellBolting, {260, c.allowable, c.top, 20, c.allowable, c.top});
+        B_OMAWPS("DO ");
+        ASSERT_EQ(f.keys().back(), "B_MA0082");
+        // The bolting's name (the report's vocabulary names it a packed
+        // ring), then the rule; the operand lines are indented.
+        EXPECT_EQ(named(f.pages.back(), "rated", 1), name_of(comp::kFrontShellBolting) + c.lines[0]) << c.units;
+        for (int k = 2; k <= 3; ++k) EXPECT_EQ(named(f.pages.back(), "rated", k), c.lines[k - 1]) << c.units;
+    }
+    PACKED_RING_RATING = {};
+    UNIT_SYSTEM() = 1.0f;
 }

@@ -173,11 +173,12 @@ TEST_F(Section, NoEntryOnePageAndNoSideMdmt) {
     B_OMDMT("DO ");
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0103"}));
     f.expect_templates_match();
-    EXPECT_EQ(f.named("B_MA0103", "figure"), "UCS-66.1");
-    int said = 0;
-    for (const std::string& line : f.run.zto_lines())
-        said += line.rfind(" No component MDMT: the run does not work out the exemption of its parts", 0) == 0;
-    EXPECT_EQ(said, 1);
+    // The rule a part's MDMT would come from, and why no part has one.
+    EXPECT_EQ(f.named("B_MA0103", "rule"), "Figure UCS-66");
+    EXPECT_EQ(f.named("B_MA0103", "reason", 1),
+              "No part has an MDMT: no rule of this system gives a material its exemption");
+    EXPECT_EQ(f.named("B_MA0103", "vessel"),
+              "Vessel MDMT: none worked out, and the input gives none for either side.");
     // No side MDMT given: "-" for each side.
     EXPECT_EQ(f.named("B_MA0103", "shell"), "-");
     EXPECT_EQ(f.named("B_MA0103", "tube"), "-");
@@ -195,7 +196,21 @@ TEST_F(Section, NoEntryPageShowsTheGivenSideMdmts) {
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0103"}));
     EXPECT_EQ(f.named("B_MA0103", "shell"), "-20 F");
     EXPECT_EQ(f.named("B_MA0103", "tube"), "10 F");
+    EXPECT_EQ(f.named("B_MA0103", "vessel"),
+              "Vessel MDMT: none worked out; the side MDMTs above are the input's, unchecked.");
     EXPECT_NE(results_text().find("MDMTSS"), std::string::npos);
+}
+
+// The rule named by design code: ASME Division 1 Figure UCS-66, Division 2
+// its own 3.11 (never the Division 1 figure), another code none.
+TEST(NoMdmtText, EachCodeNamesItsOwnRule) {
+    EXPECT_EQ(no_mdmt_text(1, 1).rule, "Figure UCS-66");
+    const NoMdmtText div2 = no_mdmt_text(1, 2);
+    EXPECT_EQ(div2.rule, "VIII-2 3.11");
+    EXPECT_NE(div2.reason[1].find("VIII-2 3.11 (Figures 3.7 and 3.8)"), std::string::npos);
+    EXPECT_EQ(no_mdmt_text(2, 1).rule, "-");
+    for (const NoMdmtText& t : {no_mdmt_text(1, 1), div2, no_mdmt_text(2, 1)})
+        for (const std::string& line : t.reason) EXPECT_LE(line.size(), 78u) << line;
 }
 
 // B_NIFORM: "10028" gives 5; listed UNS numbers 15 or 10; others unchanged.
