@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -319,6 +320,8 @@ std::string nozzle_flange_rating_line(const std::vector<MawpRow>& rows, const Ma
 
 std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
     std::vector<std::string> lines;
+    // The note on the list's marks first, right under the rule.
+    if (std::string note = reason_note(rows); !note.empty()) lines.push_back(std::move(note));
     for (const MawpRow& row : rows) {
         if (row.values != row.name) continue;
         const std::string name = lower_first(frame_component_name(row.name));
@@ -599,7 +602,7 @@ namespace {
 
 // The lines of the list's first form above its rows (title, two legend
 // lines, rule, two heading lines, units, rule), and those of the section's
-// heading with the blank line under it.
+// heading with the blank line under it (or the blank line above the title).
 constexpr std::int64_t kListHeadLines = 8;
 constexpr std::int64_t kSectionHeadLines = 2;
 
@@ -608,8 +611,7 @@ constexpr std::int64_t kSectionHeadLines = 2;
 // start a fresh sheet.
 void keep_list_with_its_notes(const std::vector<MawpRow>& rows) {
     if (rows.size() > static_cast<std::size_t>(kRowsPerForm * kFormsPerPage) || report_page_lines() <= 0) return;
-    const std::int64_t lines = (section_heading_held() ? kSectionHeadLines : 1) + kListHeadLines +
-                               static_cast<std::int64_t>(rows.size()) + 1 + (reason_note(rows).empty() ? 0 : 1) +
+    const std::int64_t lines = kSectionHeadLines + kListHeadLines + static_cast<std::int64_t>(rows.size()) + 1 +
                                static_cast<std::int64_t>(rated_lines(rows).size());
     if (lines <= kReportPageLines && report_page_lines() + lines > kReportPageLines) hold_page_break();
 }
@@ -669,10 +671,10 @@ void B_OMAWPS(std::string_view destination) {
         page.bind("rule");
         if (last >= rows.size()) page.text("W00L79", std::string(kRuleWidth, '-'));
         else page.blank();
-        const std::string note = last >= rows.size() ? reason_note(rows) : std::string{};
-        page.bind("note");
-        if (note.empty()) page.blank();
-        else page.text("W00L79", note);
+        // The note on the marks heads the lines under the list ("B_MA0082"):
+        // a form ends at its last line with text, so the list's last form
+        // ends at its rule and leaves no blank lines before the notes.
+        page.bind("note").blank();
         page.show(destination, key);
         ++state.forms_since_heading;
         key = "B_MA0081";

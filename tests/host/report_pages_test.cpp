@@ -1745,7 +1745,7 @@ TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
                 if (from > 1 && lines[k][from - 1] == ':') from = lines[k].rfind(' ', from - 1);
                 // A title opens with a word in capitals ("Rules: ASME VIII
                 // Div. 2" is none); a symbol in it may be lower case
-                // ("EFFECTIVE PRESSURE Pe").
+                // ("PRESSURE Pe, LANTERN RING").
                 const std::string first_word = lines[k].substr(1, lines[k].find(' ', 1) - 1);
                 if (std::any_of(first_word.begin(), first_word.end(),
                                 [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))

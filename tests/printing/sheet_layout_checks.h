@@ -3,7 +3,8 @@
 // set left of the report's first text column (a title moved into the
 // margin), no label drawn into its value (two words of the .ZTO with a blank
 // between them printed as one), and no material name cut inside a phrase
-// ("carbon steel, K03" for K03506).
+// ("carbon steel, K03" for K03506), and the MAWP list with its notes on one
+// sheet.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -168,6 +169,44 @@ inline void expect_material_names_whole(const std::string& name, const std::vect
     }
 }
 
+// The MAWP list and the notes under it stand on one sheet of at most 62
+// lines, from the list's title to the section's end (the notes once fell on
+// the next sheet, away from their rows), where the list fits on one.
+inline void expect_mawp_list_with_its_notes(const std::string& name, const std::string& zto) {
+    std::vector<std::string> lines;
+    std::istringstream in(zto);
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\t')));
+    const auto marker = [](const std::string& l) {
+        return l.find("Page Break") != std::string::npos || l.find("Component Break") != std::string::npos ||
+               l.rfind("[Section End]", 0) == 0;
+    };
+    const auto blank = [](const std::string& l) { return l.find_first_not_of(" \r") == std::string::npos; };
+    std::size_t title = 0;
+    while (title < lines.size() && lines[title].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)", 0) != 0) ++title;
+    if (title == lines.size()) return;
+    std::size_t start = title;  // the sheet's first line
+    while (start > 0 && !marker(lines[start - 1])) --start;
+    std::size_t end = title;  // the section's end
+    while (end < lines.size() && lines[end].find("Component Break") == std::string::npos &&
+           lines[end].rfind("[Section End]", 0) != 0)
+        ++end;
+    // A list and notes longer than a sheet go on: not judged.
+    std::size_t inked = 0;
+    for (std::size_t k = title; k < end; ++k) inked += !blank(lines[k]) && !marker(lines[k]) ? 1 : 0;
+    if (inked > 60) return;
+    std::size_t printed = 0, last_ink = 0;
+    for (std::size_t k = start; k < end; ++k) {
+        if (lines[k].rfind("[Section", 0) == 0) continue;
+        if (lines[k].find("Page Break") != std::string::npos) {
+            ADD_FAILURE() << name << ": a page break inside the MAWP list and its notes, line " << k + 1;
+            return;
+        }
+        ++printed;
+        if (!blank(lines[k])) last_ink = printed;
+    }
+    EXPECT_LE(last_ink, 62u) << name << ": the MAWP list's sheet holds " << last_ink << " lines";
+}
+
 // The three checks on one example's report and its PDF.
 inline void check_sheet_layout(const std::string& name, const std::string& zto, const std::string& pdf) {
     const std::vector<PdfWord> words = pdf_words(pdf);
@@ -176,6 +215,7 @@ inline void check_sheet_layout(const std::string& name, const std::string& zto, 
     expect_no_word_in_the_margin(name, words);
     expect_no_label_run_into_its_value(name, lines, words);
     expect_material_names_whole(name, lines);
+    expect_mawp_list_with_its_notes(name, zto);
 }
 
 }  // namespace sheet_layout

@@ -218,7 +218,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                     sigma-s,m  -128 psi ", 2},
           {" Shell total stress ..... sigma-s  2807 psi       <=  SPS,s  51300 psi ", 2}}},
         {"AEW_DIV2",
-         {{" FLOATING TUBESHEET - EFFECTIVE PRESSURE Pe                   ASME VIII-2 4.18 ", 2},
+         {{" FLOATING TUBESHEET - PRESSURE Pe, LANTERN RING               ASME VIII-2 4.18 ", 2},
           {" Seal radius of the rear end (P: skirt Dc/2, W: A/2) ..... a_seal = 15.375 in ", 2},
           {"   = 15.375     / 15.0313                               rho_seal = 1.0229 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},

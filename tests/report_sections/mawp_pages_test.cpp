@@ -57,6 +57,17 @@ std::string named(const CapturedPage& page, const std::string& name, int mark = 
     return "<none>";
 }
 
+// The note on the list's marks: the list's forms leave their note field
+// blank, and the note heads the lines under the list ("B_MA0082"); "" when
+// there is none.
+std::string list_note(const std::vector<CapturedPage>& pages) {
+    for (const CapturedPage& page : pages) {
+        if (page.key == "B_MA0082") return named(page, "rated");
+        EXPECT_EQ(named(page, "note"), "") << page.key;
+    }
+    return "";
+}
+
 // The ten trimmed fields of row r (1-based) of a captured MAWP form.
 std::vector<std::string> row(const CapturedPage& page, int r) {
     std::vector<std::string> fields;
@@ -314,7 +325,7 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
 // stored, no pressure) shows "(a)", the parts of an inside floating head
 // (exchanger type 3, rear head code 60: cover 6, backing device 25, bolting
 // 102) "(b)" beside the floating-head flange's row (18); the notes of both
-// stand under the list, on its last form. A part with nothing worked out
+// stand under the list's rule, first of the lines under it. A part with nothing worked out
 // keeps the no-value text, and without such parts the notes stay blank.
 TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXCHANGER_TYPE() = 3.0f;
@@ -328,7 +339,7 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     component(comp::kRearTubesheetBolting, {0, 25000, 0, 70, 25000, 0});
     component(comp::kFrontHeadCylinder, {0, 0, 0, 0, 0, 0});
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
+    ASSERT_FALSE(f.pages.empty());
     f.expect_templates_match();
     const CapturedPage page = f.pages[0];
     // Design temperature and MAWP, test temperature and MAWP of row r.
@@ -346,15 +357,15 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
     // Both references in one list (an exchanger has not both): one note
     // names both.
-    EXPECT_EQ(named(page, "note"), "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
+    EXPECT_EQ(list_note(f.pages), "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
 
     // The floating-head parts alone: their note.
     f.pages.clear();
     component(comp::kExpansionJoint, {0, 0, 0, 0, 0, 0});
     ZMAT(comp::kExpansionJoint) = 0.0f;
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(named(f.pages[0], "note"),
+    ASSERT_FALSE(f.pages.empty());
+    EXPECT_EQ(list_note(f.pages),
               "(b)  floating-head part: rated with its joint, see " + name_of(comp::kRearTubesheetFlange));
 
     // Without an inside floating head the same parts have nothing worked
@@ -362,16 +373,16 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     f.pages.clear();
     ZTYP(comp::kRearHeadCylinder) = saved_rear;
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
+    ASSERT_FALSE(f.pages.empty());
     EXPECT_EQ(tail(f.pages[0], 3), (std::vector<std::string>{"-", "none", "-", "none"}));
-    EXPECT_EQ(named(f.pages[0], "note"), "");
+    EXPECT_EQ(list_note(f.pages), "");
 
     // An expansion joint alone: its note.
     f.pages.clear();
     component(comp::kExpansionJoint, {300, 17500, 0, 70, 20000, 0});
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(named(f.pages[0], "note"),
+    ASSERT_FALSE(f.pages.empty());
+    EXPECT_EQ(list_note(f.pages),
               "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
 
     // The joint rated at the pressure its stresses were checked at: its row
@@ -379,8 +390,8 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     f.pages.clear();
     component(comp::kExpansionJoint, {300, 17500, 150, 70, 20000, 150});
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(named(f.pages[0], "note"), "Expansion joint: MAWP = the design pressure its stresses were checked at");
+    ASSERT_FALSE(f.pages.empty());
+    EXPECT_EQ(list_note(f.pages), "Expansion joint: MAWP = the design pressure its stresses were checked at");
 }
 
 // A part of an expansion-joint type (a vapour belt 115 of type 96) is
@@ -393,11 +404,11 @@ TEST_F(Mawp, JointTypePartsNamedAsThemselves) {
     component(comp::kExpansionJoint, {300, 15000, 150, 70, 20000, 150});
     B_OMAWPS("DO ");
     ZTYP(comp::kJointPartA) = 0.0f;
-    ASSERT_EQ(f.pages.size(), 1u);
+    ASSERT_FALSE(f.pages.empty());
     f.expect_templates_match();
     EXPECT_EQ(row(f.pages[0], 2)[0], name_of(comp::kJointPartA));
     EXPECT_EQ(row(f.pages[0], 3)[0], name_of(comp::kExpansionJoint));
-    EXPECT_EQ(named(f.pages[0], "note"), name_of(comp::kJointPartA) + ", expansion joint: MAWP = the design pressure "
+    EXPECT_EQ(list_note(f.pages), name_of(comp::kJointPartA) + ", expansion joint: MAWP = the design pressure "
                                                                       "they were checked at");
 }
 
