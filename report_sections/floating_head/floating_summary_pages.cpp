@@ -305,7 +305,8 @@ void stress_table() {
             {"sigma-c", per("E00L0200", ftr::kChannelStress)},
             {"sigma-c-allow", per("E00L0200", ftr::kChannelAllowable)},
             {"factc", first_four("E00L4400", ftr::kChannelFactor)},
-            {"sigma-cb", [](FramePage& p) { elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield); }},
+            {"sigma-cb",
+             [](FramePage& p) { elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield); }},
             {"factor-rule", [](FramePage& p) { p.text("W00L79", factor_rule(false, true)); }},
         };
         static constexpr const char* kEightColumns[] = {"governing", "sigma-c", "sigma-c-allow"};
@@ -359,7 +360,8 @@ void stress_table() {
         {"sigma-cb", or_dashes(no_channel, 4, [](FramePage& p) {
              elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield);
          })},
-        {"factor-rule", [no_shell, no_channel](FramePage& p) { p.text("W00L79", factor_rule(!no_shell, !no_channel)); }},
+        {"factor-rule",
+         [no_shell, no_channel](FramePage& p) { p.text("W00L79", factor_rule(!no_shell, !no_channel)); }},
         {"legend", [&tubes](FramePage& p) { p.check_legend({tubes}, kTubeRowLegend); }},
         {"walls", [no_shell, no_channel](FramePage& p) {
              p.text("W00L79", no_shell && no_channel ? "- shell and channel not integral with the tubesheet: no stress"
