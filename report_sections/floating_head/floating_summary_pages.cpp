@@ -500,6 +500,16 @@ void built_mawp_page() {
         else
             page.bind(name).value_unit("E00A1300", map, "D00L28");
     }
+    // The MAP follows the plate's bending and shear only: where a wall, tube
+    // or joint check sets a side's MAWP, that check is not run again for the
+    // new plate, and the page says so.
+    const auto plate_check = [](const FloatingPressureRating& p) {
+        return p.none_passes || p.capped || p.check == FloatingCheck::kBending || p.check == FloatingCheck::kShear;
+    };
+    page.bind("map-note")
+        .text("W00L79", plate_check(r.shell) && plate_check(r.tube)
+                            ? " "
+                            : "MAP: the plate's ratio lambda'/lambda; the check setting the MAWP is not rerun");
     page.show(W.destination.view(), "B_RL0114");
 }
 

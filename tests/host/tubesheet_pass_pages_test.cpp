@@ -148,6 +148,21 @@ void floating_pages(const std::string& name, const std::vector<std::string>& lin
                 << name << ": " << lines[i + 1];
             EXPECT_TRUE(starts_with(lines[i + 2], " The stresses above: the pass with E*")) << name << ": " << lines[i + 2];
         }
+        // A MAWP another check than the plate's bending or shear sets: the
+        // MAP, which scales by the plate's ratio, says that check is not
+        // run again.
+        if (starts_with(line, " FLOATING TUBESHEET - MAWP OF THE PLATE BUILT")) {
+            const std::vector<std::string> page = page_of(lines, i);
+            bool other = false, said = false;
+            for (const std::string& p : page) {
+                if (starts_with(p, " Shell  ") || starts_with(p, " Tube  "))
+                    other = other || !(p.find("tubesheet bending") != std::string::npos ||
+                                       p.find("tubesheet shear") != std::string::npos ||
+                                       p.find("none") != std::string::npos);
+                said = said || starts_with(p, " MAP: the plate's ratio");
+            }
+            EXPECT_EQ(said, other) << name << ": " << line;
+        }
         if (starts_with(line, " FLOATING TUBESHEET - SHELL STRESSES") ||
             starts_with(line, " FLOATING TUBESHEET - CHANNEL STRESSES")) {
             bool named = false;
