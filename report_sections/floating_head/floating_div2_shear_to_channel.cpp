@@ -243,9 +243,9 @@ void buckling_pages() {
         const float xa4 = xa * xa * xa * xa;
         const float expression = 3.25f - 0.25f * (zd + q3 * zw) * xa4;
         FramePage safety;
-        safety.bind("Zd").value("E00L8800", zd);
+        safety.bind("Zd").significant("E00L4400", zd, 4);
         safety.bind("Q3").value("E00L4400", q3);
-        safety.bind("Zw").value("E00L8800", zw);
+        safety.bind("Zw").significant("E00L4400", zw, 4);
         safety.bind("Xa").value("F00L3300", xa);
         safety.bind("expression").value("E00L8800", expression);
         factor_or_dash(safety.bind("Fs"), fs);
@@ -290,9 +290,10 @@ void edge_moment_terms(FramePage& page, float beta) {
     bind_marks(page, "h", 2, "E00L8200", w(fts::kThickness));
     page.bind("beta").value("E00L4400", beta);
     page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
-    page.bind("Zv").value("E00L8800", w(fts::kZv));
-    bind_marks(page, "Zm", 2, "E00L8800", w(fts::kZm));
-    page.bind("Q1").value("E00L8800", w(fts::kQ1));
+    page.bind("Zv").significant("E00L4400", w(fts::kZv), 4);
+    page.bind("Zm").significant("E00L4400", w(fts::kZm), 4);
+    page.significant("E00L4400", w(fts::kZm), 4);
+    page.bind("Q1").significant("E00L4400", w(fts::kQ1), 4);
     page.bind("Q2").value("E00L2200", w(fts::kQ2));
 }
 
