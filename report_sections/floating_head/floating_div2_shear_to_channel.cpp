@@ -27,7 +27,6 @@
 #include "common/check_outcome.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
-#include "report/unit_labels.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
 #include "report_sections/frame/page_frame.h"
@@ -244,9 +243,9 @@ void buckling_pages() {
         const float xa4 = xa * xa * xa * xa;
         const float expression = 3.25f - 0.25f * (zd + q3 * zw) * xa4;
         FramePage safety;
-        safety.bind("Zd").value("E00L8800", zd);
+        safety.bind("Zd").significant("E00L4400", zd, 4);
         safety.bind("Q3").value("E00L4400", q3);
-        safety.bind("Zw").value("E00L8800", zw);
+        safety.bind("Zw").significant("E00L4400", zw, 4);
         safety.bind("Xa").value("F00L3300", xa);
         safety.bind("expression").value("E00L8800", expression);
         factor_or_dash(safety.bind("Fs"), fs);
@@ -291,9 +290,10 @@ void edge_moment_terms(FramePage& page, float beta) {
     bind_marks(page, "h", 2, "E00L8200", w(fts::kThickness));
     page.bind("beta").value("E00L4400", beta);
     page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
-    page.bind("Zv").value("E00L8800", w(fts::kZv));
-    bind_marks(page, "Zm", 2, "E00L8800", w(fts::kZm));
-    page.bind("Q1").value("E00L8800", w(fts::kQ1));
+    page.bind("Zv").significant("E00L4400", w(fts::kZv), 4);
+    page.bind("Zm").significant("E00L4400", w(fts::kZm), 4);
+    page.significant("E00L4400", w(fts::kZm), 4);
+    page.bind("Q1").significant("E00L4400", w(fts::kQ1), 4);
     page.bind("Q2").value("E00L2200", w(fts::kQ2));
 }
 
@@ -327,10 +327,10 @@ void wall_stress_fields(FramePage& page, const WallStress& s) {
 // elastic-plastic factor moved from 1 was analysed with the wall's modulus
 // reduced and checked against SPS: the label says so, and the note gives the
 // factor with the elastic bending stress it came from.
-constexpr std::int64_t kStressUnitLabel = 48;  // unit label of a pressure or stress (psi, N/mm2)
 struct WallCheck {
     int allowable_array, factor_array, elastic_bending_array, limit_array, modulus_star_array;
-    std::string_view wall_name, allowable_name, sps_name, factor_name, modulus_name;
+    std::string_view wall_name, allowable_name, sps_name, factor_name;
+    bool channel;
 };
 void wall_check(FramePage& page, float total, const WallCheck& wc) {
     std::int64_t k = whole_number(w(fts::kGoverningCase));
@@ -361,16 +361,7 @@ void wall_check(FramePage& page, float total, const WallCheck& wc) {
                text("E00L0200", FTR(wc.limit_array, c, s, k)) + ": elastic |" + std::string(wc.wall_name) +
                ",b| / S*";
     page.bind("legend").text("W00L79", note.size() > 79 ? note.substr(0, 79) : note);
-    // The pass the stresses above belong to: the elastic one, or the one
-    // with the wall's modulus reduced by the factor.
-    const float reduced_modulus = FTR(wc.modulus_star_array, c, s, k);
-    const std::string pass =
-        plastic ? "The stresses above: the pass with " + std::string(wc.modulus_name) + " reduced to " +
-                      text("E00L0000", printed_modulus(reduced_modulus)) + " " + std::string(unit_label_text(kStressUnitLabel, report_unit_mode())) +
-                      " (" + std::string(wc.modulus_name).substr(0, 1) + std::string(wc.modulus_name).substr(2) +
-                      " x " + std::string(wc.factor_name) + ")"
-                : std::string("The stresses above: the elastic pass (moduli as given)");
-    page.bind("pass").text("W00L79", pass);
+    page.bind("pass").text("W00L79", fh_wall_pass_line(wc.channel, factor, FTR(wc.modulus_star_array, c, s, k)));
 }
 
 // The shell stresses of the letters a, b and c.
@@ -389,7 +380,7 @@ void shell_page() {
                               W.controlling_ps, w(fts::kShellBending), w(fts::kShellStress)});
     wall_check(page, w(fts::kShellStress),
                {ftr::kShellAllowable, ftr::kShellFactor, ftr::kShellBendingElastic, ftr::kShellLimitYield,
-                ftr::kShellModulusStar, "sigma s", "sigma s,all", "SPS,s", "fact_s", "E*s"});
+                ftr::kShellModulusStar, "sigma s", "sigma s,all", "SPS,s", "fact_s", false});
     show(page, "B_RL0097");
 }
 
@@ -401,7 +392,7 @@ void channel_page() {
                               W.controlling_pt, w(fts::kChannelBending), w(fts::kChannelStress)});
     wall_check(page, w(fts::kChannelStress),
                {ftr::kChannelAllowable, ftr::kChannelFactor, ftr::kChannelBendingElastic, ftr::kChannelLimitYield,
-                ftr::kChannelModulusStar, "sigma c", "sigma c,all", "SPS,c", "fact_c", "E*c"});
+                ftr::kChannelModulusStar, "sigma c", "sigma c,all", "SPS,c", "fact_c", true});
     show(page, "B_RL0098");
 }
 

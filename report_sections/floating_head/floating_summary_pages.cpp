@@ -305,7 +305,8 @@ void stress_table() {
             {"sigma-c", per("E00L0200", ftr::kChannelStress)},
             {"sigma-c-allow", per("E00L0200", ftr::kChannelAllowable)},
             {"factc", first_four("E00L4400", ftr::kChannelFactor)},
-            {"sigma-cb", [](FramePage& p) { elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield); }},
+            {"sigma-cb",
+             [](FramePage& p) { elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield); }},
             {"factor-rule", [](FramePage& p) { p.text("W00L79", factor_rule(false, true)); }},
         };
         static constexpr const char* kEightColumns[] = {"governing", "sigma-c", "sigma-c-allow"};
@@ -359,7 +360,8 @@ void stress_table() {
         {"sigma-cb", or_dashes(no_channel, 4, [](FramePage& p) {
              elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield);
          })},
-        {"factor-rule", [no_shell, no_channel](FramePage& p) { p.text("W00L79", factor_rule(!no_shell, !no_channel)); }},
+        {"factor-rule",
+         [no_shell, no_channel](FramePage& p) { p.text("W00L79", factor_rule(!no_shell, !no_channel)); }},
         {"legend", [&tubes](FramePage& p) { p.check_legend({tubes}, kTubeRowLegend); }},
         {"walls", [no_shell, no_channel](FramePage& p) {
              p.text("W00L79", no_shell && no_channel ? "- shell and channel not integral with the tubesheet: no stress"
@@ -498,6 +500,16 @@ void built_mawp_page() {
         else
             page.bind(name).value_unit("E00A1300", map, "D00L28");
     }
+    // The MAP follows the plate's bending and shear only: where a wall, tube
+    // or joint check sets a side's MAWP, that check is not run again for the
+    // new plate, and the page says so.
+    const auto plate_check = [](const FloatingPressureRating& p) {
+        return p.none_passes || p.capped || p.check == FloatingCheck::kBending || p.check == FloatingCheck::kShear;
+    };
+    page.bind("map-note")
+        .text("W00L79", plate_check(r.shell) && plate_check(r.tube)
+                            ? " "
+                            : "MAP: the plate's ratio lambda'/lambda; the check setting the MAWP is not rerun");
     page.show(W.destination.view(), "B_RL0114");
 }
 

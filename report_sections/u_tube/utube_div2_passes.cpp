@@ -85,6 +85,7 @@ std::string ut2_reduction_operands(bool shell) {
     const SideNames& n = names(shell);
     const float from = ut2_at(n.reduced_from), given = UTUBE_DATA(n.modulus);
     if (!(from > 0.0f) || !(given > 0.0f) || !reduced(n)) return {};
-    return fitted("  = SQRT(" + stress(1.5f * UTUBE_DATA(n.allowable)) + " / " + stress(from) +
-                  "); the next pass takes " + n.e + " " + modulus(ut2_at(n.modulus_case)) + " " + unit());
+    return fitted("  1.5 " + std::string(n.s) + " " + stress(1.5f * UTUBE_DATA(n.allowable)) + ", " + n.sigma + " " +
+                  stress(from) + " " + unit() + "; the next pass takes " + n.e + " " +
+                  modulus(ut2_at(n.modulus_case)) + " " + unit());
 }

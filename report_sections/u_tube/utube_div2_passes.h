@@ -24,7 +24,7 @@ std::string ut2_modulus_line(bool shell);
 // its moduli: "Pass: channel reduced (Es 191300, Ec 137500 N/mm2); ks, Mp
 // of that pass".
 std::string ut2_stress_pass_line(bool shell);
-// The operands of the factor of a reduced side: "  = SQRT(206.84 / 217.11);
-// the next pass takes Es 186700 N/mm2"; empty where the side was not
-// reduced.
+// The operands of the factor of a reduced side: "  1.5 Ss 206.84, sigma_s
+// 217.11 N/mm2; the next pass takes Es 186700 N/mm2"; empty where the side
+// was not reduced.
 std::string ut2_reduction_operands(bool shell);

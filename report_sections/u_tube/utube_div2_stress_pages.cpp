@@ -320,7 +320,8 @@ void shell_check(FramePage& page, const Findings& f) {
 }
 void channel_check(FramePage& page, const Findings& f) {
     side_check(page, {utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC, kChannelNoteRow,
-                      f.channel, "Allowable SPS,c (Ec of the case reduced)", "Allowable 1.5 Sc (elastic check, Ec kept)"});
+                      f.channel, "Allowable SPS,c (Ec of the case reduced)",
+                      "Allowable 1.5 Sc (elastic check, Ec kept)"});
 }
 
 void check_page(const Findings& f) {

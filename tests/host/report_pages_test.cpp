@@ -1109,22 +1109,25 @@ const Field kFields[] = {
      " exempt: class R holds the rear bolting of a floating head to no least size"},
     // The shell and channel stress pages end with the check of the
     // governing case: NEP_DIV2's front shell |0| + |-17041| = 17041 <= 1.5 S
-    // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic
-    // (the stress table's "-"), so it is not checked against a limit.
+    // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic,
+    // checked against SPS,c = 3 x 20000 = 60000 psi, its factor from the
+    // elastic bending stress: 1.4 - 0.4 x 33801 / 30000 = 0.94932.
     {"NEP_DIV2", " FLOATING TUBESHEET - SHELL STRESSES",
      " |sigma s| ...... 17041 psi      case 1 <=  sigma s,all 30000 psi"},
     {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
-     " |sigma c| ...... 35427 psi      case 3     sigma c,all -              -", 2},
+     " |sigma c| ...... 35427 psi      case 3 <=  SPS,c       60000 psi", 2},
     {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
-     " - elastic-plastic case (fact 0.949): tubesheet analysed with E* reduced", 2},
-    // The metal-temperature pages name their tubesheet; the rear's points to
-    // the front's data page rather than repeat it, and says which result the
-    // analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
+     " fact_c 0.9493 = 1.4 - 0.4 x 33801 / 30000: elastic |sigma c,b| / S*", 2},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
+     " The stresses above: the pass with E*c reduced to 27560000 psi (Ec x fact_c)", 2},
+    // The metal-temperature pages name their tubesheet; the rear's, whose
+    // temperatures are the front's, cites the front's page rather than
+    // repeat it, and says which result the analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
     // = 251.48 F against T4 = 150 + 350/(500/480 + 1 + 5) = 199.70 F.
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURE - DATA AND HEAT PATHS", " Front tubesheet"},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE", " Rear tubesheet", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
-     " Data and heat paths: on the page of the front tubesheet.", 2},
+     " Data, heat paths and T1 to T4, Tm: as on the page of the front tubesheet.", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
      " T' taken by the analysis: larger of T3 and T4 ..  251.5 F", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
