@@ -117,17 +117,22 @@ TEST(SummarySheets, PackedRingBoltingShowsItsOperands) {
 }
 
 // Every tubesheet plate stands in the test table: BEM_DBL's outer plates
-// (shell and tube side) and inner plates, whose TEMA rule stored no
-// allowable stress with its MAWP, with dashes that the closing rule explains.
+// (shell and tube side) and inner plates, each with the allowable stress its
+// rating stored (SA-266 Cl. 2 at 400 F: 20000 psi, ASME II-D Table 1A);
+// BEM_C2's plates, whose rule stored no allowable stress with their MAWP,
+// with dashes that the closing rule explains.
 TEST(SummarySheets, TheTestTableListsEveryTubesheetPlate) {
     const std::vector<std::string> dbl = first_section(example_report_lines("BEM_DBL"));
-    for (const char* line : {" Front tubesheet          SA-266 Cl. 2 forgings   S   400       -       -     -",
-                             " Front tubesheet          SA-266 Cl. 2 forgings   T   400       -       -     -",
-                             " Rear tubesheet           SA-266 Cl. 2 forgings   T   400       -       -     -",
-                             " Front inner tubesheet    SA-266 Cl. 2 forgings   S     -       -       -     -",
-                             " Rear inner tubesheet     SA-266 Cl. 2 forgings   S     -       -       -     -"})
+    for (const char* line : {" Front tubesheet          SA-266 Cl. 2 forgings   S   400   20000   20000     1",
+                             " Front tubesheet          SA-266 Cl. 2 forgings   T   400   20000   20000     1",
+                             " Rear tubesheet           SA-266 Cl. 2 forgings   T   400   20000   20000     1",
+                             " Front inner tubesheet    SA-266 Cl. 2 forgings   S   400   20000   20000     1",
+                             " Rear inner tubesheet     SA-266 Cl. 2 forgings   S   400   20000   20000     1"})
         EXPECT_TRUE(has_line(dbl, line)) << line;
-    EXPECT_TRUE(has_line(dbl, " --- -: no allowable stress stored with the plate's MAWP; not in the ratio ----"));
+    EXPECT_TRUE(line_starting(dbl, " --- -:").empty());
+    const std::vector<std::string> c2 = first_section(example_report_lines("BEM_C2"));
+    EXPECT_TRUE(has_line(c2, " Front tubesheet          P235GH (1.0345) plate   S     -       -       -     -"));
+    EXPECT_TRUE(has_line(c2, " --- -: no allowable stress stored with the plate's MAWP; not in the ratio ----"));
     // A run whose plates carry their stresses keeps the plain rule.
     const std::vector<std::string> cs = first_section(example_report_lines("BEM_CS"));
     EXPECT_TRUE(line_starting(cs, " --- -:").empty());
