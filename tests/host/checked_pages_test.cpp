@@ -502,6 +502,7 @@ TEST(BodyFlangePages, ThePdfAndTheRtfPrintTheSameLines) {
           "Largest required ... 0.683 in    <=  compared 0.709 in",
           "s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in",
           "Gasket force, design FDB with SD, test FDB'/SD      17.02             18.44",
+          "   operation FSB  130.15 klbf  x  a  1.4366 in / 20000 psi   = 9.35 in3",
           "W = pi/4 0.9 b' h^2 + (di + s1) (s1^2 - g^2), b' = da - Da - 2 dLs"}},
         {"BEU_AD",
          {"FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,",

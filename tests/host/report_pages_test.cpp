@@ -409,11 +409,11 @@ const Field kFields[] = {
     // (with SD, as the first page) 169.20 x 1.4366 / 34200 = 7.11 in3,
     // seating FDV0 329.62 x aD 1.063 / 20000 = 17.5 in3.
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   operation FSB  130.15 klbf  x a  1.4366 in / 20000 psi    = 9.35 in3"},
+     "   operation FSB  130.15 klbf  x  a  1.4366 in / 20000 psi   = 9.35 in3"},
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   test      FSB' 169.2 klbf   x a  1.4366 in / 34200 psi    = 7.11 in3"},
+     "   test      FSB' 169.2 klbf   x  a  1.4366 in / 34200 psi   = 7.11 in3"},
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   seating   FDV0 329.62 klbf  x aD 1.063 in  / 20000 psi    = 17.5 in3"},
+     "   seating   FDV0 329.62 klbf  x  aD 1.063 in  / 20000 psi   = 17.5 in3"},
     // The width formula (20) takes: b = da - Da - 2 d'L = 28.8297 - 23.89 -
     // 2 x 0.531 = 3.8777 in; hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) =
     // 2.507 in, adopted 2.5625 (the next 1/16 in) >= the required 2.51.
