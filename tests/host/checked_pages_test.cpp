@@ -408,10 +408,10 @@ const Field kFields[] = {
     // 17.02 = 240 pi 24.499 x 1.2 x 0.7677; at test 22.12 / 1.2 = 18.44, FSB'
     // = 136.63 + 10.45 + 18.44 = 165.52 (165.51 from the unrounded forces).
     // SI: 104.45 / 1.2 = 87.04; 639.61 + 53.39 + 87.04 = 780.04 kN.
-    {"BEM_CS", kForces, " Gasket force FDB, design with SD, test without      17.02             18.44"},
-    {"BEM_CS", kForces, " Bolt force FSB, design with SD, test without .     130.15            165.51"},
-    {"BEM_AD", kForces, " Gasket force FDB, design with SD, test without      73.04             87.04"},
-    {"BEM_AD", kForces, " Bolt force FSB, design with SD, test without .     557.66            780.04"},
+    {"BEM_CS", kForces, " Gasket force, design FDB with SD, test FDB'/SD      17.02             18.44"},
+    {"BEM_CS", kForces, " Bolt force, design FSB, test FS' (FDB'/SD) ...     130.15            165.51"},
+    {"BEM_AD", kForces, " Gasket force, design FDB with SD, test FDB'/SD      73.04             87.04"},
+    {"BEM_AD", kForces, " Bolt force, design FSB, test FS' (FDB'/SD) ...     557.66            780.04"},
 
     // The stress check's thickness follows from the page: W(h) = pi/4 0.9 b'
     // h^2 + (di + s1)(s1^2 - g^2), b' = da - Da - 2 dLs, h stepped by 1/16 in
@@ -502,7 +502,8 @@ TEST(BodyFlangePages, ThePdfAndTheRtfPrintTheSameLines) {
          {"a1 + a2 at least ... 1.4 s1", "K bolts, test ...... 105000 psi",
           "Largest required ... 0.683 in    <=  compared 0.709 in",
           "s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in",
-          "Gasket force FDB, design with SD, test without      17.02             18.44",
+          "Gasket force, design FDB with SD, test FDB'/SD      17.02             18.44",
+          "   operation FSB  130.15 klbf  x  a  1.4366 in / 20000 psi   = 9.35 in3",
           "W = pi/4 0.9 b' h^2 + (di + s1) (s1^2 - g^2), b' = da - Da - 2 dLs"}},
         {"BEU_AD",
          {"FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,",

@@ -402,12 +402,19 @@ const Field kFields[] = {
     {"BEM_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
      " Gasket material .... Gasket: spiral-wound metal, stainless steel or Monel"},
     {"BEM_CS", " BODY FLANGE - BOLTING", " Bolt material ...... SA-193 Gr. B7 bolting, 1Cr-1/5Mo, G41400"},
-    {"BEM_CS", " WELDED FLANGE - RING THICKNESS", " Resistance W = moment x S / K:"},
-    // W = FSB a / K, a = (dt - di - s1)/2 = (26.625 - 23.6125 - 0.139)/2 =
-    // 1.4367 in: operation 130.15 x 1.4367 / 20000 = 9.35 in3, test 169.20 x
-    // 1.4367 / 34200 = 7.11 in3 (the bolt forces at 240 and 1.3 x 240 psi).
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   operation ........ 9.35 in3          test ................... 7.11 in3"},
+     " Required W = F x lever / (K/S), K/S the limit of the case, F of pages 1-2:"},
+    // W = FSB a / (K/S), each with its operands, a = (dt - di - s1)/2 =
+    // (26.625 - 23.6125 - 0.139)/2 = 1.4367 in (1.4366 from the stored
+    // diameters): operation 130.15 x 1.4366 / 20000 = 9.35 in3, test FSB'
+    // (with SD, as the first page) 169.20 x 1.4366 / 34200 = 7.11 in3,
+    // seating FDV0 329.62 x aD 1.063 / 20000 = 17.5 in3.
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     "   operation FSB  130.15 klbf  x  a  1.4366 in / 20000 psi   = 9.35 in3"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     "   test      FSB' 169.2 klbf   x  a  1.4366 in / 34200 psi   = 7.11 in3"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     "   seating   FDV0 329.62 klbf  x  aD 1.063 in  / 20000 psi   = 17.5 in3"},
     // The width formula (20) takes: b = da - Da - 2 d'L = 28.8297 - 23.89 -
     // 2 x 0.531 = 3.8777 in; hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) =
     // 2.507 in, adopted 2.5625 (the next 1/16 in) >= the required 2.51.
@@ -500,8 +507,13 @@ const Field kFields[] = {
     // The third section of a welding-neck flange is its ring alone, without
     // the hub (it read "loose ring"): NEU_DIV2's front cover flange, ring
     // moment in operation 55.54 kN*m on the ring-only lever arm 37 mm.
+    // The lever of FRP, (dt - di - s1)/2 = (700 - 593.2 - 12.4)/2 = 47.2 mm,
+    // is a1 as the hub page names it: the ring formula's a is taken to the
+    // wall at the ring, (700 - 593.2 - 16.4)/2 = 45.2 mm.
     {"NEU_DIV2", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS",
-     " Lever arm a ........ 47.2 mm           Ring-only lever arm .... 37 mm"},
+     " Lever arm a1 ....... 47.2 mm           Ring-only lever arm .... 37 mm"},
+    {"NEU_DIV2", " BODY FLANGE - RING THICKNESS IN SECTION A-A",
+     " Lever arm a ........ 45.2 mm           Gasket lever arm aD .... 27 mm"},
     {"NEU_DIV2", " BODY FLANGE - RING STRESSES", "   ring only ...........        61.09           55.54           70.68"},
     {"NEU_DIV2", " BODY FLANGE - RING STRESSES", " Section moduli           section A-A      hub flange       ring only"},
     // Each Division 2 tubesheet coefficient with its unit: omega an area,
