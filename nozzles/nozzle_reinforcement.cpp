@@ -186,16 +186,28 @@ void opening_mawp(int o, std::int64_t side_slot, float P, const float* host_reco
     }
     float M1 = opening_rating(walls.neck, walls.host, own(dcb::kStrength), host(dcb::kStrength), limit,
                               host_record, opening_record);
+    // The check that gives M1, for the MAWP table's note: the neck's wall
+    // formula where it is the lesser, else the limit the opening's own checks
+    // set, or the host wall's formula where none ran.
+    WallMawpCheck governing = WallMawpCheck::kHostWall;
+    if (M1 > 0.0f && neck_mawp(walls.neck, own(dcb::kStrength), opening_record) <= M1)
+        governing = WallMawpCheck::kNeck;
+    else if (limit > 0.0f)
+        governing = limit == area_limit ? WallMawpCheck::kPressureArea : WallMawpCheck::kWallFormula;
     float M2 = opening_rating(walls.neck_new, walls.host_new, own_cold, host_cold, cold_limit, host_record,
                               opening_record);
     // A cap word of 0 caps nothing.
-    if (own(dcb::kMawpCap) > 0.0f) M1 = std::min(M1, own(dcb::kMawpCap));
+    if (own(dcb::kMawpCap) > 0.0f && own(dcb::kMawpCap) < M1) {
+        M1 = own(dcb::kMawpCap);
+        governing = WallMawpCheck::kNone;
+    }
     if (own(dcb::kMawpAmbientCap) > 0.0f) M2 = std::min(M2, own(dcb::kMawpAmbientCap));
     // A 0 keeps a stored value: an opening that rates nothing clears its
     // design value and says so.
     MAWP_RATING.nothing_left(o) = M1 > 0.0f ? 0 : 1;
     if (!(M1 > 0.0f)) MAWP_TABLE(o, mawp::kDesignMawp) = 0.0f;
     MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
+    record_wall_limit(o, M1 > 0.0f ? governing : WallMawpCheck::kNone);
     CURRENT_COMPONENT() = kept;
 }
 
