@@ -184,16 +184,13 @@ void opening_mawp(int o, std::int64_t side_slot, float P, const float* host_reco
         cold_limit = new_cold_pressure_area_limit(host_cold, own_cold, pad_cold);
         if (cold_limit > 0.0f) cold_limit = lesser_limit(cold_limit, wall_formula_limit(host_cold, true));
     }
+    // The check that gives M1, for the MAWP table's note: of the opening's
+    // own limits the pressure-area check's or, lower, the wall formula's.
+    WallMawpCheck governing = WallMawpCheck::kNone;
     float M1 = opening_rating(walls.neck, walls.host, own(dcb::kStrength), host(dcb::kStrength), limit,
-                              host_record, opening_record);
-    // The check that gives M1, for the MAWP table's note: the neck's wall
-    // formula where it is the lesser, else the limit the opening's own checks
-    // set, or the host wall's formula where none ran.
-    WallMawpCheck governing = WallMawpCheck::kHostWall;
-    if (M1 > 0.0f && neck_mawp(walls.neck, own(dcb::kStrength), opening_record) <= M1)
-        governing = WallMawpCheck::kNeck;
-    else if (limit > 0.0f)
-        governing = limit == area_limit ? WallMawpCheck::kPressureArea : WallMawpCheck::kWallFormula;
+                              host_record, opening_record,
+                              limit == area_limit ? WallMawpCheck::kPressureArea : WallMawpCheck::kWallFormula,
+                              &governing);
     float M2 = opening_rating(walls.neck_new, walls.host_new, own_cold, host_cold, cold_limit, host_record,
                               opening_record);
     // A cap word of 0 caps nothing.
@@ -285,10 +282,16 @@ OpeningWalls opening_walls(const float* host_record, const float* opening_record
 }
 
 float opening_rating(float neck, float host_wall, float neck_strength, float host_strength, float area_limit,
-                     const float* host_record, const float* opening_record) {
+                     const float* host_record, const float* opening_record, WallMawpCheck limit_check,
+                     WallMawpCheck* governing) {
+    WallMawpCheck unused = WallMawpCheck::kNone;
+    WallMawpCheck& check = governing ? *governing : unused;
+    check = WallMawpCheck::kNone;
     if (!(neck > 0.0f) || !(host_wall > 0.0f)) return 0.0f;
     const float wall = area_limit > 0.0f ? area_limit : host_wall_mawp(host_wall, host_strength, host_record);
-    return std::min(neck_mawp(neck, neck_strength, opening_record), wall);
+    const float own = neck_mawp(neck, neck_strength, opening_record);
+    check = own <= wall ? WallMawpCheck::kNeck : area_limit > 0.0f ? limit_check : WallMawpCheck::kHostWall;
+    return std::min(own, wall);
 }
 
 std::int64_t opening_beyond_limits(float D, float d) {
