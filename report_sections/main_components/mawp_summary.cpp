@@ -226,9 +226,27 @@ std::string upper_first(std::string line) {
     return line;
 }
 
-// The check that sets component c's row, a designed body flange's, found
-// failing a little above it ("" where none is recorded, or the row has since
-// been set by another rule).
+// The check that sets component c's row: a designed body flange's, found
+// failing a little above it, or the formula that rates a wall or an opening
+// as built ("" where none is recorded, or the row has since been set by
+// another rule).
+std::string_view wall_limit_text(WallMawpCheck check) {
+    switch (check) {
+        case WallMawpCheck::kCylinder: return "the wall rule p = 2 K/S v s/(Da - s)";
+        case WallMawpCheck::kSphereCrown: return "the crown, p = 4 K/S v s/(2 (R + s) - s)";
+        case WallMawpCheck::kKnuckleShape: return "the knuckle, p = 4 K/S v s/(Da beta)";
+        case WallMawpCheck::kFlatEnd: return "the flat-end rule p = (s/(C D))**2 K/S";
+        case WallMawpCheck::kConeMembrane: return "the cone's membrane rule";
+        case WallMawpCheck::kConeShape: return "the cone's shape factor beta";
+        case WallMawpCheck::kConeBending: return "the cone's bending rule";
+        case WallMawpCheck::kNeck: return "the neck's wall rule";
+        case WallMawpCheck::kPressureArea: return "the pressure-area check";
+        case WallMawpCheck::kWallFormula: return "the wall rule with the weakening factor";
+        case WallMawpCheck::kHostWall: return "the host wall's own rule";
+        case WallMawpCheck::kNone: break;
+    }
+    return {};
+}
 std::string_view governing_limit_text(int c) {
     if (c < 1 || c > 200) return {};
     const float mawp = MAWP_TABLE(c, mawp::kDesignMawp);
@@ -240,7 +258,7 @@ std::string_view governing_limit_text(int c) {
         case FlangeMawpCheck::kGrowsPastBuilt: return "its ring or hub growing past the one built";
         case FlangeMawpCheck::kNone: break;
     }
-    return {};
+    return wall_limit_text(MAWP_RATING.wall_limit(c));
 }
 
 // A number of a note to `digits` significant figures, without trailing zeros.
@@ -318,6 +336,33 @@ std::string nozzle_flange_rating_line(const std::vector<MawpRow>& rows, const Ma
     return line.size() <= kNoteWidth ? line : rated + " (test " + note_number(mine.test_t, 4) + ")";
 }
 
+// The characters a note line shows after the field's leading blank.
+constexpr std::size_t kNoteShown = kNoteWidth - 1;
+
+// The rows whose MAWP one check sets, named on the line of the first of
+// them ("Shell cylinder, channel cylinder: MAWP set by ..."); a line too long
+// for the sheet goes on in another.
+void governing_lines(const std::vector<MawpRow>& rows, const MawpRow& row, std::vector<std::string>& lines) {
+    const std::string_view limit = governing_limit_text(row.values);
+    if (limit.empty()) return;
+    const std::string tail = ": MAWP set by " + std::string(limit);
+    std::vector<std::string> names;
+    for (const MawpRow& other : rows) {
+        if (other.values != other.name || governing_limit_text(other.values) != limit) continue;
+        if (other.name < row.name && &other != &row) return;  // named on the first row's line
+        names.push_back(lower_first(frame_component_name(other.name)));
+    }
+    std::string line;
+    for (const std::string& name : names) {
+        if (!line.empty() && line.size() + 2 + name.size() + tail.size() > kNoteShown) {
+            lines.push_back(upper_first(line + tail));
+            line.clear();
+        }
+        line += (line.empty() ? "" : ", ") + name;
+    }
+    if (!line.empty()) lines.push_back(upper_first(line + tail));
+}
+
 std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
     std::vector<std::string> lines;
     // The note on the list's marks first, right under the rule.
@@ -328,10 +373,9 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         if (const int with = mawp_rated_with(row.values); with != 0)
             lines.push_back(upper_first(name + ": rated with the " + lower_first(frame_component_name(with)) +
                                         ", no page of its own"));
-        // A designed body flange: the check that fails a little above its
-        // row (its pages show each check at the design pressure only).
-        if (const std::string_view limit = governing_limit_text(row.values); !limit.empty())
-            lines.push_back(upper_first(name + ": MAWP set by " + std::string(limit)));
+        // The check that sets the row (a flange's pages show each check at
+        // the design pressure only), on one line with the rows it sets too.
+        governing_lines(rows, row, lines);
         // A packed ring's bolts hold the pressure on the packing's annulus;
         // the ring, a standard one, holds no more than its band's top.
         if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)

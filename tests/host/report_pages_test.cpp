@@ -103,6 +103,25 @@ const Field kFields[] = {
      " Nozzle pad S1            S     300    17100   276.6       70    17100   433.0"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   S     260    137.9   1.115*      20    137.9   1.115*"},
+    // Under the list each wall's and opening's row names the check that
+    // gives it, one line for the rows it sets. BEM_CS (US): the shell's wall
+    // rule on its net wall 0.375 - 0.15 x 0.375 - 0.125 = 0.19375 in,
+    // 2 x 17100 x 1 x 0.19375 / (24 - 0.19375) = 278.3 psi, the head
+    // cylinders' rows alike; the nozzles' final pressure-area check,
+    // p = K/S / (Ap/As + 1/2) = 17100 / (68.33/1.114 + 0.5) = 276.5 psi (the
+    // row 276.6 from the unrounded areas), below their necks' wall rule.
+    // BEU_CS (SI): 10 - 0.5 - 1.5 = 8 mm net, 2 x 137.9 x 0.85 x 8 / (610 - 8)
+    // = 3.115 N/mm2, the shell's row.
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell, front head cylinder: MAWP set by the wall rule p = 2 K/S v s/(Da - s)"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Nozzle S1, nozzle S2, nozzle T1: MAWP set by the pressure-area check"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell                    S     300    17100   278.3       70    17100   460.3"},
+    {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell, front head cylinder: MAWP set by the wall rule p = 2 K/S v s/(Da - s)"},
+    {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell                    S     200    137.9   3.115       20    137.9   3.709"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
     // their bolting and the body-flange bolting at 20 C, as the cylinders
     // and tubesheets, not at 70 F converted, 21.1 C. The front cover

@@ -674,6 +674,44 @@ TEST_F(Mawp, FlangeNamesTheCheckThatSetsItsRow) {
     EXPECT_EQ(named(f.pages[1], "rated", 3), "");
 }
 
+// Walls and openings name the rule that gives their rows, the rows of one
+// rule on one line while it fits the sheet's 78 characters: the shell and
+// front head cylinder by the wall rule (the rear head cylinder, which would
+// carry the line past them, on a line of its own), the front cover by its
+// knuckle, nozzles S1 and S2 by the pressure-area check. A row another rule
+// has set since (nozzle T1, now 100) names none.
+TEST_F(Mawp, WallsAndOpeningsNameTheRuleThatGivesTheirRows) {
+    ZTYP(slot::kShellSide) = 100.0f;
+    ZTYP(slot::kTubeSide) = 100.0f;
+    const struct {
+        int c;
+        WallMawpCheck check;
+    } rows[] = {{1, WallMawpCheck::kCylinder},      {2, WallMawpCheck::kCylinder},
+                {3, WallMawpCheck::kCylinder},      {5, WallMawpCheck::kKnuckleShape},
+                {61, WallMawpCheck::kPressureArea}, {62, WallMawpCheck::kPressureArea},
+                {63, WallMawpCheck::kPressureArea}};
+    for (const auto& r : rows) {
+        component(r.c, {300, 17100, 278.3f, 70, 17100, 460.3f});
+        record_wall_limit(r.c, r.check);
+    }
+    MAWP_TABLE(63, mawp::kDesignMawp) = 100.0f;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys().back(), "B_MA0082");
+    f.expect_templates_match();
+    const CapturedPage& rated = f.pages.back();
+    const auto lower = [](std::string name) {
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        return name;
+    };
+    const std::string wall = ": MAWP set by the wall rule p = 2 K/S v s/(Da - s)";
+    EXPECT_EQ(named(rated, "rated", 1), name_of(1) + ", " + lower(name_of(2)) + wall);
+    EXPECT_EQ(named(rated, "rated", 2), name_of(3) + wall);
+    EXPECT_EQ(named(rated, "rated", 3), name_of(5) + ": MAWP set by the knuckle, p = 4 K/S v s/(Da beta)");
+    EXPECT_EQ(named(rated, "rated", 4), name_of(61) + ", " + lower(name_of(62)) + ": MAWP set by the pressure-area check");
+    EXPECT_EQ(named(rated, "rated", 5), "");
+    for (int k = 1; k <= 4; ++k) EXPECT_LE(named(rated, "rated", k).size(), 78u) << k;
+}
+
 // Nineteen rows rated with another component (the shell 1, the head
 // cylinders and covers 2-6 and the shell flanges 21-23 with the front
 // tubesheet flange, the nozzle boltings 131-140 with their flanges):
