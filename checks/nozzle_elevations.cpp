@@ -195,6 +195,12 @@ void support_heights(float h) {
     if (RAW_INPUT(in::kVesselOrientation) > 1.0f) return;
     for (int s = 47; s <= 50; ++s)
         if (present(s) && ZDIME(s) <= bottom) ZDIME(s) = bottom + round2;
+    // The saddle is designed at the height it stands at: the height that
+    // clears the bottom nozzles, which the wind and seismic loads take too,
+    // not the common elevation less an increment, which lies below the
+    // bottom nozzle's face.
+    if (ZDIMC(slot::kExchanger) <= 1.0f && present(comp::kSupportFirst) && ZDIME(comp::kSupportFirst) > 0.0f)
+        ZMAT(slot::kSupportDetails) = ZDIME(comp::kSupportFirst);
 }
 
 // Nozzles on the axis of the heads lengthen the heads and the vessel.

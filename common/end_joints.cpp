@@ -1,6 +1,12 @@
 #include "common/end_joints.h"
 
 #include "common/component_master.h"
+#include "common/run_reset.h"
+
+PackedRingRating PACKED_RING_RATING;
+namespace {
+const RunReset reset_packed_ring_rating{[] { PACKED_RING_RATING = {}; }};
+}  // namespace
 
 bool stationary_tubesheet_welded_to_shell() {
     if (EXCHANGER_TYPE() == static_cast<float>(exch::kNoBundle)) return false;

@@ -13,3 +13,15 @@ bool stationary_tubesheet_welded_to_shell();
 // axial nozzle's ring: component 27 of type 27) and no shell cover flange
 // (22, 23) is there to take it.
 bool packed_ring_bolting();
+
+// The operands of the packed ring bolting's MAWP as its rating took them,
+// p = n Ab S / (pi/4 (Dp^2 - D^2)) at the design temperature, in the run's
+// units, for the note under the MAWP list: the bolts n, the root area Ab of
+// one, the packing's outside diameter Dp and the cylinder it packs, D; the
+// packing thrust p and the top of the ring table's pressure band that holds
+// it (0: no band ends above it).
+struct PackedRingRating {
+    float bolts = 0.0f, root_area = 0.0f, packing_outside = 0.0f, packing_inside = 0.0f;
+    float allowable = 0.0f, thrust_pressure = 0.0f, band_top = 0.0f;
+};
+extern PackedRingRating PACKED_RING_RATING;

@@ -30,20 +30,31 @@ struct FixedTubesheetRatingBlock {
 };
 extern FixedTubesheetRatingBlock FIXED_TUBESHEET_RATING;
 
-// The allowable pressures of a double tubesheet's ends, by the excess of the
-// plate over the thickness its end requires (the TEMA rules size the plates;
-// no analysis runs at trial pressures): Q = P (1 + X / t), X = t + c - tr, t
-// the governing thickness, tr the thickness required of the condition, c the
-// allowance of the weaker plate for the new condition (0 corroded). Filled
-// by the fixed-tubesheet driver for double types 2 to 4; cleared in every run.
+// The MAWPs of a double tubesheet's fixed ends as built: the TEMA
+// fixed-tubesheet calculation of the design run again at trial pressures of
+// one side (the other at its design pressure, the tube-side flange moment
+// growing with the tube-side pressure), each plate held to its own checks:
+// its bending and shear thicknesses new within the plate built, corroded
+// within the plate less the one allowance it carries (the outer plate the
+// tube side's, the inner the shell side's). Filled by the fixed-tubesheet
+// rating for double types 2 to 4; cleared in every run.
+struct DoubleTubesheetPlate {
+    float built = 0.0f;      // the plate as built
+    float allowance = 0.0f;  // the allowance it carries
+    float stress[2] = {};    // its allowable stress at the design and at the test temperature
+    // [p][k]: side p (0 shell, 1 tube); k 0 new and corroded at the design
+    // temperature, 1 new at the test temperature (the new plate's pressure
+    // times the stress ratio); 0 where no pressure passes.
+    float mawp[2][2] = {};
+    bool capped[2] = {};     // side p held to its design pressure (a shell expansion joint)
+    bool unlimited[2] = {};  // side p passes at the highest pressure tried (its checks grow with it no more)
+};
 struct DoubleTubesheetEnd {
-    bool rated = false;         // the end's rows follow the rule (a governing thickness)
-    float governing = 0.0f;     // t
-    float allowance = 0.0f;     // c of the new condition
-    float required[2] = {};     // tr [k]: k 0 corroded at the design temperature, 1 new
-    float excess[2] = {};       // X = Q t / P - t [k], as the rule took it
-    float pressure[2] = {};     // P [p]: p 0 shell side, 1 tube side
-    float mawp[2][2] = {};      // Q [p][k], the new one at the test temperature's allowable
+    bool rated = false;
+    DoubleTubesheetPlate plate[2];  // 0 outer, 1 inner
+    float pressure[2] = {};         // design pressure P [p]
+    float mawp[2][2] = {};          // the end's rows [p][k]: its weaker plate
+    std::int64_t runs = 0;          // calculations run for the end
 };
 struct DoubleTubesheetRatingBlock {
     DoubleTubesheetEnd end[2];  // 0 front, 1 rear

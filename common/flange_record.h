@@ -172,6 +172,11 @@ constexpr int kRingStressThickness = at(4, 36);
 constexpr int kBoltLoadPartRB = at(4, 37), kBoltLoadPartFB = at(4, 38), kBoltLoadPartDB = at(4, 39);
 constexpr int kBoltLoadPartRBTest = at(4, 40), kBoltLoadPartFBTest = at(4, 41), kBoltLoadPartDBTest = at(4, 42);
 constexpr int kNeckWallNominal = at(4, 43);        // t, the cylinder wall at the flange before the ratio and allowances
+// The ring thickness each hub-method value is taken at: the section A-A and
+// ring-only moduli (the section check's h, or hF where the welding-neck
+// flange's sections are worked out again), the hub section B-B's modulus
+// (its h2, or that hF), and the ring's stiffness term (hF before rounding).
+constexpr int kModuliRing = at(4, 44), kSectionBRing = at(4, 45), kStiffnessRing = at(4, 46);
 // Values the fixed-tubesheet driver takes from the flange of a tubesheet
 // joint. The flange engine does not fill them yet, so they read 0.
 constexpr int kTubesheetValue1 = at(4, 21);        // of flange 1: front word of the fixed-tubesheet layout

@@ -22,7 +22,7 @@ constexpr std::int64_t floating_result_word(std::int64_t slot, std::int64_t side
     return slot + 4 * (side - 1) + 8 * (load_case - 1);
 }
 
-// Arrays of the block (6-11, 20, 25, 26 and 42-45 are reserved).
+// Arrays of the block (6-11, 20, 25 and 26 are reserved).
 namespace ftr {
 constexpr int kShellPressure = 1;        // Ps of the case
 constexpr int kTubePressure = 2;         // Pt of the case
@@ -56,6 +56,13 @@ constexpr int kChannelModulusStar = 38;  // Ec*
 constexpr int kRimTerm = 39;             // the rim term of record word 68
 constexpr int kPhi = 40;
 constexpr int kQ1 = 41;
+// The elastic-plastic step of a design case: the elastic bending stress of
+// the wall its factor fact = 1.4 - 0.4 |sigma b| / S* came from, and S*
+// (0 where the case formed no factor).
+constexpr int kShellBendingElastic = 42;
+constexpr int kChannelBendingElastic = 43;
+constexpr int kShellLimitYield = 44;     // S*s = min(Sy,s, SPS,s / 2)
+constexpr int kChannelLimitYield = 45;   // S*c
 constexpr int kRequiredBending = 46;     // hreq
 constexpr int kRequiredShear = 47;       // hshear
 constexpr int kThickness = 48;           // h evaluated

@@ -42,6 +42,27 @@ inline float& MAWP_TABLE(std::int64_t component, std::int64_t column) {
 // ring or hub growing past the flange built).
 enum class FlangeMawpCheck { kNone, kRingThickness, kDiameterLimit, kCollarPressure, kGrowsPastBuilt };
 
+// The check that sets a wall's or an opening's MAWP: the rule whose formula,
+// solved for p on the part as built, gives the row (a dished end's crown as
+// a sphere or its knuckle's shape factor, a cone's membrane, shape-factor or
+// bending rule; an opening's neck, its pressure-area check, the wall formula
+// with its weakening factor for an opening without a pad, or the host wall's
+// own formula where no check of the opening ran).
+enum class WallMawpCheck {
+    kNone,
+    kCylinder,
+    kSphereCrown,
+    kKnuckleShape,
+    kFlatEnd,
+    kConeMembrane,
+    kConeShape,
+    kConeBending,
+    kNeck,
+    kPressureArea,
+    kWallFormula,
+    kHostWall
+};
+
 struct MawpRatingBlock {
     Array1<int, 200> rated_with;
     Array1<int, 200> designing_side;
@@ -50,7 +71,12 @@ struct MawpRatingBlock {
     // the table's note names it while the row still holds that MAWP.
     Array1<FlangeMawpCheck, 200> governing_limit;
     Array1<float, 200> governed_mawp;
+    // The same for a wall or an opening (rated by its own formulas).
+    Array1<WallMawpCheck, 200> wall_limit;
 };
+
+// Records the check that set component c's design MAWP as it now stands.
+void record_wall_limit(int component, WallMawpCheck check);
 
 extern MawpRatingBlock MAWP_RATING;
 

@@ -17,7 +17,7 @@
 
 #include "common/fixed_array.h"
 
-constexpr int kUtubeDataWords = 2891;
+constexpr int kUtubeDataWords = 3003;
 constexpr int kUtubeConditions = 2;
 constexpr int kUtubeCombinations = 4;
 constexpr int kUtubeCases = 7;
@@ -222,4 +222,9 @@ constexpr int kMpOfShellStress = 2668;
 constexpr int kKcOfChannelStress = 2724;
 constexpr int kDeltaCOfChannelStress = 2780;
 constexpr int kMpOfChannelStress = 2836;
+// The pass of each case's shell and channel stress, by the moduli it took:
+// 0 both as given (elastic), 1 the shell's reduced, 2 the channel's
+// reduced, 3 both reduced. The pages name it beside the stress.
+constexpr int kShellStressPass = 2892;
+constexpr int kChannelStressPass = 2948;
 }  // namespace utd

@@ -1,5 +1,5 @@
 // Stored section 129: the wind and seismic loads of B_WINDQU, two records of
-// COMPONENT_RECORD (words 1..100 record 1, 101..125 record 2), read back by
+// COMPONENT_RECORD (words 1..100 record 1, 101..126 record 2), read back by
 // number by the "DetWindSeismic" pages. Heights and arms in feet (US
 // customary) or metres, areas in ft2 or m2, forces in the run's force unit.
 //
@@ -138,6 +138,10 @@ constexpr int kComputedWindForce = 122;
 constexpr int kUserWindForce = 123;
 constexpr int kComputedFp = 124;
 constexpr int kUserSeismicForce = 125;
+// The overall height of a horizontal unit, its largest diameter with the
+// longest nozzles up and down (inches): the wind moment's arm is half of it;
+// 0 where the arm is given or the unit stands upright.
+constexpr int kOverallHeightIn = 126;
 }  // namespace wsr
 
 struct WindSeismicKeptBlock {

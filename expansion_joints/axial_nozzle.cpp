@@ -8,6 +8,7 @@
 
 #include "common/bolt_data_table.h"
 #include "common/component_master.h"
+#include "common/end_joints.h"
 #include "common/component_store.h"
 #include "common/part_checks.h"
 #include "common/pressure_units.h"
@@ -171,6 +172,8 @@ void rate_packed_ring_bolting(float packing_inside, float pressure_psi) {
     // band's top builds a larger ring, so the ring as built holds up to it.
     const float top = packed_ring_band_top(pressure_psi) * psi_to_stress_unit();
     const auto held = [top](float mawp) { return top > 0.0f && mawp > 0.0f ? std::min(mawp, top) : mawp; };
+    PACKED_RING_RATING = {bolts, root_area, outside, packing_inside, s_design,
+                          packed_ring_bolting_mawp(bolts, root_area, s_design, outside, packing_inside), top};
     MAWP(static_cast<float>(comp::kFrontShellBolting), design, s_design,
          held(packed_ring_bolting_mawp(bolts, root_area, s_design, outside, packing_inside)), cold, s_cold,
          held(packed_ring_bolting_mawp(bolts, root_area, s_cold, outside, packing_inside)));

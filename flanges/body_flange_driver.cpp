@@ -180,6 +180,7 @@ JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     // The check that set the row, for the MAWP table's note; a later design
     // of the flange records its own.
     MAWP_RATING.governing_limit(flange) = governing;
+    MAWP_RATING.wall_limit(flange) = WallMawpCheck::kNone;
     MAWP_RATING.governed_mawp(flange) = MAWP_TABLE(flange, mawp::kDesignMawp);
     return m;
 }

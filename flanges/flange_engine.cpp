@@ -395,7 +395,7 @@ void loads(Call& a) {
         0.2f * F_DV + 0.8f * std::sqrt((rec(frec::kForceRB) + rec(frec::kForceFB) + rec(frec::kForceDB)) * F_DV);
     rec(frec::kSeatingForceForMoment) = std::max(F_DV, 1.1f * F_S);
     rec(frec::kSeatingForceRounded) = F_DV;
-    rec(frec::kSeatingForceMoment) = rec(frec::kSeatingForceForMoment);
+    rec(frec::kSeatingForceMoment) = F_DV;
     rec(frec::kBoltLoadMargin) = 1.1f * F_S;
     rec(frec::kBoltLoadMarginTest) = 1.1f * rec(frec::kSetBoltLoadTest);
     rec(frec::kSeatingWeight) = 0.2f;
@@ -739,6 +739,7 @@ void hub_check(Call& a) {
     });
     a.h = h;
     rec(frec::kThicknessHubSection) = h;
+    rec(frec::kModuliRing) = h;
     if (std::fabs(a.hF - a.s0) < 0.001f) a.hF = h;
 }
 
@@ -811,6 +812,7 @@ void section_b(Call& a) {
     });
     a.h2 = h2;
     rec(frec::kSectionBThickness) = h2;
+    rec(frec::kSectionBRing) = h2;
 }
 
 // Step 18: the hub method's ring thickness; true when sF was lowered and
@@ -863,8 +865,11 @@ void hub_final(Call& a) {
                   .ratio_operating_B = rec(frec::kSectionBOperatingRatio),
                   .ratio_test_B = rec(frec::kSectionBTestRatio)});
         rec(frec::kSectionAModulusLarge) = WA_prime;
+        rec(frec::kModuliRing) = a.hF;
+        rec(frec::kSectionBRing) = a.hF;
     }
     rec(frec::kRingStiffness) = (a.dA - a.di - 2.0f * a.dLs) * a.hF * a.hF / 12.0f;
+    rec(frec::kStiffnessRing) = a.hF;
     rec(frec::kHubStiffness) = (a.di + a.sF) * a.sF * a.sF / 12.0f;
     rec(frec::kTotalStiffness) = rec(frec::kRingStiffness) + rec(frec::kHubStiffness);
     rec(frec::kStiffnessTerm) = rec(frec::kTotalStiffness);

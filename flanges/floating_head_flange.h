@@ -146,8 +146,11 @@ constexpr int kSectionModulus = 232;       // of ring and cover
 constexpr int kRotation = 233;             // ring rotation, degrees
 constexpr int kAttachment = 236;           // position of the cover on the ring thickness
 constexpr int kFurtherAllowableAmbient = 249; // component 25, ambient temperature
-constexpr int kFurtherStress1 = 257;       // 1.27 word 255 / (word 247^2 - word 177^2)
-constexpr int kFurtherStressTest = 261;    // 1.27 word 256 / (word 247^2 - word 177^2)
+// Component 25 bears on the ring's inside: its contact pressures 1.27 F /
+// (word 247^2 - word 177^2) with the bolt force of the first case (word 190)
+// and of the test (word 200), as the backing-ring design stores them.
+constexpr int kFurtherBearing1 = 256;
+constexpr int kFurtherBearingTest = 257;
 constexpr int kChosenBolt = 262;           // bolt diameter of the chosen size
 constexpr int kSafety1 = 263;              // safety factor of the first case
 constexpr int kSafety2 = 264;              // of the second case
@@ -172,6 +175,7 @@ constexpr int kRadialForce1 = 189;         // radial force of the dished cover
 constexpr int kBoltForce1 = 190;           // total bolt force 186 + 187 + 188
 constexpr int kInsideForce2 = 191;         // the same five at the second-case pressure
 constexpr int kInsideForceTest = 196;      // the same five at the test pressure
+constexpr int kBoltForceTest = 200;        // total bolt force at the test pressure
 constexpr int kBoltRequired1 = 210;        // required bolt diameter, first case, allowance included
 constexpr int kBoltRequiredTest = 211;
 constexpr int kBoltRequiredSeating = 212;
@@ -195,8 +199,6 @@ constexpr int kFurtherMoment1 = 251;       // component 25: moments times factor
 constexpr int kFurtherMomentTest = 252;
 constexpr int kFurtherMomentSeating = 253;
 constexpr int kFurtherMomentLargest = 254;
-constexpr int kFurtherBoltForce1 = 255;    // component 25: total bolt force, first case
-constexpr int kFurtherBoltForceTest = 256; // and test
 constexpr int kRingStressTest = 276;       // combined ring stress of the test
 constexpr int kTestStressLimit = 279;      // its limit, as the stress page shows it beside word 276
 }  // namespace fhf

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "common/component_master.h"
 #include "common/io_units.h"
@@ -102,6 +103,19 @@ void B_FLRATE(const float& temperature, float& pressure, const std::int64_t& gro
     rate(temperature, pressure, group, class_index);
 }
 
+std::int64_t flange_rating_group(float material) {
+    B_MATPRP(prop::kGeneral, material, RATINGS.lookup_temperature, 0.0f, 0.0f);
+    std::int64_t group = whole_int(MATERIAL_RESULT.words(kGroupWord));
+    const int code = whole_int(DESIGN_CODE());
+    if ((code == 3 || code == 4 || whole_int(RAW_INPUT(in::kMaterialStandard)) == 4) && group < 1) group = 1;
+    return group;
+}
+
+std::string flange_group_name(std::int64_t group) {
+    if (group < 1) return "-";
+    return std::to_string((group - 1) / 20 + 1) + "." + std::to_string((group - 1) % 20 + 1);
+}
+
 void B_ANSCLS(const float& temperature, float& pressure, const float& material, float& cls) {
     // 1. The class given, by index or number.
     float index = 0.0f;
@@ -129,10 +143,8 @@ void B_ANSCLS(const float& temperature, float& pressure, const float& material, 
         if (code3) factor = units >= 3.0f ? 0.070307f : 0.06895f;
     }
     // 3. The material group.
-    B_MATPRP(prop::kGeneral, material, RATINGS.lookup_temperature, 0.0f, 0.0f);
-    std::int64_t group = whole_int(MATERIAL_RESULT.words(kGroupWord));
+    const std::int64_t group = flange_rating_group(material);
     const int code = whole_int(DESIGN_CODE());
-    if ((code == 3 || code == 4 || whole_int(RAW_INPUT(in::kMaterialStandard)) == 4) && group < 1) group = 1;
     // 4.
     if (group >= 1) {
         float psi = pressure / factor;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // B_ANSCLS: in the run's units. `cls` above 0: the class given (an index 1-7
 // when 7 or less, else a class number), rewritten as the class number;
@@ -14,6 +15,12 @@
 // word 28 of the material's data (group 1 under design codes 3 and 4, or input
 // item 20 = 4, when it has none); no group, no rating.
 void B_ANSCLS(const float& temperature, float& pressure, const float& material, float& cls);
+
+// The B16.5 material group B_ANSCLS rates a material by (the record of the
+// rating file, 20 (major - 1) + minor; 0 or less: none), and its name
+// ("1.1"; "-" for none).
+std::int64_t flange_rating_group(float material);
+std::string flange_group_name(std::int64_t group);
 
 // B_FLRATE: in degrees F and psi, for material group `group` (the record of
 // the rating file "B_ANSIRT"). `class_index` above 0: `pressure` receives the

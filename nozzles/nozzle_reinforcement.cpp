@@ -184,18 +184,27 @@ void opening_mawp(int o, std::int64_t side_slot, float P, const float* host_reco
         cold_limit = new_cold_pressure_area_limit(host_cold, own_cold, pad_cold);
         if (cold_limit > 0.0f) cold_limit = lesser_limit(cold_limit, wall_formula_limit(host_cold, true));
     }
+    // The check that gives M1, for the MAWP table's note: of the opening's
+    // own limits the pressure-area check's or, lower, the wall formula's.
+    WallMawpCheck governing = WallMawpCheck::kNone;
     float M1 = opening_rating(walls.neck, walls.host, own(dcb::kStrength), host(dcb::kStrength), limit,
-                              host_record, opening_record);
+                              host_record, opening_record,
+                              limit == area_limit ? WallMawpCheck::kPressureArea : WallMawpCheck::kWallFormula,
+                              &governing);
     float M2 = opening_rating(walls.neck_new, walls.host_new, own_cold, host_cold, cold_limit, host_record,
                               opening_record);
     // A cap word of 0 caps nothing.
-    if (own(dcb::kMawpCap) > 0.0f) M1 = std::min(M1, own(dcb::kMawpCap));
+    if (own(dcb::kMawpCap) > 0.0f && own(dcb::kMawpCap) < M1) {
+        M1 = own(dcb::kMawpCap);
+        governing = WallMawpCheck::kNone;
+    }
     if (own(dcb::kMawpAmbientCap) > 0.0f) M2 = std::min(M2, own(dcb::kMawpAmbientCap));
     // A 0 keeps a stored value: an opening that rates nothing clears its
     // design value and says so.
     MAWP_RATING.nothing_left(o) = M1 > 0.0f ? 0 : 1;
     if (!(M1 > 0.0f)) MAWP_TABLE(o, mawp::kDesignMawp) = 0.0f;
     MAWP(static_cast<float>(o), ZNO(side_slot), own(dcb::kStrength), M1, test_temperature, own_cold, M2);
+    record_wall_limit(o, M1 > 0.0f ? governing : WallMawpCheck::kNone);
     CURRENT_COMPONENT() = kept;
 }
 
@@ -273,10 +282,16 @@ OpeningWalls opening_walls(const float* host_record, const float* opening_record
 }
 
 float opening_rating(float neck, float host_wall, float neck_strength, float host_strength, float area_limit,
-                     const float* host_record, const float* opening_record) {
+                     const float* host_record, const float* opening_record, WallMawpCheck limit_check,
+                     WallMawpCheck* governing) {
+    WallMawpCheck unused = WallMawpCheck::kNone;
+    WallMawpCheck& check = governing ? *governing : unused;
+    check = WallMawpCheck::kNone;
     if (!(neck > 0.0f) || !(host_wall > 0.0f)) return 0.0f;
     const float wall = area_limit > 0.0f ? area_limit : host_wall_mawp(host_wall, host_strength, host_record);
-    return std::min(neck_mawp(neck, neck_strength, opening_record), wall);
+    const float own = neck_mawp(neck, neck_strength, opening_record);
+    check = own <= wall ? WallMawpCheck::kNeck : area_limit > 0.0f ? limit_check : WallMawpCheck::kHostWall;
+    return std::min(own, wall);
 }
 
 std::int64_t opening_beyond_limits(float D, float d) {

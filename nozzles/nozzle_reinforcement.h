@@ -18,6 +18,8 @@
 //   17    a thicker opening wall stored again: store_thicker_wall
 #pragma once
 
+#include "common/mawp_table.h"
+
 #include <cstdint>
 
 // `opening` 61-70 or a stub 151-160; `pad` its reinforcing pad (91-100,
@@ -61,6 +63,10 @@ OpeningWalls opening_walls(const float* host_record, const float* opening_record
 // the opening allow (the pressure-area check and, for an opening without a
 // pad, the wall formula with its weakening factor; 0 where none ran), else
 // through the host's own formula (MAWPCO on its shape). A neck or wall with
-// nothing left rates 0.
+// nothing left rates 0. `governing`, where given, takes the check that
+// gives the rating: the neck's wall rule where it is the lesser, else
+// `limit_check` (the check behind `area_limit`), or the host's own formula
+// where no limit is given.
 float opening_rating(float neck, float host_wall, float neck_strength, float host_strength, float area_limit,
-                     const float* host_record, const float* opening_record);
+                     const float* host_record, const float* opening_record,
+                     WallMawpCheck limit_check = WallMawpCheck::kPressureArea, WallMawpCheck* governing = nullptr);

@@ -34,10 +34,16 @@ constexpr float kEndFactor = 4.0f;
 float& w(int word) { return COMPONENT_RECORD(word); }
 
 float allowed_pressure(int kind, float od, float wall, float net, float strength, float safety, float efficiency,
-                       float opening, float factor_c, float flat_diameter) {
-    if (kind == 0) return cylinder_allowed_pressure(od, net, strength, safety, efficiency);
-    if (kind == kFlat) return flat_end_allowed_pressure(factor_c, flat_diameter, net, strength, safety);
-    return dished_end_allowed_pressure(kind, od, wall, net, strength, safety, efficiency, opening);
+                       float opening, float factor_c, float flat_diameter, WallMawpCheck* governing = nullptr) {
+    if (kind == 0) {
+        if (governing) *governing = WallMawpCheck::kCylinder;
+        return cylinder_allowed_pressure(od, net, strength, safety, efficiency);
+    }
+    if (kind == kFlat) {
+        if (governing) *governing = WallMawpCheck::kFlatEnd;
+        return flat_end_allowed_pressure(factor_c, flat_diameter, net, strength, safety);
+    }
+    return dished_end_allowed_pressure(kind, od, wall, net, strength, safety, efficiency, opening, governing);
 }
 
 }  // namespace
@@ -51,7 +57,8 @@ float cylinder_allowed_pressure(float outside_diameter, float net_wall, float st
 }
 
 float dished_end_allowed_pressure(int kind, float outside_diameter, float wall, float net_wall, float strength,
-                                  float safety, float efficiency, float opening) {
+                                  float safety, float efficiency, float opening, WallMawpCheck* governing) {
+    if (governing) *governing = WallMawpCheck::kSphereCrown;
     if (!(net_wall > 0.0f) || !(strength > 0.0f) || !(outside_diameter > 0.0f)) return 0.0f;
     const float s = safety > 0.0f ? safety : 1.0f;
     const float v = efficiency > 0.0f ? efficiency : 1.0f;
@@ -70,7 +77,13 @@ float dished_end_allowed_pressure(int kind, float outside_diameter, float wall, 
     float beta = 0.0f;
     if (kind == kTorispherical) B_HDCURV1(x, ratio, beta);
     else B_HDCURV2(x, ratio, beta);
-    if (beta > 0.0f) p = std::min(p, kEndFactor * (strength / s) * v * net_wall / (da * beta));
+    if (beta > 0.0f) {
+        const float knuckle = kEndFactor * (strength / s) * v * net_wall / (da * beta);
+        if (knuckle < p) {
+            p = knuckle;
+            if (governing) *governing = WallMawpCheck::kKnuckleShape;
+        }
+    }
     return p;
 }
 
@@ -99,8 +112,9 @@ void store_wall_mawp(int component, int side, int kind, float temperature) {
     const float factor_c = kind == kFlat ? w(kFactorCWord) : 0.0f;
     float flat_diameter = w(dcb::kCorrodedInsideDiameter);
     if (!(flat_diameter > 0.0f)) flat_diameter = w(kFlatDiameterWord) - 2.0f * w(kFlatSeatWord);
-    const float design =
-        allowed_pressure(kind, od, wall, net, strength, safety, efficiency, opening, factor_c, flat_diameter);
+    WallMawpCheck governing = WallMawpCheck::kNone;
+    const float design = allowed_pressure(kind, od, wall, net, strength, safety, efficiency, opening, factor_c,
+                                          flat_diameter, &governing);
     // A wall with nothing left after its allowances rates 0 (the table's 0
     // keeps a stored value: clear it and say so).
     const bool nothing_left = !(net > 0.0f) && strength > 0.0f && component >= 1 && component <= 200;
@@ -117,4 +131,6 @@ void store_wall_mawp(int component, int side, int kind, float temperature) {
     const float cold = allowed_pressure(kind, od, wall, net + c2, cold_strength, safety, efficiency, opening,
                                         factor_c, flat_diameter - 2.0f * c2);
     MAWP(static_cast<float>(component), temperature, strength, design, cold_temperature, cold_strength, cold);
+    // The MAWP table's note names the rule that gave the row.
+    record_wall_limit(component, design > 0.0f ? governing : WallMawpCheck::kNone);
 }

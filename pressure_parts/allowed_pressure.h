@@ -5,6 +5,8 @@
 // Pressures and strengths share the stress unit; lengths share any unit.
 #pragma once
 
+#include "common/mawp_table.h"
+
 // Cylinder, outside-diameter form of the wall rule
 // s = Da p / (2 K/S v + p) + c1 + c2 solved for p with the net wall
 // s - c1 - c2: p = 2 (K/S) v s_net / (Da - s_net). 0 when there is no net
@@ -18,9 +20,11 @@ float cylinder_allowed_pressure(float outside_diameter, float net_wall, float st
 // p = 4 (K/S) v s_net / (2 (R + s) - s_net), and the knuckle,
 // s_net = Da p beta / (4 K/S v): p = 4 (K/S) v s_net / (Da beta), beta from the
 // end's chart at the ratio s_net / Da and the opening ratio. 0 when there
-// is no net wall or no strength.
+// is no net wall or no strength. `governing`, where given, takes the one of
+// the two that gives the pressure.
 float dished_end_allowed_pressure(int kind, float outside_diameter, float wall, float net_wall, float strength,
-                                  float safety, float efficiency, float opening);
+                                  float safety, float efficiency, float opening,
+                                  WallMawpCheck* governing = nullptr);
 
 // Flat end, s = C D sqrt(p S / K) + c1 + c2 solved for p:
 // p = (s_net / (C D))^2 K / S.

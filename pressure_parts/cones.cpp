@@ -191,7 +191,11 @@ void B_CONETK(const float& pressure, const float& external_pressure, const float
 }
 
 float cone_allowed_pressure(float half_angle, float large_diameter, float small_diameter, float knuckle_radius,
-                            float wall, float c1, float c2, float strength, float safety, float efficiency) {
+                            float wall, float c1, float c2, float strength, float safety, float efficiency,
+                            WallMawpCheck* governing) {
+    WallMawpCheck unused = WallMawpCheck::kNone;
+    WallMawpCheck& check = governing ? *governing : unused;
+    check = WallMawpCheck::kNone;
     const float u = wall - c1 - c2;
     if (!(u > 0.0f) || !(strength > 0.0f) || !(large_diameter > 0.0f)) return 0.0f;
     const float kv = strength / (safety > 0.0f ? safety : 1.0f) * (efficiency > 0.0f ? efficiency : 1.0f);
@@ -203,9 +207,13 @@ float cone_allowed_pressure(float half_angle, float large_diameter, float small_
     if (half_angle <= 10.0f || half_angle >= 70.0f) {
         const float lever = 0.3f * (large_diameter - knuckle_radius) * (half_angle / 90.0f);
         float p = lever > 0.0f ? kv * (u / lever) * (u / lever) : 0.0f;
+        check = WallMawpCheck::kConeBending;
         if (half_angle <= 10.0f) {
             const float m = membrane(large_diameter);
-            p = p > 0.0f ? std::min(p, m) : m;
+            if (!(p > 0.0f) || m < p) {
+                p = m;
+                check = WallMawpCheck::kConeMembrane;
+            }
         }
         return p;
     }
@@ -218,5 +226,7 @@ float cone_allowed_pressure(float half_angle, float large_diameter, float small_
     const float zone = 0.7f * std::sqrt(dk * u / cosine);
     const float edge_diameter =
         dk - 2.0f * (wall + knuckle_radius * (1.0f - cosine) + zone * std::sin(radians));
-    return std::min(coefficient, membrane(edge_diameter));
+    const float edge = membrane(edge_diameter);
+    check = coefficient < edge ? WallMawpCheck::kConeShape : WallMawpCheck::kConeMembrane;
+    return std::min(coefficient, edge);
 }

@@ -5,6 +5,8 @@
 // flat-plate formula.
 #pragma once
 
+#include "common/mawp_table.h"
+
 // B_CONETK: pressures in the side's unit (bar or kgf/cm2 under design code
 // 3), lengths in the run's unit, the half angle in degrees. Reads record 1
 // words 2, 5, 6, 13, 30, 31 of COMPONENT_RECORD; writes record 2 words
@@ -33,6 +35,8 @@ void B_ANGTAB(float& half_angle, const float& x, float& log_x, const float& rho,
 // wall; a flat cone (10 degrees or less, 70 or more) by the flat-plate
 // formula p = (K/S) v (u / (0.3 (D - r) a/90))^2, at 10 degrees or less at
 // most the membrane pressure of its large end, 2 (K/S) v u cos a /
-// (D + u cos a). 0 when there is no net wall or no strength.
+// (D + u cos a). 0 when there is no net wall or no strength. `governing`,
+// where given, takes the rule that gives the pressure.
 float cone_allowed_pressure(float half_angle, float large_diameter, float small_diameter, float knuckle_radius,
-                            float wall, float c1, float c2, float strength, float safety, float efficiency);
+                            float wall, float c1, float c2, float strength, float safety, float efficiency,
+                            WallMawpCheck* governing = nullptr);

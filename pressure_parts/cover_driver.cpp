@@ -102,8 +102,9 @@ void store_cone_mawp(int c, int s, float half_angle, float large_end, float smal
     const float c2 = w(dcb::kCorrosion) > 0.0f ? w(dcb::kCorrosion) : 0.0f;
     const float strength = w(dcb::kStrength), safety = w(dcb::kSafetyFactorUsed);
     const float efficiency = w(dcb::kJointEfficiency);
-    const float design =
-        cone_allowed_pressure(half_angle, large_end, small_end, 0.0f, wall, c1, c2, strength, safety, efficiency);
+    WallMawpCheck governing = WallMawpCheck::kNone;
+    const float design = cone_allowed_pressure(half_angle, large_end, small_end, 0.0f, wall, c1, c2, strength, safety,
+                                               efficiency, &governing);
     if (!(design > 0.0f)) return;
     const float cold_temperature = side_test_temperature(slot::kShellSide + s);
     const float cold_strength =
@@ -111,6 +112,7 @@ void store_cone_mawp(int c, int s, float half_angle, float large_end, float smal
     const float cold = cone_allowed_pressure(half_angle, large_end, small_end, 0.0f, wall, c1, 0.0f, cold_strength,
                                              safety, efficiency);
     MAWP(static_cast<float>(c), temperature, strength, design, cold_temperature, cold_strength, cold);
+    record_wall_limit(c, governing);
 }
 
 // Steps 2-3: what the end is designed for. The record is cleared after the

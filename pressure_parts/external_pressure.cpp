@@ -342,9 +342,13 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
     f.bay = length / (static_cast<float>(f.rings) + 1.0f);
 
     // 1. The net wall is at least 2 mm: a designed wall is built to it; a
-    // given wall is the wall rated, and one below the floor fails.
+    // given wall is the wall rated, and one below the floor fails. No rings
+    // are designed on a wall that has failed: it is rated with the rings it
+    // has, and its failure stands.
+    bool failed_wall = false;
     if (r(dcb::kExtWallGiven) == 1.0f && !tubes) {
-        if (wall - c1 - c < floor_wall)
+        failed_wall = wall - c1 - c < floor_wall;
+        if (failed_wall)
             B_MESSAG(msg::kGivenWallBelowExternalFloor, msg::kWarning, 0, 0, 0, wall, wall - c1 - c, 0.0f, 0.0f);
     } else {
         wall = wall_on_floor(wall, c1, c, floor_wall, tubes);
@@ -380,7 +384,7 @@ void B_CYLEXT(const float& unit_code, const float& shape, float& wall, const flo
         f.p_a = allowable_pressure(f.plastic.pressure, p_b, f.elastic.p_e, q, tubes);
 
         // 7. Another ring while the bays are too long.
-        if (f.p_a >= q || rings_given) break;
+        if (f.p_a >= q || rings_given || failed_wall) break;
         if (pass + 1 >= kMaxRings) {
             B_MESSAG(msg::kLoopLimit, msg::kError, 0, 0, 0, loop::kStiffeningRings, static_cast<float>(kMaxRings), 0.0f,
                      0.0f);

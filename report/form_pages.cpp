@@ -662,12 +662,13 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     // The page's text, laid in a buffer with room for every row at its
     // longest (a blank line before it, its columns, a blank, a tab, its
     // control, its marks and CR LF), after room for the lines that may go
-    // before the first row (a section's heading and a blank line).
+    // before the first row (a section's heading with a blank line on each
+    // side).
     constexpr auto kLongestRow = static_cast<std::size_t>(2 * kFormColumns + 8);
     constexpr auto kBlankLine = static_cast<std::size_t>(kFormColumns + 4);
     constexpr auto kHeadingLine = static_cast<std::size_t>(2 * kFormColumns + 4);
-    static std::array<char, kHeadingLine + kBlankLine + kMostRows * (kBlankLine + kLongestRow)> buffer;
-    char* const laid = buffer.data() + kHeadingLine + kBlankLine;
+    static std::array<char, kHeadingLine + 2 * kBlankLine + kMostRows * (kBlankLine + kLongestRow)> buffer;
+    char* const laid = buffer.data() + kHeadingLine + 2 * kBlankLine;
     char* out = laid;
     const auto put = [&out](std::string_view text) {
         std::memcpy(out, text.data(), text.size());
@@ -719,7 +720,10 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
     const bool first_blank = !rows.empty() && blank_text(rows.front());
     const bool title_first =
         !first_blank && ((opens_with_title && !g.last_line_blank) || heading_lines > 0);
-    break_page_before(text, content + heading_lines + (title_first ? 1 : 0));
+    // A section's heading below text of the sheet stands after a blank line,
+    // as a title does.
+    const bool heading_gap = heading_lines > 0 && !g.last_line_blank;
+    break_page_before(text, content + heading_lines + (title_first ? 1 : 0) + (heading_gap ? 1 : 0));
     if (title_first && content > 0 && (report_page_lines() > 0 || heading_lines > 0)) {
         put_before(blank_line);
         ++written;
@@ -735,6 +739,11 @@ std::int32_t write_form_page(const FormPage& page, const FormPage& page_template
         put_before(heading);
         ++written;
         ++content;
+        if (heading_gap && report_page_lines() > 0) {
+            put_before(blank_line);
+            ++written;
+            ++content;
+        }
     }
     const std::string_view lines(first, static_cast<std::size_t>(out - first));
     ReportAppend output;

@@ -449,8 +449,11 @@ void grid_text_run(DeviceContext& dc, const GridPage& page, std::string_view chu
     bool text_before = false;
     for (std::int64_t k = row_start; k < first_cell && !text_before; ++k)
         text_before = !blank(page.at(k)) || is_box_char(page, k);
+    // Never left of column 1, where the report's lines begin: column 0 is
+    // the sheet's margin, and a title moved into it reads as out of line.
+    const std::int64_t leftmost = row_start + std::min<std::int64_t>(first_cell - row_start, 1);
     if (overrun > 0 && !text_before)
-        x = std::max(static_cast<double>(grid_cell_origin(page, row_start).x), x - overrun);
+        x = std::max(static_cast<double>(grid_cell_origin(page, leftmost).x), x - overrun);
     // A run wider than its room (a title in the bold title font) is drawn
     // narrower, so that none of it is cut at the page's edge or lies under
     // the text after it.

@@ -351,7 +351,9 @@ WindBlock wind_block(const UnitConstants& k, float units, int orientation, float
     }
 
     if (orientation == 1) {
-        b.wind_arm = overall_height() / 2.0f / arm_divisor;
+        const float overall = overall_height();
+        b.wind_arm = overall / 2.0f / arm_divisor;
+        if (!(RAW_INPUT(in::kLoadArm) > 0.0f)) R(wsr::kOverallHeightIn) = overall / lpi;
         b.seismic_arm = support_height / 12.0f * (metric ? kMetrePerFoot : 1.0f);
     } else {
         b.seismic_arm = length / 24.0f * (metric ? kMetrePerFoot : 1.0f);

@@ -76,10 +76,15 @@ void metal_temperature() {
     notes.show_taken = true;
     notes.taken = w(fts::kExpansionTemp);
     notes.taken_given = RAW_INPUT(in::kTubesheetExpansionTemperature) != 0.0f;
+    const auto values = metal_temperature_values(case_column(), notes.taken);
+    if (!front && W.metal_data_shown == 1 && values == W.metal_values) notes.temperatures_shown_for = "front tubesheet";
     const bool shown = metal_temperature_pages(
         W.destination.view(), {"EQUATION00222", "EQUATION00223", "EQUATION00224", "EQUATION00225"}, case_column(),
         fh_page_step, notes);
-    if (front) W.metal_data_shown = shown ? 1 : 0;
+    if (front) {
+        W.metal_data_shown = shown ? 1 : 0;
+        W.metal_values = values;
+    }
 }
 
 // Step 3: the flanged extension, when it needs a thickness and the input

@@ -396,6 +396,7 @@ void shell_page(PageRun& run) {
     p.bind("mark").check_mark(check);
     check_or_blank(p.bind("note"), check == CheckOutcome::kFailed, kShellExceeded, "W00L79");
     p.bind("legend").check_legend({check}, kShellLegend);
+    p.bind("pass").text("W00L79", fh_wall_pass_line(false, w(fts::kShellFactor), w(fts::kShellModulusStar)));
     run.show("B_MA0059");
 }
 
@@ -413,6 +414,7 @@ void channel_page(PageRun& run) {
         stress(p.bind("allow"), w(fts::kChannelAllowable));
         p.bind("mark").check_mark(check);
         p.bind("legend").check_legend({check}, kChannelLegend);
+        p.bind("pass").text("W00L79", fh_wall_pass_line(true, w(fts::kChannelFactor), w(fts::kChannelModulusStar)));
         run.show("B_MA0061");
         return;
     }
@@ -440,8 +442,8 @@ void channel_page(PageRun& run) {
     stress(field("allow", "allowable"), allowable);
     field("mark", "mark").check_mark(check);
     check_or_blank(field("note", "exceeded"), check == CheckOutcome::kFailed, kChannelExceeded, "W00L79");
-    if (fixed_form) p.bind("pass").text("W00L01", " ");
     field("legend", "legend").check_legend({check}, kChannelLegend);
+    p.bind("pass").text("W00L79", fh_wall_pass_line(true, w(fts::kChannelFactor), w(fts::kChannelModulusStar)));
     run.show(W.front_head_page == 1 ? "B_MA0158" : "B_MA0060");
 }
 

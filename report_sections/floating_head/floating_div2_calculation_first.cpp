@@ -9,6 +9,7 @@
 // its values by the field names of its form.
 #include <cmath>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,8 @@
 #include "common/vocabularies.h"
 #include "common/vocabulary_layouts.h"
 #include "services/message_recorder.h"
+#include "report/field_formatter.h"
+#include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/page_start.h"
 #include "report_sections/floating_head/floating_pages.h"
@@ -251,7 +254,9 @@ void kelvin_page() {
     const std::pair<const char*, int> kelvin[] = {{"psi1", fts::kPsi1Xa}, {"psi2", fts::kPsi2Xa}, {"Za", fts::kZa},
                                                   {"Zd", fts::kZd},       {"Zv", fts::kZv},       {"Zw", fts::kZw},
                                                   {"Zm", fts::kZm}};
-    for (const auto& [name, word] : kelvin) page.bind(name).value("E00L8800", w(word));
+    // To four significant digits: Zd of a thin plate is a few thousandths,
+    // and Fs and the wall stresses are formed with it.
+    for (const auto& [name, word] : kelvin) page.bind(name).significant("E00L4400", w(word), 4);
     show(page, "B_RL0066");
 }
 
@@ -268,8 +273,11 @@ void rim_page() {
     // Phi = (1 + nu*) F
     bind_values(page, {nu_star, f, phi});
     // Q1 = (rho_s - 1 - Phi Zv) / (1 + Phi Zm)
-    bind_values(page, {{"rho_s", "E00L8800", w(fts::kRhoS)}, phi, {"Zv", "E00L8800", w(fts::kZv)}, phi,
-                       {"Zm", "E00L8800", w(fts::kZm)}, {"Q1", "E00L8800", w(fts::kQ1)}});
+    // The Kelvin terms and Q1 to four significant digits, as the Kelvin page.
+    const auto four = [](float v) { return code_with_significant_digits("E00L4400", v, report_unit_mode(), 4); };
+    const std::string zv_code = four(w(fts::kZv)), zm_code = four(w(fts::kZm)), q1_code = four(w(fts::kQ1));
+    bind_values(page, {{"rho_s", "E00L8800", w(fts::kRhoS)}, phi, {"Zv", zv_code, w(fts::kZv)}, phi,
+                       {"Zm", zm_code, w(fts::kZm)}, {"Q1", q1_code, w(fts::kQ1)}});
     show(page, "B_RL0067");
 }
 

@@ -243,9 +243,9 @@ void buckling_pages() {
         const float xa4 = xa * xa * xa * xa;
         const float expression = 3.25f - 0.25f * (zd + q3 * zw) * xa4;
         FramePage safety;
-        safety.bind("Zd").value("E00L8800", zd);
+        safety.bind("Zd").significant("E00L4400", zd, 4);
         safety.bind("Q3").value("E00L4400", q3);
-        safety.bind("Zw").value("E00L8800", zw);
+        safety.bind("Zw").significant("E00L4400", zw, 4);
         safety.bind("Xa").value("F00L3300", xa);
         safety.bind("expression").value("E00L8800", expression);
         factor_or_dash(safety.bind("Fs"), fs);
@@ -290,9 +290,10 @@ void edge_moment_terms(FramePage& page, float beta) {
     bind_marks(page, "h", 2, "E00L8200", w(fts::kThickness));
     page.bind("beta").value("E00L4400", beta);
     page.bind("Pe").value("E00L2300", w(fts::kEffectivePressure));
-    page.bind("Zv").value("E00L8800", w(fts::kZv));
-    bind_marks(page, "Zm", 2, "E00L8800", w(fts::kZm));
-    page.bind("Q1").value("E00L8800", w(fts::kQ1));
+    page.bind("Zv").significant("E00L4400", w(fts::kZv), 4);
+    page.bind("Zm").significant("E00L4400", w(fts::kZm), 4);
+    page.significant("E00L4400", w(fts::kZm), 4);
+    page.bind("Q1").significant("E00L4400", w(fts::kQ1), 4);
     page.bind("Q2").value("E00L2200", w(fts::kQ2));
 }
 
@@ -322,34 +323,45 @@ void wall_stress_fields(FramePage& page, const WallStress& s) {
 }
 
 // The wall's total stress against the allowable of the governing case, as
-// the stress table's column of that case shows it. A design case of a rear
-// head whose elastic-plastic factor moved from 1 has no allowable there: the
-// tubesheet was analysed with the reduced modulus instead.
-void wall_check(FramePage& page, float total, int allowable_array, int factor_array, std::string_view wall_name) {
+// the stress table's column of that case shows it. A design case whose
+// elastic-plastic factor moved from 1 was analysed with the wall's modulus
+// reduced and checked against SPS: the label says so, and the note gives the
+// factor with the elastic bending stress it came from.
+struct WallCheck {
+    int allowable_array, factor_array, elastic_bending_array, limit_array, modulus_star_array;
+    std::string_view wall_name, allowable_name, sps_name, factor_name;
+    bool channel;
+};
+void wall_check(FramePage& page, float total, const WallCheck& wc) {
     std::int64_t k = whole_number(w(fts::kGoverningCase));
     if (k < 1 || k > kFloatingCases) k = 1;
     const std::int64_t s = W.tubesheet == 2 ? 2 : 1;
     const std::int64_t c = W.controlling_combination;
-    const float factor = FTR(factor_array, c, s, k);
-    const bool plastic = s == 2 && FLOATING_TUBESHEET_RESULTS.rear_letter == 'A' && k <= 3 && factor != 1.0f;
-    const float allowable = plastic ? 0.0f : FTR(allowable_array, c, s, k);
+    const float factor = FTR(wc.factor_array, c, s, k);
+    const bool plastic = k <= 4 && factor != 1.0f;
+    const float allowable = FTR(wc.allowable_array, c, s, k);
     const CheckOutcome check = allowable_check(std::fabs(total), allowable);
     stress(page.bind("abs"), std::fabs(total));
     page.bind("case").value("E00L0000", static_cast<float>(k));
     page.bind("relation").check_relation(check);
-    page.bind("allow");
-    if (plastic)
-        page.dash();
-    else
-        stress(page, allowable);
+    page.bind("label").text("W00L11", plastic ? wc.sps_name : wc.allowable_name);
+    stress(page.bind("allow"), allowable);
     page.bind("mark").check_mark(check);
     std::string note = " ";
-    if (plastic)
-        note = "- elastic-plastic case (fact " + format_report_real("E00L3300", factor, report_unit_mode(), 0) +
-               "): tubesheet analysed with E* reduced";
-    else if (check == CheckOutcome::kFailed)
-        note = "* |" + std::string(wall_name) + "| above its allowable";
-    page.bind("legend").text("W00L79", note);
+    const auto text = [](std::string_view code, float v) {
+        std::string t = format_report_real(code, v, report_unit_mode(), 0);
+        t.erase(0, t.find_first_not_of(' '));
+        return t;
+    };
+    if (check == CheckOutcome::kFailed)
+        note = "* |" + std::string(wc.wall_name) + "| above its allowable";
+    else if (plastic)
+        note = std::string(wc.factor_name) + " " + text("E00L4400", factor) + " = 1.4 - 0.4 x " +
+               text("E00L0200", std::fabs(FTR(wc.elastic_bending_array, c, s, k))) + " / " +
+               text("E00L0200", FTR(wc.limit_array, c, s, k)) + ": elastic |" + std::string(wc.wall_name) +
+               ",b| / S*";
+    page.bind("legend").text("W00L79", note.size() > 79 ? note.substr(0, 79) : note);
+    page.bind("pass").text("W00L79", fh_wall_pass_line(wc.channel, factor, FTR(wc.modulus_star_array, c, s, k)));
 }
 
 // The shell stresses of the letters a, b and c.
@@ -366,7 +378,9 @@ void shell_page() {
     wall(page.bind("t"), ts);
     wall_stress_fields(page, {w(fts::kAs), ds, ts, w(fts::kShellMembrane), w(fts::kKs), beta, w(fts::kDeltaS),
                               W.controlling_ps, w(fts::kShellBending), w(fts::kShellStress)});
-    wall_check(page, w(fts::kShellStress), ftr::kShellAllowable, ftr::kShellFactor, "sigma s");
+    wall_check(page, w(fts::kShellStress),
+               {ftr::kShellAllowable, ftr::kShellFactor, ftr::kShellBendingElastic, ftr::kShellLimitYield,
+                ftr::kShellModulusStar, "sigma s", "sigma s,all", "SPS,s", "fact_s", false});
     show(page, "B_RL0097");
 }
 
@@ -376,7 +390,9 @@ void channel_page() {
     wall_stress_fields(page, {w(fts::kAc), w(fts::kChannelDiameter), w(fts::kChannelThickness),
                               w(fts::kChannelMembrane), w(fts::kKc), w(fts::kBetaC), w(fts::kDeltaC),
                               W.controlling_pt, w(fts::kChannelBending), w(fts::kChannelStress)});
-    wall_check(page, w(fts::kChannelStress), ftr::kChannelAllowable, ftr::kChannelFactor, "sigma c");
+    wall_check(page, w(fts::kChannelStress),
+               {ftr::kChannelAllowable, ftr::kChannelFactor, ftr::kChannelBendingElastic, ftr::kChannelLimitYield,
+                ftr::kChannelModulusStar, "sigma c", "sigma c,all", "SPS,c", "fact_c", true});
     show(page, "B_RL0098");
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -53,6 +54,12 @@ void fh_closing_pages(bool stress_table_written);
 
 // The form-count step before a counted page: a heading at every second.
 void fh_page_step();
+
+// The pass a wall's stresses on its page belong to: "The stresses above: the
+// elastic pass (moduli as given)", or, where the case's elastic-plastic
+// factor is below 1 (a design case), "... the pass with E*c reduced to
+// 27560000 psi (Ec x fact_c)" (`channel` names the wall).
+std::string fh_wall_pass_line(bool channel, float factor, float reduced_modulus);
 
 // What the Division 2 calculation pages share.
 namespace fh2 {

@@ -19,6 +19,9 @@
 #include "common/whole_number.h"
 #include "services/result_writers.h"
 #include "report/form_pages.h"
+#include "report/unit_labels.h"
+#include "report/line_composer.h"
+#include "report/field_formatter.h"
 #include "report_sections/floating_head/floating_fields.h"
 #include "report_sections/floating_head/floating_pages.h"
 #include "report_sections/floating_head/floating_words.h"
@@ -308,4 +311,15 @@ void floating_tubesheet_report(std::string_view destination, std::int64_t compon
         fh_div1_calculation_pages();
     }
     fh_closing_pages(fh_summary_pages());
+}
+
+std::string fh_wall_pass_line(bool channel, float factor, float reduced_modulus) {
+    // A factor of 1 or more leaves the modulus as given.
+    if (!(factor < 1.0f) || !(reduced_modulus > 0.0f)) return "The stresses above: the elastic pass (moduli as given)";
+    constexpr std::int64_t kStressUnitLabel = 48;  // unit label of a pressure or stress (psi, N/mm2)
+    std::string modulus = format_report_real("E00L0000", printed_modulus(reduced_modulus), report_unit_mode(), 0);
+    modulus.erase(0, modulus.find_first_not_of(' '));
+    const std::string side = channel ? "c" : "s";
+    return "The stresses above: the pass with E*" + side + " reduced to " + modulus + " " +
+           std::string(unit_label_text(kStressUnitLabel, report_unit_mode())) + " (E" + side + " x fact_" + side + ")";
 }

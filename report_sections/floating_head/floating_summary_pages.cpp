@@ -17,6 +17,7 @@
 #include "common/floating_tubesheet_section.h"
 #include "common/raw_input.h"
 #include "common/tubesheet_results.h"
+#include "report/field_formatter.h"
 #include "report/line_composer.h"
 #include "report/line_output.h"
 #include "report/unit_labels.h"
@@ -33,6 +34,7 @@ FloatingHeadWords& W = FLOATING_HEAD_WORDS;
 constexpr std::int64_t kBendingExceeded = 51;  // B_BVOS record of the footnote
 constexpr std::int64_t kBvosRecord = 80;       // B_BVOS records 1-165 keep 80 characters
 constexpr std::int64_t kForceLabel = 55;        // unit label of a force (lbf, N, kgf)
+constexpr std::int64_t kStressUnitLabel = 48;  // unit label of a pressure or stress (psi, N/mm2)
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
 std::int64_t side() { return W.tubesheet == 2 ? 2 : 1; }
@@ -51,6 +53,41 @@ void per_case(FramePage& page, std::string_view name, std::string_view code, int
 void cases_1_to_4(FramePage& page, std::string_view code, int array) {
     for (std::int64_t k = 1; k <= 4; ++k) page.value(code, at_case(array, k));
 }
+// The elastic bending stress of a wall that each of cases 1 to 4 formed its
+// elastic-plastic factor from, "-" where the case formed none.
+void elastic_bending_row(FramePage& page, int bending_array, int limit_array) {
+    for (std::int64_t k = 1; k <= 4; ++k) {
+        if (at_case(limit_array, k) > 0.0f)
+            page.value("E00L0200", at_case(bending_array, k));
+        else
+            page.dash();
+    }
+}
+// The rule of the factors under the rows, with S* of each wall that formed
+// one (the design cases share their properties): "fact = 1.4 - 0.4 |el.
+// sigma,b| / S*, ...  S*c 30000 psi"; a blank, which leaves the line out,
+// where no case formed one.
+std::string factor_rule(bool shell, bool channel) {
+    const auto limit = [](int array) {
+        for (std::int64_t k = 1; k <= 4; ++k)
+            if (at_case(array, k) > 0.0f) return at_case(array, k);
+        return 0.0f;
+    };
+    const float s_star = shell ? limit(ftr::kShellLimitYield) : 0.0f;
+    const float c_star = channel ? limit(ftr::kChannelLimitYield) : 0.0f;
+    if (!(s_star > 0.0f) && !(c_star > 0.0f)) return " ";
+    const auto text = [](float v) {
+        if (!(v > 0.0f)) return std::string("-");
+        std::string t = format_report_real("E00L0200", v, report_unit_mode(), 0);
+        t.erase(0, t.find_first_not_of(' '));
+        return t;
+    };
+    std::string rule = "fact = 1.4 - 0.4 |el. sigma,b| / S* (elastic pass):";
+    if (shell) rule += "  S*s " + text(s_star);
+    if (channel) rule += "  S*c " + text(c_star);
+    return rule + " " + std::string(unit_label_text(kStressUnitLabel, report_unit_mode()));
+}
+
 // The allowable tube buckling stress, "-" where none applies; under the
 // form's field `name` where one is given.
 void buckling_allowable_row(FramePage& page, std::string_view name = {}) {
@@ -262,21 +299,15 @@ void stress_table() {
     };
     if (W.tubesheet == 2 && FLOATING_TUBESHEET_RESULTS.rear_letter == 'A') {
         // The head integral with the rear tubesheet. In the design cases 1-3
-        // an elastic-plastic factor replaces the allowable by SPS (shown in
-        // the four-case row).
+        // an elastic-plastic factor makes SPS the allowable; the row shows
+        // each case's, and the rows under the factor what it came from.
         const TableRow rows[] = {
             {"sigma-c", per("E00L0200", ftr::kChannelStress)},
-            {"sigma-c-allow",
-             [](FramePage& p) {
-                 for (std::int64_t k = 1; k <= W.case_count; ++k) {
-                     if (k <= 3 && at_case(ftr::kChannelFactor, k) != 1.0f)
-                         p.dash();
-                     else
-                         p.value("E00L0200", at_case(ftr::kChannelAllowable, k));
-                 }
-             }},
-            {"sc-allow", first_four("E00L0200", ftr::kChannelAllowable)},
-            {"factc", first_four("E00L3300", ftr::kChannelFactor)},
+            {"sigma-c-allow", per("E00L0200", ftr::kChannelAllowable)},
+            {"factc", first_four("E00L4400", ftr::kChannelFactor)},
+            {"sigma-cb",
+             [](FramePage& p) { elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield); }},
+            {"factor-rule", [](FramePage& p) { p.text("W00L79", factor_rule(false, true)); }},
         };
         static constexpr const char* kEightColumns[] = {"governing", "sigma-c", "sigma-c-allow"};
         lay_rows(page, rows, kEightColumns);
@@ -319,10 +350,18 @@ void stress_table() {
         {"Stb", [](FramePage& p) { buckling_allowable_row(p); }},
         {"sigma-s", or_dashes(no_shell, W.case_count, per("E00L0200", ftr::kShellStress))},
         {"sigma-s-allow", or_dashes(no_shell, W.case_count, per("E00L0200", ftr::kShellAllowable))},
-        {"facts", or_dashes(no_shell, 4, first_four("E00L3300", ftr::kShellFactor))},
+        {"facts", or_dashes(no_shell, 4, first_four("E00L4400", ftr::kShellFactor))},
+        {"sigma-sb", or_dashes(no_shell, 4, [](FramePage& p) {
+             elastic_bending_row(p, ftr::kShellBendingElastic, ftr::kShellLimitYield);
+         })},
         {"sigma-c", or_dashes(no_channel, W.case_count, at_combination(ftr::kChannelStress))},
         {"sigma-c-allow", or_dashes(no_channel, W.case_count, at_combination(ftr::kChannelAllowable))},
-        {"factc", or_dashes(no_channel, 4, first_four("E00L3300", ftr::kChannelFactor))},
+        {"factc", or_dashes(no_channel, 4, first_four("E00L4400", ftr::kChannelFactor))},
+        {"sigma-cb", or_dashes(no_channel, 4, [](FramePage& p) {
+             elastic_bending_row(p, ftr::kChannelBendingElastic, ftr::kChannelLimitYield);
+         })},
+        {"factor-rule",
+         [no_shell, no_channel](FramePage& p) { p.text("W00L79", factor_rule(!no_shell, !no_channel)); }},
         {"legend", [&tubes](FramePage& p) { p.check_legend({tubes}, kTubeRowLegend); }},
         {"walls", [no_shell, no_channel](FramePage& p) {
              p.text("W00L79", no_shell && no_channel ? "- shell and channel not integral with the tubesheet: no stress"
@@ -461,6 +500,16 @@ void built_mawp_page() {
         else
             page.bind(name).value_unit("E00A1300", map, "D00L28");
     }
+    // The MAP follows the plate's bending and shear only: where a wall, tube
+    // or joint check sets a side's MAWP, that check is not run again for the
+    // new plate, and the page says so.
+    const auto plate_check = [](const FloatingPressureRating& p) {
+        return p.none_passes || p.capped || p.check == FloatingCheck::kBending || p.check == FloatingCheck::kShear;
+    };
+    page.bind("map-note")
+        .text("W00L79", plate_check(r.shell) && plate_check(r.tube)
+                            ? " "
+                            : "MAP: the plate's ratio lambda'/lambda; the check setting the MAWP is not rerun");
     page.show(W.destination.view(), "B_RL0114");
 }
 

@@ -8,6 +8,7 @@
 // run (run reset), so a run repeated in one process writes the same pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "common/fixed_array.h"
@@ -30,6 +31,7 @@ struct FloatingHeadWords {
     std::int64_t governing_combination = 0;    // highest combination with a channel stress over its allowable
     std::int64_t form_count = 0;          // forms since the last heading (heading_step, threshold 2)
     std::int64_t metal_data_shown = 0;    // 1: the front tubesheet's report showed the metal-temperature data
+    std::array<float, 10> metal_values{};  // what the front tubesheet's temperature page showed
     std::int64_t case_count = 0;          // loading cases shown, 4 or 8
     std::int64_t controlling_combination = 1;  // 1-4
     std::int64_t controlling_column = 1;  // Division 2: controlling loading case, 1-8

@@ -73,17 +73,24 @@ std::string fitted_material_name(std::string_view name, std::size_t width) {
     const std::size_t end = name.find_last_not_of(' ');
     std::string_view text = end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
     if (text.size() <= width) return std::string(text);
-    for (const std::string_view cut : {std::string_view(", "), std::string_view(" ")}) {
-        // The cut may begin just after the width: a phrase that fills the
-        // width exactly is kept ("SA-106 Gr. B seamless pipe, ..." in 26).
-        const std::string_view head = text.substr(0, width + cut.size());
-        const std::size_t at = head.rfind(cut);
-        if (at != std::string_view::npos && at > 0) {
-            std::string_view kept = text.substr(0, at);
-            while (!kept.empty() && (kept.back() == ',' || kept.back() == ' ')) kept.remove_suffix(1);
-            if (!kept.empty() && kept.size() <= width) return std::string(kept);
-        }
-    }
+    // The text up to the last `cut` that leaves it within the width (empty
+    // where none does). The cut may begin just after the width: a phrase
+    // that fills the width exactly is kept ("SA-106 Gr. B seamless pipe,
+    // ..." in 26).
+    const auto up_to_last = [&](std::string_view cut) {
+        const std::size_t at = text.substr(0, width + cut.size()).rfind(cut);
+        if (at == std::string_view::npos || at == 0) return std::string_view();
+        std::string_view kept = text.substr(0, at);
+        while (!kept.empty() && (kept.back() == ',' || kept.back() == ' ')) kept.remove_suffix(1);
+        return kept.size() <= width ? kept : std::string_view();
+    };
+    // The longer of the phrases ending before a ", " or before a remark in
+    // brackets (a default's "(default packing and lantern ring)" goes whole
+    // or not at all), else up to the last blank.
+    const std::string_view phrase = up_to_last(", "), remark = up_to_last(" (");
+    const std::string_view kept = remark.size() > phrase.size() ? remark : phrase;
+    if (!kept.empty()) return std::string(kept);
+    if (const std::string_view word = up_to_last(" "); !word.empty()) return std::string(word);
     return std::string(text.substr(0, width));
 }
 

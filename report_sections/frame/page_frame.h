@@ -59,9 +59,10 @@ FixedText<60> frame_material_name(float material);
 // A material text as a page shows it: the text, or "-" when it is blank.
 std::string_view material_or_dash(std::string_view text);
 // A material name cut to `width` characters at a whole phrase: the name
-// whole when it fits, else up to the last ", " that leaves the text within
-// the width ("SA-193 Gr. B7 bolting, 1Cr-1/5Mo, G41400"), else up to the
-// last blank, and only a name of one long word is cut inside it. So a page
+// whole when it fits, else up to the last ", " or " (" that leaves the text
+// within the width, the longer of the two ("SA-193 Gr. B7 bolting, 1Cr-1/5Mo,
+// G41400" without its "(default bolting)"), else up to the last blank, and
+// only a name of one long word is cut inside it. So a page
 // never shows "carbon st" or a UNS number that lost its last digit.
 std::string fitted_material_name(std::string_view name, std::size_t width);
 // The text of unit label `label` (1 to 57) in the report's unit mode with "k"

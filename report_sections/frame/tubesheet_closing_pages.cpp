@@ -60,10 +60,33 @@ void metal_data_page(std::string_view destination, const MetalTemperatureKeys& k
 
 }  // namespace
 
+std::array<float, 10> metal_temperature_values(std::int64_t case_row, float taken) {
+    return {TS_METAL_TEMP_CASE(tmt::kCaseShellFluid, case_row), TS_METAL_TEMP_CASE(tmt::kCaseTubeFluid, case_row),
+            TS_METAL_TEMP_CASE(tmt::kCaseT1, case_row),         TS_METAL_TEMP_CASE(tmt::kCaseT2, case_row),
+            TS_METAL_TEMP_CASE(tmt::kCaseMeanTemp, case_row),   TS_METAL_TEMP_DATA.fin_mean_case(case_row),
+            TS_METAL_TEMP_CASE(tmt::kCaseT3, case_row),         TS_METAL_TEMP_CASE(tmt::kCaseT4, case_row),
+            metal(tmt::kThickness),                             taken};
+}
+
 bool metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
                              void (*page_step)(), const MetalTemperatureNotes& notes) {
     if (!(metal(tmt::kShellFilm) > 0.0f && metal(tmt::kTubeFilm) > 0.0f)) return false;
     const auto or_blank = [](std::string_view text) { return text.empty() ? std::string_view(" ") : text; };
+    if (!notes.temperatures_shown_for.empty() && notes.show_taken) {
+        // The same temperatures as another tubesheet's page: cited, not
+        // repeated; T' stands here, as the analysis of this one took it.
+        page_step();
+        FramePage page;
+        page.bind("tubesheet").text("W00L40", or_blank(notes.tubesheet));
+        page.bind("note").text("W00L79", "Data, heat paths and T1 to T4, Tm: as on the page of the " +
+                                             std::string(notes.temperatures_shown_for) + ".");
+        page.bind("taken-name")
+            .text("W00L48", notes.taken_given ? "T' taken by the analysis: given in the input ..."
+                                              : "T' taken by the analysis: larger of T3 and T4 ..");
+        page.bind("taken").value_unit("E00A1100", notes.taken, "D00L11");
+        page.show(destination, "B_MA0170");
+        return true;
+    }
     if (notes.data_shown_for.empty()) metal_data_page(destination, keys, page_step, or_blank(notes.tubesheet));
 
     page_step();
@@ -210,6 +233,17 @@ std::string_view joint_type_title() {
     return bvos_at(kRecord * ((type == kJointColumns ? kJointType10Text : kJointTypeText + type) - 1), kWidth);
 }
 
+std::string joint_type_line() {
+    // The joint's own column among the ten listed for comparison: only its
+    // allowables are checked against the loads.
+    const std::int64_t column = joint_type_column();
+    std::string type_text(joint_type_title());
+    type_text.erase(type_text.find_last_not_of(' ') + 1);
+    if (column != 0 && !type_text.empty())
+        type_text += " (efficiency-table column " + std::to_string(column) + ")";
+    return type_text;
+}
+
 void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     constexpr std::int64_t kDesignCodeText = 116;  // + design-code selection
     constexpr std::int64_t kDivisionText = 124;    // + ASME division
@@ -217,13 +251,7 @@ void joint_load_page(std::string_view destination, const JointLoadPage& data) {
     page.bind("ref");
     title_reference_item(page, SharedTitle::kJointLoads, data.division_2);
     const std::int64_t column = joint_type_column();
-    // The joint's own column among the ten listed for comparison: only its
-    // allowables are checked against the loads.
-    std::string type_text(joint_type_title());
-    type_text.erase(type_text.find_last_not_of(' ') + 1);
-    if (column != 0 && !type_text.empty())
-        type_text += " (efficiency-table column " + std::to_string(column) + ")";
-    page.bind("type").text("W00L60", type_text);
+    page.bind("type").text("W00L60", joint_type_line());
     page.bind("unit").label("D00L33");
     const bool column_read = column != 0;
 

@@ -4,8 +4,11 @@
 // (`page_step`) and names its own equation keys for RTF output.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 class FramePage;
@@ -38,12 +41,20 @@ struct MetalTemperatureNotes {
     bool show_taken = false;          // say which temperature the analysis takes
     float taken = 0.0f;               // T' of the thermal expansion the analysis took
     bool taken_given = false;         // T' given in the input rather than worked out
+    // Another tubesheet whose page shows these same temperatures (the same
+    // data, case row and T'): the page then cites it and gives T' alone.
+    std::string_view temperatures_shown_for;
 };
+
+// What the temperature page of case row `case_row` shows, with T' taken:
+// two pages that would show equal values show the same temperatures.
+std::array<float, 10> metal_temperature_values(std::int64_t case_row, float taken);
 
 // "B_MA0001" (data and heat paths, left out when `notes.data_shown_for`
 // names another tubesheet) and "B_MA0002" (the temperatures of case row
-// `case_row`, 1-13), only when both film coefficients are given (true: the
-// pages were written).
+// `case_row`, 1-13; "B_MA0170", which cites the other page and gives T',
+// where `notes.temperatures_shown_for` names one), only when both film
+// coefficients are given (true: the pages were written).
 bool metal_temperature_pages(std::string_view destination, const MetalTemperatureKeys& keys, std::int64_t case_row,
                              void (*page_step)(), const MetalTemperatureNotes& notes = {});
 
@@ -74,6 +85,9 @@ std::string_view joint_type_title();
 // The joint column (1-10) of the bundle's tube-joint type, from the joint
 // data; 0 when the type has none or the column is out of range.
 std::int64_t joint_type_column();
+// The line naming the joint type and its column ("Tube joint type 3:
+// expanded (efficiency-table column 8)"); blank for a type without a title.
+std::string joint_type_line();
 
 // One joint column (1-10) of the joint-efficiency table at a case row, as
 // its line of the joint-load forms shows it.

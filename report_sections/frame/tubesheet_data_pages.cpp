@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -22,16 +23,16 @@
 #include "materials/material_page_name.h"
 #include "materials/material_result.h"
 #include "report/line_output.h"
+#include "services/message_numbers.h"
 #include "report/page_start.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/title_reference.h"
+#include "report_sections/frame/tubesheet_closing_pages.h"
 #include "report_sections/frame/heading_step.h"
 #include "common/whole_number.h"
 
 namespace {
 
-// The shared heading of both tubesheets when they are alike (24 characters).
-constexpr std::int64_t kTubesheetLabelOffset = 13680;
 constexpr int kDoubleTubesheetSlot = slot::kKettleReducer;
 constexpr int kOuterTubesheet = 11;
 constexpr int kInnerTubesheet = 13;
@@ -54,10 +55,12 @@ std::string material_name(float material, std::size_t width) {
     return name;
 }
 
-// The page heading: the component's own name when the tubesheets differ,
-// else the shared tubesheet label.
+// The page heading: the component's own name when the tubesheets differ;
+// else it says that one page stands for both ends (and, for double
+// tubesheets, for each plate of a pair).
 std::string heading_text(std::int64_t component, std::int64_t differs) {
-    return std::string(differs == 1 ? frame_component_name(component) : bvos_at(kTubesheetLabelOffset, 24));
+    if (differs == 1) return std::string(frame_component_name(component));
+    return double_tubesheet_type() > 1.0f ? "Both ends, each plate" : "Both tubesheets, alike";
 }
 
 // The tubesheet allowable shown beside the flanged extension: a welded
@@ -157,7 +160,13 @@ void extension_page(FramePage& page, std::string_view destination, const std::st
     page.show(destination, "B_MB0018");
 }
 
-void ligament_page(FramePage& page, std::string_view destination, const std::string& heading) {
+// A length and its unit, or "-" where it is not above 0.
+void length_or_dash(FramePage& page, std::string_view name, float v) {
+    if (v > 0.0f) page.bind(name).value_unit("E00A8100", v, "D00L01");
+    else page.bind(name).text("W00L01", "-");
+}
+
+void ligament_page(FramePage& page, std::string_view destination, const std::string& heading, std::int64_t tubesheet) {
     page.bind("heading").text("W00L24", heading);
     page.bind("unit").label("D00L01");
     page.bind("eta").value("E00L8800", w(tfs::kEta));
@@ -168,20 +177,25 @@ void ligament_page(FramePage& page, std::string_view destination, const std::str
         else
             page.text("W00L01", "-");
     }
-    // Each 2 x 2 table is stored by columns and shown by rows.
+    // Each table holds cases 1 to 4 in order, as the other pages show them.
     for (const auto& [name, first] : {std::pair{"t-required", 351}, std::pair{"bend-shell", 235}, std::pair{"bend-tube", 239},
                                       std::pair{"shear-shell", 315}, std::pair{"shear-tube", 319}}) {
         page.bind(name);
-        for (int offset : {0, 2, 1, 3}) page.value("E00L8100", w(first + offset));
+        for (int offset = 0; offset < 4; ++offset) page.value("E00L8100", w(first + offset));
     }
+    // The thickness built and the requirements it covers besides the cases'.
+    length_or_dash(page, "built", ZTKS(tubesheet));
+    length_or_dash(page, "tr-ext", w(tfs::kExtensionThickness));
+    length_or_dash(page, "t-min", w(tfs::kMinimumThickness));
     page.show(destination, "B_MB0019");
 }
 
 // ---- the stress table ----
 
-// Columns of the stress table: cases 1, 3, 2, 4 (condition 1, 2, 1, 2).
-constexpr int kColumnCases[4] = {1, 3, 2, 4};
-constexpr int kColumnConditions[4] = {1, 2, 1, 2};
+// Columns of the tables: cases 1 to 4 in order (conditions 1, 1, 2, 2: new,
+// then corroded; cases 1 and 3 without, 2 and 4 with the joint).
+constexpr int kColumnCases[4] = {1, 2, 3, 4};
+constexpr int kColumnConditions[4] = {1, 1, 2, 2};
 
 // The marks of one stress row, one per case.
 struct Stars {
@@ -355,7 +369,7 @@ void B_DTSDAT(std::string_view destination, std::int64_t /*unread*/, std::int64_
     if ((side == 1 || side == 2) && TSR_EEQ(side) > 0.0f) two_diameter_page(page, destination, side);
     extension_page(page, destination, heading);
     B_PAGHDR(1, -2);
-    ligament_page(page, destination, heading);
+    ligament_page(page, destination, heading, t);
     B_RPMB21(destination, t, differs);
 }
 
@@ -409,8 +423,8 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     // Cases 1 and 3 have no expansion joint: their columns show "-".
     page.bind("Sj");
     page.text("C00L01", "-");
-    page.text("C00L01", "-");
     page.value("E00L0000", w(tfs::kSpringRate));
+    page.text("C00L01", "-");
     page.value("E00L0000", w(tfs::kSpringRate + 1));
     case_row(page, "L", "E00L1100", tfs::kTubeLength);
     case_row(page, "J", "E00L8800", tfs::kJ);
@@ -446,7 +460,7 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
     page.bind("L-unit").label("D00L01");
     // The case with an expansion joint uses the joint's diameter.
     page.bind("D");
-    for (float d : {w(tfs::kShellInside), w(tfs::kShellInside + 1), w(tfs::kJointInside), w(tfs::kJointInside + 1)})
+    for (float d : {w(tfs::kShellInside), w(tfs::kJointInside), w(tfs::kShellInside + 1), w(tfs::kJointInside + 1)})
         page.value("E00L8100", d);
     case_row(page, "Ps-eff", "E00L1300", tfs::kPsEff);
     page.show(destination, "B_MB0024");
@@ -454,7 +468,14 @@ void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t
 
     name_item(page, heading, {{"unit", "D00L28"}});
     numbered_rows(page, "v", 75, 4);
-    case_row(page, "Ptb", "E00L1300", tfs::kPtbNoJoint);
+    // The J = 0 rule gives Ptb only where J is 0 and neither design pressure
+    // is negative; elsewhere the table above gives it ("-", the legend says why).
+    page.bind("Ptb");
+    const bool negative = w(tfs::kShellPressure) < 0.0f || w(tfs::kTubePressure) < 0.0f;
+    for (int c : kColumnCases) {
+        if (negative || w(tfs::kJ - 1 + c) > 0.0f) page.text("C00L01", "-");
+        else page.value("E00L1300", w(tfs::kPtbNoJoint - 1 + c));
+    }
     page.bind("L-unit").label("D00L01");
     condition_row(page, "G", "E00L8100", tfs::kShellInside);
     condition_row(page, "ft", "E00L8800", tfs::kFt);
@@ -530,6 +551,65 @@ constexpr const char* kInterfaceLegend = "* Po + PT above the shear limit 0.58 S
 std::string_view joint_mark(float governing, float allowable) {
     if (whole_int(DESIGN_CODE()) == 3) return "-";
     return kOutcomeMarks[static_cast<int>(allowable_check(governing, std::fabs(allowable)))];
+}
+
+// One joint column of the allowable-load table.
+struct JointAllowableRow {
+    int column;
+    bool own;                  // the joint type's own column
+    float untested, tested;    // its allowable loads (0: none)
+    float capacity;            // at St, the loads' base
+    float governing;           // the governing joint load W
+};
+
+// The factor an allowable was formed with (the allowable over at St, so that
+// the floors of 0.55 and 0.70 show as applied), the allowable and its mark:
+// only the joint's own column is checked; "-" for none.
+void joint_allowable_cells(FramePage& page, const char* fr, const char* load, const char* mark, float allowable,
+                           const JointAllowableRow& r) {
+    if (allowable > 0.0f && r.capacity > 0.0f)
+        page.bind(fr).value("E00L2200", allowable / r.capacity);
+    else
+        page.bind(fr).text("C00L01", "-");
+    if (allowable > 0.0f)
+        page.bind(load).value("E00L0000", allowable);
+    else
+        page.bind(load).text("C00L01", "-");
+    // Without an allowable the load's "-" already says "none: not checked".
+    page.bind(mark).text("C00L01", r.own && allowable > 0.0f ? joint_mark(r.governing, allowable) : " ");
+}
+
+// A column line: shown for the joint's own column and for one with an
+// allowable; blank (the form leaves the line out) otherwise.
+void joint_allowable_row(FramePage& page, const JointAllowableRow& r) {
+    if (!r.own && !(r.untested > 0.0f) && !(r.tested > 0.0f)) {
+        for (const char* name : {"column", "fr", "L", "mark", "fr-test", "L-test", "mark-test"})
+            page.bind(name).text("W00L01", " ");
+        return;
+    }
+    char label[8];
+    std::snprintf(label, sizeof label, "%2d", r.column);
+    page.bind("column").text("W00L20", label);
+    joint_allowable_cells(page, "fr", "L", "mark", r.untested, r);
+    joint_allowable_cells(page, "fr-test", "L-test", "mark-test", r.tested, r);
+}
+
+// The verdict of the joint's own column, from the checks that mark it.
+std::string own_column_verdict(std::int64_t own, float governing) {
+    if (own == 0) return "The joint type has no column of the efficiency table: the load is not checked.";
+    if (whole_int(DESIGN_CODE()) == 3) return "Not checked: the efficiency table does not apply under the AD 2000 rules.";
+    const std::string name = "Column " + std::to_string(own) + " (the joint's): ";
+    const auto k = static_cast<int>(own);
+    const CheckOutcome untested = allowable_check(governing, w(tfs::kFirstLoads - 1 + k));
+    const CheckOutcome tested = allowable_check(governing, w(tfs::kSecondLoads - 1 + k));
+    if (untested == CheckOutcome::kFailed || tested == CheckOutcome::kFailed)
+        return name + "W is above its allowable (*).";
+    const std::string warning = "(Warning " + std::to_string(msg::kJointLoadNotChecked) + ").";
+    if (untested == CheckOutcome::kNotChecked && tested == CheckOutcome::kNotChecked)
+        return name + "no efficiency given, W not checked " + warning;
+    if (untested == CheckOutcome::kNotChecked || tested == CheckOutcome::kNotChecked)
+        return name + "W within the one allowable given " + warning;
+    return name + "W is within both allowables.";
 }
 
 }  // namespace
@@ -678,7 +758,7 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     case_row(page, "Fs", "E00L2200", tfs::kFsCase);
     page.bind("t-unit").label("D00L28");
     longitudinal_rows(page, {"t", "St", w(tfs::kTubeAllowable), tube_compressive, tfs::kTubeTensile,
-                             tfs::kTubeCompressive, stars.tube_tensile, stars.tube_compressive, "E00L1200"});
+                             tfs::kTubeCompressive, stars.tube_tensile, stars.tube_compressive, "E00L0200"});
     page.bind("s-unit").label("D00L28");
     case_row(page, "check1", "E00L1300", tfs::kTubeTermA);
     case_row(page, "check2", "E00L1300", tfs::kTubeTermB);
@@ -699,26 +779,27 @@ void B_RPTMB(std::string_view destination, std::int64_t component, std::int64_t 
     // Tube-to-tubesheet joint loads.
     name_item(page, heading, {{"unit", "D00L33"}, {"L-unit", "D00L01"}});
     condition_row(page, "G", "E00L8100", tfs::kShellInside);
-    case_row(page, "W", "E00L1100", tfs::kJointLoad);
-    page.bind("p-unit").label("D00L28");
-    numbered_rows(page, "c", 215, 3);
+    // Whole units, as the stress table prints the same loads.
+    case_row(page, "W", "E00L0100", tfs::kJointLoad);
     show_in_stream(page, destination, "B_MB0030");
 
-    // Allowable loads of the ten joint columns against the governing load;
-    // the title cites the run's division.
+    // Allowable loads of the joint columns: the joint's own, checked against
+    // the governing load, and those with an allowable for comparison; the
+    // title cites the run's division.
     page.bind("heading").text("W00L24", heading);
     page.bind("ref");
     title_reference_item(page, SharedTitle::kJointAllowable, tema_joint_pressure_settings(g_joint_counter).division_2);
-    page.bind("unit").label("D00L33");
+    page.bind("type").text("W00L60", joint_type_line());
     const float governing = w(tfs::kGoverningJointLoad);
-    for (int n = 1; n <= 10; ++n) {
-        page.bind("fr").value("E00L2200", w(tfs::kFirstFactors - 1 + n));
-        page.bind("L").value("E00L0000", w(tfs::kFirstLoads - 1 + n));
-        page.bind("mark").text("C00L01", joint_mark(governing, w(tfs::kFirstLoads - 1 + n)));
-        page.bind("fr-test").value("E00L2200", TUBE_JOINT_DATA(tjd::kSecondFactors + n));
-        page.bind("L-test").value("E00L0000", w(tfs::kSecondLoads - 1 + n));
-        page.bind("mark-test").text("C00L01", joint_mark(governing, w(tfs::kSecondLoads - 1 + n)));
+    page.bind("W").value("E00L0000", governing);
+    page.bind("unit").label("D00L33");
+    const std::int64_t own = joint_type_column();
+    const float capacity = w(tfs::kTubeArea) * w(tfs::kTubeAllowable);
+    for (int n = 1; n <= kJointColumns; ++n) {
+        const float untested = w(tfs::kFirstLoads - 1 + n), tested = w(tfs::kSecondLoads - 1 + n);
+        joint_allowable_row(page, {n, n == own, untested, tested, capacity, governing});
     }
+    page.bind("verdict").text("W00L79", own_column_verdict(own, governing));
     show_in_stream(page, destination, "B_MB0031");
 
     joint_pressure_pages(destination, tema_joint_pressure_settings(g_joint_counter));

@@ -21,7 +21,7 @@ void B_DTSDAT(std::string_view destination, std::int64_t unread, std::int64_t tu
 // longitudinal stresses, with "*" where a stress exceeds its allowable) and
 // the pages of the factors, pressures and loads behind it; pages "B_MB0055"
 // and "B_MB0026" with an expansion joint (record 4 word 75 above 0), else
-// "B_MB0020". Columns are cases 1, 3, 2, 4. Ends with B_RPTMB.
+// "B_MB0020". Columns are cases 1 to 4 in order. Ends with B_RPTMB.
 void B_RPMB21(std::string_view destination, std::int64_t component, std::int64_t differs);
 
 // B_RPTMB: the closing pages of the tubesheet's TEMA calculation, written

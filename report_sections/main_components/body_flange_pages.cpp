@@ -27,6 +27,7 @@ namespace {
 constexpr int kFirstFlange = 16;           // flange component = position + 16
 constexpr int kBoltingOption = 1768;       // input item
 constexpr int kViewerPasses = 1000;        // forms shown in one call at most
+constexpr float kPi = 3.1416f;             // as the flange design takes it
 
 // The words kept between calls; each call sets them afresh before use.
 struct BodyFlangeState {
@@ -96,8 +97,8 @@ void length_or_dash(SectionPage& page, std::string_view name, float v) {
 // thousands" of a unit the page does not name.
 void cubed(SectionPage& page, std::string_view name, float v) { page.bind(name).significant_unit("E00A0000", v, "D00L06"); }
 
-// Material names in a field from column 22: cut at a whole phrase.
-constexpr std::size_t kMaterialField = 58;
+// Material names in a field of columns 22 to 78: cut at a whole phrase.
+constexpr std::size_t kMaterialField = 57;
 
 
 // Forces in thousands, two decimals, as the force rows print them.
@@ -241,12 +242,29 @@ char bolting_page(std::string_view destination) {
     return page.show(destination, state.bolting_option == 2.0f ? "B_DN0025" : "B_DN0003");
 }
 
-// The resistances W = moment x S / K of operation, test and seating and
-// the governing one.
+// The required W = F x lever / (K/S) of operation, test and seating, each
+// with its operands, and the governing one: the whole bolt force of the
+// first page (FSB, the test's FSB' with SD) at the lever a, the seating force
+// the bolts take at aD. The lever keeps five digits, so that W follows.
 void resistances(SectionPage& page) {
-    for (const Named& n : {Named{"W-operation", frec::kMomentOperating}, Named{"W-test", frec::kMomentTest},
-                           Named{"W-seating", frec::kMomentSeating}, Named{"W-governing", frec::kMomentGoverning}})
-        cubed(page, n.name, w(n.word));
+    struct Case {
+        const char *force, *lever, *limit, *resistance;
+        int force_word, lever_word, limit_word, resistance_word;
+    };
+    for (const Case& c : {Case{"F-operation", "a-operation", "limit-operation", "W-operation", frec::kBoltLoad,
+                               frec::kLeverA, frec::kRingAllowableOperating, frec::kMomentOperating},
+                          Case{"F-test", "a-test", "limit-test", "W-test", frec::kBoltLoadTest, frec::kLeverA,
+                               frec::kAllowableTest, frec::kMomentTest},
+                          Case{"F-seating", "a-seating", "limit-seating", "W-seating", frec::kBoltSeatingForce,
+                               frec::kLeverAD, frec::kAllowableTestSeating, frec::kMomentSeating}}) {
+        if (c.force_word == frec::kBoltSeatingForce)
+            page.bind("F-seating-name").text("W00L04", w(frec::kReducedSeatingForce) > 0.0f ? "FDV" : "FDV0");
+        page.bind(c.force).value_text_unit("E00A2200", w(c.force_word) / 1000.0f, kilo_unit_text(33));
+        page.bind(c.lever).significant_unit("E00A4400", w(c.lever_word), "D00L01", 5);
+        page.bind(c.limit).value_unit("E00A1100", w(c.limit_word), "D00L34");
+        cubed(page, c.resistance, w(c.resistance_word));
+    }
+    cubed(page, "W-governing", w(frec::kMomentGoverning));
 }
 
 // Flange type 31: the check of its ring, by the decisions of its design:
@@ -381,7 +399,6 @@ const RingFormula& applied_formula() {
 // the line below it: the legend of a failed check, or what flange methods 1
 // and 2 leave out.
 void adopted_ring(SectionPage& page) {
-    length(page, "h-stress", "E00A2200", w(frec::kRingStressThickness));
     length(page, "required", "E00A2200", w(frec::kRingThicknessRequired));
     length(page, "adopted", "E00A2200", w(frec::kRingThickness));
     const CheckOutcome outcome = ring_thickness_check(w(frec::kRingThickness), w(frec::kRingThicknessRequired));
@@ -396,6 +413,26 @@ void adopted_ring(SectionPage& page) {
         page.text("W00L78", "Flange method 2: the formula alone sets the ring, not the stress check");
     else
         page.blank();
+}
+
+// The welded flange's stress check h, found in steps of the fine rounding
+// increment from s1, and the ring the stresses need by the stress page's
+// modulus W = pi/4 0.9 b' h^2 + (di + s1)(s1^2 - g^2) without the steps.
+void stress_check_ring(SectionPage& page) {
+    length(page, "h-stress", "E00A2200", w(frec::kRingStressThickness));
+    length(page, "step", "E00A4400", RUN_CONTROL(rc::kRound1));
+    const float needed = std::max({w(frec::kMomentSeatingMS) / w(frec::kAllowableTestSeating),
+                                   w(frec::kMomentOperatingMO) / w(frec::kRingAllowableOperating),
+                                   w(frec::kMomentTestMT) / w(frec::kAllowableTest)});
+    const float s1 = w(frec::kNeckThickness), g = w(frec::kNeckAxialTerm);
+    const float neck = (w(frec::kInsideDiameter) + s1) * (s1 * s1 - g * g);
+    const float width = w(frec::kOutsideDiameter) - w(frec::kNeckOutsideDiameter) - 2.0f * w(frec::kReducedHoleSection);
+    const float ring = std::sqrt(std::max(0.0f, needed - neck) / (kPi / 4.0f * 0.9f * width));
+    page.bind("h-exact");
+    if (std::isfinite(ring) && width > 0.0f)
+        page.significant_unit("E00A2200", ring, "D00L01");
+    else
+        page.mark('-');
 }
 
 // Form 3: ring width, the resistances W and the ring thickness by its formula.
@@ -442,7 +479,8 @@ char ring_thickness_page(std::string_view destination) {
         page.text(formula.print_code, formula.text);
     length(page, "hF", "E00A2200", w(formula.result_word));
     page.bind("equation").text("C00L04", state.equation_label.view());
-    if (w_group) adopted_ring(page);
+    if (w_group) stress_check_ring(page);
+    adopted_ring(page);
     state.form_key.assign(w_group ? "B_DN0031" : "B_DN0021");
     return page.show(destination, state.form_key.view());
 }
@@ -526,9 +564,17 @@ char bolt_and_lever_page(std::string_view destination) {
     length(page, "s1-required", "E00A2200", w(frec::kNeckAxialTerm));
     length_or_dash(page, "H-x", w(frec::kHeightLessSectionB));
     length_or_dash(page, "x", w(frec::kSectionBHeight));
-    for (const Named& n : {Named{"aD", frec::kLeverAD}, Named{"aF", frec::kLeverFB}, Named{"a", frec::kLeverRB}})
+    for (const Named& n : {Named{"aD", frec::kLeverAD}, Named{"aF", frec::kLeverFB}})
         length(page, n.name, "E00A2200", w(n.word));
+    // The lever of FRP is the ring formula's a for the welded types; the hub
+    // types take their a to the wall at the ring, so this one is a1, as the
+    // hub page names it.
+    const bool same_as_a = welded(w(frec::kFlangeType));
+    page.bind("a-label").text("W00L20", same_as_a ? "Lever arm a ........" : "Lever arm a1 .......");
+    length(page, "a", "E00A2200", w(frec::kLeverRB));
     length_or_dash(page, "a-ring", w(frec::kHubLever));
+    page.bind("a-note").text("W00L78", same_as_a ? "   a = (dt - di - s1) / 2, also the lever of FRP in the stress page's moments"
+                                                 : "   a1 = (dt - di - s1) / 2, the lever of FRP in the stress page's moments");
     return page.show(destination, "B_DN0027");
 }
 
@@ -586,6 +632,8 @@ char ring_stress_page(std::string_view destination) {
                            Named{"M-ring", frec::kHubMomentOperating}, Named{"M-ring", frec::kHubMomentTest}})
         page.bind(n.name).value("F00L2200", moment(n.word));
     for (int word : {frec::kSectionAModulus, frec::kSectionBModulus, frec::kRingOnlyModulus}) cubed(page, "W", w(word));
+    for (int word : {frec::kModuliRing, frec::kSectionBRing, frec::kModuliRing}) length(page, "h", "E00A2200", w(word));
+    length(page, "built", "E00A2200", w(frec::kRingThickness));
     page.bind("stress-unit").label("D00L34");
     auto row = [&page](std::initializer_list<int> ratios, int limit) {
         for (int word : ratios) page.bind("sigma").value("E00L0100", w(word));
@@ -610,6 +658,15 @@ char stiffness_page(std::string_view destination) {
     length(page, "H", "E00A2200", w(frec::kHeight));
     length(page, "aD", "E00A2200", w(frec::kLeverAD));
     kilo_force_value(page, frec::kSetBoltLoad);
+    // The ring term is that of the ring the method requires, before it is
+    // rounded up: the built ring is stiffer.
+    const float h = w(frec::kStiffnessRing);
+    length(page, "h", "E00A2200", h);
+    page.bind("h-note");
+    if (h < w(frec::kRingThickness))
+        page.text("W00L78", "   h: the ring the method requires; the built ring, thicker, is stiffer");
+    else
+        page.blank();
     for (const Named& n : {Named{"I-ring", frec::kRingStiffness}, Named{"I-hub", frec::kHubStiffness},
                            Named{"I-sum", frec::kTotalStiffness}})
         cubed(page, n.name, w(n.word));

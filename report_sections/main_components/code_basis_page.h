@@ -20,10 +20,18 @@ struct CodeBasisLines {
     std::string parts;       // the rules of the pressure parts
     std::string other;       // the parts that follow other rules
     std::string allowables;  // Division 2 runs: the allowable stresses
+    std::string test;        // Division 2 runs: the pressure test's factor
     std::string standards;   // the other standards the pages cite
 };
+// The parts whose pages apply an ASME rule beside the tubesheets: a bellows
+// expansion joint, and tube joints with joint-load pages.
+struct CodeBasisParts {
+    bool bellows = false;
+    bool tube_joints = false;
+};
 CodeBasisLines code_basis_lines(std::int64_t design_code, std::int64_t division, std::int64_t tubesheet_rules,
-                                std::int64_t division_class, std::int64_t division_1_allowables);
+                                std::int64_t division_class, std::int64_t division_1_allowables,
+                                const CodeBasisParts& pages);
 
 // Writes the code-basis page (form "B_DN0084") for this run: design code
 // from CODE_FAMILY, division from input item 1109, tubesheet rules from the

@@ -26,8 +26,8 @@ constexpr int kTitleRows = 10;
 // Every value of the conditions with up to four decimals, no trailing zeros,
 // and its unit label in one field.
 constexpr std::string_view kValueCode = "E00A9900";
-// Unit labels: the input's pressure unit (psi, bar, kg/cm2), temperature,
-// length, the stress unit.
+// Unit labels: the input's pressure unit (psi, bar, kg/cm2: the unit the
+// pressures are held in), temperature, length, the stress unit.
 constexpr std::string_view kPressureLabel = "D00L43";
 constexpr std::string_view kTemperatureLabel = "D00L11";
 constexpr std::string_view kLengthLabel = "D00L01";
@@ -77,16 +77,30 @@ std::string exchanger_text() {
             text = letters + ", size " + size + " " + unit_text(kLengthUnit);
         if (with_class) text += ", TEMA class " + parts[0];
     }
-    const std::string_view kind = bundle_kind(EXCHANGER_TYPE());
-    if (!kind.empty()) text += (text.empty() ? "" : ": ") + std::string(kind);
+    // Double tubesheets (input item 1001 above 1) are said on the first sheet.
+    const bool doubled = RAW_INPUT(in::kDoubleTubesheetType) > 1.0f;
+    std::string kind(bundle_kind(EXCHANGER_TYPE()));
+    if (doubled && whole_int(EXCHANGER_TYPE()) == exch::kFixed) kind = "fixed double tubesheets";
+    else if (doubled && !kind.empty()) kind += ", double tubesheets";
+    if (!kind.empty()) text += (text.empty() ? "" : ": ") + kind;
     return text.empty() ? "-" : text;
 }
+
+// The pressures of the sheet stand in the unit of the MAWP table, the test
+// table and the component pages: the stress unit (N/mm2 for an input in bar),
+// except under design code 3, whose pages keep the input's unit (bar). The
+// values are held in the input's unit.
+bool pressures_in_stress_unit() { return whole_int(DESIGN_CODE()) != 3; }
+float shown_pressure(float held) { return pressures_in_stress_unit() ? held / pressure_display_factor() : held; }
+std::string_view shown_pressure_label() { return pressures_in_stress_unit() ? "D00L48" : kPressureLabel; }
 
 std::string units_text() {
     const std::int64_t system = whole_int(UNIT_SYSTEM());
     const std::string name = system == 2 ? "SI" : system == 3 ? "metric" : "US customary";
-    return name + ": pressure " + unit_text(kPressureUnit) + ", stress " + unit_text(kStressUnit) +
-           ", temperature " + unit_text(kTemperatureUnit) + ", length " + unit_text(kLengthUnit);
+    const std::string pressure = unit_text(pressures_in_stress_unit() ? kStressUnit : kPressureUnit);
+    const std::string stress = unit_text(kStressUnit);
+    const std::string both = pressure == stress ? "pressure and stress " + stress : "pressure " + pressure + ", stress " + stress;
+    return name + ": " + both + ", temperature " + unit_text(kTemperatureUnit) + ", length " + unit_text(kLengthUnit);
 }
 
 void title_block(std::string_view destination) {
@@ -125,10 +139,15 @@ float to_unit_digits(float value, std::string_view label) {
 // value of the input (converted when the run changed its units), not one the
 // run worked out.
 void side_value(SectionPage& page, bool shown, float value, std::string_view label, bool typed = true) {
-    if (shown)
-        page.value_unit(kValueCode, typed ? to_unit_digits(value, label) : value, label);
-    else
+    if (!shown) {
         page.dash();
+        return;
+    }
+    const float v = typed ? to_unit_digits(value, label) : value;
+    if (label == kPressureLabel)
+        page.value_unit(kValueCode, shown_pressure(v), shown_pressure_label());
+    else
+        page.value_unit(kValueCode, v, label);
 }
 
 // A row of both sides: the tube side shows "-" without a bundle.

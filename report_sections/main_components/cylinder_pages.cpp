@@ -345,6 +345,16 @@ void no_ring_page(std::string_view destination, std::int64_t component) {
     p.bind("p").value_unit("E00A2200", w(dcb::kExtPressure), side_pressure_label());
     p.bind("l").value_unit(kExternalLengthCode, w(dcb::kFinalLength), "D00L01");
     p.bind("L").value_unit(kExternalLengthCode, w(dcb::kExtGivenLength), "D00L01");
+    // A wall that fails the check with no ring is a given wall below the
+    // rule's net wall, on which no ring is designed (or one with nothing
+    // left after its allowances).
+    if (external_pressure_check(w(dcb::kExtPressure), w(dcb::kExtAllowable)) == CheckOutcome::kFailed) {
+        p.bind("why").text("W00L76", "No stiffening ring: none is designed on a given wall below the rule's 2 mm");
+        p.bind("why2").text("W00L76", "net wall (message 2205); the wall alone fails the check (message 736).");
+    } else {
+        p.bind("why").text("W00L76", "No stiffening ring: the wall alone carries the external pressure over the");
+        p.bind("why2").text("W00L76", "length of the check, as the two pages before show.");
+    }
     p.show(destination, "B_DN0085");
 }
 

@@ -105,8 +105,11 @@ void write_message_list(std::string_view destination, const std::vector<std::str
     for (std::size_t p = 0; p < pages; ++p) {
         write_page_break();
         SectionPage page;
-        page.bind("count").text("W00L40", listed == 0 ? std::string("none recorded")
-                                                      : std::to_string(listed) + " recorded");
+        // The count once, on the list's first page; the next pages say they
+        // carry it on.
+        page.bind("count").text("W00L40", p > 0        ? std::string("continued from the page before")
+                                          : listed == 0 ? std::string("none recorded")
+                                                        : std::to_string(listed) + " recorded");
         page.bind("row");
         for (int r = 0; r < kRowsPerPage; ++r) {
             const std::size_t at = p * kRowsPerPage + static_cast<std::size_t>(r);

@@ -224,13 +224,15 @@ LooseRingPages further_ring(std::int64_t page_number, std::int64_t page_count) {
     ring.safety_code = "E00L1100";
     ring.lengths = {w(fhf::kFurtherRequiredRounded), w(fhf::kRingOutside), w(fhf::kRingInside), w(fhf::kReducedHole),
                     w(fhf::kFurtherWidth), w(fhf::kFurtherDiameter), w(fhf::kBoltCircle), w(fhf::kFurtherArm)};
-    ring.kilo_forces = {w(fhf::kFurtherBoltForce1) / 1000.0f, w(fhf::kFurtherBoltForceTest) / 1000.0f,
+    // The bolt forces its W take: the first case's and the test's total,
+    // and the seating force.
+    ring.kilo_forces = {w(fhf::kBoltForce1) / 1000.0f, w(fhf::kBoltForceTest) / 1000.0f,
                         w(fhf::kSeatingForce) / 1000.0f};
     ring.resistances = {w(fhf::kFurtherMoment1), w(fhf::kFurtherMomentTest), w(fhf::kFurtherMomentSeating),
                         w(fhf::kFurtherMomentLargest)};
     ring.thickness = w(fhf::kFurtherRequired);
-    ring.stress = w(fhf::kFurtherStress1);
-    ring.test_stress = w(fhf::kFurtherStressTest);
+    ring.bearing = w(fhf::kFurtherBearing1);
+    ring.test_bearing = w(fhf::kFurtherBearingTest);
     ring.numbered = true;
     ring.page_number = page_number;
     ring.page_count = page_count;

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/run_reset.h"
+#include "common/shell_joint.h"
 #include "services/message_recorder.h"
 #include "services/rounding.h"
 #include "materials/material_lookup.h"
@@ -75,6 +77,17 @@ float mean_radius(int f) {
     return 0.5f * ZOD(f) - 0.5f * ZTKS(f);
 }
 
+// The flanged-and-flued (or flanged-only) thick expansion joint of the
+// shell, as its design stores it: wall t, the knuckle radii, its material.
+constexpr std::int64_t kJointSection = 118;
+constexpr int kJointWallWord = 417;
+constexpr int kJointMaterialWord = 422;
+constexpr int kInnerKnuckleWord = 424;
+constexpr int kOuterKnuckleWord = 425;
+// Product forms of seamless pipe and tube (the material's class word):
+// a cylinder of them is not formed.
+constexpr float kSeamlessFormLast = 2.0f;
+
 // Forming strain in percent of a part formed from flat plate (ASME VIII-1,
 // Table UG-79-1, original radius infinite): 50 t / Rf for the rolled
 // cylinders 1-4, 75 t / Rf for the formed closures 5-7 (double curvature),
@@ -89,8 +102,16 @@ float forming_strain(int f, float mean) {
 }
 
 // The forty-percent rule does not hold for thick parts, closures with a
-// large array-23 value, and the parts the input items 131 and 132 name.
+// large array-23 value, and the parts the input items 131 and 132 name (the
+// shell's expansion joint with the shell).
 bool forty_percent_excluded(int f) {
+    if (f == comp::kExpansionJoint) {
+        if (!reload_section(kJointSection)) return true;
+        if (COMPONENT_WORKAREA(kJointWallWord) / LENGTH_PER_INCH() > kFortyPercentThickness) return true;
+        const bool item131 = RAW_INPUT(in::kShellFullRadiography) == 2.0f;
+        const bool item132 = RAW_INPUT(in::kTubeSideFullRadiography) == 2.0f;
+        return EXCHANGER_TYPE() == 1.0f ? item131 : item131 || item132;
+    }
     if (ZTKS(f) / LENGTH_PER_INCH() > kFortyPercentThickness) return true;
     if (f >= 5 && f <= 7 && ZARR23(f) > 0.1f * ZTKS(f)) return true;
     const bool item131 = RAW_INPUT(in::kShellFullRadiography) == 2.0f;
@@ -98,6 +119,51 @@ bool forty_percent_excluded(int f) {
     if (EXCHANGER_TYPE() == 1.0f)
         return (item132 && (f == 2 || f == 3 || f == 5 || f == 6)) || (item131 && (f == 1 || f == 4 || f == 7));
     return item131 || item132;
+}
+
+// One row of the table: the part, its material, wall, mean radius where it
+// is formed most sharply and its strain.
+struct FormedPart {
+    int component = 0;
+    float material = 0.0f, t = 0.0f, radius = 0.0f, strain = 0.0f;
+};
+
+// The thick expansion joint of the shell is formed too: its knuckles, of
+// double curvature, take 75 t / Rf with Rf the sharper knuckle's mean
+// radius (as the closures); a bellows shows its own forming strain on its
+// pages.
+FormedPart thick_joint_part() {
+    if (shell_joint_of_the_analysis() != ShellJoint::kThick || !reload_section(kJointSection)) return {};
+    const float t = COMPONENT_WORKAREA(kJointWallWord);
+    float knuckle = 0.0f;
+    for (int word : {kInnerKnuckleWord, kOuterKnuckleWord}) {
+        const float r = COMPONENT_WORKAREA(word);
+        if (r > 0.0f && (knuckle == 0.0f || r < knuckle)) knuckle = r;
+    }
+    if (!(t > 0.0f) || !(knuckle > 0.0f)) return {};
+    const float radius = knuckle + 0.5f * t;
+    return {comp::kExpansionJoint, COMPONENT_WORKAREA(kJointMaterialWord), t, radius, 75.0f * t / radius};
+}
+
+// The parts the table lists, in its order: the cylinders (not those of
+// seamless pipe, which are not formed), the closures, the shell's thick
+// expansion joint.
+std::vector<FormedPart> formed_parts() {
+    std::vector<FormedPart> parts;
+    for (int f : kFormingComponents) {
+        const float radius = mean_radius(f);
+        const float strain = forming_strain(f, radius);
+        if (!(radius > 0.0f && ZTKS(f) > 0.0f && strain > 0.0f)) continue;
+        if (f <= 4) {
+            float temperature = state.temperature, thickness = state.thickness;
+            B_MATPRP(prop::kGeneral, ZMAT(f), temperature, thickness, 0.0f);
+            if (MATERIAL_RESULT.words(mres::kClass) <= kSeamlessFormLast) continue;
+        }
+        parts.push_back({f, ZMAT(f), ZTKS(f), radius, strain});
+    }
+    const FormedPart joint = thick_joint_part();
+    if (joint.component != 0 && static_cast<int>(parts.size()) < kRows) parts.push_back(joint);
+    return parts;
 }
 
 }  // namespace
@@ -123,14 +189,13 @@ void B_OFORMS(std::string_view destination) {
     page.label("D00L01");
     int listed = 0;
     bool exceeded = false;
-    for (int f : kFormingComponents) {
-        const float radius = mean_radius(f);
-        const float strain = forming_strain(f, radius);
-        if (!(radius > 0.0f && ZTKS(f) > 0.0f && strain > 0.0f)) continue;
+    for (const FormedPart& part : formed_parts()) {
+        const int f = part.component;
+        const float radius = part.radius, strain = part.strain;
         ++listed;
         page.bind("component").text("W00L20", frame_component_name(f).substr(0, 20));
 
-        const float material = ZMAT(f);
+        const float material = part.material;
         B_MATPRP(prop::kGeneral, material, state.temperature, state.thickness, 0.0f);
         const float group = MATERIAL_RESULT.words(mres::kGroup);
         const float p_number = MATERIAL_RESULT.words(16);
@@ -140,7 +205,7 @@ void B_OFORMS(std::string_view destination) {
         // is cut at a whole phrase to fit it.
         page.bind("material").text("W00L29", fitted_material_name(name, kMaterialColumn));
 
-        page.bind("t").value("E00L8200", ZTKS(f));
+        page.bind("t").value("E00L8200", part.t);
         page.bind("Rf").value("E00L8200", radius);
         page.bind("strain").value("E00L2200", strain);
 

@@ -121,6 +121,16 @@ bool slot_has_row(int slot) {
     return slot <= 200 && ZMAT(slot) > 0.0f && MAWP_TABLE(slot, mawp::kDesignStress) > 0.0f;
 }
 
+// A tubesheet plate (the outer plates 11 and 12, the inner plates 13 and 14
+// of a double tubesheet) is a pressure part the test loads whether or not its
+// rule stored an allowable stress with its MAWP (the TEMA plate rule stores
+// none): it has a row, with dashes for what is not stored, and stays out of
+// the stress ratio as the test pressures keep it out.
+bool tubesheet_plate(int c) { return c >= comp::kFrontTubesheet && c <= comp::kRearInnerTubesheet; }
+bool plate_without_stress(int slot) {
+    return slot <= 200 && ZMAT(slot) > 0.0f && MAWP_TABLE(slot, mawp::kDesignStress) <= 0.0f;
+}
+
 // The bolting page's material column: 34 characters.
 constexpr std::size_t kBoltMaterialColumn = 34;
 
@@ -135,7 +145,16 @@ void table_row(SectionPage& page, int c, int slot) {
     page.bind("side").text("C00L01", letter);
     const float design_stress = MAWP_TABLE(slot, mawp::kDesignStress);
     const float test_stress = MAWP_TABLE(slot, mawp::kAmbientStress);
-    page.bind("t").value("E00L1100", MAWP_TABLE(slot, mawp::kDesignTemperature));
+    const float temperature = MAWP_TABLE(slot, mawp::kDesignTemperature);
+    if (design_stress <= 0.0f) {
+        // A plate whose rule stored no allowable stress.
+        page.bind("t");
+        if (temperature != 0.0f) page.value("E00L1100", temperature);
+        else page.text("C00L01", "-");
+        for (const char* name : {"Sdes", "Stest", "ratio"}) page.bind(name).text("C00L01", "-");
+        return;
+    }
+    page.bind("t").value("E00L1100", temperature);
     page.bind("Sdes").value("E00L0200", design_stress);
     page.bind("Stest").value("E00L0200", test_stress);
     page.bind("ratio");
@@ -146,10 +165,18 @@ void table_row(SectionPage& page, int c, int slot) {
     }
 }
 
-// Why a bolting's ratio is "-": its test stress, 1.3 (1.1) x ratio x S, stays
-// below the 0.9 yield bound its bolting page shows, so it takes no part in
-// the governing ratio.
-constexpr std::string_view kExcludedNote = " Ratio \"-\": bolting kept out of the ratios, its test stress is below 0.9 yield";
+// The closing rule of the table; where a row shows dashes, the rule says
+// what they mean: a tubesheet plate whose rule stored no allowable stress,
+// or a bolting kept out of the ratios because its test stress, 1.3 (1.1) x
+// ratio x S, stays below the 0.9 yield bound its bolting page shows.
+std::string closing_rule(bool dashed, bool excluded) {
+    std::string rule;
+    if (dashed && excluded) rule = "--- -: no stress stored (plate), or test stress below 0.9 yield (bolting) ";
+    else if (dashed) rule = "--- -: no allowable stress stored with the plate's MAWP; not in the ratio ";
+    else if (excluded) rule = "--- Ratio -: bolting out of the ratios, its test stress below 0.9 yield ";
+    rule.resize(78, '-');
+    return rule;
+}
 
 // One pass of the table pages; returns the reply of the last page written,
 // or no reply ('\0') when no component qualifies. A full form is written
@@ -158,15 +185,15 @@ constexpr std::string_view kExcludedNote = " Ratio \"-\": bolting kept out of th
 char table_pages(std::string_view destination) {
     SectionPage page;
     int rows = 0;
-    bool written = false, excluded = false;
+    bool written = false;
+    bool dashed = false;    // a plate row without stresses
+    bool excluded = false;  // a bolting row out of the ratios
     char reply = '\0';
     auto write_page = [&](bool last) {
         for (int row = rows; row < kRowsPerPage; ++row)
             for (const char* name : kRowFields) page.bind(name).blank();
         page.bind("end");
-        // A "-" in the ratio column is said under the table, in place of its
-        // closing rule.
-        if (last) page.text("W00L78", excluded ? std::string(kExcludedNote) : std::string(78, '-'));
+        if (last) page.text("W00L78", closing_rule(dashed, excluded));
         else page.blank();
         reply = page.show(destination, written ? "B_MA0115" : "B_MA0113");
         written = true;
@@ -176,15 +203,18 @@ char table_pages(std::string_view destination) {
         if (rows == kRowsPerPage) write_page(false);
         if (rows == 0) table_heading(page);
         ++rows;
+        dashed = dashed || MAWP_TABLE(slot, mawp::kDesignStress) <= 0.0f;
         table_row(page, c, slot);
         excluded = excluded || excluded_bolting(c);
     };
     for (int c = 1; c <= 200; ++c) {
         if (c >= 121 && c <= 125) continue;
-        if (!slot_has_row(c)) continue;
+        const bool plate = tubesheet_plate(c) && plate_without_stress(c);
+        if (!slot_has_row(c) && !plate) continue;
         add_row(c, c);
         // The tubesheets' tube-side values stand in their own slots.
-        if ((c == 11 || c == 12) && slot_has_row(c + 113)) add_row(c, c + 113);
+        if ((c == 11 || c == 12) && (slot_has_row(c + 113) || (plate && plate_without_stress(c + 113))))
+            add_row(c, c + 113);
     }
     if (rows > 0) write_page(true);
     return reply;

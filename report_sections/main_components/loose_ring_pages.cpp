@@ -46,7 +46,7 @@ char loose_ring_thickness_page(std::string_view destination, const LooseRingPage
         page.bind(kResistances[k]).significant_unit("E00A0000", ring.resistances[k], "D00L06");
     length(page, ring, "hF", "E00A2200", ring.thickness);
     page.bind("unit").label("D00L34");
-    page.bind("sigma-operation").value("E00L1100", ring.stress);
-    page.bind("sigma-test").value("E00L1100", ring.test_stress);
+    page.bind("p-operation").value("E00L1100", ring.bearing);
+    page.bind("p-test").value("E00L1100", ring.test_bearing);
     return show(page, destination, "B_DN0024");
 }

@@ -25,10 +25,11 @@ struct LooseRingPages {
     // thousands.
     std::array<float, 3> kilo_forces{};
     // W of operation, test and seating and the governing W; the required
-    // thickness hF; the ring stresses of operation and test.
+    // thickness hF; the contact pressures 1.27 F / (dc^2 - di^2) of the
+    // ring on its seat with the bolt forces of operation and test.
     std::array<float, 4> resistances{};
     float thickness = 0.0f;
-    float stress = 0.0f, test_stress = 0.0f;
+    float bearing = 0.0f, test_bearing = 0.0f;
     // The page number and count; a ring shown without them leaves their
     // marks empty.
     bool numbered = false;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_master.h"
@@ -14,8 +16,12 @@
 #include "common/run_control.h"
 #include "common/run_reset.h"
 #include "common/whole_number.h"
+#include "flanges/pressure_class.h"
+#include "report/line_composer.h"
+#include "report/unit_labels.h"
 #include "services/message_recorder.h"
 #include "input/input_warnings.h"
+#include "report/output_markers.h"
 #include "report_sections/frame/section_pattern.h"
 
 namespace {
@@ -208,7 +214,7 @@ char page_lowest_mark(char lowest) { return lowest == '*' ? kLowestShellMark : l
 // The lines under the list naming the rows rated with another component
 // and the rows an Error of the run concerns (at most kRatedLines; a longer
 // list ends with a line counting the rest).
-constexpr int kRatedLines = 12;
+constexpr int kRatedLines = 18;
 std::string lower_first(std::string_view name) {
     const std::size_t end = name.find_last_not_of(' ');
     std::string text(end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1));
@@ -220,9 +226,27 @@ std::string upper_first(std::string line) {
     return line;
 }
 
-// The check that sets component c's row, a designed body flange's, found
-// failing a little above it ("" where none is recorded, or the row has since
-// been set by another rule).
+// The check that sets component c's row: a designed body flange's, found
+// failing a little above it, or the formula that rates a wall or an opening
+// as built ("" where none is recorded, or the row has since been set by
+// another rule).
+std::string_view wall_limit_text(WallMawpCheck check) {
+    switch (check) {
+        case WallMawpCheck::kCylinder: return "the wall rule p = 2 K/S v s/(Da - s)";
+        case WallMawpCheck::kSphereCrown: return "the crown, p = 4 K/S v s/(2 (R + s) - s)";
+        case WallMawpCheck::kKnuckleShape: return "the knuckle, p = 4 K/S v s/(Da beta)";
+        case WallMawpCheck::kFlatEnd: return "the flat-end rule p = (s/(C D))**2 K/S";
+        case WallMawpCheck::kConeMembrane: return "the cone's membrane rule";
+        case WallMawpCheck::kConeShape: return "the cone's shape factor beta";
+        case WallMawpCheck::kConeBending: return "the cone's bending rule";
+        case WallMawpCheck::kNeck: return "the neck's wall rule";
+        case WallMawpCheck::kPressureArea: return "the pressure-area check";
+        case WallMawpCheck::kWallFormula: return "the wall rule with the weakening factor";
+        case WallMawpCheck::kHostWall: return "the host wall's own rule";
+        case WallMawpCheck::kNone: break;
+    }
+    return {};
+}
 std::string_view governing_limit_text(int c) {
     if (c < 1 || c > 200) return {};
     const float mawp = MAWP_TABLE(c, mawp::kDesignMawp);
@@ -234,27 +258,131 @@ std::string_view governing_limit_text(int c) {
         case FlangeMawpCheck::kGrowsPastBuilt: return "its ring or hub growing past the one built";
         case FlangeMawpCheck::kNone: break;
     }
-    return {};
+    return wall_limit_text(MAWP_RATING.wall_limit(c));
+}
+
+// A number of a note to `digits` significant figures, without trailing zeros.
+std::string note_number(float value, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    return text;
+}
+std::string unit_of(std::int64_t label) { return std::string(unit_label_text(label, report_unit_mode())); }
+constexpr std::int64_t kLengthLabel = 1, kStressLabel = 48, kTemperatureLabel = 11;
+
+// The packed ring bolting's note: the rule with the operands its rating took
+// and the packing thrust they give, and the band top that holds it.
+std::vector<std::string> packed_ring_lines(const std::string& name) {
+    const PackedRingRating& r = PACKED_RING_RATING;
+    const std::string length = unit_of(kLengthLabel), stress = unit_of(kStressLabel);
+    std::vector<std::string> lines;
+    lines.push_back(upper_first(name + ": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust:"));
+    lines.push_back("  " + note_number(r.bolts, 4) + " x " + note_number(r.root_area, 4) + " " + length + "2 x " +
+                    note_number(r.allowable, 5) + " " + stress + " / (pi/4 (" + note_number(r.packing_outside, 5) +
+                    "**2 - " + note_number(r.packing_inside, 5) + "**2)) = " + note_number(r.thrust_pressure, 4) + " " +
+                    stress);
+    lines.push_back(r.band_top > 0.0f ? "  (Dp, D " + length + "), held to " + note_number(r.band_top, 4) + " " + stress +
+                                            ", the top of its ring table's pressure band"
+                                      : "  (Dp, D " + length + "); no band of its ring table ends above it");
+    return lines;
+}
+
+// The rating of a standard nozzle flange (81-90) as a note: the standard,
+// class, material group and the temperatures of its two columns (degrees F,
+// the rating tables' unit, beside a run's C). Flanges sharing all of these
+// are named on the first one's line; the others give none.
+struct FlangeRating {
+    int standard = 0, cls = 0;
+    std::int64_t group = 0;
+    float design_t = 0.0f, test_t = 0.0f;
+    bool operator==(const FlangeRating&) const = default;
+};
+constexpr int kStandardAsme = 2;
+constexpr std::size_t kNoteWidth = 79;  // a note line of the list, W00L79
+bool standard_nozzle_flange(int c) {
+    return c > comp::kNozzleFlange && c <= comp::kNozzleFlange + 10 && ZMAT(c) > 0.0f && ZTYP(c) >= 50.0f;
+}
+FlangeRating flange_rating(int c) {
+    return {whole_int(ZDIMJ(c)), whole_int(ZDIMF(c)),
+            whole_int(ZDIMJ(c)) == kStandardAsme ? flange_rating_group(ZMAT(c)) : 0,
+            MAWP_TABLE(c, mawp::kDesignTemperature), MAWP_TABLE(c, mawp::kAmbientTemperature)};
+}
+std::string trimmed_name(int c) {
+    std::string name(frame_component_name(c));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+std::string rating_temperature(float t) {
+    if (UNIT_SYSTEM() < 2.0f) return note_number(t, 4) + " F";
+    return note_number(t, 4) + " C/" + note_number(t * 1.8f + 32.0f, 4) + " F";
+}
+std::string nozzle_flange_rating_line(const std::vector<MawpRow>& rows, const MawpRow& row) {
+    if (row.values != row.name || !standard_nozzle_flange(row.name)) return {};
+    const FlangeRating mine = flange_rating(row.name);
+    std::string names = trimmed_name(row.name);
+    for (const MawpRow& other : rows) {
+        if (other.values != other.name || !standard_nozzle_flange(other.name) || other.name == row.name) continue;
+        if (!(flange_rating(other.name) == mine)) continue;
+        if (other.name < row.name) return {};  // named on the first flange's line
+        const std::string other_name = trimmed_name(other.name);
+        names += ", " + other_name.substr(other_name.rfind(' ') + 1);
+    }
+    if (mine.standard != kStandardAsme)
+        return names + ": a DIN standard flange, no pressure-temperature rating";
+    if (mine.cls <= 0 || mine.group < 1) return names + ": ASME B16.5, no class or material group rates it";
+    const std::string rated = names + ": B16.5 class " + std::to_string(mine.cls) + ", group " +
+                              flange_group_name(mine.group) + ", at " + rating_temperature(mine.design_t);
+    const std::string line = rated + ", " + rating_temperature(mine.test_t);
+    return line.size() <= kNoteWidth ? line : rated + " (test " + note_number(mine.test_t, 4) + ")";
+}
+
+// The characters a note line shows after the field's leading blank.
+constexpr std::size_t kNoteShown = kNoteWidth - 1;
+
+// The rows whose MAWP one check sets, named on the line of the first of
+// them ("Shell cylinder, channel cylinder: MAWP set by ..."); a line too long
+// for the sheet goes on in another.
+void governing_lines(const std::vector<MawpRow>& rows, const MawpRow& row, std::vector<std::string>& lines) {
+    const std::string_view limit = governing_limit_text(row.values);
+    if (limit.empty()) return;
+    const std::string tail = ": MAWP set by " + std::string(limit);
+    std::vector<std::string> names;
+    for (const MawpRow& other : rows) {
+        if (other.values != other.name || governing_limit_text(other.values) != limit) continue;
+        if (other.name < row.name && &other != &row) return;  // named on the first row's line
+        names.push_back(lower_first(frame_component_name(other.name)));
+    }
+    std::string line;
+    for (const std::string& name : names) {
+        if (!line.empty() && line.size() + 2 + name.size() + tail.size() > kNoteShown) {
+            lines.push_back(upper_first(line + tail));
+            line.clear();
+        }
+        line += (line.empty() ? "" : ", ") + name;
+    }
+    if (!line.empty()) lines.push_back(upper_first(line + tail));
 }
 
 std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
     std::vector<std::string> lines;
+    // The note on the list's marks first, right under the rule.
+    if (std::string note = reason_note(rows); !note.empty()) lines.push_back(std::move(note));
     for (const MawpRow& row : rows) {
         if (row.values != row.name) continue;
         const std::string name = lower_first(frame_component_name(row.name));
         if (const int with = mawp_rated_with(row.values); with != 0)
             lines.push_back(upper_first(name + ": rated with the " + lower_first(frame_component_name(with)) +
                                         ", no page of its own"));
-        // A designed body flange: the check that fails a little above its
-        // row (its pages show each check at the design pressure only).
-        if (const std::string_view limit = governing_limit_text(row.values); !limit.empty())
-            lines.push_back(upper_first(name + ": MAWP set by " + std::string(limit)));
+        // The check that sets the row (a flange's pages show each check at
+        // the design pressure only), on one line with the rows it sets too.
+        governing_lines(rows, row, lines);
         // A packed ring's bolts hold the pressure on the packing's annulus;
         // the ring, a standard one, holds no more than its band's top.
-        if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f) {
-            lines.push_back(upper_first(name + ": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust,"));
-            lines.push_back("  held to the top of its ring table's pressure band (50/150/200/300/600 psi)");
-        }
+        if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)
+            for (std::string& line : packed_ring_lines(name)) lines.push_back(std::move(line));
+        // A standard nozzle flange: the standard, class, material group and
+        // temperatures its row is rated at, once for the flanges sharing them.
+        if (const std::string rating = nozzle_flange_rating_line(rows, row); !rating.empty()) lines.push_back(rating);
         // An Error of the run about a listed part stands with its row, so
         // that a part without a page of its own shows it too.
         const std::string error_line = part_error_line(row.name);
@@ -514,11 +642,32 @@ std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
     return rows;
 }
 
+namespace {
+
+// The lines of the list's first form above its rows (title, two legend
+// lines, rule, two heading lines, units, rule), and those of the section's
+// heading with the blank line under it (or the blank line above the title).
+constexpr std::int64_t kListHeadLines = 8;
+constexpr std::int64_t kSectionHeadLines = 2;
+
+// The list and the lines under it read together: when a list that fits on
+// one sheet with its notes would leave the notes to the next sheet, both
+// start a fresh sheet.
+void keep_list_with_its_notes(const std::vector<MawpRow>& rows) {
+    if (rows.size() > static_cast<std::size_t>(kRowsPerForm * kFormsPerPage) || report_page_lines() <= 0) return;
+    const std::int64_t lines = kSectionHeadLines + kListHeadLines + static_cast<std::int64_t>(rows.size()) + 1 +
+                               static_cast<std::int64_t>(rated_lines(rows).size());
+    if (lines <= kReportPageLines && report_page_lines() + lines > kReportPageLines) hold_page_break();
+}
+
+}  // namespace
+
 void B_OMAWPS(std::string_view destination) {
     const MawpMinima m = mawp_side_pass(MawpSideStart::kSummary, state.sides);
     const std::vector<MawpRow> rows = mawp_rows(state.sides);
     // Nothing listed: no page at all (the stream holds nothing of ours).
     if (rows.empty()) return;
+    keep_list_with_its_notes(rows);
 
     // The MAWP stands in the stress unit, as the pressures on the component
     // pages do (MAWP_TABLE holds it so): an SI report shows N/mm2 here too,
@@ -566,10 +715,10 @@ void B_OMAWPS(std::string_view destination) {
         page.bind("rule");
         if (last >= rows.size()) page.text("W00L79", std::string(kRuleWidth, '-'));
         else page.blank();
-        const std::string note = last >= rows.size() ? reason_note(rows) : std::string{};
-        page.bind("note");
-        if (note.empty()) page.blank();
-        else page.text("W00L79", note);
+        // The note on the marks heads the lines under the list ("B_MA0082"):
+        // a form ends at its last line with text, so the list's last form
+        // ends at its rule and leaves no blank lines before the notes.
+        page.bind("note").blank();
         page.show(destination, key);
         ++state.forms_since_heading;
         key = "B_MA0081";

@@ -211,6 +211,29 @@ void user_mdmt(float user, float maximum, float governing) {
 
 }  // namespace
 
+NoMdmtText no_mdmt_text(std::int64_t code_family, std::int64_t division) {
+    NoMdmtText t;
+    t.reason[3] = "Check each part's MDMT by hand: its material and thickness are on its page.";
+    if (code_family <= 1 && division == 2) {
+        // Division 2: the impact-test rules of its own Part 3, not UCS-66.
+        t.rule = "VIII-2 3.11";
+        t.reason[0] = "No part has an MDMT: no rule of this system gives a material its impact-test";
+        t.reason[1] = "exemption curve of VIII-2 3.11 (Figures 3.7 and 3.8), a part's governing";
+        t.reason[2] = "thickness or its stress-ratio reduction; UCS-66 of Division 1 is not used.";
+    } else if (code_family <= 1) {
+        t.rule = "Figure UCS-66";
+        t.reason[0] = "No part has an MDMT: no rule of this system gives a material its exemption";
+        t.reason[1] = "curve of Figure UCS-66 (A to D), a part's governing thickness (UCS-66(a))";
+        t.reason[2] = "or the reduction of Figure UCS-66.1; so no part's MDMT is listed.";
+    } else {
+        t.rule = "";
+        t.reason[0] = "No part has an MDMT: no rule of this system works out a part's lowest";
+        t.reason[1] = "metal temperature under this design code (material, thickness and";
+        t.reason[2] = "impact-test exemption); so no part's MDMT is listed.";
+    }
+    return t;
+}
+
 void B_MDMTGV(int component, float mdmt, MdmtGroups& groups, float selector) {
     const bool second = selector == 5.0f || selector == 6.0f;
     for (int g = 0; g < 3; ++g)
@@ -283,18 +306,18 @@ void B_OMDMT(std::string_view destination) {
         // The side MDMTs the input gives are what goes to the host: the page
         // shows them, or "-" where a side has none.
         SectionPage page;
-        page.bind("figure").text("W00L08", "UCS-66.1");
+        const NoMdmtText text = no_mdmt_text(whole_number(CODE_FAMILY()), whole_number(RAW_INPUT(in::kAsmeDivision)));
+        page.bind("rule").text("W00L24", text.rule);
+        page.bind("reason");
+        for (const std::string& line : text.reason) page.text("W00L78", line);
         for (const auto& [name, item] : {std::pair{"shell", in::kShellMdmt}, std::pair{"tube", in::kTubeSideMdmt}}) {
             page.bind(name);
             if (RAW_INPUT(item) != 0.0f) page.value_unit("E00A1100", RAW_INPUT(item), "D00L11");
             else page.text("W00L01", "-");
         }
-        // The figure named is the Division 1 one in every run: a Division 2
-        // report says that it applies no rule of its own division here.
-        const bool division_2 = CODE_FAMILY() == 1.0f && RAW_INPUT(in::kAsmeDivision) == 2.0f;
-        page.bind("division-note")
-            .text("W00L78", division_2 ? "Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"
-                                       : "");
+        page.bind("vessel").text("W00L78", RAW_INPUT(in::kShellMdmt) != 0.0f || RAW_INPUT(in::kTubeSideMdmt) != 0.0f
+                                               ? "Vessel MDMT: none worked out; the side MDMTs above are the input's, unchecked."
+                                               : "Vessel MDMT: none worked out, and the input gives none for either side.");
         page.show(destination, "B_MA0103");
     } else {
         if (FORM_REPLY.view()[0] == '4' || destination.substr(0, 2) == "DO") list_pages(destination, entries, overall);

@@ -4,6 +4,9 @@
 // the user's and the required metal temperatures.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 // B_OMDMT: the MDMT pages; destination: the destination code ("DO ").
@@ -22,3 +25,13 @@ struct MdmtGroups {
 // sits in location 3 to 7, else for the tube side. `selector`: input item
 // 202 (5 or 6 choose the second set of lists).
 void B_MDMTGV(int component, float mdmt, MdmtGroups& groups, float selector);
+
+// The page written when no part's MDMT is listed: the rule a part's MDMT
+// would come from under the design code (family 1 or below: ASME, by
+// `division`) and
+// four lines that say why no part has one.
+struct NoMdmtText {
+    std::string rule;
+    std::array<std::string, 4> reason;
+};
+NoMdmtText no_mdmt_text(std::int64_t code_family, std::int64_t division);

@@ -284,9 +284,11 @@ void force_of(FramePage& page, std::string_view name, float v) { value_of(page, 
 void factor_of(FramePage& page, std::string_view name, std::string_view code, float v) {
     page.bind(name).value(code, v);
 }
-// The lever arm h of a page's force and the moment M it makes.
+// The lever arm h of a page's force to four decimals, as the saddle loads
+// page gives the same height, and the moment M it makes.
+void arm(FramePage& page, int arm_word) { value_of(page, "h", "E00A4400", w(arm_word), "D00L09"); }
 void arm_and_moment(FramePage& page, int arm_word, int moment_word) {
-    value_of(page, "h", "E00A3300", w(arm_word), "D00L09");
+    arm(page, arm_word);
     moment_value(page.bind("M"), w(moment_word));
 }
 
@@ -314,7 +316,18 @@ void wind_page(FramePage& page, std::string_view destination, std::string_view s
     factor_of(page, "Cf", "E00L2200", w(wsr::kForceCoefficient));
     force_of(page, "F", w(wsr::kComputedWindForce));
     value_or_dash(page.bind("F-given"), "E00A0000", w(wsr::kUserWindForce), "D00L55", w(wsr::kUserWindForce) > 0.0f);
-    arm_and_moment(page, wsr::kWindArm, wsr::kWindMoment);
+    // A horizontal unit's wind moment is taken on half its overall height
+    // with the nozzles, a height of its own: the page gives that height and
+    // says that the saddle loads take the saddle height instead.
+    const float overall = w(wsr::kOverallHeightIn);
+    arm(page, wsr::kWindArm);
+    value_or_dash(page.bind("Hv"), "E00A4101", overall, "D00L01", overall > 0.0f);
+    moment_value(page.bind("M"), w(wsr::kWindMoment));
+    page.bind("arm-note");
+    if (overall > 0.0f)
+        page.text("W00L76", "h = Hv/2 here; the loads on the saddles take the saddle height to the axis.");
+    else
+        page.text("W00L01", " ");
     page.show(destination, "B_MB0056");
 }
 
@@ -508,9 +521,9 @@ void second_method_pages(FramePage& page, std::string_view destination, float or
     }
     if (!(w(wsr::kNbcVe) > 0.0f || w(wsr::kNbcTransWind) > 0.0f) || orientation != 1.0f) return;
     B_PAGHDR(1, -2);
-    value_of(page, "Ls", "E00A2200", w(wsr::kSaddleSpacing), "D00L09");
-    value_of(page, "B", "E00A2200", w(wsr::kBaseWidth), "D00L09");
-    value_of(page, "h", "E00A2200", w(wsr::kSeismicArm), "D00L09");
+    value_of(page, "Ls", "E00A4400", w(wsr::kSaddleSpacing), "D00L09");
+    value_of(page, "B", "E00A4400", w(wsr::kBaseWidth), "D00L09");
+    value_of(page, "h", "E00A4400", w(wsr::kSeismicArm), "D00L09");
     forces_of(page, {{"Ql-s", wsr::kNbcLongSeismic},
                      {"Ql-w", wsr::kNbcLongWind},
                      {"Qt-s", wsr::kNbcTransSeismic},

@@ -1,6 +1,7 @@
 #include "report_sections/tubesheet_section/double_tubesheet_pages.h"
 
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,11 +37,15 @@ struct Names {
     std::string plate1, plate2, tubes, ring;
 };
 
+// Each name in the 58 columns after its label (21 to 78), shortened at a
+// whole phrase where it is longer, never cut inside a word.
+constexpr std::size_t kNameWidth = 58;
+
 void names_row(FramePage& page, const Names& n) {
-    page.bind("plate1").text("W00L40", n.plate1);
-    page.bind("plate2").text("W00L40", n.plate2);
-    page.bind("tubes").text("W00L40", n.tubes);
-    page.bind("connecting").text("W00L40", n.ring);
+    page.bind("plate1").text("W00L59", fitted_material_name(n.plate1, kNameWidth));
+    page.bind("plate2").text("W00L59", fitted_material_name(n.plate2, kNameWidth));
+    page.bind("tubes").text("W00L59", fitted_material_name(n.tubes, kNameWidth));
+    page.bind("connecting").text("W00L59", fitted_material_name(n.ring, kNameWidth));
 }
 
 // Three unit labels of an expansion coefficient (length / length / degree),
@@ -92,6 +97,11 @@ void welded_ring_pages(std::string_view destination, const Names& n) {
     page.bind("At").value_unit("E00A2100", D(kTubeArea), "D00L03");
     page.bind("Ac").value_unit("E00A2100", D(kRingArea), "D00L03");
     page.bind("tc").value_unit("E00A8100", D(kRingThickness), "D00L01");
+    // The ring's bore as the thermal step sets it (the larger of D and the
+    // tube limit plus a margin); where that leaves it outside the inner
+    // plate, the page says so rather than draw a ring that meets the plate.
+    page.bind("Dc").value_unit("E00A8100", D(kRingId), "D00L01");
+    page.bind("rim").text("W00L26", D(kRingId) > ZOD(kTubesheet2) ? "outside plate 2's rim" : "within plate 2's rim");
     page.show(destination, "B_MB0068");
 
     page.bind("F").value("E00L0200", D(kRadialForce));
@@ -201,41 +211,55 @@ void open_gap_page(std::string_view destination, const Names& n) {
     page.show(destination, "B_MB0086");
 }
 
-// The MAWP of each end by the rule the fixed-tubesheet driver applied to
-// the plates built (DOUBLE_TUBESHEET_RATING); nothing without a rated end.
+// The MAWP of each plate and end as the fixed-tubesheet rating found them
+// (DOUBLE_TUBESHEET_RATING); nothing without a rated end.
 void double_mawp_page(std::string_view destination) {
     const DoubleTubesheetRatingBlock& r = DOUBLE_TUBESHEET_RATING;
     if (!r.end[0].rated && !r.end[1].rated) return;
     FramePage page;
-    const auto lengths = [&page](std::string_view name, float front, float rear) {
+    const auto lengths = [&page, &r](std::string_view name, const auto& of) {
         page.bind(name);
-        for (float v : {front, rear}) page.value_unit("E00A8200", v, "D00L01");
+        for (const DoubleTubesheetEnd& e : r.end) page.value_unit("E00A8200", of(e), "D00L01");
     };
-    lengths("outer", ZTKS(kTubesheet1), ZTKS(kTubesheet1 + 1));
-    lengths("inner", ZTKS(kTubesheet2), ZTKS(kTubesheet2 + 1));
-    lengths("c-outer", ZARR22(kTubesheet1), ZARR22(kTubesheet1 + 1));
-    lengths("c-inner", ZARR23(kTubesheet2), ZARR23(kTubesheet2 + 1));
-    const DoubleTubesheetEnd &f = r.end[0], &b = r.end[1];
-    lengths("t", f.governing, b.governing);
-    lengths("c", f.allowance, b.allowance);
-    lengths("tr-c", f.required[0], b.required[0]);
-    lengths("tr-n", f.required[1], b.required[1]);
-    lengths("x-c", f.excess[0], b.excess[0]);
-    lengths("x-n", f.excess[1], b.excess[1]);
+    for (int k = 0; k < 2; ++k) {
+        lengths(k == 0 ? "outer" : "inner", [k](const DoubleTubesheetEnd& e) { return e.plate[k].built; });
+        lengths(k == 0 ? "c-outer" : "c-inner", [k](const DoubleTubesheetEnd& e) { return e.plate[k].allowance; });
+    }
+    // A pressure of a rated end; "-" where the end has none, "none" where no
+    // pressure passes.
     const auto pressures = [&page, &r](std::string_view name, const auto& of) {
         page.bind(name);
         for (const DoubleTubesheetEnd& e : r.end) {
             const float v = of(e);
-            if (e.rated && v > 0.0f) page.significant_unit("E00A2300", v, "D00L28");
-            else page.dash();
+            if (!e.rated || !(e.pressure[0] > 0.0f || e.pressure[1] > 0.0f)) page.dash();
+            else if (v > 0.0f) page.significant_unit("E00A2300", v, "D00L28");
+            else page.text("W00L04", "none");
         }
     };
-    const char* names[2][3] = {{"ps", "qs-c", "qs-n"}, {"pt", "qt-c", "qt-n"}};
+    const char* const sides[2] = {"s", "t"};
     for (int p = 0; p < 2; ++p) {
-        pressures(names[p][0], [p](const DoubleTubesheetEnd& e) { return e.pressure[p]; });
-        pressures(names[p][1], [p](const DoubleTubesheetEnd& e) { return e.mawp[p][0]; });
-        pressures(names[p][2], [p](const DoubleTubesheetEnd& e) { return e.mawp[p][1]; });
+        const std::string s = sides[p];
+        pressures("p" + s, [p](const DoubleTubesheetEnd& e) { return e.pressure[p]; });
+        for (int k = 0; k < 2; ++k) {
+            // A plate whose checks pass at the highest pressure tried (the
+            // inner pair's are worked without the tube side's pressure).
+            const std::string name = "q" + s + "-" + (k == 0 ? "o" : "i") + "c";
+            page.bind(name);
+            for (const DoubleTubesheetEnd& e : r.end) {
+                const DoubleTubesheetPlate& plate = e.plate[k];
+                if (!e.rated || !(e.pressure[p] > 0.0f)) page.dash();
+                else if (plate.unlimited[p]) page.text("W00L11", "not limited");
+                else if (plate.mawp[p][0] > 0.0f) page.significant_unit("E00A2300", plate.mawp[p][0], "D00L28");
+                else page.text("W00L04", "none");
+            }
+        }
+        pressures("q" + s + "-c", [p](const DoubleTubesheetEnd& e) { return e.mawp[p][0]; });
+        pressures("q" + s + "-n", [p](const DoubleTubesheetEnd& e) { return e.mawp[p][1]; });
     }
+    // A side held to its design pressure by the shell expansion joint.
+    const bool held = r.end[0].plate[0].capped[0] || r.end[1].plate[0].capped[0];
+    page.bind("held").text("W00L79", held ? " Shell side: held to the design pressure its expansion joint was checked at"
+                                          : "");
     page.show(destination, "B_MB0188");
 }
 

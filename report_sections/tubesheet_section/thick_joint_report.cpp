@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -76,6 +77,22 @@ void items(FramePage& page, std::initializer_list<Item> list) {
     for (const Item& item : list) page.bind(item.name).value(item.code, item.value);
 }
 
+// W1, W2 and W3 of the spring rate, printed alike on the data page and the
+// spring-rate page: five significant digits (212.54, -299.41, 1435.0).
+constexpr const char* kW12Code = "F00L2200";
+constexpr const char* kW3Code = "F00L1100";
+
+// The knuckle radii the look-ups took: a corroded outer knuckle is larger by
+// the allowance (ra = ri + t/2, rb = ro + t/2 as the curve-factor data print
+// them), so the corroded knuckles of an equal pair differ; 0 without one.
+// Before a look-up (no r + t/2 stored) the radius as given.
+float knuckle_taken(float given, float r_plus_half_t) {
+    if (!(given > 0.0f)) return 0.0f;
+    return r_plus_half_t > 0.0f ? r_plus_half_t - w(tjw::kCurveThickness) / 2.0f : given;
+}
+float inner_knuckle_taken() { return knuckle_taken(w(tjw::kInnerKnuckle), w(tjw::kRa)); }
+float outer_knuckle_taken() { return knuckle_taken(w(tjw::kOuterKnuckle), w(tjw::kRb)); }
+
 // Joint data and the coefficients of the analysis.
 void data_page(FramePage& page, std::string_view destination, const Condition& c) {
     page.bind("condition").text("W00L12", c.label);
@@ -84,7 +101,7 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
     const char* L = "F00L8800";
     items(page, {{"t", L, c.thickness}, {"Dj", "F00L8200", w(tjw::kJointDiameter)}, {"ri", L, w(tjw::kInnerKnuckle)},
                  {"li", L, w(tjw::kInnerFlange)}, {"ta", L, w(tjw::kT1)}, {"Rb", L, w(tjw::kR2)},
-                 {"to", L, c.outer_thickness}, {"Dio", "F00L8200", c.inside_diameter}, {"ro", L, w(tjw::kOuterKnuckle)},
+                 {"to", L, c.outer_thickness}, {"Dio", "F00L8200", c.inside_diameter}, {"ro", L, outer_knuckle_taken()},
                  {"lo", L, w(tjw::kOuterFlange)}, {"tb", L, w(tjw::kT2)}, {"ai", L, w(tjw::kA1)},
                  {"ts", L, w(tjw::kShellThickness)}, {"Dsi", "F00L8100", w(tjw::kShellInside)},
                  {"lx", L, w(tjw::kExtension)}, {"Ls", L, w(tjw::kShellLength)}, {"Ra", L, w(tjw::kR1)},
@@ -106,16 +123,16 @@ void data_page(FramePage& page, std::string_view destination, const Condition& c
                  {"bb-lb", L, w(tjw::beta_length(2))}, {"f3i", L, w(tjw::beam_s(1))}});
     // The annular-plate coefficients, the small ones in millionths.
     items(page, {{"G1", L, w(tjw::kG1) * kMillion}, {"A21", "F00L2200", w(tjw::kA21) * kMillion},
-                 {"W2", "F00L1000", w(tjw::kW2)}, {"f5i", L, w(tjw::beam_f(1))}, {"f3o", "F00L2200", w(tjw::beam_s(2))},
+                 {"W2", kW12Code, w(tjw::kW2)}, {"f5i", L, w(tjw::beam_f(1))}, {"f3o", "F00L2200", w(tjw::beam_s(2))},
                  {"G2", L, w(tjw::kG2) * kMillion}, {"A22", "F00L2200", w(tjw::kA22) * kMillion},
-                 {"W3", "F00L1000", w(tjw::kW3)}, {"f5o", L, w(tjw::beam_f(2))}, {"f4i", L, w(tjw::beam_e(1))},
+                 {"W3", kW3Code, w(tjw::kW3)}, {"f5o", L, w(tjw::beam_f(2))}, {"f4i", L, w(tjw::beam_e(1))},
                  {"psi", L, w(tjw::kPsi)}, {"A23", "F00L2200", w(tjw::kA23) * kMillion}, {"rho", L, w(tjw::kRho)},
                  {"f6i", L, w(tjw::beam_g(1))}, {"f4o", L, w(tjw::beam_e(2))},
                  {"kappa", L, w(tjw::kKappa)}, {"D", "F00L6600", w(tjw::kDelta) * kMillion}, {"Q", L, w(tjw::kQ)},
                  {"f6o", L, w(tjw::beam_g(2))},
                  {"A11", "F00L2200", w(tjw::kA11) * kMillion}, {"U1", L, w(tjw::kU1)}, {"S1", L, w(tjw::kS1)},
                  {"A12", "F00L2200", w(tjw::kA12) * kMillion}, {"U2", L, w(tjw::kU2)}, {"S2", L, w(tjw::kS2)},
-                 {"A13", "F00L2200", w(tjw::kA13) * kMillion}, {"W1", "F00L8000", w(tjw::kW1)},
+                 {"A13", "F00L2200", w(tjw::kA13) * kMillion}, {"W1", kW12Code, w(tjw::kW1)},
                  {"S3", L, w(tjw::kS3)}});
     page.show(destination, "B_MA0022");
 }
@@ -153,12 +170,8 @@ void curve_data_page(FramePage& page, std::string_view destination, const Condit
 
 // The curve-factor page of the joint's knuckle arrangement.
 void curve_factor_page(FramePage& page, std::string_view destination, const Condition& c) {
-    // The knuckle radii the look-ups took: a corroded outer knuckle is
-    // larger by the allowance (ra = ri + t/2, rb = ro + t/2 as the data page
-    // prints them), so the corroded knuckles of an equal pair differ.
-    const float half = w(tjw::kCurveThickness) / 2.0f;
-    const float ri = w(tjw::kInnerKnuckle) > 0.0f ? w(tjw::kRa) - half : 0.0f;
-    const float ro = w(tjw::kOuterKnuckle) > 0.0f ? w(tjw::kRb) - half : 0.0f;
+    const float ri = inner_knuckle_taken();
+    const float ro = outer_knuckle_taken();
     const auto radii = [&] {
         page.bind("condition").text("W00L12", c.label);
         page.bind("ri");
@@ -207,9 +220,9 @@ void curve_factor_page(FramePage& page, std::string_view destination, const Cond
 void spring_rate_page(FramePage& page, std::string_view destination) {
     lengths(page, {{"Ra", tjw::kR1}});
     page.bind("Dp").value_unit("F00A0000", w(tjw::kD3), "D00L39");
-    items(page, {{"U1", "F00L4400", w(tjw::kU1)}, {"W1", "F00L4000", w(tjw::kW1)}, {"U2", "F00L4400", w(tjw::kU2)},
-                 {"W2", "F00L4000", w(tjw::kW2)}, {"Kc", "F00L4400", w(tjw::kKnuckleFactor)},
-                 {"W3", "F00L4000", w(tjw::kW3)}, {"n", "F00L0000", w(tjw::kJoints)}});
+    items(page, {{"U1", "F00L4400", w(tjw::kU1)}, {"W1", kW12Code, w(tjw::kW1)}, {"U2", "F00L4400", w(tjw::kU2)},
+                 {"W2", kW12Code, w(tjw::kW2)}, {"Kc", "F00L4400", w(tjw::kKnuckleFactor)},
+                 {"W3", kW3Code, w(tjw::kW3)}, {"n", "F00L0000", w(tjw::kJoints)}});
     page.bind("K").value_unit("F00A0000", w(tjw::kElementRate), "D00L37");
     page.bind("Kj").value_unit("F00A0000", w(tjw::kSpringRate), "D00L37");
     page.show(destination, "B_MA0120");
@@ -222,13 +235,16 @@ bool temperature_cases() { return RAW_INPUT(in::kUserLoadCases) == 2.0f && RAW_I
 void load_case_page(FramePage& page, std::string_view destination, const Condition& c, int condition) {
     const bool cases = temperature_cases();
     page.bind("condition").text("W00L12", c.label);
-    items(page, {{"Kj", "F00L0000", w(tjw::kSpringRate)}, {"P", "F00L8800", w(tjw::kPressure)},
-                 {"Wt1", "F00L8800", w(tjw::kWt1)}});
+    items(page, {{"Kj", "F00L0000", w(tjw::kSpringRate)}});
     page.bind("input");
     if (c.input_spring_rate > 0.0f) page.value("F00L0000", c.input_spring_rate);
     else page.dash();
-    items(page,
-          {{"Wsp", "F00L8800", w(tjw::kWsp)}, {"Wt2", "F00L8800", w(tjw::kWt2)}, {"Wtp", "F00L8800", w(tjw::kWtp)}});
+    // The load pressures to five significant digits, as the W row's two
+    // decimals carry them (-129.35, not -129.348).
+    page.bind("p-unit").label("D00L28");
+    for (const auto& [name, word] : {std::pair{"P", tjw::kPressure}, std::pair{"Wt1", tjw::kWt1}, std::pair{"Wt2", tjw::kWt2},
+                                     std::pair{"Wsp", tjw::kWsp}, std::pair{"Wtp", tjw::kWtp}})
+        page.bind(name).significant("F00L0000", w(word), 5);
     if (cases) {
         page.bind("T-shell");
         for (int word : {17, 15, 14, 16, 19, 18, 20}) page.value("F00L2200", TS_DIFFEXP(word));
@@ -281,8 +297,11 @@ void flange_stress_page(FramePage& page, std::string_view destination, const Con
     for (const Word& r : {Word{"S-Ra", 43}, {"allow-Ra", 459}, {"S-Rb", 50}, {"allow-Rb", 466}, {"S-r3", 57},
                           {"allow-r3", 473}})
         row(page, r.name, "F00L0200", r.word);
-    positive_or_dash(page.bind("factor-above-2"), "F00L2200", w(tjw::kFactorHighGroups));
-    positive_or_dash(page.bind("factor-up-to-2"), "F00L2200", w(tjw::kFactorLowGroups));
+    // The factors on S the allowables were taken with: "allow" over S of
+    // cases 1 and 2 (3.0 and 1.5 where no factor is given).
+    const float S = w(tjw::kAllowable);
+    for (const auto& [name, c] : {std::pair{"factor-others", 1}, std::pair{"factor-2-4", 2}})
+        positive_or_dash(page.bind(name), "F00L2200", S > 0.0f ? w(tjw::plate_allowable(1, c)) / S : 0.0f);
     page.show(destination, "B_MA0096");
 }
 

@@ -30,9 +30,6 @@ UtubeDiv2Words& W = UTUBE_DIV2_WORDS;
 constexpr int kLoadingCases = 4;
 constexpr int kDifferentialCase = 3;   // the one case a differential-pressure design counts
 constexpr float kDeltaScale = 1000.0f;  // delta-s and delta-c are shown in 10**-3 of in/psi (mm**3/N)
-// Item 1654 = 2: every loading case is checked against the
-// primary-plus-secondary allowable SPS.
-constexpr std::int64_t kSpsForEveryCase = 2;
 // Item 1638 = 1 leaves the extension page out.
 constexpr float kNoExtensionPage = 1;
 // Component 39 of this type always shows the untubed segment; the value 2

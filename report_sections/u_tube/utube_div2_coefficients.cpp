@@ -18,6 +18,7 @@
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/frame/div2_formula_pages.h"
 #include "report_sections/u_tube/utube_div2_pages.h"
+#include "report_sections/u_tube/utube_div2_passes.h"
 #include "report_sections/u_tube/utube_div2_words.h"
 
 namespace {
@@ -163,6 +164,8 @@ void integral_page(const IntegralPage& p) {
     FramePage page;
     shell_channel_terms(page, terms);
     omega(page, p.side);
+    page.bind("pass").text("W00L79", ut2_last_pass_line(letter_in("ab"), letter_in("ae")));
+    page.bind("modulus").text("W00L79", ut2_modulus_line(!p.channel));
     show(page, p.key);
     ut2_page_step();
 }
@@ -198,6 +201,7 @@ void flexibility_page() {
     page.bind("F").value("E00L4400", UTUBE_CASE(utd::kF, std::clamp<std::int64_t>(W.f_condition, 1, kUtubeConditions),
                                       std::clamp<std::int64_t>(W.f_combination, 1, kUtubeCombinations),
                                       ut2_load_case()));
+    page.bind("pass").text("W00L79", ut2_last_pass_line(letter_in("ab"), letter_in("ae")));
     show(page, "B_RL0111");
 }
 

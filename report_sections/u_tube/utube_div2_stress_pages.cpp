@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "common/check_outcome.h"
@@ -22,6 +23,7 @@
 #include "services/message_recorder.h"
 #include "report_sections/frame/page_frame.h"
 #include "report_sections/u_tube/utube_div2_pages.h"
+#include "report_sections/u_tube/utube_div2_passes.h"
 #include "report_sections/u_tube/utube_div2_words.h"
 
 namespace {
@@ -52,6 +54,7 @@ bool differential() { return W.differential == 2; }
 bool counts(int loading_case) { return !differential() || loading_case == kDifferentialCase; }
 
 void show(FramePage& page, std::string_view key) { page.show(W.destination.view(), key); }
+bool letter_in(std::string_view letters) { return W.letter != '\0' && letters.find(W.letter) != std::string_view::npos; }
 void moment(FramePage& page, float value) {
     page.value("E00L0000", value);
     page.bind("unit").label("D00L39");
@@ -96,6 +99,7 @@ void moments_page() {
     page.bind("Mp").value("E00L0000", mp);
     page.bind("Mo").value("E00L0000", mo);
     moment(page.bind("M"), ut2_at(utd::kM));
+    page.bind("pass").text("W00L79", ut2_last_pass_line(letter_in("ab"), letter_in("ae")));
     show(page, "B_RL0118");
 }
 
@@ -176,13 +180,14 @@ struct SideStress {
     int membrane, bending, total;
     float modulus_of_case, modulus, reduced_from;
     const char* step_text;
+    bool shell;
 };
 
 // For a case whose modulus the elastic-plastic step then reduced: the line
 // of the step with the factor E* / E = SQRT(1.5 S / sigma) of the stress
 // printed; blank fields (the line left out) otherwise.
 void reduction_line(FramePage& page, const SideStress& s) {
-    const bool reduced = W.elastic_plastic != 2 && s.reduced_from > 0.0f && s.modulus > 0.0f &&
+    const bool reduced = W.elastic_plastic != kSpsForEveryCase && s.reduced_from > 0.0f && s.modulus > 0.0f &&
                          s.modulus_of_case != s.modulus;
     page.bind("step");
     if (reduced) page.text("W00L66", s.step_text);
@@ -190,6 +195,8 @@ void reduction_line(FramePage& page, const SideStress& s) {
     page.bind("factor");
     if (reduced) page.value("E00L4400", s.modulus_of_case / s.modulus);
     else page.text("W00L01", " ");
+    const std::string operands = reduced ? ut2_reduction_operands(s.shell) : std::string();
+    page.bind("operands").text("W00L79", operands.empty() ? " " : operands);
 }
 
 // Membrane, bending and total stress of the shell or channel, operands in
@@ -226,6 +233,7 @@ void side_stress_page(const SideStress& s, std::string_view key) {
     page.bind("|sigma_m|").value("E00L0200", std::fabs(membrane));
     page.bind("|sigma_b|").value("E00L0200", std::fabs(bending));
     stress(page.bind("sigma"), ut2_at(s.total));
+    page.bind("pass").text("W00L79", ut2_stress_pass_line(s.shell));
     reduction_line(page, s);
     show(page, key);
 }
@@ -235,7 +243,7 @@ void shell_stress_page() {
                       printed(utd::kBetaSPair), ut2_at(utd::kDeltaSOfShellStress), ut2_at(utd::kMpOfShellStress),
                       utd::kSigmaSm, utd::kSigmaSb, utd::kSigmaS, ut2_at(utd::kEsCase), u(utd::kEs),
                       ut2_at(utd::kSigmaSReducedFrom),
-                      "Then the elastic-plastic step: E*s / Es = SQRT(1.5 Ss / sigma_s) ="},
+                      "Then the elastic-plastic step: E*s / Es = SQRT(1.5 Ss / sigma_s) =", true},
                      "B_RL0121");
 }
 
@@ -244,7 +252,7 @@ void channel_stress_page(std::string_view key) {
                       printed(utd::kBetaCPair), ut2_at(utd::kDeltaCOfChannelStress), ut2_at(utd::kMpOfChannelStress),
                       utd::kSigmaCm, utd::kSigmaCb, utd::kSigmaC, ut2_at(utd::kEcCase), u(utd::kEc),
                       ut2_at(utd::kSigmaCReducedFrom),
-                      "Then the elastic-plastic step: E*c / Ec = SQRT(1.5 Sc / sigma_c) ="},
+                      "Then the elastic-plastic step: E*c / Ec = SQRT(1.5 Sc / sigma_c) =", false},
                      key);
 }
 
@@ -262,7 +270,7 @@ struct Findings {
 // only loading case 3 counts.
 bool side_findings(int total, int modulus_case, float modulus, float elastic_allowable, float sps,
                    std::int64_t component, std::int64_t number) {
-    const bool sps_option = W.elastic_plastic == 2;
+    const bool sps_option = W.elastic_plastic == kSpsForEveryCase;
     bool any = false;
     WorstCase worst;
     for (const bool elastic : {true, false}) {
@@ -290,21 +298,30 @@ Findings stress_findings() {
     return f;
 }
 
-// The allowable the check page shows beside the governing stress: SPS for
-// loading cases 1 and 2, the elastic allowable otherwise.
-float check_allowable(float elastic, float sps) {
-    return W.governing_case == 1.0f || W.governing_case == 2.0f ? sps : elastic;
+// The allowable the check page shows beside the governing stress: the one
+// the loading-case table gives that case, SPS where the side's modulus of
+// the case was reduced (or under the primary-plus-secondary option), else
+// the elastic allowable; its label says which.
+struct CheckSide {
+    int total, modulus_case, modulus, elastic, sps, note_row;
+    bool finding;
+    const char *sps_label, *elastic_label;
+};
+void side_check(FramePage& page, const CheckSide& c) {
+    note(page.bind("note"), c.finding, c.note_row);
+    stress(page.bind("sigma"), ut2_at(c.total));
+    const bool plastic = ut2_at(c.modulus_case) != u(c.modulus) || W.elastic_plastic == kSpsForEveryCase;
+    page.bind("label").text("W00L50", plastic ? c.sps_label : c.elastic_label);
+    stress(page.bind("allow"), plastic ? u(c.sps) : u(c.elastic));
 }
-
 void shell_check(FramePage& page, const Findings& f) {
-    note(page.bind("note"), f.shell, kShellNoteRow);
-    stress(page.bind("sigma"), ut2_at(utd::kSigmaS));
-    stress(page.bind("allow"), check_allowable(u(utd::kShellAllowable), u(utd::kSpsS)));
+    side_check(page, {utd::kSigmaS, utd::kEsCase, utd::kEs, utd::kShellAllowable, utd::kSpsS, kShellNoteRow, f.shell,
+                      "Allowable SPS,s (Es of the case reduced)", "Allowable 1.5 Ss (elastic check, Es kept)"});
 }
 void channel_check(FramePage& page, const Findings& f) {
-    note(page.bind("note"), f.channel, kChannelNoteRow);
-    stress(page.bind("sigma"), ut2_at(utd::kSigmaC));
-    stress(page.bind("allow"), check_allowable(u(utd::kChannelAllowable), u(utd::kSpsC)));
+    side_check(page, {utd::kSigmaC, utd::kEcCase, utd::kEc, utd::kChannelAllowable, utd::kSpsC, kChannelNoteRow,
+                      f.channel, "Allowable SPS,c (Ec of the case reduced)",
+                      "Allowable 1.5 Sc (elastic check, Ec kept)"});
 }
 
 void check_page(const Findings& f) {
@@ -336,7 +353,6 @@ void case_table_page() {
     show(page, "B_RL0127");
 }
 
-bool letter_in(std::string_view letters) { return W.letter != '\0' && letters.find(W.letter) != std::string_view::npos; }
 
 }  // namespace
 

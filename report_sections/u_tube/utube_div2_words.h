@@ -12,6 +12,10 @@
 
 #include "common/fixed_text.h"
 
+// Input item 1654 at this value: every case checked against the
+// primary-plus-secondary allowables SPS.
+constexpr std::int64_t kSpsForEveryCase = 2;
+
 struct UtubeDiv2Words {
     FixedText<3> destination;            // handed to every form page
     std::int64_t component = 0;          // 11: the name and thickness ZTKS(comp::kFrontTubesheet) printed

@@ -104,6 +104,9 @@ TEST_F(NozzleElevations, SaddlesClearABottomNozzle) {
         B_NOZELV();
         EXPECT_NEAR(ZDIME(comp::kSupportA), si ? 462.0f : 18.125f, 1e-3f);
         EXPECT_NEAR(ZDIME(comp::kSupportB), si ? 462.0f : 18.125f, 1e-3f);
+        // The saddle is designed at the height it stands at, not at the
+        // common elevation less 1/8 in (17.875 in, 456 mm).
+        EXPECT_NEAR(ZMAT(slot::kSupportDetails), si ? 462.0f : 18.125f, 1e-3f);
     }
 }
 

@@ -524,11 +524,24 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
                                 [](const std::string& l) { return l.rfind(" FLOATING HEAD FLANGE - DESIGN DATA", 0) == 0; }),
                   e.floating_head_flange ? 1 : 0)
             << e.name;
-        ASSERT_GT(got.size(), 3u) << e.name;
-        // The section's heading, a blank line, then the MAWP list.
-        EXPECT_EQ(got[1].rfind(" MAWP, MDMT and pressure test", 0), 0u) << e.name;
-        EXPECT_EQ(got[2].rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
-        EXPECT_EQ(got[3].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
+        ASSERT_GT(got.size(), 4u) << e.name;
+        // Below the first sheet's text a blank line (none at the top of a
+        // sheet, whichever side of the marker its break stands, or below a
+        // blank line), the section's heading, a blank line, then the MAWP
+        // list.
+        const auto first = std::find_if(zto.begin(), zto.end(), [](const std::string& l) { return l.rfind("[Section", 0) == 0; });
+        ASSERT_NE(first, zto.begin()) << e.name;
+        const std::string& before = *(first - 1);
+        const bool blank_before = before.substr(0, before.find('\t')).find_first_not_of(' ') == std::string::npos;
+        const bool new_sheet = got[1].find("Page Break") != std::string::npos;
+        const bool gap = !new_sheet && before.find("Page Break") == std::string::npos && !blank_before;
+        const std::size_t top = new_sheet || gap ? 2 : 1;
+        if (gap) {
+            EXPECT_EQ(got[1].rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
+        }
+        EXPECT_EQ(got[top].rfind(" MAWP, MDMT and pressure test", 0), 0u) << e.name;
+        EXPECT_EQ(got[top + 1].rfind(std::string(80, ' ') + "\t", 0), 0u) << e.name;
+        EXPECT_EQ(got[top + 2].rfind(" MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS", 0), 0u) << e.name;
         // Every example stores the lug section of the shell position (9)
         // only: its two lug pages under one heading, then one component break.
         const auto lugs = std::find(got.begin(), got.end(), "[Section Start] DetLiftLugs");

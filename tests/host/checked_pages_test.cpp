@@ -227,13 +227,13 @@ std::vector<std::string> output_lines(const std::string& output) {
 // design says none is recorded. One run of each example gives both.
 TEST(CheckedPages, LugLoadIsTwiceTheWeightLiftedOverTheLugs) {
     const Field fields[] = {
-        // BEM_CS (US): two shell lugs lift the empty weight, 7603 lb (the
+        // BEM_CS (US): two shell lugs lift the empty weight, 7604 lb (the
         // weights page); the design load is twice it over the two lugs:
-        // W = 2 x 7603 / 2 = 7603 lbf, the whole weight on each lug.
-        {"BEM_CS", " LIFTING LUG", "   W = 2 G / n = 2 x 7603 / 2 = 7603 lbf"},
-        // NEU_DIV2 (SI): 3786 kg empty, 3786 x 9.80665 = 37128 N (37129 N
-        // from the unrounded mass); W = 2 x 37129 / 2 = 37129 N.
-        {"NEU_DIV2", " LIFTING LUG", "   W = 2 G / n = 2 x 37129 / 2 = 37129 N"},
+        // W = 2 x 7604 / 2 = 7604 lbf, the whole weight on each lug.
+        {"BEM_CS", " LIFTING LUG", "   W = 2 G / n = 2 x 7604 / 2 = 7604 lbf"},
+        // NEU_DIV2 (SI): 3787 kg empty, 3787 x 9.80665 = 37138 N (37140 N
+        // from the unrounded mass, to four figures); W = 2 x 37140 / 2.
+        {"NEU_DIV2", " LIFTING LUG", "   W = 2 G / n = 2 x 37140 / 2 = 37140 N"},
     };
     for (const Field& f : fields) expect_field(f);
 }
@@ -256,12 +256,13 @@ TEST(CheckedPages, UtubeMawpPageSaysWhatEachCaseLoads) {
     EXPECT_TRUE(std::find(title, last, flange) == last) << "NEU_DIV2: a flange note in configuration a";
 }
 
-// NEU_DIV2 works out the saddles' lateral loads to Q 19189 N (the seismic
-// load on a support) with the lateral-load setting at none: the page says the
-// loads are for information, beside the reason the saddles take none.
+// NEU_DIV2 works out the saddles' lateral loads to Q 19193 N (the seismic
+// load on a support: 3 E h / B + 0.2 SDS W = 3 x 5376 x 0.512 / 0.529 +
+// 3584 = 15609 + 3584) with the lateral-load setting at none: the page says
+// the loads are for information, beside the reason the saddles take none.
 TEST(CheckedPages, SaddleLoadsNotAppliedAreForInformation) {
     const char* const page = " WIND AND SEISMIC LOADS ON THE SADDLES";
-    expect_field({"NEU_DIV2", page, " Governing support load .............. Q         19189 N"});
+    expect_field({"NEU_DIV2", page, " Governing support load .............. Q         19193 N"});
     expect_field({"NEU_DIV2", page, " These loads are for information only: they are not applied to the saddles."});
 }
 
@@ -407,10 +408,10 @@ const Field kFields[] = {
     // 17.02 = 240 pi 24.499 x 1.2 x 0.7677; at test 22.12 / 1.2 = 18.44, FSB'
     // = 136.63 + 10.45 + 18.44 = 165.52 (165.51 from the unrounded forces).
     // SI: 104.45 / 1.2 = 87.04; 639.61 + 53.39 + 87.04 = 780.04 kN.
-    {"BEM_CS", kForces, " Gasket force FDB, design with SD, test without      17.02             18.44"},
-    {"BEM_CS", kForces, " Bolt force FSB, design with SD, test without .     130.15            165.51"},
-    {"BEM_AD", kForces, " Gasket force FDB, design with SD, test without      73.04             87.04"},
-    {"BEM_AD", kForces, " Bolt force FSB, design with SD, test without .     557.66            780.04"},
+    {"BEM_CS", kForces, " Gasket force, design FDB with SD, test FDB'/SD      17.02             18.44"},
+    {"BEM_CS", kForces, " Bolt force, design FSB, test FS' (FDB'/SD) ...     130.15            165.51"},
+    {"BEM_AD", kForces, " Gasket force, design FDB with SD, test FDB'/SD      73.04             87.04"},
+    {"BEM_AD", kForces, " Bolt force, design FSB, test FS' (FDB'/SD) ...     557.66            780.04"},
 
     // The stress check's thickness follows from the page: W(h) = pi/4 0.9 b'
     // h^2 + (di + s1)(s1^2 - g^2), b' = da - Da - 2 dLs, h stepped by 1/16 in
@@ -501,7 +502,8 @@ TEST(BodyFlangePages, ThePdfAndTheRtfPrintTheSameLines) {
          {"a1 + a2 at least ... 1.4 s1", "K bolts, test ...... 105000 psi",
           "Largest required ... 0.683 in    <=  compared 0.709 in",
           "s1 = t (K shell / K flange, at most 1) - c1 - c2 ..... 0.139 in",
-          "Gasket force FDB, design with SD, test without      17.02             18.44",
+          "Gasket force, design FDB with SD, test FDB'/SD      17.02             18.44",
+          "   operation FSB  130.15 klbf  x  a  1.4366 in / 20000 psi   = 9.35 in3",
           "W = pi/4 0.9 b' h^2 + (di + s1) (s1^2 - g^2), b' = da - Da - 2 dLs"}},
         {"BEU_AD",
          {"FSB is the shared bolting's: FRP+FFP+FDB of the joint's other flange,",

@@ -86,4 +86,68 @@ TEST(DoubleTubesheetMawp, UtubeEndRatedByItsPlatesChecks) {
     EXPECT_NE(above.results.find(kInnerThin), std::string::npos);
 }
 
+// BEM_DBL (type 2, fixed, TEMA rules): each plate 1.875 in, the outer one
+// carrying the tube side's 0.125 in and the inner one the shell side's
+// 0.125 in, SA-516 70 (S = S20 = 20000 psi; eta = 0.4195). Its tube-side
+// rows are the pressure at which the corroded case with the joint (case 4:
+// F = 1, G = 23.5 in, the one that sizes the plate) needs the plate less its
+// allowance, 1.75 in, in bending (RCB-7.132, T = F G / 3 sqrt(Ptb / (eta
+// S))): Ptb = 0.4195 x 20000 x (3 x 1.75 / 23.5)^2 = 418.74 psi. Ptb = Pt' -
+// Ps' + Pbt: at the design 240 psi the case's page prints Pt' 226.1, Pbt
+// 85.7 (the flange's operating moment, growing with Pt) and Ps' -81.5 (the
+// shell side at its 150 psi and the joint as built, fixed), so Ptb = (226.1
+// + 85.7) / 240 Pt + 81.5 = 1.29917 Pt + 81.5 and the row is (418.74 -
+// 81.5) / 1.29917 = 259.6 psi. The old rule's 240 psi took the rounded
+// required 1.75 in as if it were exact.
+// The same exchanger under MEAS=3 (SI): the plate 48.17 mm less 3.17 mm =
+// 45.0 mm, G 596.9 mm, S 137.9 N/mm2: Ptb = 0.4195 x 137.9 x (3 x 45.0 /
+// 596.9)^2 = 2.9592; at 1.655 the page prints Pt' 1.586, Pbt 0.589, Ps'
+// -0.667: Ptb = 1.3142 Pt + 0.667, the row (2.9592 - 0.667) / 1.3142 =
+// 1.744 N/mm2.
+// The shell side is held to its design pressure by the expansion joint
+// (150 psi, 1.034 N/mm2), and the inner plates carry their own rows there.
+TEST(DoubleTubesheetMawp, FixedEndRatedByTheTemaCalculationAtThePlatesBuilt) {
+    TempFolder folder;
+    const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_DBL.ZTT");
+    const std::string marker = "\"[Input-Array]\",\"\",\"\",\"\",0,0\n";
+    std::string si = input;
+    si.insert(si.find(marker) + marker.size(), "\"Change codes\",\"\",\"\",\"\",18001,1\n\"MEAS=3\",\"\",0\n");
+    const struct {
+        const char* name;
+        const std::string& text;
+        double tube, shell;
+    } kCases[] = {{"us", input, 259.6, 150.0}, {"si", si, 1.744, 1.034}};
+    for (const auto& c : kCases) {
+        const ExampleRun design = run_input(folder, c.name, c.text);
+        ASSERT_EQ(design.status, 0) << c.name;
+        for (const char* part : {"Front tubesheet", "Rear tubesheet"}) {
+            EXPECT_NEAR(mawp_row(design.report, part, 'T').design, c.tube, 2e-3 * c.tube) << c.name << " " << part;
+            EXPECT_NEAR(mawp_row(design.report, part, 'S').design, c.shell, 1e-3 * c.shell) << c.name << " " << part;
+        }
+        for (const char* part : {"Front inner tubesheet", "Rear inner tubesheet"})
+            EXPECT_NEAR(mawp_row(design.report, part, 'S').design, c.shell, 1e-3 * c.shell) << c.name << " " << part;
+    }
+
+    // The four plates given: as built (1.875 in) each holds its checks at
+    // the design pressures; at 1.5 in (1.375 in corroded) the corroded case
+    // with the joint needs more than the plate (1.696 in at 1.75 in; a
+    // thinner plate needs less, F_q growing with G / T, but not 0.32 in
+    // less), message 129 on each plate, the inner ones too.
+    const auto given = [&input](const char* plate) {
+        return with_items(input, {{static_cast<int>(in::kFrontTubesheetThickness), plate},
+                                  {static_cast<int>(in::kRearTubesheetThickness), plate},
+                                  {static_cast<int>(in::kFrontInnerTubesheetThickness), plate},
+                                  {static_cast<int>(in::kRearInnerTubesheetThickness), plate}});
+    };
+    const auto thin_plate = [](const ExampleRun& run, int plate) {
+        return run.results.find("\nMessage,Warning; 129;" + std::to_string(plate) + ";") != std::string::npos;
+    };
+    const ExampleRun built = run_input(folder, "usb", given("1.875"));
+    const ExampleRun thin = run_input(folder, "ust", given("1.5"));
+    for (const int plate : {11, 12, 13, 14}) {
+        EXPECT_FALSE(thin_plate(built, plate)) << plate;
+        EXPECT_TRUE(thin_plate(thin, plate)) << plate;
+    }
+}
+
 }  // namespace double_tubesheet_mawp

@@ -72,7 +72,7 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
           " Checked by  __________________________  Date ____________  Sign ____________",
           " DESIGN CONDITIONS                               Shell side        Tube side",
           " Exchanger ... BEM, size 23-192 in, TEMA class B: fixed tubesheets",
-          " Units ....... US customary: pressure psi, stress psi, temperature F, length in",
+          " Units ....... US customary: pressure and stress psi, temperature F, length in",
           " Design pressure, internal ........ P               150 psi          240 psi",
           " Design pressure, external ........ Pe                    -                -",
           " Design temperature ............... T                 300 F            400 F",
@@ -86,18 +86,21 @@ TEST(FirstSheet, TheJobItsDateAndItsDesignConditionsOpenTheReport) {
          {" Static head"},
          // The MDMT page the note points to says why no part's MDMT is
          // listed.
-         {" No component MDMT: the run does not work out the exemption of its parts",
-          " no calculation of this system lists a part's MDMT, so the list is empty.",
-          " Check each part's MDMT by hand against the MDMT of its side."}},
+         {" No part has an MDMT: no rule of this system gives a material its exemption",
+          " or the reduction of Figure UCS-66.1; so no part's MDMT is listed.",
+          " Check each part's MDMT by hand: its material and thickness are on its page.",
+          " Vessel MDMT: none worked out, and the input gives none for either side."}},
         // BEU_LOOSE (SI): 10 and 40 bar, test 1.3 x 10 = 13 and 1.3 x 40 =
-        // 52 bar, 1.5 and 3 mm; a U-tube bundle has one tubesheet.
+        // 52 bar, shown in N/mm2 as the MAWP list and the test table show
+        // them (1 and 4, 1.3 and 5.2 N/mm2); 1.5 and 3 mm; a U-tube bundle
+        // has one tubesheet.
         {"BEU_LOOSE",
          {" Job ......... BEU_LOOSE", " Date of run . 2023-11-14",
           " Exchanger ... BEU, size 590-6096 mm, TEMA class C: U-tube bundle",
-          " Units ....... SI: pressure bar, stress N/mm2, temperature C, length mm",
-          " Design pressure, internal ........ P                10 bar           40 bar",
+          " Units ....... SI: pressure and stress N/mm2, temperature C, length mm",
+          " Design pressure, internal ........ P               1 N/mm2          4 N/mm2",
           " Design temperature ............... T                 200 C            180 C",
-          " Test pressure, hydrostatic ....... Pt               13 bar           52 bar",
+          " Test pressure, hydrostatic ....... Pt            1.3 N/mm2        5.2 N/mm2",
           " Corrosion allowance .............. c                1.5 mm             3 mm",
           " Corrosion allowance, front tubesheet                1.5 mm             3 mm",
           " CODE BASIS ......... ASME Section VIII, Division 1"},

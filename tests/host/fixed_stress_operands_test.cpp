@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<double> numbers_of(const std::string& line) {
-    static const std::regex number(R"(-?\d+(\.\d+)?(E[-+]?\d+)?)");
-    std::vector<double> out;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stod(it->str()));
-    return out;
-}
-
 bool starts(const std::string& line, const char* text) { return line.rfind(text, 0) == 0; }
 
 // The first number after the last "=" of a line, or NaN.

@@ -221,28 +221,28 @@ TEST(FixedTubesheetVariants, ExpansionRangeBoundsTheMawp) {
 
 namespace {
 
-// BEM_DBL's four plates are each 1.75 in of TEMA thickness plus one 1/8 in
-// allowance: 1.875 in built, the outer plates carrying the tube side's, the
-// inner the shell side's. New, each end takes its weaker plate's allowance
-// alone: 240 x (1 + 0.125 / 1.75) = 257.14 psi and 150 x (1 + 0.125 /
-// 1.75) = 160.71 psi (both sides' allowances on one plate gave 274.3 and
-// 171.4); corroded the plates hold their design pressures (no excess over
-// the 1.75 in). The MAWP page of the double tubesheet shows the rule's
-// values.
+// BEM_DBL's four plates are each 1.875 in built, the outer plates carrying
+// the tube side's 1/8 in, the inner the shell side's. The rows are the TEMA
+// calculation's at the plates built (the pressures by hand in
+// double_tubesheet_mawp_test.cpp): tube side 259.45 psi corroded (the
+// corroded case with the joint needs 1.75 in there), new 324.14 psi (the new
+// case with the joint needs the whole 1.875 in: Ptb = 0.4195 x 20000 x (3 x
+// 1.875 / 23.25)^2 = 490.76 = (219.3 + 88.5) / 240 Pt + 74.4, Pt = 324.7,
+// from the page's four-figure values); the shell side held to its 150 psi
+// by the expansion joint. The MAWP page of the double tubesheet shows each
+// plate's.
 TEST(FixedTubesheetVariants, DoubleTubesheetPlatesCarryOneAllowanceEach) {
     TempFolder folder;
     const std::vector<std::string> lines = variant_report("BEM_DBL", {}, folder, "DBL");
-    EXPECT_TRUE(has(lines, " Front tubesheet          S     400        -   150.0#      70        -   160.7"));
-    EXPECT_TRUE(has(lines, " Front tubesheet          T     400        -   240.0+      70        -   257.1"));
-    EXPECT_TRUE(has(lines, " Rear tubesheet           T     400        -   240.0+      70        -   257.1"));
-    for (const char* line : {" Outer plate built ............ 1.875 in                1.875 in",
+    for (const char* line : {" Front tubesheet          S     400    20000   150.0#      70    20000   150.0#",
+                             " Front tubesheet          T     400    20000   259.5       70    20000   324.1",
+                             " Rear tubesheet           T     400    20000   259.5       70    20000   324.1",
+                             " Front inner tubesheet    S     400    20000   150.0#      70    20000   150.0#",
+                             " Outer plate built ............ 1.875 in                1.875 in",
                              " Allowance, outer plate ....... 0.125 in                0.125 in",
                              " Allowance, inner plate ....... 0.125 in                0.125 in",
-                             " Governing thickness ....... t  1.75 in                 1.75 in",
-                             " Allowance of the end ...... c  0.125 in                0.125 in",
-                             " Excess, new ............... X  0.125 in                0.125 in",
-                             "   MAWP, new, test temperature  160.71 psi              160.71 psi",
-                             "   MAWP, new, test temperature  257.14 psi              257.14 psi"})
+                             "   Outer plate MAWP, corroded . 259.45 psi              259.45 psi",
+                             "   End MAWP, new, test temp. .. 324.14 psi              324.14 psi"})
         EXPECT_TRUE(has(lines, line)) << line;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ inline std::vector<std::string> report_lines(const std::string& path) {
         start = end + 1;
     }
     return lines;
+}
+
+// The numbers written in a line, in order, exponent forms whole ("2.03E-5";
+// "mm2" gives a 2).
+inline std::vector<double> numbers_of(const std::string& line) {
+    static const std::regex number(R"(-?\d+(\.\d+)?(E[-+]?\d+)?)");
+    std::vector<double> out;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(std::stod(it->str()));
+    return out;
 }
 
 // The base names of the shipped examples (examples/*.ZTT), in name order.

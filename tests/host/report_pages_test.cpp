@@ -103,6 +103,25 @@ const Field kFields[] = {
      " Nozzle pad S1            S     300    17100   276.6       70    17100   433.0"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   S     260    137.9   1.115*      20    137.9   1.115*"},
+    // Under the list each wall's and opening's row names the check that
+    // gives it, one line for the rows it sets. BEM_CS (US): the shell's wall
+    // rule on its net wall 0.375 - 0.15 x 0.375 - 0.125 = 0.19375 in,
+    // 2 x 17100 x 1 x 0.19375 / (24 - 0.19375) = 278.3 psi, the head
+    // cylinders' rows alike; the nozzles' final pressure-area check,
+    // p = K/S / (Ap/As + 1/2) = 17100 / (68.33/1.114 + 0.5) = 276.5 psi (the
+    // row 276.6 from the unrounded areas), below their necks' wall rule.
+    // BEU_CS (SI): 10 - 0.5 - 1.5 = 8 mm net, 2 x 137.9 x 0.85 x 8 / (610 - 8)
+    // = 3.115 N/mm2, the shell's row.
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell, front head cylinder: MAWP set by the wall rule p = 2 K/S v s/(Da - s)"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Nozzle S1, nozzle S2, nozzle T1: MAWP set by the pressure-area check"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell                    S     300    17100   278.3       70    17100   460.3"},
+    {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell, front head cylinder: MAWP set by the wall rule p = 2 K/S v s/(Da - s)"},
+    {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Shell                    S     200    137.9   3.115       20    137.9   3.709"},
     // One test temperature per side in SI: the nozzles, nozzle flanges and
     // their bolting and the body-flange bolting at 20 C, as the cylinders
     // and tubesheets, not at 70 F converted, 21.1 C. The front cover
@@ -168,20 +187,21 @@ const Field kFields[] = {
      " Tubesheet thickness analysed h 3.5 in          Thickness built . 3.5 in", 2},
     // The default materials the rules pick are named as the files name them
     // (the joint over a carbon-steel shell 1123, SA-516 70: Table 1A 20.0 ksi
-    // at 300 F, named whole as its grade; the packing of a W rear end 1326).
+    // at 300 F, named whole as its grade; the packing of a W rear end 1326,
+    // 58 characters in a field of 57, without its remark in brackets).
     {"BEM_UC", " BELLOWS EXPANSION JOINT - DESIGN DATA",
      " Bellows material ..... SA-516 Gr. 70 plate, carbon steel, K02700"},
     {"BEM_UC", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Expansion joint          SA-516 Gr. 70 plate     S   300   20000   20000     1"},
     {"AEW_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
-     " Gasket material .... Gasket: vegetable fiber (default packing and lantern ring", 2},
+     " Gasket material .... Gasket: vegetable fiber", 2},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " No component MDMT: the run does not work out the exemption of its parts"},
-    // Why the list is empty, and what the reader does about it.
+     " No part has an MDMT: no rule of this system gives a material its exemption"},
+    // Why no part has one, and what the reader does about it.
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " no calculation of this system lists a part's MDMT, so the list is empty."},
+     " or the reduction of Figure UCS-66.1; so no part's MDMT is listed."},
     {"BEM_CS", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Check each part's MDMT by hand against the MDMT of its side."},
+     " Check each part's MDMT by hand: its material and thickness are on its page."},
     // The test table: the ratio to two decimals beside its stress (it ran
     // into it: "350002.0468"), the material cut at a whole phrase.
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
@@ -215,10 +235,11 @@ const Field kFields[] = {
      " Nozzle bolting S3        SA-193 Gr. B7 bolting, 1Cr-1/5Mo       224    651.55"},
     // Thickness and mean radius two cells apart or more, the material whole
     // (it read "0.375 11.8125" and "0.3125 3.8523" a cell apart).
-    // Shell: Rf = (24 - 0.375) / 2 = 11.8125 in, 50 t / Rf = 50 x 0.375 /
-    // 11.8125 = 1.59 %.
-    {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
-     " Shell                SA-106 Gr. B seamless pipe   0.375  11.8125   1.59   40"},
+    // The shell of seamless pipe is not formed and not listed; the thick
+    // joint of BEM_DBL is: Rf = 1.875 + 0.625 / 2 = 2.1875 in, 75 t / Rf =
+    // 75 x 0.625 / 2.1875 = 21.43 %.
+    {"BEM_DBL", " FORMING STRAINS OF THE PRESSURE PARTS",
+     " Expansion joint      SA-106 Gr. B seamless pipe   0.625   2.1875  21.43   40"},
     // Head: knuckle 0.154 x 24 = 3.696 in, Rf = 3.696 + 0.3125 / 2 = 3.8523
     // in, 75 t / Rf = 75 x 0.3125 / 3.8523 = 6.08 %.
     {"BEM_CS", " FORMING STRAINS OF THE PRESSURE PARTS",
@@ -233,28 +254,28 @@ const Field kFields[] = {
     // (Pt' is linear in Pt: 145 at 250 psi, 145 x 240/250 = 139.2), ft
     // 0.6487, Fq 3.2418; case 2 (with the joint): Ps' -113.9, Pd -120.
     // (Ps' - Pd)/2 = (65.5 + 601.1)/2 = 333.3 psi; case 2 (-113.9 + 120)/2 = 3.
-    {"BEM_VLUG", " Tubesheet                 SHELL SIDE PRESSURE",
-     " (Ps' - Pd)/2                  333.3       252.5           3       -24.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    SHELL SIDE PRESSURE",
+     " (Ps' - Pd)/2                  333.3           3       252.5       -24.2"},
     // Pt' + Pbt = 139.2 + 88.5 = 227.7 psi (Pbt with Mbt below: 92.2 x
     // 240/250 = 88.5).
-    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE   TEMA",
-     " Pt' + Pbt                     227.7       227.9       310.2       313.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE SIDE PRESSURE   TEMA",
+     " Pt' + Pbt                     227.7       310.2       227.9       313.2"},
     // Pt - Pt' - Pd = 240 - 139.2 + 601.1 = 701.9 psi.
-    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
-     " Pt - Pt' - Pd                 701.9       538.1       138.3        85.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    SHELL LONGITUDINAL STRESS",
+     " Pt - Pt' - Pd                 701.9       138.3       538.1        85.2"},
     // a = 139.2 - 0.6487 / 3.2418 x 240 = 139.2 - 48.03 = 91.2 psi.
-    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " a = Pt' - (ft/Fq) Pt           91.2       102.3       170.3       179.2"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE LONGITUDINAL STRESS",
+     " a = Pt' - (ft/Fq) Pt           91.2       170.3       102.3       179.2"},
     // a + Pd = 91.2 - 601.1 = -509.9 psi.
-    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE, TUBE BUCKLING",
-     " a + Pd                       -509.9        -338        50.3       106.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE SIDE PRESSURE, TUBE BUCKLING",
+     " a + Pd                       -509.9        50.3        -338       106.5"},
     // The bonnet flange's operating moment is linear in the pressure:
     // 186870 lbf*in at 250 psi, 186870 x 240/250 = 179395 lbf*in at 240 psi.
-    {"BEM_VLUG", " Tubesheet                 BOLTING PRESSURES AND MOMENTS",
+    {"BEM_VLUG", " Both tubesheets, alike    BOLTING PRESSURES AND MOMENTS",
      " Tube-side flange moment               Mbt       179395 lbf*in"},
     // The expansion coefficients in millionths under their unit (it read
     // "shel0.0000069"): SA-106 B 6.9, tubes 7.1 x 1E-6 in/in/F.
-    {"BEM_VLUG", " Tubesheet                 DESIGN DATA, TEMA FIXED TUBESHEET",
+    {"BEM_VLUG", " Both tubesheets, alike    DESIGN DATA, TEMA FIXED TUBESHEET",
      " Expansion coeff. 1E-6 in/in/F       shell     6.9  tubes                7.1"},
     // Stb where a tube stress is compressive, "-" where none is (it read 0):
     // BEM_VLUG case 2, sigma t,1 3 and sigma t,2 2605 psi, both tensile;
@@ -327,11 +348,10 @@ const Field kFields[] = {
     // 0.02 and 0.13 for 0.0157 and 0.125 in).
     {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Wall thickness allowance ........ c1     0.0157"},
     {"BEM_CONE", " CONICAL SHELL - EDGE ZONE", " Corrosion allowance ............. c2     0.125"},
-    // The TEMA pages' columns in the order the calculation gives them, case
-    // 1, 3, 2, 4: the line under the case numbers says why (1 and 3 without,
-    // 2 and 4 with an expansion joint).
-    {"BEM_VLUG", " Tubesheet                 SHELL LONGITUDINAL STRESS",
-     "                            no joint    no joint  with joint  with joint"},
+    // The TEMA pages' columns in case order, 1 to 4: the line under the case
+    // numbers says which have the expansion joint (2 and 4).
+    {"BEM_VLUG", " Both tubesheets, alike    SHELL LONGITUDINAL STRESS",
+     "                            no joint  with joint    no joint  with joint"},
     // The compressive tube stress of a case without a joint over its own
     // allowable Sc is why the exchanger takes a joint (Note 535): marked "!",
     // never the failure mark "*", with its legend; the cases with the joint
@@ -340,28 +360,28 @@ const Field kFields[] = {
     // 11950 (no mark). BEM_DBL4, second tubesheet: |-12711| > 9577, |-11915|
     // < 12178. BKM_2D and BKM_2D_DIV2: |-13563| > 9096, |-12800| > 11359,
     // |-354| < 10709, |-414| < 11200.
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -12785!     -12015!      -2233       -1488"},
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12785!      -2233      -12015!      -1488"},
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
      " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
-    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -12784.7!   -12014.7!    -2233.4       -1488"},
-    {"BEM_VLUG", " Tubesheet                 TUBE LONGITUDINAL STRESS",
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive      -12785!      -2233      -12015!      -1488"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE LONGITUDINAL STRESS",
      " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
-    {"BEM_DBL", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -12711!     -11915       -2500       -1630"},
-    {"BEM_DBL", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -12710.8!   -11915.4     -2500.4       -1630"},
-    {"BEM_DBL4", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -12711!     -11915       -3430       -2376", 2},
-    {"BEM_DBL4", " Tubesheet                 TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -12710.8!   -11915.4     -3430.5     -2375.7", 2},
+    {"BEM_DBL", " Both ends, each plate     LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12711!      -2500      -11915       -1630"},
+    {"BEM_DBL", " Both ends, each plate     TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive      -12711!      -2500      -11915       -1630"},
+    {"BEM_DBL4", " Both ends, each plate     LONGITUDINAL STRESSES",
+     " Tubes, most compressive      -12711!      -3430      -11915       -2376", 2},
+    {"BEM_DBL4", " Both ends, each plate     TUBE LONGITUDINAL STRESS",
+     " Tubes, most compressive      -12711!      -3430      -11915       -2376", 2},
     {"BKM_2D", " Front tubesheet           LONGITUDINAL STRESSES",
-     " Tubes, most compressive      -13563!     -12800!       -354        -414"},
+     " Tubes, most compressive      -13563!       -354      -12800!       -414"},
     {"BKM_2D", " Front tubesheet           TUBE LONGITUDINAL STRESS",
      " ! exceeds its allowable without a joint: why the exchanger takes one (Note)"},
     {"BKM_2D_DIV2", " Rear tubesheet            TUBE LONGITUDINAL STRESS",
-     " Tubes, most compressive    -13562.7!   -12799.6!     -591.1      -602.2"},
+     " Tubes, most compressive      -13563!       -591      -12800!       -602"},
     // A head's dimension page names the head it is for, as its other pages
     // do ("Head form ..... Korbbogen"), under the code basis's AD 2000 B3
     // (it read "SEMI-ELLIPSOIDAL HEAD (KORBBOGEN) ... DIN 28013").
@@ -401,12 +421,19 @@ const Field kFields[] = {
     {"BEM_CS", " BODY FLANGE - DESIGN DATA AND BOLT FORCES",
      " Gasket material .... Gasket: spiral-wound metal, stainless steel or Monel"},
     {"BEM_CS", " BODY FLANGE - BOLTING", " Bolt material ...... SA-193 Gr. B7 bolting, 1Cr-1/5Mo, G41400"},
-    {"BEM_CS", " WELDED FLANGE - RING THICKNESS", " Resistance W = moment x S / K:"},
-    // W = FSB a / K, a = (dt - di - s1)/2 = (26.625 - 23.6125 - 0.139)/2 =
-    // 1.4367 in: operation 130.15 x 1.4367 / 20000 = 9.35 in3, test 169.20 x
-    // 1.4367 / 34200 = 7.11 in3 (the bolt forces at 240 and 1.3 x 240 psi).
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   operation ........ 9.35 in3          test ................... 7.11 in3"},
+     " Required W = F x lever / (K/S), K/S the limit of the case, F of pages 1-2:"},
+    // W = FSB a / (K/S), each with its operands, a = (dt - di - s1)/2 =
+    // (26.625 - 23.6125 - 0.139)/2 = 1.4367 in (1.4366 from the stored
+    // diameters): operation 130.15 x 1.4366 / 20000 = 9.35 in3, test FSB'
+    // (with SD, as the first page) 169.20 x 1.4366 / 34200 = 7.11 in3,
+    // seating FDV0 329.62 x aD 1.063 / 20000 = 17.5 in3.
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     "   operation FSB  130.15 klbf  x  a  1.4366 in / 20000 psi   = 9.35 in3"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     "   test      FSB' 169.2 klbf   x  a  1.4366 in / 34200 psi   = 7.11 in3"},
+    {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
+     "   seating   FDV0 329.62 klbf  x  aD 1.063 in  / 20000 psi   = 17.5 in3"},
     // The width formula (20) takes: b = da - Da - 2 d'L = 28.8297 - 23.89 -
     // 2 x 0.531 = 3.8777 in; hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) =
     // 2.507 in, adopted 2.5625 (the next 1/16 in) >= the required 2.51.
@@ -499,8 +526,13 @@ const Field kFields[] = {
     // The third section of a welding-neck flange is its ring alone, without
     // the hub (it read "loose ring"): NEU_DIV2's front cover flange, ring
     // moment in operation 55.54 kN*m on the ring-only lever arm 37 mm.
+    // The lever of FRP, (dt - di - s1)/2 = (700 - 593.2 - 12.4)/2 = 47.2 mm,
+    // is a1 as the hub page names it: the ring formula's a is taken to the
+    // wall at the ring, (700 - 593.2 - 16.4)/2 = 45.2 mm.
     {"NEU_DIV2", " BODY FLANGE - BOLTS, SHELL WALL, LEVER ARMS",
-     " Lever arm a ........ 47.2 mm           Ring-only lever arm .... 37 mm"},
+     " Lever arm a1 ....... 47.2 mm           Ring-only lever arm .... 37 mm"},
+    {"NEU_DIV2", " BODY FLANGE - RING THICKNESS IN SECTION A-A",
+     " Lever arm a ........ 45.2 mm           Gasket lever arm aD .... 27 mm"},
     {"NEU_DIV2", " BODY FLANGE - RING STRESSES", "   ring only ...........        61.09           55.54           70.68"},
     {"NEU_DIV2", " BODY FLANGE - RING STRESSES", " Section moduli           section A-A      hub flange       ring only"},
     // Each Division 2 tubesheet coefficient with its unit: omega an area,
@@ -538,12 +570,11 @@ const Field kFields[] = {
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Knuckle ratio r / Dk ............ rho    0"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Exponent of the band's chart fit  E      -4.2876"},
     {"BEM_CONE", " CONICAL SHELL UNDER INTERNAL PRESSURE", " Pressure coefficient, B2 chart .. beta   0.013738"},
-    // The MDMT page names the Division 1 figure in every run; a Division 2
-    // report says that it applies no rule of its own division there.
+    // A Division 2 report names its own division's rule, not UCS-66.
     {"NEP_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " exemption curve of VIII-2 3.11 (Figures 3.7 and 3.8), a part's governing"},
     {"BEM_DIV2", " MINIMUM DESIGN METAL TEMPERATURE (MDMT)",
-     " Division 2 run: the Division 1 figure is named; no Division 2 rule is applied"},
+     " thickness or its stress-ratio reduction; UCS-66 of Division 1 is not used."},
     // A 2:1 ellipsoidal head of the input is designed as the Korbbogen form,
     // and its first page says so: NEP_DIV2's rear cover R = 0.8 x 32 = 25.6
     // in, r = 0.154 x 32 = 4.928 in; BEU_LOOSE's front head R = 0.8 x 618 =
@@ -609,11 +640,12 @@ const Field kFields[] = {
      " Not stiffened by a head: A/R above 0.5 at both saddles, or no formed head"},
     // L/R = 184.75/11.875 above 8: -Q/(4 tsw (b + 1.56 sqrt(R tsw))) - 3 K7
     // Q/(2 tsw^2), tsw 0.25, b + 1.56 sqrt(R tsw) = 6.9379 in: saddle 1 (Q
-    // 5221.7, K7 0.02865) -752.6 - 3590.4 = -4343, saddle 2 (Q 5519.0, K7
-    // 0.05286) -795.5 - 7001.6 = -7797 psi; Q1 + Q2 = W = 10741 lbf (the
-    // tube nozzles' pads 2.75 in wide at 240 psi, 3.06 in at 250).
+    // 5222.5, K7 0.02865) -752.7 - 3591.0 = -4344, saddle 2 (Q 5520.5, K7
+    // 0.05285) -795.7 - 7002.2 = -7798 psi; Q1 + Q2 = W = 10743 lbf (the
+    // tube nozzles' pads 2.75 in wide at 240 psi, 3.06 in at 250; the
+    // saddles 22.0625 in high, clear of the bottom nozzles).
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM STRESSES - ZICK",
-     " Stress at the horn, the sum .........       -4343        -7797        21375"},
+     " Stress at the horn, the sum .........       -4344        -7798        21375"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
      " Base-plate thickness   tb .. 0.375 in      Wear-plate thick. tr  -"},
     {"BEM_CS", " SADDLE DESIGN - LOADS, GEOMETRY AND SPLITTING FORCE",
@@ -621,11 +653,11 @@ const Field kFields[] = {
     // q = Q/Le = 5520/23.9375 = 230.6 lbf/in, p = q/(tt + o/2) = 230.62/(1.5
     // + 1.375) = 80.22 psi, m = 80.22 x 2.75^2/6 = 101 lbf in/in.
     {"BEM_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 101 lbf*in/in"},
-    // q = 32018/835 = 38.34 N/mm, p = 38.345/(52 + 31.5) = 0.4592 N/mm2,
-    // m = 0.4592 x 63^2/6 = 304 N mm/mm (Q 32018 N with the 16 mm bonnet
+    // q = 32024/835 = 38.35 N/mm, p = 38.352/(52 + 31.5) = 0.4593 N/mm2,
+    // m = 0.4593 x 63^2/6 = 304 N mm/mm (Q 32024 N with the 16 mm bonnet
     // barrel and its welding-neck flange).
     {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Moment p o^2 / 6       m ... 304 N*mm/mm"},
-    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 38.34 N/mm"},
+    {"BEU_CS", " SADDLE DESIGN - BASE PLATE ACROSS THE AXIS", " Load per length Q/Le   q ... 38.35 N/mm"},
     {"BEM_CS", " SADDLE DESIGN - WEAR PLATE, ANCHOR BOLTS",
      " Yield stress, bolt     Syb . 105000 psi    Factor .............. 0.4"},
     // Wind and seismic moments with their unit on the value line.
@@ -634,7 +666,7 @@ const Field kFields[] = {
     {"BEM_CS", " WIND LOAD", " Wind moment M = F h ................. M         1268 lbf*ft"},
     {"BEU_CS", " WIND LOAD", " Wind moment M = F h ................. M         1888 N*m"},
     // Fp = 0.3 SDS W = 0.3 x 0.3333 x 10743 = 1074.3 lbf (the lower limit
-    // governs), M = 1074.3 x 1.839 ft = 1975.6 lbf ft.
+    // governs), M = 1074.3 x 1.8385 ft = 1975.1 lbf ft.
     {"BEM_CS", " SEISMIC FORCES", " Seismic moment M = Fp h ............. M         1975 lbf*ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
      " No wind or seismic load on the saddles: the lateral-load setting is none."},
@@ -969,21 +1001,21 @@ const Field kFields[] = {
     // The horn stress as the sum of its parts, each named for what it is.
     // BEM_CS (L 184.75 in >= 8 R = 95 in: the long-vessel bending part):
     // bearing area 4 tsw b' = 4 x 0.25 x 6.9379 = 6.9379 in2; compression
-    // -Q / area = -5222 / 6.9379 = -752.7 and -5520 / 6.9379 = -795.6 psi;
-    // bending -3 K7 Q / (2 tsw^2) = -3 x 0.02865 x 5222 / 0.125 = -3590.6 and
-    // -3 x 0.05285 x 5520 / 0.125 = -7001 psi; sums -4343 and -7797 psi
-    // against 1.25 S = 1.25 x 17100 = 21375. BEU_CS (SI, L 6341 mm >= 8 x
-    // 300.8): 4 x 8.5 x 193.9 = 6592 mm2; -32018 / 6592 = -4.86 and -22439 /
-    // 6592 = -3.40; -3 x 0.03025 x 32018 / (2 x 8.5^2) = -20.11 and -3 x
-    // 0.05285 x 22439 / 144.5 = -24.62; sums -24.97 and -28.03 N/mm2.
+    // -Q / area = -5222.5 / 6.9379 = -752.7 and -5520.5 / 6.9379 = -795.7
+    // psi; bending -3 K7 Q / (2 tsw^2) = -3 x 0.02865 x 5222.5 / 0.125 =
+    // -3591.0 and -3 x 0.05285 x 5520.5 / 0.125 = -7002.2 psi; sums -4344 and
+    // -7798 psi against 1.25 S = 1.25 x 17100 = 21375. BEU_CS (SI, L 6341 mm
+    // >= 8 x 300.8): 4 x 8.5 x 193.9 = 6592 mm2; -32024 / 6592 = -4.86 and
+    // -22443 / 6592 = -3.40; -3 x 0.03025 x 32024 / (2 x 8.5^2) = -20.11 and
+    // -3 x 0.05285 x 22443 / 144.5 = -24.63; sums -24.97 and -28.03 N/mm2.
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bearing area  4 tsw b' ..... 6.9379 in2"},
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Compression  -Q / (4 tsw b') ......        -753         -796"},
-    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......     -3591        -7001"},
+    {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......     -3591        -7002"},
     {"BEM_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
-     " Stress at the horn, the sum .........       -4343        -7797        21375"},
+     " Stress at the horn, the sum .........       -4344        -7798        21375"},
     {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bearing area  4 tsw b' ..... 6592 mm2"},
     {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Compression  -Q / (4 tsw b') ......       -4.86         -3.4"},
-    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......    -20.11       -24.62"},
+    {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM", "   Bending  -3 K7 Q / (2 tsw**2) .......    -20.11       -24.63"},
     {"BEU_CS", " SHELL SHEAR, HORN AND SADDLE-BOTTOM",
      " Stress at the horn, the sum .........      -24.97       -28.03       172.37"},
     // The saddle bottom's allowable 0.5 Sy beside the Sy it halves: 0.5 x
@@ -1004,46 +1036,50 @@ const Field kFields[] = {
     // lateral-load basis of the examples.
     {"BEM_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
     {"BEU_CS", " SADDLE DESIGN - LOADS", " Fw = 0: no wind or seismic force on the saddle (lateral-load setting: none)"},
-    // Moments and moduli to four significant digits: M = K11 Q e = 0.2035 x
-    // 32018 x 119.5 = 778,600 N mm; Mb = Q Lb / 8 = 32018 x 115 / 8 =
-    // 460,259 -> 460,300 N mm; Z = B tb^2 / 6 = 529 x 13^2 / 6 = 14,900 mm3.
+    // Moments and moduli to four significant digits: e = hs - d = (512 -
+    // 305) - 84.25 = 122.75 mm, M = Fs e = 6518 x 122.75 = 800,100 N mm;
+    // Mb = Q Lb / 8 = 32024 x 115 / 8 = 460,345 -> 460,300 N mm; Z = B tb^2
+    // / 6 = 529 x 13^2 / 6 = 14,900 mm3.
     {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
-     " Lever arm h - d        e ... 119.5 mm      Moment Fs e      M .. 778600 N*mm"},
+     " Lever arm h - d        e ... 122.8 mm      Moment Fs e      M .. 800100 N*mm"},
     {"BEU_CS", " SADDLE DESIGN - SPLITTING FORCE",
      " Moment Q Lb / 8        Mb .. 460300 N*mm   Modulus B tb^2/6 Z .. 14900 mm3"},
     // The saddle loads with their formulas and one lever arm h, the saddle
     // height: Qt,s = 3 E h / B = 3 x 1074 x 1.8385 / 1.7344 = 3416 lbf (the
     // whole E on one saddle), Qt,w = 3 (Ft/2) h / B = 3 x 347 x 1.8385 /
-    // 1.7344 = 1103 lbf (half the wind force). SI: 3 x 5447 x 0.512 / 0.529
-    // = 15816 N; 3 x 1840.5 x 0.512 / 0.529 = 5344 N.
+    // 1.7344 = 1103 lbf (half the wind force). SI: 3 x 5448 x 0.512 / 0.529
+    // = 15819 N; 3 x 1840.5 x 0.512 / 0.529 = 5344 N.
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Width of the saddle base plate ...... B         1.7344 ft"},
-    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Saddle height to the axis (seismic) . h         1.8385 ft"},
+    {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Saddle height to the axis, H ........ h         1.8385 ft"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      3416 lbf"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, wind  3 (Ft/2) h / B .... Qt,w      1103 lbf"},
     {"BEM_CS", " WIND AND SEISMIC LOADS ON THE SADDLES",
      " Per saddle: the whole seismic force E, half the wind force (Ft/2)."},
-    {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      15816 N"},
+    {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, seismic  3 E h / B ...... Qt,s      15819 N"},
     {"BEU_CS", " WIND AND SEISMIC LOADS ON THE SADDLES", " Transverse, wind  3 (Ft/2) h / B .... Qt,w      5344 N"},
-    // The wind page's h is the lever arm of its moment (half the overall
-    // height with the nozzles), not the saddle loads' arm.
-    {"BEM_CS", " WIND LOAD", " Lever arm of the wind moment ........ h         1.828 ft"},
+    // The wind page's h is the lever arm of its moment, half the overall
+    // height with the nozzles it prints (43.875 / 24 = 1.8281 ft), not the
+    // saddle loads' arm, as its line says.
+    {"BEM_CS", " WIND LOAD", " Lever arm of the wind moment ........ h         1.8281 ft"},
+    {"BEM_CS", " WIND LOAD", " Overall height with the nozzles ..... Hv        43.875 in"},
+    {"BEM_CS", " WIND LOAD", " h = Hv/2 here; the loads on the saddles take the saddle height to the axis."},
     // The projected area as the wind force and the saddle page take it:
     // De L = 0.915 x 7.214 = 6.601 m2 (36 x 238.125 / 144 = 59.53 ft2).
     {"BEU_CS", " WIND LOAD", " Projected area ...................... Af        6.601 m2"},
     {"BEM_CS", " WIND LOAD", " Projected area ...................... Af        59.53 ft2"},
-    // The lifting lug's checks, each with its relation: W 7603 <= Wc 11486
+    // The lifting lug's checks, each with its relation: W 7604 <= Wc 11486
     // lbf; wr = 6.8 W h / (b^2 S) = 0.0557 <= w 0.25 in; the pad 0.75 x
-    // 0.375 = 0.2813 rounded up to 0.3125 in; treq 0.5082 <= tv + tp =
-    // 0.375 + 0.3125 = 0.6875 in. SI: 37379 <= 63866 N; 1.56 <= 6.35 mm;
-    // 11.97 <= 10.00 + 7.94 = 17.94 mm.
-    {"BEM_CS", " LIFTING LUG    ", " W ........ 7603 lbf               <=  Wc ........ 11486 lbf"},
+    // 0.375 = 0.2813 rounded up to 0.3125 in; treq 0.5083 <= tv + tp =
+    // 0.375 + 0.3125 = 0.6875 in. SI: 37390 <= 63866 N; 1.56 <= 6.35 mm;
+    // 11.98 <= 10.00 + 7.94 = 17.94 mm.
+    {"BEM_CS", " LIFTING LUG    ", " W ........ 7604 lbf               <=  Wc ........ 11486 lbf"},
     {"BEM_CS", " LIFTING LUG - WELD", " wr ....... 0.0557 in              <=  w ......... 0.25 in"},
     {"BEM_CS", " LIFTING LUG - WELD", " tpr ...... 0.3125 in              <=  tp ........ 0.3125 in"},
-    {"BEM_CS", " LIFTING LUG - WELD", " treq ..... 0.5082 in              <=  tv + tp ... 0.6875 in"},
+    {"BEM_CS", " LIFTING LUG - WELD", " treq ..... 0.5083 in              <=  tv + tp ... 0.6875 in"},
     {"BEM_CS", " LIFTING LUG - WELD", " treq is above tv: the wall with its pad carries the lug"},
-    {"BEU_CS", " LIFTING LUG    ", " W ........ 37379 N                <=  Wc ........ 63866 N"},
+    {"BEU_CS", " LIFTING LUG    ", " W ........ 37390 N                <=  Wc ........ 63866 N"},
     {"BEU_CS", " LIFTING LUG - WELD", " wr ....... 1.56 mm                <=  w ......... 6.35 mm"},
-    {"BEU_CS", " LIFTING LUG - WELD", " treq ..... 11.97 mm               <=  tv + tp ... 17.94 mm"},
+    {"BEU_CS", " LIFTING LUG - WELD", " treq ..... 11.98 mm               <=  tv + tp ... 17.94 mm"},
     // The tube layout area to the whole mm2, as its lengths carry no
     // hundredths (217418.92 mm2 was shown).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1", " Tube layout area ......... Ap  217419 mm2"},
@@ -1104,22 +1140,25 @@ const Field kFields[] = {
      " exempt: class R holds the rear bolting of a floating head to no least size"},
     // The shell and channel stress pages end with the check of the
     // governing case: NEP_DIV2's front shell |0| + |-17041| = 17041 <= 1.5 S
-    // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic
-    // (the stress table's "-"), so it is not checked against a limit.
+    // = 1.5 x 20000 = 30000 psi; the rear head's case 3 is elastic-plastic,
+    // checked against SPS,c = 3 x 20000 = 60000 psi, its factor from the
+    // elastic bending stress: 1.4 - 0.4 x 33801 / 30000 = 0.94932.
     {"NEP_DIV2", " FLOATING TUBESHEET - SHELL STRESSES",
      " |sigma s| ...... 17041 psi      case 1 <=  sigma s,all 30000 psi"},
     {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
-     " |sigma c| ...... 35427 psi      case 3     sigma c,all -              -", 2},
+     " |sigma c| ...... 35427 psi      case 3 <=  SPS,c       60000 psi", 2},
     {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
-     " - elastic-plastic case (fact 0.949): tubesheet analysed with E* reduced", 2},
-    // The metal-temperature pages name their tubesheet; the rear's points to
-    // the front's data page rather than repeat it, and says which result the
-    // analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
+     " fact_c 0.9493 = 1.4 - 0.4 x 33801 / 30000: elastic |sigma c,b| / S*", 2},
+    {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL STRESSES",
+     " The stresses above: the pass with E*c reduced to 27560000 psi (Ec x fact_c)", 2},
+    // The metal-temperature pages name their tubesheet; the rear's, whose
+    // temperatures are the front's, cites the front's page rather than
+    // repeat it, and says which result the analysis takes: T3 = 150 + 350/(5/(500/480 + 1) + 1) = 150 + 350/3.44898
     // = 251.48 F against T4 = 150 + 350/(500/480 + 1 + 5) = 199.70 F.
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURE - DATA AND HEAT PATHS", " Front tubesheet"},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE", " Rear tubesheet", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
-     " Data and heat paths: on the page of the front tubesheet.", 2},
+     " Data, heat paths and T1 to T4, Tm: as on the page of the front tubesheet.", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
      " T' taken by the analysis: larger of T3 and T4 ..  251.5 F", 2},
     {"NEP_DIV2", " TUBESHEET METAL TEMPERATURES OF THE GOVERNING LOAD CASE",
@@ -1311,22 +1350,22 @@ const Field kTubesheetFields[] = {
     // 443429/(443429 + 4189690) = 0.0957 (case 4, corroded: pi x 23.75 x 0.25
     // x 28300000 / 188.13 = 2806039, J = 260639/(260639 + 2806039) = 0.085);
     // the cases without a joint have none.
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Shear pressure, shell side    333.3       252.5       113.9       121.1"},
-    {"BEM_VLUG", " Tubesheet                 LONGITUDINAL STRESSES",
-     " Shear pressure, tube side     230.9       149.1       335.5       348.5"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Diameter G, shell side        23.25        23.5       23.25        23.5"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Diameter G, tube side         23.25        23.5       23.25        23.5"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Tube length L                 188.4         189         188       188.1"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Shell axial stiffness Ks          -           -     4189687     2806037"},
-    {"BEM_VLUG", " Tubesheet                 FACTORS OF THE FOUR CASES",
-     " Factor J                        1.0         1.0      0.0957       0.085"},
-    {"BEM_VLUG", " Tubesheet                 TUBE SIDE PRESSURE",
-     " Ptb of the J = 0 rule             0           0           0           0"},
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
+     " Shear pressure, shell side    333.3       113.9       252.5       121.1"},
+    {"BEM_VLUG", " Both tubesheets, alike    LONGITUDINAL STRESSES",
+     " Shear pressure, tube side     230.9       335.5       149.1       348.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Diameter G, shell side        23.25       23.25        23.5        23.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Diameter G, tube side         23.25       23.25        23.5        23.5"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Tube length L                 188.4         188         189       188.1"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Shell axial stiffness Ks          -     4189687           -     2806037"},
+    {"BEM_VLUG", " Both tubesheets, alike    FACTORS OF THE FOUR CASES",
+     " Factor J                        1.0      0.0957         1.0       0.085"},
+    {"BEM_VLUG", " Both tubesheets, alike    TUBE SIDE PRESSURE",
+     " Ptb of the J = 0 rule             -           -           -           -"},
     // The corroded thick joint of BEM_DBL: its outer knuckle grows by the
     // 0.125 in allowance (1.875 + 0.125 = 2.0 in; rb = 2.0 + 0.5/2 = 2.25 in),
     // so the corroded knuckles are unequal and the page shows the look-ups
@@ -1533,20 +1572,22 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_CS",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX, tube joints App. A",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
         {"BEM_DIV2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 1, the Division 1 values of II-D Table 1A",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         // Class 2: Table 5A, the tubes and bolting on Division 1 (969).
         {"BEM_DIV2_C2",
          {" CODE BASIS ......... ASME Section VIII, Division 2",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress",
-          " ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18",
+          " ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18",
           " Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)",
+          " Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"NOBUNDLE",
          {" CODE BASIS ......... ASME Section VIII, Division 1",
@@ -1556,7 +1597,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEM_C2",
          {" CODE BASIS ......... CODAP (design code 2)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-          " Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)",
+          " Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)",
           " Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic"}},
         {"BEM_AD",
          {" CODE BASIS ......... AD 2000 (design code 3)",
@@ -1566,7 +1607,7 @@ TEST(ReportPages, TheFirstPageSaysTheCodeBasis) {
         {"BEU_EN",
          {" CODE BASIS ......... EN (design code 4)",
           " Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-          " ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A",
+          " ASME rules: tubesheets UHX",
           " Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic"}},
     };
     for (const Case& c : cases) {
@@ -1665,10 +1706,11 @@ TEST(ReportPages, TheMawpListIsOneUnbrokenTable) {
         ASSERT_NE(title, lines.end()) << example;
         // Nothing blank between the code basis and the list's title but the
         // blank line before a title of the first page's blocks (a title over
-        // its rule) and the one after the section's heading.
+        // its rule) and the ones before and after the section's heading.
         for (auto l = lines.begin(); l != title; ++l)
             EXPECT_TRUE(!l->empty() || (l + 2 < title && (l + 2)->find("-----") <= 1) ||
-                        (l != lines.begin() && *(l - 1) == " MAWP, MDMT and pressure test"))
+                        (l != lines.begin() && *(l - 1) == " MAWP, MDMT and pressure test") ||
+                        (l + 1 < title && *(l + 1) == " MAWP, MDMT and pressure test"))
                 << example << ": a blank line before the MAWP list";
         const auto first_row = std::find_if(title, lines.end(), [](const std::string& l) { return l.rfind(" Shell ", 0) == 0; });
         ASSERT_NE(first_row, lines.end()) << example;
@@ -1731,12 +1773,19 @@ TEST(ReportPages, EveryTitleStandsClearOfItsCodeReference) {
                 // A reference names a rule by number ("TEMA RCB-7", not
                 // "TEMA CLASS").
                 if (lines[k].find_first_of("0123456789", at) == std::string::npos) continue;
-                // A title is in capitals ("Rules: ASME VIII Div. 2" is none).
-                const std::string title = lines[k].substr(0, at);
-                if (std::any_of(title.begin(), title.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
+                // A label of the reference ("plug: ASME VIII-1 UG-34") is
+                // the reference's own first word.
+                std::size_t from = at;
+                if (from > 1 && lines[k][from - 1] == ':') from = lines[k].rfind(' ', from - 1);
+                // A title opens with a word in capitals ("Rules: ASME VIII
+                // Div. 2" is none); a symbol in it may be lower case
+                // ("PRESSURE Pe, LANTERN RING").
+                const std::string first_word = lines[k].substr(1, lines[k].find(' ', 1) - 1);
+                if (std::any_of(first_word.begin(), first_word.end(),
+                                [](char ch) { return std::islower(static_cast<unsigned char>(ch)); }))
                     continue;
                 std::size_t blanks = 1;
-                while (at >= blanks && lines[k][at - blanks] == ' ') ++blanks;
+                while (from >= blanks && lines[k][from - blanks] == ' ') ++blanks;
                 EXPECT_GE(blanks, 3u) << example << ": \"" << lines[k] << "\"";
             }
         }

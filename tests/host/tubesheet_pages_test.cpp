@@ -55,7 +55,7 @@ const PageField kFields[] = {
      " Reduced shell modulus  Es fact_s ............ E*s         16720 kgf/mm2"},
     // The floating tubesheet's step page of Division 2 (AEW_DIV2).
     {"AEW_DIV2", " FLOATING TUBESHEET - SHELL COEFFICIENTS",
-     " E*s = Es fact_s (fact_s: shell factor of the elastic-plastic page; 1: Es)"},
+     " E*s = Es fact_s (fact_s: shell factor of the stress table; 1: Es)"},
     // The tube stress allowable says what it is: BEM_CS governs in an
     // operating case, where UHX-13.5.10 allows 2 St = 2 x 13,400 = 26,800
     // psi; AKT_CS (SI) in a design case, St itself.

@@ -144,7 +144,8 @@ TEST(UnitChange, AGivenRecessDepthIsTheSameGrooveInTheRunsUnits) {
 // converted design conditions to the digits of the new unit, as typed values
 // would be: BEM_CS (US) under MEAS=2: 150 and 240 psi x 0.06894757 = 10.342
 // and 16.547 bar, 300 and 400 F = 148.89 and 204.44 C, test 195 and 312 psi
-// = 13.445 and 21.512 bar; BEU_LOOSE (SI) under MEAS=1: 10 and 40 bar =
+// = 13.445 and 21.512 bar, to 0.01 bar and shown in N/mm2 as the MAWP list
+// shows them (1.034 and 1.655, 1.344 and 2.151 N/mm2); BEU_LOOSE (SI) under MEAS=1: 10 and 40 bar =
 // 145.04 and 580.15 psi, 200 and 180 C = 392 and 356 F, test 13 and 52 bar =
 // 188.55 and 754.20 psi. The allowances convert exactly (0.125 in = 3.175 mm).
 TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
@@ -155,8 +156,8 @@ TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
     };
     const Case cases[] = {
         {"BEM_CS", 2,
-         {"Design pressure, internal ........ P 10.34 bar 16.55 bar", "Design temperature ............... T 148.9 C 204.4 C",
-          "Test pressure, hydrostatic ....... Pt 13.44 bar 21.51 bar", "Corrosion allowance .............. c 3.175 mm 3.175 mm"}},
+         {"Design pressure, internal ........ P 1.034 N/mm2 1.655 N/mm2", "Design temperature ............... T 148.9 C 204.4 C",
+          "Test pressure, hydrostatic ....... Pt 1.344 N/mm2 2.151 N/mm2", "Corrosion allowance .............. c 3.175 mm 3.175 mm"}},
         {"BEU_LOOSE", 1,
          {"Design pressure, internal ........ P 145 psi 580.2 psi", "Design temperature ............... T 392 F 356 F",
           "Test pressure, hydrostatic ....... Pt 188.5 psi 754.2 psi"}},

@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<double> numbers_of(const std::string& line) {
-    static const std::regex number(R"(-?\d+(\.\d+)?)");
-    std::vector<double> out;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stod(it->str()));
-    return out;
-}
-
 // The bending stress of a shell or channel page worked out from the operands
 // printed on it: the lines after the title give
 //   = 6 x k / t**2 x [beta x delta x P
@@ -83,12 +75,14 @@ TEST(UtubeStressOperands, Division2StressesFollowFromTheirOperands) {
         SCOPED_TRACE(std::string(page.example) + page.title);
         const std::vector<std::string>& lines = example_report_lines(page.example);
         std::size_t seen = 0;
-        for (std::size_t i = 0; i + 13 < lines.size(); ++i) {
+        for (std::size_t i = 0; i + 14 < lines.size(); ++i) {
             if (lines[i].rfind(page.title, 0) != 0) continue;
             const auto [worked, printed] = bending_from_operands(lines, i);
             EXPECT_NEAR(worked, printed, 0.002 * std::fabs(printed)) << lines[i + 7] << "\n" << lines[i + 9];
-            // The line of the elastic-plastic step that followed, with its factor.
-            const std::string& step = lines[i + 13];
+            // The line of the elastic-plastic step that followed, with its
+            // factor, after the line naming the stress's pass.
+            EXPECT_EQ(lines[i + 13].rfind(" Pass: ", 0), 0u) << lines[i + 13];
+            const std::string& step = lines[i + 14];
             if (seen < page.factors.size()) {
                 EXPECT_EQ(step.rfind(" Then the elastic-plastic step: E*", 0), 0u) << step;
                 const std::vector<double> factor = numbers_of(step.substr(step.rfind('=') + 1));

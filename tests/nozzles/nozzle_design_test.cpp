@@ -400,19 +400,20 @@ TEST(OpeningRating, NeckAndWallAsBuilt) {
     const struct {
         const char* what;
         float neck_od, neck_s, host_od, host_s, neck, wall, limit, mawp;
+        WallMawpCheck governing;  // the check giving it (the limit a pressure-area check's)
         float safety = 0, efficiency = 0;  // 0: the record holds none (1 taken)
     } cases[] = {
-        {"US sound", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 266, 266},
-        {"US no area check", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 0, 359.24f},
-        {"US neck short", 6.625f, 17100, 24, 17100, 0.05f, 0.25f, 266, 260.08f},
-        {"US neck gone", 6.625f, 17100, 24, 17100, -0.005f, 0.25f, 266, 0},
-        {"US wall gone", 6.625f, 17100, 24, 17100, 0.12f, -0.0375f, 266, 0},
-        {"SI sound", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 1.892f, 1.892f},
-        {"SI no area check", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 0, 3.6554f},
-        {"SI neck short", 168.3f, 117.9f, 610, 137.9f, 0.4f, 8, 1.892f, 0.56176f},
-        {"SI neck S 1.5 v 0.85", 168.3f, 235, 610, 137.9f, 3.2f, 8, 10, 5.1621f, 1.5f, 0.85f},
-        {"SI neck gone", 168.3f, 117.9f, 610, 137.9f, -0.13f, 8, 1.892f, 0},
-        {"SI wall gone", 168.3f, 117.9f, 610, 137.9f, 3.2f, -1, 1.892f, 0},
+        {"US sound", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 266, 266, WallMawpCheck::kPressureArea},
+        {"US no area check", 6.625f, 17100, 24, 17100, 0.12f, 0.25f, 0, 359.24f, WallMawpCheck::kHostWall},
+        {"US neck short", 6.625f, 17100, 24, 17100, 0.05f, 0.25f, 266, 260.08f, WallMawpCheck::kNeck},
+        {"US neck gone", 6.625f, 17100, 24, 17100, -0.005f, 0.25f, 266, 0, WallMawpCheck::kNone},
+        {"US wall gone", 6.625f, 17100, 24, 17100, 0.12f, -0.0375f, 266, 0, WallMawpCheck::kNone},
+        {"SI sound", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 1.892f, 1.892f, WallMawpCheck::kPressureArea},
+        {"SI no area check", 168.3f, 117.9f, 610, 137.9f, 3.2f, 8, 0, 3.6554f, WallMawpCheck::kHostWall},
+        {"SI neck short", 168.3f, 117.9f, 610, 137.9f, 0.4f, 8, 1.892f, 0.56176f, WallMawpCheck::kNeck},
+        {"SI neck S 1.5 v 0.85", 168.3f, 235, 610, 137.9f, 3.2f, 8, 10, 5.1621f, WallMawpCheck::kNeck, 1.5f, 0.85f},
+        {"SI neck gone", 168.3f, 117.9f, 610, 137.9f, -0.13f, 8, 1.892f, 0, WallMawpCheck::kNone},
+        {"SI wall gone", 168.3f, 117.9f, 610, 137.9f, 3.2f, -1, 1.892f, 0, WallMawpCheck::kNone},
     };
     for (const auto& c : cases) {
         float host[120] = {}, own[120] = {};
@@ -420,9 +421,12 @@ TEST(OpeningRating, NeckAndWallAsBuilt) {
         own[4] = c.neck_od;
         own[29] = c.safety;     // word 30, the safety factor the neck's page took
         own[1] = c.efficiency;  // word 2, its weld factor
-        EXPECT_NEAR(opening_rating(c.neck, c.wall, c.neck_s, c.host_s, c.limit, host, own), c.mawp,
-                    c.mawp * 1e-4f + 1e-6f)
+        WallMawpCheck governing = WallMawpCheck::kNone;
+        EXPECT_NEAR(opening_rating(c.neck, c.wall, c.neck_s, c.host_s, c.limit, host, own,
+                                   WallMawpCheck::kPressureArea, &governing),
+                    c.mawp, c.mawp * 1e-4f + 1e-6f)
             << c.what;
+        EXPECT_EQ(governing, c.governing) << c.what;
     }
     // The walls after their allowances, the neck's c1 the one its page took
     // (a pipe's from the tolerance table, no fixed 12.5 %): a neck of 0.28 in

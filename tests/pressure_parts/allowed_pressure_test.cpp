@@ -49,6 +49,7 @@ struct EndCase {
     const char* name;
     int kind;
     float od, wall, net, strength, efficiency, expected, tolerance;
+    WallMawpCheck governing;  // the one of crown and knuckle that gives it
 };
 
 const EndCase kEnds[] = {
@@ -58,22 +59,25 @@ const EndCase kEnds[] = {
     // 69.607773 u^2 - 208.399887 u^3 = 2.03212 (the page's 2.0322); knuckle
     // 4 x 20000 x 0.1718 / (24 x 2.03212) = 281.81 psi; crown 4 x 20000 x
     // 0.1718 / (2 (19.2 + 0.3125) - 0.1718) = 353.74 psi; the knuckle governs.
-    {"us_korbbogen", 2, 24.0f, 0.3125f, 0.1718f, 20000.0f, 1.0f, 281.81f, 0.05f},
+    {"us_korbbogen", 2, 24.0f, 0.3125f, 0.1718f, 20000.0f, 1.0f, 281.81f, 0.05f, WallMawpCheck::kKnuckleShape},
     // The same end in mm: Da 609.6, s 8, net 8 - 0.4 - 3.175 = 4.425 mm,
     // K 137.9 N/mm2: ratio 0.0072589, beta 2.02755, knuckle 4 x 137.9 x
     // 4.425 / (609.6 x 2.02755) = 1.9748 N/mm2 (crown 2.4731).
-    {"si_korbbogen", 2, 609.6f, 8.0f, 4.425f, 137.9f, 1.0f, 1.9748f, 5e-4f},
+    {"si_korbbogen", 2, 609.6f, 8.0f, 4.425f, 137.9f, 1.0f, 1.9748f, 5e-4f, WallMawpCheck::kKnuckleShape},
     // Hemispherical: crown only, a sphere of 2 (500 + 12) = 1024 mm:
     // 4 x 150 x 10 / (1024 - 10) = 5.9172 N/mm2.
-    {"si_hemisphere", 7, 1000.0f, 12.0f, 10.0f, 150.0f, 1.0f, 5.9172f, 5e-4f},
-    {"no_net_wall", 2, 24.0f, 0.3125f, 0.0f, 20000.0f, 1.0f, 0.0f, 0.0f},
+    {"si_hemisphere", 7, 1000.0f, 12.0f, 10.0f, 150.0f, 1.0f, 5.9172f, 5e-4f, WallMawpCheck::kSphereCrown},
+    {"no_net_wall", 2, 24.0f, 0.3125f, 0.0f, 20000.0f, 1.0f, 0.0f, 0.0f, WallMawpCheck::kSphereCrown},
 };
 
 TEST(AllowedPressure, DishedEndCrownAndKnuckle) {
     for (const EndCase& c : kEnds) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(dished_end_allowed_pressure(c.kind, c.od, c.wall, c.net, c.strength, 1.0f, c.efficiency, 0.0f),
+        WallMawpCheck governing = WallMawpCheck::kNone;
+        EXPECT_NEAR(dished_end_allowed_pressure(c.kind, c.od, c.wall, c.net, c.strength, 1.0f, c.efficiency, 0.0f,
+                                                &governing),
                     c.expected, c.tolerance);
+        EXPECT_EQ(governing, c.governing);
     }
 }
 
@@ -91,6 +95,7 @@ TEST(AllowedPressure, FlatEnd) {
 struct ConeCase {
     const char* name;
     float angle, large, small, wall, c1, c2, strength, safety, expected, tolerance;
+    WallMawpCheck governing;  // the rule that gives it
 };
 
 // Cones: the cone rule's thickness formulas solved for the pressure at the
@@ -104,31 +109,33 @@ const ConeCase kCones[] = {
     // below the coefficient rule's beta 1.5 K v / S = 0.015364 x 150 = 2.3047
     // (x = 10.5 / 1000 = 0.0105 on the 30 degree curve): the edge zone
     // governs.
-    {"si_30_degrees", 30.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.0f, 150.0f, 1.5f, 2.0029f, 2e-3f},
+    {"si_30_degrees", 30.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.0f, 150.0f, 1.5f, 2.0029f, 2e-3f, WallMawpCheck::kConeMembrane},
     // The same in inches: D 40, d 24, t 0.5, c2 0.0625, K 20000 psi: Dk 40
     // (mean 36.950), zone 3.1467, De 35.853: 2 x 20000 x 0.4375 x 0.86603 /
     // (35.853 + 0.37889) = 418.29 psi (coefficient rule 490.5 psi).
-    {"us_30_degrees", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 20000.0f, 1.0f, 418.29f, 0.3f},
+    {"us_30_degrees", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 20000.0f, 1.0f, 418.29f, 0.3f, WallMawpCheck::kConeMembrane},
     // A flat cone of 75 degrees: u = 0.3 (D - r) (a/90) sqrt(p / (K/S v)):
     // 0.3 x 40 x 75/90 = 10 in, u 0.5 in: 20000 x (0.5/10)^2 = 50 psi.
-    {"us_flat_75_degrees", 75.0f, 40.0f, 24.0f, 0.5625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 50.0f, 0.01f},
+    {"us_flat_75_degrees", 75.0f, 40.0f, 24.0f, 0.5625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 50.0f, 0.01f, WallMawpCheck::kConeBending},
     // SI: 0.3 x 1000 x 75/90 = 250 mm, u 10 mm, K/S 100: 100 x 0.04^2 =
     // 0.16 N/mm2.
-    {"si_flat_75_degrees", 75.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.5f, 150.0f, 1.5f, 0.16f, 1e-4f},
+    {"si_flat_75_degrees", 75.0f, 1000.0f, 600.0f, 12.0f, 0.5f, 1.5f, 150.0f, 1.5f, 0.16f, 1e-4f, WallMawpCheck::kConeBending},
     // 8 degrees: the flat formula (0.3 x 40 x 8/90 = 1.0667 in: 4394 psi)
     // is capped by the large end's membrane, 2 x 20000 x 0.5 x cos 8 /
     // (40 + 0.5 cos 8) = 489.08 psi.
-    {"us_shallow_8_degrees", 8.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0f, 20000.0f, 1.0f, 489.08f, 0.05f},
-    {"no_net_wall", 30.0f, 40.0f, 24.0f, 0.0625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 0.0f, 0.0f},
-    {"no_strength", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 0.0f, 1.0f, 0.0f, 0.0f},
+    {"us_shallow_8_degrees", 8.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0f, 20000.0f, 1.0f, 489.08f, 0.05f, WallMawpCheck::kConeMembrane},
+    {"no_net_wall", 30.0f, 40.0f, 24.0f, 0.0625f, 0.0f, 0.0625f, 20000.0f, 1.0f, 0.0f, 0.0f, WallMawpCheck::kNone},
+    {"no_strength", 30.0f, 40.0f, 24.0f, 0.5f, 0.0f, 0.0625f, 0.0f, 1.0f, 0.0f, 0.0f, WallMawpCheck::kNone},
 };
 
 TEST(AllowedPressure, ConeByItsRule) {
     for (const ConeCase& c : kCones) {
         SCOPED_TRACE(c.name);
+        WallMawpCheck governing = WallMawpCheck::kNone;
         EXPECT_NEAR(cone_allowed_pressure(c.angle, c.large, c.small, 0.0f, c.wall, c.c1, c.c2, c.strength, c.safety,
-                                          1.0f),
+                                          1.0f, &governing),
                     c.expected, c.tolerance);
+        EXPECT_EQ(governing, c.governing);
     }
 }
 

@@ -283,6 +283,20 @@ TEST_F(ExternalRun, GivenWallBelowTheFloorIsRatedAsGiven) {
         EXPECT_NEAR(result[41 - 1], c.p_pl, c.p_pl * 2e-4f) << c.si_run;
         EXPECT_EQ(count(c.message), 1) << message_lines();
     }
+    // Under 15 psi the same 0.12 in wall would take rings until its bays
+    // hold (it took 154 on a 24 in shell): a failed wall gets none, and the
+    // rule's p_a, 3.9431 psi, stands below p with the failure reported.
+    {
+        us();
+        float* result = given_wall_record();
+        float wall = 0.12f, strength = 20000.0f;
+        CURRENT_COMPONENT() = 1;
+        B_CYLEXT(1.0f, 1.0f, wall, 30.0f, 0.0f, 0.0f, 120.0f, 15.0f, 200.0f, 1109.0f, 0.0625f, 0.0f, 0.0f, 0.0f,
+                 strength, 1, result);
+        EXPECT_EQ(result[dcb::kRings - dcb::kExtResult - 1], 0.0f);
+        EXPECT_NEAR(result[41 - 1], 3.9431f, 3.9431f * 2e-4f);
+        EXPECT_GE(count("Message,Warning;2205; 1;0.120000"), 1) << message_lines();
+    }
     us();
     float* result = given_wall_record();
     float wall = 0.05f, strength = 20000.0f;

@@ -19,6 +19,7 @@
 
 #include "report/page_canvas.h"
 #include "report/rtf_reader.h"
+#include "sheet_layout_checks.h"
 #include "test_support.h"
 
 namespace example_text {
@@ -214,6 +215,7 @@ TEST_P(ExampleText, EveryZtoLineIsInThePdfAndTheRtf) {
                                                pdf,
                                            &status);
     ASSERT_EQ(status, 0) << print;
+    sheet_layout::check_sheet_layout(name, report, pdf);
     const std::vector<std::string> pdf_lines = squeezed_lines(shell_output("pdftotext -layout " + pdf + " -"));
     // pdftotext -layout puts words on a grid of characters and joins two
     // whose gap is narrower than one of its columns (")x" where the sheet

@@ -121,6 +121,21 @@ TEST(GridText, TitleKeepsAClearGapBeforeItsReference) {
     EXPECT_DOUBLE_EQ(c.texts[1].scale, 1.0);
 }
 
+// A title too wide for the rest of its line keeps its first cell, column 1,
+// where every line of the report begins (column 0 is the sheet's margin), and
+// is drawn narrower to end at the last text column, 79.
+TEST(GridText, AWideTitleStaysInsideTheMargin) {
+    Canvas c({" DOUBLE TUBESHEET - TYPE 2, CONNECTING RING WELDED TO BOTH TUBESHEETS, WIDE"});
+    select_font(c.dc, GridFont{"Arial", 100, 700});
+    c.draw_row(0);
+    ASSERT_EQ(c.texts.size(), 1u);
+    const DrawnText& title = c.texts[0];
+    ASSERT_GT(c.width(title.text), 78.0 * kCellWidth);
+    EXPECT_DOUBLE_EQ(title.x, 1.0 * kCellWidth);
+    EXPECT_LT(title.scale, 1.0);
+    EXPECT_NEAR(title.x + c.width(title.text) * title.scale, 79.0 * kCellWidth, 1e-6);
+}
+
 // A line that sets values inside an expression is drawn whole in fixed
 // pitch from its first ink, each character in its cell; a value beside its
 // label and unit, a unit "/in" after a value, a dash for a missing value and

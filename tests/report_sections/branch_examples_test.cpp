@@ -218,7 +218,7 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
           {"                                                     sigma-s,m  -128 psi ", 2},
           {" Shell total stress ..... sigma-s  2807 psi       <=  SPS,s  51300 psi ", 2}}},
         {"AEW_DIV2",
-         {{" FLOATING TUBESHEET - PRESSURE Pe = (Ps - Pt)(1 - rho_seal**2) ASME VIII-2 4.18 ", 2},
+         {{" FLOATING TUBESHEET - PRESSURE Pe, LANTERN RING               ASME VIII-2 4.18 ", 2},
           {" Seal radius of the rear end (P: skirt Dc/2, W: A/2) ..... a_seal = 15.375 in ", 2},
           {"   = 15.375     / 15.0313                               rho_seal = 1.0229 ", 2},
           {"   = (200         - 100         ) x (1 - 1.0229   **2) ", 1},
@@ -266,7 +266,11 @@ TEST(BranchExamples, PagesWithTheirHandValues) {
          {{" HUB FLANGE - HUB ", 2},
           {" Reduced hole d'L ... 0.531 in          Ring width b ........... 5.28 in", 2},
           {" Z = (di+s2) s2^2 ... 7.82 in3 ", 2},
-          {"   seating .......... 18.3 in3          governing W ............ 18.3 in3", 4},
+          // The ring page's seating W with its operands: FDV0 aD / (K/S) =
+          // 344.75 x 1.063 / 20000 = 0.01832 kin3 = 18.3 in3; the hub page's
+          // seating row is the same W.
+          {"   seating   FDV0 344.75 klbf  x  aD 1.063 in  / 20000 psi   = 18.3 in3", 2},
+          {"   seating .......... 18.3 in3          governing .............. 18.3 in3", 2},
           {" hF(A-A) = SQRT((1.27 * W - Z) / b)", 2},
           {" Ring thickness hF .. 1.71 in           AD 2000 B 8 formula .... (6)", 2},
           {" BODY FLANGE - RING STRESSES ", 2},

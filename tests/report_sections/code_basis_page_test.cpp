@@ -21,13 +21,14 @@ struct Case {
     const char* parts;
     const char* other;
     const char* allowables;
+    CodeBasisParts pages = {false, true};  // tube joints with pages, no bellows
 };
 
 // The lines every ASME run of one division shares.
 const char* const kDiv1 = "ASME Section VIII, Division 1";
 const char* const kDiv2 = "ASME Section VIII, Division 2";
 const char* const kAsmeParts = "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the ASME allowable stress";
-const char* const kDiv2Rules = "ASME rules: tubesheets 4.18, saddles 4.15, bellows App. 26, joints 4.18";
+const char* const kDiv2Rules = "ASME rules: tubesheets 4.18, saddles 4.15, tube joints 4.18";
 const char* const kStandards = "Also on the pages: TEMA RCB, AISC support steel, ASCE 7-05 wind and seismic";
 const char* const kSaddlesAndStandards =
     "Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic";
@@ -35,10 +36,20 @@ const char* const kSaddlesAndStandards =
 // Design codes 1 (both divisions), 2, 3 and 4; tubesheet rules 1 (the code's
 // analysis), 2 (TEMA only: no tubesheet among the ASME parts) and 0 (no bundle).
 const Case kCases[] = {
+    {1, 1, 1, 1, 0, kDiv1, kAsmeParts, "ASME rules: tubesheets UHX, tube joints App. A", ""},
     {1, 1, 1, 1, 0, kDiv1, kAsmeParts,
-     "ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A", ""},
-    {1, 1, 2, 1, 0, kDiv1, kAsmeParts,
-     "ASME rules: bellows App. 26, tube joints App. A", ""},
+     "ASME rules: tubesheets UHX, tube joints App. A, bellows App. 26", "", {true, true}},
+    {1, 1, 2, 1, 0, kDiv1, kAsmeParts, "ASME rules: tube joints App. A, bellows App. 26", "", {true, true}},
+    // U-tubes under TEMA rules only, no bellows: no part of ASME rules but
+    // the saddles.
+    {1, 1, 2, 1, 0, kDiv1, kAsmeParts, "ASME rules: saddles Zick (VIII-2 4.15)", "", {false, false}},
+    // Division 2: a U-tube bundle has no joint page and the bellows rule is
+    // named only where a bellows is built, as VIII-1 Appendix 26, the rule
+    // its pages apply (the saddles then stand on the standards line).
+    {1, 2, 1, 1, 0, kDiv2, kAsmeParts, "ASME rules: tubesheets 4.18, saddles 4.15",
+     "Allowable stresses: Class 1, the Division 1 values of II-D Table 1A", {false, false}},
+    {1, 2, 1, 1, 0, kDiv2, kAsmeParts, "ASME rules: tubesheets 4.18, tube joints 4.18, bellows VIII-1 App. 26",
+     "Allowable stresses: Class 1, the Division 1 values of II-D Table 1A", {true, true}},
     // No tube bundle: no tubesheets, joints or bellows.
     {1, 1, 0, 1, 0, kDiv1, kAsmeParts,
      "ASME rules: saddles Zick (VIII-2 4.15)", ""},
@@ -60,28 +71,33 @@ const Case kCases[] = {
     {1, 2, 1, 4, 0, kDiv2, kAsmeParts, kDiv2Rules,
      "Allowable stresses: the Division 2 values of the material set"},
     {2, 1, 1, 1, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
-     "Tubesheets AD 2000 B 5; bellows ASME App. 26, saddles Zick (VIII-2 4.15)", ""},
+     "Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)", "", {false, false}},
+    // A CODAP bellows has no Appendix 26 page (the tubesheet summary names
+    // AD 2000 B 13).
+    {2, 1, 1, 1, 0, "CODAP (design code 2)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the CODAP strength value",
+     "Tubesheets AD 2000 B 5; saddles Zick (VIII-2 4.15)", "", {true, false}},
     {3, 1, 1, 1, 0, "AD 2000 (design code 3)",
      "Pressure parts: AD 2000 rules (B 1-B 13, S 3), K the yield strength, S 1.5",
      "Saddles: Zick (ASME VIII-2 4.15)", ""},
     // The division item does not apply outside design code 1.
     {4, 2, 1, 1, 0, "EN (design code 4)", "Pressure parts: AD 2000 rules (B 1-B 9, S 3) at the EN strength value",
-     "ASME rules: tubesheets UHX, bellows App. 26, tube joints App. A", ""},
+     "ASME rules: tubesheets UHX, tube joints App. A", ""},
 };
 
 TEST(CodeBasis, EachDesignCodeSaysWhichRulesSizeThePressureParts) {
     for (const Case& c : kCases) {
-        const CodeBasisLines lines = code_basis_lines(c.code, c.division, c.rules, c.division_class, c.division_1_allowables);
+        const CodeBasisLines lines = code_basis_lines(c.code, c.division, c.rules, c.division_class, c.division_1_allowables, c.pages);
         EXPECT_EQ(lines.code, c.name) << c.code;
         EXPECT_EQ(lines.parts, c.parts) << c.code;
         EXPECT_EQ(lines.other, c.other) << c.code << " rules " << c.rules;
         EXPECT_EQ(lines.allowables, c.allowables) << c.code << " division " << c.division;
+        EXPECT_EQ(lines.test.empty(), !(c.code == 1 && c.division == 2)) << c.code << " division " << c.division;
         // The other standards the pages cite; the saddles' rule on this line
         // where the line of the parts of other rules does not name it.
         const bool saddles_above = std::string(c.other).find("addles") != std::string::npos;
         EXPECT_EQ(lines.standards, saddles_above ? kStandards : kSaddlesAndStandards) << c.code << " rules " << c.rules;
         // Each line stands in one line of the page from column 2.
-        for (const std::string& l : {lines.parts, lines.other, lines.allowables, lines.standards})
+        for (const std::string& l : {lines.parts, lines.other, lines.allowables, lines.test, lines.standards})
             EXPECT_LE(l.size(), 77u) << l;
     }
 }
@@ -108,9 +124,12 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     write_code_basis_page("DO ");
     ASSERT_EQ(f.keys(), std::vector<std::string>{"B_DN0084"});
     const CapturedPage& p = f.pages.front();
-    ASSERT_EQ(p.fields.size(), 5u);
+    ASSERT_EQ(p.fields.size(), 6u);
     EXPECT_EQ(f.named("B_DN0084", "code"), "ASME Section VIII, Division 2");
     EXPECT_EQ(f.named("B_DN0084", "allowables"), "Allowable stresses: Class 2, Table 5A; Division 1 where none ships (969)");
+    // The system's one test rule, Division 1's, stands in a Division 2 run.
+    EXPECT_EQ(f.named("B_DN0084", "test"),
+              "Test factor 1.3 (UG-99(b)), 1.1 (UG-100) of VIII-1; VIII-2 Part 8 not applied");
     f.expect_templates_match();
 
     // No tube bundle, design code 4, no message: the saddles alone among the
@@ -123,8 +142,35 @@ TEST_F(CodeBasisPage, ThePageTakesTheRunsCodeDivisionAndMessages) {
     ASSERT_EQ(f.pages.size(), 1u);
     EXPECT_EQ(f.named("B_DN0084", "other"), "ASME rules: saddles Zick (VIII-2 4.15)");
     EXPECT_EQ(f.named("B_DN0084", "allowables"), "");
+    EXPECT_EQ(f.named("B_DN0084", "test"), "");
     RAW_INPUT(1109) = 0.0f;
     RAW_INPUT(1998) = 0.0f;
+    EXCHANGER_TYPE() = 0.0f;
+    ZDIMI(slot::kExchanger) = 0.0f;
+    CODE_FAMILY() = 0.0f;
+}
+
+// The page names the rules of the parts the run has pages for: a Division 2
+// U-tube bundle without a bellows has neither joint nor bellows pages; a
+// fixed bundle with a bellows (type 93) has both.
+TEST_F(CodeBasisPage, ThePageNamesOnlyTheRulesOfPartsWithPages) {
+    CODE_FAMILY() = 1.0f;
+    RAW_INPUT(1109) = 2.0f;
+    ZDIMI(slot::kExchanger) = 1.0f;
+    EXCHANGER_TYPE() = 2.0f;
+    write_code_basis_page("DO ");
+    EXPECT_EQ(f.named("B_DN0084", "other"), "ASME rules: tubesheets 4.18, saddles 4.15");
+    f.pages.clear();
+    EXCHANGER_TYPE() = 1.0f;
+    ZMAT(comp::kExpansionJoint) = 1.0f;
+    ZTYP(comp::kExpansionJoint) = 93.0f;
+    write_code_basis_page("DO ");
+    EXPECT_EQ(f.named("B_DN0084", "other"), "ASME rules: tubesheets 4.18, tube joints 4.18, bellows VIII-1 App. 26");
+    EXPECT_EQ(f.named("B_DN0084", "standards"),
+              "Saddles Zick (VIII-2 4.15); TEMA RCB, AISC steel, ASCE 7-05 wind and seismic");
+    ZMAT(comp::kExpansionJoint) = 0.0f;
+    ZTYP(comp::kExpansionJoint) = 0.0f;
+    RAW_INPUT(1109) = 0.0f;
     EXCHANGER_TYPE() = 0.0f;
     ZDIMI(slot::kExchanger) = 0.0f;
     CODE_FAMILY() = 0.0f;

@@ -99,7 +99,7 @@ TEST_F(CoverSheet, TheConditionsOfAUsRunAsTheRunHoldsThem) {
 
     const std::string k = "B_DN0006";
     EXPECT_EQ(f.named(k, "exchanger"), "BEM, size 23-192 in, TEMA class B: fixed tubesheets");
-    EXPECT_EQ(f.named(k, "units"), "US customary: pressure psi, stress psi, temperature F, length in");
+    EXPECT_EQ(f.named(k, "units"), "US customary: pressure and stress psi, temperature F, length in");
     EXPECT_EQ(f.named_marks(k, "p-design", 1, 2), (std::vector<std::string>{"150 psi", "240 psi"}));
     // No static head: the row is left out (label and values empty).
     EXPECT_EQ(f.named(k, "head-label"), "");
@@ -129,6 +129,7 @@ TEST_F(CoverSheet, TheConditionsOfAnSiRunInItsUnits) {
     B_LINEM(2);
     UNIT_SYSTEM() = 2.0f;
     CODE_FAMILY() = 3.0f;
+    DESIGN_CODE() = 3.0f;  // its pages keep the input's bar
     PageFixture::set_master(ZTYP, {{1, 11.0f}, {2, 21.0f}, {3, 71.0f}});
     PageFixture::set_master(ZMAT, {{17, 1109.0f}, {11, 1077.0f}});
     TEMA_CLASS() = 2.0f;
@@ -180,6 +181,20 @@ TEST_F(CoverSheet, TheConditionsOfAnSiRunInItsUnits) {
     write_cover_sheet("DO ");
     EXPECT_EQ(f.named_marks(k, "mdmt", 1, 2), (std::vector<std::string>{"-", "-29 C"}));
     EXPECT_EQ(f.named(k, "note"), "");
+
+    // Under ASME rules the MAWP list, the test table and the pages show the
+    // pressures in N/mm2: so does the sheet, the input's bar divided by 10:
+    // 10 bar = 1 N/mm2, 40 bar = 4 N/mm2, 0.1046 bar = 0.01046 N/mm2, the
+    // test 11 bar = 1.1 N/mm2 and 44 bar = 4.4 N/mm2.
+    f.pages.clear();
+    CODE_FAMILY() = 1.0f;
+    DESIGN_CODE() = 1.0f;
+    UNIT_SYSTEM_SLOT() = 2.0f;  // input processing keeps it at the run's units
+    write_cover_sheet("DO ");
+    EXPECT_EQ(f.named(k, "units"), "SI: pressure and stress N/mm2, temperature C, length mm");
+    EXPECT_EQ(f.named_marks(k, "p-design", 1, 2), (std::vector<std::string>{"1 N/mm2", "4 N/mm2"}));
+    EXPECT_EQ(f.named_marks(k, "head", 1, 2), (std::vector<std::string>{"0.0105 N/mm2", "-"}));
+    EXPECT_EQ(f.named_marks(k, "test", 1, 2), (std::vector<std::string>{"1.1 N/mm2", "4.4 N/mm2"}));
 }
 
 TEST_F(CoverSheet, WithoutATubeBundleTheTubeSideShowsDashes) {

@@ -87,12 +87,12 @@ struct DoubleFixture : PageFixture {
     }
 };
 
-// The first 40 characters of a material's long name.
+// A material's long name as the pages show it, whole in its 58 columns.
 std::string shown_name(float material) {
     switch (static_cast<int>(material)) {
-        case 1109: return "SA-516 Gr. 70 plate, carbon steel, K0270";
+        case 1109: return "SA-516 Gr. 70 plate, carbon steel, K02700";
         case 1107: return "SA-285 Gr. C plate, carbon steel, K02801";
-        case 1403: return "SA-179 seamless cold-drawn tube, carbon";
+        case 1403: return "SA-179 seamless cold-drawn tube, carbon steel, K01200";
         case 1124: return "SA-240 Type 304 plate, 18Cr-8Ni, S30400";
         default: return "";
     }
@@ -133,7 +133,7 @@ TEST(DoubleTubesheetPages, PagesAndHeadingByType) {
 }
 
 // Each type's first page names plate 1 (tubesheet 11), plate 2 (tubesheet
-// 13), the tubes and the connecting element, 40 characters each; type 4 has
+// 13), the tubes and the connecting element, each whole; type 4 has
 // no connecting element (material 0): a blank name.
 TEST(DoubleTubesheetPages, NamesInPageOrder) {
     struct Case {

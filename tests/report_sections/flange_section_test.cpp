@@ -408,10 +408,12 @@ TEST(FlangeSection, RingFormsByInsideDiameter) {
         f.expect_templates_match();
         const CapturedPage* ring = f.page("B_DN0021");
         ASSERT_NE(ring, nullptr) << what;
-        ASSERT_EQ(ring->fields.size(), 20u) << what;
-        EXPECT_EQ(ring->fields[17], c.formula) << what;
+        ASSERT_EQ(ring->fields.size(), 34u) << what;
+        // The named fields come back without their trailing blanks.
+        const auto trimmed = [](std::string text) { return text.substr(0, text.find_last_not_of(' ') + 1); };
+        EXPECT_EQ(f.named(*ring, "formula"), trimmed(c.formula)) << what;
         EXPECT_EQ(f.named(*ring, "hF"), c.thickness) << what;
-        EXPECT_EQ(ring->fields[19], c.label) << what;
+        EXPECT_EQ(f.named(*ring, "equation"), trimmed(c.label)) << what;
     }
 }
 

@@ -416,20 +416,22 @@ TEST(FloatingDiv2Shear, ShellAndChannelPages) {
          {"14.5313", "100", "1.1151", "200", "100", "29.0", "0.4375", "0.4375", "100", "14.7188", "29.0", "0.4375",
           "0.4375", "3512 psi", "1234567", "0.4375", "0.5678", "1.23E-4", "200", "0.3", "27300000", "14.5313",
           "1.5", "1.5", "0.5678", "100", "0.0455", "0.1716", "-0.049", "0.1716", "1732.46", "14.5313", "12346 psi",
-          "3512", "12346", "15858 psi", "15858 psi", "3", "<=", "30000 psi", "", ""},
+          "3512", "12346", "15858 psi", "15858 psi", "3", "<=", "sigma s,all", "30000 psi", "", "",
+          "The stresses above: the elastic pass (moduli as given)"},
          {"100", "14.75", "29.5", "0.375", "0.375", "4000 psi", "2345678", "0.375", "0.6789", "2.35E-4", "100",
           "0.3", "27300000", "14.5313", "1.5", "1.5", "0.6789", "100", "0.0455", "0.1716", "-0.049", "0.1716",
-          "1732.46", "14.5313", "-9877 psi", "4000", "-9877", "13877 psi", "13877 psi", "3", ">", "12000 psi", "*",
-          "* |sigma c| above its allowable"}},
+          "1732.46", "14.5313", "-9877 psi", "4000", "-9877", "13877 psi", "13877 psi", "3", ">", "sigma c,all", "12000 psi",
+          "*", "* |sigma c| above its allowable", "The stresses above: the elastic pass (moduli as given)"}},
         {2, 11.1125f, 9.5f, 206.8f, 20000.0f,
          {"14.53", "100", "1.1151", "200", "100", "29", "11.11", "11.11", "100", "14.72", "29", "11.11", "11.11",
           "3512.3 N/mm2", "1234567", "11.11", "0.5678", "1.23E-4", "200", "0.3", "27300000", "14.53", "1.5", "1.5",
           "0.5678", "100", "0.0455", "0.1716", "-0.049", "0.1716", "1732.46", "14.53", "12345.6 N/mm2", "3512.3",
-          "12345.6", "15857.9 N/mm2", "15857.9 N/mm2", "3", ">", "206.8 N/mm2", "*", "* |sigma s| above its allowable"},
+          "12345.6", "15857.9 N/mm2", "15857.9 N/mm2", "3", ">", "sigma s,all", "206.8 N/mm2", "*",
+          "* |sigma s| above its allowable", "The stresses above: the elastic pass (moduli as given)"},
          {"100", "14.75", "29.5", "9.5", "9.5", "4000.2 N/mm2", "2345678", "9.5", "0.6789", "2.35E-4", "100", "0.3",
           "27300000", "14.53", "1.5", "1.5", "0.6789", "100", "0.0455", "0.1716", "-0.049", "0.1716", "1732.46",
-          "14.53", "-9876.5 N/mm2", "4000.2", "-9876.5", "13876.7 N/mm2", "13876.7 N/mm2", "3", "<=", "20000 N/mm2", "",
-          ""}},
+          "14.53", "-9876.5 N/mm2", "4000.2", "-9876.5", "13876.7 N/mm2", "13876.7 N/mm2", "3", "<=", "sigma c,all", "20000 N/mm2", "",
+          "", "The stresses above: the elastic pass (moduli as given)"}},
     };
     for (const Case& c : cases) {
         Div2FloatingFixture f(c.units, 'a', 'A');
@@ -468,6 +470,37 @@ TEST(FloatingDiv2Shear, ShellAndChannelPages) {
         EXPECT_EQ(page_fields(f, "B_RL0098"), c.channel) << c.units;
         f.expect_templates_match();
     }
+}
+
+// A governing design case whose channel took the elastic-plastic factor:
+// the check line ends against SPS,c under its own label, the note gives the
+// factor with the elastic bending stress and S*c it came from (1.4 - 0.4 x
+// 33801 / 30000 = 0.94932), and the pass line the reduced modulus the
+// stresses above were formed with (29030000 x 0.9493 = 27560000 psi).
+TEST(FloatingDiv2Shear, ElasticPlasticChannelCheck) {
+    Div2FloatingFixture f(1, 'a', 'A');
+    tube_bundle();
+    controlling_pressures();
+    Div2FloatingFixture::section(11, front_words({{fts::kAc, 14.75f},
+                                                  {fts::kChannelDiameter, 29.5f},
+                                                  {fts::kChannelThickness, 0.375f},
+                                                  {fts::kChannelMembrane, 2385.0f},
+                                                  {fts::kChannelBending, 33042.0f},
+                                                  {fts::kChannelStress, 35427.0f}}));
+    FTR(ftr::kChannelAllowable, 1, 1, 3) = 60000.0f;
+    FTR(ftr::kChannelFactor, 1, 1, 3) = 0.9493f;
+    FTR(ftr::kChannelBendingElastic, 1, 1, 3) = 33801.0f;
+    FTR(ftr::kChannelLimitYield, 1, 1, 3) = 30000.0f;
+    FTR(ftr::kChannelModulusStar, 1, 1, 3) = 27560000.0f;
+    FTR(ftr::kShellFactor, 1, 1, 3) = 1.0f;
+    B_FTSR2("DO ", 11, 1);
+    const Strings fields = page_fields(f, "B_RL0098");
+    ASSERT_GE(fields.size(), 7u);
+    EXPECT_EQ(Strings(fields.end() - 7, fields.end()),
+              (Strings{"3", "<=", "SPS,c", "60000 psi", "",
+                       "fact_c 0.9493 = 1.4 - 0.4 x 33801 / 30000: elastic |sigma c,b| / S*",
+                       "The stresses above: the pass with E*c reduced to 27560000 psi (Ec x fact_c)"}));
+    f.expect_templates_match();
 }
 
 // The pages of each letter after the bending pages, with their headings:

@@ -758,7 +758,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MB0092", "B_MA0001", "PB", "B_MA0002", "B_MB0001", "PB",
                   "B_MB0016", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0070", "B_RL0071"), bending,
-                 {"PB", "B_MA0064", "B_RL0114", "PB", "B_MA0002", "PB", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "B_MA0002", "PB", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // A thin gasketed front (d): the shear stress above its limit, the
         // elastic buckling form, no shell or channel page; the gasketed
@@ -812,7 +812,7 @@ TEST(FloatingHeadReport, ShippedExamples) {
                  {"PB", "B_MB0116", "B_RL0114", "B_MA0065", "PB", "B_MA0001", "B_MA0002", "PB", "B_MB0001",
                   "B_MB0016", "PB", "B_MB0156", "B_MB0157", "PB", "B_MB0054", "CB", "PB"},
                  div2_first("B_RL0061", "B_RL0064", "B_RL0069", "B_RL0073"), bending,
-                 {"PB", "B_MA0064", "B_RL0114", "PB", "B_MA0002", "PB", "B_MB0054", "CB"}}),
+                 {"PB", "B_MA0064", "B_RL0114", "B_MA0002", "PB", "B_MB0054", "CB"}}),
          " h bend,req", 0.00005},
         // Configuration a with the radial terms: the radial-expansion page,
         // the shell page of the front and the channel page of the radial
@@ -1100,53 +1100,69 @@ TEST(FloatingHeadReport, StressTableOfAWallNotIntegral) {
         B_TSRUHX("DO ", 11, 1);
         const CapturedPage* p = f.page("B_MA0065");
         ASSERT_NE(p, nullptr) << c.what;
-        ASSERT_EQ(p->fields.size(), 108u) << c.what;
+        ASSERT_EQ(p->fields.size(), 117u) << c.what;
         EXPECT_EQ(f.field("B_MA0065", 67), c.shell) << c.what;
         EXPECT_EQ(f.field("B_MA0065", 75), c.shell) << c.what;
         EXPECT_EQ(f.field("B_MA0065", 83), c.shell_factor) << c.what;
-        EXPECT_EQ(f.field("B_MA0065", 87), c.channel) << c.what;
-        EXPECT_EQ(f.field("B_MA0065", 95), c.channel) << c.what;
-        EXPECT_EQ(f.field("B_MA0065", 103), c.channel_factor) << c.what;
-        EXPECT_EQ(f.field("B_MA0065", 108), c.note) << c.what;
+        // No case formed an elastic-plastic factor: no elastic bending
+        // stress under the factors, no rule line.
+        EXPECT_EQ(f.field("B_MA0065", 87), "-") << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 91), c.channel) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 99), c.channel) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 107), c.channel_factor) << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 111), "-") << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 115), "") << c.what;
+        EXPECT_EQ(f.field("B_MA0065", 117), c.note) << c.what;
     }
 }
 
 // The metal-temperature data and heat paths are one set for the unit: the
 // front tubesheet's report shows them, the rear's points to that page
-// instead of repeating it; a rear report alone shows them. A T' given in
-// the input (item 138) is said to be given.
+// instead of repeating it; where the rear's temperatures and T' are the
+// front's too, its page cites the front's and gives T' alone (B_MA0170); a
+// rear report alone shows them. A T' given in the input (item 138) is said
+// to be given.
 TEST(FloatingHeadReport, MetalTemperatureDataShownOnce) {
     struct Case {
         const char* what;
         bool front_first;
-        float item138;
+        float item138, rear_taken_temperature;
+        std::string rear_key;
         Strings rear_head, rear_taken;
         int data_pages;
     };
     const Case cases[] = {
-        {"front then rear", true, 0.0f, {"Rear tubesheet", "Data and heat paths: on the page of the front tubesheet."},
+        {"front then rear, the same temperatures", true, 0.0f, 380.0f, "B_MA0170",
+         {"Rear tubesheet", "Data, heat paths and T1 to T4, Tm: as on the page of the front tubesheet."},
          {"T' taken by the analysis: larger of T3 and T4 ..", "380 F"}, 1},
-        {"rear alone, T' given", false, 380.0f, {"Rear tubesheet", ""},
+        {"front then rear, another T'", true, 0.0f, 390.0f, "B_MA0002",
+         {"Rear tubesheet", "Data and heat paths: on the page of the front tubesheet."},
+         {"T' taken by the analysis: larger of T3 and T4 ..", "390 F"}, 1},
+        {"rear alone, T' given", false, 380.0f, 380.0f, "B_MA0002", {"Rear tubesheet", ""},
          {"T' taken by the analysis: given in the input ...", "380 F"}, 1},
     };
     for (const Case& c : cases) {
         Fixture f(1, 'b', 'A');
         RAW_INPUT(138) = c.item138;
-        for (std::int64_t section : {kFloatingFrontSection, kFloatingRearSection})
-            PageFixture::store_section(section, {{fts::kExpansionTemp, 380.0f}}, kFloatingSectionRecords);
+        PageFixture::store_section(kFloatingFrontSection, {{fts::kExpansionTemp, 380.0f}}, kFloatingSectionRecords);
+        PageFixture::store_section(kFloatingRearSection, {{fts::kExpansionTemp, c.rear_taken_temperature}},
+                                   kFloatingSectionRecords);
         TS_METAL_TEMP(tmt::kShellFilm) = 100.0f;
         TS_METAL_TEMP(tmt::kTubeFilm) = 200.0f;
         if (c.front_first) B_TSRUHX("DO ", 11, 1);
         B_TSRUHX("DO ", 12, 1);
-        const int occurrence = c.front_first ? 2 : 1;
-        const CapturedPage* rear = f.page("B_MA0002", occurrence);
+        const bool cited = c.rear_key == "B_MA0170";
+        const int occurrence = c.front_first && !cited ? 2 : 1;
+        const CapturedPage* rear = f.page(c.rear_key, occurrence);
         ASSERT_NE(rear, nullptr) << c.what;
         EXPECT_EQ(trimmed_field(rear->fields[0]), c.rear_head[0]) << c.what;
         EXPECT_EQ(trimmed_field(rear->fields[1]), c.rear_head[1]) << c.what;
-        EXPECT_EQ(trimmed_field(rear->fields[14]), c.rear_taken[0]) << c.what;
-        EXPECT_EQ(trimmed_field(rear->fields[15]), c.rear_taken[1]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[cited ? 2 : 14]), c.rear_taken[0]) << c.what;
+        EXPECT_EQ(trimmed_field(rear->fields[cited ? 3 : 15]), c.rear_taken[1]) << c.what;
         const Strings keys = f.keys();
         EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MA0001"), c.data_pages) << c.what;
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MA0002"), (c.front_first ? 1 : 0) + (cited ? 0 : 1))
+            << c.what;
         f.expect_templates_match();
     }
 }

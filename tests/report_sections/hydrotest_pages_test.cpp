@@ -204,8 +204,9 @@ TEST_F(Hydrotest, SixteenRowsMakeTwoTablePages) {
     // The table runs on over both forms: only the last closes it, here with
     // the reason for the "-" of the bolting's ratio in place of the rule.
     EXPECT_EQ(f.named("B_MA0113", "end"), "");
-    EXPECT_EQ(f.named("B_MA0115", "end"),
-              "Ratio \"-\": bolting kept out of the ratios, its test stress is below 0.9 yield");
+    std::string rule = "--- Ratio -: bolting out of the ratios, its test stress below 0.9 yield ";
+    rule.resize(78, '-');
+    EXPECT_EQ(f.named("B_MA0115", "end"), rule);
 }
 
 // Tubesheet 11 with tube-side stresses in slot 124 gives two rows with its

@@ -409,7 +409,7 @@ TEST(CylinderPages, NoRingPageSaysSo) {
     PageFixture f({"B_DN"});
     run_units(2);
     ZMAT(comp::kTubes) = 1.0f;
-    PageFixture::store_section(38, {{96, 0.1f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}});
+    PageFixture::store_section(38, {{95, 0.25f}, {96, 0.1f}, {99, 600.0f}, {74, 1200.0f}, {185, 1200000.0f}});
     cylinder_pages();
     EXPECT_EQ(f.page("B_DN0018"), nullptr);
     const CapturedPage* none = f.page("B_DN0085");
@@ -421,6 +421,22 @@ TEST(CylinderPages, NoRingPageSaysSo) {
     for (const std::string& line : f.run.zto_lines())
         said += line.rfind(" No stiffening ring: the wall alone carries the external pressure", 0) == 0;
     EXPECT_EQ(said, 1);
+}
+
+// A wall that fails its check with no ring (p 0.1 above p_a 0.0005 N/mm2)
+// is a given wall below the rule's net wall, on which no ring is designed:
+// the page says so, not that the wall alone carries the pressure.
+TEST(CylinderPages, NoRingOnAFailedWallSaysWhy) {
+    PageFixture f({"B_DN"});
+    run_units(2);
+    ZMAT(comp::kTubes) = 1.0f;
+    PageFixture::store_section(38, {{95, 0.0005f}, {96, 0.1f}, {99, 1200.0f}, {74, 1200.0f}, {185, 1200000.0f}});
+    cylinder_pages();
+    const CapturedPage* none = f.page("B_DN0085");
+    ASSERT_NE(none, nullptr);
+    f.expect_templates_match();
+    EXPECT_EQ(f.named("B_DN0085", "why"), "No stiffening ring: none is designed on a given wall below the rule's 2 mm");
+    EXPECT_EQ(f.named("B_DN0085", "why2"), "net wall (message 2205); the wall alone fails the check (message 736).");
 }
 
 // One pressure of a run as the pages show it: the cylinder and cone rules

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/component_master.h"
+#include "common/end_joints.h"
+#include "expansion_joints/axial_nozzle.h"
 #include "common/mawp_table.h"
 #include "common/run_control.h"
 #include "services/message_recorder.h"
@@ -53,6 +55,17 @@ std::string named(const CapturedPage& page, const std::string& name, int mark = 
     for (std::size_t k = 0; k < names->size() && k < page.fields.size(); ++k)
         if ((*names)[k] == name && --mark == 0) return trimmed_field(page.fields[k]);
     return "<none>";
+}
+
+// The note on the list's marks: the list's forms leave their note field
+// blank, and the note heads the lines under the list ("B_MA0082"); "" when
+// there is none.
+std::string list_note(const std::vector<CapturedPage>& pages) {
+    for (const CapturedPage& page : pages) {
+        if (page.key == "B_MA0082") return named(page, "rated");
+        EXPECT_EQ(named(page, "note"), "") << page.key;
+    }
+    return "";
 }
 
 // The ten trimmed fields of row r (1-based) of a captured MAWP form.
@@ -312,7 +325,7 @@ TEST_F(Mawp, NoValuesEnterNoMinimum) {
 // stored, no pressure) shows "(a)", the parts of an inside floating head
 // (exchanger type 3, rear head code 60: cover 6, backing device 25, bolting
 // 102) "(b)" beside the floating-head flange's row (18); the notes of both
-// stand under the list, on its last form. A part with nothing worked out
+// stand under the list's rule, first of the lines under it. A part with nothing worked out
 // keeps the no-value text, and without such parts the notes stay blank.
 TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXCHANGER_TYPE() = 3.0f;
@@ -326,7 +339,7 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     component(comp::kRearTubesheetBolting, {0, 25000, 0, 70, 25000, 0});
     component(comp::kFrontHeadCylinder, {0, 0, 0, 0, 0, 0});
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
+    ASSERT_FALSE(f.pages.empty());
     f.expect_templates_match();
     const CapturedPage page = f.pages[0];
     // Design temperature and MAWP, test temperature and MAWP of row r.
@@ -344,15 +357,15 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     EXPECT_EQ(tail(page, 7), (std::vector<std::string>{"-", "(a)", "-", "(a)"}));     // expansion joint
     // Both references in one list (an exchanger has not both): one note
     // names both.
-    EXPECT_EQ(named(page, "note"), "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
+    EXPECT_EQ(list_note(f.pages), "(a) expansion joint, (b) floating-head part: rated by their own rules, no MAWP");
 
     // The floating-head parts alone: their note.
     f.pages.clear();
     component(comp::kExpansionJoint, {0, 0, 0, 0, 0, 0});
     ZMAT(comp::kExpansionJoint) = 0.0f;
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(named(f.pages[0], "note"),
+    ASSERT_FALSE(f.pages.empty());
+    EXPECT_EQ(list_note(f.pages),
               "(b)  floating-head part: rated with its joint, see " + name_of(comp::kRearTubesheetFlange));
 
     // Without an inside floating head the same parts have nothing worked
@@ -360,16 +373,16 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     f.pages.clear();
     ZTYP(comp::kRearHeadCylinder) = saved_rear;
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
+    ASSERT_FALSE(f.pages.empty());
     EXPECT_EQ(tail(f.pages[0], 3), (std::vector<std::string>{"-", "none", "-", "none"}));
-    EXPECT_EQ(named(f.pages[0], "note"), "");
+    EXPECT_EQ(list_note(f.pages), "");
 
     // An expansion joint alone: its note.
     f.pages.clear();
     component(comp::kExpansionJoint, {300, 17500, 0, 70, 20000, 0});
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(named(f.pages[0], "note"),
+    ASSERT_FALSE(f.pages.empty());
+    EXPECT_EQ(list_note(f.pages),
               "(a)  expansion joint: checked by its stresses at the design pressure, no MAWP");
 
     // The joint rated at the pressure its stresses were checked at: its row
@@ -377,8 +390,8 @@ TEST_F(Mawp, RowsWithoutAMawpOfTheirRuleSayWhy) {
     f.pages.clear();
     component(comp::kExpansionJoint, {300, 17500, 150, 70, 20000, 150});
     B_OMAWPS("DO ");
-    ASSERT_EQ(f.pages.size(), 1u);
-    EXPECT_EQ(named(f.pages[0], "note"), "Expansion joint: MAWP = the design pressure its stresses were checked at");
+    ASSERT_FALSE(f.pages.empty());
+    EXPECT_EQ(list_note(f.pages), "Expansion joint: MAWP = the design pressure its stresses were checked at");
 }
 
 // A part of an expansion-joint type (a vapour belt 115 of type 96) is
@@ -391,11 +404,11 @@ TEST_F(Mawp, JointTypePartsNamedAsThemselves) {
     component(comp::kExpansionJoint, {300, 15000, 150, 70, 20000, 150});
     B_OMAWPS("DO ");
     ZTYP(comp::kJointPartA) = 0.0f;
-    ASSERT_EQ(f.pages.size(), 1u);
+    ASSERT_FALSE(f.pages.empty());
     f.expect_templates_match();
     EXPECT_EQ(row(f.pages[0], 2)[0], name_of(comp::kJointPartA));
     EXPECT_EQ(row(f.pages[0], 3)[0], name_of(comp::kExpansionJoint));
-    EXPECT_EQ(named(f.pages[0], "note"), name_of(comp::kJointPartA) + ", expansion joint: MAWP = the design pressure "
+    EXPECT_EQ(list_note(f.pages), name_of(comp::kJointPartA) + ", expansion joint: MAWP = the design pressure "
                                                                       "they were checked at");
 }
 
@@ -661,13 +674,52 @@ TEST_F(Mawp, FlangeNamesTheCheckThatSetsItsRow) {
     EXPECT_EQ(named(f.pages[1], "rated", 3), "");
 }
 
-// Thirteen rows rated with another component (the shell flanges 21-23 with
-// the front tubesheet flange, the nozzle boltings 131-140 with their
-// flanges): eleven lines name them in component order, the twelfth counts
-// the two left over.
+// Walls and openings name the rule that gives their rows, the rows of one
+// rule on one line while it fits the sheet's 78 characters: the shell and
+// front head cylinder by the wall rule (the rear head cylinder, which would
+// carry the line past them, on a line of its own), the front cover by its
+// knuckle, nozzles S1 and S2 by the pressure-area check. A row another rule
+// has set since (nozzle T1, now 100) names none.
+TEST_F(Mawp, WallsAndOpeningsNameTheRuleThatGivesTheirRows) {
+    ZTYP(slot::kShellSide) = 100.0f;
+    ZTYP(slot::kTubeSide) = 100.0f;
+    const struct {
+        int c;
+        WallMawpCheck check;
+    } rows[] = {{1, WallMawpCheck::kCylinder},      {2, WallMawpCheck::kCylinder},
+                {3, WallMawpCheck::kCylinder},      {5, WallMawpCheck::kKnuckleShape},
+                {61, WallMawpCheck::kPressureArea}, {62, WallMawpCheck::kPressureArea},
+                {63, WallMawpCheck::kPressureArea}};
+    for (const auto& r : rows) {
+        component(r.c, {300, 17100, 278.3f, 70, 17100, 460.3f});
+        record_wall_limit(r.c, r.check);
+    }
+    MAWP_TABLE(63, mawp::kDesignMawp) = 100.0f;
+    B_OMAWPS("DO ");
+    ASSERT_EQ(f.keys().back(), "B_MA0082");
+    f.expect_templates_match();
+    const CapturedPage& rated = f.pages.back();
+    const auto lower = [](std::string name) {
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        return name;
+    };
+    const std::string wall = ": MAWP set by the wall rule p = 2 K/S v s/(Da - s)";
+    EXPECT_EQ(named(rated, "rated", 1), name_of(1) + ", " + lower(name_of(2)) + wall);
+    EXPECT_EQ(named(rated, "rated", 2), name_of(3) + wall);
+    EXPECT_EQ(named(rated, "rated", 3), name_of(5) + ": MAWP set by the knuckle, p = 4 K/S v s/(Da beta)");
+    EXPECT_EQ(named(rated, "rated", 4), name_of(61) + ", " + lower(name_of(62)) + ": MAWP set by the pressure-area check");
+    EXPECT_EQ(named(rated, "rated", 5), "");
+    for (int k = 1; k <= 4; ++k) EXPECT_LE(named(rated, "rated", k).size(), 78u) << k;
+}
+
+// Nineteen rows rated with another component (the shell 1, the head
+// cylinders and covers 2-6 and the shell flanges 21-23 with the front
+// tubesheet flange, the nozzle boltings 131-140 with their flanges):
+// seventeen lines name them in component order, the eighteenth counts the
+// two left over.
 TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
     component(comp::kFrontTubesheetFlange, {300, 17500, 150, 70, 20000, 200});
-    for (int c : {21, 22, 23}) {
+    for (int c : {1, 2, 3, 4, 5, 6, 21, 22, 23}) {
         component(c, {300, 17500, 150, 70, 20000, 200});
         MAWP_RATING.rated_with(c) = comp::kFrontTubesheetFlange;
     }
@@ -680,11 +732,12 @@ TEST_F(Mawp, RatedRowsBeyondTheLinesAreCounted) {
     ASSERT_EQ(f.keys().back(), "B_MA0082");
     f.expect_templates_match();
     const CapturedPage& rated = f.pages.back();
-    EXPECT_EQ(named(rated, "rated", 1), name_of(21) + ": rated with the front tubesheet flange, no page of its own");
+    EXPECT_EQ(named(rated, "rated", 1), name_of(1) + ": rated with the front tubesheet flange, no page of its own");
+    EXPECT_EQ(named(rated, "rated", 7), name_of(21) + ": rated with the front tubesheet flange, no page of its own");
     std::string flange_138 = name_of(88);
     flange_138[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(flange_138[0])));
-    EXPECT_EQ(named(rated, "rated", 11), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
-    EXPECT_EQ(named(rated, "rated", 12), "and 2 more such rows");
+    EXPECT_EQ(named(rated, "rated", 17), name_of(138) + ": rated with the " + flange_138 + ", no page of its own");
+    EXPECT_EQ(named(rated, "rated", 18), "and 2 more such rows");
 }
 
 // An Error of the run about a listed part stands under the list with the
@@ -784,4 +837,46 @@ TEST_F(Mawp, APadRowBelowTheDesignPressureIsMarkedAsItsNozzle) {
         EXPECT_EQ(lines.find("; 717;91;"), std::string::npos) << lines;
         EXPECT_EQ(lines.find("; 717;61;") != std::string::npos, design == 150.0f) << lines;
     }
+}
+
+// The packed ring bolting's note gives the operands of its rule in the
+// run's units. SI, the ring of NEP_DIV2 in mm and N/mm2: 24 bolts of 0.302
+// in2 = 194.84 mm2 root area at 172.37 N/mm2, packing 806.45 mm around
+// 781.05 mm: pi/4 (806.45^2 - 781.05^2) = 0.785398 x 40322.5 = 31669 mm2,
+// 24 x 194.84 x 172.37 / 31669 = 25.45 N/mm2 (3691 psi), held to the band
+// top 200 psi = 1.379 N/mm2. US, the same ring: 24 x 0.302 x 25000 /
+// 49.087 = 3691 psi, the band top 200 psi.
+TEST_F(Mawp, PackedRingBoltingNoteGivesItsOperands) {
+    struct Case {
+        float units, root, allowable, outside, inside, top;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {2.0f, 194.84f, 172.37f, 806.45f, 781.05f, 1.379f,
+         {": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust:",
+          "24 x 194.8 mm2 x 172.37 N/mm2 / (pi/4 (806.45**2 - 781.05**2)) = 25.45 N/mm2",
+          "(Dp, D mm), held to 1.379 N/mm2, the top of its ring table's pressure band"}},
+        {1.0f, 0.302f, 25000.0f, 31.75f, 30.75f, 200.0f,
+         {": p = n Ab S / (pi/4 (Dp**2 - D**2)), the packing thrust:",
+          "24 x 0.302 in2 x 25000 psi / (pi/4 (31.75**2 - 30.75**2)) = 3691 psi",
+          "(Dp, D in), held to 200 psi, the top of its ring table's pressure band"}},
+    };
+    for (const Case& c : cases) {
+        f.pages.clear();
+        B_LINEM(c.units == 2.0f ? 2 : 1);
+        UNIT_SYSTEM() = c.units;
+        UNIT_SYSTEM_SLOT() = c.units;
+        ZTYP(comp::kAxialNozzleFlange) = 27.0f;
+        const float p = packed_ring_bolting_mawp(24.0f, c.root, c.allowable, c.outside, c.inside);
+        PACKED_RING_RATING = {24.0f, c.root, c.outside, c.inside, c.allowable, p, c.top};
+        component(comp::kFrontShellBolting, {260, c.allowable, c.top, 20, c.allowable, c.top});
+        B_OMAWPS("DO ");
+        ASSERT_EQ(f.keys().back(), "B_MA0082");
+        // The bolting's name (the report's vocabulary names it a packed
+        // ring), then the rule; the operand lines are indented.
+        EXPECT_EQ(named(f.pages.back(), "rated", 1), name_of(comp::kFrontShellBolting) + c.lines[0]) << c.units;
+        for (int k = 2; k <= 3; ++k) EXPECT_EQ(named(f.pages.back(), "rated", k), c.lines[k - 1]) << c.units;
+    }
+    PACKED_RING_RATING = {};
+    UNIT_SYSTEM() = 1.0f;
 }

@@ -173,11 +173,12 @@ TEST_F(Section, NoEntryOnePageAndNoSideMdmt) {
     B_OMDMT("DO ");
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0103"}));
     f.expect_templates_match();
-    EXPECT_EQ(f.named("B_MA0103", "figure"), "UCS-66.1");
-    int said = 0;
-    for (const std::string& line : f.run.zto_lines())
-        said += line.rfind(" No component MDMT: the run does not work out the exemption of its parts", 0) == 0;
-    EXPECT_EQ(said, 1);
+    // The rule a part's MDMT would come from, and why no part has one.
+    EXPECT_EQ(f.named("B_MA0103", "rule"), "Figure UCS-66");
+    EXPECT_EQ(f.named("B_MA0103", "reason", 1),
+              "No part has an MDMT: no rule of this system gives a material its exemption");
+    EXPECT_EQ(f.named("B_MA0103", "vessel"),
+              "Vessel MDMT: none worked out, and the input gives none for either side.");
     // No side MDMT given: "-" for each side.
     EXPECT_EQ(f.named("B_MA0103", "shell"), "-");
     EXPECT_EQ(f.named("B_MA0103", "tube"), "-");
@@ -195,7 +196,21 @@ TEST_F(Section, NoEntryPageShowsTheGivenSideMdmts) {
     ASSERT_EQ(f.keys(), (std::vector<std::string>{"B_MA0103"}));
     EXPECT_EQ(f.named("B_MA0103", "shell"), "-20 F");
     EXPECT_EQ(f.named("B_MA0103", "tube"), "10 F");
+    EXPECT_EQ(f.named("B_MA0103", "vessel"),
+              "Vessel MDMT: none worked out; the side MDMTs above are the input's, unchecked.");
     EXPECT_NE(results_text().find("MDMTSS"), std::string::npos);
+}
+
+// The rule named by design code: ASME Division 1 Figure UCS-66, Division 2
+// its own 3.11 (never the Division 1 figure), another code none.
+TEST(NoMdmtText, EachCodeNamesItsOwnRule) {
+    EXPECT_EQ(no_mdmt_text(1, 1).rule, "Figure UCS-66");
+    const NoMdmtText div2 = no_mdmt_text(1, 2);
+    EXPECT_EQ(div2.rule, "VIII-2 3.11");
+    EXPECT_NE(div2.reason[1].find("VIII-2 3.11 (Figures 3.7 and 3.8)"), std::string::npos);
+    EXPECT_EQ(no_mdmt_text(2, 1).rule, "");
+    for (const NoMdmtText& t : {no_mdmt_text(1, 1), div2, no_mdmt_text(2, 1)})
+        for (const std::string& line : t.reason) EXPECT_LE(line.size(), 78u) << line;
 }
 
 // B_NIFORM: "10028" gives 5; listed UNS numbers 15 or 10; others unchanged.
@@ -314,3 +329,55 @@ TEST_F(Section, FormedHeadsListedWithTheirRadius) {
     set_material_file_reader({});
 }
 
+
+// The shell's thick expansion joint is formed: its knuckles, of double
+// curvature, take 75 t / Rf at the sharper knuckle's mean radius, after the
+// closures. US: t 0.625 in, ri 1.875, ro 2.5 in: Rf = 1.875 + 0.3125 =
+// 2.1875 in, 75 x 0.625 / 2.1875 = 21.43 %, limit 40 (not above 0.625 in).
+// SI: t 15.875 mm, ri 47.625 mm: Rf 55.5625 mm, 21.43 %, limit 40; t 16 mm
+// (0.63 in, above 0.625 in): Rf 55.625 mm, 75 x 16 / 55.625 = 21.57 %,
+// limit 5, marked. A bellows is not listed here (its own pages give its
+// forming strain).
+TEST_F(Section, TheThickExpansionJointIsAFormedPart) {
+    use_shipped_us_materials();
+    struct Case {
+        float per_inch, t, ri, ro, rf, strain;
+        const char* limit;
+        const char* mark;
+        float type;  // 91 a thick joint, 93 a bellows
+    };
+    for (const Case& c : std::vector<Case>{{1.0f, 0.625f, 1.875f, 2.5f, 2.1875f, 21.43f, "40", "", 91.0f},
+                                           {25.4f, 15.875f, 47.625f, 63.5f, 55.5625f, 21.43f, "40", "", 91.0f},
+                                           {25.4f, 16.0f, 63.5f, 47.625f, 55.625f, 21.57f, "5", "*", 91.0f},
+                                           {1.0f, 0.625f, 1.875f, 2.5f, 0.0f, 0.0f, "", "", 93.0f}}) {
+        SCOPED_TRACE(c.t);
+        f.pages.clear();
+        LENGTH_PER_INCH() = c.per_inch;
+        for (int w = 1; w <= kStoreWords; ++w) COMPONENT_RECORD(w) = 0.0f;
+        COMPONENT_RECORD(417) = c.t;
+        COMPONENT_RECORD(422) = 1109.0f;
+        COMPONENT_RECORD(424) = c.ri;
+        COMPONENT_RECORD(425) = c.ro;
+        COMPONENT_RECORD(107) = c.type == 93.0f ? 24.0f : 0.0f;  // a bellows' inside diameter
+        std::int64_t flag = 0;
+        DSKIO(store::kStore, store::kFromRecord, 5, 118, flag);
+        ZTYP(comp::kExpansionJoint) = c.type;
+        ZDIMF(comp::kExpansionJoint) = 100000.0f;  // the spring rate of a designed joint
+        B_OFORMS("DO ");
+        ASSERT_EQ(f.keys(), std::vector<std::string>{"B_TE0009"});
+        if (c.type == 93.0f) {
+            EXPECT_EQ(f.named("B_TE0009", "component"), "");
+            continue;
+        }
+        EXPECT_EQ(f.named("B_TE0009", "component"), name_of(comp::kExpansionJoint).substr(0, 20));
+        EXPECT_NEAR(std::stof(f.named("B_TE0009", "t")), c.t, 1e-4f);
+        EXPECT_NEAR(std::stof(f.named("B_TE0009", "Rf")), c.rf, 1e-3f);
+        EXPECT_NEAR(std::stof(f.named("B_TE0009", "strain")), c.strain, 0.005f);
+        EXPECT_EQ(f.named("B_TE0009", "limit"), c.limit);
+        EXPECT_EQ(f.named("B_TE0009", "mark"), c.mark);
+    }
+    LENGTH_PER_INCH() = 1.0f;
+    ZTYP(comp::kExpansionJoint) = 0.0f;
+    ZDIMF(comp::kExpansionJoint) = 0.0f;
+    set_material_file_reader({});
+}

@@ -134,6 +134,10 @@ TEST(PageFrame, MaterialNamesCutAtAWholePhrase) {
         {"SA-106 Gr. B seamless pipe, carbon steel, K03006", 25, "SA-106 Gr. B seamless"},
         // No comma inside the width: the last blank.
         {"SA-179 seamless cold-drawn tube, carbon steel, K01200", 23, "SA-179 seamless"},
+        // A remark in brackets goes whole or not at all: not "... lantern
+        // ring" with its bracket open; the longer of the two phrases.
+        {"Gasket: vegetable fiber (default packing and lantern ring)", 57, "Gasket: vegetable fiber"},
+        {"SA-193 Gr. B7 bolting, 1Cr-1/5Mo, G41400 (default bolting)", 57, "SA-193 Gr. B7 bolting, 1Cr-1/5Mo, G41400"},
         {"Longlonglongword", 8, "Longlong"},
         {"  ", 10, ""},
     };

@@ -319,21 +319,25 @@ TEST(ThickJointReport, LengthCorrectionsAreFactors) {
     EXPECT_EQ(f.named("B_MA0123", "k2"), "1.0000");
 }
 
-// Words 175-181 are shown in thousands; the flange allowable factors show
-// "-" when not positive.
+// Words 175-181 are shown in thousands. The flange allowable factors are the
+// factors the allowables were taken with, "allow" over S (word 481): cases 1
+// (word 459) and 2 (word 460); "-" without S. S 17100 psi, SPS 51300 = 3 S,
+// 1.5 S = 25650 (BEM_DBL's joint): 3.00 and 1.50; a factor 2.5 given for the
+// material group: 42750 / 17100 = 2.50.
 TEST(ThickJointReport, PlateTermsAndFactors) {
     struct Case {
-        float word484, word485;
-        std::string shown484, shown485;
+        float S, case1, case2;
+        std::string others, two_to_four;
     };
-    for (const Case& c : {Case{0, 2.5f, "-", "2.50"}, Case{1.5f, -1, "1.50", "-"}}) {
+    for (const Case& c : {Case{17100, 51300, 25650, "3.00", "1.50"}, Case{17100, 42750, 25650, "2.50", "1.50"},
+                          Case{0, 51300, 25650, "-", "-"}}) {
         JointFixture f;
-        PageFixture::store_section(118, {{175, 2.5e6f}, {181, 2.5e6f}, {484, c.word484}, {485, c.word485}});
+        PageFixture::store_section(118, {{175, 2.5e6f}, {181, 2.5e6f}, {481, c.S}, {459, c.case1}, {460, c.case2}});
         f.run();
         EXPECT_EQ(f.named("B_MA0039", "C2/1000"), "2500");
         EXPECT_EQ(f.named("B_MA0039", "C2/1000", 7), "2500");
-        EXPECT_EQ(f.named("B_MA0096", "factor-above-2"), c.shown485);
-        EXPECT_EQ(f.named("B_MA0096", "factor-up-to-2"), c.shown484);
+        EXPECT_EQ(f.named("B_MA0096", "factor-others"), c.others) << c.S << " " << c.case1;
+        EXPECT_EQ(f.named("B_MA0096", "factor-2-4"), c.two_to_four) << c.S << " " << c.case1;
     }
 }
 

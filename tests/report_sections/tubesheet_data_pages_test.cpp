@@ -106,7 +106,7 @@ TEST(TubesheetDataPages, HeadingByDiffersFlag) {
             DataFixture f;
             B_DTSDAT("DO ", 3, t, differs);
             const std::string expected = differs == 1 ? trimmed_field(std::string(frame_component_name(t)))
-                                                      : std::string("Tubesheet");
+                                                      : std::string("Both tubesheets, alike");
             ASSERT_FALSE(expected.empty());
             for (const char* key : {"B_MB0017", "B_MB0018", "B_MB0019", "B_MB0020", "B_MB0021", "B_MB0025"})
                 EXPECT_EQ(f.field(key, 1), expected) << key << " tubesheet " << t << " differs " << differs;
@@ -165,26 +165,21 @@ TEST(TubesheetDataPages, ConvertedValues) {
     }
 }
 
-// Without a given thickness (word 425) its four fields show "-"; the 2 x 2
-// tables stored by columns are shown by rows.
+// Without a given thickness (word 425) its four fields show "-"; the tables
+// of cases 1 to 4 (words 351-354) are shown in case order, as every TEMA page
+// numbers its columns.
 TEST(TubesheetDataPages, LigamentPage) {
     DataFixture f;
-    COMPONENT_WORKAREA(351) = 1.0f;  // (1,1)
-    COMPONENT_WORKAREA(352) = 2.0f;  // (2,1)
-    COMPONENT_WORKAREA(353) = 3.0f;  // (1,2)
-    COMPONENT_WORKAREA(354) = 4.0f;  // (2,2)
+    for (int c = 1; c <= 4; ++c) COMPONENT_WORKAREA(350 + c) = static_cast<float>(c);  // case c
     B_DTSDAT("DO ", 3, 11, 0);
     for (std::size_t n : {4, 5, 6, 7}) EXPECT_EQ(f.field("B_MB0019", n), "-");
-    EXPECT_DOUBLE_EQ(f.number("B_MB0019", 8), 1.0);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0019", 9), 3.0);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0019", 10), 2.0);
-    EXPECT_DOUBLE_EQ(f.number("B_MB0019", 11), 4.0);
+    for (std::size_t c = 1; c <= 4; ++c) EXPECT_DOUBLE_EQ(f.number("B_MB0019", 7 + c), static_cast<double>(c)) << c;
 }
 
 // Stars of the stress table: strict comparisons, compressive stresses by
 // magnitude, the tube compressive allowable capped by a positive tube
 // allowable, none against a zero allowable. Fields of case c: the value at
-// 3 + 2 k and its star at 4 + 2 k (k = column 0..3, cases 1, 3, 2, 4) in the
+// 3 + 2 k and its star at 4 + 2 k (k = column 0..3, cases 1 to 4) in the
 // rows starting at field 3 (shell tensile), 11, 19 and 27 (tube compressive).
 TEST(TubesheetDataPages, StressStars) {
     struct Case {
@@ -224,8 +219,8 @@ TEST(TubesheetDataPages, StressStars) {
 // own allowable, on the stress table and on the tube longitudinal stress
 // page alike (BEM_VLUG's values, psi): -12785 > 9344 (case 1) and -12015 >
 // 11950 (case 3) are marked, -3679 < 9135 (case 2) and -2634 < 9910 (case
-// 4) are not. The tube allowable 13400 caps none of them. Columns run 1, 3,
-// 2, 4: the marks stand in columns 1 and 2.
+// 4) are not. The tube allowable 13400 caps none of them. Columns run 1 to 4:
+// the marks stand in columns 1 and 3.
 TEST(TubesheetDataPages, TubeCompressiveMarksOfEachCase) {
     DataFixture f;
     const float stress[5] = {0, -12785, -3679, -12015, -2634};
@@ -237,7 +232,7 @@ TEST(TubesheetDataPages, TubeCompressiveMarksOfEachCase) {
     rw(4, 89) = 13400;
     rw(1, 15) = 1.0f;  // a joint factor: the closing pages follow
     B_RPMB21("DO ", 11, 0);
-    const std::string expected[4] = {"*", "*", "", ""};
+    const std::string expected[4] = {"*", "", "*", ""};
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(f.field("B_MB0020", 28 + 2 * k), expected[k]) << "stress table, column " << k + 1;
         EXPECT_EQ(f.field("B_MB0028", 31 + 2 * k), expected[k]) << "tube page, column " << k + 1;
@@ -267,7 +262,7 @@ TEST(TubesheetDataPages, MarksOfTheCasesWithoutAJoint) {
         rw(5, 4) = taken;
         B_RPMB21("DO ", 11, 0);
         const std::string no_joint = taken == 1.0f ? "!" : "*";
-        const std::string expected[4] = {no_joint, no_joint, "*", ""};  // columns 1, 3, 2, 4
+        const std::string expected[4] = {no_joint, "*", no_joint, ""};  // cases 1 to 4
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(f.field("B_MB0020", 28 + 2 * k), expected[k]) << taken << " stress table, column " << k + 1;
             EXPECT_EQ(f.field("B_MB0028", 31 + 2 * k), expected[k]) << taken << " tube page, column " << k + 1;
@@ -283,7 +278,8 @@ TEST(TubesheetDataPages, MarksOfTheCasesWithoutAJoint) {
     }
 }
 
-// Columns run case 1, 3, 2, 4; per-condition values repeat 1, 2, 1, 2.
+// Columns run cases 1 to 4; per-condition values repeat 1, 1, 2, 2 (new, then
+// corroded).
 TEST(TubesheetDataPages, ColumnOrder) {
     DataFixture f;
     for (int c = 1; c <= 4; ++c) rw(1, 18 + c) = static_cast<float>(c);  // Fq
@@ -297,18 +293,18 @@ TEST(TubesheetDataPages, ColumnOrder) {
     rw(5, 57) = 89260.0f;
     B_RPMB21("DO ", 11, 0);
     // B_MB0022: heading, two labels, F shell at 4-7, Fq at 49-52.
-    const double fq[] = {1, 3, 2, 4};
-    const double f_shell[] = {10, 20, 10, 20};
+    const double fq[] = {1, 2, 3, 4};
+    const double f_shell[] = {10, 10, 20, 20};
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_DOUBLE_EQ(std::stod(f.named("B_MB0022", "Fq", static_cast<int>(k) + 1)), fq[k]) << k;
         EXPECT_DOUBLE_EQ(std::stod(f.named("B_MB0022", "F-shell", static_cast<int>(k) + 1)), f_shell[k]) << k;
     }
     // Cases 1 and 3 have no expansion joint: no spring rate, no stiffness.
-    for (int mark : {1, 2}) {
+    for (int mark : {1, 3}) {
         EXPECT_EQ(f.named("B_MB0022", "Sj", mark), "-") << mark;
         EXPECT_EQ(f.named("B_MB0022", "Ks", mark), "-") << mark;
     }
-    EXPECT_NEAR(std::stod(f.named("B_MB0022", "Ks", 3)), 4186895.0, 2.0);
+    EXPECT_NEAR(std::stod(f.named("B_MB0022", "Ks", 2)), 4186895.0, 2.0);
     EXPECT_NEAR(std::stod(f.named("B_MB0022", "Ks", 4)), 2804186.0, 2.0);
     f.expect_templates_match();
 }
@@ -392,7 +388,7 @@ std::vector<std::string> closing_outline(const std::vector<std::string>& zto_lin
     return outline;
 }
 
-constexpr int kCases[4] = {1, 3, 2, 4};
+constexpr int kCases[4] = {1, 2, 3, 4};
 
 // A tubesheet with an expansion-joint factor and the joint-pressure method.
 void closing_case(std::int64_t method, float j_case2 = 0.8f) {
@@ -475,7 +471,7 @@ TEST(TubesheetClosingPages, RepeatedRunGivesTheSameFile) {
 }
 
 // Stars of the closing stress pages. B_MB0027: shell tensile value/star of
-// cases 1, 3, 2, 4 at fields 8/9, 10/11, 12/13, 14/15, shell compressive at
+// cases 1 to 4 at fields 8/9, 10/11, 12/13, 14/15, shell compressive at
 // 21/22, 23/24, 25/26, 27/28. B_MB0028: tube compressive allowables at 26-29,
 // stresses and stars at 30/31, 32/33, 34/35, 36/37.
 TEST(TubesheetClosingPages, StressStars) {
@@ -493,11 +489,11 @@ TEST(TubesheetClosingPages, StressStars) {
         {"shell compression of 0 against 0", {{{2, 59}, 0}}, {}, "B_MB0027", 22, false},
         {"shell compression equal to word 95", {{{2, 59}, -8000}, {{4, 95}, 8000}}, {}, "B_MB0027", 22, false},
         // Case 3 (condition 2) is judged against record 5 word 6.
-        {"case 3 over record 5 word 6", {{{2, 61}, -6000}, {{4, 95}, 8000}, {{5, 6}, 5000}}, {}, "B_MB0027", 24, true},
+        {"case 3 over record 5 word 6", {{{2, 61}, -6000}, {{4, 95}, 8000}, {{5, 6}, 5000}}, {}, "B_MB0027", 26, true},
         {"case 1 under word 95", {{{2, 59}, -6000}, {{4, 95}, 8000}, {{5, 6}, 5000}}, {}, "B_MB0027", 22, false},
         // Tube compression per case: case 3 against its own 8000.
-        {"case 3 tube over its case allowable", {{{3, 9}, -9000}}, {12000, 0, 8000, 12000}, "B_MB0028", 33, true},
-        {"case 2 with a zero allowable", {{{3, 8}, -9000}}, {12000, 0, 8000, 12000}, "B_MB0028", 35, false},
+        {"case 3 tube over its case allowable", {{{3, 9}, -9000}}, {12000, 0, 8000, 12000}, "B_MB0028", 35, true},
+        {"case 2 with a zero allowable", {{{3, 8}, -9000}}, {12000, 0, 8000, 12000}, "B_MB0028", 33, false},
         // Capped by the tube allowable 10000; uncapped when it is 0.
         {"capped by word 89", {{{3, 7}, -11000}, {{4, 89}, 10000}}, {12000, 0, 0, 0}, "B_MB0028", 31, true},
         {"word 89 of 0, under the uncapped allowable", {{{3, 7}, -11000}}, {12000, 0, 0, 0}, "B_MB0028", 31, false},
@@ -511,7 +507,7 @@ TEST(TubesheetClosingPages, StressStars) {
         for (int k = 1; k <= 4; ++k) TSR_SC_CASE(k) = c.sc[static_cast<std::size_t>(k - 1)];
         B_RPTMB("DO ", 11, 0);
         EXPECT_EQ(f.field(c.key, c.star_field), c.star ? "*" : "") << c.name;
-        // The allowables of cases 1, 3, 2, 4 as stored (case 2's 0 shown).
+        // The allowables of cases 1 to 4 as stored (case 2's 0 shown).
         if (c.sc[0] > 0) {
             for (int k = 0; k < 4; ++k)
                 EXPECT_DOUBLE_EQ(f.number("B_MB0028", 26 + k), c.sc[static_cast<std::size_t>(kCases[k] - 1)])
@@ -521,12 +517,16 @@ TEST(TubesheetClosingPages, StressStars) {
     }
 }
 
-// The joint-column rows: "*" when the governing load exceeds the allowable
-// load, " " when it equals it, "-" in both columns of every row under the
-// AD 2000 rules. Field 2 is the title's code reference (Appendix A of
-// Division 1, or ASME VIII-2 4.18 in a Division 2 run). Row n: factors at 4 + 6
-// (n - 1) and 7 + 6 (n - 1), loads at 5 + 6 (n - 1) and 8 + 6 (n - 1), marks
-// at 6 + 6 (n - 1) and 9 + 6 (n - 1).
+// The joint-column table: the joint's own column (joint type 3 read as
+// column 1 here) and the columns with an allowable are listed, the others'
+// lines left blank. Only the own column is marked: the governing load W 5000
+// (record 5 word 86) is above its 4000 without test ("*") and equals its 5000
+// with test (no mark); column 3's 2750 is listed for comparison, unmarked.
+// fr is the allowable over at St = 0.5 x 10000 = 5000: 0.8, 1 and 0.55.
+// The verdict line says what the marks say; under the AD 2000 rules the own
+// column is "-" and the verdict says the table does not apply. Field 2 is the
+// title's code reference (Appendix A of Division 1, or ASME VIII-2 4.18 in a
+// Division 2 run).
 TEST(TubesheetClosingPages, JointColumnMarks) {
     struct Run {
         float code, division;
@@ -539,27 +539,70 @@ TEST(TubesheetClosingPages, JointColumnMarks) {
         closing_case(3);
         DESIGN_CODE() = code;
         RAW_INPUT(in::kAsmeDivision) = r.division;
+        TUBE_JOINT_DATA(tjd::kJointType) = 3.0f;
+        TJD_COLUMN_OF(3) = 1.0f;
+        rw(5, 62) = 0.5f;      // at
+        rw(4, 89) = 10000.0f;  // St
         rw(5, 86) = 5000;
-        rw(5, 76) = 4000;   // row 1 without test
-        rw(5, 88) = 5000;   // row 1 with test
-        rw(5, 68) = 0.55f;  // row 3 factor without test
-        TUBE_JOINT_DATA(tjd::kSecondFactors + 3) = 0.7f;
+        rw(5, 76) = 4000;  // column 1 without test
+        rw(5, 88) = 5000;  // column 1 with test
+        rw(5, 78) = 2750;  // column 3 without test
         B_RPTMB("DO ", 11, 0);
-        EXPECT_EQ(f.field("B_MB0031", 2), r.reference) << code << " " << r.division;
+        const std::string label = std::to_string(code) + " " + std::to_string(r.division);
+        EXPECT_EQ(f.field("B_MB0031", 2), r.reference) << label;
+        EXPECT_EQ(f.named("B_MB0031", "column", 1), "1") << label;
+        EXPECT_EQ(f.named("B_MB0031", "column", 2), "") << label;
+        EXPECT_EQ(f.named("B_MB0031", "column", 3), "3") << label;
+        EXPECT_EQ(f.named("B_MB0031", "fr", 1), "0.8") << label;
+        EXPECT_EQ(f.named("B_MB0031", "fr-test", 1), "1") << label;
+        EXPECT_EQ(f.named("B_MB0031", "fr", 3), "0.55") << label;
+        EXPECT_EQ(f.named("B_MB0031", "L-test", 3), "-") << label;
+        EXPECT_EQ(f.named("B_MB0031", "mark", 3), "") << label;
         if (code == 3.0f) {
-            for (int n = 1; n <= 10; ++n) {
-                EXPECT_EQ(f.field("B_MB0031", 6 + 6 * (n - 1)), "-") << n;
-                EXPECT_EQ(f.field("B_MB0031", 9 + 6 * (n - 1)), "-") << n;
-            }
+            EXPECT_EQ(f.named("B_MB0031", "mark", 1), "-");
+            EXPECT_EQ(f.named("B_MB0031", "mark-test", 1), "-");
+            EXPECT_EQ(f.named("B_MB0031", "verdict"),
+                      "Not checked: the efficiency table does not apply under the AD 2000 rules.");
         } else {
-            EXPECT_EQ(f.field("B_MB0031", 6), "*");
-            EXPECT_EQ(f.field("B_MB0031", 9), "");
+            EXPECT_EQ(f.named("B_MB0031", "mark", 1), "*") << label;
+            EXPECT_EQ(f.named("B_MB0031", "mark-test", 1), "") << label;
+            EXPECT_EQ(f.named("B_MB0031", "verdict"), "Column 1 (the joint's): W is above its allowable (*).") << label;
         }
-        EXPECT_NEAR(f.number("B_MB0031", 5), 4000, 0.5);
-        EXPECT_NEAR(f.number("B_MB0031", 16), 0.55, 1e-6);
-        EXPECT_NEAR(f.number("B_MB0031", 19), 0.7, 1e-6);
+        EXPECT_NEAR(std::stod(f.named("B_MB0031", "L", 1)), 4000, 0.5);
+        EXPECT_NEAR(std::stod(f.named("B_MB0031", "W")), 5000, 0.5);
+        f.expect_templates_match();
         DESIGN_CODE() = 0.0f;
         RAW_INPUT(in::kAsmeDivision) = 0.0f;
+        TJD_COLUMN_OF(3) = 0.0f;
+    }
+}
+
+// A joint whose own column holds no allowable (the efficiency tables ship
+// empty; column 8 here) is listed with "-" and one reason, and W within both
+// allowables of its column says so.
+TEST(TubesheetClosingPages, JointColumnVerdicts) {
+    struct Case {
+        float untested, tested;
+        const char* verdict;
+    };
+    for (const Case& c : {Case{0, 0, "Column 8 (the joint's): no efficiency given, W not checked (Warning 2048)."},
+                          Case{1031, 1312, "Column 8 (the joint's): W is within both allowables."},
+                          Case{1031, 0, "Column 8 (the joint's): W within the one allowable given (Warning 2048)."}}) {
+        DataFixture f;
+        closing_case(3);
+        TUBE_JOINT_DATA(tjd::kJointType) = 3.0f;
+        TJD_COLUMN_OF(3) = 8.0f;
+        rw(5, 86) = 830;
+        rw(5, 76 + 7) = c.untested;
+        rw(5, 88 + 7) = c.tested;
+        B_RPTMB("DO ", 11, 0);
+        EXPECT_EQ(f.named("B_MB0031", "column", 8), "8") << c.verdict;
+        EXPECT_EQ(f.named("B_MB0031", "verdict"), c.verdict);
+        if (c.untested == 0.0f) {
+            EXPECT_EQ(f.named("B_MB0031", "L", 8), "-");
+            EXPECT_EQ(f.named("B_MB0031", "mark", 8), "");
+        }
+        TJD_COLUMN_OF(3) = 0.0f;
     }
 }
 
@@ -593,7 +636,7 @@ TEST(TubesheetClosingPages, ShearLimitAndNoteByJointType) {
     }
 }
 
-// Alike tubesheets show the common label on every closing page with a
+// Alike tubesheets show a heading that says so on every closing page with a
 // heading, tubesheets 13 and 14 included; different ones their own names.
 TEST(TubesheetClosingPages, HeadingByDiffersFlag) {
     for (std::int64_t t : {11, 12, 13, 14}) {
@@ -602,7 +645,7 @@ TEST(TubesheetClosingPages, HeadingByDiffersFlag) {
             closing_case(3);
             B_RPTMB("DO ", t, differs);
             const std::string expected = differs == 1 ? trimmed_field(std::string(frame_component_name(t)))
-                                                      : std::string("Tubesheet");
+                                                      : std::string("Both tubesheets, alike");
             for (const char* key : {"B_MB0027", "B_MB0028", "B_MB0029", "B_MB0030", "B_MB0031"})
                 EXPECT_EQ(f.field(key, 1), expected) << key << " tubesheet " << t << " differs " << differs;
         }

@@ -354,8 +354,9 @@ TEST(UtubeDiv2Report, ShippedExamples) {
          // (23347.9 - 41889.2)] = 363.73 (363.72 unrounded); sigma_c = 44.56 +
          // 363.72 = 408.28, the stress its modulus is reduced from
          {"sigma_c,m = 44.56 N/mm2", "sigma_c = 408.28 N/mm2",
-          // governing case 1: the channel's SPS, 3 x 137.9 = 413.69
-          "Allowable (1.5 Sc; SPS,c for loading cases 1 and 2) 413.69 N/mm2",
+          // governing case 1, whose channel modulus was reduced: the
+          // channel's SPS, 3 x 137.9 = 413.69
+          "Allowable SPS,c (Ec of the case reduced)            413.69 N/mm2",
           // The loading cases (Ps 10, Pt 40 bar): W* = Ws in cases 2 and 3 of letter e, the
           // seating load of the shell flange's gasket, pi dD k0*KD = pi x 626 x 750 = 1474978 N
           // (the page's 1474982 from dD unrounded; above 1.1 W1 = 1.1 x 353801 = 389181 N, so

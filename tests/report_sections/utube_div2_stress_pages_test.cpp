@@ -104,32 +104,36 @@ TEST(UtubeDiv2StressPages, ConfigurationAFieldByField) {
     const std::vector<Case> cases = {
         {1, 1.0, 1.0,
          {{"B_RL0118", {"15", "22.75", "1.6624", "150", "250", "1.6624", "1016", "lbf*in", "in", "1016", "22.75",
-                        "0.35", "150", "250", "-1693", "lbf*in", "in", "1016", "-1693", "1693", "lbf*in", "in"}},
+                        "0.35", "150", "250", "-1693", "lbf*in", "in", "1016", "-1693", "1693", "lbf*in", "in",
+                        "Last pass (elastic), loading case 3: Es 27900000, Ec 27900000 psi"}},
           {"B_RL0119", {"1693", "0.2924", "1.5", "0.0625", "16816 psi", "", "16816 psi", "<=", "40000 psi", "", "", "", ""}},
           {"B_RL0120", {"300 in2", "70.0 in", "17.1429 in", "22.75 in", "22.75 in", "0.2", "100 psi", "844 psi", "0.2", "22.75", "1.5", "100", "1896 psi", "1896 psi", "<=", "16000 psi", "", ""}},
           {"B_RL0121", {"23.5", "0.25",  "23.5",  "0.25", "150",   "3488 psi", "59564", "0.25",
                         "0.746", "0.00002", "150", "0.35", "8370000", "22.75", "1.5", "1.5",
                         "0.746", "1016", "22.75", "-100", "-6087 psi", "3488", "6087", "9575 psi",
-                        "", ""}},
+                        "Pass: elastic (Es 27900000, Ec 27900000 psi); ks and Mp of that pass", "", "", ""}},
           {"B_RL0122", {"23.5",   "0.3125",  "23.5", "0.3125", "250",   "4638 psi", "103918", "0.3125",
                         "0.6664", "0.00001", "250",  "0.35",   "8370000", "22.75", "1.5",  "1.5",
                         "0.6664", "1016",    "22.75", "-100",  "32414 psi", "4638", "32414", "37052 psi",
-                        "", ""}},
-          {"B_RL0124", {"", "9575 psi", "30000 psi", kChannelNote, "37052 psi", "30000 psi"}}}},
+                        "Pass: elastic (Es 27900000, Ec 27900000 psi); kc and Mp of that pass", "", "", ""}},
+          {"B_RL0124", {"", "9575 psi", "Allowable 1.5 Ss (elastic check, Es kept)", "30000 psi", kChannelNote,
+                        "37052 psi", "Allowable 1.5 Sc (elastic check, Ec kept)", "30000 psi"}}}},
         {2, 25.4, kPsiToNmm2,
          {{"B_RL0118", {"69", "577.85", "1.6624", "1.034", "1.724", "1.6624", "4518", "N*mm", "mm", "4518", "577.85",
-                        "0.35", "1.034", "1.724", "-7533", "N*mm", "mm", "4518", "-7533", "7533", "N*mm", "mm"}},
+                        "0.35", "1.034", "1.724", "-7533", "N*mm", "mm", "4518", "-7533", "7533", "N*mm", "mm",
+                        "Last pass (elastic), loading case 3: Es 192400, Ec 192400 N/mm2"}},
           {"B_RL0119", {"7533", "0.2924", "38.1", "1.59", "115.94 N/mm2", "", "115.94 N/mm2", "<=", "275.79 N/mm2", "", "", "", ""}},
           {"B_RL0120", {"193548 mm2", "1778 mm", "435.43 mm", "577.85 mm", "577.85 mm", "0.2", "0.69 N/mm2", "5.82 N/mm2", "0.2", "577.85", "38.1", "0.69", "13.07 N/mm2", "13.07 N/mm2", "<=", "110.32 N/mm2", "", ""}},
           {"B_RL0121", {"596.9", "6.35", "596.9", "6.35", "1.034", "24.05 N/mm2", "264955", "6.35",
                         "0.0294", "0.062", "1.034", "0.35", "57710", "577.85", "38.1", "38.1",
                         "0.0294", "4518", "577.85", "-0.69", "-41.97 N/mm2", "24.05", "41.97", "66.02 N/mm2",
-                        "", ""}},
+                        "Pass: elastic (Es 192400, Ec 192400 N/mm2); ks and Mp of that pass", "", "", ""}},
           {"B_RL0122", {"596.9", "7.94", "596.9", "7.94", "1.724", "31.98 N/mm2", "462249", "7.94",
                         "0.0262", "0.0496", "1.724", "0.35", "57710", "577.85", "38.1", "38.1",
                         "0.0262", "4518", "577.85", "-0.69", "223.48 N/mm2", "31.98", "223.48", "255.46 N/mm2",
-                        "", ""}},
-          {"B_RL0124", {"", "66.02 N/mm2", "206.84 N/mm2", kChannelNote, "255.46 N/mm2", "206.84 N/mm2"}}}},
+                        "Pass: elastic (Es 192400, Ec 192400 N/mm2); kc and Mp of that pass", "", "", ""}},
+          {"B_RL0124", {"", "66.02 N/mm2", "Allowable 1.5 Ss (elastic check, Es kept)", "206.84 N/mm2",
+                        kChannelNote, "255.46 N/mm2", "Allowable 1.5 Sc (elastic check, Ec kept)", "206.84 N/mm2"}}}},
     };
     for (const Case& c : cases) {
         Div2Fixture f(c.units);
@@ -302,33 +306,44 @@ TEST(UtubeDiv2StressPages, Findings) {
             }
         }
         EXPECT_EQ(f.field("B_RL0124", 1), c.shell_note ? kShellNote : "") << c.what;
-        EXPECT_EQ(f.field("B_RL0124", 4), c.channel_note ? kChannelNote : "") << c.what;
+        EXPECT_EQ(f.field("B_RL0124", 5), c.channel_note ? kChannelNote : "") << c.what;
         EXPECT_EQ(CURRENT_COMPONENT(), 5.0f) << c.what;
     }
 }
 
-// The allowable beside the governing stress on the check pages: SPS for
-// governing loading case 1 or 2, 1.5 S otherwise; with its unit label in
-// every case (letter e, case 2: "60000 psi").
+// The allowable beside the governing stress on the check pages: the one
+// the loading-case table gives that case, SPS where the side's modulus of
+// the case was reduced (Ec 0.8 x 27.9E6 here), else 1.5 S, whatever the
+// case's number; its label says which, with its unit label in every case.
 TEST(UtubeDiv2StressPages, CheckPageAllowable) {
     struct Case {
         float code, governing;
+        bool reduced;
         std::string key;
         Strings fields;
     };
+    const std::string sps_c = "Allowable SPS,c (Ec of the case reduced)";
+    const std::string elastic_c = "Allowable 1.5 Sc (elastic check, Ec kept)";
+    const std::string sps_s = "Allowable SPS,s (Es of the case reduced)";
+    const std::string elastic_s = "Allowable 1.5 Ss (elastic check, Es kept)";
     const std::vector<Case> cases = {
-        {2, 2, "B_RL0126", {kChannelNote, "0 psi", "60000 psi"}},  // case 3 failed
-        {2, 3, "B_RL0126", {kChannelNote, "37052 psi", "30000 psi"}},
-        {1, 1, "B_RL0125", {"", "0 psi", "60000 psi"}},
-        {1, 4, "B_RL0125", {"", "0 psi", "30000 psi"}},
+        {2, 2, true, "B_RL0126", {kChannelNote, "0 psi", sps_c, "60000 psi"}},  // case 3 failed
+        {2, 2, false, "B_RL0126", {kChannelNote, "0 psi", elastic_c, "30000 psi"}},
+        {2, 3, false, "B_RL0126", {kChannelNote, "37052 psi", elastic_c, "30000 psi"}},
+        {2, 3, true, "B_RL0126", {"", "37052 psi", sps_c, "60000 psi"}},  // below SPS,c: no note
+        {1, 1, false, "B_RL0125", {"", "0 psi", elastic_s, "30000 psi"}},
+        {1, 4, true, "B_RL0125", {"", "0 psi", sps_s, "60000 psi"}},
     };
     for (const Case& c : cases) {
         Div2Fixture f;
         unit_a(1.0, 1.0);
         UTUBE_DATA(utd::kConfigurationCode) = c.code;
         UTUBE_DATA(utd::kGoverningCase) = c.governing;
+        const int k = static_cast<int>(c.governing);
+        const float e = UTUBE_DATA(utd::kEs);
+        UTUBE_CASE(utd::kEsCase, 1, 1, k) = UTUBE_CASE(utd::kEcCase, 1, 1, k) = c.reduced ? 0.8f * e : e;
         B_UTSR2("DO ", 11);
-        EXPECT_EQ(fields_of(f, c.key), c.fields) << c.key << " " << c.governing;
+        EXPECT_EQ(fields_of(f, c.key), c.fields) << c.key << " " << c.governing << " " << c.reduced;
         f.expect_templates_match();
     }
 }

@@ -208,7 +208,7 @@ TEST(WindSeismicSection, WindPageUnits) {
         RTF_FLAG = 0;
         const CapturedPage* p = f.page("B_MB0056");
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->fields.size(), 21u);
+        ASSERT_EQ(p->fields.size(), 23u);
         // qz = c Kz Kzt Kd V^2 I: the importance factor stands among its operands.
         EXPECT_EQ(f.named("B_MB0056", "I"), "1.15") << rtf;
         EXPECT_EQ(f.named("B_MB0056", "speed-unit"), "km/h") << rtf;
@@ -231,6 +231,20 @@ TEST(WindSeismicSection, WindPageUnits) {
         for (const std::string& line : f.run.zto_lines())
             moment_lines += line.rfind(" Wind moment M = F h ................. M         1260 lbf*ft", 0) == 0;
         EXPECT_EQ(moment_lines, 1);
+    }
+    // A horizontal unit's wind arm is half its overall height with the
+    // nozzles (word 126, inches): 43.875 in, arm 43.875 / 24 = 1.8281 ft,
+    // four decimals as the saddle loads page's height; the line below says
+    // the saddle loads take the saddle height. Without that height (an arm
+    // given, an upright unit) "-" and no line.
+    for (const bool horizontal : {true, false}) {
+        WindFixture f(1);
+        PageFixture::store_section(129, {{13, 1.828125f}, {126, horizontal ? 43.875f : 0.0f}}, 2);
+        B_OWIND("DO ");
+        EXPECT_EQ(f.named("B_MB0056", "h"), "1.8281 ft");
+        EXPECT_EQ(f.named("B_MB0056", "Hv"), horizontal ? "43.875 in" : "-");
+        EXPECT_EQ(f.named("B_MB0056", "arm-note").find("h = Hv/2") == 0, horizontal);
+        f.expect_templates_match();
     }
 }
 

@@ -62,17 +62,18 @@ TEST_F(WeightExamples, SaddlesOfTwoExamplesByHand) {
     // depth (3.5 + 1) in = 114.3 -> 115, C 351.83 -> 352, E 2.75 in = 69.85
     // -> 70, 3 gussets of 12.7 -> 13, hole 22.225 -> 23, H 305 + 152.4 ->
     // 458.
-    // The nozzle elevations then raise H to the highest common nozzle
-    // elevation less the second increment: BEM_CS channel nozzles (pad 0.25,
-    // the channel's design factor being 1, + weld 0.28 + free length 4 +
-    // connections 1.5 + flange 3.88 = 9.91 -> 9.9375, + radius 12) at
-    // 21.9375: 21.9375 - 0.125 = 21.8125; BEU_CS at 509: 506.
+    // The nozzle elevations then raise H to the height that clears the
+    // bottom nozzles, the second increment above them, the height the
+    // supports stand at: BEM_CS channel nozzles (pad 0.25, the channel's
+    // design factor being 1, + weld 0.28 + free length 4 + connections 1.5 +
+    // flange 3.88 = 9.91 -> 9.9375, + radius 12) at 21.9375: 21.9375 +
+    // 0.125 = 22.0625; BEU_CS at 509: 512.
     const struct {
         const char* name;
         Saddle want;
     } cases[] = {
-        {"BEM_CS", {20.8125f, 4.25f, 13.875f, 2.5f, 1, 0.375f, 0.875f, 21.8125f, 120}},
-        {"BEU_CS", {529, 115, 352, 70, 3, 13, 23, 506, 120}},
+        {"BEM_CS", {20.8125f, 4.25f, 13.875f, 2.5f, 1, 0.375f, 0.875f, 22.0625f, 120}},
+        {"BEU_CS", {529, 115, 352, 70, 3, 13, 23, 512, 120}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,6 +114,10 @@ TEST_F(WindSeismic, TheHandVesselOnSaddlesInBothUnitSystems) {
         EXPECT_NEAR(word(wsr::kVelocityPressure), r.qz, r.qz * 1e-5f);
         EXPECT_NEAR(word(wsr::kWindForce), r.force, 0.01f);
         EXPECT_NEAR(ZDIMI(slot::kWindSeismic), r.wind_moment, 0.01f);
+        // The wind arm is half the overall height, kept in inches for its
+        // page: 30 in (762 mm / 25.4) without nozzles, arm 30/2/12 = 1.25 ft.
+        EXPECT_NEAR(word(wsr::kOverallHeightIn), 30.0f, 1e-4f);
+        EXPECT_NEAR(word(wsr::kWindArm), r.u == 1.0f ? 1.25f : 0.381f, 1e-5f);
         EXPECT_FLOAT_EQ(word(wsr::kFa), 1.0f);
         EXPECT_FLOAT_EQ(word(wsr::kFv), 1.0f);
         EXPECT_NEAR(word(wsr::kSds), 0.333333f, 1e-6f);
@@ -376,3 +380,18 @@ TEST_F(WindSeismic, TheBodyFlangesAreDesignedAgainOnlyWhenAsked) {
 }
 
 }  // namespace
+
+// A lever arm given by input item 1709 (48 in = 4 ft) replaces both arms:
+// the overall height is then no arm's source and is not kept (0, "-" on
+// its page); an upright vessel keeps none either.
+TEST_F(WindSeismic, TheOverallHeightOnlyWhereItIsTheWindArm) {
+    hand_vessel(1);
+    RAW_INPUT(in::kLoadArm) = 48.0f;
+    call();
+    EXPECT_NEAR(word(wsr::kWindArm), 4.0f, 1e-6f);
+    EXPECT_EQ(word(wsr::kOverallHeightIn), 0.0f);
+    RAW_INPUT(in::kLoadArm) = 0.0f;
+    ZDIMC(slot::kExchanger) = 2.0f;
+    call();
+    EXPECT_EQ(word(wsr::kOverallHeightIn), 0.0f);
+}

@@ -1059,6 +1059,7 @@ struct JointSide {
     int membrane_word, bending_word, stress_word, sps_word, sps_from_yield_word, limit_yield_word, allowable_word,
         factor_word;
     int membrane_result, bending_result, stress_result, allowable_result, factor_result;
+    int elastic_bending_result, limit_yield_result;  // what a factor was formed from
     float FloatingProperties::*allowable;
     float FloatingProperties::*yield;
     float FloatingAnalysisWork::*doubled;
@@ -1079,6 +1080,8 @@ constexpr JointSide kShellSide{5,
                                ftr::kShellStress,
                                ftr::kShellAllowable,
                                ftr::kShellFactor,
+                               ftr::kShellBendingElastic,
+                               ftr::kShellLimitYield,
                                &FloatingProperties::shell_allowable,
                                &FloatingProperties::shell_yield,
                                &FloatingAnalysisWork::shell_doubled,
@@ -1098,6 +1101,8 @@ constexpr JointSide kChannelSide{6,
                                  ftr::kChannelStress,
                                  ftr::kChannelAllowable,
                                  ftr::kChannelFactor,
+                                 ftr::kChannelBendingElastic,
+                                 ftr::kChannelLimitYield,
                                  &FloatingProperties::channel_allowable,
                                  &FloatingProperties::channel_yield,
                                  &FloatingAnalysisWork::channel_doubled,
@@ -1145,6 +1150,8 @@ bool joint_stress(const FloatingCase& c, const JointSide& side, const JointWall&
         if (stepped && sigma <= sps) {
             const float factor = 1.4f - 0.4f * std::fabs(sigma_b) / rec(side.limit_yield_word);
             rec(side.factor_word) = factor;
+            result(side.elastic_bending_result, k) = sigma_b;
+            result(side.limit_yield_result, k) = rec(side.limit_yield_word);
             allowable = sps;
             if (factor <= 1.0f) {
                 w.*side.repetition = 1;
@@ -1336,6 +1343,9 @@ void floating_evaluate_case(std::int64_t k, float& thickness) {
     c.operating = k > 4;
 
     start_case_markers();                        // 1
+    for (const int a : {ftr::kShellBendingElastic, ftr::kChannelBendingElastic, ftr::kShellLimitYield,
+                        ftr::kChannelLimitYield})
+        result(a, k) = 0.0f;
     c.pressure = case_pressures(k);              // 2
     c.band = w.band_thickness > 0.0f;
     c.p = &case_properties(k, c.band);           // 3

@@ -289,6 +289,14 @@ struct JointLoad {
     float Ps = 0, Pt = 0, h = 0, e_star = 0, nu_star = 0, plate = 0, edge = 0, mp = 0;
 };
 
+// The pass a case's joint stress is formed in, by the moduli the case
+// takes in it (kShellStressPass).
+float stress_pass(int c, int k) {
+    const bool shell_reduced = at(utd::kEsCase, c, k) != word(utd::kEs);
+    const bool channel_reduced = at(utd::kEcCase, c, k) != word(utd::kEc);
+    return (shell_reduced ? 1.0f : 0.0f) + (channel_reduced ? 2.0f : 0.0f);
+}
+
 // What steps 8.18 and 8.19 share: the side's length 1.8 sqrt(D t) ...
 void store_side_length(const SideSlots& slot, int c, float D, float t) {
     const float length = 1.8f * std::sqrt(D * t);
@@ -325,6 +333,7 @@ void shell_stresses(int c, int k, const Condition& g, const Side& sh, const Join
     at(utd::kKsOfShellStress, c, k) = sh.k;
     at(utd::kDeltaSOfShellStress, c, k) = sh.delta;
     at(utd::kMpOfShellStress, c, k) = j.mp;
+    at(utd::kShellStressPass, c, k) = stress_pass(c, k);
 }
 
 // Step 8.19: channel stresses at the joint (UHX-12.5.10).
@@ -348,6 +357,7 @@ void channel_stresses(int c, int k, const Condition& g, const Side& ch, const Jo
     at(utd::kKcOfChannelStress, c, k) = ch.k;
     at(utd::kDeltaCOfChannelStress, c, k) = ch.delta;
     at(utd::kMpOfChannelStress, c, k) = j.mp;
+    at(utd::kChannelStressPass, c, k) = stress_pass(c, k);
 }
 
 // Step 8 of load case k of condition c at h (raised in design where shear

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <optional>
 
 #include "bundle/baffle_spacing.h"
@@ -143,6 +145,8 @@ struct DriverState {
     bool rated[2] = {false, false};  // the side's MAWP is found by re-running its analysis
     bool identical = false;     // the rear took the front's FX_CASE
     FlangeInputBlock layout_copy;  // the input layout the analyses read, as the last call filled it
+    FlangeInputBlock tema_layout;  // the input layout the TEMA calculation read in the last call
+    TemaBuiltJoint tema_joint;     // the shell joint it took
     float out = 0;              // ARG_OUT word of the analysis
     void* handle = nullptr;
     ChannelCopy channel_copy{};
@@ -668,7 +672,6 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             // Q = P (X / t + 1); without a governing thickness there is no
             // allowable pressure, and 0 leaves the MAWP entry as it was.
             float q = pressure;
-            float required = reference;  // the thickness the rule takes the excess over
             if (governing <= 0.0f) {
                 q = 0.0f;
             } else if (tema_based) {
@@ -682,7 +685,6 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
                     excess = governing + allowance_sum - tema;
                 }
                 if (excess != 0.0f) q = pressure * (excess / governing + 1.0f);
-                required = tema;
             } else {
                 // The plate the runs analysed, the one built less its
                 // allowances (the new condition adds them back). The
@@ -695,17 +697,6 @@ void allowable_pressure_runs(int side, const UhxArguments& main) {
             }
             S.cases.s[p][k] = rec(k == 1 ? uxr::kSd : uxr::kSAmbient);
             S.cases.q[p][k] = k == 1 ? q : new_and_cold_pressure(q, S.cases.s[p][1], S.cases.s[p][2]);
-            if (double_type() >= 2 && double_type() <= 4) {
-                // The values of the rule, for the double tubesheet's page.
-                DoubleTubesheetEnd& d = DOUBLE_TUBESHEET_RATING.end[side - 1];
-                d.rated = governing > 0.0f;
-                d.governing = governing;
-                d.allowance = allowances;
-                d.required[k - 1] = required;
-                d.excess[k - 1] = pressure > 0.0f && governing > 0.0f ? (q / pressure - 1.0f) * governing : 0.0f;
-                d.pressure[p - 1] = pressure;
-                d.mawp[p - 1][k - 1] = S.cases.q[p][k];
-            }
         }
     }
 }
@@ -857,13 +848,198 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
 // its design pressure already fails) holds none: its row says 0, the mark
 // of a part with nothing left, and its message quotes 0, not the half of
 // the least failing pressure the rating keeps below every trial.
+void mark_row_none(int row) {
+    MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
+    MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
+    MAWP_RATING.nothing_left(row) = 1;
+}
 void mark_none_passing(int side) {
-    for (int p = 1; p <= 2; ++p) {
-        if (!FIXED_TUBESHEET_RATING.side[side - 1][p - 1].none_passes) continue;
-        const int row = p == 1 ? (side == 1 ? kFront : kRear) : (side == 1 ? 124 : 125);
-        MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
-        MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
-        MAWP_RATING.nothing_left(row) = 1;
+    for (int p = 1; p <= 2; ++p)
+        if (FIXED_TUBESHEET_RATING.side[side - 1][p - 1].none_passes)
+            mark_row_none(p == 1 ? (side == 1 ? kFront : kRear) : (side == 1 ? 124 : 125));
+}
+
+// The required thicknesses of a double tubesheet's plates at one trial:
+// [end][plate][condition], end 0 front and 1 rear, plate 0 outer and 1
+// inner, condition 0 new and 1 corroded.
+struct DoubleRequired {
+    float t[2][2][2] = {};
+};
+
+// The TEMA calculation of the last call of B_TSFXDR run again with side p's
+// pressure at `trial` (the other side's at its design pressure), from the
+// state saved after the design; its outputs are held and what it keeps for
+// later calls put back. The tube-side flange moment (the operating one)
+// grows with the tube-side pressure, its bolt load being the pressure's end
+// force and the gasket's operating force; the seating moment does not. The
+// outer pair rates the outer plates, the inner pair (type 4) the inner
+// ones; a single call (types 2 and 3) both. The shell expansion joint is
+// the one built, by its spring rates.
+DoubleRequired double_required_at(int p, double trial, const UhxFixedState& state) {
+    state.restore();
+    FLANGE_INPUT_BLOCK = S.tema_layout;
+    float& pressure = layout(p == 1 ? tfl::kShellPressure : tfl::kTubePressure);
+    const double scale = pressure > 0.0f ? trial / pressure : 1.0;
+    pressure = static_cast<float>(trial);
+    if (p == 2) {
+        layout(tfl::kFrontMomentTube) = static_cast<float>(layout(tfl::kFrontMomentTube) * scale);
+        layout(tfl::kRearMomentTube) = static_cast<float>(layout(tfl::kRearMomentTube) * scale);
+    }
+    // The cases are worked at the outer plates as built, less the
+    // allowance each carries (the new condition adds the allowances back).
+    layout(tfl::kFrontGivenThickness) = ZTKS(kFront) - double_plate_allowance(kFront, ZDIMA(slot::kTubesheetTubeSide));
+    layout(tfl::kRearGivenThickness) = ZTKS(kRear) - double_plate_allowance(kRear, ZDIMB(slot::kTubesheetTubeSide));
+    const float tema[2] = {S.tema[0], S.tema[1]};
+    DoubleRequired r;
+    {
+        const HeldOutputs held;
+        const TemaFixedCallKept kept;
+        const TemaFixedAtGivenPlates at_plates(S.tema_joint);
+        clear_record();
+        tema_calculation();
+        const TemaFixedRequired& found = tema_fixed_required();
+        const int outer = double_type() == 4 ? 1 : 0, inner = double_type() == 4 ? 2 : 0;
+        for (int e = 0; e < 2; ++e)
+            for (int k = 0; k < 2; ++k) {
+                r.t[e][0][k] = found.thickness[outer][e][k];
+                r.t[e][1][k] = found.thickness[inner][e][k];
+            }
+    }
+    S.tema[0] = tema[0];
+    S.tema[1] = tema[1];
+    return r;
+}
+
+// The allowable stress of `material` at `temperature` (0 without one).
+float plate_allowable(float material, float temperature) {
+    if (!(material > 0.0f)) return 0.0f;
+    float t = temperature;
+    B_MATPRP(prop::kAllowable, material, t, 0.0f, 0.0f);
+    return MATERIAL_RESULT.words(mres::kValue);
+}
+
+// Rates the plates of both ends of a double tubesheet (types 2 to 4) as
+// built: each plate's MAWP of each side is the largest pressure at which its
+// TEMA thicknesses, run again at that pressure, stay within it (new: the
+// plate built; corroded: less its own allowance); new at the test
+// temperature, the largest at which the new condition holds, times the
+// plate's allowable stress at the test temperature over the one at the
+// design temperature. An end's rows (11/124, 12/125) are its weaker plate's,
+// the inner plates' rows (13, 14, shell side) their own. Rear plates equal
+// to the front's take the front's ratings.
+void rate_double_tubesheets() {
+    DOUBLE_TUBESHEET_RATING = {};
+    UhxFixedState state;
+    state.save();
+    const float component = CURRENT_COMPONENT();
+    std::map<std::pair<int, double>, DoubleRequired> trials;  // one calculation per pressure tried
+    std::int64_t runs = 0;
+    auto required_at = [&](int p, double trial) -> const DoubleRequired& {
+        const auto key = std::make_pair(p, trial);
+        auto at = trials.find(key);
+        if (at == trials.end()) {
+            at = trials.emplace(key, double_required_at(p, trial, state)).first;
+            ++runs;
+        }
+        return at->second;
+    };
+    const float design_temperature = ZTYP(slot::kTubesheetShellSide);
+    const float design[2] = {S.tema_layout.w(tfl::kShellPressure), S.tema_layout.w(tfl::kTubePressure)};
+    for (int e = 0; e < 2; ++e) {
+        DoubleTubesheetEnd& end = DOUBLE_TUBESHEET_RATING.end[e];
+        const int plates[2] = {e == 0 ? kFront : kRear, e == 0 ? comp::kFrontInnerTubesheet : comp::kRearInnerTubesheet};
+        if (!(ZTKS(plates[0]) > 0.0f)) continue;
+        const float tube_allowance = e == 0 ? ZDIMA(slot::kTubesheetTubeSide) : ZDIMB(slot::kTubesheetTubeSide);
+        const float shell_allowance = e == 0 ? ZDIMA(slot::kTubesheetShellSide) : ZDIMB(slot::kTubesheetShellSide);
+        end.rated = true;
+        for (int k = 0; k < 2; ++k) {
+            DoubleTubesheetPlate& plate = end.plate[k];
+            plate.built = ZTKS(plates[k]);
+            plate.allowance = double_plate_allowance(plates[k], k == 0 ? tube_allowance : shell_allowance);
+            plate.stress[0] = plate_allowable(ZMAT(plates[k]), design_temperature);
+            plate.stress[1] = plate_allowable(ZMAT(plates[k]), S.tref);
+        }
+        const bool same_as_front = e == 1 && DOUBLE_TUBESHEET_RATING.end[0].rated && S.identical &&
+                                   ZTKS(kRear) == ZTKS(kFront) &&
+                                   ZTKS(comp::kRearInnerTubesheet) == ZTKS(comp::kFrontInnerTubesheet);
+        for (int p = 1; p <= 2; ++p) {
+            end.pressure[p - 1] = design[p - 1];
+            if (!(design[p - 1] > 0.0f)) continue;
+            const double cap = rating_cap(p);
+            for (int k = 0; k < 2; ++k) {
+                DoubleTubesheetPlate& plate = end.plate[k];
+                if (same_as_front) {
+                    const DoubleTubesheetPlate& front = DOUBLE_TUBESHEET_RATING.end[0].plate[k];
+                    std::copy(front.mawp[p - 1], front.mawp[p - 1] + 2, plate.mawp[p - 1]);
+                    plate.capped[p - 1] = front.capped[p - 1];
+                    plate.unlimited[p - 1] = front.unlimited[p - 1];
+                    continue;
+                }
+                if (!(plate.built > 0.0f)) continue;
+                const auto holds = [&](bool new_only) {
+                    return [&, new_only](double trial) {
+                        const float* t = required_at(p, trial).t[e][k];
+                        return t[0] <= plate.built && (new_only || t[1] <= plate.built - plate.allowance);
+                    };
+                };
+                const double step = kRatingResolution * design[p - 1];
+                const PressureRating both = largest_passing_pressure(design[p - 1], step, cap, holds(false));
+                const PressureRating fresh = largest_passing_pressure(design[p - 1], step, cap, holds(true));
+                const double ratio =
+                    plate.stress[0] > 0.0f && plate.stress[1] > 0.0f ? plate.stress[1] / plate.stress[0] : 1.0;
+                plate.mawp[p - 1][0] = static_cast<float>(both.none_passes ? 0.0 : both.pressure);
+                plate.mawp[p - 1][1] = static_cast<float>(fresh.none_passes ? 0.0 : fresh.pressure * ratio);
+                plate.capped[p - 1] = both.capped && cap <= design[p - 1];
+                plate.unlimited[p - 1] = both.capped && cap > design[p - 1];
+            }
+            for (int c = 0; c < 2; ++c) {
+                float weaker = end.plate[0].mawp[p - 1][c];
+                if (end.plate[1].built > 0.0f) weaker = std::min(weaker, end.plate[1].mawp[p - 1][c]);
+                end.mawp[p - 1][c] = weaker;
+            }
+        }
+    }
+    // A plate that fails its checks at the design pressures (given too
+    // thin): the thickness it needs there, the larger of the new case's and
+    // the corroded case's with its allowance.
+    float needs[2][2] = {};
+    for (int e = 0; e < 2; ++e)
+        for (int p = 1; p <= 2; ++p) {
+            const DoubleTubesheetEnd& end = DOUBLE_TUBESHEET_RATING.end[e];
+            if (!end.rated || !(design[p - 1] > 0.0f)) continue;
+            const DoubleRequired& d = required_at(p, design[p - 1]);
+            for (int k = 0; k < 2; ++k)
+                needs[e][k] = std::max({needs[e][k], d.t[e][k][0], d.t[e][k][1] + end.plate[k].allowance});
+        }
+    state.restore();
+    for (int e = 0; e < 2; ++e)
+        for (int k = 0; k < 2; ++k) {
+            const DoubleTubesheetPlate& plate = DOUBLE_TUBESHEET_RATING.end[e].plate[k];
+            if (!(plate.built > 0.0f) || !(needs[e][k] > plate.built)) continue;
+            const int plates[2] = {e == 0 ? kFront : kRear, e == 0 ? comp::kFrontInnerTubesheet : comp::kRearInnerTubesheet};
+            CURRENT_COMPONENT() = static_cast<float>(plates[k]);
+            B_MESSAG(msg::kTubesheetBelowRequired, msg::kWarning, 0, 0, 0, plate.built, needs[e][k], 0.0f, 0.0f);
+        }
+    CURRENT_COMPONENT() = component;
+    // The rows, each at the allowable stresses of the plate it holds.
+    for (int e = 0; e < 2; ++e) {
+        const DoubleTubesheetEnd& end = DOUBLE_TUBESHEET_RATING.end[e];
+        if (!end.rated) continue;
+        DOUBLE_TUBESHEET_RATING.end[e].runs = runs;
+        const DoubleTubesheetPlate &outer = end.plate[0], &inner = end.plate[1];
+        for (int p = 1; p <= 2; ++p) {
+            if (!(end.pressure[p - 1] > 0.0f)) continue;
+            const int row = p == 1 ? (e == 0 ? kFront : kRear) : (e == 0 ? 124 : 125);
+            MAWP(static_cast<float>(row), design_temperature, outer.stress[0], end.mawp[p - 1][0], S.tref,
+                 outer.stress[1], end.mawp[p - 1][1]);
+            if (!(end.mawp[p - 1][0] > 0.0f)) mark_row_none(row);
+        }
+        const int inner_row = e == 0 ? comp::kFrontInnerTubesheet : comp::kRearInnerTubesheet;
+        if (inner.built > 0.0f && end.pressure[0] > 0.0f) {
+            MAWP(static_cast<float>(inner_row), design_temperature, inner.stress[0], inner.mawp[0][0], S.tref,
+                 inner.stress[1], inner.mawp[0][1]);
+            if (!(inner.mawp[0][0] > 0.0f)) mark_row_none(inner_row);
+        }
     }
 }
 
@@ -884,6 +1060,10 @@ void rate_fixed_tubesheets() {
         const float design_temperature = MAWP_TABLE(c, mawp::kDesignTemperature) > 0.0f ? 0.0f : ZNO(slot::kShellSide);
         const float test_temperature = MAWP_TABLE(c, mawp::kAmbientTemperature) > 0.0f ? 0.0f : room_test_temperature();
         MAWP(static_cast<float>(c), design_temperature, 0.0f, joint_pressure, test_temperature, 0.0f, joint_pressure);
+    }
+    if (double_type() >= 2 && double_type() <= 4 && !S.rated[0] && !S.rated[1]) {
+        rate_double_tubesheets();
+        return;
     }
     if (!S.rated[0] && !S.rated[1]) return;
     UhxFixedState state;
@@ -941,7 +1121,9 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
 
     fill_layout(front_given, shell_allowance, tube_allowance, rear_given, span, factor);
     prepare_joint();
+    S.tema_layout = FLANGE_INPUT_BLOCK;
     tema_calculation();
+    S.tema_joint = tema_fixed_joint();
     tema_values();
     complete_joint();
 
@@ -960,8 +1142,6 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
     S.identical = tubesheets_identical();
     if (S.identical) {
         S.cases = S.front_cases;
-        // The rear's plates are the front's: so are their rows.
-        DOUBLE_TUBESHEET_RATING.end[1] = DOUBLE_TUBESHEET_RATING.end[0];
     } else {
         allowable_pressure_runs(2, main);
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -42,6 +44,7 @@ constexpr int kMaterialRestartLimit = 10;
 // Comparisons of the thicknesses of unequal tubesheets before the iteration stops.
 constexpr int kUnequalComparisons = 100;
 constexpr float kMaxConvolutions = 5.0f;
+constexpr float kNotWorkedOut = std::numeric_limits<float>::max();
 
 // Kept from one call to the next (the outer pair of a double tubesheet sees
 // the inner pair's joint design).
@@ -52,6 +55,9 @@ std::int64_t TS_CONVOLUTIONS = 1;
 TemaFixedCall g_call;
 float g_spring_new = 0, g_spring_corroded = 0;  // S_j1, S_j2 handed to the joint designs
 float g_first_call_word = 0;
+TemaFixedRequired g_required;
+bool g_at_given = false;  // the plates given are checked as they stand
+TemaBuiltJoint g_built_joint;  // ... with this joint
 // ... but not from one run to the next: a joint's convolution count left by
 // the last design would otherwise reach the next one (message 285).
 const RunReset reset_kept_between_calls{[] {
@@ -62,6 +68,9 @@ const RunReset reset_kept_between_calls{[] {
     g_call = {};
     g_spring_new = g_spring_corroded = 0;
     g_first_call_word = 0;
+    g_required = {};
+    g_at_given = false;
+    g_built_joint = {};
 }};
 
 float& W(int word) { return COMPONENT_RECORD(word); }
@@ -273,6 +282,10 @@ bool Calculation::material_by_thickness(int& restarts) {
 
 void Calculation::run() {
     saved_component_ = CURRENT_COMPONENT();
+    // A call that ends before it works a side out leaves it requiring more
+    // than any plate.
+    for (auto& side : g_required.thickness[pair_])
+        for (float& t : side) t = kNotWorkedOut;
     send_trace(1, " B_TSFIX - Calculating fixed tubesheets");
     if (pair_ == 0 && RAW_INPUT(in::kHostLoadCases) == 2.0f) B_TSCOMOPEN();
     clear_earlier_joint_state();
@@ -281,6 +294,7 @@ void Calculation::run() {
     design_words();
 
     g_call.per_pair = pair_ != 0;
+    g_call.at_given = g_at_given;
     g_call.design_joint = [this](std::int64_t j) { return design_joint(j); };
     g_call.case_passes = 0;
 
@@ -653,6 +667,8 @@ bool Calculation::pass() {
             std::max(W(tfs::word(tfs::kThickness, a)), W(tfs::word(tfs::kThickness, b)));
         W(front ? tfs::kFrontRequired : tfs::kRearRequired) =
             std::max(W(tfs::word(tfs::kRequired, a)), W(tfs::word(tfs::kRequired, b)));
+        g_required.thickness[pair_][s - 1][0] = W(tfs::word(tfs::kRequired, a));
+        g_required.thickness[pair_][s - 1][1] = W(tfs::word(tfs::kRequired, b));
 
         if (selection_ != 1) {
             const float thickness = W(front ? tfs::kFrontThickness : tfs::kRearThickness);
@@ -748,6 +764,15 @@ bool Calculation::decide_joint() {
 // Expansion joint of joint case j (2 or 4); true when the thick joint gave the case up.
 bool Calculation::design_joint(std::int64_t j) {
     if (L(tfl::kJointCode) < 0.0f || pair_ == 1) return false;
+    // Plates checked as built, with the joint built: its spring rates and
+    // inside diameters as the design left them, not a joint designed again.
+    if (g_at_given && g_built_joint.spring[0] > 0.0f) {
+        g_spring_new = W(tfs::kSpringRate) = g_built_joint.spring[0];
+        g_spring_corroded = W(tfs::kSpringRate + 1) = g_built_joint.spring[1];
+        W(tfs::kJointInside) = g_built_joint.inside[0];
+        W(tfs::kJointInside + 1) = g_built_joint.inside[1];
+        return false;
+    }
     L(tfl::kAvailableLength) = W(tfs::word(tfs::kTubeLength, j));
     const float kind = L(tfl::kJointKind);
     if (bellows_kind(kind) && design_code_ != 3) {
@@ -1013,6 +1038,44 @@ TemaTubeCompressive tema_basic_tube_compressive(float klr, float Sy, float Et) {
     z.cc = std::sqrt(19.7393f * Et * 1.0e6f / Sy);
     z.basic = klr < z.cc ? Sy * (1.0f - klr / (2.0f * z.cc)) : 9.86965f * Et * 1.0e6f / (klr * klr);
     return z;
+}
+
+const TemaFixedRequired& tema_fixed_required() { return g_required; }
+
+struct TemaFixedCallKept::Kept {
+    std::int64_t joint_failed = TS_JOINT_FAILED;
+    ThickJointFlags flags_new = TS_JOINT_FLAGS_NEW, flags_corroded = TS_JOINT_FLAGS_CORRODED;
+    std::int64_t convolutions = TS_CONVOLUTIONS;
+    TemaFixedCall call = g_call;
+    float spring_new = g_spring_new, spring_corroded = g_spring_corroded, first_call_word = g_first_call_word;
+    TemaFixedRequired required = g_required;
+};
+
+TemaFixedCallKept::TemaFixedCallKept() : kept_(std::make_unique<Kept>()) {}
+
+TemaFixedCallKept::~TemaFixedCallKept() {
+    TS_JOINT_FAILED = kept_->joint_failed;
+    TS_JOINT_FLAGS_NEW = kept_->flags_new;
+    TS_JOINT_FLAGS_CORRODED = kept_->flags_corroded;
+    TS_CONVOLUTIONS = kept_->convolutions;
+    g_call = kept_->call;
+    g_spring_new = kept_->spring_new;
+    g_spring_corroded = kept_->spring_corroded;
+    g_first_call_word = kept_->first_call_word;
+    g_required = kept_->required;
+}
+
+TemaBuiltJoint tema_fixed_joint() {
+    return {{W(tfs::kSpringRate), W(tfs::kSpringRate + 1)}, {W(tfs::kJointInside), W(tfs::kJointInside + 1)}};
+}
+
+TemaFixedAtGivenPlates::TemaFixedAtGivenPlates(const TemaBuiltJoint& joint) : was_(g_at_given), joint_(g_built_joint) {
+    g_at_given = true;
+    g_built_joint = joint;
+}
+TemaFixedAtGivenPlates::~TemaFixedAtGivenPlates() {
+    g_at_given = was_;
+    g_built_joint = joint_;
 }
 
 void B_TSFIX() { Calculation(0).run(); }

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // Sizing bounds of the thick (flanged-and-flued) expansion joint of a shell
 // of outside diameter `shell_od` and wall `shell_thickness` (run's length
@@ -66,3 +67,54 @@ void B_TSFIX();
 // B_TSFIXSD: one pair of a double-tubesheet construction joined by the gap
 // alone; pair 1 the outer tubesheets (11, 12), 2 the inner ones (13, 14).
 void B_TSFIXSD(const std::int64_t& pair);
+
+// The thickness each side's plate requires by the last call of each kind
+// (pair 0 the single call, 1 the outer pair, 2 the inner pair), side 0 front
+// and 1 rear, condition 0 new and 1 corroded: the larger of the case's
+// bending and shear thicknesses and the side's floor, rounded up as the
+// design rounds it, allowances not included; the largest float where the
+// call ended before it worked the side out. Cleared in every run.
+struct TemaFixedRequired {
+    float thickness[3][2][2] = {};
+};
+const TemaFixedRequired& tema_fixed_required();
+
+// What one call of the calculation keeps for the next (the joint's state,
+// the shared case values, the required thicknesses), held for the lifetime
+// of this object and put back at its end: trial calls at other pressures
+// leave the design's calls as they were.
+class TemaFixedCallKept {
+public:
+    TemaFixedCallKept();
+    ~TemaFixedCallKept();
+    TemaFixedCallKept(const TemaFixedCallKept&) = delete;
+    TemaFixedCallKept& operator=(const TemaFixedCallKept&) = delete;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
+};
+
+// The shell expansion joint a call took: spring rates and inside diameters,
+// new and corroded (no spring rate: none), from the record it left.
+struct TemaBuiltJoint {
+    float spring[2] = {};
+    float inside[2] = {};
+};
+TemaBuiltJoint tema_fixed_joint();
+
+// While one lives, the calculation checks the given thicknesses as they
+// stand: each case's required thickness at the given plate, without the
+// iteration that designs one, with the joint `joint` as built (a rating of
+// the plates built).
+class TemaFixedAtGivenPlates {
+public:
+    explicit TemaFixedAtGivenPlates(const TemaBuiltJoint& joint);
+    ~TemaFixedAtGivenPlates();
+    TemaFixedAtGivenPlates(const TemaFixedAtGivenPlates&) = delete;
+    TemaFixedAtGivenPlates& operator=(const TemaFixedAtGivenPlates&) = delete;
+
+private:
+    bool was_;
+    TemaBuiltJoint joint_;
+};

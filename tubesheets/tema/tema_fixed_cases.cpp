@@ -575,6 +575,8 @@ bool tema_fixed_case(TemaFixedCall& call, TemaFixedSide& side, std::int64_t i, s
     const std::int64_t j = q + 2 * (i - 1);
     float& T = W(tfs::word(tfs::kThickness, j));
     float required = 0.0f;
+    // A plate checked as built: its required thickness at the plate.
+    if (call.at_given && side.trial_start > 0.0f) return tema_fixed_case_pass(call, side, i, j, required);
     for (;;) {
         if (!tema_fixed_case_pass(call, side, i, j, required)) return false;
         const float difference = T == required ? 0.0f : std::fabs(T / required * 100.0f - 100.0f);

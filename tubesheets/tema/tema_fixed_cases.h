@@ -26,6 +26,7 @@ struct TemaFixedCall {
     float previous_rear = 0;          //   (both positive: the tube length is shared by stiffness)
     float last_spring_rate = 0;       // spring rate last taken for a joint case, kept between calls
     bool per_pair = false;            // the per-pair run of a double tubesheet
+    bool at_given = false;            // a given thickness is checked as it stands, not iterated
     std::int64_t case_passes = 0;     // case passes of this calculation call (kTemaCallPassLimit)
     // Designs the expansion joint for joint case j (2 or 4) into the spring
     // rate and diameter words; returns true when the design gave the case up.
