@@ -12,6 +12,10 @@ namespace {
 // the test temperature that is also the bolting's yield share in percent
 // (1117), the cone's axial forces per length given (1502, 1503) and the
 // quick design's surface in ft2 or m2 (115, read before the assignment).
+// The overturning moment of a support ring (1609) is left too: its rule adds
+// 4 M / D to the weight, a mass in kg under SI, so no force-times-length
+// unit of the run fits it. The wind speed is in mph or km/h, the units of
+// the wind rule's velocity-pressure constant.
 constexpr ItemUnitEntry kItems[] = {
     {in::kShellDesignTemperature, ItemUnit::kTemperature},
     {in::kTubeSideDesignTemperature, ItemUnit::kTemperature},
@@ -248,6 +252,8 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kBandAllowable, ItemUnit::kStress},
     {in::kConeLargeEndForce, ItemUnit::kForce},
     {in::kConeSmallEndForce, ItemUnit::kForce},
+    {in::kConeLargeEndMoment, ItemUnit::kMoment},
+    {in::kConeSmallEndMoment, ItemUnit::kMoment},
     {in::kTubesheetWeldLeg, ItemUnit::kLength},
     {in::kAnchorBoltRootDiameter, ItemUnit::kLength},
     {in::kAnchorBoltRootArea, ItemUnit::kArea},
@@ -279,6 +285,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kAmbientTemperature, ItemUnit::kTemperature},
     {in::kWindAreaLength, ItemUnit::kLength},
     {in::kWindDiameter, ItemUnit::kLength},
+    {in::kWindSpeed, ItemUnit::kSpeed},
     {in::kLoadArm, ItemUnit::kLength},
     {in::kShellMdmt, ItemUnit::kTemperature},
     {in::kTubeSideMdmt, ItemUnit::kTemperature},

@@ -19,6 +19,8 @@ enum class ItemUnit : std::int8_t {
     kDensity,         // lb/ft3 / kg/m3
     kArea,            // in2 / mm2
     kForcePerLength,  // lbf/in / N/mm / kgf/mm
+    kMoment,          // lbf-in / N-mm / kgf-mm
+    kSpeed,           // mph / km/h
 };
 
 struct ItemUnitEntry {

@@ -28,10 +28,11 @@ const std::map<std::string, ItemUnit> kKinds = {
     {"length", ItemUnit::kLength},   {"temperature", ItemUnit::kTemperature}, {"pressure", ItemUnit::kPressure},
     {"stress", ItemUnit::kStress},   {"force", ItemUnit::kForce},             {"weight", ItemUnit::kWeight},
     {"density", ItemUnit::kDensity}, {"area", ItemUnit::kArea},               {"force per length", ItemUnit::kForcePerLength},
+    {"moment", ItemUnit::kMoment},   {"speed", ItemUnit::kSpeed},
 };
 // Read in a unit of their own (input/item_units.cpp says why).
 const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
-                                         in::kSmallEndAxialForce, in::kQuickDesignSurface};
+                                         in::kSmallEndAxialForce, in::kQuickDesignSurface, in::kOverturningMoment};
 
 TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/common/input_items.h");
@@ -93,6 +94,39 @@ TEST(ItemUnits, AUnitChangeConvertsTheItemsInPlace) {
     EXPECT_NEAR(RAW_INPUT(in::kRearTubesheetThickness), 50.8f, 1e-4f);
     EXPECT_NEAR(RAW_INPUT(in::kShellMetalTemperature), 260.0f, 1e-3f);
     EXPECT_EQ(UNIT_SYSTEM(), 2.0f);
+    reset_run_state();
+}
+
+// The cone's end moments enter f = W/(2 pi R) + M/(pi R**2) with W and R in
+// the run's units, so they follow them as force times length: 1 lbf-in =
+// 4.448222 N x 25.4 mm = 112.9848 N-mm (0.112985 N-m) = 0.4535924 kgf x 25.4
+// mm = 11.52125 kgf-mm. The wind speed follows the wind rule's constant
+// (psf with mph, N/m2 or kgf/m2 with km/h): 1 mph = 1.609344 km/h. A US
+// file runs in SI; an SI or a metric (kgf) file runs in US units.
+TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
+    struct Case {
+        float from_system, moment, speed, moment_after, speed_after;
+    };
+    const Case cases[] = {
+        {1, 1000.0f, 100.0f, 112984.8f, 160.9344f},  // US -> SI
+        {2, 112984.8f, 161.0f, 1000.0f, 100.0408f},  // SI -> US: 161 / 1.609344
+        {3, 11521.25f, 161.0f, 1000.0f, 100.0408f},  // metric (kgf) -> US
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        RAW_INPUT(in::kConeLargeEndMoment) = c.moment;
+        RAW_INPUT(in::kConeSmallEndMoment) = -1;  // given as zero
+        RAW_INPUT(in::kWindSpeed) = c.speed;
+        RAW_INPUT(in::kOverturningMoment) = c.moment;
+        B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(in::kConeLargeEndMoment), c.moment_after, 2e-6f * c.moment_after) << c.from_system;
+        EXPECT_EQ(RAW_INPUT(in::kConeSmallEndMoment), -1.0f);
+        EXPECT_NEAR(RAW_INPUT(in::kWindSpeed), c.speed_after, 2e-6f * c.speed_after) << c.from_system;
+        // Its rule adds 4 M / D to a weight (kg under SI): left as given.
+        EXPECT_EQ(RAW_INPUT(in::kOverturningMoment), c.moment);
+    }
     reset_run_state();
 }
 
