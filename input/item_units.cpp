@@ -15,7 +15,8 @@ namespace {
 // The overturning moment of a support ring (1609) is left too: its rule adds
 // 4 M / D to the weight, a mass in kg under SI, so no force-times-length
 // unit of the run fits it. The wind speed is in mph or km/h, the units of
-// the wind rule's velocity-pressure constant.
+// the wind rule's velocity-pressure constant. The film coefficients (164,
+// 165) change with the conductivity (166): their rule takes h L / k.
 constexpr ItemUnitEntry kItems[] = {
     {in::kShellDesignTemperature, ItemUnit::kTemperature},
     {in::kTubeSideDesignTemperature, ItemUnit::kTemperature},
@@ -68,6 +69,9 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kTubeSideExpansionAllowance, ItemUnit::kLength},
     {in::kTubeExpandedLength, ItemUnit::kLength},
     {in::kExpansionJointWidth, ItemUnit::kLength},
+    {in::kShellFilmCoefficient, ItemUnit::kFilmCoefficient},
+    {in::kTubeSideFilmCoefficient, ItemUnit::kFilmCoefficient},
+    {in::kTubesheetConductivity, ItemUnit::kConductivity},
     {in::kShellInletTemperature, ItemUnit::kTemperature},
     {in::kTubeSideInletTemperature, ItemUnit::kTemperature},
     {in::kShellOutletTemperature, ItemUnit::kTemperature},

@@ -21,6 +21,8 @@ enum class ItemUnit : std::int8_t {
     kForcePerLength,  // lbf/in / N/mm / kgf/mm
     kMoment,          // lbf-in / N-mm / kgf-mm
     kSpeed,           // mph / km/h
+    kConductivity,    // Btu/(h ft F) / W/(m K)
+    kFilmCoefficient, // Btu/(h ft2 F) / W/(m2 K)
 };
 
 struct ItemUnitEntry {

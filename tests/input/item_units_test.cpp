@@ -28,8 +28,11 @@ const std::map<std::string, ItemUnit> kKinds = {
     {"length", ItemUnit::kLength},   {"temperature", ItemUnit::kTemperature}, {"pressure", ItemUnit::kPressure},
     {"stress", ItemUnit::kStress},   {"force", ItemUnit::kForce},             {"weight", ItemUnit::kWeight},
     {"density", ItemUnit::kDensity}, {"area", ItemUnit::kArea},               {"force per length", ItemUnit::kForcePerLength},
-    {"moment", ItemUnit::kMoment},   {"speed", ItemUnit::kSpeed},
+    {"moment", ItemUnit::kMoment},   {"speed", ItemUnit::kSpeed},             {"conductivity", ItemUnit::kConductivity},
 };
+// Items of kind "coefficient" converted with the conductivity (the others of
+// that kind are expansion coefficients, per degree, and stay).
+const std::set<std::int64_t> kFilmCoefficients = {in::kShellFilmCoefficient, in::kTubeSideFilmCoefficient};
 // Read in a unit of their own (input/item_units.cpp says why).
 const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
                                          in::kSmallEndAxialForce, in::kQuickDesignSurface, in::kOverturningMoment};
@@ -47,6 +50,10 @@ TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     for (const auto& [item, unit] : expected) EXPECT_EQ(item_unit(item), unit) << "item " << item;
     for (const ItemUnitEntry& e : converted_items()) {
         const bool operating_case = e.item >= 1928 && e.item <= 1967;
+        if (kFilmCoefficients.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kFilmCoefficient) << e.item;
+            continue;
+        }
         EXPECT_TRUE(expected.count(e.item) == 1 || operating_case) << "item " << e.item << " has no such kind";
     }
     for (std::int64_t item : kOwnUnit) EXPECT_EQ(item_unit(item), ItemUnit::kNone) << item;
@@ -127,6 +134,36 @@ TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
         // Its rule adds 4 M / D to a weight (kg under SI): left as given.
         EXPECT_EQ(RAW_INPUT(in::kOverturningMoment), c.moment);
     }
+    reset_run_state();
+}
+
+// The tubesheet temperature rule takes h L / k with L in feet or metres, so
+// the conductivity and the film coefficients follow the run together:
+// 1 Btu/(h ft F) = 1.730735 W/(m K), 1 Btu/(h ft2 F) = 5.678263 W/(m2 K);
+// 30 Btu/(h ft F) = 51.92205 W/(m K), 100 Btu/(h ft2 F) = 567.8263 W/(m2 K);
+// h L / k for L = 1 ft (0.3048 m) stays 100/30 = 3.3333 = 567.8263 x 0.3048 / 51.92205.
+TEST(ItemUnits, TheConductivityAndTheFilmCoefficientsFollowTheUnitChange) {
+    reset_run_state();
+    RAW_INPUT(in::kInputUnitSystem) = 1;
+    ZTKS(slot::kShellSide) = 1;
+    RAW_INPUT(in::kTubesheetConductivity) = 30;
+    RAW_INPUT(in::kShellFilmCoefficient) = 100;
+    RAW_INPUT(in::kTubeSideFilmCoefficient) = 100;
+    B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetConductivity), 51.92205f, 1e-4f);
+    EXPECT_NEAR(RAW_INPUT(in::kShellFilmCoefficient), 567.8263f, 1e-3f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubeSideFilmCoefficient), 567.8263f, 1e-3f);
+    EXPECT_NEAR(RAW_INPUT(in::kShellFilmCoefficient) * 0.3048f / RAW_INPUT(in::kTubesheetConductivity), 100.0f / 30.0f,
+                1e-5f);
+    // An SI file run in US units: back again.
+    reset_run_state();
+    RAW_INPUT(in::kInputUnitSystem) = 2;
+    ZTKS(slot::kShellSide) = 2;
+    RAW_INPUT(in::kTubesheetConductivity) = 51.92205f;
+    RAW_INPUT(in::kTubeSideFilmCoefficient) = 567.8263f;
+    B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetConductivity), 30.0f, 1e-4f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubeSideFilmCoefficient), 100.0f, 1e-3f);
     reset_run_state();
 }
 
