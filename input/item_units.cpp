@@ -17,6 +17,10 @@ namespace {
 // unit of the run fits it. The wind speed is in mph or km/h, the units of
 // the wind rule's velocity-pressure constant. The film coefficients (164,
 // 165) change with the conductivity (166): their rule takes h L / k.
+// Of the given moduli only the covers' (1316, 1323, in millions) are
+// converted: their one reader takes them as the run's modulus lookup gives
+// it. The others' readers scale them by factors of their own, and the
+// baffle holes take the tubes' (1494) by the file's unit system.
 constexpr ItemUnitEntry kItems[] = {
     {in::kShellDesignTemperature, ItemUnit::kTemperature},
     {in::kTubeSideDesignTemperature, ItemUnit::kTemperature},
@@ -202,7 +206,9 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kFirstSaddleLocation, ItemUnit::kLength},
     {in::kSecondSaddleLocation, ItemUnit::kLength},
     {in::kLugBaseDistance, ItemUnit::kLength},
+    {in::kFrontCoverModulus, ItemUnit::kModulus},
     {in::kRearCoverAllowable, ItemUnit::kStress},
+    {in::kRearCoverModulus, ItemUnit::kModulus},
     {in::kFrontCoverAllowable, ItemUnit::kStress},
     {in::kSaddleBasePlateWidth, ItemUnit::kLength},
     {in::kSaddleBasePlateThickness, ItemUnit::kLength},

@@ -23,6 +23,7 @@ enum class ItemUnit : std::int8_t {
     kSpeed,           // mph / km/h
     kConductivity,    // Btu/(h ft F) / W/(m K)
     kFilmCoefficient, // Btu/(h ft2 F) / W/(m2 K)
+    kModulus,         // psi / N/mm2 / kgf/mm2, as the item stores it (some in millions)
 };
 
 struct ItemUnitEntry {

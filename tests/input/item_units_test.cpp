@@ -33,6 +33,9 @@ const std::map<std::string, ItemUnit> kKinds = {
 // Items of kind "coefficient" converted with the conductivity (the others of
 // that kind are expansion coefficients, per degree, and stay).
 const std::set<std::int64_t> kFilmCoefficients = {in::kShellFilmCoefficient, in::kTubeSideFilmCoefficient};
+// Items of kind "modulus" converted: the covers' (input/item_units.cpp says
+// why the others stay).
+const std::set<std::int64_t> kConvertedModuli = {in::kFrontCoverModulus, in::kRearCoverModulus};
 // Read in a unit of their own (input/item_units.cpp says why).
 const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
                                          in::kSmallEndAxialForce, in::kQuickDesignSurface, in::kOverturningMoment};
@@ -52,6 +55,10 @@ TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
         const bool operating_case = e.item >= 1928 && e.item <= 1967;
         if (kFilmCoefficients.count(e.item) == 1) {
             EXPECT_EQ(e.unit, ItemUnit::kFilmCoefficient) << e.item;
+            continue;
+        }
+        if (kConvertedModuli.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kModulus) << e.item;
             continue;
         }
         EXPECT_TRUE(expected.count(e.item) == 1 || operating_case) << "item " << e.item << " has no such kind";
@@ -164,6 +171,29 @@ TEST(ItemUnits, TheConductivityAndTheFilmCoefficientsFollowTheUnitChange) {
     B_UNITCV();
     EXPECT_NEAR(RAW_INPUT(in::kTubesheetConductivity), 30.0f, 1e-4f);
     EXPECT_NEAR(RAW_INPUT(in::kTubeSideFilmCoefficient), 100.0f, 1e-3f);
+    reset_run_state();
+}
+
+// The covers' given moduli, in millions, read as the run's modulus lookup
+// gives it: 29 (x 1e6 psi) = 29 x 0.006894757 = 0.1999480 (x 1e6 N/mm2) =
+// 29 x 0.0007030696 = 0.02038902 (x 1e6 kgf/mm2) back to 29.
+TEST(ItemUnits, TheCoversGivenModuliFollowTheUnitChange) {
+    struct Case {
+        float from_system, given, after;
+    };
+    const Case cases[] = {{1, 29.0f, 0.1999480f}, {2, 0.1999480f, 29.0f}, {3, 0.02038902f, 29.0f}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        RAW_INPUT(in::kFrontCoverModulus) = c.given;
+        RAW_INPUT(in::kRearCoverModulus) = c.given;
+        RAW_INPUT(in::kTubeModulus) = c.given;  // read by the file's unit system too: left
+        B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(in::kFrontCoverModulus), c.after, 2e-6f * c.after) << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kRearCoverModulus), c.after, 2e-6f * c.after) << c.from_system;
+        EXPECT_EQ(RAW_INPUT(in::kTubeModulus), c.given) << c.from_system;
+    }
     reset_run_state();
 }
 
