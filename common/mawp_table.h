@@ -18,6 +18,10 @@ constexpr int kDesignMawp = 3;
 constexpr int kAmbientTemperature = 4;  // the test temperature
 constexpr int kAmbientStress = 5;
 constexpr int kAmbientMawp = 6;
+// The tubes' second row: the shell-side pressure they carry outside, the
+// largest at which their external-pressure check passes. Row 128 stands
+// for no component of the table.
+constexpr int kTubesShellSideRow = 128;
 }  // namespace mawp
 
 struct MawpTableBlock {

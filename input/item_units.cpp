@@ -12,6 +12,15 @@ namespace {
 // the test temperature that is also the bolting's yield share in percent
 // (1117), the cone's axial forces per length given (1502, 1503) and the
 // quick design's surface in ft2 or m2 (115, read before the assignment).
+// The overturning moment of a support ring (1609) is left too: its rule adds
+// 4 M / D to the weight, a mass in kg under SI, so no force-times-length
+// unit of the run fits it. The wind speed is in mph or km/h, the units of
+// the wind rule's velocity-pressure constant. The film coefficients (164,
+// 165) change with the conductivity (166): their rule takes h L / k.
+// Of the given moduli only the covers' (1316, 1323, in millions) are
+// converted: their one reader takes them as the run's modulus lookup gives
+// it. The others' readers scale them by factors of their own, and the
+// baffle holes take the tubes' (1494) by the file's unit system.
 constexpr ItemUnitEntry kItems[] = {
     {in::kShellDesignTemperature, ItemUnit::kTemperature},
     {in::kTubeSideDesignTemperature, ItemUnit::kTemperature},
@@ -64,6 +73,9 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kTubeSideExpansionAllowance, ItemUnit::kLength},
     {in::kTubeExpandedLength, ItemUnit::kLength},
     {in::kExpansionJointWidth, ItemUnit::kLength},
+    {in::kShellFilmCoefficient, ItemUnit::kFilmCoefficient},
+    {in::kTubeSideFilmCoefficient, ItemUnit::kFilmCoefficient},
+    {in::kTubesheetConductivity, ItemUnit::kConductivity},
     {in::kShellInletTemperature, ItemUnit::kTemperature},
     {in::kTubeSideInletTemperature, ItemUnit::kTemperature},
     {in::kShellOutletTemperature, ItemUnit::kTemperature},
@@ -194,7 +206,9 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kFirstSaddleLocation, ItemUnit::kLength},
     {in::kSecondSaddleLocation, ItemUnit::kLength},
     {in::kLugBaseDistance, ItemUnit::kLength},
+    {in::kFrontCoverModulus, ItemUnit::kModulus},
     {in::kRearCoverAllowable, ItemUnit::kStress},
+    {in::kRearCoverModulus, ItemUnit::kModulus},
     {in::kFrontCoverAllowable, ItemUnit::kStress},
     {in::kSaddleBasePlateWidth, ItemUnit::kLength},
     {in::kSaddleBasePlateThickness, ItemUnit::kLength},
@@ -248,6 +262,8 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kBandAllowable, ItemUnit::kStress},
     {in::kConeLargeEndForce, ItemUnit::kForce},
     {in::kConeSmallEndForce, ItemUnit::kForce},
+    {in::kConeLargeEndMoment, ItemUnit::kMoment},
+    {in::kConeSmallEndMoment, ItemUnit::kMoment},
     {in::kTubesheetWeldLeg, ItemUnit::kLength},
     {in::kAnchorBoltRootDiameter, ItemUnit::kLength},
     {in::kAnchorBoltRootArea, ItemUnit::kArea},
@@ -279,6 +295,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kAmbientTemperature, ItemUnit::kTemperature},
     {in::kWindAreaLength, ItemUnit::kLength},
     {in::kWindDiameter, ItemUnit::kLength},
+    {in::kWindSpeed, ItemUnit::kSpeed},
     {in::kLoadArm, ItemUnit::kLength},
     {in::kShellMdmt, ItemUnit::kTemperature},
     {in::kTubeSideMdmt, ItemUnit::kTemperature},

@@ -19,6 +19,11 @@ enum class ItemUnit : std::int8_t {
     kDensity,         // lb/ft3 / kg/m3
     kArea,            // in2 / mm2
     kForcePerLength,  // lbf/in / N/mm / kgf/mm
+    kMoment,          // lbf-in / N-mm / kgf-mm
+    kSpeed,           // mph / km/h
+    kConductivity,    // Btu/(h ft F) / W/(m K)
+    kFilmCoefficient, // Btu/(h ft2 F) / W/(m2 K)
+    kModulus,         // psi / N/mm2 / kgf/mm2, as the item stores it (some in millions)
 };
 
 struct ItemUnitEntry {

@@ -203,6 +203,14 @@ float item_factor(ItemUnit unit, float units) {
         case ItemUnit::kDensity: return kFactor[16];                      // lb/ft3 -> kg/m3
         case ItemUnit::kArea: return kFactor[2];                          // in2 -> mm2
         case ItemUnit::kForcePerLength: return kgf ? 0.01785796f : kFactor[36];  // lbf/in -> kgf/mm, N/mm
+        // A moment in the run's force times its length: lbf-in -> kgf-mm, N-mm.
+        case ItemUnit::kMoment: return kgf ? 0.4535924f * 25.4f : 4.448222f * 25.4f;
+        case ItemUnit::kSpeed: return 1.609344f;  // mph -> km/h
+        // The tubesheet temperature rule takes W/(m K) and W/(m2 K) in every
+        // run in metres, kgf ones too.
+        case ItemUnit::kModulus: return kgf ? 0.0007030696f : 0.006894757f;  // psi -> kgf/mm2, N/mm2
+        case ItemUnit::kConductivity: return 1.730735f;     // Btu/(h ft F) -> W/(m K)
+        case ItemUnit::kFilmCoefficient: return 5.678263f;  // Btu/(h ft2 F) -> W/(m2 K)
         default: return 1.0f;
     }
 }

@@ -5,6 +5,12 @@
 #include "common/component_master.h"
 #include "common/component_store.h"
 #include "common/design_condition.h"
+#include "common/check_outcome.h"
+#include "common/mawp_table.h"
+#include "common/pressure_rating_search.h"
+#include "common/pressure_units.h"
+#include "common/test_temperature.h"
+#include "materials/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/component_store.h"
@@ -159,6 +165,43 @@ void external_wall(const std::int64_t& component, int s, float temperature) {
     }
 }
 
+// The tubes' shell-side row: the largest shell-side pressure at which their
+// external-pressure check, p <= pa, passes as built (pa does not depend on
+// p for the tubes' given wall and bay). New at the test temperature: the
+// same wall (no allowance outside the tubes) with the strength and modulus
+// there, worked out on a copy of the record so the design words stay.
+constexpr double kTubeRatingResolution = 1e-5;  // of the trial start
+constexpr double kTubeRatingCap = 1e4;          // times the start
+
+float largest_external_pressure(float design, float allowable) {
+    if (!(allowable > 0.0f)) return 0.0f;
+    const double start = design > 0.0f ? design : allowable;
+    const PressureRating r = largest_passing_pressure(start, kTubeRatingResolution * start, kTubeRatingCap * start,
+                                                      [&](double p) {
+        return external_pressure_check(static_cast<float>(p), allowable) != CheckOutcome::kFailed;
+    });
+    return static_cast<float>(r.pressure);
+}
+
+void store_tubes_external_mawp(float temperature, float length, float external) {
+    const float to_stress = side_pressure_to_stress_unit();
+    const float design_pa = w(dcb::kExtAllowable) * to_stress;
+    if (!(design_pa > 0.0f) || !(length > 0.0f)) return;
+    const float q = external * to_stress;
+    const float cold_temperature = side_test_temperature(slot::kShellSide);
+    float cold_strength = allowable_at_test_temperature(ZMAT(kTubes), cold_temperature, w(dcb::kStrengthAtTest));
+    ComponentBufferBlock cold_record = COMPONENT_RECORD_BLOCK;
+    float* result = cold_record.record(1) + 50;
+    float wall = w(dcb::kThickness);
+    const float shape = 1.0f, zero = 0.0f;
+    const std::int64_t component = kTubes;
+    B_CYLEXT(UNIT_SYSTEM_SLOT(), shape, wall, w(dcb::kOutsideDiameter), zero, zero, length, zero, cold_temperature,
+             ZMAT(kTubes), zero, zero, ZDIMB(slot::kShellSide), zero, cold_strength, component, result);
+    const float cold_pa = result[dcb::kExtAllowable - dcb::kExtResult - 1] * to_stress;
+    MAWP(static_cast<float>(mawp::kTubesShellSideRow), temperature, w(dcb::kStrength),
+         largest_external_pressure(q, design_pa), cold_temperature, cold_strength, largest_external_pressure(q, cold_pa));
+}
+
 // Steps 17-18: the component takes its wall and diameters.
 void adopt_wall(int c) {
     if (!(ZTKS(c) > 0.0f)) ZTKS(c) = w(dcb::kThickness);
@@ -204,6 +247,9 @@ void B_CMPSET(const std::int64_t& component, const std::int64_t& side, const std
     if (c != kTubes && w(dcb::kRadiography) > ZDIMB(slot::kShellSide + s)) ZDIMB(slot::kShellSide + s) = w(dcb::kRadiography);
 
     external_wall(component, s, temperature);
+    if (c == kTubes)
+        store_tubes_external_mawp(temperature, ZDIMB(comp::kTubes),
+                                  SS_DESIGN_PRESSURE() + std::fabs(TS_EXTERNAL_PRESSURE()));
     adopt_wall(c);
 
     // The pressure the wall holds, for the vessel's lowest MAWP; an opening

@@ -581,6 +581,8 @@ MawpMinima mawp_side_pass(MawpSideStart start, MawpSideCodes& sides) {
     for (int c = 11; c <= 14; ++c) sides(c) = 1;
     sides(124) = 2;
     sides(125) = 2;
+    // The tubes carry the shell-side pressure outside them.
+    sides(mawp::kTubesShellSideRow) = 1;
     // A flange between the sides stands on the side whose pressure designed
     // it, so that its row is compared with that pressure.
     for (int c = 1; c <= 200; ++c)
@@ -626,11 +628,12 @@ std::vector<MawpRow> mawp_rows(const MawpSideCodes& sides) {
     struct FollowOn {
         int component, slot;
     };
-    constexpr FollowOn kFollowOns[] = {{101, 121}, {6, 122}, {18, 123}, {11, 124}, {12, 125}};
+    constexpr FollowOn kFollowOns[] = {{101, 121}, {6, 122}, {18, 123}, {11, 124}, {12, 125},
+                                       {comp::kTubes, mawp::kTubesShellSideRow}};
 
     std::vector<MawpRow> rows;
     for (int c = 1; c <= 200; ++c) {
-        if (c >= 121 && c <= 125) continue;
+        if ((c >= 121 && c <= 125) || c == mawp::kTubesShellSideRow) continue;
         if (!has_material(c) || sides(c) <= 0) continue;
         const int name = shown_name(c);
         const int values = pad_opening(c);

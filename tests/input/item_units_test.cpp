@@ -28,10 +28,17 @@ const std::map<std::string, ItemUnit> kKinds = {
     {"length", ItemUnit::kLength},   {"temperature", ItemUnit::kTemperature}, {"pressure", ItemUnit::kPressure},
     {"stress", ItemUnit::kStress},   {"force", ItemUnit::kForce},             {"weight", ItemUnit::kWeight},
     {"density", ItemUnit::kDensity}, {"area", ItemUnit::kArea},               {"force per length", ItemUnit::kForcePerLength},
+    {"moment", ItemUnit::kMoment},   {"speed", ItemUnit::kSpeed},             {"conductivity", ItemUnit::kConductivity},
 };
+// Items of kind "coefficient" converted with the conductivity (the others of
+// that kind are expansion coefficients, per degree, and stay).
+const std::set<std::int64_t> kFilmCoefficients = {in::kShellFilmCoefficient, in::kTubeSideFilmCoefficient};
+// Items of kind "modulus" converted: the covers' (input/item_units.cpp says
+// why the others stay).
+const std::set<std::int64_t> kConvertedModuli = {in::kFrontCoverModulus, in::kRearCoverModulus};
 // Read in a unit of their own (input/item_units.cpp says why).
 const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
-                                         in::kSmallEndAxialForce, in::kQuickDesignSurface};
+                                         in::kSmallEndAxialForce, in::kQuickDesignSurface, in::kOverturningMoment};
 
 TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/common/input_items.h");
@@ -46,6 +53,14 @@ TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     for (const auto& [item, unit] : expected) EXPECT_EQ(item_unit(item), unit) << "item " << item;
     for (const ItemUnitEntry& e : converted_items()) {
         const bool operating_case = e.item >= 1928 && e.item <= 1967;
+        if (kFilmCoefficients.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kFilmCoefficient) << e.item;
+            continue;
+        }
+        if (kConvertedModuli.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kModulus) << e.item;
+            continue;
+        }
         EXPECT_TRUE(expected.count(e.item) == 1 || operating_case) << "item " << e.item << " has no such kind";
     }
     for (std::int64_t item : kOwnUnit) EXPECT_EQ(item_unit(item), ItemUnit::kNone) << item;
@@ -93,6 +108,92 @@ TEST(ItemUnits, AUnitChangeConvertsTheItemsInPlace) {
     EXPECT_NEAR(RAW_INPUT(in::kRearTubesheetThickness), 50.8f, 1e-4f);
     EXPECT_NEAR(RAW_INPUT(in::kShellMetalTemperature), 260.0f, 1e-3f);
     EXPECT_EQ(UNIT_SYSTEM(), 2.0f);
+    reset_run_state();
+}
+
+// The cone's end moments enter f = W/(2 pi R) + M/(pi R**2) with W and R in
+// the run's units, so they follow them as force times length: 1 lbf-in =
+// 4.448222 N x 25.4 mm = 112.9848 N-mm (0.112985 N-m) = 0.4535924 kgf x 25.4
+// mm = 11.52125 kgf-mm. The wind speed follows the wind rule's constant
+// (psf with mph, N/m2 or kgf/m2 with km/h): 1 mph = 1.609344 km/h. A US
+// file runs in SI; an SI or a metric (kgf) file runs in US units.
+TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
+    struct Case {
+        float from_system, moment, speed, moment_after, speed_after;
+    };
+    const Case cases[] = {
+        {1, 1000.0f, 100.0f, 112984.8f, 160.9344f},  // US -> SI
+        {2, 112984.8f, 161.0f, 1000.0f, 100.0408f},  // SI -> US: 161 / 1.609344
+        {3, 11521.25f, 161.0f, 1000.0f, 100.0408f},  // metric (kgf) -> US
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        RAW_INPUT(in::kConeLargeEndMoment) = c.moment;
+        RAW_INPUT(in::kConeSmallEndMoment) = -1;  // given as zero
+        RAW_INPUT(in::kWindSpeed) = c.speed;
+        RAW_INPUT(in::kOverturningMoment) = c.moment;
+        B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(in::kConeLargeEndMoment), c.moment_after, 2e-6f * c.moment_after) << c.from_system;
+        EXPECT_EQ(RAW_INPUT(in::kConeSmallEndMoment), -1.0f);
+        EXPECT_NEAR(RAW_INPUT(in::kWindSpeed), c.speed_after, 2e-6f * c.speed_after) << c.from_system;
+        // Its rule adds 4 M / D to a weight (kg under SI): left as given.
+        EXPECT_EQ(RAW_INPUT(in::kOverturningMoment), c.moment);
+    }
+    reset_run_state();
+}
+
+// The tubesheet temperature rule takes h L / k with L in feet or metres, so
+// the conductivity and the film coefficients follow the run together:
+// 1 Btu/(h ft F) = 1.730735 W/(m K), 1 Btu/(h ft2 F) = 5.678263 W/(m2 K);
+// 30 Btu/(h ft F) = 51.92205 W/(m K), 100 Btu/(h ft2 F) = 567.8263 W/(m2 K);
+// h L / k for L = 1 ft (0.3048 m) stays 100/30 = 3.3333 = 567.8263 x 0.3048 / 51.92205.
+TEST(ItemUnits, TheConductivityAndTheFilmCoefficientsFollowTheUnitChange) {
+    reset_run_state();
+    RAW_INPUT(in::kInputUnitSystem) = 1;
+    ZTKS(slot::kShellSide) = 1;
+    RAW_INPUT(in::kTubesheetConductivity) = 30;
+    RAW_INPUT(in::kShellFilmCoefficient) = 100;
+    RAW_INPUT(in::kTubeSideFilmCoefficient) = 100;
+    B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetConductivity), 51.92205f, 1e-4f);
+    EXPECT_NEAR(RAW_INPUT(in::kShellFilmCoefficient), 567.8263f, 1e-3f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubeSideFilmCoefficient), 567.8263f, 1e-3f);
+    EXPECT_NEAR(RAW_INPUT(in::kShellFilmCoefficient) * 0.3048f / RAW_INPUT(in::kTubesheetConductivity), 100.0f / 30.0f,
+                1e-5f);
+    // An SI file run in US units: back again.
+    reset_run_state();
+    RAW_INPUT(in::kInputUnitSystem) = 2;
+    ZTKS(slot::kShellSide) = 2;
+    RAW_INPUT(in::kTubesheetConductivity) = 51.92205f;
+    RAW_INPUT(in::kTubeSideFilmCoefficient) = 567.8263f;
+    B_UNITCV();
+    EXPECT_NEAR(RAW_INPUT(in::kTubesheetConductivity), 30.0f, 1e-4f);
+    EXPECT_NEAR(RAW_INPUT(in::kTubeSideFilmCoefficient), 100.0f, 1e-3f);
+    reset_run_state();
+}
+
+// The covers' given moduli, in millions, read as the run's modulus lookup
+// gives it: 29 (x 1e6 psi) = 29 x 0.006894757 = 0.1999480 (x 1e6 N/mm2) =
+// 29 x 0.0007030696 = 0.02038902 (x 1e6 kgf/mm2) back to 29.
+TEST(ItemUnits, TheCoversGivenModuliFollowTheUnitChange) {
+    struct Case {
+        float from_system, given, after;
+    };
+    const Case cases[] = {{1, 29.0f, 0.1999480f}, {2, 0.1999480f, 29.0f}, {3, 0.02038902f, 29.0f}};
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        RAW_INPUT(in::kFrontCoverModulus) = c.given;
+        RAW_INPUT(in::kRearCoverModulus) = c.given;
+        RAW_INPUT(in::kTubeModulus) = c.given;  // read by the file's unit system too: left
+        B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(in::kFrontCoverModulus), c.after, 2e-6f * c.after) << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kRearCoverModulus), c.after, 2e-6f * c.after) << c.from_system;
+        EXPECT_EQ(RAW_INPUT(in::kTubeModulus), c.given) << c.from_system;
+    }
     reset_run_state();
 }
 
