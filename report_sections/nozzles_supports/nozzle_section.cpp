@@ -302,7 +302,26 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     page.show(destination, "B_DN0070");
 }
 
-// Page 5: the second pass and the pressure-loaded area of the final check.
+// An area as the reference lines print it, with its unit: "5291 mm2".
+std::string area_text(float v) {
+    constexpr std::int64_t kAreaLabel = 3;
+    const std::string code = code_with_significant_digits("E00A0000", v, report_unit_mode(), 3);
+    std::string text = format_report_real(code, v, report_unit_mode(), 0);
+    text.erase(0, text.find_first_not_of(' '));
+    return text + " " + std::string(unit_label_text(kAreaLabel, report_unit_mode()));
+}
+
+// The second pass's pressure-loaded areas, each printed once: where its b
+// leaves them as the first pass had them, a reference to that page; else
+// its own Ap1 and Ap0. Ap is printed on the final check, which uses it.
+std::string second_pass_areas_text() {
+    const float nozzle = word(nzr::kApNozzle2), host = word(nzr::kApHost2);
+    if (nozzle == word(nzr::kApNozzle1) && host == word(nzr::kApHost1))
+        return "Pressure-loaded areas Ap1, Ap0: as in the first pass; Ap: see the final check";
+    return "Areas at this b: Ap1 " + area_text(nozzle) + ", Ap0 " + area_text(host) + " (Ap: see the final check)";
+}
+
+// Page 5: the second pass.
 void second_pass_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
     FramePage page;
     page.bind("pad-part").text("W00L24", frame_component_name(pad));
@@ -311,7 +330,7 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     page.bind("b").value_unit("E00A2200", word(nzr::kLength2), "D00L01");
     page.bind("searched").text("W00L79", pad_search_text());
     pad_lines(page, {nzr::kPadRemedyWidth, nzr::kPadRemedyThickness, nzr::kThreeWall2, nzr::kPadArea2});
-    pressure_areas(page, t, word(nzr::kApNozzle2), word(nzr::kApHost2), word(nzr::kAp));
+    page.bind("areas").text("W00L79", second_pass_areas_text());
     arc_length(page, word(nzr::kArcLength2));
     page.show(destination, "B_DN0066");
 }

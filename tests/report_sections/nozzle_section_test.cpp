@@ -151,7 +151,10 @@ TEST(NozzleSection, VariantTextsByShape) {
         const std::string what = std::to_string(c.shape) + " rtf " + std::to_string(c.rtf);
         EXPECT_EQ(f.named("B_DN0020", "factor"), c.factor) << what;
         EXPECT_EQ(f.named("B_DN0020", "Ap0-formula"), c.area) << what;
-        EXPECT_EQ(f.named("B_DN0066", "Ap0-formula"), c.area) << what;
+        // The second pass's areas equal the first pass's here: printed once, referred to.
+        EXPECT_EQ(f.named("B_DN0066", "areas"),
+                  "Pressure-loaded areas Ap1, Ap0: as in the first pass; Ap: see the final check")
+            << what;
         EXPECT_EQ(f.named("B_DN0070", "D-formula"), c.width) << what;
         EXPECT_EQ(f.named("B_DN0070", "wall"), c.variant) << what;
         EXPECT_EQ(f.named("B_DN0066", "wall"), c.variant) << what;
