@@ -734,3 +734,18 @@ TEST(RunMessages, AValueThatCouldNotBeComputedSaysSo) {
     EXPECT_EQ(lines[0].find(" 0 in"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("inf"), std::string::npos) << lines[0];
 }
+
+// A message of the thick expansion joint is about the joint designed, not a
+// size its search tried and dropped. BEM_DBL's joint search starts near the
+// 30 in shell and grows the joint to the 39.0 in built: the pipe-table
+// limit quotes 39 in (not the 31 in trial), and the trial's "no standard pipe
+// wall" (201), which the kept joint does not meet, is not told.
+TEST(RunMessages, TheJointSearchToldOnlyOfTheJointKept) {
+    TempFolder work;
+    ScopedTmpdir temp;
+    const HostOutcome o = run_qel(copy_example("BEM_DBL", work.dir(), "BEM_DBL.ZTT"));
+    EXPECT_NE(o.output.find("  Limit 246, Expansion joint (117): The pipe's outside diameter, 39 in,"), std::string::npos)
+        << o.output;
+    EXPECT_EQ(o.output.find("31 in"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("  Warning 201, "), std::string::npos) << o.output;
+}
