@@ -44,7 +44,20 @@ bool already_sent(std::int64_t component, std::int64_t message, bool error) {
 
 // The result writers record a value that is not a finite number as an Error
 // of the current component.
+// A wall that has already failed for having nothing left (2100) or being
+// below its floor (2205) is the run's finding; the values computed on it that
+// are not numbers follow from it and are not a second fault.
+bool a_wall_has_failed() {
+    auto wall = [](std::int64_t m) { return m == msg::kOpeningWallCorrodedAway || m == msg::kGivenWallBelowExternalFloor; };
+    for (std::int64_t i = 1; i <= kMessageTableEntries; ++i)
+        if (MESSAGE_TABLE.component(i) != 0 && wall(MESSAGE_TABLE.message(i))) return true;
+    for (const auto& o : MESSAGE_TABLE.overflow)
+        if (wall(o.message)) return true;
+    return false;
+}
+
 void record_non_finite(std::int64_t position) {
+    if (a_wall_has_failed()) return;
     B_MESSAG(msg::kNonFiniteResult, msg::kError, 0, 0, 0, static_cast<float>(position), 0.0f, 0.0f, 0.0f);
 }
 [[maybe_unused]] const bool non_finite_recorder_installed = (install_non_finite_recorder(&record_non_finite), true);
