@@ -51,5 +51,25 @@ struct WorstCase {
 // text names the case ("load case 3, corroded"). Nothing when no case failed.
 void record_case_message(std::int64_t number, std::int64_t kind, const WorstCase& worst);
 
+// The messages of a design trial that may be discarded (a size search that
+// tries one size after another): while it lives, messages are remembered but
+// not sent; drop_and_begin_again() forgets those of the trial dropped (the
+// table returns to where the trial began, so the next trial raises them
+// afresh), keep() or the end of its life sends those of the trial kept.
+// Inside a running trial or held outputs a second one does nothing.
+class TrialMessages {
+public:
+    TrialMessages();
+    ~TrialMessages();
+    TrialMessages(const TrialMessages&) = delete;
+    TrialMessages& operator=(const TrialMessages&) = delete;
+    void drop_and_begin_again();
+    void keep();
+
+private:
+    void begin();
+    bool mine_ = false;
+};
+
 // Forgets every pair: the calculation driver calls it as it starts.
 void clear_message_table();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_run.h"
+#include "host/input_variants.h"
 #include "host/run_messages.h"
 #include "services/loop_codes.h"
 #include "test_support.h"
@@ -733,4 +734,35 @@ TEST(RunMessages, AValueThatCouldNotBeComputedSaysSo) {
     EXPECT_NE(lines[0].find("(a value that could not be computed)"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find(" 0 in"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("inf"), std::string::npos) << lines[0];
+}
+
+// A message of the thick expansion joint is about the joint designed, not a
+// size its search tried and dropped. BEM_DBL's joint search starts near the
+// 30 in shell and grows the joint to the 39.0 in built: the pipe-table
+// limit quotes 39 in (not the 31 in trial), and the trial's "no standard pipe
+// wall" (201), which the kept joint does not meet, is not told.
+TEST(RunMessages, TheJointSearchToldOnlyOfTheJointKept) {
+    TempFolder work;
+    ScopedTmpdir temp;
+    const HostOutcome o = run_qel(copy_example("BEM_DBL", work.dir(), "BEM_DBL.ZTT"));
+    EXPECT_NE(o.output.find("  Limit 246, Expansion joint (117): The pipe's outside diameter, 39 in,"), std::string::npos)
+        << o.output;
+    EXPECT_EQ(o.output.find("31 in"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("  Warning 201, "), std::string::npos) << o.output;
+}
+
+// A wall with nothing left after its allowances fails its check (2100), and
+// what is computed on it downstream (the saddle's b' = b + 1.56 sqrt(R (t - c))
+// with t - c < 0) is not a number because of that failure, not a second fault:
+// no Error 2008 beside it. BEM_CS with the shell allowance 0.5 in on its
+// 0.375 in wall (item 13): the run still fails, on 2100.
+TEST(RunMessages, AValueNotComputedOnAFailedWallIsNoSecondError) {
+    TempFolder work;
+    ScopedTmpdir temp;
+    const std::string input = copy_example("BEM_CS", work.dir(), "BEM_CS.ZTT");
+    write_file(input, input_variants::with_item(read_file(input), 13, "0.5"));
+    const HostOutcome o = run_qel(input);
+    EXPECT_EQ(o.status, 4) << o.output;
+    EXPECT_NE(o.output.find("  Failed check 2100, Nozzle pad S1 (91)"), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("2008"), std::string::npos) << o.output;
 }

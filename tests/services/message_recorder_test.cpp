@@ -281,3 +281,28 @@ TEST_F(MessageRecorder, HeldOutputsSendAndRememberNothing) {
     EXPECT_EQ(lines(), "Message,Warning; 769;11;100.000000; 0;200.000000; 0,0\n"
                        "TubSh_Sigma,7.000000,0\n");
 }
+
+// A size search's trials: a dropped trial's messages are never sent and the
+// table forgets them, so the kept trial raises them afresh with its own
+// values (a 31 in trial pipe, then the 39 in pipe kept); a message only the
+// dropped trial raised is gone; a message sent before the trial stays sent.
+TEST_F(MessageRecorder, DroppedTrialLeavesNoMessage) {
+    message(0, 60);
+    message(117, 785, msg::kWarning, 1.0f);
+    {
+        TrialMessages trial;
+        message(117, 246, msg::kLimit, 31.0f);
+        message(117, 201);
+        message(117, 785, msg::kWarning, 2.0f);  // already sent before the trial
+        EXPECT_EQ(MESSAGE_TABLE.sent.size(), 2u);
+        trial.drop_and_begin_again();
+        message(117, 246, msg::kLimit, 39.0f);
+    }
+    message(117, 246, msg::kLimit, 40.0f);  // the kept trial's pair stays remembered
+    EXPECT_EQ(lines(), "Message,Warning;  60; 0;0.000000; 0;0.000000; 0,0\n"
+                       "Message,Warning; 785;117;1.000000; 0;0.000000; 0,0\n"
+                       "Message,Limit; 246;117;39.000000; 0;0.000000; 0,0\n");
+    ASSERT_EQ(MESSAGE_TABLE.sent.size(), 3u);
+    EXPECT_EQ(MESSAGE_TABLE.sent[2].number, 246);
+    EXPECT_EQ(MESSAGE_TABLE.sent[2].value1, 39.0f);
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "common/component_master.h"
 #include "common/component_store.h"
@@ -301,6 +302,10 @@ void Calculation::run() {
     enum class Step { Setup, JointStart, Pass, Resize, Repeat, Final };
     Step step = Step::Setup;
     int resizes = 0, material_restarts = 0;
+    // The joint sizes tried and dropped by resize() leave no message: only
+    // the joint kept speaks (a pipe-table limit of a smaller trial would
+    // otherwise stand for the joint designed).
+    std::optional<TrialMessages> joint_trial;
     while (step != Step::Final) {
         switch (step) {
             case Step::Setup:
@@ -319,6 +324,7 @@ void Calculation::run() {
                 step = Step::Pass;
                 break;
             case Step::Pass: {
+                if (q_ == 2 && !joint_trial) joint_trial.emplace();
                 const bool given_up = !pass();  // a thick joint given up
                 if (tema_call_passes_spent(g_call)) {
                     // The thicknesses reached stand (the cases recorded why).
@@ -340,6 +346,7 @@ void Calculation::run() {
             }
             case Step::Resize:
                 if (resize()) {
+                    if (joint_trial) joint_trial->drop_and_begin_again();
                     if (++resizes >= kResizeLimit) {
                         message(msg::kLoopLimit, 117.0f, 0, loop::kTemaJointResize, static_cast<float>(kResizeLimit));
                         step = Step::Repeat;
@@ -348,6 +355,7 @@ void Calculation::run() {
                     }
                     break;
                 }
+                joint_trial.reset();  // the joint kept: its messages are sent
                 step = Step::Repeat;
                 break;
             case Step::Repeat: {
