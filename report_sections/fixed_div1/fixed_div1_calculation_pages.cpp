@@ -159,10 +159,14 @@ void elastic_constants_page(FramePage& page) {
 void kelvin_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    const std::pair<const char*, int> terms[] = {{"psi1", uxr::kPsi1}, {"psi2", uxr::kPsi2}, {"Za", uxr::kZa},
-                                                 {"Zd", uxr::kZd},     {"Zv", uxr::kZv},     {"Zw", uxr::kZw},
-                                                 {"Zm", uxr::kZm},     {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1},
-                                                 {"QZ1", uxr::kQz1},   {"QZ2", uxr::kQz2},   {"U", uxr::kU}};
+    // psi1 lies near 1 for the usual plates: five digits, its zeros kept,
+    // so Za and the Z terms formed with it follow from the page (1.0000,
+    // not 1.0).
+    page.bind("psi1").digits("E00L8800", w(uxr::kPsi1), 5);
+    const std::pair<const char*, int> terms[] = {{"psi2", uxr::kPsi2}, {"Za", uxr::kZa},   {"Zd", uxr::kZd},
+                                                 {"Zv", uxr::kZv},     {"Zw", uxr::kZw},   {"Zm", uxr::kZm},
+                                                 {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1},   {"QZ1", uxr::kQz1},
+                                                 {"QZ2", uxr::kQz2},   {"U", uxr::kU}};
     for (const auto& [name, word] : terms) page.bind(name).value("E00L8800", w(word));
     page.bind("pass").text("W00L79", fx_case_pass_note(PassValues::kRepeat, whole_number(W.governing_row)));
     page.show(W.destination.view(), "B_MA0021");

@@ -177,8 +177,9 @@ TEST(FixedDiv1Calculation, PagesFieldByField) {
           // The pattern text 28 (square, layout code 3); mu* at up to four decimals.
           {"B_MA0020",
            {"Square", "1.5 in", "0.2512", "0.3367", "1.6", "0.2774", "7110000 psi", "4.568", "1.045", "0.123", ""}},
+          // psi1 to five significant digits, its zeros kept (0.1111 prints 0.11110).
           {"B_MA0021",
-           {"0.1111", "-0.2222", "12.75", "0.0123", "0.0321", "0.0456", "0.1432", "0.1664", "-0.0213", "2.4583",
+           {"0.11110", "-0.2222", "12.75", "0.0123", "0.0321", "0.0456", "0.1432", "0.1664", "-0.0213", "2.4583",
             "6.125", "13.25", ""}},
           // gamma of the controlling case (word 66): -0.0305 in.
           {"B_MA0026",
