@@ -210,9 +210,13 @@ void elastic_constants_page(FramePage& page) {
 void kelvin_page(FramePage& page) {
     const FixedDiv1Words& W = FIXED_DIV1_WORDS;
     fx_page_step();
-    const std::pair<const char*, int> terms[] = {{"psi1", uxr::kPsi1}, {"psi2", uxr::kPsi2}, {"Za", uxr::kZa},
-                                                 {"Zd", uxr::kZd},     {"Zv", uxr::kZv},     {"Zw", uxr::kZw},
-                                                 {"Zm", uxr::kZm},     {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1}};
+    // psi1 lies near 1 for the usual plates: five digits, its zeros kept,
+    // so Za and the Z terms formed with it follow from the page (1.0000,
+    // not 1.0).
+    page.bind("psi1").digits("E00L8800", w(uxr::kPsi1), 5);
+    const std::pair<const char*, int> terms[] = {{"psi2", uxr::kPsi2}, {"Za", uxr::kZa}, {"Zd", uxr::kZd},
+                                                 {"Zv", uxr::kZv},     {"Zw", uxr::kZw}, {"Zm", uxr::kZm},
+                                                 {"Phi", uxr::kPhi},   {"Q1", uxr::kQ1}};
     for (const auto& [name, word] : terms) page.bind(name).value("E00L8800", w(word));
     constexpr std::string_view kRatio = "E00L8800";
     const BoundValue zd{"Zd", kRatio, w(uxr::kZd)}, zv{"Zv", kRatio, w(uxr::kZv)}, zw{"Zw", kRatio, w(uxr::kZw)};
