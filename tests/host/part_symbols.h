@@ -40,7 +40,7 @@ inline bool same(const Printed& a, const Printed& b) {
 // word ("Seating force") names no symbol. A label that is an expression
 // ("Hub height H - x", "Da = di + 2 s1") is its own symbol.
 inline std::string symbol_of(const std::string& label) {
-    for (const char* op : {"=", "+", " - ", " x ", "/", "(", ")", "^"})
+    for (const char* op : {"=", "+", " - ", " x ", "/", "(", ")", "^", " at "})
         if (label.find(op) != std::string::npos) return label;
     const auto last = label.find_last_of(' ');
     const std::string token = last == std::string::npos ? label : label.substr(last + 1);
@@ -75,6 +75,10 @@ inline std::vector<std::pair<std::string, Printed>> labelled_values(const std::s
         const auto next = rest.find_first_not_of(' ');
         if (next != std::string::npos && (std::isdigit(static_cast<unsigned char>(rest[next])) || rest[next] == '-'))
             continue;
+        // A value the line goes on to follow with words and a number and no
+        // label of its own ("4 Do p ..... 4 Do p   117.5") is a formula
+        // written out, not the symbol's value.
+        if (rest.find("..") == std::string::npos && rest.find_first_of("0123456789") != std::string::npos) continue;
         const std::string symbol = symbol_of(m[1].str());
         if (!symbol.empty()) found.emplace_back(symbol, printed(m[2].str(), line));
     }
