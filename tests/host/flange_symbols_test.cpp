@@ -4,89 +4,19 @@
 // the calculation took. Read over the report of every shipped example.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "part_symbols.h"
 #include "report_lines.h"
 
 namespace {
 
-// A number as printed, with the step of its last digit.
-struct Printed {
-    double value = 0.0;
-    double step = 1.0;
-    std::string line;
-};
-
-Printed printed(const std::string& text, const std::string& line) {
-    Printed p;
-    p.value = std::strtod(text.c_str(), nullptr);
-    const auto dot = text.find('.');
-    p.step = dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(text.size() - dot - 1));
-    p.line = line;
-    return p;
-}
-
-// Two printings of one value agree to the coarser one's last digit.
-bool same(const Printed& a, const Printed& b) {
-    return std::fabs(a.value - b.value) <= 0.5 * std::max(a.step, b.step) + 1e-9 * std::fabs(a.value);
-}
-
-// The symbol a label ends with: a short token with a capital, a digit, a
-// prime or a comma ("a", "aD", "FSB'", "hF,hub", "s2"); a label ending in a
-// word ("Seating force") names no symbol. A label that is an expression
-// ("Hub height H - x", "Da = di + 2 s1") is its own symbol.
-std::string symbol_of(const std::string& label) {
-    for (const char* op : {"=", "+", " - ", " x ", "/", "(", ")", "^"})
-        if (label.find(op) != std::string::npos) return label;
-    const auto last = label.find_last_of(' ');
-    const std::string token = last == std::string::npos ? label : label.substr(last + 1);
-    if (last != std::string::npos) {
-        const auto before = label.find_last_of(' ', last - 1);
-        const std::string factor = label.substr(before == std::string::npos ? 0 : before + 1, last - (before == std::string::npos ? 0 : before + 1));
-        if (!factor.empty() && factor.find_first_not_of("0123456789.") == std::string::npos) return label;
-    }
-    if (token.empty() || token.size() > 7 || !std::isalpha(static_cast<unsigned char>(token[0])) || token.back() == '.')
-        return {};
-    bool marked = token.size() <= 2;
-    for (char c : token)
-        marked = marked || std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-                 c == '\'' || c == ',';
-    return marked ? token : std::string{};
-}
-
-// The "symbol ..... value" pairs of one report line; a row that prints a
-// second value without a label of its own (a design and a test column) is
-// left out, as its columns name their symbols in the heading.
-std::vector<std::pair<std::string, Printed>> labelled_values(const std::string& line) {
-    static const std::regex pair(R"(([A-Za-z][^.]*?) ?\.{2,} *(-?[0-9]+(?:\.[0-9]+)?)(?![0-9.]) *([A-Za-z][A-Za-z/*^0-9]*)?)");
-    std::vector<std::pair<std::string, Printed>> found;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), pair); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        // A label after a number ("Starting value 2.5 s") is part of an
-        // expression the pattern cannot read whole.
-        const std::string before = line.substr(0, static_cast<std::size_t>(m.position(0)));
-        const auto end = before.find_last_not_of(' ');
-        if (end != std::string::npos && std::isdigit(static_cast<unsigned char>(before[end]))) continue;
-        const std::string rest = line.substr(static_cast<std::size_t>(m.position(0) + m.length(0)));
-        const auto next = rest.find_first_not_of(' ');
-        if (next != std::string::npos && (std::isdigit(static_cast<unsigned char>(rest[next])) || rest[next] == '-'))
-            continue;
-        const std::string symbol = symbol_of(m[1].str());
-        if (!symbol.empty()) found.emplace_back(symbol, printed(m[2].str(), line));
-    }
-    return found;
-}
+using namespace part_symbols;
 
 // The symbols of each flange and the values printed for them: a flange's
 // pages open with "Flange ............. name", and its part ends at the
 // component break.
-using Symbols = std::map<std::string, std::map<std::string, std::vector<Printed>>>;
 Symbols flange_symbols(const std::vector<std::string>& lines) {
     static const std::string kFlangeRow = " Flange ............. ";
     Symbols parts;
@@ -104,19 +34,6 @@ Symbols flange_symbols(const std::vector<std::string>& lines) {
         for (auto& [symbol, value] : labelled_values(line)) parts[part][symbol].push_back(value);
     }
     return parts;
-}
-
-// The symbols printed with two values on one flange's pages.
-std::vector<std::string> two_valued(const Symbols& parts) {
-    std::vector<std::string> faults;
-    for (const auto& [part, symbols] : parts)
-        for (const auto& [symbol, values] : symbols)
-            for (const Printed& v : values)
-                if (!same(v, values.front())) {
-                    faults.push_back(part + ": " + symbol + " printed as\n    " + values.front().line + "\n    " + v.line);
-                    break;
-                }
-    return faults;
 }
 
 TEST(FlangeSymbols, TheReaderFindsASymbolWithTwoValues) {
