@@ -658,7 +658,12 @@ constexpr std::int64_t kSectionHeadLines = 2;
 // start a fresh sheet.
 void keep_list_with_its_notes(const std::vector<MawpRow>& rows) {
     if (rows.size() > static_cast<std::size_t>(kRowsPerForm * kFormsPerPage) || report_page_lines() <= 0) return;
-    const std::int64_t lines = kSectionHeadLines + kListHeadLines + static_cast<std::int64_t>(rows.size()) + 1 +
+    // Below other text of the sheet the section's heading stands after a
+    // blank line (counted whether or not the last line was blank: at worst
+    // the list starts a fresh sheet one line early).
+    const std::int64_t heading_gap = report_page_lines() > 0 ? 1 : 0;
+    const std::int64_t lines = kSectionHeadLines + heading_gap + kListHeadLines +
+                               static_cast<std::int64_t>(rows.size()) + 1 +
                                static_cast<std::int64_t>(rated_lines(rows).size());
     if (lines <= kReportPageLines && report_page_lines() + lines > kReportPageLines) hold_page_break();
 }
