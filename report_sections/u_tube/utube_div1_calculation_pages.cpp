@@ -43,11 +43,7 @@ float pair(int first, std::int64_t c) { return UTUBE_DATA(first + c - 1); }
 float at(int first, std::int64_t k) { return UTUBE_CASE(first, W.condition, W.combination, k); }
 std::string_view bvos_row(std::int64_t row, std::int64_t width) { return bvos_at(kBvosRow * (row - 1), width); }
 
-// A length and its unit, or "-" when it is not above 0.
-void length_or_dash(FramePage& page, float v) {
-    if (v > 0.0f) page.value_unit("E00A8200", v, "D00L01");
-    else page.dash();
-}
+// A length and its unit.
 void length(FramePage& page, float v) { page.value_unit("E00A8200", v, "D00L01"); }
 
 // Designed for the pressure difference, the case rows show case 3 only.
@@ -71,14 +67,7 @@ void design_data_page() {
 // counter; the form counter is not counted.
 void weld_page() {
     heading_step(W.joint_counter, 2);
-    B_SKLTR(whole_number(ZARR17(comp::kLongitudinalBaffle)), W.sketch_label);
-    FramePage page;
-    page.bind("sketch").text("C00L04", W.sketch_label.view());
-    length(page.bind("a"), ZARR16(cmw::kWeldA));
-    length(page.bind("b"), ZARR16(cmw::kWeldB));
-    length_or_dash(page.bind("c"), ZARR16(cmw::kWeldC));
-    length_or_dash(page.bind("leg"), ZDIMI(cmw::kWeldLeg));
-    page.show(W.destination.view(), "B_MB0145");
+    utube_weld_page(W.destination.view(), W.sketch_label);
 }
 
 // Configuration d: the corroded shell and channel, whatever condition prints.

@@ -31,6 +31,8 @@ UtubeDiv2Words& W = UTUBE_DIV2_WORDS;
 constexpr std::int64_t kReportComponent = 11;
 constexpr int kCladding = 15;             // ZTKS of the cladding
 constexpr float kStiffenedFlatHead = 33;  // front head type of the head-33 channel terms
+// ZARR17 of this slot: the attachment sketch the weld sizing used.
+constexpr int kWeldSketch = comp::kLongitudinalBaffle;
 constexpr std::int64_t kBvosRow = 80;     // B_BVOS rows are 80 characters
 
 float u(int word) { return UTUBE_DATA(word); }
@@ -255,6 +257,15 @@ void B_UTSR2(std::string_view destination, std::int64_t selector) {
     ut2_coefficient_pages();
     ut2_stress_pages();
     ut2_closing_pages();
-    // Once, after the last result set.
-    if (selector != 1 && utube_mawp_page(W.destination.view(), W.letter != 'a')) ut2_page_step();
+    // Once, after the last result set: the welds hold the new thicknesses'
+    // sizes whichever set is printed. Only sketches 1 to 8 are sized; with
+    // any other code the analysis leaves the dimensions unset, and a page of
+    // 0 mm welds would mislead.
+    if (selector == 1) return;
+    const float sketch = ZARR17(kWeldSketch);
+    if (u(utd::kConfigurationCode) == 3.0f && sketch >= 1.0f && sketch <= 8.0f) {
+        utube_weld_page(W.destination.view(), W.sketch_label);
+        ut2_page_step();
+    }
+    if (utube_mawp_page(W.destination.view(), W.letter != 'a')) ut2_page_step();
 }

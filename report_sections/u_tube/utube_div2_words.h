@@ -43,6 +43,7 @@ struct UtubeDiv2Words {
     char letter = '\0';                  // configuration a, b, d, e; kept when the code is out of range
     FixedText<14> rho_s_text;
     FixedText<14> rho_c_text;
+    FixedText<4> sketch_label;           // attachment sketch "a)" to "l)" (B_SKLTR)
     FixedText<3> equation_number;        // set by the ratio and shell-coefficient pages
     std::int64_t condition = 1;          // c*: printed condition
     std::int64_t combination = 1;        // j*: governing pressure combination

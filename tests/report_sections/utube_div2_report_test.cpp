@@ -79,6 +79,46 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
     }
 }
 
+// The attachment welds of configuration a close the tubesheet pages, once,
+// after the last result set (selector 1 is the first of two), and only for
+// a sketch the weld sizing handles (1 to 8): with code 0 or 9 the dimensions
+// are never set and the page would print 0 mm welds. Sketch 2 prints its c,
+// which the sizing keeps in the fillet-leg slot.
+TEST(UtubeDiv2Report, AttachmentWeldPage) {
+    struct Case {
+        float code;
+        float sketch;
+        std::int64_t selector;
+        bool shown;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {3, 3, 11, true, "c)"}, {3, 2, 2, true, "b)"}, {3, 8, 11, true, "g)"}, {3, 2, 1, false, ""},
+        {3, 0, 11, false, ""},  {3, 9, 11, false, ""}, {2, 3, 11, false, ""},  {1, 3, 11, false, ""},
+    };
+    for (const Case& c : cases) {
+        Div2Fixture f;
+        UTUBE_DATA(utd::kConfigurationCode) = c.code;
+        ZARR17(comp::kLongitudinalBaffle) = c.sketch;
+        ZARR16(cmw::kWeldA) = 1.5f;
+        ZARR16(cmw::kWeldB) = 0.5f;
+        ZDIMI(cmw::kWeldLeg) = 0.375f;
+        B_UTSR2("DO ", c.selector);
+        std::vector<std::string> keys;
+        for (const CapturedPage& p : f.pages)
+            if (p.key.rfind("B_RL", 0) == 0 || p.key == "B_MB0145") keys.push_back(p.key);
+        const auto weld = std::find(keys.begin(), keys.end(), "B_MB0145");
+        EXPECT_EQ(weld != keys.end(), c.shown) << c.code << " " << c.sketch << " " << c.selector;
+        if (!c.shown) continue;
+        // The last page of the tubesheet, the weld page after it.
+        EXPECT_EQ(keys.back(), "B_MB0145") << c.sketch;
+        EXPECT_EQ(f.named("B_MB0145", "sketch"), c.label) << c.sketch;
+        EXPECT_EQ(f.named("B_MB0145", "a"), "1.5 in") << c.sketch;
+        EXPECT_EQ(f.named("B_MB0145", "b"), "0.5 in") << c.sketch;
+        EXPECT_EQ(f.named("B_MB0145", "leg"), "0.375 in") << c.sketch;
+    }
+}
+
 // The minimum pressure of the governing combination carries "*"; a minimum
 // of 0 or above shows "-" with no mark. E items drop trailing zeros.
 TEST(UtubeDiv2Report, PressureMarks) {
@@ -462,7 +502,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
                                            "B_RL0111", "B_RL0112", "B_RL0113", "B_RL0115", "B_RL0116", "B_RL0118",
                                            "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0123", "B_RL0124",
                                            "B_RL0125", "B_RL0126", "B_RL0127", "B_RL0128", "B_RL0129", "B_RL0130",
-                                           "B_RL0131", "B_RL0132", "B_RL0133", "B_MB0001", "B_MB0054"};
+                                           "B_RL0131", "B_RL0132", "B_RL0133", "B_MB0001", "B_MB0054", "B_MB0145"};
     for (const Case& c : cases) {
         TempFolder work;
         const std::string input = work.file(c.name + ".ZTT");
@@ -501,5 +541,36 @@ TEST(UtubeDiv2Report, ShippedExamples) {
         EXPECT_EQ(results.find(" 793;"), std::string::npos) << c.name;
         EXPECT_EQ(results.find(" 780;"), std::string::npos) << c.name;
         EXPECT_TRUE(pressures) << c.name;
+    }
+}
+
+// NEU_DIV2 (configuration a) with attachment sketch c) (item 1107 = 3): the
+// weld page closes the tubesheet pages with the sizes of the new walls, a =
+// b = max(tc, ts) = max(16, 10) = 16 mm (channel barrel 618 x 16 mm, shell
+// 8.5 mm corroded + 1.5 mm allowance). The example as shipped gives no
+// sketch, so no weld is sized and no page is printed (the test above).
+TEST(UtubeDiv2Report, NeuDiv2AttachmentWelds) {
+    TempFolder work;
+    const std::string input = work.file("NEU_DIV2.ZTT");
+    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/NEU_DIV2.ZTT");
+    const std::string rear = "\"Rear end\",\"7 U: U-tube bundle\",\"\",\"1\",202,7\n";
+    const std::size_t at = text.find(rear);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + rear.size(), "\"Tubesheets\",\"attachment sketch\",\"\",\"1\",1107,3\n");
+    write_file(input, text);
+    const std::string command = std::string(QEL_HOST_BINARY) + " " + input + " >/dev/null 2>&1";
+    std::system(command.c_str());
+    const std::vector<std::string> lines = zto_lines(read_file(work.file("NEU_DIV2.ZTO")));
+    std::vector<std::string> shown;
+    for (const std::string& k : zto_outline(lines, {"B_RL0133", "B_MB0145"}))
+        if (k != "PB" && k != "CB") shown.push_back(k);
+    EXPECT_EQ(shown, (std::vector<std::string>{"B_RL0133", "B_MB0145"}));
+    const std::vector<std::string> expected = {" Attachment sketch .........................................  c)",
+                                               " Weld dimension ................................ a            16 mm",
+                                               " Weld dimension ................................ b            16 mm"};
+    for (const std::string& e : expected) {
+        bool found = false;
+        for (const std::string& line : lines) found = found || line.find(e) != std::string::npos;
+        EXPECT_TRUE(found) << e;
     }
 }
