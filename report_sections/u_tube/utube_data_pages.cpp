@@ -4,14 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "common/component_master.h"
 #include "common/raw_input.h"
 #include "common/report_data.h"
 #include "common/utube_data.h"
-#include "common/whole_number.h"
 #include "report/form_pages.h"
 #include "report_sections/frame/page_frame.h"
-#include "report_sections/u_tube/utube_div1_report.h"
 #include "tubesheets/asme/utube_rating.h"
 
 namespace {
@@ -42,17 +39,6 @@ void force_or_dash(FramePage& page, float v) {
 }
 
 }  // namespace
-
-void utube_weld_page(std::string_view destination, FixedText<4>& sketch_label) {
-    B_SKLTR(whole_number(ZARR17(comp::kLongitudinalBaffle)), sketch_label);
-    FramePage page;
-    page.bind("sketch").text("C00L04", sketch_label.view());
-    length(page.bind("a"), ZARR16(cmw::kWeldA));
-    length(page.bind("b"), ZARR16(cmw::kWeldB));
-    length_or_dash(page.bind("c"), ZARR16(cmw::kWeldC));
-    length_or_dash(page.bind("leg"), ZDIMI(cmw::kWeldLeg));
-    page.show(destination, "B_MB0145");
-}
 
 void utube_design_data_page(std::string_view destination, const UtubeDesignDataPage& data) {
     FramePage page;

@@ -70,12 +70,6 @@ void utube_sketch_page(std::string_view destination, char letter);
 // set that governs the plate; 1 (corroded) on a tie or when none is found.
 std::int64_t utube_governing_condition();
 
-// "B_MB0145", both divisions: the welds that attach the shell and the
-// channel of configuration a to the tubesheet, as the analysis sized them
-// for the new thicknesses (sketch, dimensions a, b, c and the fillet leg).
-// `sketch_label` keeps the last label when the stored sketch code has none.
-void utube_weld_page(std::string_view destination, FixedText<4>& sketch_label);
-
 // "B_MB0160", both divisions: each side's MAWP of the plate built as the
 // rating of the plate built found it (UTUBE_MAWPS): the plate, the load
 // cases covered, the design pressures, the MAWPs (and those of the plate new

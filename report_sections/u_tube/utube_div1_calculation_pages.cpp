@@ -20,6 +20,7 @@
 #include "report_sections/u_tube/utube_div1_report.h"
 #include "report_sections/u_tube/utube_div1_words.h"
 #include "report_sections/u_tube/utube_data_pages.h"
+#include "report_sections/u_tube/utube_weld_page.h"
 #include "tubesheets/asme/utube_analysis.h"
 
 namespace {

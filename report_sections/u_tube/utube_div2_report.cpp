@@ -23,6 +23,7 @@
 #include "report_sections/u_tube/utube_div2_pages.h"
 #include "report_sections/u_tube/utube_div2_words.h"
 #include "report_sections/u_tube/utube_data_pages.h"
+#include "report_sections/u_tube/utube_weld_page.h"
 
 namespace {
 

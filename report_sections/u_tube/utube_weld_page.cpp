@@ -1,0 +1,22 @@
+#include "report_sections/u_tube/utube_weld_page.h"
+
+#include "common/component_master.h"
+#include "common/whole_number.h"
+#include "report_sections/frame/page_frame.h"
+#include "report_sections/u_tube/utube_div1_report.h"
+
+void utube_weld_page(std::string_view destination, FixedText<4>& sketch_label) {
+    B_SKLTR(whole_number(ZARR17(comp::kLongitudinalBaffle)), sketch_label);
+    FramePage page;
+    page.bind("sketch").text("C00L04", sketch_label.view());
+    const auto length = [&page](const char* name, float v, bool dash_when_unset) {
+        page.bind(name);
+        if (dash_when_unset && !(v > 0.0f)) page.dash();
+        else page.value_unit("E00A8200", v, "D00L01");
+    };
+    length("a", ZARR16(cmw::kWeldA), false);
+    length("b", ZARR16(cmw::kWeldB), false);
+    length("c", ZARR16(cmw::kWeldC), true);
+    length("leg", ZDIMI(cmw::kWeldLeg), true);
+    page.show(destination, "B_MB0145");
+}
