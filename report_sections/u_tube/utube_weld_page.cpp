@@ -16,7 +16,9 @@ void utube_weld_page(std::string_view destination, FixedText<4>& sketch_label) {
     };
     length("a", ZARR16(cmw::kWeldA), false);
     length("b", ZARR16(cmw::kWeldB), false);
-    length("c", ZARR16(cmw::kWeldC), true);
-    length("leg", ZDIMI(cmw::kWeldLeg), true);
+    // The sizing keeps its c (sketches 2 and 8) in the slot the fixed
+    // tubesheet uses for its fillet leg; the U-tube sketches have no leg.
+    length("c", ZDIMI(cmw::kWeldLeg), true);
+    page.bind("leg").dash();
     page.show(destination, "B_MB0145");
 }

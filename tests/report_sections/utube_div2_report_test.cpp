@@ -82,8 +82,9 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
 // The attachment welds of configuration a close the tubesheet pages, once,
 // after the last result set (selector 1 is the first of two), and only for
 // a sketch the weld sizing handles (1 to 8): with code 0 or 9 the dimensions
-// are never set and the page would print 0 mm welds. Sketch 2 prints its c,
-// which the sizing keeps in the fillet-leg slot.
+// are never set and the page would print 0 mm welds. The sizing's c (kept in
+// the slot the fixed tubesheet uses for its fillet leg) prints under c; no
+// U-tube sketch has a fillet leg.
 TEST(UtubeDiv2Report, AttachmentWeldPage) {
     struct Case {
         float code;
@@ -115,7 +116,8 @@ TEST(UtubeDiv2Report, AttachmentWeldPage) {
         EXPECT_EQ(f.named("B_MB0145", "sketch"), c.label) << c.sketch;
         EXPECT_EQ(f.named("B_MB0145", "a"), "1.5 in") << c.sketch;
         EXPECT_EQ(f.named("B_MB0145", "b"), "0.5 in") << c.sketch;
-        EXPECT_EQ(f.named("B_MB0145", "leg"), "0.375 in") << c.sketch;
+        EXPECT_EQ(f.named("B_MB0145", "c"), "0.375 in") << c.sketch;
+        EXPECT_EQ(f.named("B_MB0145", "leg"), "-") << c.sketch;
     }
 }
 
@@ -544,33 +546,49 @@ TEST(UtubeDiv2Report, ShippedExamples) {
     }
 }
 
-// NEU_DIV2 (configuration a) with attachment sketch c) (item 1107 = 3): the
-// weld page closes the tubesheet pages with the sizes of the new walls, a =
-// b = max(tc, ts) = max(16, 10) = 16 mm (channel barrel 618 x 16 mm, shell
-// 8.5 mm corroded + 1.5 mm allowance). The example as shipped gives no
-// sketch, so no weld is sized and no page is printed (the test above).
+// NEU_DIV2 (configuration a) with an attachment sketch given (item 1107):
+// the weld page closes the tubesheet pages with the sizes of the new walls,
+// t_m = max(tc, ts) = max(16, 10) = 16 mm (channel barrel 618 x 16 mm, shell
+// 8.5 mm corroded + 1.5 mm allowance). Sketch 3, c): a = b = t_m = 16 mm.
+// Sketch 2, b): c = 0.5 t_m = 8, a = t_m + c = 24, b = 2 t_m - a = 8 mm.
+// The example as shipped gives no sketch, so no weld is sized and no page
+// is printed (the test above).
 TEST(UtubeDiv2Report, NeuDiv2AttachmentWelds) {
-    TempFolder work;
-    const std::string input = work.file("NEU_DIV2.ZTT");
-    std::string text = read_file(std::string(QEL_SOURCE_DIR) + "/examples/NEU_DIV2.ZTT");
+    struct Case {
+        std::string sketch;
+        std::vector<std::string> lines;
+    };
+    const std::string dims = " Weld dimension ................................ ";
+    const std::vector<Case> cases = {
+        {"3",
+         {" Attachment sketch .........................................  c)", dims + "a            16 mm",
+          dims + "b            16 mm", dims + "c            -", " Fillet weld leg ...............................              -"}},
+        {"2",
+         {" Attachment sketch .........................................  b)", dims + "a            24 mm",
+          dims + "b            8 mm", dims + "c            8 mm",
+          " Fillet weld leg ...............................              -"}},
+    };
+    const std::string example = read_file(std::string(QEL_SOURCE_DIR) + "/examples/NEU_DIV2.ZTT");
     const std::string rear = "\"Rear end\",\"7 U: U-tube bundle\",\"\",\"1\",202,7\n";
-    const std::size_t at = text.find(rear);
+    const std::size_t at = example.find(rear);
     ASSERT_NE(at, std::string::npos);
-    text.insert(at + rear.size(), "\"Tubesheets\",\"attachment sketch\",\"\",\"1\",1107,3\n");
-    write_file(input, text);
-    const std::string command = std::string(QEL_HOST_BINARY) + " " + input + " >/dev/null 2>&1";
-    std::system(command.c_str());
-    const std::vector<std::string> lines = zto_lines(read_file(work.file("NEU_DIV2.ZTO")));
-    std::vector<std::string> shown;
-    for (const std::string& k : zto_outline(lines, {"B_RL0133", "B_MB0145"}))
-        if (k != "PB" && k != "CB") shown.push_back(k);
-    EXPECT_EQ(shown, (std::vector<std::string>{"B_RL0133", "B_MB0145"}));
-    const std::vector<std::string> expected = {" Attachment sketch .........................................  c)",
-                                               " Weld dimension ................................ a            16 mm",
-                                               " Weld dimension ................................ b            16 mm"};
-    for (const std::string& e : expected) {
-        bool found = false;
-        for (const std::string& line : lines) found = found || line.find(e) != std::string::npos;
-        EXPECT_TRUE(found) << e;
+    for (const Case& c : cases) {
+        TempFolder work;
+        const std::string input = work.file("NEU_DIV2.ZTT");
+        std::string text = example;
+        text.insert(at + rear.size(), "\"Tubesheets\",\"attachment sketch\",\"\",\"1\",1107," + c.sketch + "\n");
+        write_file(input, text);
+        const std::string command = std::string(QEL_HOST_BINARY) + " " + input + " >/dev/null 2>&1";
+        std::system(command.c_str());
+        const std::vector<std::string> lines = zto_lines(read_file(work.file("NEU_DIV2.ZTO")));
+        std::vector<std::string> shown;
+        for (const std::string& k : zto_outline(lines, {"B_RL0133", "B_MB0145"}))
+            if (k != "PB" && k != "CB") shown.push_back(k);
+        EXPECT_EQ(shown, (std::vector<std::string>{"B_RL0133", "B_MB0145"})) << c.sketch;
+        for (const std::string& e : c.lines) {
+            bool found = false;
+            for (const std::string& line : lines) found = found || line.rfind(e, 0) == 0;
+            EXPECT_TRUE(found) << c.sketch << ": " << e;
+        }
     }
 }
