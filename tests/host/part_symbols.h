@@ -42,12 +42,21 @@ inline bool same(const Printed& a, const Printed& b) {
 inline std::string symbol_of(const std::string& label) {
     for (const char* op : {"=", "+", " - ", " x ", "/", "(", ")", "^", " at "})
         if (label.find(op) != std::string::npos) return label;
+    // "Test of p1" is a value of its own, not p1.
+    if (label.find(" of ") != std::string::npos) return label;
     const auto last = label.find_last_of(' ');
     const std::string token = last == std::string::npos ? label : label.substr(last + 1);
     if (last != std::string::npos) {
         const auto before = label.find_last_of(' ', last - 1);
-        const std::string factor = label.substr(before == std::string::npos ? 0 : before + 1, last - (before == std::string::npos ? 0 : before + 1));
+        const std::size_t from = before == std::string::npos ? 0 : before + 1;
+        const std::string factor = label.substr(from, last - from);
         if (!factor.empty() && factor.find_first_not_of("0123456789.") == std::string::npos) return label;
+        // A product of symbols ("Moment F a", "Km S") is its own symbol.
+        bool symbol = !factor.empty() && factor.size() <= 3 && std::isalpha(static_cast<unsigned char>(factor[0]));
+        bool marked = false;
+        for (char c : factor) marked = marked || std::isupper(static_cast<unsigned char>(c)) || c == '\'';
+        if (symbol && marked && before != std::string::npos) return label.substr(from);
+        if (symbol && marked && before == std::string::npos) return label;
     }
     if (token.empty() || token.size() > 7 || !std::isalpha(static_cast<unsigned char>(token[0])) || token.back() == '.')
         return {};

@@ -866,7 +866,7 @@ const Field kFields[] = {
     {"BEM_CONE", " FIXED TUBESHEET - MATERIALS AND TEMPERATURES",
      " Front tubesheet            Configuration b     Controlling load case .. 6"},
     {"BEM_CONE", " FIXED TUBESHEET - TUBES, JOINT AND PRESSURES",
-     " Controlling case Ps .... 150 psi              Pt .............. 0 psi"},
+     " Controlling case Ps,c .. 150 psi              Pt,c ............ 0 psi"},
     // BEM_CONE searches the allowable differential expansion (item 281 = 2)
     // and is analysed at its own, its tubes at their mean metal temperature
     // of 340 F (item 1007; alpha 6.98E-6 between TE-1's 6.9 at 300 F and 7.1
