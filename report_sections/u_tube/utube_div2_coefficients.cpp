@@ -5,6 +5,7 @@
 // formulas in the formula's order, then the result, all as the analysis
 // computed them; nothing is computed here.
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "common/report_data.h"
@@ -126,16 +127,50 @@ constexpr SideWords kShell{utd::kNuS,   utd::kDs,     utd::kTsPair,  utd::kBetaS
 constexpr SideWords kChannel{utd::kNuC,   utd::kDc,     utd::kTcPair,  utd::kBetaCPair, utd::kEcCase,
                              utd::kKc,    utd::kLambdaC, utd::kDeltaC, utd::kRhoCPair,  utd::kOmegaC};
 
-// omega of one side (the last seven fields of both pages).
+// A substitution operand as one text, its blanks trimmed, so that no blank
+// run stands inside a bracket of the line.
+std::string operand(std::string_view code, float v) { return substitution_operand(code, v, 0); }
+
+// The substitution lines of one side's beta, k, lambda and delta, each
+// composed as one text from the values the analysis used, each followed by
+// its result with its unit.
+void side_lines(FramePage& page, const ShellChannelTerms& t) {
+    constexpr std::string_view kLength = "E00L8200", kBeta = "E00L4400", kWhole = "E00L0000";
+    const std::string nu = operand(t.nu_code, t.nu), d = operand(kLength, t.diameter);
+    const std::string th = operand(kLength, t.thickness), beta = operand(kBeta, t.beta);
+    const std::string e = operand(kWhole, printed_modulus(t.modulus)), h = operand(kLength, t.h);
+    // beta = [12 (1 - nu**2)]**0.25 / [(D + t) t]**0.5
+    page.bind("beta-line").text("W00L79", "      = [12 (1 - " + nu + "**2)]**0.25 / [(" + d + " + " + th + ") x " +
+                                              th + "]**0.5");
+    page.bind("beta").value_text_unit("E00A4400", t.beta, report_unit_mode() == 1 ? "/in" : "/mm");
+    // k = beta E t**3 / [6 (1 - nu**2)]
+    page.bind("k-line").text("W00L79", "   = " + beta + " x " + e + " x " + th + "**3 / [6 (1 - " + nu + "**2)]");
+    page.bind("k").value_unit("E00A0000", t.k, "D00L33");
+    // lambda = 6 D / h**3 x k x (1 + h beta + (h beta)**2 / 2)
+    page.bind("lambda-line").text("W00L79", "        = 6 x " + d + " / " + h + "**3 x " + operand(kWhole, t.k));
+    page.text("W00L79", "          x (1 + " + h + " x " + beta + " + (" + h + " x " + beta + ")**2 / 2)");
+    page.bind("lambda").value_unit("E00A0000", t.lambda, "D00L28");
+    // delta = D**2 / (4 E t) x (1 - f nu / 2) / f, f = 1 for a shell
+    page.bind("delta-line");
+    if (t.channel) {
+        const std::string f = operand(kLength, t.head_factor);
+        page.text("W00L79", "       = " + d + "**2 / (4 x " + e + " x " + th + ")");
+        page.text("W00L79", "         x (1 - " + f + " x " + nu + " / 2) / " + f);
+    } else {
+        page.text("W00L79", "       = " + d + "**2 / (4 x " + e + " x " + th + ") x (1 - " + nu + " / 2)");
+    }
+    small_value_unit(page.bind("delta"), t.delta_code, t.delta, "D00L57");
+}
+
+// omega of one side: rho k beta delta (1 + h beta), then its value, an area.
 void omega(FramePage& page, const SideWords& s) {
-    const float beta = printed(s.beta), delta = ut2_at(s.delta);
-    page.bind("rho").value("E00L4400", printed(s.rho));
-    page.bind("k").value("E00L0000", ut2_at(s.k));
-    page.bind("beta").value("E00L4400", beta);
-    small_value(page.bind("delta"), "E00L5400", delta);  // 1.68E-5, not 0.00002
-    page.bind("h").value("E00L8200", printed(utd::kThicknessUsed));
-    page.bind("beta").value("E00L4400", beta);
-    page.bind("omega").value_unit("E00A5200", ut2_at(s.omega), "D00L03");  // an area
+    std::string delta = small_value_operand("E00L5400", ut2_at(s.delta));  // 1.68E-5, not 0.00002
+    delta.erase(delta.find_last_not_of(' ') + 1);
+    const std::string beta = operand("E00L4400", printed(s.beta));
+    page.bind("omega-line").text("W00L79", "       = " + operand("E00L4400", printed(s.rho)) + " x " +
+                                               operand("E00L0000", ut2_at(s.k)) + " x " + beta + " x " + delta);
+    page.text("W00L79", "         x (1 + " + operand("E00L8200", printed(utd::kThicknessUsed)) + " x " + beta + ")");
+    page.bind("omega").value_unit("E00A5200", ut2_at(s.omega), "D00L03");
 }
 
 // One side's integral with the tubesheet (shell: letters a and b; channel:
@@ -162,7 +197,11 @@ void integral_page(const IntegralPage& p) {
     terms.delta_code = "E00A5400";
     if (p.channel) channel_head(terms, W.front_head_factor, W.front_head_flag == 1.0f, "28)", "27)", W.equation_number);
     FramePage page;
-    shell_channel_terms(page, terms);
+    if (p.channel) {
+        page.bind("f").value("E00L8200", terms.head_factor);
+        page.bind("equation").text("W00L03", terms.head_equation);
+    }
+    side_lines(page, terms);
     omega(page, p.side);
     page.bind("pass").text("W00L79", ut2_last_pass_line(letter_in("ab"), letter_in("ae")));
     page.bind("modulus").text("W00L79", ut2_modulus_line(!p.channel));

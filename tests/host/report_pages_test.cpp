@@ -539,7 +539,7 @@ const Field kFields[] = {
     // k a force, lambda a stress, E* a stress. NEP_DIV2's rear channel,
     // E*c = 29030000 x 0.9493 = 27,558,000 -> 27560000 psi (four figures).
     {"NEU_DIV2", " U-TUBE TUBESHEET, SHELL COEFFICIENTS",
-     "          x (1 + 58.5     x 0.0254   )                    omegas = 1628.36 mm2"},
+     "                                                          omegas = 1628.36 mm2"},
     {"NEU_DIV2", " U-TUBE TUBESHEET, LOADING CASES: SHELL COEFFICIENTS",
      " Stiffness ............. ks N          533973     547070     547070     547070"},
     {"NEU_DIV2", " U-TUBE TUBESHEET, LOADING CASES: SHELL COEFFICIENTS",
