@@ -97,6 +97,20 @@ protected:
         store_cylinder(3, 508, 10, 1, 130);
         store_cylinder(4, 508, 10, 1, 130);
     }
+    // The same joint in US units: NPS 24 at 150 psi and 200 F on the tube
+    // side, 75 psi and 300 F on the shell side.
+    void us_joint() {
+        us();
+        roundings(false);
+        TS_DESIGN_PRESSURE() = 150;
+        SS_DESIGN_PRESSURE() = 75;
+        ZNO(slot::kTubeSide) = 200;
+        ZNO(slot::kShellSide) = 300;
+        ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
+        for (int g = 31; g <= 36; ++g) ZDIMF(g) = 0.5f, ZDIME(g) = 2000, ZTKS(g) = 0.125f;
+        store_cylinder(2, 24, 0.375f, 0.125f, 21000);
+        store_cylinder(1, 24, 0.375f, 0.125f, 21000);
+    }
     // A cylinder's stored section: wall, outside diameter, allowable at
     // design temperature (word 6), corrosion, material.
     static void store_cylinder(int cylinder, float od, float wall, float corrosion, float allowable,
@@ -202,18 +216,7 @@ TEST_F(BodyFlanges, UnitsOfTheFill) {
         SCOPED_TRACE(c.us ? "US" : "SI");
         COMPONENT_MASTER = {};
         si_joint();
-        if (c.us) {
-            us();
-            roundings(false);
-            TS_DESIGN_PRESSURE() = 150;
-            SS_DESIGN_PRESSURE() = 75;
-            ZNO(slot::kTubeSide) = 200;
-            ZNO(slot::kShellSide) = 300;
-            ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
-            for (int g = 31; g <= 36; ++g) ZDIMF(g) = 0.5f, ZDIME(g) = 2000, ZTKS(g) = 0.125f;
-            store_cylinder(2, 24, 0.375f, 0.125f, 21000);
-            store_cylinder(1, 24, 0.375f, 0.125f, 21000);
-        }
+        if (c.us) us_joint();
         STANDARD_LENGTH_FACTOR() = c.settings_factor;
         RUN_CONTROL(100 + 37) = c.word37;
         RUN_CONTROL(100 + 102) = c.word102;
@@ -998,18 +1001,7 @@ TEST_F(BodyFlanges, RingFlangeRatesByItsRingRuleDesignedOrGiven) {
         SCOPED_TRACE(c.us ? "US" : "SI");
         COMPONENT_MASTER = {};
         si_joint();
-        if (c.us) {
-            us();
-            roundings(false);
-            TS_DESIGN_PRESSURE() = 150;
-            SS_DESIGN_PRESSURE() = 75;
-            ZNO(slot::kTubeSide) = 200;
-            ZNO(slot::kShellSide) = 300;
-            ZOD(comp::kShell) = ZOD(comp::kFrontHeadCylinder) = 24;
-            for (int g = 31; g <= 36; ++g) ZDIMF(g) = 0.5f, ZDIME(g) = 2000, ZTKS(g) = 0.125f;
-            store_cylinder(2, 24, 0.375f, 0.125f, 21000);
-            store_cylinder(1, 24, 0.375f, 0.125f, 21000);
-        }
+        if (c.us) us_joint();
         design(1, 17);
         const float designed = MAWP_TABLE(17, mawp::kDesignMawp);
         EXPECT_NEAR(designed, c.mawp, c.tolerance);

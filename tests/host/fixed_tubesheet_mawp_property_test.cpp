@@ -158,10 +158,7 @@ bool tubesheet_fails(const ExampleRun& run, int s, bool other_weaker) {
 TEST(FixedTubesheetMawpProperty, EveryCleanExampleHoldsItsRatingAndFailsJustAbove) {
     TempFolder folder;
     int rated = 0, checked_above = 0;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = shipped_example_names();
     for (const std::string& name : names) {
         const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");
         const ExampleRun design = run_input(folder, "D", input);

@@ -129,10 +129,7 @@ double page_resolution(const std::vector<std::string>& report) {
 
 TEST(FloatingTubesheetMawpRerun, EveryCleanExampleHoldsAtItsMawpAndFailsJustAbove) {
     TempFolder folder;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = shipped_example_names();
     int rated = 0, checked_above = 0;
     for (const std::string& name : names) {
         const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT");

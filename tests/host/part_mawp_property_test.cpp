@@ -25,6 +25,7 @@
 #include "built_flanges.h"
 #include "built_joint.h"
 #include "input_variants.h"
+#include "report_lines.h"
 #include "common/input_items.h"
 #include "test_support.h"
 
@@ -198,10 +199,7 @@ void check_example(const TempFolder& folder, const std::string& name, std::size_
 
 TEST(PartMawpProperty, EverySideHoldsItsMawpAndFailsJustAbove) {
     TempFolder folder;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    const std::vector<std::string> names = shipped_example_names();
 
     // Each example on its own worker: the runs are separate host processes.
     std::vector<std::vector<Finding>> found(names.size());

@@ -193,14 +193,6 @@ TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
 // round and the MAWP rows must agree too (the same components,
 // each value within 0.5 % after conversion).
 
-std::vector<std::string> example_names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples"))
-        if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The examples that do not yet design the same in another unit system, by
 // what differs, each with the reason.
 // The verdict of the example as shipped.
@@ -382,7 +374,7 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, EveryExampleInEveryUnitSystem, testing::ValuesIn(example_names()),
+INSTANTIATE_TEST_SUITE_P(Examples, EveryExampleInEveryUnitSystem, testing::ValuesIn(shipped_example_names()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
