@@ -171,12 +171,23 @@ JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
     JointMawp m = record_joint_mawp(flange);
     FlangeMawpCheck governing = FlangeMawpCheck::kNone;
+    bool holds_none = false;
     if (ZTYP(flange) < 50.0f && m.flange > 0.0f) {
         const float to_stress = side_pressure_to_stress_unit();
         const float design = COMPONENT_RECORD(frec::kDesignPressure);
-        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design, &governing) * to_stress);
+        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design, &governing, &holds_none) *
+                              to_stress);
     }
     store_designed_joint_mawp(flange, bolting, side_slot, m);
+    // A flange whose check fails at every pressure holds none: its row (and
+    // its mate's, which takes its rating) says so rather than keep the
+    // formula's pressure.
+    MAWP_RATING.nothing_left(flange) = holds_none ? 1 : 0;
+    if (holds_none) {
+        MAWP_TABLE(flange, mawp::kDesignMawp) = 0.0f;
+        MAWP_TABLE(flange, mawp::kAmbientMawp) = 0.0f;
+        m.flange = m.flange_stress = m.flange_cold = m.flange_stress_cold = 0.0f;
+    }
     // The check that set the row, for the MAWP table's note; a later design
     // of the flange records its own.
     MAWP_RATING.governing_limit(flange) = governing;
@@ -597,7 +608,8 @@ void design(Joint& j) {
                             look(prop::kAllowable, ZMAT(r.mate), side_test_temperature(side)), joint);
             // The mate has no calculation of its own: its row says whose
             // rating it takes.
-            if (MAWP_TABLE(r.mate, mawp::kDesignMawp) > 0.0f) MAWP_RATING.rated_with(r.mate) = r.flange;
+            if (MAWP_TABLE(r.mate, mawp::kDesignMawp) > 0.0f || mawp_rates_nothing(r.mate))
+                MAWP_RATING.rated_with(r.mate) = r.flange;
         }
         return;
     }

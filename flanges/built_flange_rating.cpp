@@ -99,7 +99,7 @@ bool built_flange_holds(const BuiltFlangeGeometry& built) {
     return built_flange_failure(built) == FlangeMawpCheck::kNone;
 }
 
-float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing) {
+float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing, bool* holds_none) {
     const EngineState as_left;
     const bool second = call_mode == 2 || (call_mode == 4 && FLANGE_INPUT(fin::kGoverningFlange) == 2.0f);
     const int pressure_word = second ? fin::kFlange2Pressure : fin::kFlange1Pressure;
@@ -134,14 +134,16 @@ float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing
         return failure == FlangeMawpCheck::kNone;
     };
     float rating = 0.0f;
+    bool none = false;
     if (design > 0.0 && cap > 0.0f) {
         const PressureRating found =
             largest_passing_pressure(std::min(design, static_cast<double>(cap)), kResolution * design, cap, passes);
-        rating = static_cast<float>(found.pressure);
-        // A flange that holds no pressure rates at the search's resolution,
-        // so that its row governs its side rather than drop out of it.
-        if (found.none_passes) rating = static_cast<float>(kResolution * design);
+        // A flange that holds no pressure rates none: its check fails at
+        // every pressure tried, so no pressure may be printed for it.
+        none = found.none_passes;
+        rating = none ? 0.0f : static_cast<float>(found.pressure);
     }
+    if (holds_none != nullptr) *holds_none = none;
     as_left.restore();
     if (governing != nullptr) *governing = failing_check;
     return rating;

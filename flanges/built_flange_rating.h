@@ -39,10 +39,11 @@ FlangeMawpCheck built_flange_failure(const BuiltFlangeGeometry& built);
 // words) at which the flange that the engine's last call designed in
 // `call_mode` (1 flange 1, 2 flange 2, 4 one flange of a kept joint), as
 // built, passes `built_flange_holds`; at most `cap` (> 0); a flange that
-// passes at no pressure, 1e-4 times its design pressure. A joint the input
+// passes at no pressure rates 0, and `holds_none` (when given) says so. A joint the input
 // gave is run again as given, a designed one given as built. FLANGE_INPUT,
 // the engine's kept state, COMPONENT_RECORD and the tubesheet hand-over are
 // as the call left them on return; the trials record no message.
 // `governing` (when given) receives the check that fails at the least
 // failing pressure found (kNone: none failed below the cap).
-float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing = nullptr);
+float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing = nullptr,
+                            bool* holds_none = nullptr);

@@ -148,6 +148,14 @@ void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float
     if (mate <= 0 || standard_flange(mate) || !(ZMAT(mate) > 0.0f)) return;
     float design = MAWP_TABLE(flange, mawp::kDesignMawp), cold = MAWP_TABLE(flange, mawp::kAmbientMawp);
     const float f = MAWP_TABLE(flange, mawp::kDesignStress), f20 = MAWP_TABLE(flange, mawp::kAmbientStress);
+    // The joint holds no pressure: neither does the mate designed with it.
+    MAWP_RATING.nothing_left(mate) = mawp_rates_nothing(flange) ? 1 : 0;
+    if (mawp_rates_nothing(flange)) {
+        MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, 0.0f, side_test_temperature(side_slot),
+             allowable_cold, 0.0f);
+        MAWP_TABLE(mate, mawp::kDesignMawp) = MAWP_TABLE(mate, mawp::kAmbientMawp) = 0.0f;
+        return;
+    }
     if (!(design > 0.0f) || !(f > 0.0f) || !(allowable > 0.0f)) return;
     // The ring stress scales with the allowable; the cap on p di does not.
     const bool stress_based = joint.flange_stress > 0.0f && !standard_flange(flange);

@@ -247,18 +247,30 @@ std::string_view wall_limit_text(WallMawpCheck check) {
     }
     return {};
 }
-std::string_view governing_limit_text(int c) {
-    if (c < 1 || c > 200) return {};
-    const float mawp = MAWP_TABLE(c, mawp::kDesignMawp);
-    if (!(mawp > 0.0f) || MAWP_RATING.governed_mawp(c) != mawp) return {};
-    switch (MAWP_RATING.governing_limit(c)) {
+std::string_view flange_limit_text(FlangeMawpCheck check) {
+    switch (check) {
         case FlangeMawpCheck::kRingThickness: return "the ring thickness its method requires";
         case FlangeMawpCheck::kDiameterLimit: return "its type's limit on p di";
         case FlangeMawpCheck::kCollarPressure: return "its collar's bearing pressure";
         case FlangeMawpCheck::kGrowsPastBuilt: return "its ring or hub growing past the one built";
         case FlangeMawpCheck::kNone: break;
     }
+    return {};
+}
+std::string_view governing_limit_text(int c) {
+    if (c < 1 || c > 200) return {};
+    const float mawp = MAWP_TABLE(c, mawp::kDesignMawp);
+    if (!(mawp > 0.0f) || MAWP_RATING.governed_mawp(c) != mawp) return {};
+    if (const std::string_view flange = flange_limit_text(MAWP_RATING.governing_limit(c)); !flange.empty())
+        return flange;
     return wall_limit_text(MAWP_RATING.wall_limit(c));
+}
+
+// The check a body flange fails at every pressure its rating tried (empty
+// for a part that holds some pressure).
+std::string_view holds_none_text(int c) {
+    if (c < 1 || c > 200 || !mawp_rates_nothing(c) || MAWP_TABLE(c, mawp::kDesignMawp) > 0.0f) return {};
+    return flange_limit_text(MAWP_RATING.governing_limit(c));
 }
 
 // A number of a note to `digits` significant figures, without trailing zeros.
@@ -376,6 +388,9 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         // The check that sets the row (a flange's pages show each check at
         // the design pressure only), on one line with the rows it sets too.
         governing_lines(rows, row, lines);
+        // A flange no pressure holds: the check that fails at every trial.
+        if (const std::string_view none = holds_none_text(row.values); !none.empty())
+            lines.push_back(upper_first(name + ": holds no pressure (" + std::string(none) + ")"));
         // A packed ring's bolts hold the pressure on the packing's annulus;
         // the ring, a standard one, holds no more than its band's top.
         if (row.name == comp::kFrontShellBolting && packed_ring_bolting() && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)
@@ -521,7 +536,8 @@ void record_mawp_shortfall(const MawpRow& row) {
 int mawp_rated_with(int component) {
     if (component < 1 || component > 200) return 0;
     const int with = MAWP_RATING.rated_with(component);
-    return with >= 1 && with <= 200 && MAWP_TABLE(component, mawp::kDesignMawp) > 0.0f ? with : 0;
+    const bool rated = MAWP_TABLE(component, mawp::kDesignMawp) > 0.0f || mawp_rates_nothing(component);
+    return with >= 1 && with <= 200 && rated ? with : 0;
 }
 
 char mawp_side_letter(int side) {

@@ -147,4 +147,40 @@ TEST(BuiltFlangeMawpRerun, AFlangeGivenBackAsBuiltRatesAsDesignedAndKeepsItsHub)
     }
 }
 
+// AES_CS with its rear shell and shell cover flanges given without their hub:
+// the hub the engine chooses again needs a ring above the one given at every
+// pressure (the seating load alone asks for it), so check 9 fails at the
+// design pressure (232.1 psi) and at 1 psi alike. Such a joint holds no
+// pressure: both rows say 0 ("none" new and cold), not a pressure at which
+// the flange would fail, and the note under the list says which check.
+TEST(BuiltFlangeMawpRerun, AJointFailingAtEveryPressureRatesNone) {
+    TempFolder folder;
+    const std::string input =
+        read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/AES_CS_v568_S0998_flanges.ZTT");
+    for (const char* pressure : {"232.1", "1"}) {
+        const ExampleRun r = run_input(folder, "P", with_item(input, in::kShellDesignPressure, pressure));
+        SCOPED_TRACE(pressure);
+        EXPECT_TRUE(has(r.results, "\nMessage,Warning;   9;22;"));
+        EXPECT_TRUE(has(r.results, "\nMessage,Warning;   9;23;"));
+    }
+    const ExampleRun r = run_input(folder, "G", input);
+    const std::vector<double> rows = built_flanges::results_array(r.results, "ArMAWPDesignAll");
+    ASSERT_GE(rows.size(), 23u);
+    EXPECT_EQ(rows[21], 0.0);
+    EXPECT_EQ(rows[22], 0.0);
+    EXPECT_EQ(side_mawp(r.results, true), 0.0) << "the shell side holds no pressure";
+    const auto line = [&](const std::string& start) {
+        return std::find_if(r.report.begin(), r.report.end(),
+                            [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    for (const char* row : {" Rear shell flange        S", " Shell cover flange       S"}) {
+        const auto at = line(row);
+        ASSERT_NE(at, r.report.end()) << row;
+        EXPECT_NE(at->find("       0*#"), std::string::npos) << *at;
+        EXPECT_NE(at->find("none"), std::string::npos) << *at;
+    }
+    EXPECT_NE(line(" Shell cover flange: holds no pressure (the ring thickness its method requires)"), r.report.end());
+    EXPECT_NE(line(" Rear shell flange: rated with the shell cover flange"), r.report.end());
+}
+
 }  // namespace
