@@ -88,7 +88,8 @@ TEST(FailedChecksPage, OtherMessagesListTheWarningsAndNotesTheFailuresLeaveOut) 
         "Warning 952, Front tubesheet flange (17): The cylinder's allowable stress is",
         "   not above the flange's (stress ratio 1 or less): the ring calculation",
         "   counts the cylinder wall as its thickness times that ratio, less its",
-        "   allowances (\"Stress ratio\" and \"Reduced wall\" on the ring-thickness page).",
+        "   allowances: the stress ratio and the reduced wall s1 on the ring-thickness",
+        "   page.",
         "Note 785, Tubes (38): The tubesheet thickness built, 3.5 in, is well above the",
         "   largest thickness the analysis requires, 2.9 in.",
     };
