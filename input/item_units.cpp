@@ -203,6 +203,10 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kShellYieldStrength, ItemUnit::kStress},
     {in::kShellModulus, ItemUnit::kUserModulus},
     {in::kChannelYieldStrength, ItemUnit::kStress},
+    // The channels' and the shell cover cylinder's given moduli, read by
+    // number: the front channel (1294), the shell cover cylinder and its cover
+    // (1512), the rear channel (1601).
+    {1294, ItemUnit::kUserModulus},
     {in::kTubesheetYieldStrength, ItemUnit::kStress},
     {in::kTubesheetModulus, ItemUnit::kUserModulus},
     {in::kFirstSaddleLocation, ItemUnit::kLength},
@@ -263,6 +267,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kTubeYieldAtTubesheet, ItemUnit::kStress},
     {in::kTubeModulus, ItemUnit::kUserModulus},
     {in::kBandAllowable, ItemUnit::kStress},
+    {1512, ItemUnit::kUserModulus},
     {in::kConeLargeEndForce, ItemUnit::kForce},
     {in::kConeSmallEndForce, ItemUnit::kForce},
     {in::kConeLargeEndMoment, ItemUnit::kMoment},
@@ -279,6 +284,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kLiftingLugPadA, ItemUnit::kLength},
     {in::kLiftingLugPadB, ItemUnit::kLength},
     {in::kLiftingLugWeld, ItemUnit::kLength},
+    {1601, ItemUnit::kUserModulus},
     {in::kWeldStubLength, ItemUnit::kLength},
     {in::kOverturningMoment, ItemUnit::kMoment},
     {in::kRearConeE1, ItemUnit::kLength},

@@ -33,6 +33,9 @@ const std::map<std::string, ItemUnit> kKinds = {
 // Items of kind "coefficient" converted with the conductivity (the others of
 // that kind are expansion coefficients, per degree, and stay).
 const std::set<std::int64_t> kFilmCoefficients = {in::kShellFilmCoefficient, in::kTubeSideFilmCoefficient};
+// Given moduli read by number: the front and rear channels' and the shell
+// cover cylinder's.
+const std::set<std::int64_t> kModuliByNumber = {1294, 1512, 1601};
 // Read in a unit of their own (input/item_units.cpp says why).
 const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
                                          in::kSmallEndAxialForce, in::kQuickDesignSurface};
@@ -60,6 +63,10 @@ TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     for (const auto& [item, unit] : expected) EXPECT_EQ(item_unit(item), unit) << "item " << item;
     for (const ItemUnitEntry& e : converted_items()) {
         const bool operating_case = e.item >= 1928 && e.item <= 1967;
+        if (kModuliByNumber.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kUserModulus) << e.item;
+            continue;
+        }
         if (kFilmCoefficients.count(e.item) == 1) {
             EXPECT_EQ(e.unit, ItemUnit::kFilmCoefficient) << e.item;
             continue;
@@ -196,7 +203,8 @@ TEST(ItemUnits, TheCoversGivenModuliFollowTheUnitChange) {
         {3, 0.02038902f, 29.0f, 20.38902f, 29.0f},      // metric (kgf) -> US
     };
     const std::int64_t given[] = {in::kShellModulus,          in::kTubesheetModulus,     in::kTubeModulus,
-                                  in::kTubeModulusAtTubesheet, in::kLargeCylinderModulus, in::kReducerModulus};
+                                  in::kTubeModulusAtTubesheet, in::kLargeCylinderModulus, in::kReducerModulus,
+                                  1294,                        1512,                      1601};
     for (const Case& c : cases) {
         reset_run_state();
         RAW_INPUT(in::kInputUnitSystem) = c.from_system;
