@@ -12,15 +12,15 @@ namespace {
 // the test temperature that is also the bolting's yield share in percent
 // (1117), the cone's axial forces per length given (1502, 1503) and the
 // quick design's surface in ft2 or m2 (115, read before the assignment).
-// The overturning moment of a support ring (1609) is left too: its rule adds
-// 4 M / D to the weight, a mass in kg under SI, so no force-times-length
-// unit of the run fits it. The wind speed is in mph or km/h, the units of
-// the wind rule's velocity-pressure constant. The film coefficients (164,
-// 165) change with the conductivity (166): their rule takes h L / k.
-// Of the given moduli only the covers' (1316, 1323, in millions) are
-// converted: their one reader takes them as the run's modulus lookup gives
-// it. The others' readers scale them by factors of their own, and the
-// baffle holes take the tubes' (1494) by the file's unit system.
+// The overturning moment of a support ring (1609) follows the run's force
+// times its length: its rule adds 4 M / D to the weight full of water, a
+// force of the run (lbf, N, kgf). The wind speed is in mph or km/h, the
+// units of the wind rule's velocity-pressure constant. The film coefficients
+// (164, 165) change with the conductivity (166): their rule takes h L / k.
+// The covers' given moduli (1316, 1323) are in millions of the stress unit
+// in every system (their reader scales them by 10^6); every other given
+// modulus is read as 10^6 psi in US runs and 10^3 of the stress unit in the
+// others (each reader scales it by the run's system).
 constexpr ItemUnitEntry kItems[] = {
     {in::kShellDesignTemperature, ItemUnit::kTemperature},
     {in::kTubeSideDesignTemperature, ItemUnit::kTemperature},
@@ -201,8 +201,14 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kTubesheetVacuumTemperature, ItemUnit::kTemperature},
     {in::kShellAllowableStress, ItemUnit::kStress},
     {in::kShellYieldStrength, ItemUnit::kStress},
+    {in::kShellModulus, ItemUnit::kUserModulus},
     {in::kChannelYieldStrength, ItemUnit::kStress},
+    // The channels' and the shell cover cylinder's given moduli, read by
+    // number: the front channel (1294), the shell cover cylinder and its cover
+    // (1512), the rear channel (1601).
+    {1294, ItemUnit::kUserModulus},
     {in::kTubesheetYieldStrength, ItemUnit::kStress},
+    {in::kTubesheetModulus, ItemUnit::kUserModulus},
     {in::kFirstSaddleLocation, ItemUnit::kLength},
     {in::kSecondSaddleLocation, ItemUnit::kLength},
     {in::kLugBaseDistance, ItemUnit::kLength},
@@ -259,7 +265,9 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kKettleBundleDiameter, ItemUnit::kLength},
     {in::kTubeCorrosionAllowance, ItemUnit::kLength},
     {in::kTubeYieldAtTubesheet, ItemUnit::kStress},
+    {in::kTubeModulus, ItemUnit::kUserModulus},
     {in::kBandAllowable, ItemUnit::kStress},
+    {1512, ItemUnit::kUserModulus},
     {in::kConeLargeEndForce, ItemUnit::kForce},
     {in::kConeSmallEndForce, ItemUnit::kForce},
     {in::kConeLargeEndMoment, ItemUnit::kMoment},
@@ -276,7 +284,9 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kLiftingLugPadA, ItemUnit::kLength},
     {in::kLiftingLugPadB, ItemUnit::kLength},
     {in::kLiftingLugWeld, ItemUnit::kLength},
+    {1601, ItemUnit::kUserModulus},
     {in::kWeldStubLength, ItemUnit::kLength},
+    {in::kOverturningMoment, ItemUnit::kMoment},
     {in::kRearConeE1, ItemUnit::kLength},
     {in::kFrontConeE1, ItemUnit::kLength},
     {in::kLargeEndKnuckleRadius, ItemUnit::kLength},
@@ -285,6 +295,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kKettleRingHeight, ItemUnit::kLength},
     {in::kKettleRingThickness, ItemUnit::kLength},
     {in::kKettleStiffenerSpacing, ItemUnit::kLength},
+    {in::kTubeModulusAtTubesheet, ItemUnit::kUserModulus},
     {in::kUntubedLaneArea, ItemUnit::kArea},
     {in::kShellUserPressure, ItemUnit::kPressure},
     {in::kTubeSideUserPressure, ItemUnit::kPressure},
@@ -380,8 +391,10 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kTubeSideMetalTemperatureSecond, ItemUnit::kTemperature},
     {in::kTubeSideMetalTemperatureThird, ItemUnit::kTemperature},
     {in::kLargeCylinderAllowable, ItemUnit::kStress},
+    {in::kLargeCylinderModulus, ItemUnit::kUserModulus},
     {in::kReducerAllowable, ItemUnit::kStress},
     {in::kReducerYield, ItemUnit::kStress},
+    {in::kReducerModulus, ItemUnit::kUserModulus},
     {in::kFrontRingCylinderLength, ItemUnit::kLength},
     {in::kRearRingCylinderLength, ItemUnit::kLength},
 };

@@ -23,7 +23,8 @@ enum class ItemUnit : std::int8_t {
     kSpeed,           // mph / km/h
     kConductivity,    // Btu/(h ft F) / W/(m K)
     kFilmCoefficient, // Btu/(h ft2 F) / W/(m2 K)
-    kModulus,         // psi / N/mm2 / kgf/mm2, as the item stores it (some in millions)
+    kModulus,         // psi / N/mm2 / kgf/mm2, in millions of each (the covers')
+    kUserModulus,     // 10^6 psi / 10^3 N/mm2 / 10^3 kgf/mm2 (the other given moduli)
 };
 
 struct ItemUnitEntry {

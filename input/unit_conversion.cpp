@@ -209,6 +209,9 @@ float item_factor(ItemUnit unit, float units) {
         // The tubesheet temperature rule takes W/(m K) and W/(m2 K) in every
         // run in metres, kgf ones too.
         case ItemUnit::kModulus: return kgf ? 0.0007030696f : 0.006894757f;  // psi -> kgf/mm2, N/mm2
+        // 10^6 psi -> 10^3 kgf/mm2, 10^3 N/mm2: the readers scale a given
+        // modulus by 10^6 in US runs and by 1000 in the others.
+        case ItemUnit::kUserModulus: return kgf ? 0.7030696f : 6.894757f;
         case ItemUnit::kConductivity: return 1.730735f;     // Btu/(h ft F) -> W/(m K)
         case ItemUnit::kFilmCoefficient: return 5.678263f;  // Btu/(h ft2 F) -> W/(m2 K)
         default: return 1.0f;

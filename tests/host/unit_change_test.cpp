@@ -140,6 +140,45 @@ TEST(UnitChange, AGivenRecessDepthIsTheSameGrooveInTheRunsUnits) {
     EXPECT_NEAR(result(run(variant_of(given, 2)).results, "TubSh_hg"), 6.35, 1e-4);
 }
 
+// The support ring's overturning moment joins the weight full of water, a
+// force of the run, as 4 M / Dk, and a given tube modulus is scaled by 10^6
+// in US runs and by 1000 in SI ones: both follow the unit change. NEN_RING
+// (US) with M = 1,000,000 lbf-in and Et = 27 (x 10^6 psi) given: F = 10258 +
+// 4 x 1e6 / 27.1875 = 157384 lbf = 700,079 N; under MEAS=2 M = 112,984,800
+// N-mm and F = 45688 + 4 x 112984800 / 689.6 = 701,053 N (the weight and the
+// load circle each built in its unit: within 0.5 %); Et = 27e6 x 0.006894757
+// = 186,158 N/mm2, printed 186200 (27 read as 27,000 N/mm2 before).
+TEST(UnitChange, TheRingsMomentAndAGivenTubeModulusFollowTheUnitChange) {
+    const std::string text = input_variants::with_items(variant("NEN_RING", {}, 0),
+                                                        {{static_cast<int>(in::kOverturningMoment), "1000000"},
+                                                         {static_cast<int>(in::kTubeModulus), "27"}});
+    // The first number after `label` on its line, past the dot leader and
+    // the symbol.
+    auto value_after = [](const std::vector<std::string>& lines, const std::string& label) {
+        const std::regex number(R"(^[ .]*(?:[A-Za-z]+ +)?([0-9][0-9.]*))");
+        std::smatch m;
+        for (const std::string& line : lines) {
+            const std::size_t at = line.find(label);
+            if (at == std::string::npos) continue;
+            const std::string rest = line.substr(at + label.size());
+            if (std::regex_search(rest, m, number)) return std::atof(m[1].str().c_str());
+        }
+        return std::nan("");
+    };
+    for (int units : {0, 2}) {
+        TempFolder work;
+        ScopedTmpdir tmp;
+        write_file(work.file("U.ZTT"), variant_of(text, units));
+        run_qel(work.file("U.ZTT"));
+        const std::vector<std::string> lines = report_lines(work.file("U.ZTO"));
+        const bool si = units == 2;
+        const double load = value_after(lines, "Design load F = G + 4 M / Dk") * (si ? 1.0 : 4.448222);
+        EXPECT_NEAR(load, 700079.0, 0.005 * 700079.0) << "MEAS=" << units;
+        const double modulus = value_after(lines, "Elastic modulus Et") * (si ? 1.0 : 0.006894757);
+        EXPECT_NEAR(modulus, 186158.0, 0.001 * 186158.0) << "MEAS=" << units;
+    }
+}
+
 // The first sheet of a run whose change codes switched its system prints the
 // converted design conditions to the digits of the new unit, as typed values
 // would be: BEM_CS (US) under MEAS=2: 150 and 240 psi x 0.06894757 = 10.342

@@ -33,32 +33,42 @@ const std::map<std::string, ItemUnit> kKinds = {
 // Items of kind "coefficient" converted with the conductivity (the others of
 // that kind are expansion coefficients, per degree, and stay).
 const std::set<std::int64_t> kFilmCoefficients = {in::kShellFilmCoefficient, in::kTubeSideFilmCoefficient};
-// Items of kind "modulus" converted: the covers' (input/item_units.cpp says
-// why the others stay).
-const std::set<std::int64_t> kConvertedModuli = {in::kFrontCoverModulus, in::kRearCoverModulus};
+// Given moduli read by number: the front and rear channels' and the shell
+// cover cylinder's.
+const std::set<std::int64_t> kModuliByNumber = {1294, 1512, 1601};
 // Read in a unit of their own (input/item_units.cpp says why).
 const std::set<std::int64_t> kOwnUnit = {in::kTubeLengthFeet, in::kTestTemperature, in::kLargeEndAxialForce,
-                                         in::kSmallEndAxialForce, in::kQuickDesignSurface, in::kOverturningMoment};
+                                         in::kSmallEndAxialForce, in::kQuickDesignSurface};
 
+// A modulus the header stores in millions of each system's stress unit
+// converts as a stress; every other given modulus as 10^6 psi against 10^3
+// of the metric stress unit.
 TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     const std::string header = read_file(std::string(QEL_SOURCE_DIR) + "/common/input_items.h");
-    const std::regex entry(R"(// ([a-z ]+?)(?: \[[^\]]*\])?: [^\n]*\nconstexpr std::int64_t k\w+ = (\d+);)");
+    const std::regex entry(R"(// ([a-z ]+?)(?: \[[^\]]*\])?: ([^\n]*)\nconstexpr std::int64_t k\w+ = (\d+);)");
     std::map<std::int64_t, ItemUnit> expected;
     for (auto it = std::sregex_iterator(header.begin(), header.end(), entry); it != std::sregex_iterator(); ++it) {
-        const auto kind = kKinds.find((*it)[1].str());
-        const std::int64_t item = std::stoll((*it)[2].str());
-        if (kind != kKinds.end() && kOwnUnit.count(item) == 0) expected.emplace(item, kind->second);
+        const std::string kind_name = (*it)[1].str();
+        const std::int64_t item = std::stoll((*it)[3].str());
+        if (kOwnUnit.count(item) == 1) continue;
+        if (kind_name == "modulus") {
+            const bool millions = (*it)[2].str().find("divided by 1000000") != std::string::npos;
+            expected.emplace(item, millions ? ItemUnit::kModulus : ItemUnit::kUserModulus);
+            continue;
+        }
+        const auto kind = kKinds.find(kind_name);
+        if (kind != kKinds.end()) expected.emplace(item, kind->second);
     }
     ASSERT_GT(expected.size(), 250u);
     for (const auto& [item, unit] : expected) EXPECT_EQ(item_unit(item), unit) << "item " << item;
     for (const ItemUnitEntry& e : converted_items()) {
         const bool operating_case = e.item >= 1928 && e.item <= 1967;
-        if (kFilmCoefficients.count(e.item) == 1) {
-            EXPECT_EQ(e.unit, ItemUnit::kFilmCoefficient) << e.item;
+        if (kModuliByNumber.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kUserModulus) << e.item;
             continue;
         }
-        if (kConvertedModuli.count(e.item) == 1) {
-            EXPECT_EQ(e.unit, ItemUnit::kModulus) << e.item;
+        if (kFilmCoefficients.count(e.item) == 1) {
+            EXPECT_EQ(e.unit, ItemUnit::kFilmCoefficient) << e.item;
             continue;
         }
         EXPECT_TRUE(expected.count(e.item) == 1 || operating_case) << "item " << e.item << " has no such kind";
@@ -134,12 +144,15 @@ TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
         RAW_INPUT(in::kConeSmallEndMoment) = -1;  // given as zero
         RAW_INPUT(in::kWindSpeed) = c.speed;
         RAW_INPUT(in::kOverturningMoment) = c.moment;
+        RAW_INPUT(in::kShellModulus) = -1;  // given as zero
         B_UNITCV();
         EXPECT_NEAR(RAW_INPUT(in::kConeLargeEndMoment), c.moment_after, 2e-6f * c.moment_after) << c.from_system;
         EXPECT_EQ(RAW_INPUT(in::kConeSmallEndMoment), -1.0f);
         EXPECT_NEAR(RAW_INPUT(in::kWindSpeed), c.speed_after, 2e-6f * c.speed_after) << c.from_system;
-        // Its rule adds 4 M / D to a weight (kg under SI): left as given.
-        EXPECT_EQ(RAW_INPUT(in::kOverturningMoment), c.moment);
+        // The support ring's moment joins the weight full of water, a force
+        // of the run, as 4 M / D: the same force times length.
+        EXPECT_NEAR(RAW_INPUT(in::kOverturningMoment), c.moment_after, 2e-6f * c.moment_after) << c.from_system;
+        EXPECT_EQ(RAW_INPUT(in::kShellModulus), -1.0f);
     }
     reset_run_state();
 }
@@ -176,23 +189,34 @@ TEST(ItemUnits, TheConductivityAndTheFilmCoefficientsFollowTheUnitChange) {
 
 // The covers' given moduli, in millions, read as the run's modulus lookup
 // gives it: 29 (x 1e6 psi) = 29 x 0.006894757 = 0.1999480 (x 1e6 N/mm2) =
-// 29 x 0.0007030696 = 0.02038902 (x 1e6 kgf/mm2) back to 29.
+// 29 x 0.0007030696 = 0.02038902 (x 1e6 kgf/mm2) back to 29. The other given
+// moduli are scaled by 10^6 in US runs and by 1000 in the others: 29 (x 10^6
+// psi) = 29e6 x 0.006894757 N/mm2 = 199.9480 (x 10^3 N/mm2); 29e6 x
+// 0.0007030696 kgf/mm2 = 20.38902 (x 10^3 kgf/mm2) back to 29.
 TEST(ItemUnits, TheCoversGivenModuliFollowTheUnitChange) {
     struct Case {
-        float from_system, given, after;
+        float from_system, cover, cover_after, given, after;
     };
-    const Case cases[] = {{1, 29.0f, 0.1999480f}, {2, 0.1999480f, 29.0f}, {3, 0.02038902f, 29.0f}};
+    const Case cases[] = {
+        {1, 29.0f, 0.1999480f, 29.0f, 199.9480f},       // US -> SI
+        {2, 0.1999480f, 29.0f, 199.9480f, 29.0f},       // SI -> US
+        {3, 0.02038902f, 29.0f, 20.38902f, 29.0f},      // metric (kgf) -> US
+    };
+    const std::int64_t given[] = {in::kShellModulus,          in::kTubesheetModulus,     in::kTubeModulus,
+                                  in::kTubeModulusAtTubesheet, in::kLargeCylinderModulus, in::kReducerModulus,
+                                  1294,                        1512,                      1601};
     for (const Case& c : cases) {
         reset_run_state();
         RAW_INPUT(in::kInputUnitSystem) = c.from_system;
         ZTKS(slot::kShellSide) = c.from_system;
-        RAW_INPUT(in::kFrontCoverModulus) = c.given;
-        RAW_INPUT(in::kRearCoverModulus) = c.given;
-        RAW_INPUT(in::kTubeModulus) = c.given;  // read by the file's unit system too: left
+        RAW_INPUT(in::kFrontCoverModulus) = c.cover;
+        RAW_INPUT(in::kRearCoverModulus) = c.cover;
+        for (std::int64_t item : given) RAW_INPUT(item) = c.given;
         B_UNITCV();
-        EXPECT_NEAR(RAW_INPUT(in::kFrontCoverModulus), c.after, 2e-6f * c.after) << c.from_system;
-        EXPECT_NEAR(RAW_INPUT(in::kRearCoverModulus), c.after, 2e-6f * c.after) << c.from_system;
-        EXPECT_EQ(RAW_INPUT(in::kTubeModulus), c.given) << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kFrontCoverModulus), c.cover_after, 2e-6f * c.cover_after) << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kRearCoverModulus), c.cover_after, 2e-6f * c.cover_after) << c.from_system;
+        for (std::int64_t item : given)
+            EXPECT_NEAR(RAW_INPUT(item), c.after, 2e-6f * c.after) << c.from_system << " item " << item;
     }
     reset_run_state();
 }
