@@ -199,7 +199,9 @@ float item_factor(ItemUnit unit, float units) {
         case ItemUnit::kPressure: return kgf ? 0.07030696f : 0.06894757f;  // psi -> kgf/cm2, bar
         case ItemUnit::kStress: return kgf ? 0.0007030696f : 0.006894757f; // psi -> kgf/mm2, N/mm2
         case ItemUnit::kForce: return kgf ? 0.4535924f : 4.448222f;      // lbf -> kgf, N
-        case ItemUnit::kWeight: return 0.4535924f;                        // lb -> kg
+        // The run's weights are forces (water at N/mm3 or kgf/mm3 fills
+        // them): a given weight joins them in N or kgf.
+        case ItemUnit::kWeight: return kgf ? 0.4535924f : 4.448222f;      // lb -> kgf, N
         case ItemUnit::kDensity: return kFactor[16];                      // lb/ft3 -> kg/m3
         case ItemUnit::kArea: return kFactor[2];                          // in2 -> mm2
         case ItemUnit::kForcePerLength: return kgf ? 0.01785796f : kFactor[36];  // lbf/in -> kgf/mm, N/mm

@@ -157,6 +157,31 @@ TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
     reset_run_state();
 }
 
+// A given weight joins the run's weights, which are forces (the weight full
+// of water takes water at 9.7993e-6 N/mm3 in SI): 1000 lb = 4448.222 N in an
+// SI run; back to US from SI, and from a metric (kgf) file, 453.5924 kgf.
+TEST(ItemUnits, GivenWeightsFollowTheRunsWeights) {
+    struct Case {
+        float from_system, weight, weight_after;
+    };
+    const Case cases[] = {
+        {1, 1000.0f, 4448.222f},  // US -> SI
+        {2, 4448.222f, 1000.0f},  // SI -> US
+        {3, 453.5924f, 1000.0f},  // metric (kgf) -> US
+    };
+    for (const Case& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        RAW_INPUT(in::kFurtherWeight) = c.weight;
+        RAW_INPUT(in::kOperatingWeightGiven) = c.weight;
+        B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(in::kFurtherWeight), c.weight_after, 2e-6f * c.weight_after) << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kOperatingWeightGiven), c.weight_after, 2e-6f * c.weight_after) << c.from_system;
+    }
+    reset_run_state();
+}
+
 // The tubesheet temperature rule takes h L / k with L in feet or metres, so
 // the conductivity and the film coefficients follow the run together:
 // 1 Btu/(h ft F) = 1.730735 W/(m K), 1 Btu/(h ft2 F) = 5.678263 W/(m2 K);
