@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/design_condition.h"
@@ -305,6 +307,17 @@ struct EffectiveLength {
         return std::min(b, reach);
     }
 };
+
+// Warning 223 once for each printed wall (the built wall, the wall
+// remedy's and the wall under the pad remedy) whose 3 s goes beyond the zone.
+void warn_zone_beyond_host(const EffectiveLength& b, std::initializer_list<float> printed_walls) {
+    std::vector<float> told;
+    for (const float s : printed_walls) {
+        if (!(3.0f * s > b.reach) || std::find(told.begin(), told.end(), s) != told.end()) continue;
+        told.push_back(s);
+        B_MESSAG(msg::kNozzleZoneBeyondHost, msg::kWarning, 1, 0, 0, 3.0f * s, b.reach, 0, 0);
+    }
+}
 
 // The reinforcement options of the standard data file.
 struct ReinforcementOptions {
@@ -769,7 +782,7 @@ void store_new_areas(float* result, const OpeningFigures& f, const OpeningResult
     auto out = [result](int word) -> float& { return result[word - 1]; };
     OpeningFigures fresh = f;
     fresh.corrosion = 0.0f;
-    const EffectiveLength b_new{r.b.host_id, f.host_tolerance, r.b.reach};
+    const EffectiveLength b_new{r.b.host_id, f.host_tolerance, r.b.reach, true};
     const BuiltWallAreas a = wall_areas(fresh, r.shape, b_new, f.host_wall, nozzle);
     const float width = std::min(r.chosen.width, a.width), thickness = r.chosen.thickness;
     out(nzr::kAs0New) = area_up(a.as0);
@@ -801,14 +814,18 @@ void B_NZREIN(const OpeningCall& call) {
 
     OpeningResults r;
     r.shape = opening_shape(f);
+    // The remedies try walls the page never shows: the effective length
+    // says nothing while they search, and the warning that 3 s reaches
+    // beyond the zone is told afterwards, of the walls the pages print.
     r.b = {r.shape.host_id, f.host_tolerance + f.corrosion,
-           zone_reach(f.host_od, f.nozzle_od, call.ellipsoidal_zone, call.crown_zone)};
+           zone_reach(f.host_od, f.nozzle_od, call.ellipsoidal_zone, call.crown_zone), true};
     r.options = reinforcement_options();
     const float given_projection = call.inside_projection;
     r.wall = wall_remedy(f, r.shape, r.b, call.inside_projection, call.nozzle);
     store_wall_remedy(call.nozzle_record, call.result, r.wall, r.b.allowance);
     r.pad = pad_remedy(f, r.shape, r.b, r.options, call.nozzle_record, call.nozzle);
     store_pad_remedy(call.nozzle_record, r.pad);
+    warn_zone_beyond_host(r.b, {f.host_wall, r.wall.s, r.pad.host_wall});
 
     // 8.
     if (r.options.no_pad) B_MESSAG(msg::kNozzlePadNotAllowed, msg::kWarning, 1, 4, 0, r.pad.pad, r.pad.width, 0, 0);

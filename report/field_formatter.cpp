@@ -233,8 +233,10 @@ std::string format_report_real(std::string_view code, double value, std::int32_t
         }
     }
 
-    if (std::isnan(x)) return "NaN";
-    if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+    // A value that is not a number was not computed (its wall has failed,
+    // or its operands are missing): the report shows a dash, never a
+    // number it does not have.
+    if (!std::isfinite(x)) return "-";
     if (((kind == 'E' || kind == 'F') && std::fabs(x) >= 1.0e8) || std::fabs(x) >= kLargestWhole)
         return exponent_form(x);
     if (kind == 'G') kind = 'E';

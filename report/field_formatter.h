@@ -19,7 +19,7 @@
 // The field text of a real item with code `code` and value `value` in report
 // unit mode 1..3; `fraction_mode` 2 shows Y items in fractions of an inch in
 // unit mode 1. E and F values of 1.0E8 or more in magnitude take the form
-// " 0.1000E+09"; a value that is not a number shows as "NaN", "Inf" or "-Inf".
+// " 0.1000E+09"; a value that is not a finite number shows as "-".
 std::string format_report_real(std::string_view code, double value, std::int32_t unit_mode,
                                std::int32_t fraction_mode);
 

@@ -587,7 +587,11 @@ TEST_F(PressureArea, LoopsThatCannotSettle) {
     EXPECT_FLOAT_EQ(swing.r(74), 94);
     EXPECT_NEAR(swing.r(60), 323.22f, 0.01f);
     EXPECT_FLOAT_EQ(swing.n(68), 291);
-    EXPECT_EQ(messages(223), 1);
+    // Warning 223 quotes the 3 s its page prints (the wall remedy's wall,
+    // 97 mm: 3 x 97 = 291, nozzle word 68) beyond the crown zone's reach
+    // (0.8 x 1000 - 219.1)/2 = 290.45 mm, once, and no wall the search only tried.
+    EXPECT_EQ(messages(223), 1) << message_lines();
+    EXPECT_EQ(count("Message,Warning; 223;61;291.000000; 0;290.450012;"), 1) << message_lines();
 
     struct Row {
         const char* what;

@@ -143,11 +143,16 @@ TEST_F(FieldFormatter, PIsDoublePrecisionAndLargeWholePartsStayExact) {
     EXPECT_EQ(field("G00L0000", 3.0e9f), "3000000000");
 }
 
-TEST_F(FieldFormatter, ValuesThatAreNoNumberShowSo) {
-    B_LINEM(1);
-    EXPECT_EQ(field("E00L2200", std::numeric_limits<float>::quiet_NaN()), "NaN");
-    EXPECT_EQ(field("F00L2200", std::numeric_limits<float>::infinity()), "Inf");
-    EXPECT_EQ(field("G00L2200", -std::numeric_limits<float>::infinity()), "-Inf");
+// A value not computed prints as a dash in every kind and unit mode, never
+// as "nan" or "inf".
+TEST_F(FieldFormatter, ValuesThatAreNoNumberShowADash) {
+    for (const int mode : {1, 2, 3}) {
+        B_LINEM(mode);
+        EXPECT_EQ(field("E00L2200", std::numeric_limits<float>::quiet_NaN()), "-");
+        EXPECT_EQ(field("F00L2201", std::numeric_limits<float>::infinity()), "-");
+        EXPECT_EQ(field("G00L2200", -std::numeric_limits<float>::infinity()), "-");
+        EXPECT_EQ(field("Y00L4401", std::numeric_limits<float>::quiet_NaN()), "-");
+    }
 }
 
 TEST_F(FieldFormatter, ConversionNumbersShowUsValuesInReportUnits) {

@@ -218,7 +218,7 @@ TEST(BellowsReport, StrengthFactorByMaterialClass) {
 // End tangent and collar: S1 of 0 shows "-" in both of its fields, S1' of 0
 // in both of its, and neither states a relation (nothing is compared); a
 // collar without a stress and without an allowable shows "-" for Cwc Sc,
-// not 0. A value that is not a number is shown. The article digit names
+// not 0. A value that is not a number shows as a dash. The article digit names
 // 26-6 or 26-7.
 TEST(BellowsReport, TangentAndCollarDashes) {
     struct Case {
@@ -229,7 +229,7 @@ TEST(BellowsReport, TangentAndCollarDashes) {
     const Case cases[] = {
         {3, 0, 9000, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "9000 psi", "1", "9000 psi", "<=", "17500 psi", "", ""}},
         {4, 12000, 0, 17500, {"7", "7", "12000 psi", "12000 psi", "<=", "15000 psi", "", "7", "-", "1", "-", "", "17500 psi", "", ""}},
-        {3, -5, NAN, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "NaN psi", "1", "NaN psi", "<=", "17500 psi", "", ""}},
+        {3, -5, NAN, 17500, {"6", "6", "-", "-", "", "15000 psi", "", "6", "- psi", "1", "- psi", "<=", "17500 psi", "", ""}},
         {3, 14052, 0, 0, {"6", "6", "14052 psi", "14052 psi", "<=", "15000 psi", "", "6", "-", "1", "-", "", "-", "", ""}},
     };
     for (const Case& c : cases) {

@@ -433,7 +433,7 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         EXPECT_EQ(f.named("B_AC0049", "q"), "12.5 lbf/in");
         EXPECT_EQ(f.named("B_AC0050", "given-label"), "Allowable anchor bolt str");
         EXPECT_EQ(f.named("B_AC0050", "given-allowable"), "15000 psi");  // whole psi, not "15000.0"
-        EXPECT_EQ(f.named("B_AC0050", "Ft"), "NaN lbf");
+        EXPECT_EQ(f.named("B_AC0050", "Ft"), "- lbf");
         EXPECT_EQ(f.named("B_AC0050", "eccentric-tension"), "-200 lbf");
         f.expect_templates_match();
     }
