@@ -171,6 +171,13 @@ struct TubeJointDataBlock {
     // tube yield strength before capping, as the ASME analyses formed it.
     float yield_ratio_second = 0.0f;
     JointTemperatureSource temperature_source = JointTemperatureSource::kHanded;
+    // The temperatures the yield strengths handed to the check (Sts, St)
+    // were taken at, where the caller took them at another temperature than
+    // T (the floating-head analysis: at the design temperatures of the
+    // tubesheet and of the tubes); 0 where not stated (taken at T, or given
+    // in the input).
+    float tubesheet_yield_temperature = 0.0f;
+    float tube_yield_temperature = 0.0f;
     // |largest tube axial force| of each case, (variant 1-4, side 1-2,
     // case 1-13, condition 1-2), the first index fastest.
     Array1<float, 208> tube_force;

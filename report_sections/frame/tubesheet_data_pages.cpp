@@ -22,7 +22,9 @@
 #include "materials/material_lookup.h"
 #include "materials/material_page_name.h"
 #include "materials/material_result.h"
+#include "report/line_composer.h"
 #include "report/line_output.h"
+#include "report/unit_labels.h"
 #include "services/message_numbers.h"
 #include "report/page_start.h"
 #include "report_sections/frame/page_frame.h"
@@ -543,6 +545,41 @@ std::string_view joint_temperature_text() {
     return " ";
 }
 
+// The temperature unit's entry of the unit labels.
+constexpr std::int64_t kTemperatureUnitLabel = 11;
+
+// The short name of the joint temperature, where the line names the yields'
+// temperatures too.
+std::string_view joint_temperature_short() {
+    switch (TUBE_JOINT_DATA_BLOCK.temperature_source) {
+        case JointTemperatureSource::kTubesheetDesign: return "   T: the tubesheet design temperature";
+        case JointTemperatureSource::kFinMean: return "   T: Tm of the fin model";
+        case JointTemperatureSource::kGivenMetal: return "   T: the mean metal temperature given";
+        case JointTemperatureSource::kTubesheetMetal: return "   T: the mean metal temperature of the design data";
+        case JointTemperatureSource::kHanded: break;
+    }
+    return "   T: the joint temperature";
+}
+
+// The line under T: which temperature it is and, where the yield strengths
+// of the page were taken at others (the design temperatures of tubesheet
+// and tubes), those temperatures, so that each value reads against its own.
+std::string joint_temperature_line() {
+    const float T = joint(tjd::kTemperature);
+    const float ts = TUBE_JOINT_DATA_BLOCK.tubesheet_yield_temperature;
+    const float tube = TUBE_JOINT_DATA_BLOCK.tube_yield_temperature;
+    const bool elsewhere = (ts > 0.0f && ts != T) || (tube > 0.0f && tube != T);
+    if (!elsewhere) return std::string(joint_temperature_text());
+    const std::string unit(unit_label_text(kTemperatureUnitLabel, report_unit_mode()));
+    auto at = [&unit](float t) {
+        if (!(t > 0.0f)) return std::string("given");
+        char text[24];
+        std::snprintf(text, sizeof text, "%.5g", static_cast<double>(t));
+        return std::string(text) + " " + unit;
+    };
+    return std::string(joint_temperature_short()) + "; Sy at " + at(ts) + " / " + at(tube);
+}
+
 constexpr const char* kInterfaceLegend = "* Po + PT above the shear limit 0.58 Sy (message 669)";
 
 // "*" when the governing joint load exceeds the allowable joint load (by
@@ -645,8 +682,9 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     // Coefficients are kept as true values; the pages show millionths.
     const float tube_expansion = joint(tjd::kTubeExpansion) * 1000000.0f;
     const float tubesheet_expansion = joint(tjd::kTubesheetExpansion) * 1000000.0f;
-    // One temperature for the page: the one the joint check took its yield
-    // strengths, moduli and expansion coefficients at.
+    // The temperature the joint check took its moduli, expansion
+    // coefficients and thermal term at (the yields' own, where others, on
+    // the line under it).
     const float joint_temperature = joint(tjd::kTemperature);
     // The moduli and expansion coefficients of tube and tubesheet, with the
     // unit of the coefficients: length per length per degree.
@@ -682,7 +720,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
         with_unit("l", "E00A8200", joint(tjd::kExpandedLength), "D00L01");
         with_unit("t", "E00A3200", joint(tjd::kTubeWall), "D00L01");
         with_unit("T", "E00A1100", joint_temperature, "D00L11");
-        page.bind("T-source").text("W00L79", joint_temperature_text());
+        page.bind("T-source").text("W00L79", joint_temperature_line());
         moduli_and_expansion();
         page.bind("g").value("E00L3300", joint(tjd::kJointFactor));
         expansion_unit();
@@ -703,7 +741,7 @@ void joint_pressure_pages(std::string_view destination, const JointPressurePageS
     with_unit("rm", "E00A3200", joint(tjd::kMeanRadius), "D00L01");
     with_unit("T", settings.temperature_code, joint_temperature, "D00L11");
     with_unit("T0", settings.temperature_code, joint(tjd::kReferenceTemperature), "D00L11");
-    page.bind("T-source").text("W00L79", joint_temperature_text());
+    page.bind("T-source").text("W00L79", joint_temperature_line());
     moduli_and_expansion();
     expansion_unit();
     with_unit("Po-term", "E00A0200", joint(tjd::kInterfaceStressTerm), "D00L48");

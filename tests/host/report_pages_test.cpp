@@ -1177,7 +1177,7 @@ const Field kFields[] = {
     {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
      " Joint temperature                     T         175.5 F"},
     {"NEP_DIV2", " JOINT INTERFACE PRESSURE, SHEAR-BASED TERMS",
-     "    T: Tm, the tubesheet mean metal temperature of the fin model"},
+     "    T: Tm of the fin model; Sy at 500 F / 500 F"},
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS", "    T: the tubesheet design temperature"},
     // Beside fT the yield factor fy the allowable joint loads take: the yield
     // ratio 29300/21200 = 1.382 as formed, at most 1; BEM_CS 30800/22200 =

@@ -487,6 +487,13 @@ void final_step() {
         JointRow first_factors, first_loads, second_loads, second_factors;
         std::int64_t first_failed = 0, second_failed = 0;
         const FloatingProperties& d = w.design;
+        // The yields are those of the design temperatures (the fy of the
+        // analysis), whatever temperature the check takes its moduli at: the
+        // page states them. A yield given in the input has no temperature.
+        TUBE_JOINT_DATA_BLOCK.tubesheet_yield_temperature =
+            RAW_INPUT(in::kTubesheetYieldStrength) > 0.0f ? 0.0f : w.tubesheet_temperature;
+        TUBE_JOINT_DATA_BLOCK.tube_yield_temperature =
+            RAW_INPUT(in::kTubeYieldAtTubesheet) > 0.0f ? 0.0f : w.tube_temperature;
         B_TSFXVAL(w.joint_code, w.tube_diameter, w.tube_wall, w.yield_ratio, d.tube_yield, d.tubesheet_yield, fe,
                   d.tube_allowable, area, first_factors, first_loads, largest, second_loads, second_factors,
                   first_failed, second_failed, temperature, rec(fts::kExpandedLength), joint_factor);
