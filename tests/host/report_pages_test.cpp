@@ -1194,14 +1194,11 @@ const Field kFields[] = {
      " Temperature factor fT, yield factor fy                    1           1"},
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
      " Temperature factor fT, yield factor fy                    1           1"},
-    // The joint columns: those with an allowable (5-7, the 0.55 floor: 0.55 x
-    // 2331 x 2 = 2564 lbf in case 7) and the joint's own (8), with what a
-    // column is.
-    {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES",
-     " Joint column  5  0.55        2564           0.7        3263"},
+    // The joint's own column (8) alone, with what the column is; columns
+    // 5-7 (other joint types) are left out.
     {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES", " Joint column  8     -           -             -           -"},
     {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES",
-     " Column: a joint of the efficiency table; those without an allowable left out"},
+     " Column: the joint's own column of the efficiency table; no other is listed"},
     // No shell band: no band material (it read "material 1 not found").
     {"NEP_DIV2", " FLOATING TUBESHEET - DESIGN DATA", " Shell band material .... -"},
     {"NEP_DIV2", " FLOATING TUBESHEET - DESIGN DATA", " Shell band material .... -", 3},
