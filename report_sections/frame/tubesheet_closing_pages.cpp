@@ -189,9 +189,9 @@ void joint_cells(FramePage& page, const JointCellNames& names, float allowable, 
 void joint_column_cells(FramePage& page, const JointColumnRow& r, float largest, bool not_checked) {
     const std::int64_t row = r.row, column = r.column;
     const float first = TJD_FIRST_LIMITED(row, column), second = TJD_SECOND_LIMITED(row, column);
-    // A column is shown when it is the joint's own or has an allowable; the
-    // others (no efficiency) are left out, their line blank.
-    const bool shown = column == r.own || first > 0.0f || second > 0.0f;
+    // Only the joint's own column is shown: another joint type's allowable
+    // says nothing of this joint. The others are left out, their line blank.
+    const bool shown = column == r.own;
     page.bind("column");
     if (!shown) {
         page.text("W00L01", " ");

@@ -103,8 +103,8 @@ struct JointColumnRow {
 // the column, so that the floors of 0.55 and 0.70 show as applied), the
 // allowable load, and the mark: "*" where `largest` is above it, "-" when
 // there is no allowable (the factor and the load then show "-" too) or
-// `not_checked` (German rules). A column that is not the joint's own and has
-// no allowable gets blanks, which leave its line out. The cells are bound to
+// `not_checked` (German rules). A column that is not the joint's own gets
+// blanks, which leave its line out. The cells are bound to
 // the names the joint-load forms list for them: "column", "f", "Lmax",
 // "mark", then "f-test", "Lmax-test", "mark-test".
 void joint_column_cells(FramePage& page, const JointColumnRow& row, float largest, bool not_checked);

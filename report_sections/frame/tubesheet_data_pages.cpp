@@ -616,10 +616,11 @@ void joint_allowable_cells(FramePage& page, const char* fr, const char* load, co
     page.bind(mark).text("C00L01", r.own && allowable > 0.0f ? joint_mark(r.governing, allowable) : " ");
 }
 
-// A column line: shown for the joint's own column and for one with an
-// allowable; blank (the form leaves the line out) otherwise.
+// A column line: shown for the joint's own column only (another joint
+// type's allowable says nothing of this joint); blank (the form leaves the
+// line out) otherwise.
 void joint_allowable_row(FramePage& page, const JointAllowableRow& r) {
-    if (!r.own && !(r.untested > 0.0f) && !(r.tested > 0.0f)) {
+    if (!r.own) {
         for (const char* name : {"column", "fr", "L", "mark", "fr-test", "L-test", "mark-test"})
             page.bind(name).text("W00L01", " ");
         return;

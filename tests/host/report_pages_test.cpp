@@ -1194,14 +1194,11 @@ const Field kFields[] = {
      " Temperature factor fT, yield factor fy                    1           1"},
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
      " Temperature factor fT, yield factor fy                    1           1"},
-    // The joint columns: those with an allowable (5-7, the 0.55 floor: 0.55 x
-    // 2331 x 2 = 2564 lbf in case 7) and the joint's own (8), with what a
-    // column is.
-    {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES",
-     " Joint column  5  0.55        2564           0.7        3263"},
+    // The joint's own column (8) alone, with what the column is; columns
+    // 5-7 (other joint types) are left out.
     {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES", " Joint column  8     -           -             -           -"},
     {"NEP_DIV2", " TUBE-TO-TUBESHEET JOINT LOADS, 8 CASES",
-     " Column: a joint of the efficiency table; those without an allowable left out"},
+     " Column: the joint's own column of the efficiency table; no other is listed"},
     // No shell band: no band material (it read "material 1 not found").
     {"NEP_DIV2", " FLOATING TUBESHEET - DESIGN DATA", " Shell band material .... -"},
     {"NEP_DIV2", " FLOATING TUBESHEET - DESIGN DATA", " Shell band material .... -", 3},
@@ -1314,10 +1311,10 @@ const Field kTubesheetFields[] = {
     {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Expanded joint, efficiency with test ......... Let           -"},
     // Ct = sqrt(2 pi**2 x 27700000 / 22200) = 156.94.
     {"BEM_CS", " TUBE BUCKLING - PARAMETERS", " Column constant  Ct = sqrt(2 pi**2 Et / Sy,t)  Ct            156.94"},
-    // At St = 0.1399 x 13400 = 1874.5 lbf, twice in the operating cases:
-    // 3749; the floors 0.55 x 3749 = 2062 and 0.70 x 3749 = 2624.
+    // The joint's own column (8) alone; columns 5-7, whose floors (0.55 x
+    // 3749 = 2062 lbf) give allowables, are other joint types' and left out.
     {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS",
-     "  6                        0.55           2062         0.7           2624"},
+     "  8                           -              -           -              -"},
     {"BEM_CS", " TUBE-TO-TUBESHEET JOINT LOADS",
      " Allowable, first table      -      -      -      -      -      -      -      -"},
     {"BEM_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
@@ -1422,16 +1419,16 @@ const Field kTubesheetFields[] = {
     // SA-240 304 joint with its Poisson's ratio 0.31, Table PRD).
     {"NEN_RING", " UHX-13.5.2  SHELL COEFFICIENTS",
      " Expansion joint factor ....................... J              0.03016"},
-    // No allowable joint load at all: Lmax "-", not 0 lbf; 1282 = 0.55 x 2331.
+    // No allowable joint load at all: Lmax "-", not 0 lbf.
     {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
-    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        1282           0.7        1631"},
+    {"AES_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  8     -           -             -           -"},
     // SI: 39.5 N/mm2 beyond Stb 6.89 N/mm2 reads ">", not "<=", and the row
     // carries "*" (AKT_FAILING_SI's tubes, 5956 mm between the tubesheets).
     {"AKT_FAILING_SI", " TUBE BUCKLING - CHECK",
      " |sigma t,min| ................ 39.5 N/mm2       >  Stb       6.89 N/mm2     *"},
     {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOAD  ", " Maximum allowable joint load, the least ...... Lmax          -"},
-    // 7845 = 0.55 x 14264 N, 9984 = 0.70 x 14264 N.
-    {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  5  0.55        7845           0.7        9984"},
+    // The joint's own column alone, not column 5's 0.55 x 14264 = 7845 N.
+    {"AKT_CS", " TUBE-TO-TUBESHEET JOINT LOADS, 4 CASES", " Joint column  8     -           -             -           -"},
     {"AKT_CS", " JOINT INTERFACE PRESSURE, YIELD-BASED TERMS",
      " Unit of the expansion coefficients ............ 1E-6 mm/mm/C"},
     // d* = MAX[19.05 - 2 x 2.11 x (92.39 / 137.895) x (62 / 63.5) = 16.29,

@@ -67,20 +67,19 @@ TEST(TemaDoublePages, FactorsAndStressesInCaseOrder) {
     EXPECT_FALSE(has(joint, " a - b                          54.1         267        62.3       282.8"));
 }
 
-// The joint-column table of BEM_DBL: the joint (type 3, column 8) and the
-// columns with an allowable, at St = 0.1399 x 13400 = 1874.7 lbf: 0.55 x 1874.7
-// = 1031, 0.70 x 1874.7 = 1312 lbf; column 8 holds no efficiency, so the
-// governing W 830 lbf is not checked, said once.
+// The joint-column table of BEM_DBL: the joint (type 3, column 8) alone;
+// columns 5-7 hold allowables (0.55 x 1874.7 = 1031 lbf at St = 0.1399 x
+// 13400 = 1874.7 lbf) but are other joint types' and are left out. Column 8
+// holds no efficiency, so the governing W 830 lbf is not checked, said once.
 TEST(TemaDoublePages, JointCheckedAgainstItsOwnColumn) {
     const std::vector<std::string> page =
         page_lines(example_report_lines("BEM_DBL"), " Both ends, each plate     ALLOWABLE JOINT LOADS");
     ASSERT_FALSE(page.empty());
     EXPECT_TRUE(has(page, " Tube joint type 3: expanded (efficiency-table column 8)"));
     EXPECT_TRUE(has(page, " Governing joint load W          830 lbf"));
-    EXPECT_TRUE(has(page, "  5                          0.55          1031          0.7          1312"));
     EXPECT_TRUE(has(page, "  8                             -             -            -             -"));
     EXPECT_TRUE(has(page, " Column 8 (the joint's): no efficiency given, W not checked (Warning 2048)."));
-    for (const char* left_out : {"  1 ", "  4 ", "  9 ", " 10 "})
+    for (const char* left_out : {"  1 ", "  4 ", "  5 ", "  6 ", "  7 ", "  9 ", " 10 "})
         for (std::size_t k = 5; k < 16 && k < page.size(); ++k)
             EXPECT_NE(page[k].rfind(left_out, 0), 0u) << left_out << ": " << page[k];
 }

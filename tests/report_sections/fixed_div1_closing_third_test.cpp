@@ -344,26 +344,30 @@ TEST(FixedDiv1ClosingThird, JointColumnTableAtTheLargestLoad) {
     // (second), except column 2 of the second table, which has none (0):
     // "-" for factor and load, and a blank mark rather than a second "-";
     // factored joint value 100 r.
+    // Column 2 holds allowables too, but it is another joint type's: its
+    // line is left out, every cell blank.
+    const Strings kOtherColumn(6, "");
     const Case cases[] = {
         // Largest in row 6 (125); rows 5-8 largest 125 against row 6's
         // loads: column 1 61 and 121 (both over), column 2 62 and none.
         // Factors 61/600 = 0.10, 121/600 = 0.20, 62/600 = 0.10.
         {"largest in row 6", {30, 40, 50, 60, 70, 125, 80, 90}, 1,
-         {"0.1", "61", "*", "0.2", "121", "*"}, {"0.1", "62", "*", "-", "-", ""}},
+         {"0.1", "61", "*", "0.2", "121", "*"}, kOtherColumn},
         // Largest 41 in row 4: compared with row 4's 41 (equal, no mark)
         // and 81; column 2 42. Factors 41/400 = 0.10, 81/400 = 0.20,
         // 42/400 = 0.105, 0.1 at two decimals.
         {"largest in row 4", {10, 20, 30, 41, 5, 5, 5, 5}, 1,
-         {"0.1", "41", "", "0.2", "81", ""}, {"0.1", "42", "", "-", "-", ""}},
+         {"0.1", "41", "", "0.2", "81", ""}, kOtherColumn},
         // All 0: row 1's loads, nothing over them; 11/100, 21/100, 12/100.
         {"all loads 0", {0, 0, 0, 0, 0, 0, 0, 0}, 1,
-         {"0.11", "11", "", "0.21", "21", ""}, {"0.12", "12", "", "-", "-", ""}},
+         {"0.11", "11", "", "0.21", "21", ""}, kOtherColumn},
         {"AD 2000", {30, 40, 50, 60, 70, 125, 80, 90}, 3,
-         {"0.1", "61", "-", "0.2", "121", "-"}, {"0.1", "62", "-", "-", "-", ""}},
+         {"0.1", "61", "-", "0.2", "121", "-"}, kOtherColumn},
     };
     for (const Case& c : cases) {
         Fixture f;
         DESIGN_CODE() = c.design_code;
+        TJD_COLUMN_OF(1) = 1.0f;  // the joint's own column: 1
         for (std::int64_t k = 1; k <= 10; ++k) {
             // The tables' own efficiencies are not what the page shows.
             TUBE_JOINT_DATA(tjd::kFirstFactors + k) = 0.5f + 0.01f * static_cast<float>(k);

@@ -72,7 +72,7 @@ std::string joint_title(std::int64_t record) { return trimmed_field(std::string(
 }  // namespace
 
 // The largest case load, the first of equal ones, picks the case whose
-// allowable loads the ten joint columns show; "*" where that load exceeds
+// allowable loads the joint's own column shows; "*" where that load exceeds
 // one, "-" for every mark under design code 3. The joint type names the
 // title (type 10 its own text) and its column (types 1-10 map to columns
 // 10, 9, 8, 2, 1, 7, 6, 5, 4, 3; 0 and below as type 1); a type outside
@@ -84,18 +84,21 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         float design_code;
         std::vector<std::pair<int, float>> loads;  // position, |Wt|
         std::int64_t title_record;                // 0: blank title
+        int own;                                  // the joint's own column (0: none)
         const char* column_l1;                    // L1 of case 1 in the type's column (field 11)
-        const char* row3_marks;                   // marks of joint column 3: first, second
+        Strings own_row;                          // f, Lmax, mark, f-test, Lmax-test, mark-test
     };
+    // Case 2 of every column: L1 850 (900 is over it), L2 1000, w At St 1000:
+    // f 850/1000 = 0.85 and 1000/1000 = 1. Case 1: L1 10 j + 2, column 3 33,
+    // column 10 10; with no load the page reads case 1 (type 4: column 2,
+    // 22/1000 = 0.02).
     const Case cases[] = {
-        // Loads 900 at cases 2 and 5: case 2 is used; its L1 of column 3 is
-        // 850 (exceeded), L2 1000.
-        {"ties, type 4", 4, 1, {{1, 100}, {2, 900}, {5, 900}}, 18, "22", "* "},
-        {"no load: case 1, no mark", 4, 1, {}, 18, "22", "  "},
-        {"type 10", 10, 1, {{2, 900}}, 103, "33", "* "},
-        {"type 0 as type 1", 0, 1, {{2, 900}}, 15, "10", "* "},
-        {"type 12: no column", 12, 1, {{2, 900}}, 0, "-", "* "},
-        {"design code 3", 4, 3, {{2, 900}}, 18, "22", "--"},
+        {"ties, type 4", 4, 1, {{1, 100}, {2, 900}, {5, 900}}, 18, 2, "22", {"0.85", "850", "*", "1", "1000", ""}},
+        {"no load: case 1, no mark", 4, 1, {}, 18, 2, "22", {"0.02", "22", "", "1", "1000", ""}},
+        {"type 10", 10, 1, {{2, 900}}, 103, 3, "33", {"0.85", "850", "*", "1", "1000", ""}},
+        {"type 0 as type 1", 0, 1, {{2, 900}}, 15, 10, "10", {"0.85", "850", "*", "1", "1000", ""}},
+        {"type 12: no column", 12, 1, {{2, 900}}, 0, 0, "-", {}},
+        {"design code 3", 4, 3, {{2, 900}}, 18, 2, "22", {"0.85", "850", "-", "1", "1000", "-"}},
     };
     for (const Case& c : cases) {
         PlateFixture f;
@@ -103,12 +106,9 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         PlateFixture::analysis({});
         TUBE_JOINT_DATA(tjd::kJointType) = c.type;
         for (const auto& [position, load] : c.loads) UHX_TUBE_FORCE_TAB(1, 1, position, 1) = load;
-        // Every allowable load 1000 at case 2 but column 3's first, 850; the
-        // case-1 first loads of column j are 10 j + 2, of column 3 33 and of
-        // column 10 10 (type 4 reads column 2: 22; type 10 column 3).
         for (int j = 1; j <= kJointColumns; ++j) {
             for (int p = 1; p <= 13; ++p) {
-                TJD_FIRST_LIMITED(p, j) = 1000.0f;
+                TJD_FIRST_LIMITED(p, j) = p == 2 ? 850.0f : 1000.0f;
                 TJD_SECOND_LIMITED(p, j) = 1000.0f;
                 TJD_FACTORED_AREA(p, j) = 1000.0f;  // w At St
             }
@@ -118,34 +118,32 @@ TEST(FixedDiv2JointPlate, JointLoadPage) {
         }
         TJD_FIRST_LIMITED(1, 10) = 10.0f;
         TJD_FIRST_LIMITED(1, 3) = 33.0f;
-        TJD_FIRST_LIMITED(2, 3) = 850.0f;
         B_FXTSR2("DO ", 11, 0);
         const CapturedPage* p = f.page("B_MB0016");
         ASSERT_NE(p, nullptr) << c.what;
-        // The title names the joint's own column among the ten the page
-        // lists (the map above; type 0 reads as type 1).
-        constexpr int kColumnOfType[] = {10, 10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
+        // The title names the joint's own column (the map above; type 0
+        // reads as type 1).
         const std::string own = c.title_record == 0 ? ""
                                                     : joint_title(c.title_record) + " (efficiency-table column " +
-                                                          std::to_string(kColumnOfType[static_cast<int>(c.type)]) + ")";
+                                                          std::to_string(c.own) + ")";
         EXPECT_EQ(f.named("B_MB0016", "type"), own) << c.what;
         EXPECT_EQ(f.named("B_MB0016", "unit"), "lbf") << c.what;
         EXPECT_EQ(f.named("B_MB0016", "L1"), c.column_l1) << c.what;
-        // A blank mark trims to nothing: a blank for it.
-        auto mark = [&f](const char* name, int column) {
-            const std::string text = f.named("B_MB0016", name, column);
-            return text.empty() ? std::string(" ") : text;
-        };
-        EXPECT_EQ(mark("mark", 3) + mark("mark-test", 3), c.row3_marks) << c.what;
-        // The factor the load was formed with, load / (w At St): 850/1000
-        // (case 2), 33/1000 (case 1); the tables' own 0.8 is not shown.
-        EXPECT_EQ(f.named("B_MB0016", "f", 3), c.loads.empty() ? "0.03" : "0.85") << c.what;
-        EXPECT_EQ(f.named("B_MB0016", "f-test", 3), "1") << c.what;
-        EXPECT_EQ(f.named("B_MB0016", "Lmax", 3), c.loads.empty() ? "33" : "850") << c.what;
-        EXPECT_EQ(f.named("B_MB0016", "Lmax-test", 3), "1000") << c.what;
-        // Another column's loads are 1000 at case 2: not exceeded by 900.
-        if (!c.loads.empty() && c.design_code != 3) {
-            EXPECT_EQ(mark("mark", 4), " ") << c.what;
+        // Only the joint's own column is listed, with its factors, loads
+        // and marks; every other column, all of which hold allowables here,
+        // is left out (blank label and cells).
+        for (int j = 1; j <= kJointColumns; ++j) {
+            Strings row;
+            for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
+                row.push_back(f.named("B_MB0016", name, j));
+            const std::string label = f.named("B_MB0016", "column", j);
+            if (j == c.own) {
+                EXPECT_EQ(row, c.own_row) << c.what;
+                EXPECT_EQ(label, "Joint column " + std::string(j < 10 ? " " : "") + std::to_string(j)) << c.what;
+            } else {
+                EXPECT_EQ(row, Strings(6, "")) << c.what << " column " << j;
+                EXPECT_EQ(label, "") << c.what << " column " << j;
+            }
         }
         f.expect_templates_match();
     }

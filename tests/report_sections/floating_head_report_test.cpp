@@ -480,7 +480,7 @@ TEST(FloatingHeadReport, JointTable) {
         std::string title;
         Strings first_row;  // factor, L1, mark, factor with test, L2, mark of joint column 1
         Strings case_1_limits;  // L1 of the joint type's row, cases 1 and 2
-        std::vector<int> shown;  // the columns whose lines show: with an allowable, or the joint's own
+        std::vector<int> shown;  // the columns whose lines show: the joint's own alone
     };
     const Case cases[] = {
         // Row 1 at case 2: L1 850, L2 900; largest 900 marks L1 only.
@@ -488,21 +488,22 @@ TEST(FloatingHeadReport, JointTable) {
         // 900/1700 = 0.53 (case 2); 801/1602 = 0.5 (case 1). The tables'
         // own efficiencies (0.5, 0.7) are not shown.
         {"largest 900 in cases 2 and 5", {0, 900, 100, 0, 900}, 1, 1,
-         "Tube joint type 1: expanded (efficiency-table column 10)", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "7001"},
-         {1, 3, 10}},
-        {"all loads 0", {}, 1, 1, "Tube joint type 1: expanded (efficiency-table column 10)", {"0.5", "801", "", "0.5", "801", ""},
-         {"-", "-"}, {1, 10}},
-        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1: expanded (efficiency-table column 10)", {"0.5", "850", "-", "0.53", "900", "-"},
-         {"-", "7001"}, {1, 3, 10}},
-        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10: welded (efficiency-table column 3)", {"0.5", "850", "*", "0.53", "900", ""},
-         {"-", "7002"}, {1, 3, 10}},
-        {"joint type 12", {0, 900}, 12, 1, "", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "-"},
-         {1, 3, 10}},
+         "Tube joint type 1: expanded (efficiency-table column 1)", {"0.5", "850", "*", "0.53", "900", ""}, {"-", "850"},
+         {1}},
+        {"all loads 0", {}, 1, 1, "Tube joint type 1: expanded (efficiency-table column 1)", {"0.5", "801", "", "0.5", "801", ""},
+         {"-", "-"}, {1}},
+        {"AD 2000", {0, 900}, 1, 3, "Tube joint type 1: expanded (efficiency-table column 1)", {"0.5", "850", "-", "0.53", "900", "-"},
+         {"-", "850"}, {1}},
+        // Column 1 is another joint type's: its allowables are not listed.
+        {"joint type 10", {0, 900}, 10, 1, "Tube joint type 10: welded (efficiency-table column 3)", Strings(6, ""),
+         {"-", "7002"}, {3}},
+        {"joint type 12", {0, 900}, 12, 1, "", Strings(6, ""), {"-", "-"}, {}},
     };
     for (const Case& c : cases) {
         Fixture f(1, 'b', 'A');
         DESIGN_CODE() = c.design_code;
         TUBE_JOINT_DATA(tjd::kJointType) = c.joint_type;
+        TJD_COLUMN_OF(1) = 1.0f;
         TJD_COLUMN_OF(10) = 3.0f;
         for (std::size_t k = 0; k < c.loads.size(); ++k)
             FTR(ftr::kTubeLoad, 1, 1, static_cast<std::int64_t>(k) + 1) = c.loads[k];
@@ -533,8 +534,8 @@ TEST(FloatingHeadReport, JointTable) {
         for (const char* name : {"f", "Lmax", "mark", "f-test", "Lmax-test", "mark-test"})
             first_row.push_back(f.named(key, name));
         EXPECT_EQ(first_row, c.first_row) << c.what;
-        // Columns without an allowable, other than the joint's own, leave
-        // their lines out (a blank label and blank cells).
+        // Every column but the joint's own leaves its line out (a blank
+        // label and blank cells), whether or not it holds an allowable.
         Strings labels(10, "");
         for (int column : c.shown) labels[column - 1] = "Joint column " + std::string(column < 10 ? " " : "") + std::to_string(column);
         EXPECT_EQ(f.named_marks(key, "column", 1, 10), labels) << c.what;

@@ -518,11 +518,11 @@ TEST(TubesheetClosingPages, StressStars) {
 }
 
 // The joint-column table: the joint's own column (joint type 3 read as
-// column 1 here) and the columns with an allowable are listed, the others'
-// lines left blank. Only the own column is marked: the governing load W 5000
+// column 1 here) alone is listed, every other line left blank, column 3's
+// allowable 2750 too (another joint type's). The governing load W 5000
 // (record 5 word 86) is above its 4000 without test ("*") and equals its 5000
-// with test (no mark); column 3's 2750 is listed for comparison, unmarked.
-// fr is the allowable over at St = 0.5 x 10000 = 5000: 0.8, 1 and 0.55.
+// with test (no mark). fr is the allowable over at St = 0.5 x 10000 = 5000:
+// 0.8 and 1.
 // The verdict line says what the marks say; under the AD 2000 rules the own
 // column is "-" and the verdict says the table does not apply. Field 2 is the
 // title's code reference (Appendix A of Division 1, or ASME VIII-2 4.18 in a
@@ -552,11 +552,11 @@ TEST(TubesheetClosingPages, JointColumnMarks) {
         EXPECT_EQ(f.field("B_MB0031", 2), r.reference) << label;
         EXPECT_EQ(f.named("B_MB0031", "column", 1), "1") << label;
         EXPECT_EQ(f.named("B_MB0031", "column", 2), "") << label;
-        EXPECT_EQ(f.named("B_MB0031", "column", 3), "3") << label;
+        EXPECT_EQ(f.named("B_MB0031", "column", 3), "") << label;
         EXPECT_EQ(f.named("B_MB0031", "fr", 1), "0.8") << label;
         EXPECT_EQ(f.named("B_MB0031", "fr-test", 1), "1") << label;
-        EXPECT_EQ(f.named("B_MB0031", "fr", 3), "0.55") << label;
-        EXPECT_EQ(f.named("B_MB0031", "L-test", 3), "-") << label;
+        EXPECT_EQ(f.named("B_MB0031", "fr", 3), "") << label;
+        EXPECT_EQ(f.named("B_MB0031", "L", 3), "") << label;
         EXPECT_EQ(f.named("B_MB0031", "mark", 3), "") << label;
         if (code == 3.0f) {
             EXPECT_EQ(f.named("B_MB0031", "mark", 1), "-");
