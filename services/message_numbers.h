@@ -762,6 +762,12 @@ constexpr std::int64_t kChangeCodeValueTooLong = 2225;
 // item; second value: its value.
 constexpr std::int64_t kChoiceOutOfRange = 2226;
 
+// Warning: no pressure rule sizes a fixed tubesheet: under design code 2
+// with the code's own tubesheet rules chosen, the TEMA rules do not run and
+// the German-notation calculation's thickness is not taken, so the plate
+// follows the minimum rules only (component the tubesheet). No values.
+constexpr std::int64_t kFixedTubesheetSizedByNoRule = 2227;
+
 // Error: a loop reached its pass limit while it still asked for another
 // pass, and went on with the values of its last pass. First value: the loop
 // (loop:: in services/loop_codes.h, which says what each loop's limit is and

@@ -57,6 +57,9 @@ struct DriverState {
         fixed_by_asme = 0, retried = 0;
     // Pass values.
     int repeat = 0, code_governs = 0, asme_raised = 0, clamped = 0;
+    // Fixed tubesheets no pressure rule sizes (design code 2 with the code's
+    // own rules chosen): the TEMA rules skipped, the code thickness not taken.
+    bool sized_by_no_rule = false;
 };
 
 DriverState S;
@@ -323,6 +326,7 @@ bool run_design_routines(std::int64_t& flag, bool& designed) {
         if (S.raised_f == 1) f.hC = ZTKS(kFront);
         if (S.raised_r == 1) r.hC = ZTKS(kRear);
         const bool skip = (dc == 2.0f && selection == 1) || (dc >= 2.0f && no_tema && selection != 2 && dc != 4.0f);
+        S.sized_by_no_rule = skip && dc == 2.0f;
         if (!skip) {
             routines.fixed(f.hC, f.cS, f.cT, r.hC, f.tT, r.tT, f.tK, r.tK, flag);
             if (ZARR16(comp::kKettleWeir) == 1.0f) return false;
@@ -1135,5 +1139,11 @@ void B_TSDRV(std::int64_t& flag) {
     if (exchanger_type() == exch::kFixed) rate_fixed_tubesheets();
     thin_result_message();
     expansion_limits();
+    if (exchanger_type() == exch::kFixed && S.sized_by_no_rule)
+        for (int ts : {kFront, kRear})
+            if (present(ts)) {
+                component(ts);
+                message(msg::kFixedTubesheetSizedByNoRule, msg::kWarning);
+            }
     cladding_credit();
 }
