@@ -263,7 +263,9 @@ std::string pad_search_text() {
 // with the reason where the pad used is not the pass's result, then the
 // pad's lengths and areas with their unit labels attached (one form field
 // each), so no number stands on the page without its unit.
-void pad_lines(FramePage& page, const PassPadWords& pass) {
+// The second pass (`first` its first pass) refers to the first pass's
+// lines for the values that stand as that pass printed them.
+void pad_lines(FramePage& page, const PassPadWords& pass, const PassPadWords* first = nullptr) {
     // Four decimals in inches, as the walls: a pad of 0.0625 in, not 0.06.
     page.bind("width-pass").value("E00L4200", word(pass.width));
     page.bind("width").value_unit("E00A4200", word(nzr::kPadWidth), "D00L01");
@@ -277,11 +279,18 @@ void pad_lines(FramePage& page, const PassPadWords& pass) {
     if (!thickness_basis.empty()) basis += (basis.empty() ? "" : "; ") + thickness_basis;
     if (!basis.empty()) basis = "Used " + basis;
     page.bind("pad-basis").text("W00L79", basis);
-    page.bind("largest-width").value_unit("E00A4100", word(nzr::kZoneReach), "D00L01");
-    page.bind("three-walls").value_unit("E00A4100", word(pass.three_wall), "D00L01");
+    constexpr std::string_view kAsFirst = "as in the first pass";
+    // One zone for both passes: its largest pad width is printed once.
+    if (first != nullptr) page.bind("largest-width").text("W00L20", kAsFirst);
+    else page.bind("largest-width").value_unit("E00A4100", word(nzr::kZoneReach), "D00L01");
+    if (first != nullptr && word(pass.three_wall) == word(first->three_wall))
+        page.bind("three-walls").text("W00L20", kAsFirst);
+    else page.bind("three-walls").value_unit("E00A4100", word(pass.three_wall), "D00L01");
     page.bind("pad-area").value_unit("E00A4000", word(pass.area), "D00L03");
     page.bind("pad-area-provided").value_unit("E00A4000", word(nzr::kPadAreaProvided), "D00L03");
 }
+
+const PassPadWords kFirstPassPad{nzr::kWallRemedyWidth, nzr::kWallRemedyAdded, nzr::kThreeWall1, nzr::kPadAreaRequired};
 
 // Page 4: required thickness and pad sizing of the first pass.
 void thickness_page(std::string_view destination, std::int64_t pad, const NozzleTexts& t) {
@@ -297,7 +306,7 @@ void thickness_page(std::string_view destination, std::int64_t pad, const Nozzle
     length_of("b-sA", word(nzr::kNominalLength));
     length_of("b", word(nzr::kWallRemedyLength));
     page.bind("searched").text("W00L79", wall_search_text());
-    pad_lines(page, {nzr::kWallRemedyWidth, nzr::kWallRemedyAdded, nzr::kThreeWall1, nzr::kPadAreaRequired});
+    pad_lines(page, kFirstPassPad);
     arc_length(page, word(nzr::kArcLength));
     page.show(destination, "B_DN0070");
 }
@@ -329,7 +338,7 @@ void second_pass_page(std::string_view destination, std::int64_t pad, const Nozz
     page.bind("s").value_unit("E00A4200", word(nzr::kPadRemedyHostWall), "D00L01");
     page.bind("b").value_unit("E00A2200", word(nzr::kLength2), "D00L01");
     page.bind("searched").text("W00L79", pad_search_text());
-    pad_lines(page, {nzr::kPadRemedyWidth, nzr::kPadRemedyThickness, nzr::kThreeWall2, nzr::kPadArea2});
+    pad_lines(page, {nzr::kPadRemedyWidth, nzr::kPadRemedyThickness, nzr::kThreeWall2, nzr::kPadArea2}, &kFirstPassPad);
     page.bind("areas").text("W00L79", second_pass_areas_text());
     arc_length(page, word(nzr::kArcLength2));
     page.show(destination, "B_DN0066");

@@ -86,14 +86,19 @@ TEST(NozzleSection, SixPagesPerStoredNozzle) {
         // No page number of the nozzles' own: the printed sheet carries the one to cite.
         EXPECT_EQ(f.named("B_DN0070", "page"), "<none>");
         EXPECT_EQ(f.named("B_DN0070", "pages"), "<none>");
-        // The pad's lengths and areas carry their units.
+        // The pad's lengths and areas carry their units; the second pass
+        // refers to the first for the zone's largest pad width and for a 3 s
+        // that stands as the first printed it (1.1 in in both passes here).
         for (const char* key : {"B_DN0070", "B_DN0066"})
             for (const auto& [name, unit] : {std::pair<const char*, std::string>{"largest-width", " in"},
                                              {"three-walls", " in"},
                                              {"pad-area", " in2"},
                                              {"pad-area-provided", " in2"}}) {
                 const std::string v = f.named(key, name);
-                EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << name << ": " << v;
+                const bool referred = std::string(key) == "B_DN0066" &&
+                                      (std::string(name) == "largest-width" || std::string(name) == "three-walls");
+                if (referred) EXPECT_EQ(v, "as in the first pass") << name;
+                else EXPECT_EQ(v.substr(v.size() - std::min(v.size(), unit.size())), unit) << key << " " << name << ": " << v;
             }
         EXPECT_EQ(f.named("B_DN0070", "page", 1, 2), "<none>");
         EXPECT_EQ(f.named("B_DN0070", "pages", 1, 2), "<none>");
