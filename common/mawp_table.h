@@ -77,6 +77,9 @@ struct MawpRatingBlock {
     Array1<float, 200> governed_mawp;
     // The same for a wall or an opening (rated by its own formulas).
     Array1<WallMawpCheck, 200> wall_limit;
+    // 1 where no pressure rule sized the part (a fixed tubesheet under design
+    // code 2 with the code's own rules chosen): its "none" says why.
+    Array1<int, 200> sized_by_no_rule;
 };
 
 // Records the check that set component c's design MAWP as it now stands.

@@ -379,6 +379,15 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
     std::vector<std::string> lines;
     // The note on the list's marks first, right under the rule.
     if (std::string note = reason_note(rows); !note.empty()) lines.push_back(std::move(note));
+    // Parts no pressure rule sized: why their rows say "none", on one line.
+    std::string unsized;
+    for (const MawpRow& row : rows) {
+        if (row.values != row.name || row.values < 1 || row.values > 200) continue;
+        if (MAWP_RATING.sized_by_no_rule(row.values) == 0) continue;
+        const std::string name = lower_first(frame_component_name(row.name));
+        if (unsized.find(name) == std::string::npos) unsized += (unsized.empty() ? "" : ", ") + name;
+    }
+    if (!unsized.empty()) lines.push_back(upper_first(unsized + ": none: no rule sizes them (Warning 2227)"));
     for (const MawpRow& row : rows) {
         if (row.values != row.name) continue;
         const std::string name = lower_first(frame_component_name(row.name));

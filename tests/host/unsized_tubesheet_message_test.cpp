@@ -22,6 +22,8 @@ TEST(UnsizedTubesheetMessage, TheRunSaysNoPressureRuleSizesThePlates) {
     const std::vector<std::string>& c2 = example_report_lines("BEM_C2");
     EXPECT_TRUE(has_line(c2, " Warning 2227, Front tubesheet (11): No pressure rule sizes this fixed"));
     EXPECT_TRUE(has_line(c2, " Warning 2227, Rear tubesheet (12): No pressure rule sizes this fixed"));
+    // Its MAWP rows say "none"; the note under the list says why.
+    EXPECT_TRUE(has_line(c2, " Front tubesheet, rear tubesheet: none: no rule sizes them (Warning 2227)"));
     for (const char* sized : {"BEM_CS", "BEM_AD"}) {
         const std::vector<std::string>& report = example_report_lines(sized);
         EXPECT_FALSE(std::any_of(report.begin(), report.end(),

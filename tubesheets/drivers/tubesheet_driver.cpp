@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/mawp_table.h"
 #include "common/part_checks.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
@@ -1144,6 +1145,7 @@ void B_TSDRV(std::int64_t& flag) {
             if (present(ts)) {
                 component(ts);
                 message(msg::kFixedTubesheetSizedByNoRule, msg::kWarning);
+                MAWP_RATING.sized_by_no_rule(ts) = 1;
             }
     cladding_credit();
 }
