@@ -501,14 +501,14 @@ void bolts_page(FramePage& p, std::string_view destination) {
         p.bind("given-label").text("W00L01", " ");
         p.bind("given-allowable").text("W00L01", " ");
     }
-    // Ft = (Fu - half operating weight) / bolts, never below 0: where the
+    // Ft = (Ql - half operating weight) / bolts, never below 0: where the
     // weight holds the uplift the bolts take no tension, and the page says so.
     const float tension = w(sdr::kUpliftPerBolt);
     value_of(p, "Ft", "E00A0200", tension, "D00L55");
     force(p, "Fv", sdr::kShearPerBolt);
     p.bind("Ft-rule").text("W00L76", tension > 0.0f || std::isnan(tension)
-                                         ? "Ft = (Fu - half operating weight) / bolts per saddle"
-                                         : "Ft = 0: the half operating weight holds the uplift Fu");
+                                         ? "Ft = (Ql - half operating weight) / bolts per saddle"
+                                         : "Ft = 0: the half operating weight holds the reaction Ql");
     force(p, "bolt-load-allowable", sdr::kBoltShearCapacity);
     force(p, "Fl", sdr::kTransverseForce);
     large_of(p, "Mo", "E00A0000", sdr::kOverturningMoment, "D00L39");

@@ -411,7 +411,7 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         EXPECT_EQ(f.named("B_AC0050", "given-allowable"), "");
         // No uplift beyond the half weight: Ft 0, and the page says why.
         EXPECT_EQ(f.named("B_AC0050", "Ft"), "0 N");
-        EXPECT_EQ(f.named("B_AC0050", "Ft-rule"), "Ft = 0: the half operating weight holds the uplift Fu");
+        EXPECT_EQ(f.named("B_AC0050", "Ft-rule"), "Ft = 0: the half operating weight holds the reaction Ql");
         EXPECT_EQ(f.named("B_AC0050", "eccentric-tension"), "-");
     }
     {
@@ -420,7 +420,7 @@ TEST(ZickSaddleReport, SaddleDesignFields) {
         ZickFixture::store({{203, 500.0f}});  // the uplift per bolt
         B_OZICK("DO ");
         EXPECT_EQ(f.named("B_AC0050", "Ft"), "500 lbf");
-        EXPECT_EQ(f.named("B_AC0050", "Ft-rule"), "Ft = (Fu - half operating weight) / bolts per saddle");
+        EXPECT_EQ(f.named("B_AC0050", "Ft-rule"), "Ft = (Ql - half operating weight) / bolts per saddle");
     }
     {
         ZickFixture f(1);
