@@ -848,6 +848,8 @@ constexpr std::int64_t kShellModulus = 1289;
 constexpr std::int64_t kShellExpansionCoefficient = 1290;
 // ratio: Poisson's ratio of the shell
 constexpr std::int64_t kShellPoissonRatio = 1291;
+// stress: allowable stress of the front channel material given by the user
+constexpr std::int64_t kFrontChannelAllowableStress = 1292;
 // stress: yield strength of the channel material given by the user
 constexpr std::int64_t kChannelYieldStrength = 1293;
 // stress: yield strength of the tubesheet material at its design temperature
@@ -1104,6 +1106,8 @@ constexpr std::int64_t kLiftingLugPadB = 1596;
 constexpr std::int64_t kLiftingLugNoMaterial = 1597;
 // length: weld size of the lifting lugs
 constexpr std::int64_t kLiftingLugWeld = 1598;
+// stress: allowable stress of the rear channel material given by the user
+constexpr std::int64_t kRearChannelAllowableStress = 1599;
 // length: weld stub length of the tubesheet edge (option 3)
 constexpr std::int64_t kWeldStubLength = 1604;
 // code: pipe wall option (array 18 of component 28)

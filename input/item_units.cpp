@@ -202,6 +202,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kShellAllowableStress, ItemUnit::kStress},
     {in::kShellYieldStrength, ItemUnit::kStress},
     {in::kShellModulus, ItemUnit::kUserModulus},
+    {in::kFrontChannelAllowableStress, ItemUnit::kStress},
     {in::kChannelYieldStrength, ItemUnit::kStress},
     // The channels' and the shell cover cylinder's given moduli, read by
     // number: the front channel (1294), the shell cover cylinder and its cover
@@ -284,6 +285,7 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kLiftingLugPadA, ItemUnit::kLength},
     {in::kLiftingLugPadB, ItemUnit::kLength},
     {in::kLiftingLugWeld, ItemUnit::kLength},
+    {in::kRearChannelAllowableStress, ItemUnit::kStress},
     {1601, ItemUnit::kUserModulus},
     {in::kWeldStubLength, ItemUnit::kLength},
     {in::kOverturningMoment, ItemUnit::kMoment},

@@ -246,6 +246,26 @@ TEST(ItemUnits, TheCoversGivenModuliFollowTheUnitChange) {
     reset_run_state();
 }
 
+// The channels' given allowable stresses, which the fixed, floating and
+// U-tube analyses take in the run's stress unit: 20,000 psi = 137.8951 N/mm2
+// (x 0.006894757) = 14.06139 kgf/mm2 (x 0.0007030696).
+TEST(ItemUnits, TheChannelsGivenAllowablesFollowTheUnitChange) {
+    const struct {
+        float from_system, given, after;
+    } cases[] = {{1, 20000.0f, 137.8951f}, {2, 137.8951f, 20000.0f}, {3, 14.06139f, 20000.0f}};
+    for (const auto& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        RAW_INPUT(in::kFrontChannelAllowableStress) = c.given;
+        RAW_INPUT(in::kRearChannelAllowableStress) = c.given;
+        B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(in::kFrontChannelAllowableStress), c.after, 2e-6f * c.after) << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kRearChannelAllowableStress), c.after, 2e-6f * c.after) << c.from_system;
+    }
+    reset_run_state();
+}
+
 // The choice items are the header's items of kind "code" or "option", each
 // once; a choice is a whole number.
 TEST(ItemUnits, TheChoiceItemsAreTheHeadersCodesAndOptions) {

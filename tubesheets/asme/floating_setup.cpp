@@ -578,7 +578,7 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     const float channel_t = operating ? w.channel_operating_metal : tc;
     p.channel_poisson = poisson(channel, tc, front ? 1296 : 1603);
     p.channel_modulus = design_item(front ? 1294 : 1601, modulus(channel, channel_t), fe);
-    p.channel_allowable = design_item(front ? 1292 : 1599, allowable(channel, channel_t, welded_channel));
+    p.channel_allowable = design_item(front ? in::kFrontChannelAllowableStress : in::kRearChannelAllowableStress, allowable(channel, channel_t, welded_channel));
     const int channel_alpha_item = front ? 1295 : 1600;
     p.channel_expansion_metal = given_or(channel_alpha_item, expansion(channel, w.channel_metal), 1.0e-6f);
     p.channel_expansion = given_or(channel_alpha_item, expansion(channel, tc), 1.0e-6f);

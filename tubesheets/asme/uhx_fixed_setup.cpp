@@ -485,7 +485,7 @@ void apply_given_allowables(UhxMaterialSet& d, bool band) {
     if (FLANGE_INPUT(tfl::kTubesheetAllowableGiven) > 0.0f) d.tubesheet_allowable = FLANGE_INPUT(tfl::kTubesheetAllowableGiven);
     if (given(in::kShellAllowableStress)) d.shell_allowable = RAW_INPUT(in::kShellAllowableStress);
     if (band && given(in::kBandAllowable)) d.band_allowable = RAW_INPUT(in::kBandAllowable);
-    const int channel_allowable_item = front() ? 1292 : 1599;
+    const int channel_allowable_item = front() ? in::kFrontChannelAllowableStress : in::kRearChannelAllowableStress;
     if (given(channel_allowable_item)) d.channel_allowable = RAW_INPUT(channel_allowable_item);
     rec(uxr::kTubeAllowable) = d.tube_allowable;
     rec(uxr::kTubesheetAllowable) = rec(uxr::kSd) = d.tubesheet_allowable;

@@ -364,7 +364,7 @@ void shell_and_channel() {
     UtubeAnalysisState& s = st();
     s.shell_time_dependent = store_side(side_allowables(1.0f, s.shell_material, s.ts_temp, 1288, 1287),
                                         {utd::kSyS, utd::kSs, utd::kShellAllowable, utd::kSpsS});
-    s.channel_time_dependent = store_side(side_allowables(2.0f, s.channel_material, s.tc_temp, 1293, 1292),
+    s.channel_time_dependent = store_side(side_allowables(2.0f, s.channel_material, s.tc_temp, in::kChannelYieldStrength, in::kFrontChannelAllowableStress),
                                           {utd::kSyC, utd::kSc, utd::kChannelAllowable, utd::kSpsC});
     if (s.tubesheet_time_dependent == 1) {
         if (s.code == 1 || s.code == 3) s.shell_time_dependent = 1;
