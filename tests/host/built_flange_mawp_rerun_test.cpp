@@ -57,21 +57,6 @@ const Case kCases[] = {
      " Rear tubesheet flange: MAWP set by its ring or hub growing past the one built"},
 };
 
-// The side's MAWP at design temperature from "MAWPSumShl" / "MAWPSumTube"
-// (design pressure, then the MAWP).
-double side_mawp(const std::string& results, bool shell) {
-    const std::vector<double> v = built_flanges::results_array(results, shell ? "MAWPSumShl" : "MAWPSumTube");
-    return v.size() > 1 ? v[1] : 0.0;
-}
-
-// The static head a side's MAWP includes ("DesPressSS_StaticHd"), in the
-// input's unit; 0 when none.
-double static_head(const std::string& results, bool shell) {
-    const std::string key = shell ? "\nDesPressSS_StaticHd," : "\nDesPressTS_StaticHd,";
-    const std::size_t at = results.find(key);
-    return at == std::string::npos ? 0.0 : std::atof(results.c_str() + at + key.size());
-}
-
 bool has(const std::string& results, const char* line) { return results.find(line) != std::string::npos; }
 
 TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove) {
@@ -81,7 +66,7 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
         std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/tests/host/fixtures/" + c.fixture + ".ZTT");
         if (c.rear_plate != nullptr) input = with_item(input, in::kRearTubesheetThickness, c.rear_plate);
         const ExampleRun as_given = run_input(folder, "G", input);
-        const double mawp = side_mawp(as_given.results, c.shell);
+        const double mawp = built_flanges::side_mawp(as_given.results, c.shell);
         ASSERT_GT(mawp, 0.0);
         if (c.governing != nullptr) {
             EXPECT_TRUE(std::any_of(as_given.report.begin(), as_given.report.end(), [&](const std::string& l) {
@@ -89,7 +74,7 @@ TEST(BuiltFlangeMawpRerun, GivenFlangesAndCoversHoldAtTheirMawpAndFailJustAbove)
             })) << "the MAWP list names the check that sets the flange's row";
         }
         const int item = c.shell ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
-        const double head = static_head(as_given.results, c.shell);
+        const double head = built_flanges::static_head(as_given.results, c.shell);
         const ExampleRun at =
             run_input(folder, "A", with_item(input, item, built_flanges::number(0.998 * mawp - head)));
         EXPECT_FALSE(has(at.results, "\nMessage,Warning;   9;")) << "a flange ring below its requirement";
@@ -168,7 +153,7 @@ TEST(BuiltFlangeMawpRerun, AJointFailingAtEveryPressureRatesNone) {
     ASSERT_GE(rows.size(), 23u);
     EXPECT_EQ(rows[21], 0.0);
     EXPECT_EQ(rows[22], 0.0);
-    EXPECT_EQ(side_mawp(r.results, true), 0.0) << "the shell side holds no pressure";
+    EXPECT_EQ(built_flanges::side_mawp(r.results, true), 0.0) << "the shell side holds no pressure";
     const auto line = [&](const std::string& start) {
         return std::find_if(r.report.begin(), r.report.end(),
                             [&](const std::string& l) { return l.rfind(start, 0) == 0; });

@@ -109,4 +109,19 @@ inline bool inside_floating_head(const std::string& input) {
     return rear == 5 || rear == 6;
 }
 
+// The side's MAWP at design temperature from "MAWPSumShl" / "MAWPSumTube"
+// (design pressure, then the MAWP).
+inline double side_mawp(const std::string& results, bool shell) {
+    const std::vector<double> v = results_array(results, shell ? "MAWPSumShl" : "MAWPSumTube");
+    return v.size() > 1 ? v[1] : 0.0;
+}
+
+// The static head a side's MAWP includes ("DesPressSS_StaticHd"), in the
+// input's unit; 0 when none.
+inline double static_head(const std::string& results, bool shell) {
+    const std::string key = shell ? "\nDesPressSS_StaticHd," : "\nDesPressTS_StaticHd,";
+    const std::size_t at = results.find(key);
+    return at == std::string::npos ? 0.0 : std::atof(results.c_str() + at + key.size());
+}
+
 }  // namespace built_flanges

@@ -40,11 +40,6 @@ const Case kCases[] = {
 const char* const kBuiltSizes[] = {"ArCovCylActualThk", "ArNozActThk",  "ArNozPadThk", "ArNozRPOD",  "ArTubShActThk",
                                    "ArFlgActTks",       "ArFlgOD",      "ArFlgBoltNum", "ArFlgHubLen"};
 
-double scalar(const std::string& results, const std::string& key) {
-    const std::string head = "\n" + key + ",";
-    const std::size_t at = results.find(head);
-    return at == std::string::npos ? 0.0 : std::atof(results.c_str() + at + head.size());
-}
 
 struct Outcome {
     std::string trace;
@@ -75,8 +70,8 @@ Outcome check(const TempFolder& folder, const Case& c, int index) {
         built_flanges::results_array(given.results, c.shell ? "MAWPSumShl" : "MAWPSumTube");
     if (summary.size() < 2) return o;
     o.design = summary[0];
-    o.mawp = summary[1];
-    const double head = scalar(given.results, c.shell ? "DesPressSS_StaticHd" : "DesPressTS_StaticHd");
+    o.mawp = built_flanges::side_mawp(given.results, c.shell);
+    const double head = built_flanges::static_head(given.results, c.shell);
     const int item = c.shell ? in::kShellDesignPressure : in::kTubeSideDesignPressure;
     const ExampleRun at =
         run_input(folder, tag + "A", with_item(input, item, built_flanges::number(0.998 * o.mawp - head)));

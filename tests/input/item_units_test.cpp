@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/component_master.h"
 #include "common/input_items.h"
@@ -157,27 +158,33 @@ TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
     reset_run_state();
 }
 
-// A given weight joins the run's weights, which are forces (the weight full
-// of water takes water at 9.7993e-6 N/mm3 in SI): 1000 lb = 4448.222 N in an
-// SI run; back to US from SI, and from a metric (kgf) file, 453.5924 kgf.
-TEST(ItemUnits, GivenWeightsFollowTheRunsWeights) {
-    struct Case {
-        float from_system, weight, weight_after;
+// Given weights and the channels' given allowable stresses, each from one
+// system to the other. A weight joins the run's weights, which are forces
+// (the weight full of water takes water at 9.7993e-6 N/mm3 in SI): 1000 lb =
+// 4448.222 N, 453.5924 kgf. The channels' allowables (read by the fixed,
+// floating and U-tube analyses in the run's stress unit): 20,000 psi =
+// 137.8951 N/mm2 (x 0.006894757) = 14.06139 kgf/mm2 (x 0.0007030696). A US
+// file runs in SI; an SI or a metric (kgf) file in US units.
+TEST(ItemUnits, GivenWeightsAndChannelAllowablesFollowTheUnitChange) {
+    const struct {
+        std::vector<std::int64_t> items;
+        float from_system, given, after;
+    } cases[] = {
+        {{in::kFurtherWeight, in::kOperatingWeightGiven}, 1, 1000.0f, 4448.222f},  // US -> SI
+        {{in::kFurtherWeight, in::kOperatingWeightGiven}, 2, 4448.222f, 1000.0f},  // SI -> US
+        {{in::kFurtherWeight, in::kOperatingWeightGiven}, 3, 453.5924f, 1000.0f},  // metric (kgf) -> US
+        {{in::kFrontChannelAllowableStress, in::kRearChannelAllowableStress}, 1, 20000.0f, 137.8951f},
+        {{in::kFrontChannelAllowableStress, in::kRearChannelAllowableStress}, 2, 137.8951f, 20000.0f},
+        {{in::kFrontChannelAllowableStress, in::kRearChannelAllowableStress}, 3, 14.06139f, 20000.0f},
     };
-    const Case cases[] = {
-        {1, 1000.0f, 4448.222f},  // US -> SI
-        {2, 4448.222f, 1000.0f},  // SI -> US
-        {3, 453.5924f, 1000.0f},  // metric (kgf) -> US
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         reset_run_state();
         RAW_INPUT(in::kInputUnitSystem) = c.from_system;
         ZTKS(slot::kShellSide) = c.from_system;
-        RAW_INPUT(in::kFurtherWeight) = c.weight;
-        RAW_INPUT(in::kOperatingWeightGiven) = c.weight;
+        for (std::int64_t item : c.items) RAW_INPUT(item) = c.given;
         B_UNITCV();
-        EXPECT_NEAR(RAW_INPUT(in::kFurtherWeight), c.weight_after, 2e-6f * c.weight_after) << c.from_system;
-        EXPECT_NEAR(RAW_INPUT(in::kOperatingWeightGiven), c.weight_after, 2e-6f * c.weight_after) << c.from_system;
+        for (std::int64_t item : c.items)
+            EXPECT_NEAR(RAW_INPUT(item), c.after, 2e-6f * c.after) << "item " << item << " from " << c.from_system;
     }
     reset_run_state();
 }
@@ -242,26 +249,6 @@ TEST(ItemUnits, TheCoversGivenModuliFollowTheUnitChange) {
         EXPECT_NEAR(RAW_INPUT(in::kRearCoverModulus), c.cover_after, 2e-6f * c.cover_after) << c.from_system;
         for (std::int64_t item : given)
             EXPECT_NEAR(RAW_INPUT(item), c.after, 2e-6f * c.after) << c.from_system << " item " << item;
-    }
-    reset_run_state();
-}
-
-// The channels' given allowable stresses, which the fixed, floating and
-// U-tube analyses take in the run's stress unit: 20,000 psi = 137.8951 N/mm2
-// (x 0.006894757) = 14.06139 kgf/mm2 (x 0.0007030696).
-TEST(ItemUnits, TheChannelsGivenAllowablesFollowTheUnitChange) {
-    const struct {
-        float from_system, given, after;
-    } cases[] = {{1, 20000.0f, 137.8951f}, {2, 137.8951f, 20000.0f}, {3, 14.06139f, 20000.0f}};
-    for (const auto& c : cases) {
-        reset_run_state();
-        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
-        ZTKS(slot::kShellSide) = c.from_system;
-        RAW_INPUT(in::kFrontChannelAllowableStress) = c.given;
-        RAW_INPUT(in::kRearChannelAllowableStress) = c.given;
-        B_UNITCV();
-        EXPECT_NEAR(RAW_INPUT(in::kFrontChannelAllowableStress), c.after, 2e-6f * c.after) << c.from_system;
-        EXPECT_NEAR(RAW_INPUT(in::kRearChannelAllowableStress), c.after, 2e-6f * c.after) << c.from_system;
     }
     reset_run_state();
 }
