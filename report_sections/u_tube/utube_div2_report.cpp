@@ -237,14 +237,6 @@ void ligament_page() {
     ut2_page_step();
 }
 
-void groove_page() {
-    FramePage page;
-    page.bind("h'g-formula").text("W00L28", W.groove_text.view());
-    page.bind("h'g").value_unit("E00A8200", u(utd::kHgPrime), "D00L01");
-    page.show(W.destination.view(), "B_RL0104");
-    ut2_page_step();
-}
-
 }  // namespace
 
 void B_UTSR2(std::string_view destination, std::int64_t selector) {
@@ -254,7 +246,10 @@ void B_UTSR2(std::string_view destination, std::int64_t selector) {
     dimension_page(selector);
     tube_page(selector);
     ligament_page();
-    groove_page();
+    // The effective groove depth stands with its formula on the dimensions
+    // page; a page of its own would print it a second time. Its step still
+    // counts, so the headings fall where they did.
+    ut2_page_step();
     ut2_coefficient_pages();
     ut2_stress_pages();
     ut2_closing_pages();

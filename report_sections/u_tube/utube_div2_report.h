@@ -5,7 +5,7 @@
 // Reads the analysis's UTUBE_DATA and never writes it. Pages: the title and
 // sketch pages (RTF output), the design data, the shell and channel
 // dimensions, the tube and tubesheet data, the ligament efficiency and the
-// effective groove depth (B_RL0099 to B_RL0104); the diameter ratios,
+// effective groove depth (B_RL0099 to B_RL0103); the diameter ratios,
 // effective elastic constants, shell and channel coefficients, the
 // coefficient F and the moment M* (B_RL0105 to B_RL0116); the moments,
 // tubesheet, shell and channel stresses with their checks and the

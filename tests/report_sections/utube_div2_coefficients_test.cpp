@@ -24,12 +24,12 @@ namespace {
 constexpr double kPsiToNmm2 = 0.00689475729;  // 1 psi in N/mm2
 constexpr int kGoverning = 3;                 // i* of the fixture
 
-std::vector<std::string> after_groove_page(const std::vector<std::string>& keys) {
+std::vector<std::string> after_ligament_page(const std::vector<std::string>& keys) {
     std::vector<std::string> later;
     bool seen = false;
     for (const std::string& k : keys) {
         if (seen) later.push_back(k);
-        seen = seen || k == "B_RL0104";
+        seen = seen || k == "B_RL0103";
     }
     return later;
 }
@@ -161,7 +161,7 @@ TEST(UtubeDiv2Coefficients, PagesByLetter) {
         UTUBE_DATA(utd::kBoltCircle) = 27.0f;
         for (int k = 1; k <= 4; ++k) TSR_ASME_TABLE(k, 1) = k == kGoverning ? 12000.0f : 5000.0f;
         B_UTSR2("DO ", 11);
-        EXPECT_EQ(after_groove_page(f.report_keys()), c.keys) << c.code;
+        EXPECT_EQ(after_ligament_page(f.report_keys()), c.keys) << c.code;
         EXPECT_EQ(f.field("B_RL0106", 1), "Square") << c.code;
         EXPECT_EQ(f.field("B_RL0106", 6), "2") << c.code;
         EXPECT_EQ(f.field("B_RL0111", 4), c.f_eq) << c.code;
@@ -224,15 +224,15 @@ TEST(UtubeDiv2Coefficients, HeadingRhythm) {
     };
     const std::vector<Case> cases = {
         {0,
-         {"PB", "B_RL0099", "B_RL0100", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
+         {"PB", "B_RL0099", "B_RL0100", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0105", "PB", "B_RL0106",
           "B_RL0111", "PB", "B_RL0115", "PB", "PB"},
          1},
         {3,
-         {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
+         {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0105", "PB", "B_RL0106",
           "B_RL0107", "PB", "B_RL0109", "B_RL0111", "PB", "B_RL0112", "PB", "PB", "PB"},
          0},
         {9,
-         {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0104", "B_RL0105", "PB", "B_RL0106",
+         {"PB", "B_RL0099", "B_RL0101", "PB", "B_RL0102", "B_RL0103", "PB", "B_RL0105", "PB", "B_RL0106",
           "B_RL0108", "PB", "B_RL0110", "B_RL0111", "PB", "PB"},
          1},
     };

@@ -37,22 +37,22 @@ TEST(UtubeDiv2Report, PagesByConfiguration) {
         std::string letter;
     };
     const std::vector<Case> cases = {
-        {0, 0, {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
+        {0, 0, {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
                 "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
-        {-1, 0, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
+        {-1, 0, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
                  "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
-        {2, 1, {"B_IM0017", "B_IM0015", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+        {2, 1, {"B_IM0017", "B_IM0015", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106",
                 "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126",
                 "B_RL0128", "B_RL0130", "B_RL0131", "B_RL0133"},
          "e"},
-        {3, 1, {"B_IM0017", "B_IM0010", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+        {3, 1, {"B_IM0017", "B_IM0010", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106",
                 "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122",
                 "B_RL0124", "B_RL0128", "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"}, "a"},
-        {1, 1, {"B_IM0017", "B_IM0011", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+        {1, 1, {"B_IM0017", "B_IM0011", "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106",
                 "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0125",
                 "B_RL0128", "B_RL0129", "B_RL0131", "B_RL0132"},
          "b"},
-        {0, 1, {"B_IM0017", "B_IM0013", "B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+        {0, 1, {"B_IM0017", "B_IM0013", "B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106",
                 "B_RL0111", "B_RL0115", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}, "d"},
     };
     for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST(UtubeDiv2Report, PressureMarks) {
 }
 
 // The h'g formula by cladding and groove depths, or its equation key with
-// RTF output, on B_RL0102 and B_RL0104; h'g itself as the analysis holds it.
+// RTF output, printed once, on B_RL0102; h'g itself as the analysis holds it.
 TEST(UtubeDiv2Report, GrooveText) {
     struct Case {
         float clad, hgt, hgs;
@@ -171,8 +171,8 @@ TEST(UtubeDiv2Report, GrooveText) {
         UTUBE_DATA(utd::kHgPrime) = 0.0625f;
         B_UTSR2("DO ", 11);
         EXPECT_EQ(f.field("B_RL0102", 18), c.text) << c.clad << " " << c.hgt << " " << c.hgs;
-        EXPECT_EQ(f.field("B_RL0104", 1), c.text) << c.clad << " " << c.hgt << " " << c.hgs;
-        EXPECT_EQ(f.field("B_RL0104", 2), "0.0625 in");
+        EXPECT_EQ(f.field("B_RL0102", 19), "0.0625 in");
+        EXPECT_EQ(f.page("B_RL0104"), nullptr);
     }
 }
 
@@ -353,7 +353,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
         std::vector<std::string> stress;  // lines of the stress pages
     };
     const std::vector<std::string> ceu_pages = {
-        "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+        "B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106",
         "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120",
         "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130", "B_RL0131", "B_RL0133", "B_MB0001"};
     // CEU_DIV2's pages, then the untubed segment's.
@@ -361,7 +361,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
     ceu_ntiw_pages.push_back("B_MB0054");
     const std::vector<Case> cases = {
         {"BEU_DIV2",
-         {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
+         {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115",
           "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"},
          // The gaskets carry their given factors (k0*KD 750 N/mm, k1 19.5 mm) and the channel
          // flange is a welding neck on the 618 x 16 mm barrel: Gs = Gc = 646 mm. M* = Mts =
@@ -445,7 +445,7 @@ TEST(UtubeDiv2Report, ShippedExamples) {
           " Bolt load ............................... W     353801 N",
           " t = d*sqrt(Z*C*P/(S*E) + 6*W*hG/(S*E*L*d**2)) ....  26.82 mm"}},
         {"NEU_DIV2",
-         {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
+         {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109",
           "B_RL0111", "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",
           "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"},
          // shell and channel integral, Ps' 0: M* = -3882.27 + 2178.14 x 4 - 1628.36 x 0 = 4830.3
