@@ -56,7 +56,7 @@ CaseTablePage case_table(PassValues values) {
 // shell membrane stress.
 void tube_page() {
     fx_page_step();
-    tube_forces_page(destination(), case_table(PassValues::kElastic), uxt::kBucklingAllow);
+    tube_forces_page(destination(), case_table(PassValues::kElastic));
 }
 
 void shell_membrane() {

@@ -165,7 +165,7 @@ void stress_summary_page() {
 // tube-stress limit and the buckling allowable of the elastic pass.
 void tube_page() {
     fd2_page_step();
-    tube_forces_page(W.destination.view(), case_table(PassValues::kElastic), uxt::kBuckling);
+    tube_forces_page(W.destination.view(), case_table(PassValues::kElastic));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ constexpr std::int64_t kDesignRows = 4;  // the design cases of the elastic-plas
 // between the columns. Q2's column is one wider.
 constexpr int kCoefficientColumn = 7;
 constexpr int kUnitLabels = 4;  // above sigma, its allowable, tau, its allowable
-constexpr int kShellChannelLabels = 8;  // above the four shell and four channel columns
-constexpr int kChannelColumns = 4;
+constexpr int kShellChannelLabels = 4;  // above the two shell and two channel columns
+constexpr int kChannelColumns = 2;
 
 // A row of the case table: table `n` of rows 1 to `count` under `name`.
 void case_row(FramePage& page, const CaseTableAt& at, std::string_view name, std::string_view code, int n,
@@ -40,17 +40,6 @@ void fitted_case_row(FramePage& page, const CaseTableAt& at, std::string_view na
     constexpr int kColumnWidth = 6;
     page.bind(name);
     for (std::int64_t r = 1; r <= kCaseRows; ++r) page.fitted(code, at(n, r), kColumnWidth);
-}
-
-// A buckling limit row: Stb where a tube stress is compressive, else "-"
-// (no buckling check; it read 0).
-void buckling_row(FramePage& page, const CaseTableAt& at, std::string_view name, int n) {
-    page.bind(name);
-    for (std::int64_t r = 1; r <= kCaseRows; ++r) {
-        const float stb = at(n, r);
-        if (stb > 0.0f) page.value("E00L0200", stb);
-        else page.dash();
-    }
 }
 
 float w(int word) { return COMPONENT_WORKAREA(word); }
@@ -110,14 +99,10 @@ void shell_channel_page(std::string_view destination, const ShellChannelPage& da
         const char* name;
         int table;
     };
-    const Column shell[] = {{"shell-m", uxt::kShellMembrane},
-                            {"shell-b", uxt::kShellBending},
-                            {"shell", uxt::kShellStress},
-                            {"shell-allow", uxt::kShellAllow}};
-    const Column channel[] = {{"channel-m", uxt::kChannelMembrane},
-                              {"channel-b", uxt::kChannelBending},
-                              {"channel", uxt::kChannelStress},
-                              {"channel-allow", uxt::kChannelAllow}};
+    // The membrane and bending parts; their sums stand with their
+    // allowables once, on the cases' stress summary.
+    const Column shell[] = {{"shell-m", uxt::kShellMembrane}, {"shell-b", uxt::kShellBending}};
+    const Column channel[] = {{"channel-m", uxt::kChannelMembrane}, {"channel-b", uxt::kChannelBending}};
     for (std::int64_t r = 1; r <= kCaseRows; ++r) {
         for (const Column& c : shell) page.bind(c.name).value("E00L0100", data.at(c.table, r));
         for (int k = 0; k < kChannelColumns; ++k) {
@@ -181,20 +166,17 @@ void further_case_stress_page(std::string_view destination, const FurtherCaseStr
     page.show(destination, "B_MB0095");
 }
 
-void tube_forces_page(std::string_view destination, const CaseTablePage& data, int buckling_table) {
+void tube_forces_page(std::string_view destination, const CaseTablePage& data) {
     FramePage page;
     page.bind("ref");
     title_reference_item(page, SharedTitle::kTubeForces, data.division_2);
     // Ft to the four decimals of the step page, as many as the column
-    // holds: the tube stresses below are formed with them.
+    // holds: the tube stresses are formed with them. The stresses stand
+    // once, on the cases' stress summary.
     fitted_case_row(page, data.at, "Ft-min", "E00L4400", uxt::kFtMin);
-    fitted_case_row(page, data.at, "Ft-max", "E00L4400", uxt::kFtMax);
-    case_row(page, data.at, "sigma-t1", "E00L0200", uxt::kTubeStressFtMin);
     case_row(page, data.at, "x-Ft-min", "E00L2200", uxt::kXFtMin);
-    case_row(page, data.at, "sigma-t2", "E00L0200", uxt::kTubeStressFtMax);
+    fitted_case_row(page, data.at, "Ft-max", "E00L4400", uxt::kFtMax);
     case_row(page, data.at, "x-Ft-max", "E00L2200", uxt::kXFtMax);
-    case_row(page, data.at, "St-lim", "E00L0200", uxt::kTubeAllow);
-    buckling_row(page, data.at, "Stb", buckling_table);
     page.bind("pass").text("W00L79", data.pass_note);
     page.show(destination, "B_MB0138");
 }

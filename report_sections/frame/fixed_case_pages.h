@@ -51,9 +51,9 @@ struct ShellChannelPage {
     std::function<float(int n, std::int64_t row)> at;
 };
 
-// "B_MB0097": membrane, bending and total stress of shell and channel with
-// their limits, of the eight case rows. The caller takes its heading step
-// first.
+// "B_MB0097": membrane and bending stress of shell and channel, of the
+// eight case rows (their sums and limits stand on the stress summary). The
+// caller takes its heading step first.
 void shell_channel_page(std::string_view destination, const ShellChannelPage& data);
 
 // The three groups of a case stress table, each with its "***" row.
@@ -89,11 +89,10 @@ struct CaseTablePage {
     CaseTableAt at;
 };
 
-// "B_MB0138": Ft,min and Ft,max with their x, the tube stresses, the
-// tube-stress limit and the buckling limit Stb of table `buckling_table`
-// (the Division 1 report shows the last pass's, the Division 2 one the
-// elastic pass's). The caller takes its heading step first.
-void tube_forces_page(std::string_view destination, const CaseTablePage& data, int buckling_table);
+// "B_MB0138": Ft,min and Ft,max with their x (the tube stresses formed
+// with them stand on the cases' stress summary). The caller takes its
+// heading step first.
+void tube_forces_page(std::string_view destination, const CaseTablePage& data);
 
 // "B_MB0142": the tubesheet displacements w1, w2 with the x of each, w0 and
 // wmax. No heading step: it shares the tube page's.

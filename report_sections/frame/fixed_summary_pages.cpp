@@ -205,30 +205,22 @@ void stress_summary_page(const StressSummaryPage& data) {
     page.show(data.destination, data.division_2 ? "B_RL0053" : "B_MB0076");
 }
 
-constexpr int kFtColumnWidth = 8;  // Ft,min and Ft,max of B_MA0044 / B_RL0055, less their blank
-
 void tube_buckling_page(const TubeBucklingPage& data) {
     FramePage page;
     if (data.division_2) page.bind("code-title").text("W00L24", data.code_title);
     page.bind("unit");
-    for (int n = 0; n < 4; ++n) page.label("D00L28");
+    page.label("D00L28");
     // A value above 0, else "-": nothing compressive, no buckling check.
     const auto positive_or_dash = [&page](const char* name, std::string_view code, float v) {
         page.bind(name);
         if (v > 0.0f) page.value(code, v);
         else page.dash();
     };
+    // The tube forces and stresses of each case stand on their own pages
+    // (the forces' table and the stress summary); this one is the buckling
+    // check's.
     each_shown([&](std::int64_t r) {
         positive_or_dash("Fs", "E00L4400", data.result(uxt::kBucklingFactor, r));
-        // A column of 9 characters: a value that grows keeps its blank
-        // beside the one before ("--1088.895" where Fs shows "-").
-        page.bind("Ft,min").fitted(zeros_kept("00L3300", data.result(uxt::kFtMin, r)), data.result(uxt::kFtMin, r),
-                                   kFtColumnWidth);
-        page.bind("Ft,max").fitted(zeros_kept("00L3300", data.result(uxt::kFtMax, r)), data.result(uxt::kFtMax, r),
-                                   kFtColumnWidth);
-        page.bind("sigma-t1").value("E00L0200", data.result(uxt::kTubeStressFtMin, r));
-        page.bind("sigma-t2").value("E00L0200", data.result(uxt::kTubeStressFtMax, r));
-        page.bind("St").value("E00L0200", data.result(uxt::kTubeAllow, r));
         positive_or_dash("Stb", "E00L0200", data.result(uxt::kBuckling, r));
     });
     page.bind("pass").text("W00L79", data.pass_note);

@@ -63,10 +63,9 @@ struct StressSummaryPage {
 };
 void stress_summary_page(const StressSummaryPage& data);
 
-// The tube buckling factor of safety, tube forces and stresses, the
-// allowable tube stress and the buckling stress of case rows 1-8 (B_MA0044,
-// Division 2 B_RL0055 under the code title `code_title`); Fs and Stb "-"
-// where no tube stress is compressive.
+// The tube buckling factor of safety and the buckling stress of case rows
+// 1-8 (B_MA0044, Division 2 B_RL0055 under the code title `code_title`);
+// Fs and Stb "-" where no tube stress is compressive.
 struct TubeBucklingPage {
     bool division_2 = false;
     std::string_view destination, code_title;

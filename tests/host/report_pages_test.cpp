@@ -282,14 +282,14 @@ const Field kFields[] = {
     // BEM_MTJ (kgf/mm2) case 2, 0.02 and 1.5. BEM_VLUG's Stb = Sy,t / Fs (1 -
     // (lt/rt) / (2 Ct)) = 22200 (1 - 98.655 / 313.88) / Fs = 15222 / Fs:
     // case 1 Fs 1.6206: 9393; case 3 1.7457: 8720; cases 4, 8 Fs 2: 7611;
-    // cases 5, 6 Fs 1.25: 12178; case 7 1.3229: 11506 psi. The tube-force
-    // page gives the elastic pass of the plate built, whose case 2 has no
-    // compressive tube stress either: "-" there too, not the limit a
-    // thinner trial plate had left (it read 7959).
+    // cases 5, 6 Fs 1.25: 12178; case 7 1.3229: 11506 psi. The buckling
+    // page gives the same limits with their Fs, and case 2 "-" there too,
+    // not the limit a thinner trial plate had left (it read 7959).
     {"BEM_VLUG", " TUBE, SHELL AND CHANNEL STRESSES",
      " Stb             9393       -    8720    7611   12178   12178   11506    7611"},
-    {"BEM_VLUG", " TUBE FORCES AND AXIAL TUBE STRESSES",
-     " Buckling limit Stb   9393      -   8720   7611  12178  12178  11506   7611"},
+    {"BEM_VLUG", " TUBE BUCKLING  ", "  1     1.6206         9393"},
+    {"BEM_VLUG", " TUBE BUCKLING  ", "  2          -            -"},
+    {"BEM_VLUG", " TUBE BUCKLING  ", "  7     1.3229        11506"},
     // Each operating case's bending allowable MAX(3 S, 2 Sy) at its own
     // tubesheet temperature, whatever case the analysis ran before it (all
     // read 62600, 2 Sy at case 8's 350 F). SA-266 2, S 20000 psi (3 S =
@@ -772,7 +772,7 @@ const Field kFields[] = {
     // channel stresses stay the elastic pass's.
     {"NEN_RING", " TUBESHEET RESULTS OF THE LOAD CASES", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
     {"NEN_RING", " TUBE, SHELL AND CHANNEL STRESSES", " Cases 1, 3: elastic pass; shell of 1, 3: repeat, moduli reduced"},
-    {"NEN_RING", " TUBE FORCES AND AXIAL TUBE STRESSES",
+    {"NEN_RING", " EXTREME TUBE FORCES Ft(x)",
      " Cases 1, 3: values of the elastic pass, before the moduli were reduced"},
     {"NEN_RING", " EFFECTIVE PRESSURE Pe AND ITS TERMS", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
     {"NEN_RING", " TUBESHEET BENDING AND SHEAR", " Cases 1, 3: repeat with the reduced moduli (elastic-plastic)"},
@@ -1470,9 +1470,9 @@ const Field kFixedTubesheetFields[] = {
     // Ft to the step page's four decimals where the column holds them:
     // case 6 Ft,max 1.3186 as on the step page (1.32 before); -2.1615 in six
     // characters to three.
-    {"BEM_CS", " TUBE FORCES AND AXIAL TUBE STRESSES",
+    {"BEM_CS", " EXTREME TUBE FORCES Ft(x)",
      " Ft,max             1.6842 1.3082 2.0116 3.7729 1.2725 1.3186 1.2761 1.3197"},
-    {"BEM_CS", " TUBE FORCES AND AXIAL TUBE STRESSES",
+    {"BEM_CS", " EXTREME TUBE FORCES Ft(x)",
      " Ft,min              0.249 0.5935 -0.051 -2.162 0.6269 0.5846 0.6235 0.5835"},
     // The Prim column defined under its table: 0 throughout without the
     // radial-expansion terms, the rim term where the run takes them.

@@ -180,13 +180,11 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
         Strings row_1, row_2;
     };
     const Case cases[] = {
-        // Row 1 compressive: Fs 1.8125, Ft,min 0.1234, sigma t,1 -1234.567,
-        // St 137.9, Stb 95.125. Row 2 without compression: Fs and Stb 0;
-        // its Ft,min -1088.4567 keeps its column of 8 characters (and the
-        // blank before it, beside Fs "-"): two decimals, not "-1088.457".
-        {1, {"1.8125", "0.123", "0", "-1235", "0", "138", "95"}, {"-", "-1088.46", "0", "2001", "0", "276", "-"}},
-        {2, {"1.8125", "0.123", "0", "-1234.57", "0", "137.9", "95.13"},
-         {"-", "-1088.46", "0", "2000.5", "0", "275.8", "-"}},
+        // Row 1 compressive: Fs 1.8125, Stb 95.125. Row 2 without
+        // compression: Fs and Stb 0, shown "-". The tube forces and
+        // stresses set beside them are not this page's.
+        {1, {"1.8125", "95"}, {"-", "-"}},
+        {2, {"1.8125", "95.13"}, {"-", "-"}},
     };
     for (const Case& c : cases) {
         Fixture f(c.units);
@@ -201,17 +199,18 @@ TEST(FixedDiv1ClosingThird, TubePageValuesAndDashes) {
         set_case(uxt::kBucklingFactor, 1, 9.0f, 2);  // decoys of column 2
         set_case(uxt::kBuckling, 2, 9.0f, 2);
         fx_closing_pages_third();
-        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 1), c.row_1)
-            << c.units;
-        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Ft,min", "Ft,max", "sigma-t1", "sigma-t2", "St", "Stb"}, 2), c.row_2)
-            << c.units;
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Stb"}, 1), c.row_1) << c.units;
+        EXPECT_EQ(f.named_row("B_MA0044", {"Fs", "Stb"}, 2), c.row_2) << c.units;
         EXPECT_EQ(f.named("B_MA0044", "unit"), c.units == 1 ? "psi" : "N/mm2");
+        // The stresses print once, on the stress summary, not here.
+        EXPECT_EQ(f.named("B_MA0044", "sigma-t1"), "<none>");
         f.expect_templates_match();
     }
 }
 
-// A gasketed channel has no stresses of its own: four "-" in each row of
-// B_MB0097, two on B_MA0149; an integral channel shows them.
+// A gasketed channel has no stresses of its own: two "-" in each row of
+// B_MB0097 (membrane and bending), two on B_MA0149; an integral channel
+// shows them.
 TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
     for (std::int64_t gasketed : {0, 1}) {
         Fixture f;
@@ -224,11 +223,10 @@ TEST(FixedDiv1ClosingThird, GasketedChannelDashes) {
             set_case(uxt::kChannelAllow, r, 40.0f, 2);
         }
         fx_closing_pages_third();
-        const Strings channel = gasketed == 1 ? Strings{"-", "-", "-", "-"} : Strings{"20.3", "0", "0", "0"};
+        const Strings channel = gasketed == 1 ? Strings{"-", "-"} : Strings{"20.3", "0"};
         for (int r = 1; r <= 8; ++r) {
             EXPECT_EQ(f.named("B_MB0097", "shell-m", r), "10.5") << r;
-            const Strings shown = {f.named("B_MB0097", "channel-m", r), f.named("B_MB0097", "channel-b", r),
-                                   f.named("B_MB0097", "channel", r), f.named("B_MB0097", "channel-allow", r)};
+            const Strings shown = {f.named("B_MB0097", "channel-m", r), f.named("B_MB0097", "channel-b", r)};
             EXPECT_EQ(shown, channel) << gasketed << " row " << r;
         }
         // B_MA0149, third block: sigma c and its allowable of each row.

@@ -248,7 +248,7 @@ TEST(FixedDiv2Closing, EndingPassValues) {
     for (const auto& [name, value] : moment) EXPECT_EQ(f.named("B_MB0051", name, 2), value) << name;
 }
 
-// The shell and channel stresses: four dashes for the channel of every case
+// The shell and channel stresses: two dashes for the channel of every case
 // under a mean-temperature rule 2 to 4.
 TEST(FixedDiv2Closing, ChannelDashesByMeanTemperatureRule) {
     for (float rule : {1.0f, 3.0f}) {
@@ -257,7 +257,7 @@ TEST(FixedDiv2Closing, ChannelDashesByMeanTemperatureRule) {
         ClosingFixture::case_table(28, 1) = 1450.0f;  // sigma c,m of case 1
         B_FXTSR2("DO ", 11, 0);
         EXPECT_EQ(f.named("B_MB0097", "channel-m"), rule == 1.0f ? "1450" : "-") << rule;
-        EXPECT_EQ(f.field_count("B_MB0097"), 8u + 8u * 8u + 1u) << rule;  // and the pass note
+        EXPECT_EQ(f.field_count("B_MB0097"), 4u + 8u * 4u + 1u) << rule;  // and the pass note
     }
 }
 

@@ -191,9 +191,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         // A column of 7 keeps the blank before each value: -119.85 (stored
         // -119.849998) with one decimal less, -119.8.
         {"B_MB0138", "Ft-min", 4, "-119.8", "-119.8"},
-        {"B_MB0138", "sigma-t1", 1, "-2291", "-15.8"},
         {"B_MB0138", "x-Ft-min", 1, "0.09", "0.09"},
-        {"B_MB0138", "Stb", 1, "11449", "78.94"},
         {"B_MB0142", "w1-unit", 1, "in", "mm"},
         {"B_MB0142", "w1", 1, "-0.0254", "-0.6452"},    // E00L4400
         {"B_MB0142", "x-Ft-min", 1, "0.086", "0.086"},  // x, E00L3300
@@ -202,11 +200,7 @@ TEST(FixedDiv2Summaries, FieldsUsAndSi) {
         {"B_MB0142", "wmax", 1, "0.0254", "0.6452"},
         {"B_RL0055", "code-title", 1, "ASME VIII Div. 2 Class 1", "ASME VIII Div. 2 Class 1"},
         {"B_RL0055", "unit", 1, "psi", "N/mm2"},
-        {"B_RL0055", "unit", 4, "psi", "N/mm2"},
         {"B_RL0055", "Fs", 1, "1.3296", "1.3296"},      // Fs, E00L4400
-        {"B_RL0055", "Ft,min", 1, "-0.936", "-0.936"},  // Ft,min, E00L3300
-        {"B_RL0055", "sigma-t1", 1, "-2291", "-15.8"},
-        {"B_RL0055", "St", 1, "26800", "184.78"},
         {"B_RL0055", "Stb", 1, "11449", "78.94"},
     };
     for (int units : {1, 2}) {
@@ -412,7 +406,7 @@ TEST(FixedDiv2Summaries, ChannelGroup) {
 }
 
 // B_RL0055: Fs and Stb are dashes where the analysis stored none (0, or NaN
-// for Fs); the other five values of the case stay. Case 6: fields 41-47.
+// for Fs). Case 6: fields 13-14 (the title, the unit, then two per case).
 TEST(FixedDiv2Summaries, BucklingDashes) {
     SummaryFixture f;
     SummaryFixture::analysis();
@@ -427,9 +421,9 @@ TEST(FixedDiv2Summaries, BucklingDashes) {
     result(uxt::kTubeStressFtMin, 6) = 298.0f;
     result(uxt::kBucklingFactor, 7) = kNaN;
     B_FXTSR2("DO ", 11, 0);
-    EXPECT_EQ(f.fields("B_RL0055", 41, 7), (Strings{"-", "0.628", "0", "298", "0", "26800", "-"}));
-    EXPECT_EQ(f.fields("B_RL0055", 48, 7), (Strings{"-", "0", "0", "0", "0", "26800", "7611"}));
-    EXPECT_EQ(f.fields("B_RL0055", 34, 7), (Strings{"2", "0", "0", "0", "0", "26800", "7611"}));
+    EXPECT_EQ(f.fields("B_RL0055", 13, 2), (Strings{"-", "-"}));
+    EXPECT_EQ(f.fields("B_RL0055", 15, 2), (Strings{"-", "7611"}));
+    EXPECT_EQ(f.fields("B_RL0055", 11, 2), (Strings{"2", "7611"}));
     f.expect_templates_match();
 }
 
@@ -509,34 +503,54 @@ ExampleRun run_example(const std::string& name) {
 const std::string kSummaryTitle = " TUBESHEET RESULTS OF THE LOAD CASES";
 const std::string kUserSummaryTitle = " TUBESHEET RESULTS OF THE USER'S LOAD CASES";
 const std::string kStressTitle = " TUBE, SHELL AND CHANNEL STRESSES";
-const std::string kBucklingTitle = " TUBE STRESSES AND BUCKLING OF THE LOAD CASES";
+const std::string kBucklingTitle = " TUBE BUCKLING OF THE LOAD CASES";
+const std::string kForcesTitle = " EXTREME TUBE FORCES Ft(x)";
 const char* const kCaseLabels[8] = {" Design 1",    " Design 2",    " Design 3",    " Design 4",
                                     " Operating 1", " Operating 2", " Operating 3", " Operating 4"};
 
-// The buckling summary's rows (Fs, Ft,min, Ft,max, sigma t,1, sigma t,2,
-// St,lim, Stb) of cases 1-8.
+// The buckling summary's rows (Fs, Stb) of cases 1-8.
 std::vector<Strings> buckling_rows(const Strings& lines) {
     std::vector<Strings> rows;
     for (const char* label : kCaseLabels) rows.push_back(words_after(row_of(lines, kBucklingTitle, label), 12));
     return rows;
 }
 
-// The pass and data set whose arrays give the buckling summary's Ft,min,
-// Ft,max, sigma t,1 and sigma t,2 in all eight cases, each within half a
-// unit of its last decimal shown (Ft 3 decimals, stresses 0); {0, 0} when
-// none does.
-std::pair<int, int> printed_column(const std::vector<Strings>& rows, const std::string& ztr) {
+// Each case's tube columns as printed once: Ft,min and Ft,max from the
+// forces' page, sigma t,1 and sigma t,2 from the stress summary.
+std::vector<Strings> tube_columns(const Strings& lines) {
+    const Strings rows[4] = {words_after(row_of(lines, kForcesTitle, " Ft,min"), 19),
+                             words_after(row_of(lines, kForcesTitle, " Ft,max"), 19),
+                             words_after(row_of(lines, kStressTitle, " sigma t,1"), 12),
+                             words_after(row_of(lines, kStressTitle, " sigma t,2"), 12)};
+    std::vector<Strings> cases(8);
+    for (std::size_t p = 0; p < 8; ++p)
+        for (const Strings& row : rows)
+            if (p < row.size()) cases[p].push_back(row[p]);
+    return cases;
+}
+
+// Half a unit of the last decimal a printed value shows.
+double half_unit(const std::string& printed) {
+    const std::size_t dot = printed.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(printed.size() - dot - 1);
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+// The pass and data set whose arrays give the printed Ft,min, Ft,max,
+// sigma t,1 and sigma t,2 in all eight cases, each within half a unit of
+// its last decimal shown; {0, 0} when none does.
+std::pair<int, int> printed_column(const std::vector<Strings>& cases, const std::string& ztr) {
     const std::vector<double> arrays[4] = {transfer_array(ztr, "Ar_FtMin"), transfer_array(ztr, "Ar_FtMax"),
                                            transfer_array(ztr, "Ar_SigmaFtMin"), transfer_array(ztr, "Ar_SigmaFtMax")};
-    const double half[4] = {0.0005, 0.0005, 0.5, 0.5};
     for (int set = 1; set <= 2; ++set)
         for (int pass = 1; pass <= 4; ++pass) {
             bool all = true;
             for (int p = 1; p <= 8 && all; ++p)
-                for (int a = 0; a < 4 && all; ++a)
-                    all = rows[p - 1].size() == 7 &&
-                          std::fabs(std::atof(rows[p - 1][1 + a].c_str()) - element(arrays[a], pass, 1, p, set)) <=
-                              half[a] + 1e-6;
+                for (int a = 0; a < 4 && all; ++a) {
+                    const Strings& c = cases[p - 1];
+                    all = c.size() == 4 && std::fabs(std::atof(c[a].c_str()) - element(arrays[a], pass, 1, p, set)) <=
+                                               half_unit(c[a]) + 1e-6;
+                }
             if (all) return {pass, set};
         }
     return {0, 0};
@@ -547,29 +561,25 @@ std::pair<int, int> printed_column(const std::vector<Strings>& rows, const std::
 // BEM_DIV2 (BEM_CS under Division 2): after the calculation pages the
 // summary B_RL0052, the stress summary, the tube forces and the buckling
 // summary, with the values the analysis sent the host for the pass and set
-// printed: tube forces and stresses, pressures (US: factor 1), shell
-// stresses; the mark on the largest required thickness shown; the same tube
-// stresses on the three pages that show them.
+// printed: tube forces and stresses (each printed once), pressures (US:
+// factor 1), shell stresses; the mark on the largest required thickness
+// shown; Stb alike on the buckling page and the stress summary.
 TEST(FixedDiv2Summaries, ExampleBemDiv2) {
     const ExampleRun run = run_example("BEM_DIV2");
     const Strings& lines = run.lines;
     ASSERT_FALSE(lines.empty());
     Strings titles;
     for (const std::string& line : lines)
-        for (const std::string& title : {kSummaryTitle, kUserSummaryTitle, kStressTitle, kBucklingTitle,
-                                         std::string(" TUBE FORCES AND AXIAL TUBE STRESSES"),
+        for (const std::string& title : {kSummaryTitle, kUserSummaryTitle, kStressTitle, kBucklingTitle, kForcesTitle,
                                          std::string(" TUBESHEET BENDING STRESS, ELASTIC-PLASTIC"),
                                          std::string(" TUBESHEET DISPLACEMENTS")})
             if (line.rfind(title, 0) == 0) titles.push_back(title);
-    EXPECT_EQ(titles, (Strings{kSummaryTitle, kStressTitle, " TUBE FORCES AND AXIAL TUBE STRESSES", kBucklingTitle}));
+    EXPECT_EQ(titles, (Strings{kSummaryTitle, kStressTitle, kForcesTitle, kBucklingTitle}));
 
     const std::vector<Strings> rows = buckling_rows(lines);
-    const auto [pass, set] = printed_column(rows, run.ztr);
-    ASSERT_GT(pass, 0) << "no pass and set of the arrays gives the buckling summary";
+    const auto [pass, set] = printed_column(tube_columns(lines), run.ztr);
+    ASSERT_GT(pass, 0) << "no pass and set of the arrays gives the printed tube forces and stresses";
 
-    const Strings sigma_1 = words_after(row_of(lines, kStressTitle, " sigma t,1"), 12);
-    const Strings sigma_2 = words_after(row_of(lines, kStressTitle, " sigma t,2"), 12);
-    const Strings forces_1 = words_after(row_of(lines, " TUBE FORCES", " sigma_t,1 (Ft,min)"), 19);
     const Strings stb = words_after(row_of(lines, kStressTitle, " Stb"), 12);
     const Strings pt = words_after(row_of(lines, kSummaryTitle, " Pt"), 12);
     const Strings ps = words_after(row_of(lines, kSummaryTitle, " Ps"), 12);
@@ -579,10 +589,8 @@ TEST(FixedDiv2Summaries, ExampleBemDiv2) {
     const std::vector<double> shell_s = transfer_array(run.ztr, "Arsigma_sOut");
     for (int p = 1; p <= 8; ++p) {
         const Strings& r = rows[p - 1];
-        EXPECT_EQ(sigma_1.at(p - 1), r[3]) << p;
-        EXPECT_EQ(forces_1.at(p - 1), r[3]) << p;
-        EXPECT_EQ(sigma_2.at(p - 1), r[4]) << p;
-        EXPECT_EQ(stb.at(p - 1), r[6]) << p;
+        ASSERT_EQ(r.size(), 2u) << p;
+        EXPECT_EQ(stb.at(p - 1), r[1]) << p;
         EXPECT_NEAR(std::atof(pt.at(p - 1).c_str()), element(tube_p, pass, 1, p, set), 0.05) << p;
         EXPECT_NEAR(std::atof(ps.at(p - 1).c_str()), element(shell_p, pass, 1, p, set), 0.05) << p;
         EXPECT_NEAR(std::atof(sigma_s.at(p - 1).c_str()), element(shell_s, pass, 1, p, set), 0.5) << p;
@@ -660,12 +668,12 @@ TEST(FixedDiv2Summaries, ExampleUserCasesDiv2) {
     const Strings stb = words_after(row_of(lines, kStressTitle, " Stb"), 12);
     int dashes = 0;
     for (int p = 1; p <= 8; ++p) {
-        ASSERT_EQ(rows[p - 1].size(), 7u) << p;
-        EXPECT_EQ(rows[p - 1][0] == "-", rows[p - 1][6] == "-") << p;
+        ASSERT_EQ(rows[p - 1].size(), 2u) << p;
+        EXPECT_EQ(rows[p - 1][0] == "-", rows[p - 1][1] == "-") << p;
         // Both pages give "-" where no tube stress is compressive.
-        EXPECT_EQ(rows[p - 1][6], stb.at(p - 1)) << p;
-        if (rows[p - 1][6] == "-") ++dashes;
+        EXPECT_EQ(rows[p - 1][1], stb.at(p - 1)) << p;
+        if (rows[p - 1][1] == "-") ++dashes;
     }
     EXPECT_GT(dashes, 0);
-    EXPECT_GT(printed_column(rows, run.ztr).first, 0);
+    EXPECT_GT(printed_column(tube_columns(lines), run.ztr).first, 0);
 }

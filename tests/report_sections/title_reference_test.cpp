@@ -45,7 +45,7 @@ bool ends_with(const std::string& text, const std::string& end) {
 TEST(TitleReference, ExamplesOfBothDivisions) {
     const TitleCase cases[] = {
         // BEM_CS: fixed tubesheets by Division 1.
-        {"BEM_CS", "TUBE FORCES AND AXIAL TUBE STRESSES", "ASME VIII-1 UHX-13.5.10"},
+        {"BEM_CS", "EXTREME TUBE FORCES Ft(x)", "ASME VIII-1 UHX-13.5.10"},
         {"BEM_CS", "SHELL AXIAL MEMBRANE STRESS", "ASME VIII-1 UHX-13.5.11"},
         {"BEM_CS", "EFFECTIVE PRESSURE Pe AND ITS TERMS", "ASME VIII-1 UHX-13.5.6"},
         {"BEM_CS", "TUBESHEET BENDING AND SHEAR", "ASME VIII-1 UHX-13.5.7, 13.5.8"},
@@ -57,7 +57,7 @@ TEST(TitleReference, ExamplesOfBothDivisions) {
         {"AES_CS", "LOADING CASES 1-4, FRONT TUBESHEET", "ASME VIII-1 UHX-14"},
         {"AES_CS", "TUBE STRESSES OF THE LOADING CASES", "ASME VIII-1 UHX-14"},
         // BEM_DIV2: the same pages of a fixed-tubesheet run by Division 2.
-        {"BEM_DIV2", "TUBE FORCES AND AXIAL TUBE STRESSES", "ASME VIII-2 4.18.8.4"},
+        {"BEM_DIV2", "EXTREME TUBE FORCES Ft(x)", "ASME VIII-2 4.18.8.4"},
         {"BEM_DIV2", "SHELL AXIAL MEMBRANE STRESS", "ASME VIII-2 4.18.8.4"},
         {"BEM_DIV2", "EFFECTIVE PRESSURE Pe AND ITS TERMS", "ASME VIII-2 4.18.8.4"},
         {"BEM_DIV2", "TUBESHEET BENDING AND SHEAR", "ASME VIII-2 4.18.8.4"},
