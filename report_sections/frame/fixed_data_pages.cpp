@@ -1,5 +1,6 @@
 #include "report_sections/frame/fixed_data_pages.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -51,12 +52,39 @@ void thickness_rows(FramePage& page, float given) {
 
 }  // namespace
 
+std::array<std::string, 2> configuration_caption(std::string_view letter) {
+    std::array<std::string, 2> caption;
+    const char c = letter.empty() ? ' ' : letter.front();
+    if (c < 'a' || c > 'd') return caption;
+    // The caption as the configuration's sketch page words it: the lines
+    // under its title, so the text stands in one place.
+    FormText text;
+    if (read_form_of_key(std::string("B_IM001") + static_cast<char>('0' + (c - 'a')), text) != 0) return caption;
+    FormPage form;
+    FixedText<13> options;
+    FixedText<100> header_fields;
+    std::string header;
+    parse_form_text("DO", text, form, options, header_fields, header);
+    for (std::size_t n = 0; n < caption.size(); ++n) {
+        const std::string_view line = form.view().substr((n + 1) * kFormColumns, kFormColumns);
+        const std::size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
+        if (first != std::string_view::npos) caption[n] = std::string(line.substr(first, last - first + 1));
+    }
+    return caption;
+}
+
 void fixed_materials_page(FramePage& page, std::string_view destination, const FixedMaterialsPage& data) {
     page.bind("heading").text("W00L24", data.heading);
     if (data.division_2) page.bind("code-title").text("W00L33", data.code_title);
     page.bind("letter").text("W00L01", data.letter);
     if (data.division_2) page.bind("paragraph").text("W00L06", data.paragraph);
     page.bind("case").value("E00L0000", data.governing_case);
+    // The configuration in words, in every output (the sketch page that
+    // also gives it is written with RTF output only).
+    if (!data.division_2) {
+        page.bind("caption");
+        for (const std::string& line : configuration_caption(data.letter)) page.text("W00L78", line);
+    }
     uhx_material_rows(page, data.rows);
     page.show(destination, data.division_2 ? "B_RL0001" : "B_MB0048");
 }

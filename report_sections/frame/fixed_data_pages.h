@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "report_sections/frame/page_frame.h"
@@ -24,6 +26,11 @@ struct FixedMaterialsPage {
     UhxMaterialRows rows;
 };
 void fixed_materials_page(FramePage& page, std::string_view destination, const FixedMaterialsPage& data);
+
+// The two caption lines of fixed-tubesheet configuration "a" to "d" as its
+// sketch page gives them (a blank second line where one holds it; both
+// blank for another letter).
+std::array<std::string, 2> configuration_caption(std::string_view letter);
 
 // The channel and shell band rows (uhx_channel_band_rows) as the pages show
 // them: the allowables' field code and the band's name field.

@@ -7,6 +7,7 @@
 // from the analysis's pairs of the printed set, and the shipped fixed example.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "report/line_composer.h"
 #include "report_sections/fixed_div1/fixed_div1_report.h"
 #include "report_sections/fixed_div1/fixed_div1_words.h"
+#include "report_sections/frame/fixed_data_pages.h"
 #include "report_sections/page_fixture.h"
 #include "test_support.h"
 #include "tubesheets/asme/uhx_fixed_blocks.h"
@@ -87,6 +89,10 @@ std::string first_characters(std::string_view text, std::size_t n) {
     return trimmed_field(std::string(text.substr(0, std::min(n, text.size()))));
 }
 
+
+// Configuration a in words, as its sketch page (written with RTF output
+// only) gives it: every output shows it on the materials page.
+const std::string kCaptionA = "Tubesheet integral with the shell and with the channel.";
 }  // namespace
 
 // ---- page order ----
@@ -215,6 +221,22 @@ TEST(FixedDiv1DataPages, ControllingCaseOfTheTubesheetItself) {
 // B_MB0048 whole, US and SI: the tubesheet's material named, the others
 // without a material blank. Moduli in full, expansion x1E6 with its unit,
 // per degree of the run (up to four decimals, a whole number keeping ".0").
+// The captions of the four configurations of a fixed tubesheet as the
+// sketch pages word them; none for a letter of another kind.
+TEST(FixedDiv1DataPages, ConfigurationCaption) {
+    const DataFixture vocabularies;
+    using Caption = std::array<std::string, 2>;
+    EXPECT_EQ(configuration_caption("a"), (Caption{kCaptionA, ""}));
+    EXPECT_EQ(configuration_caption("b"), (Caption{"Tubesheet integral with the shell and gasketed with the channel,",
+                                                   "tubesheet extended as a flange."}));
+    EXPECT_EQ(configuration_caption("c"), (Caption{"Tubesheet integral with the shell and gasketed with the channel,",
+                                                   "tubesheet not extended as a flange."}));
+    EXPECT_EQ(configuration_caption("d"), (Caption{"Tubesheet gasketed with the shell and with the channel,",
+                                                   "tubesheet not extended as a flange."}));
+    EXPECT_EQ(configuration_caption("e"), (Caption{"", ""}));
+    EXPECT_EQ(configuration_caption(""), (Caption{"", ""}));
+}
+
 TEST(FixedDiv1DataPages, MaterialsPage) {
     struct Case {
         int units;
@@ -234,7 +256,7 @@ TEST(FixedDiv1DataPages, MaterialsPage) {
           {uxr::kTubeMetal, 350}, {uxr::kTubeAllowable, 13700}, {uxr::kTubeAllowableAtTs, 13300},
           {uxr::kEtCase, 27.3e6f}, {uxr::kTubeModulusAtTs, 26.1e6f}, {uxr::kNuT, 0.29f}, {uxr::kAlphaT, 7.05e-6f},
           {uxr::kTubeYield, 28500}, {uxr::kTubeSideTemp, 450}, {uxr::kChannelMetalMean, 260}},
-         {title_of_both, "a", "4",
+         {title_of_both, "a", "4", kCaptionA, "",
           kPlate, "650 F", "640 F", "18800 psi", "7.3 x1E-6/F", "26400000 psi", "7.25 x1E-6/F", "0.3", "",
           "", "500 F", "310 F", "20000 psi", "6.9 x1E-6/F", "27100000 psi", "300 F", "0.31", "6.85 x1E-6/F",
           "", "600 F", "350 F", "13700 psi", "13300 psi", "27300000 psi", "26100000 psi", "0.29", "7.05 x1E-6/F",
@@ -250,7 +272,7 @@ TEST(FixedDiv1DataPages, MaterialsPage) {
           {uxr::kTubeMetal, 176.7f}, {uxr::kTubeAllowable, 94.46f}, {uxr::kTubeAllowableAtTs, 91.7f},
           {uxr::kEtCase, 188230}, {uxr::kTubeModulusAtTs, 179960}, {uxr::kNuT, 0.3f}, {uxr::kAlphaT, 12.69e-6f},
           {uxr::kTubeYield, 196.5f}, {uxr::kTubeSideTemp, 232.2f}, {uxr::kChannelMetalMean, 126.7f}},
-         {title_of_both, "a", "4",
+         {title_of_both, "a", "4", kCaptionA, "",
           kPlate, "343.3 C", "337.8 C", "129.62 N/mm2", "12.0 x1E-6/C", "182000 N/mm2", "13.1 x1E-6/C", "0.3", "",
           "", "260 C", "154.4 C", "137.94 N/mm2", "12.42 x1E-6/C", "186900 N/mm2", "148.9 C", "0.3", "12.33 x1E-6/C",
           "", "315.6 C", "176.7 C", "94.46 N/mm2", "91.7 N/mm2", "188200 N/mm2", "180000 N/mm2", "0.3", "12.69 x1E-6/C",
