@@ -75,6 +75,7 @@ void dimensions_page(FramePage& page, bool both_sets) {
     data.result_set = W.data_set;
     data.given_thickness = ZTKS(W.tubesheet);
     data.outside_diameter = w(kOutsideDiameter);
+    data.letter = W.config_letter.view();
     fixed_dimensions_page(page, W.destination.view(), data);
 }
 

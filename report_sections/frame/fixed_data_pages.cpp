@@ -73,6 +73,15 @@ std::array<std::string, 2> configuration_caption(std::string_view letter) {
     return caption;
 }
 
+namespace {
+
+void caption_rows(FramePage& page, std::string_view letter) {
+    page.bind("caption");
+    for (const std::string& line : configuration_caption(letter)) page.text("W00L78", line);
+}
+
+}  // namespace
+
 void fixed_materials_page(FramePage& page, std::string_view destination, const FixedMaterialsPage& data) {
     page.bind("heading").text("W00L24", data.heading);
     if (data.division_2) page.bind("code-title").text("W00L33", data.code_title);
@@ -81,10 +90,7 @@ void fixed_materials_page(FramePage& page, std::string_view destination, const F
     page.bind("case").value("E00L0000", data.governing_case);
     // The configuration in words, in every output (the sketch page that
     // also gives it is written with RTF output only).
-    if (!data.division_2) {
-        page.bind("caption");
-        for (const std::string& line : configuration_caption(data.letter)) page.text("W00L78", line);
-    }
+    if (!data.division_2) caption_rows(page, data.letter);
     uhx_material_rows(page, data.rows);
     page.show(destination, data.division_2 ? "B_RL0001" : "B_MB0048");
 }
@@ -95,7 +101,10 @@ void fixed_channel_band_page(FramePage& page, std::string_view destination, cons
 }
 
 void fixed_dimensions_page(FramePage& page, std::string_view destination, const FixedDimensionsPage& data) {
-    if (data.division_2) uhx_channel_band_rows(page, data.channel.stress_code, data.channel.band_code, data.channel.band_text);
+    if (data.division_2) {
+        caption_rows(page, data.letter);
+        uhx_channel_band_rows(page, data.channel.stress_code, data.channel.band_code, data.channel.band_text);
+    }
     thickness_rows(page, data.given_thickness);
     if (data.both_conditions) {
         // Corroded, then uncorroded: the analysis keeps the corroded shell

@@ -57,6 +57,9 @@ struct FixedDimensionsPage {
     std::int64_t result_set = 1;
     float given_thickness = 0;   // the tubesheet's thickness as built
     float outside_diameter = 0;  // A
+    // Division 2: the configuration letter, whose caption heads the page
+    // (its materials page has no line to spare).
+    std::string_view letter;
 };
 void fixed_dimensions_page(FramePage& page, std::string_view destination, const FixedDimensionsPage& data);
 

@@ -770,11 +770,17 @@ TEST(FixedDiv2Report, ShippedExamples) {
         if (both_sets) expected.insert(expected.end(), one.begin(), one.end());
         EXPECT_EQ(titles, expected) << name;
         // The title of the set printed (B_BVOS rows 61 and 62): two different
-        // lines, the eleventh after the page's title.
+        // lines, the eleventh after the page's title past the configuration's
+        // caption (the lines between the rule under the title and "Channel").
         if (both_sets) {
             Strings set_titles;
-            for (std::size_t i = 0; i + 11 < lines.size(); ++i)
-                if (lines[i] == set_page) set_titles.push_back(lines[i + 11]);
+            for (std::size_t i = 0; i + 11 < lines.size(); ++i) {
+                if (lines[i] != set_page) continue;
+                std::size_t caption = 0;
+                while (i + 2 + caption < lines.size() && lines[i + 2 + caption].rfind(" Channel", 0) != 0) ++caption;
+                EXPECT_GT(caption, 0u) << name;
+                if (i + 11 + caption < lines.size()) set_titles.push_back(lines[i + 11 + caption]);
+            }
             ASSERT_EQ(set_titles.size(), 2u);
             EXPECT_NE(set_titles[0], set_titles[1]);
             EXPECT_FALSE(set_titles[0].empty());
