@@ -12,6 +12,10 @@
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
+#include "common/test_temperature.h"
+#include "common/tubesheet_results.h"
+#include "materials/material_lookup.h"
+#include "materials/material_result.h"
 #include "services/message_recorder.h"
 #include "services/result_writers.h"
 #include "report/output_markers.h"
@@ -165,15 +169,64 @@ void table_row(SectionPage& page, int c, int slot) {
     }
 }
 
+// The connecting ring of a double tubesheet (types 2 and 3): a pressure
+// part the test loads through the plates, at the larger side's pressure,
+// designed by the thermal rules and rated by no MAWP row, so it stands in
+// the table with its allowables and out of the ratios.
+struct ConnectingRing {
+    bool present = false;
+    float material = 0.0f, temperature = 0.0f, design_stress = 0.0f, test_stress = 0.0f;
+    int side = 0;
+};
+
+ConnectingRing connecting_ring() {
+    ConnectingRing r;
+    r.material = TUBESHEET_THERMAL_DATA(dt::kRingMat);
+    r.present = TUBESHEET_THERMAL_DATA(dt::kRingThickness) > 0.0f && r.material > 0.0f &&
+                TUBESHEET_THERMAL_DATA(dt::kRingAllow) > 0.0f;
+    if (!r.present) return r;
+    r.temperature = TUBESHEET_THERMAL_DATA(dt::kAllowTemp);
+    r.design_stress = TUBESHEET_THERMAL_DATA(dt::kRingAllow);
+    // The pressure its thermal design takes: the larger side's.
+    r.side = TS_DESIGN_PRESSURE() >= SS_DESIGN_PRESSURE() ? 2 : 1;
+    float t = side_test_temperature(r.side == 2 ? slot::kTubeSide : slot::kShellSide);
+    B_MATPRP(prop::kAllowable, r.material, t, 0.0f, 0.0f);
+    r.test_stress = MATERIAL_RESULT.words(mres::kValue);
+    return r;
+}
+
+void ring_row(SectionPage& page, const ConnectingRing& r) {
+    page.bind("component").text("W00L24", "Connecting ring");
+    page.bind("material").text("W00L26", fitted_material_name(section_material_name(r.material).view(), kMaterialColumn));
+    const char letter[2] = {side_letter(r.side), '\0'};
+    page.bind("side").text("C00L01", letter);
+    page.bind("t").value("E00L1100", r.temperature);
+    page.bind("Sdes").value("E00L0200", r.design_stress);
+    page.bind("Stest");
+    if (r.test_stress > 0.0f) page.value("E00L0200", r.test_stress);
+    else page.text("C00L01", "-");
+    page.bind("ratio").text("C00L01", "-");
+}
+
 // The closing rule of the table; where a row shows dashes, the rule says
 // what they mean: a tubesheet plate whose rule stored no allowable stress,
-// or a bolting kept out of the ratios because its test stress, 1.3 (1.1) x
-// ratio x S, stays below the 0.9 yield bound its bolting page shows.
-std::string closing_rule(bool dashed, bool excluded) {
+// a bolting kept out of the ratios because its test stress, 1.3 (1.1) x
+// ratio x S, stays below the 0.9 yield bound its bolting page shows, or the
+// connecting ring, which has no MAWP row.
+std::string closing_rule(bool dashed, bool excluded, bool ring) {
     std::string rule;
-    if (dashed && excluded) rule = "--- -: no stress stored (plate), or test stress below 0.9 yield (bolting) ";
-    else if (dashed) rule = "--- -: no allowable stress stored with the plate's MAWP; not in the ratio ";
-    else if (excluded) rule = "--- Ratio -: bolting out of the ratios, its test stress below 0.9 yield ";
+    if (ring) {
+        if (dashed && excluded) rule = "--- -: plate no stress stored; bolting below 0.9 yield; ring no MAWP row ";
+        else if (dashed) rule = "--- -: no stress stored (plate); ring with no MAWP row; not in ratio ";
+        else if (excluded) rule = "--- Ratio -: bolting below 0.9 yield at test; ring with no MAWP row ";
+        else rule = "--- Ratio -: the connecting ring has no MAWP row; not in the ratios ";
+    } else if (dashed && excluded) {
+        rule = "--- -: no stress stored (plate), or test stress below 0.9 yield (bolting) ";
+    } else if (dashed) {
+        rule = "--- -: no allowable stress stored with the plate's MAWP; not in the ratio ";
+    } else if (excluded) {
+        rule = "--- Ratio -: bolting out of the ratios, its test stress below 0.9 yield ";
+    }
     rule.resize(78, '-');
     return rule;
 }
@@ -188,12 +241,13 @@ char table_pages(std::string_view destination) {
     bool written = false;
     bool dashed = false;    // a plate row without stresses
     bool excluded = false;  // a bolting row out of the ratios
+    const ConnectingRing ring = connecting_ring();
     char reply = '\0';
     auto write_page = [&](bool last) {
         for (int row = rows; row < kRowsPerPage; ++row)
             for (const char* name : kRowFields) page.bind(name).blank();
         page.bind("end");
-        if (last) page.text("W00L78", closing_rule(dashed, excluded));
+        if (last) page.text("W00L78", closing_rule(dashed, excluded, ring.present));
         else page.blank();
         reply = page.show(destination, written ? "B_MA0115" : "B_MA0113");
         written = true;
@@ -208,6 +262,13 @@ char table_pages(std::string_view destination) {
         excluded = excluded || excluded_bolting(c);
     };
     for (int c = 1; c <= 200; ++c) {
+        // The ring after the plates it joins.
+        if (c == comp::kRearInnerTubesheet + 1 && ring.present) {
+            if (rows == kRowsPerPage) write_page(false);
+            if (rows == 0) table_heading(page);
+            ++rows;
+            ring_row(page, ring);
+        }
         if (c >= 121 && c <= 125) continue;
         const bool plate = tubesheet_plate(c) && plate_without_stress(c);
         if (!slot_has_row(c) && !plate) continue;

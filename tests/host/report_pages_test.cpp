@@ -213,6 +213,15 @@ const Field kFields[] = {
     // (it read the yield, 35000, and 2.05).
     {"BEM_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Nozzle S1                SA-106 Gr. B seamless   S   300   17100   17100     1"},
+    // The connecting ring of a double tubesheet is a pressure part the test
+    // loads through the plates, at the larger side's pressure (tube side,
+    // 240 psi): SA-266 Cl. 2 at its design temperature 400 F and at 70 F,
+    // Table 1A 20.0 ksi both; it has no MAWP row, so it stays out of the
+    // ratios and the closing rule says so.
+    {"BEM_DBL", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
+     " Connecting ring          SA-266 Cl. 2 forgings   T   400   20000   20000     -"},
+    {"BEM_DBL", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
+     " --- Ratio -: bolting below 0.9 yield at test; ring with no MAWP row ----------"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
