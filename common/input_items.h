@@ -844,7 +844,7 @@ constexpr std::int64_t kShellAllowableStress = 1287;
 constexpr std::int64_t kShellYieldStrength = 1288;
 // modulus: elastic modulus of the shell material given by the user
 constexpr std::int64_t kShellModulus = 1289;
-// coefficient: thermal expansion coefficient of the shell (stored divided by 1000000)
+// expansion: thermal expansion coefficient of the shell (stored divided by 1000000)
 constexpr std::int64_t kShellExpansionCoefficient = 1290;
 // ratio: Poisson's ratio of the shell
 constexpr std::int64_t kShellPoissonRatio = 1291;
@@ -852,11 +852,13 @@ constexpr std::int64_t kShellPoissonRatio = 1291;
 constexpr std::int64_t kFrontChannelAllowableStress = 1292;
 // stress: yield strength of the channel material given by the user
 constexpr std::int64_t kChannelYieldStrength = 1293;
+// expansion: thermal expansion coefficient of the front channel (millionths per degree)
+constexpr std::int64_t kFrontChannelExpansionCoefficient = 1295;
 // stress: yield strength of the tubesheet material at its design temperature
 constexpr std::int64_t kTubesheetYieldStrength = 1297;
 // modulus: elastic modulus of the tubesheet material
 constexpr std::int64_t kTubesheetModulus = 1298;
-// coefficient: thermal expansion coefficient of the tubesheet material
+// expansion: thermal expansion coefficient of the tubesheet material
 constexpr std::int64_t kTubesheetExpansionCoefficient = 1299;
 // code: support type of a vertical vessel (-1: none)
 constexpr std::int64_t kVerticalSupportType = 1301;
@@ -1054,11 +1056,11 @@ constexpr std::int64_t kTubeSurface = 1492;
 constexpr std::int64_t kTubeYieldAtTubesheet = 1493;
 // modulus: elastic modulus of the tubes
 constexpr std::int64_t kTubeModulus = 1494;
-// coefficient: thermal expansion coefficient of the tubes (stored divided by 1000000)
+// expansion: thermal expansion coefficient of the tubes (stored divided by 1000000)
 constexpr std::int64_t kTubeExpansionCoefficient = 1495;
 // stress: allowable stress of the shell band
 constexpr std::int64_t kBandAllowable = 1497;
-// coefficient: thermal expansion coefficient of the shell band (stored divided by 1000000)
+// expansion: thermal expansion coefficient of the shell band (stored divided by 1000000)
 constexpr std::int64_t kShellBandExpansionCoefficient = 1500;
 // force: axial force per length at the cone's large end, replacing the computed one
 constexpr std::int64_t kLargeEndAxialForce = 1502;
@@ -1108,6 +1110,10 @@ constexpr std::int64_t kLiftingLugNoMaterial = 1597;
 constexpr std::int64_t kLiftingLugWeld = 1598;
 // stress: allowable stress of the rear channel material given by the user
 constexpr std::int64_t kRearChannelAllowableStress = 1599;
+// expansion: thermal expansion coefficient of the rear channel (millionths per degree)
+constexpr std::int64_t kRearChannelExpansionCoefficient = 1600;
+// stress: yield strength of the rear channel material given by the user
+constexpr std::int64_t kRearChannelYieldStrength = 1602;
 // length: weld stub length of the tubesheet edge (option 3)
 constexpr std::int64_t kWeldStubLength = 1604;
 // code: pipe wall option (array 18 of component 28)
@@ -1430,7 +1436,7 @@ constexpr std::int64_t kLayoutTubeCount = 3981;
 constexpr std::int64_t kLargeCylinderAllowable = 4010;
 // modulus: elastic modulus of the large cylinder of a two-diameter shell given by the user
 constexpr std::int64_t kLargeCylinderModulus = 4012;
-// coefficient: expansion coefficient of the large cylinder of a two-diameter shell (stored times 1000000)
+// expansion: expansion coefficient of the large cylinder of a two-diameter shell (stored times 1000000)
 constexpr std::int64_t kLargeCylinderExpansion = 4013;
 // ratio: Poisson's ratio of the large cylinder of a two-diameter shell given by the user
 constexpr std::int64_t kLargeCylinderPoisson = 4014;
@@ -1440,7 +1446,7 @@ constexpr std::int64_t kReducerAllowable = 4015;
 constexpr std::int64_t kReducerYield = 4016;
 // modulus: elastic modulus of the kettle reducer given by the user
 constexpr std::int64_t kReducerModulus = 4017;
-// coefficient: expansion coefficient of the cone of a two-diameter shell (stored times 1000000)
+// expansion: expansion coefficient of the cone of a two-diameter shell (stored times 1000000)
 constexpr std::int64_t kConeExpansion = 4018;
 // ratio: Poisson's ratio of the kettle reducer given by the user
 constexpr std::int64_t kReducerPoisson = 4019;

@@ -25,6 +25,7 @@ enum class ItemUnit : std::int8_t {
     kFilmCoefficient, // Btu/(h ft2 F) / W/(m2 K)
     kModulus,         // psi / N/mm2 / kgf/mm2, in millions of each (the covers')
     kUserModulus,     // 10^6 psi / 10^3 N/mm2 / 10^3 kgf/mm2 (the other given moduli)
+    kExpansion,       // per degree F / per degree C (thermal expansion coefficients)
 };
 
 struct ItemUnitEntry {

@@ -216,6 +216,8 @@ float item_factor(ItemUnit unit, float units) {
         case ItemUnit::kUserModulus: return kgf ? 0.7030696f : 6.894757f;
         case ItemUnit::kConductivity: return 1.730735f;     // Btu/(h ft F) -> W/(m K)
         case ItemUnit::kFilmCoefficient: return 5.678263f;  // Btu/(h ft2 F) -> W/(m2 K)
+        // Per degree: a degree C is 1.8 degrees F, in SI and metric runs alike.
+        case ItemUnit::kExpansion: return 1.8f;  // 1/F -> 1/C
         default: return 1.0f;
     }
 }

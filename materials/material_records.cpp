@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/component_master.h"
+#include "common/input_items.h"
 #include "common/raw_input.h"
 #include "common/run_control.h"
 #include "common/test_temperature.h"
@@ -97,7 +98,7 @@ void cylinders(const Temperatures& T) {
     };
     const Row rows[5] = {{1, {1287, 1288, 1289, 1291}, false},
                          {2, {1292, 1293, 1294, 1296}, true},
-                         {3, {1599, 1602, 1601, 1603}, true},
+                         {3, {in::kRearChannelAllowableStress, in::kRearChannelYieldStrength, 1601, 1603}, true},
                          {4, {1514, 1505, 1512, 1513}, false},
                          {127, {4010, 4011, 4012, 4014}, false}};
     for (int r = 1; r <= 5; ++r) {

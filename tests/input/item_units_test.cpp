@@ -30,9 +30,10 @@ const std::map<std::string, ItemUnit> kKinds = {
     {"stress", ItemUnit::kStress},   {"force", ItemUnit::kForce},             {"weight", ItemUnit::kWeight},
     {"density", ItemUnit::kDensity}, {"area", ItemUnit::kArea},               {"force per length", ItemUnit::kForcePerLength},
     {"moment", ItemUnit::kMoment},   {"speed", ItemUnit::kSpeed},             {"conductivity", ItemUnit::kConductivity},
+    {"expansion", ItemUnit::kExpansion},
 };
-// Items of kind "coefficient" converted with the conductivity (the others of
-// that kind are expansion coefficients, per degree, and stay).
+// Items of kind "coefficient": the film coefficients, converted with the
+// conductivity.
 const std::set<std::int64_t> kFilmCoefficients = {in::kShellFilmCoefficient, in::kTubeSideFilmCoefficient};
 // Given moduli read by number: the front and rear channels' and the shell
 // cover cylinder's.
@@ -185,6 +186,38 @@ TEST(ItemUnits, GivenWeightsAndChannelAllowablesFollowTheUnitChange) {
         B_UNITCV();
         for (std::int64_t item : c.items)
             EXPECT_NEAR(RAW_INPUT(item), c.after, 2e-6f * c.after) << "item " << item << " from " << c.from_system;
+    }
+    reset_run_state();
+}
+
+// The given thermal expansion coefficients are per degree of the run's
+// temperature unit (the readers join them to the looked-up ones, per F in
+// US runs and per C in the others): 6.9 (x 10^-6 per F) = 6.9 x 1.8 = 12.42
+// (x 10^-6 per C), in SI and metric (kgf) runs alike, and back. The rear
+// channel's given yield is a stress: 30,000 psi = 206.8427 N/mm2.
+TEST(ItemUnits, TheGivenExpansionCoefficientsFollowTheTemperatureUnit) {
+    const std::vector<std::int64_t> coefficients = {
+        in::kShellExpansionCoefficient,       in::kFrontChannelExpansionCoefficient,
+        in::kTubesheetExpansionCoefficient,   in::kTubeExpansionCoefficient,
+        in::kShellBandExpansionCoefficient,   in::kRearChannelExpansionCoefficient,
+        in::kLargeCylinderExpansion,          in::kConeExpansion};
+    // The yield: 30,000 psi x 0.006894757 = 206.8427 N/mm2, x 0.0007030696 =
+    // 21.09209 kgf/mm2.
+    const struct {
+        float from_system, given, after, yield, yield_after;
+    } cases[] = {{1, 6.9f, 12.42f, 30000.0f, 206.8427f},
+                 {2, 12.42f, 6.9f, 206.8427f, 30000.0f},
+                 {3, 12.42f, 6.9f, 21.09209f, 30000.0f}};
+    for (const auto& c : cases) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = c.from_system;
+        ZTKS(slot::kShellSide) = c.from_system;
+        for (std::int64_t item : coefficients) RAW_INPUT(item) = c.given;
+        RAW_INPUT(in::kRearChannelYieldStrength) = c.yield;
+        B_UNITCV();
+        for (std::int64_t item : coefficients)
+            EXPECT_NEAR(RAW_INPUT(item), c.after, 2e-6f * c.after) << "item " << item << " from " << c.from_system;
+        EXPECT_NEAR(RAW_INPUT(in::kRearChannelYieldStrength), c.yield_after, 2e-6f * c.yield_after) << c.from_system;
     }
     reset_run_state();
 }

@@ -579,7 +579,8 @@ void properties(FloatingProperties& p, bool operating, bool band, bool welded_tu
     p.channel_poisson = poisson(channel, tc, front ? 1296 : 1603);
     p.channel_modulus = design_item(front ? 1294 : 1601, modulus(channel, channel_t), fe);
     p.channel_allowable = design_item(front ? in::kFrontChannelAllowableStress : in::kRearChannelAllowableStress, allowable(channel, channel_t, welded_channel));
-    const int channel_alpha_item = front ? 1295 : 1600;
+    const int channel_alpha_item =
+        front ? in::kFrontChannelExpansionCoefficient : in::kRearChannelExpansionCoefficient;
     p.channel_expansion_metal = given_or(channel_alpha_item, expansion(channel, w.channel_metal), 1.0e-6f);
     p.channel_expansion = given_or(channel_alpha_item, expansion(channel, tc), 1.0e-6f);
     p.channel_yield = given_or(in::kChannelYieldStrength,
