@@ -64,7 +64,10 @@ TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
     ASSERT_GT(expected.size(), 250u);
     for (const auto& [item, unit] : expected) EXPECT_EQ(item_unit(item), unit) << "item " << item;
     for (const ItemUnitEntry& e : converted_items()) {
-        const bool operating_case = e.item >= 1928 && e.item <= 1967;
+        // Read by number: the operating cases, the run-wide and each
+        // nozzle's loads, the accessories' distances and weights.
+        const bool operating_case = (e.item >= 1928 && e.item <= 1967) || (e.item >= 225 && e.item <= 230) ||
+                                    (e.item >= 3035 && e.item <= 3054) || (e.item >= 3801 && e.item <= 3860);
         if (kModuliByNumber.count(e.item) == 1) {
             EXPECT_EQ(e.unit, ItemUnit::kUserModulus) << e.item;
             continue;
@@ -155,6 +158,45 @@ TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
         // of the run, as 4 M / D: the same force times length.
         EXPECT_NEAR(RAW_INPUT(in::kOverturningMoment), c.moment_after, 2e-6f * c.moment_after) << c.from_system;
         EXPECT_EQ(RAW_INPUT(in::kShellModulus), -1.0f);
+    }
+    reset_run_state();
+}
+
+// The nozzle loads and the accessories, read by number, each in the run's
+// units: a force 1000 lbf = 4448.222 N = 453.5924 kgf; a moment 12,000
+// lbf-in = 12,000 x 4.448222 x 25.4 = 1,355,818 N-mm = 12,000 x 0.4535924 x
+// 25.4 = 138,254.96 kgf-mm; an accessory 100 in from the front tubesheet =
+// 2540 mm, weighing 500 lb = 2224.111 N = 226.7962 kgf (the run's weights
+// are forces). A US file runs in SI; an SI or a metric (kgf) file in US units.
+TEST(ItemUnits, NozzleLoadsAndAccessoriesFollowTheUnitChange) {
+    const std::vector<std::int64_t> forces = {225, 226, 227, 3801, 3810, 3811, 3820, 3821, 3830};
+    const std::vector<std::int64_t> moments = {228, 229, 230, 3831, 3840, 3841, 3850, 3851, 3860};
+    struct Case {
+        float system, force, moment, distance, weight;
+    };
+    const Case us = {1, 1000.0f, 12000.0f, 100.0f, 500.0f};
+    const Case si = {2, 4448.222f, 1355818.0f, 2540.0f, 2224.111f};
+    const Case kgf = {3, 453.5924f, 138254.96f, 2540.0f, 226.7962f};
+    const struct {
+        Case from, to;
+    } runs[] = {{us, si}, {si, us}, {kgf, us}};
+    for (const auto& r : runs) {
+        reset_run_state();
+        RAW_INPUT(in::kInputUnitSystem) = r.from.system;
+        ZTKS(slot::kShellSide) = r.from.system;
+        for (std::int64_t item : forces) RAW_INPUT(item) = r.from.force;
+        for (std::int64_t item : moments) RAW_INPUT(item) = r.from.moment;
+        for (std::int64_t k = 1; k <= 10; ++k) {
+            RAW_INPUT(3034 + k) = r.from.distance;
+            RAW_INPUT(3044 + k) = r.from.weight;
+        }
+        B_UNITCV();
+        for (std::int64_t item : forces) EXPECT_NEAR(RAW_INPUT(item), r.to.force, 2e-6f * r.to.force) << item;
+        for (std::int64_t item : moments) EXPECT_NEAR(RAW_INPUT(item), r.to.moment, 2e-6f * r.to.moment) << item;
+        for (std::int64_t k = 1; k <= 10; ++k) {
+            EXPECT_NEAR(RAW_INPUT(3034 + k), r.to.distance, 2e-6f * r.to.distance) << k;
+            EXPECT_NEAR(RAW_INPUT(3044 + k), r.to.weight, 2e-6f * r.to.weight) << k;
+        }
     }
     reset_run_state();
 }
