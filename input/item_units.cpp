@@ -309,6 +309,10 @@ constexpr ItemUnitEntry kItems[] = {
     {in::kFrontConeE1, ItemUnit::kLength},
     {in::kLargeEndKnuckleRadius, ItemUnit::kLength},
     {in::kSmallEndKnuckleRadius, ItemUnit::kLength},
+    // The velocity pressure q of the national building code's wind (1630),
+    // read by number in the run's pressure unit (its reader brings it to the
+    // stress unit); the code's other factors have no unit.
+    {1630, ItemUnit::kPressure},
     {in::kPullingLoad, ItemUnit::kForce},
     {in::kKettleRingHeight, ItemUnit::kLength},
     {in::kKettleRingThickness, ItemUnit::kLength},

@@ -67,7 +67,8 @@ TEST(ItemUnits, EveryItemOfAConvertedKindIsConvertedByItsKind) {
         // Read by number: the operating cases, the run-wide and each
         // nozzle's loads, the accessories' distances and weights.
         const bool operating_case = (e.item >= 1928 && e.item <= 1967) || (e.item >= 225 && e.item <= 230) ||
-                                    (e.item >= 3035 && e.item <= 3054) || (e.item >= 3801 && e.item <= 3860);
+                                    (e.item >= 3035 && e.item <= 3054) || (e.item >= 3801 && e.item <= 3860) ||
+                                    e.item == 1630;
         if (kModuliByNumber.count(e.item) == 1) {
             EXPECT_EQ(e.unit, ItemUnit::kUserModulus) << e.item;
             continue;
@@ -162,7 +163,9 @@ TEST(ItemUnits, MomentsAndTheWindSpeedFollowTheUnitChange) {
     reset_run_state();
 }
 
-// The nozzle loads and the accessories, read by number, each in the run's
+// The nozzle loads, the accessories and the building code's wind pressure q
+// (its reader takes it in the run's pressure unit: 0.1 psi = 0.006894757
+// bar = 0.007030696 kgf/cm2), read by number, each in the run's
 // units: a force 1000 lbf = 4448.222 N = 453.5924 kgf; a moment 12,000
 // lbf-in = 12,000 x 4.448222 x 25.4 = 1,355,818 N-mm = 12,000 x 0.4535924 x
 // 25.4 = 138,254.96 kgf-mm; an accessory 100 in from the front tubesheet =
@@ -172,11 +175,11 @@ TEST(ItemUnits, NozzleLoadsAndAccessoriesFollowTheUnitChange) {
     const std::vector<std::int64_t> forces = {225, 226, 227, 3801, 3810, 3811, 3820, 3821, 3830};
     const std::vector<std::int64_t> moments = {228, 229, 230, 3831, 3840, 3841, 3850, 3851, 3860};
     struct Case {
-        float system, force, moment, distance, weight;
+        float system, force, moment, distance, weight, q;
     };
-    const Case us = {1, 1000.0f, 12000.0f, 100.0f, 500.0f};
-    const Case si = {2, 4448.222f, 1355818.0f, 2540.0f, 2224.111f};
-    const Case kgf = {3, 453.5924f, 138254.96f, 2540.0f, 226.7962f};
+    const Case us = {1, 1000.0f, 12000.0f, 100.0f, 500.0f, 0.1f};
+    const Case si = {2, 4448.222f, 1355818.0f, 2540.0f, 2224.111f, 0.006894757f};
+    const Case kgf = {3, 453.5924f, 138254.96f, 2540.0f, 226.7962f, 0.007030696f};
     const struct {
         Case from, to;
     } runs[] = {{us, si}, {si, us}, {kgf, us}};
@@ -190,7 +193,9 @@ TEST(ItemUnits, NozzleLoadsAndAccessoriesFollowTheUnitChange) {
             RAW_INPUT(3034 + k) = r.from.distance;
             RAW_INPUT(3044 + k) = r.from.weight;
         }
+        RAW_INPUT(1630) = r.from.q;
         B_UNITCV();
+        EXPECT_NEAR(RAW_INPUT(1630), r.to.q, 2e-6f * r.to.q);
         for (std::int64_t item : forces) EXPECT_NEAR(RAW_INPUT(item), r.to.force, 2e-6f * r.to.force) << item;
         for (std::int64_t item : moments) EXPECT_NEAR(RAW_INPUT(item), r.to.moment, 2e-6f * r.to.moment) << item;
         for (std::int64_t k = 1; k <= 10; ++k) {
