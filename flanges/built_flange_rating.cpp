@@ -209,8 +209,12 @@ float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing
 }
 
 JointMawp new_at_test_record_mawp(int call_mode, int flange) {
+    // The bolts as built are those of the designing call's record: the
+    // call given them finds the load they carry, not the size again.
+    const float available = rec(frec::kBoltShankAvailable);
     BuiltFlangeTrials trials(call_mode, RatingCondition::kNewAtTest);
     if (!(trials.design() > 0.0)) return {};
     trials.run(trials.design());
+    COMPONENT_RECORD(frec::kBoltShankAvailable) = available;
     return record_joint_mawp(flange);
 }
