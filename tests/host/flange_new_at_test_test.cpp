@@ -5,6 +5,7 @@
 // allowables' ratio.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/input_items.h"
+#include "input_variants.h"
 #include "report_lines.h"
 
 namespace {
@@ -146,6 +149,25 @@ TEST(FlangeNewAtTest, EveryCorrodedFlangeIsRatedNewNotByTheAllowablesRatio) {
         }
     }
     EXPECT_GT(checked, 100) << "the examples' designed body flanges";
+}
+
+// Test pressures taken from the lowest MAWP at the test temperature (item
+// 1737 = 2) follow the column: BEM_CS's tube side is held by its tubesheet
+// flanges' p di limit at the new bore, 244.41 psi, so its test pressure is
+// 1.3 x 5710.15 / 23.3625 = 317.7 psi (1.3 x 241.8 = 314.4 psi with the
+// corroded row repeated).
+TEST(FlangeNewAtTest, TestPressureFromTheLowestMawpAtTestTemperature) {
+    TempFolder folder;
+    const std::string input = read_file(std::string(QEL_SOURCE_DIR) + "/examples/BEM_CS.ZTT");
+    const input_variants::ExampleRun run =
+        input_variants::run_input(folder, "M2", input_variants::with_item(input, in::kCorrosionFreeSelector, "2"));
+    const auto line = std::find_if(run.report.begin(), run.report.end(), [](const std::string& l) {
+        return l.rfind(" Test pressure, tube side ....", 0) == 0;
+    });
+    ASSERT_NE(line, run.report.end());
+    const std::vector<double> values = numbers_of(*line);
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.front(), 1.3 * 5710.15 / 23.3625, 0.05) << *line;
 }
 
 }  // namespace
