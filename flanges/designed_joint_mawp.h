@@ -51,10 +51,10 @@ JointMawp record_joint_mawp(int flange);
 // flange as built passes every check that sizes it, corroded at the design
 // temperature, in the stress unit; 0: none found, `m` unchanged) takes its
 // place, and so does the MAWP a mate is scaled from (the welded types' cap
-// on p di, which the checks hold, stays in `m.cap` for the mate). Its new
-// and cold row, `new_at_test` (the same search new at the test
-// temperature), takes the place of the cold row; 0 where that search ran
-// not, the ring-stress form's ratio of the allowables times `built`.
+// on p di, which the checks hold, stays in `m.cap` for the mate). The new
+// and cold row is `new_at_test`, the same search new at the test
+// temperature; without one (0) the ring-stress form's ratio of the
+// allowables times `built`.
 void rated_as_built(JointMawp& m, float built, float new_at_test = 0.0f);
 
 // The bolting's and the cap's new and cold values of `m` from those of the
