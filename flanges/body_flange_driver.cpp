@@ -171,18 +171,31 @@ JointMawp store_designed_flange(int flange, int bolting, int call_mode) {
     const int side_slot = side == 1 ? slot::kShellSide : side == 2 ? slot::kTubeSide : flange_side_slot(flange);
     JointMawp m = record_joint_mawp(flange);
     FlangeMawpCheck governing = FlangeMawpCheck::kNone;
-    bool holds_none = false;
+    bool holds_none = false, new_holds_none = false;
     if (ZTYP(flange) < 50.0f && m.flange > 0.0f) {
         const float to_stress = side_pressure_to_stress_unit();
         const float design = COMPONENT_RECORD(frec::kDesignPressure);
-        rated_as_built(m, built_flange_pressure(call_mode, kBuiltFlangeCap * design, &governing, &holds_none) *
-                              to_stress);
+        const float built = built_flange_pressure(call_mode, kBuiltFlangeCap * design, &governing, &holds_none);
+        // New at the test temperature by the same checks: a part's MAWP is
+        // the largest pressure at which every check of it, as built, passes.
+        const float new_at_test = built_flange_pressure(call_mode, kBuiltFlangeCap * design, nullptr,
+                                                        &new_holds_none, RatingCondition::kNewAtTest);
+        rated_as_built(m, built * to_stress, new_at_test * to_stress);
     }
+    // The bolts new at the test temperature: their operating check in that
+    // joint (a standard flange's joint keeps the allowables' ratio).
+    if (ZTYP(flange) < 50.0f && m.bolting > 0.0f) take_new_at_test_bolting(m, new_at_test_record_mawp(call_mode, flange));
     store_designed_joint_mawp(flange, bolting, side_slot, m);
     // A flange whose check fails at every pressure holds none: its row (and
     // its mate's, which takes its rating) says so rather than keep the
     // formula's pressure.
     MAWP_RATING.nothing_left(flange) = holds_none ? 1 : 0;
+    // Holding none new at the test temperature, its row there says so (the
+    // table keeps a stored value where it is handed 0).
+    if (new_holds_none) {
+        MAWP_TABLE(flange, mawp::kAmbientMawp) = 0.0f;
+        m.flange_cold = m.flange_stress_cold = 0.0f;
+    }
     if (holds_none) {
         MAWP_TABLE(flange, mawp::kDesignMawp) = 0.0f;
         MAWP_TABLE(flange, mawp::kAmbientMawp) = 0.0f;

@@ -1,6 +1,7 @@
 #include "flanges/built_flange_rating.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/check_outcome.h"
 #include "common/component_store.h"
@@ -99,52 +100,121 @@ bool built_flange_holds(const BuiltFlangeGeometry& built) {
     return built_flange_failure(built) == FlangeMawpCheck::kNone;
 }
 
-float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing, bool* holds_none) {
-    const EngineState as_left;
-    const bool second = call_mode == 2 || (call_mode == 4 && FLANGE_INPUT(fin::kGoverningFlange) == 2.0f);
-    const int pressure_word = second ? fin::kFlange2Pressure : fin::kFlange1Pressure;
-    const double design = FLANGE_INPUT(pressure_word);
-    const bool given_second = call_mode == 2;
-    const BuiltFlangeGeometry built = built_flange_geometry(
-        FLANGE_INPUT(given_second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven));
+namespace {
 
-    // A joint the input gave is run again as given (what it leaves to the
-    // engine, a hub say, the engine chooses again at each trial, as a run at
-    // that pressure would); a designed one is handed to the engine as a
-    // given one, with this flange's dimensions as built.
-    if (FLANGE_INPUT(fin::kGivenDimensions) != 5.0f) give_as_built(built, given_second);
-    FLANGE_INPUT(fin::kCallMode) = static_cast<float>(call_mode);
-    const FlangeInputBlock trial_input = FLANGE_INPUT_BLOCK;
+// The words of FLANGE_INPUT and of the record a trial in `condition` is run
+// with; the flange's group is that of flange 2 when `second`.
+void take_condition(RatingCondition condition, bool second) {
+    if (condition != RatingCondition::kNewAtTest) return;
+    // New: no corrosion allowance on the walls the flange is welded to (the
+    // mill tolerance stays, as the walls' own rating new keeps it).
+    for (int area : {fin::kCylinder1Record, fin::kCylinder2Record}) FLANGE_INPUT(area + fin::kRecordCorrosion) = 0.0f;
+    // The flange as its design built it (a material taken by thickness
+    // included) at its allowable of the test temperature.
+    const int group = second ? fin::kFlange2 : fin::kFlange1;
+    if (rec(frec::kFlangeMaterial) > 0.0f) FLANGE_INPUT(group + fin::kMaterial) = rec(frec::kFlangeMaterial);
+    const float f20 = rec(frec::kFlangeAllowableAmbient);
+    if (f20 > 0.0f) FLANGE_INPUT(group + fin::kAllowableDesign) = FLANGE_INPUT(group + fin::kAllowableAmbient) = f20;
+    // The cylinders' allowables, which the neck's terms divide by, at the
+    // same temperature.
+    for (const auto& [ambient, used] : {std::pair{fin::kCylinder1Allowable, fin::kCylinder1AllowableCopy},
+                                       std::pair{fin::kCylinder2Allowable, fin::kCylinder2AllowableCopy}})
+        if (FLANGE_INPUT(ambient) > 0.0f) FLANGE_INPUT(used) = FLANGE_INPUT(ambient);
+    // The record keeps the bolts' allowable and the moduli a call found (the
+    // engine looks up only the words still 0).
+    for (const auto& [at_design, at_test] : {std::pair{frec::kBoltAllowable, frec::kBoltAllowableAmbient},
+                                            std::pair{frec::kFlangeModulus, frec::kFlangeModulusAmbient},
+                                            std::pair{frec::kBoltModulus, frec::kBoltModulusAmbient}})
+        if (rec(at_test) > 0.0f) COMPONENT_RECORD(at_design) = rec(at_test);
+}
 
-    double least_failing = 0.0;
-    FlangeMawpCheck failing_check = FlangeMawpCheck::kNone;
-    const auto passes = [&](double pressure) {
+// The engine's calls of one rating: the state as the designing call left it
+// (restored on leaving), the flange as built, handed to the engine in the
+// rating's condition.
+class BuiltFlangeTrials {
+public:
+    BuiltFlangeTrials(int call_mode, RatingCondition condition)
+        : second_(call_mode == 2 || (call_mode == 4 && FLANGE_INPUT(fin::kGoverningFlange) == 2.0f)),
+          pressure_word_(second_ ? fin::kFlange2Pressure : fin::kFlange1Pressure),
+          design_(FLANGE_INPUT(pressure_word_)),
+          built_(built_flange_geometry(
+              FLANGE_INPUT(call_mode == 2 ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven))) {
+        // A joint the input gave is run again as given (what it leaves to
+        // the engine, a hub say, the engine chooses again at each trial, as
+        // a run at that pressure would); a designed one is handed to the
+        // engine as a given one, with this flange's dimensions as built.
+        if (FLANGE_INPUT(fin::kGivenDimensions) != 5.0f) give_as_built(built_, call_mode == 2);
+        FLANGE_INPUT(fin::kCallMode) = static_cast<float>(call_mode);
+        take_condition(condition, second_);
+        trial_input_ = FLANGE_INPUT_BLOCK;
+    }
+    ~BuiltFlangeTrials() { as_left_.restore(); }
+    BuiltFlangeTrials(const BuiltFlangeTrials&) = delete;
+    BuiltFlangeTrials& operator=(const BuiltFlangeTrials&) = delete;
+
+    double design() const { return design_; }
+
+    // One call at `pressure`, its messages held back; the check it fails.
+    FlangeMawpCheck run(double pressure) {
         const HeldOutputs trial;
-        FLANGE_INPUT_BLOCK = trial_input;
-        FLANGE_INPUT(pressure_word) = static_cast<float>(pressure);
-        FLANGE_ENGINE = as_left.engine;
-        CURRENT_COMPONENT() = as_left.component;
+        FLANGE_INPUT_BLOCK = trial_input_;
+        FLANGE_INPUT(pressure_word_) = static_cast<float>(pressure);
+        FLANGE_ENGINE = as_left_.engine;
+        CURRENT_COMPONENT() = as_left_.component;
         B_FLGDES();
-        const FlangeMawpCheck failure = built_flange_failure(built);
-        // The search's failing end is the least pressure found to fail.
-        if (failure != FlangeMawpCheck::kNone && (least_failing <= 0.0 || pressure < least_failing)) {
-            least_failing = pressure;
-            failing_check = failure;
-        }
-        return failure == FlangeMawpCheck::kNone;
-    };
+        return built_flange_failure(built_);
+    }
+
+private:
+    const EngineState as_left_;
+    const bool second_;
+    const int pressure_word_;
+    const double design_;
+    const BuiltFlangeGeometry built_;
+    FlangeInputBlock trial_input_;
+};
+
+}  // namespace
+
+float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing, bool* holds_none,
+                            RatingCondition condition) {
     float rating = 0.0f;
     bool none = false;
-    if (design > 0.0 && cap > 0.0f) {
-        const PressureRating found =
-            largest_passing_pressure(std::min(design, static_cast<double>(cap)), kResolution * design, cap, passes);
-        // A flange that holds no pressure rates none: its check fails at
-        // every pressure tried, so no pressure may be printed for it.
-        none = found.none_passes;
-        rating = none ? 0.0f : static_cast<float>(found.pressure);
+    FlangeMawpCheck failing_check = FlangeMawpCheck::kNone;
+    {
+        BuiltFlangeTrials trials(call_mode, condition);
+        const double design = trials.design();
+        double least_failing = 0.0;
+        const auto passes = [&](double pressure) {
+            const FlangeMawpCheck failure = trials.run(pressure);
+            // The search's failing end is the least pressure found to fail.
+            if (failure != FlangeMawpCheck::kNone && (least_failing <= 0.0 || pressure < least_failing)) {
+                least_failing = pressure;
+                failing_check = failure;
+            }
+            return failure == FlangeMawpCheck::kNone;
+        };
+        if (design > 0.0 && cap > 0.0f) {
+            const PressureRating found = largest_passing_pressure(std::min(design, static_cast<double>(cap)),
+                                                                  kResolution * design, cap, passes);
+            // A flange that holds no pressure rates none: its check fails at
+            // every pressure tried, so no pressure may be printed for it.
+            none = found.none_passes;
+            rating = none ? 0.0f : static_cast<float>(found.pressure);
+        }
     }
     if (holds_none != nullptr) *holds_none = none;
-    as_left.restore();
     if (governing != nullptr) *governing = failing_check;
     return rating;
+}
+
+JointMawp new_at_test_record_mawp(int call_mode, int flange) {
+    // The bolts as built are those of the designing call's record: the
+    // call given them finds the load they carry, not the size again.
+    const float available = rec(frec::kBoltShankAvailable);
+    BuiltFlangeTrials trials(call_mode, RatingCondition::kNewAtTest);
+    if (!(trials.design() > 0.0)) return {};
+    trials.run(trials.design());
+    COMPONENT_RECORD(frec::kBoltShankAvailable) = available;
+    return record_joint_mawp(flange);
 }

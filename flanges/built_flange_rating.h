@@ -9,6 +9,7 @@
 #pragma once
 
 #include "common/mawp_table.h"
+#include "flanges/designed_joint_mawp.h"
 
 // The dimensions of a flange as built, in the run's length unit.
 struct BuiltFlangeGeometry {
@@ -35,6 +36,13 @@ bool built_flange_holds(const BuiltFlangeGeometry& built);
 // flange holds; a call that found no bolting fails its ring).
 FlangeMawpCheck built_flange_failure(const BuiltFlangeGeometry& built);
 
+// The condition a flange is rated in: as designed (its cylinders' walls less
+// their corrosion allowance, the allowables of the design temperature), or
+// new at the test temperature (the walls with no corrosion allowance, the
+// flange's, its cylinders' and its bolts' allowables and moduli of the test
+// temperature, the flange's material the one its design took).
+enum class RatingCondition { kDesign, kNewAtTest };
+
 // The largest pressure (in the side-pressure unit of FLANGE_INPUT's pressure
 // words) at which the flange that the engine's last call designed in
 // `call_mode` (1 flange 1, 2 flange 2, 4 one flange of a kept joint), as
@@ -44,6 +52,16 @@ FlangeMawpCheck built_flange_failure(const BuiltFlangeGeometry& built);
 // the engine's kept state, COMPONENT_RECORD and the tubesheet hand-over are
 // as the call left them on return; the trials record no message.
 // `governing` (when given) receives the check that fails at the least
-// failing pressure found (kNone: none failed below the cap).
+// failing pressure found (kNone: none failed below the cap). `condition`
+// the condition every trial is run in.
 float built_flange_pressure(int call_mode, float cap, FlangeMawpCheck* governing = nullptr,
-                            bool* holds_none = nullptr);
+                            bool* holds_none = nullptr, RatingCondition condition = RatingCondition::kDesign);
+
+// The MAWPs `record_joint_mawp` gives `flange` from the record of one more
+// engine call, as built, at the flange's design pressure in
+// RatingCondition::kNewAtTest: its bolting's is the bolts' operating check
+// of the new joint at the bolts' allowable of the test temperature.
+// FLANGE_INPUT, the engine's kept state, COMPONENT_RECORD and the tubesheet
+// hand-over are as the call left them on return; the call records no
+// message.
+JointMawp new_at_test_record_mawp(int call_mode, int flange);

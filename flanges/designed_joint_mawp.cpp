@@ -22,7 +22,7 @@ JointMawp designed_joint_mawp(const DesignedJointWords& w) {
         m.flange_stress = m.flange;
         m.flange_stress_cold = m.flange_cold;
         if (w.pressure_diameter_limit > 0.0f) {
-            m.cap = w.pressure_diameter_limit / w.inside_diameter;
+            m.cap = m.cap_cold = w.pressure_diameter_limit / w.inside_diameter;
             m.flange = std::min(m.flange, m.cap);
             m.flange_cold = std::min(m.flange_cold, m.cap);
         }
@@ -93,12 +93,18 @@ JointMawp record_joint_mawp(int flange) {
     return m;
 }
 
-void rated_as_built(JointMawp& m, float built) {
+void rated_as_built(JointMawp& m, float built, float new_at_test) {
     if (!(built > 0.0f)) return;
-    // New and cold the allowables' ratio, as the ring-stress form gives it.
+    // Without a search new and cold: the allowables' ratio, as the
+    // ring-stress form gives it.
     const float cold_ratio = m.flange > 0.0f && m.flange_cold > 0.0f ? m.flange_cold / m.flange : 1.0f;
     m.flange = m.flange_stress = built;
-    m.flange_cold = m.flange_stress_cold = built * cold_ratio;
+    m.flange_cold = m.flange_stress_cold = new_at_test > 0.0f ? new_at_test : built * cold_ratio;
+}
+
+void take_new_at_test_bolting(JointMawp& m, const JointMawp& new_at_test) {
+    if (new_at_test.bolting > 0.0f) m.bolting_cold = new_at_test.bolting;
+    if (new_at_test.cap > 0.0f) m.cap_cold = new_at_test.cap;
 }
 
 void store_designed_joint_mawp(int flange, int bolting, int side_slot, const JointMawp& m) {
@@ -163,10 +169,11 @@ void store_mate_mawp(int mate, int flange, int side_slot, float allowable, float
         design = joint.flange_stress;
         cold = joint.flange_stress_cold;
     }
-    auto capped = [&](float p) { return stress_based && joint.cap > 0.0f ? std::min(p, joint.cap) : p; };
+    auto capped = [&](float p, float cap) { return stress_based && cap > 0.0f ? std::min(p, cap) : p; };
+    const float cap_cold = joint.cap_cold > 0.0f ? joint.cap_cold : joint.cap;
     const float mate_cold =
-        cold > 0.0f && f20 > 0.0f && allowable_cold > 0.0f ? capped(cold * allowable_cold / f20) : 0.0f;
-    MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, capped(design * allowable / f),
+        cold > 0.0f && f20 > 0.0f && allowable_cold > 0.0f ? capped(cold * allowable_cold / f20, cap_cold) : 0.0f;
+    MAWP(static_cast<float>(mate), ZNO(side_slot), allowable, capped(design * allowable / f, joint.cap),
          side_test_temperature(side_slot), allowable_cold, mate_cold);
 }
 

@@ -22,9 +22,10 @@ struct JointMawp {
     float flange = 0, flange_cold = 0;    // at the design temperature; new and cold
     float bolting = 0, bolting_cold = 0;
     // The flange's MAWPs from its ring stress alone, before the welded
-    // types' cap on p di, and that cap as a pressure (0: none).
+    // types' cap on p di, and that cap as a pressure (0: none), at the
+    // corroded and at the new inside diameter.
     float flange_stress = 0, flange_stress_cold = 0;
-    float cap = 0;
+    float cap = 0, cap_cold = 0;
 };
 
 // In operation every bolt force grows with the pressure (F_SB = F_RB + F_FB
@@ -47,12 +48,19 @@ float loose_ring_stress(float resistance, float limit, float width, float thickn
 JointMawp record_joint_mawp(int flange);
 
 // The flange's MAWP as built: `built` (the largest pressure at which the
-// flange as built passes every check that sizes it, in the stress unit; 0:
-// none found, `m` unchanged) takes its place, new and cold times the ratio
-// of the allowables the ring-stress form gives, and so does the MAWP a mate
-// is scaled from (the welded types' cap on p di, which the checks hold,
-// stays in `m.cap` for the mate).
-void rated_as_built(JointMawp& m, float built);
+// flange as built passes every check that sizes it, corroded at the design
+// temperature, in the stress unit; 0: none found, `m` unchanged) takes its
+// place, and so does the MAWP a mate is scaled from (the welded types' cap
+// on p di, which the checks hold, stays in `m.cap` for the mate). The new
+// and cold row is `new_at_test`, the same search new at the test
+// temperature; without one (0) the ring-stress form's ratio of the
+// allowables times `built`.
+void rated_as_built(JointMawp& m, float built, float new_at_test = 0.0f);
+
+// The bolting's and the cap's new and cold values of `m` from those of the
+// record of the joint new at the test temperature (`new_at_test`, its
+// design values there: new_at_test_record_mawp), where it gives them.
+void take_new_at_test_bolting(JointMawp& m, const JointMawp& new_at_test);
 
 // Stores `m` in the MAWP table: the flange's, unless it is a standard one
 // (its rating is its MAWP), and that of `bolting` (0: none), at the design

@@ -18,6 +18,7 @@
 #include "common/flange_record.h"
 #include "common/raw_input.h"
 #include "common/tubesheet_flange_link.h"
+#include "flanges/built_flange_rating.h"
 #include "flanges/flange_engine.h"
 #include "materials/lookup_fixture.h"
 
@@ -568,6 +569,57 @@ TEST_F(FlangeEngine, CoverMovedIntoAnotherMaterial) {
     EXPECT_NEAR(rec(frec::kCoverThicknessOperatingGross), 1.57736f, 1e-3f);
     EXPECT_NEAR(rec(frec::kCoverThicknessTestGross), 1.35927f, 1e-3f);
     EXPECT_EQ(rec(frec::kCoverThicknessRounded), 1.625f);
+}
+
+// The new-at-test rating of a designed flange is the rating of that flange
+// as built, given new (no corrosion allowance on its cylinder) with the
+// allowables of the test temperature: the joint above (type 11, SI: c 1 mm,
+// f 120 / f20 160, cylinder 130 / 170, fB 140 / fB20 180 N/mm2; US: c 0.125
+// in, 20000 psi flange, 21000 cylinder, 25000 bolts at both temperatures),
+// designed, rated new at the test temperature, then given with c = 0 and
+// those allowables as a joint of its own: it holds its ring at 0.998 times
+// that MAWP and not at 1.02 times. Where a corrosion allowance weakens the
+// flange the rating is not the corroded one times f20 / f.
+TEST_F(FlangeEngine, NewAtTestRatingIsTheFlangeGivenNewAtTheTestAllowables) {
+    for (const bool si : {true, false}) {
+        SCOPED_TRACE(si ? "SI" : "US");
+        fresh_joint(si);
+        const float modulus = si ? 190000.0f : 28.3e6f;
+        in(fin::kCylinder1Allowable) = si ? 170.0f : 21000.0f;
+        rec(frec::kFlangeModulus) = rec(frec::kFlangeModulusAmbient) = modulus;
+        B_FLGDES();
+        ASSERT_GT(rec(frec::kRingThickness), 0.0f);
+        const float P = in(fin::kFlange1Pressure);
+        const float f = rec(frec::kFlangeAllowable), f20 = rec(frec::kFlangeAllowableAmbient);
+        const BuiltFlangeGeometry built = built_flange_geometry(0.0f);
+        const float corroded = built_flange_pressure(1, 100.0f * P);
+        const float fresh = built_flange_pressure(1, 100.0f * P, nullptr, nullptr, RatingCondition::kNewAtTest);
+        ASSERT_GT(corroded, 0.0f);
+        ASSERT_GT(fresh, 0.0f);
+        EXPECT_GT(std::fabs(fresh - corroded * f20 / f), 1e-3f * fresh) << corroded << " " << fresh;
+
+        const auto holds_new = [&](float pressure) {
+            fresh_joint(si);
+            in(fin::kCylinder1Record + fin::kRecordCorrosion) = 0.0f;
+            in(fin::kFlange1AllowableDesign) = in(fin::kFlange1AllowableAmbient) = f20;
+            in(fin::kCylinder1AllowableCopy) = in(fin::kCylinder1Allowable) = si ? 170.0f : 21000.0f;
+            rec(frec::kBoltAllowable) = rec(frec::kBoltAllowableAmbient);
+            rec(frec::kFlangeModulus) = rec(frec::kFlangeModulusAmbient) = modulus;
+            in(fin::kGivenDimensions) = 5;
+            in(fin::kFlange1OutsideDiameterGiven) = built.outside_diameter;
+            in(fin::kFlange1BoltCircleGiven) = built.bolt_circle;
+            in(fin::kBoltCountGiven) = built.bolt_count;
+            in(fin::kBoltDiameterGiven) = built.bolt_diameter;
+            in(fin::kGasket1OutsideDiameterGiven) = built.gasket_outside_diameter;
+            in(fin::kGasket1Width) = built.gasket_width;
+            in(fin::kFlange1ThicknessGiven) = built.ring;
+            in(fin::kFlange1Pressure) = pressure;
+            B_FLGDES();
+            return built_flange_holds(built);
+        };
+        EXPECT_TRUE(holds_new(0.998f * fresh));
+        EXPECT_FALSE(holds_new(1.02f * fresh));
+    }
 }
 
 }  // namespace

@@ -79,22 +79,25 @@ const Field kFields[] = {
     // Flanges designed by rule and their bolting hold what their checks
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, at or above the 240 psi
-    // design pressure (no "*" failure mark, no message 717; at the test
-    // temperature too), the tube side's lowest ("+": the tubesheets, rated
+    // design pressure (no "*" failure mark, no message 717); new at the test
+    // temperature the same limit at the new bore, 24 - 2 x (0.375 - 0.05625)
+    // = 23.3625 in (no c2 = 0.125 in): 5710.15 / 23.3625 = 244.4 psi, not
+    // the corroded row again; the tube side's lowest ("+": the tubesheets, rated
     // with the flange's W* in proportion to the pressure, hold 879.8 psi,
     // where the shell at the joint reaches SPS,s in case 1); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
     // with the unrounded diameters (the required diameter follows sqrt p).
     // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
     // side's 1.81 N/mm2, the pressure its joint is designed for since its
     // mate, the shell flange, holds that side (the shell side's lowest is the
-    // tubesheets' none (0), below it: no "#").
+    // tubesheets' none (0), below it: no "#"); new, the bore without its
+    // 2 x 3 mm corrosion allowance, 1000 / 891 = 1.122 N/mm2.
     // A pad shows its opening's MAWP, its nozzle's row: new
     // and cold the opening's pressure-area check on its new areas at the
     // 70 F allowables, 17100 / (76.4586/1.96075 + 1/2) = 432.97 psi (worked
     // in tests/nozzles/nozzle_design_test.cpp), not the 276.6 psi of its
     // corroded areas at design.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   T     400    20000   241.8+      70    20000   241.8+"},
+     " Front tubesheet flange   T     400    20000   241.8+      70    20000   244.4+"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet          T     400    20000   879.8       70    20000   879.8"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
@@ -102,7 +105,7 @@ const Field kFields[] = {
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle pad S1            S     300    17100   276.6       70    17100   433.0"},
     {"AKT_FAILING_SI", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet flange   S     260    137.9   1.115*      20    137.9   1.115*"},
+     " Front tubesheet flange   S     260    137.9   1.115*      20    137.9   1.122*"},
     // Under the list each wall's and opening's row names the check that
     // gives it, one line for the rows it sets. BEM_CS (US): the shell's wall
     // rule on its net wall 0.375 - 0.15 x 0.375 - 0.125 = 0.19375 in,
