@@ -350,6 +350,7 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
     const float ratio_test = strength_ratio(f.strength_20, f.test_safety);
     WallRemedy w;
     w.s = f.host_wall;
+    float first_required = 0.0f, holding = 0.0f;  // at the built wall; the thinnest wall that holds itself
     for (std::int64_t evaluation = 1;; ++evaluation) {
         w.length = b(w.s);
         B_FCWIDTH({.sphere = sphere_flag,
@@ -378,11 +379,18 @@ WallRemedy wall_remedy(const OpeningFigures& f, const OpeningShape& o, const Eff
         w.t_design = opening_required_wall(o.formula_diameter, f.p, o.formula_factor, ratio_design, w.weakening);
         w.t_test = opening_required_wall(o.formula_diameter, f.p_test, o.formula_factor, ratio_test, w.weakening);
         w.required = length_up(std::max(w.t_design, w.t_test) + allowance);
+        if (evaluation == 1) first_required = w.required;
+        if (!(w.required > w.s) && (!(holding > 0.0f) || w.s < holding)) holding = w.s;
         if (evaluation >= kWallEvaluations || w.required == w.s || !(w.required > f.host_wall)) break;
         w.s = w.required;
     }
-    w.needed = w.required > f.host_wall;
-    w.added = w.needed ? w.required - f.host_wall : 0.0f;
+    // The built wall holds where the formula, with the weakening factor of
+    // that wall, asks for no more than it. A thicker trial wall whose larger
+    // factor asks for less than the built wall does not make the built wall
+    // hold: the remedy is then the thinnest trial wall that holds itself.
+    w.needed = first_required > f.host_wall;
+    const float remedy_wall = w.required > f.host_wall || !(holding > 0.0f) ? w.required : holding;
+    w.added = w.needed ? remedy_wall - f.host_wall : 0.0f;
     w.width = w.needed ? b.limit_width(length_up(w.length), w.s) : 0.0f;
     return w;
 }

@@ -250,7 +250,10 @@ void cone_thickness(int c, int s, bool nozzle_part, const CoverConditions& d, fl
              temperature, small_end, g.slant, cone_diameter, given);
     const float cone_large_end = EXCHANGER_TYPE() == 5.0f ? ZOD(comp::kShell) : w(dcb::kOutsideDiameter);
     if (nominal > ZTKS(c)) ZTKS(c) = nominal;
-    if (nominal > w(dcb::kThickness)) w(dcb::kThickness) = nominal;
+    // The section's wall is the cone built: the head rule run before it
+    // (with a channel's least wall) does not size a cone, and the openings
+    // in the cone and the results read this word as its wall.
+    w(dcb::kThickness) = ZTKS(c);
     if (!nozzle_part)
         store_cone_mawp(c, s, cone_angle, cone_large_end, small_end, cone_c1, temperature);
     if (EXCHANGER_TYPE() == 5.0f && !(w(dcb::kOutsideDiameter) > 0.0f))

@@ -40,7 +40,7 @@ using built_flanges::results_array;
 const char* const kBuiltSizes[] = {"ArCovCylActualThk", "ArKetBeltActualThk", "ArNozActThk",    "ArNozFlgActThk",
                                    "ArTubShActThk",     "ArFlgActTks",        "ArFlgOD",        "ArFlgBoltNum",
                                    "ArFlgBoltDia",      "ArFlgGaskWidth",     "ArBRFlgActTks",  "ArBRFlgBoltNum",
-                                   "ArBRFlgGaskWidth",  "ArNozFlgOD",         "ArNozFlgBoltNum"};
+                                   "ArBRFlgGaskWidth",  "ArNozFlgOD",         "ArNozFlgBoltNum", "ArNozRPThk"};
 
 // Built sizes the results give as one value: the front head cylinder's wall,
 // or the front cover's where it has none.
@@ -116,10 +116,13 @@ std::string given_as_built(const std::string& input, const std::string& results,
 std::string larger_part(const std::string& design, const std::string& run) {
     for (const char* key : kBuiltSizes) {
         const std::vector<double> built = results_array(design, key), now = results_array(run, key);
-        for (std::size_t i = 0; i < std::min(built.size(), now.size()); ++i)
-            if (now[i] > built[i] * (1.0 + 1e-6) + 1e-9)
-                return std::string(key) + "[" + std::to_string(i + 1) + "] " + number(built[i]) + " -> " +
-                       number(now[i]);
+        // A list the design left shorter grew a part (a pad the design did
+        // not need): its missing entries count as 0.
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const double was = i < built.size() ? built[i] : 0.0;
+            if (now[i] > was * (1.0 + 1e-6) + 1e-9)
+                return std::string(key) + "[" + std::to_string(i + 1) + "] " + number(was) + " -> " + number(now[i]);
+        }
     }
     for (const char* key : kBuiltScalars) {
         const double built = scalar(design, key), now = scalar(run, key);

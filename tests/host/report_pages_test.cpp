@@ -225,6 +225,15 @@ const Field kFields[] = {
      " Connecting ring          SA-266 Cl. 2 forgings   T   400   20000   20000     -"},
     {"BEM_DBL", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " --- Ratio -: bolting below 0.9 yield at test; ring with no MAWP row ----------"},
+    // A nozzle in a conical front cover sits in the cone built, 0.3125 in
+    // (the head rule's channel minimum of 0.4375 in does not size a cone).
+    // T1 by the wall rule with its weakening factor: s' = 0.3125 - 0.0157 -
+    // 0.125 = 0.1718 in, p = 2 x 20000 x 0.5197 x 0.1718 / (32 - 0.1718) =
+    // 112.2 psi, the tube side's lowest (it read 198.0 on a 0.4375 in wall).
+    {"BES_CONE", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
+     " Vessel wall thickness ........... sA     0.313 in", 11},
+    {"BES_CONE", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS",
+     " Nozzle T1                T     150    17100   112.2+      70    17100   244.6+"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},

@@ -494,10 +494,10 @@ TEST(OpeningWallLimit, TheFormulaThatPadsAnOpeningSolvedForThePressure) {
 
 namespace {
 
-// The openings rated by the rule that pads them, the wall remedy run as the
-// design runs it: a pass whose rounded requirement exceeds the built wall
-// tries that wall, with its own weakening factor, and the opening is padded
-// only when that pass too asks for more than the built wall.
+// The openings rated by the rule that pads them: the built wall holds while
+// the wall formula, with the weakening factor of that wall, asks no more than
+// it. A thicker trial wall whose larger factor asks less does not make the
+// built wall hold (the remedy then takes that trial wall).
 //   AEP_CS (US), S1 (8.625 x 0.322 in SA-106 B) in the 32 in x 0.5 in
 //   SA-516 70 shell, no pad: Di 31, c1 0.019685 (0.5 mm), c2 0.125, c1n
 //   0.04025 in (12.5 %), K 20,000, K1 17,100 psi, S 1. sA' 0.355315, sS'
@@ -506,14 +506,11 @@ namespace {
 //   Ap1 = 4.15575 x 1.76709 -> 7.3439, Ap = 127.032 in2 (whole mm2); As0 =
 //   3.49457 x 0.355315 = 1.24167, As1 = 0.22130 in2; v = 31 (1.24167 + 0.855
 //   x 0.22130) / (0.355315 (254.064 + 0.0321)) = 0.491307; p = 2 x 20000 x
-//   0.491307 x 0.355315 / 31.644685 = 220.66 psi, the first pass alone.
-//   Above it that pass asks 0.5625 in, and the pass at sA 0.5625 (sA'
-//   0.417815) decides: b = sqrt(31.417815 x 0.417815) = 3.62310, Ap0 =
-//   15.644685 x 7.93560 = 124.150, Ap1 = 4.15575 x 1.829595 = 7.60334, As0 =
-//   3.77985 x 0.417815 = 1.579278; v = 31 (1.579278 + 0.189209) / (0.417815
-//   (263.5067 + 0.032089)) = 0.497883; it asks no more than the built 0.5 in
-//   up to p = 40000 x 0.497883 x 0.355315 / 31.644685 = 223.61 psi (runs at
-//   223.6 psi leave S1 bare, at 223.65 psi pad it). New and cold (c2 0):
+//   0.491307 x 0.355315 / 31.644685 = 220.66 psi. Above it the built wall
+//   asks 0.5625 in; the pass at sA 0.5625 (v 0.497883) would ask no more than
+//   0.5 in up to 223.61 psi, but that is the thicker wall's factor: between
+//   220.66 and 223.61 psi the built 0.5 in wall fails its own formula, and
+//   the opening is rated at 220.66 psi (it read 223.61). New and cold (c2 0):
 //   sA' 0.480315, sS' 0.28175, v 0.580288, p = 2 x 20000 x 0.580288 x
 //   0.480315 / 31.519685 = 353.71 psi.
 //   BEU_CS (SI), S1 (219.1 x 8.18 mm) in the 610 x 10 mm shell: Di 590, c1
@@ -527,7 +524,7 @@ TEST_F(NozzleExamples, OpeningRatedByTheWallFormulaThatPadsIt) {
     const struct {
         const char* name;
         float design, cold;
-    } cases[] = {{"AEP_CS", 223.61f, 353.71f}, {"BEU_CS", 1.8661f, 2.4165f}};
+    } cases[] = {{"AEP_CS", 220.66f, 353.71f}, {"BEU_CS", 1.8661f, 2.4165f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         run(c.name);
