@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -282,16 +281,6 @@ bool ink_at(std::string_view row, std::int64_t k) {
     return ch != ' ' && ch != '\0';
 }
 bool digit_char(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
-// Cell `r` of `row` stands inside a bracket opened before it on the line.
-bool inside_brackets(std::string_view row, std::int64_t r) {
-    int depth = 0;
-    for (std::int64_t k = 0; k < r; ++k) {
-        const char ch = row_at(row, k);
-        if (ch == '(' || ch == '[') ++depth;
-        if ((ch == ')' || ch == ']') && depth > 0) --depth;
-    }
-    return depth > 0;
-}
 
 }  // namespace
 
@@ -330,7 +319,6 @@ void close_expression_gaps(char* page, char* layer, std::int64_t line_start, con
         for (std::int64_t k = from; k <= to; ++k) dropped[static_cast<std::size_t>(k)] = true;
     };
     bool any = false;
-    std::vector<std::pair<std::int64_t, std::int64_t>> commas;
     for (const LaidValue& v : values) {
         std::int64_t first = v.first - line_start, last = std::min(v.last - line_start, kText - 1);
         while (first <= last && !ink_at(row, first)) ++first;
@@ -341,8 +329,8 @@ void close_expression_gaps(char* page, char* layer, std::int64_t line_start, con
         while (r < kText && !ink_at(row, r)) ++r;
         if (r < kText && r - last > 1 && form_ink(r)) {
             const char c = row[static_cast<std::size_t>(r)];
-            // A power, a closing bracket or a comma joins the value; "1.25 *
-            // sqrt(" keeps its blank.
+            // A power, a closing bracket or a comma joins the value ("14.83
+            // mm]", "1 mm, whose"); "1.25 * sqrt(" keeps its blank.
             const bool joined = std::strchr(")]^,", c) != nullptr || (c == '*' && row_at(row, r + 1) == '*');
             // An operator set apart from the value after it ("+  {").
             std::int64_t operand = r + 1;
@@ -350,13 +338,9 @@ void close_expression_gaps(char* page, char* layer, std::int64_t line_start, con
             const bool before_value = std::strchr("+-x/", c) != nullptr && !ink_at(row, r + 1) &&
                                       operand < kText && valued[static_cast<std::size_t>(operand)];
             const std::int64_t keep = joined ? 0 : 1;
-            if (r - last - 1 > keep) {
-                if (operator_after_value(row, r) || before_value) {
-                    drop(last + 1 + keep, r - 1);
-                    any = true;
-                } else if (c == ',') {
-                    commas.push_back({last + 1, r - 1});
-                }
+            if (r - last - 1 > keep && (operator_after_value(row, r) || before_value || c == ',')) {
+                drop(last + 1 + keep, r - 1);
+                any = true;
             }
         }
         // Before the value: the form's last ink.
@@ -371,13 +355,6 @@ void close_expression_gaps(char* page, char* layer, std::int64_t line_start, con
             }
         }
     }
-    // A comma after a value, inside a bracket or on a line that closed up
-    // (the bracket opened on the line before: "x 0.964, 0.75 - ...]").
-    for (const auto& [from, to] : commas)
-        if (any || inside_brackets(row, to + 1)) {
-            drop(from, to);
-            any = true;
-        }
     if (!any) return;
 
     // The line again without the dropped blanks; what they took is given

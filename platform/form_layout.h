@@ -87,7 +87,7 @@ struct LaidValue {
 // Closes, on the line of `page` that starts at cell `line_start`, the gaps
 // its `values` leave inside an expression: between a value and the
 // operator or closing bracket of the form after it one blank stays (none
-// before ")", "]", a power, or a "," inside brackets), between an opening
+// before ")", "]", a power or a ","), between an opening
 // bracket or an operator of the form and the value after it the same. The
 // blanks taken out are given back at the next gap of two blanks or more
 // that stays (the column of a result: "omegas = 1628.36 mm2" keeps its

@@ -51,11 +51,12 @@ TEST(ExpressionLayout, ValuesCloseUpInsideAnExpression) {
          {"58.5", "0.0254", "1628.36 mm2"},
          "    x (1 + 58.5 x 0.0254)                           omegas = 1628.36 mm2"},
         // A right-aligned value after an opening bracket; an operator set
-        // apart from the value after it; a comma inside brackets.
+        // apart from the value after it; a comma.
         {"    x [        }E-6 x ({         - {         )", {"7.1", "400", "70"}, "    x [7.1E-6 x (400 - 70)"},
         {" Do = 2 ro + dt = 2 x {        +  {         = {", {"11.0313", "0.75", "22.8125 in"},
          " Do = 2 ro + dt = 2 x 11.0313 + 0.75        = 22.8125 in"},
         {" d* = MAX[{         , {         ]", {"16.29 mm", "14.83 mm"}, " d* = MAX[16.29 mm, 14.83 mm]"},
+        {" from s1 up in steps of {        , whose section", {"1 mm"}, " from s1 up in steps of 1 mm, whose section"},
         // A multiplication sign keeps its blank; a symbol "x" before "=" is
         // no operator.
         {" lS = {      * sqrt(2)", {"1.25"}, " lS = 1.25 * sqrt(2)"},
