@@ -167,7 +167,8 @@ void lay_form_template(std::string_view body, char* cells) {
 std::int64_t layout_special_cells(const char* mask, std::int32_t* special) { return special_cells(mask, special); }
 
 void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
-                   std::int32_t* value_start, const std::int32_t* given_special, std::int64_t given_specials) {
+                   std::int32_t* value_start, const std::int32_t* given_special, std::int64_t given_specials,
+                   char* layer) {
     const std::string_view values = stream.substr(0, std::min<std::size_t>(stream.size(), kLayoutStreamExamined));
     std::copy(mask, mask + kLayoutCells, page);
 
@@ -200,6 +201,7 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
     }
 
     // Second pass: every mark takes the next value of the stream.
+    std::vector<LaidValue> laid;
     std::size_t next = 0;
     bool ended = values.empty();
     for (std::int64_t k = 0; k < specials && !ended; ++k) {
@@ -232,7 +234,10 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         const std::int64_t line_last = std::max(line_start + kLayoutColumns - 2, cell);
         const std::int64_t from = std::max(first, line_start);
         const std::int64_t to = std::min(first + width - 1, line_last);
-        if (from <= to) std::memcpy(page + from, value.data() + (from - first), static_cast<std::size_t>(to - from + 1));
+        if (from <= to) {
+            std::memcpy(page + from, value.data() + (from - first), static_cast<std::size_t>(to - from + 1));
+            laid.push_back({from, to, mark});
+        }
     }
 
     // Bracket groups are blanked.
@@ -248,10 +253,137 @@ void lay_form_page(const char* mask, std::string_view stream, char* page, char* 
         at = static_cast<const char*>(std::memchr(page + cell + 1, '[', static_cast<std::size_t>(kLayoutCells - cell - 1)));
     }
 
+    // Expressions close up, line by line (the values were laid in cell
+    // order, so a line's values stand together).
+    for (std::size_t k = 0; k < laid.size();) {
+        const std::int64_t line_start = laid[k].first - laid[k].first % kLayoutColumns;
+        std::size_t end = k;
+        while (end < laid.size() && laid[end].first - laid[end].first % kLayoutColumns == line_start) ++end;
+        close_expression_gaps(page, layer, line_start,
+                              std::vector<LaidValue>(laid.begin() + static_cast<std::ptrdiff_t>(k),
+                                                     laid.begin() + static_cast<std::ptrdiff_t>(end)));
+        k = end;
+    }
+
     // The control of each line is column 80 of the filled page.
     if (screen_template != nullptr)
         for (std::int64_t r = 1; r <= kLayoutLines; ++r)
             screen_template[cell_of(r, kLayoutColumns)] = page[cell_of(r, kLayoutColumns)];
+}
+
+namespace {
+
+char row_at(std::string_view row, std::int64_t k) {
+    return k >= 0 && k < static_cast<std::int64_t>(row.size()) ? row[static_cast<std::size_t>(k)] : ' ';
+}
+bool ink_at(std::string_view row, std::int64_t k) {
+    const char ch = row_at(row, k);
+    return ch != ' ' && ch != '\0';
+}
+bool digit_char(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
+
+}  // namespace
+
+bool operator_after_value(std::string_view row, std::int64_t r) {
+    const char c = row_at(row, r);
+    if (std::strchr("*)]^", c) != nullptr && c != '\0') return true;
+    // An operand, not a "=" ("x = 12.5" names a symbol).
+    const bool operand_follows = !ink_at(row, r + 1) && ink_at(row, r + 2) && row_at(row, r + 2) != '=';
+    if ((c == '+' || c == '/' || c == 'x' || c == '-') && operand_follows) return true;
+    return c == '/' && (digit_char(row_at(row, r + 1)) || row_at(row, r + 1) == '(');
+}
+
+bool operator_before_value(std::string_view row, std::int64_t r) {
+    const char c = row_at(row, r);
+    const char before = row_at(row, r - 1);
+    if (c == '(' || c == '[') return true;
+    if (c == '/' && (!ink_at(row, r - 1) || std::isalnum(static_cast<unsigned char>(before)) != 0 || before == ')'))
+        return true;
+    if (std::strchr("x-*+", c) == nullptr || c == '\0' || ink_at(row, r - 1)) return false;
+    // The operand before it, past the blanks of its own field.
+    std::int64_t q = r - 1;
+    while (q >= 0 && !ink_at(row, q)) --q;
+    const char operand = row_at(row, q);
+    return digit_char(operand) || operand == ')' || operand == ']';
+}
+
+void close_expression_gaps(char* page, char* layer, std::int64_t line_start, const std::vector<LaidValue>& values) {
+    constexpr std::int64_t kText = kLayoutColumns - 1;  // the control column stays
+    const std::string_view row(page + line_start, static_cast<std::size_t>(kText));
+    std::array<bool, kLayoutColumns> valued{}, dropped{};
+    for (const LaidValue& v : values)
+        for (std::int64_t k = v.first; k <= v.last; ++k)
+            if (k - line_start < kText) valued[static_cast<std::size_t>(k - line_start)] = true;
+    const auto form_ink = [&](std::int64_t k) { return ink_at(row, k) && !valued[static_cast<std::size_t>(k)]; };
+    const auto drop = [&](std::int64_t from, std::int64_t to) {
+        for (std::int64_t k = from; k <= to; ++k) dropped[static_cast<std::size_t>(k)] = true;
+    };
+    bool any = false;
+    for (const LaidValue& v : values) {
+        std::int64_t first = v.first - line_start, last = std::min(v.last - line_start, kText - 1);
+        while (first <= last && !ink_at(row, first)) ++first;
+        while (last >= first && !ink_at(row, last)) --last;
+        if (first > last) continue;
+        // After the value: the form's next ink.
+        std::int64_t r = last + 1;
+        while (r < kText && !ink_at(row, r)) ++r;
+        if (r < kText && r - last > 1 && form_ink(r)) {
+            const char c = row[static_cast<std::size_t>(r)];
+            // A power, a closing bracket or a comma joins the value ("14.83
+            // mm]", "1 mm, whose"); "1.25 * sqrt(" keeps its blank.
+            const bool joined = std::strchr(")]^,", c) != nullptr || (c == '*' && row_at(row, r + 1) == '*');
+            // An operator set apart from the value after it ("+  {").
+            std::int64_t operand = r + 1;
+            while (operand < kText && !ink_at(row, operand)) ++operand;
+            const bool before_value = std::strchr("+-x/", c) != nullptr && !ink_at(row, r + 1) &&
+                                      operand < kText && valued[static_cast<std::size_t>(operand)];
+            const std::int64_t keep = joined ? 0 : 1;
+            if (r - last - 1 > keep && (operator_after_value(row, r) || before_value || c == ',')) {
+                drop(last + 1 + keep, r - 1);
+                any = true;
+            }
+        }
+        // Before the value: the form's last ink.
+        std::int64_t q = first - 1;
+        while (q >= 0 && !ink_at(row, q)) --q;
+        if (q >= 0 && first - q > 1 && form_ink(q) && operator_before_value(row, q)) {
+            const char c = row[static_cast<std::size_t>(q)];
+            const std::int64_t keep = c == '(' || c == '[' ? 0 : 1;
+            if (first - q - 1 > keep) {
+                drop(q + 1, first - 1 - keep);
+                any = true;
+            }
+        }
+    }
+    if (!any) return;
+
+    // The line again without the dropped blanks; what they took is given
+    // back at the next gap of two blanks or more that stays, before ink.
+    std::string text, marks;
+    std::int64_t owed = 0;
+    for (std::int64_t k = 0; k < kText; ++k) {
+        if (dropped[static_cast<std::size_t>(k)]) {
+            ++owed;
+            continue;
+        }
+        if (owed > 0 && !ink_at(row, k)) {
+            std::int64_t run = k;
+            while (run < kText && !ink_at(row, run) && !dropped[static_cast<std::size_t>(run)]) ++run;
+            if (run - k >= 2 && run < kText && ink_at(row, run)) {
+                text.append(static_cast<std::size_t>(owed), ' ');
+                marks.append(static_cast<std::size_t>(owed), ' ');
+                owed = 0;
+            }
+        }
+        text += row[static_cast<std::size_t>(k)];
+        if (layer != nullptr) marks += layer[line_start + k];
+    }
+    text.resize(static_cast<std::size_t>(kText), ' ');
+    std::memcpy(page + line_start, text.data(), static_cast<std::size_t>(kText));
+    if (layer != nullptr) {
+        marks.resize(static_cast<std::size_t>(kText), ' ');
+        std::memcpy(layer + line_start, marks.data(), static_cast<std::size_t>(kText));
+    }
 }
 
 bool find_layout_bracket_group(const char* page, std::int64_t cell, std::int64_t& first, std::int64_t& last) {

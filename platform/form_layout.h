@@ -22,7 +22,11 @@
 //               mark's own line and within its text columns 1-79: a value
 //               longer than that is cut, never spilled into the next line or
 //               the control column; an empty value uses its turn;
-//   then        every bracket group "[[...]]" of a line is blanked.
+//   then        every bracket group "[[...]]" of a line is blanked;
+//   last        a line that sets values inside an expression closes the
+//               blanks a value's field leaves inside it: "[(593 + 8.5) x
+//               8.5]**0.5", never "[(593       + 8.5     ) x 8.5     ]**0.5"
+//               (close_expression_gaps).
 // Because every mark is blanked before any value is laid, a value running
 // over a later mark, input area or NUL keeps all its characters.
 #pragma once
@@ -55,9 +59,41 @@ FORM_LAYOUT_API void lay_form_template(std::string_view body, char* cells);
 // `special`, when given, holds the `specials` cells that
 // layout_special_cells finds in this same mask (a caller that lays many pages
 // by one mask finds them once).
+// `layer`, when given, holds a copy of the mask on entry (1920 characters)
+// and leaves with its cells moved as the page's where gaps close, so that
+// the marks and the form's text still stand beside their values.
 FORM_LAYOUT_API void lay_form_page(const char* mask, std::string_view stream, char* page, char* screen_template,
                                    std::int32_t* value_start, const std::int32_t* special = nullptr,
-                                   std::int64_t specials = 0);
+                                   std::int64_t specials = 0, char* layer = nullptr);
+
+// The text `row` of one line (cells outside it blank). The ink at `r`, the
+// first after a value and the blanks after it, goes on with an expression:
+// a power ("**", "^") or a closing bracket, or "+", "-", "x" or "/" with an
+// operand (not "=") one blank after it, or "/" joined to a number or "(".
+FORM_LAYOUT_API bool operator_after_value(std::string_view row, std::int64_t r);
+// The ink at `r`, the last before a value and the blanks before it, leads
+// into the value inside an expression: an opening bracket; "/" after a
+// blank, a letter, a digit or ")"; "x", "-", "*" or "+" set apart after a
+// number or a closing bracket ("0.466) x", "2 -"; not a symbol after a
+// leader, "..... x").
+FORM_LAYOUT_API bool operator_before_value(std::string_view row, std::int64_t r);
+
+// A value laid on a page: its first and last cells, and its mark.
+struct LaidValue {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    char mark = '{';
+};
+// Closes, on the line of `page` that starts at cell `line_start`, the gaps
+// its `values` leave inside an expression: between a value and the
+// operator or closing bracket of the form after it one blank stays (none
+// before ")", "]", a power or a ","), between an opening
+// bracket or an operator of the form and the value after it the same. The
+// blanks taken out are given back at the next gap of two blanks or more
+// that stays (the column of a result: "omegas = 1628.36 mm2" keeps its
+// column), or at the line's end. `layer` (when not null) moves alike.
+FORM_LAYOUT_API void close_expression_gaps(char* page, char* layer, std::int64_t line_start,
+                                           const std::vector<LaidValue>& values);
 // The cells of `mask` that lay_form_page acts on, in cell order: field
 // marks, input areas "#" and "@", and NULs. `special` has room for 1920
 // entries; returns their count.

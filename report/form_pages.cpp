@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -370,13 +369,14 @@ void show_form(const FixedText<3>& action, const FixedText<8>& key_in, TextRef d
     parse_form_text(action.view(), text, page_template, options, header_fields, header);
     append_header_references(g.picture_list, header);
 
-    std::memcpy(g.attributes.c, page_template.c, static_cast<std::size_t>(kAttributeLines * kFormColumns));
     FormPage page;
-    // The form's own text, for the observer of overruns only.
-    std::optional<FormPage> form_text;
-    if (form_overrun_observer()) form_text.emplace(page_template);
-    fill_form_fields(page, page_template, data);
-    if (form_overrun_observer() && form_text) tell_overruns(key.view(), page, *form_text);
+    // The form's own text with its marks, moved as the page's text moves
+    // where an expression closes up: the attribute layer, and what the
+    // observer of overruns compares the page with.
+    FormPage form_text = page_template;
+    fill_form_fields(page, page_template, data, &form_text);
+    std::memcpy(g.attributes.c, form_text.c, static_cast<std::size_t>(kAttributeLines * kFormColumns));
+    if (form_overrun_observer()) tell_overruns(key.view(), page, form_text);
     if (action.at(2) == 'F') {
         for (char& ch : page_template.c)
             if (ch == '#' || ch == '@') ch = ' ';
@@ -586,7 +586,7 @@ void parse_form_text(std::string_view action, const FormText& text, FormPage& pa
     if (action.size() > 1 && action[1] == 'N') options.assign(std::string(13, 'N'));
 }
 
-void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
+void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream, FormPage* layer) {
     prepare_stream(stream);
     g.last_stream.assign(stream.data, static_cast<std::size_t>(std::min(stream.length, kStreamExamined)));
     if (g.value_cells_known) {
@@ -600,11 +600,12 @@ void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream) {
     const ParsedForm* parsed = g_last_parsed;
     if (parsed != nullptr && std::memcmp(parsed->page_template.c, mask.c, static_cast<std::size_t>(kFormCells)) == 0) {
         lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data(), parsed->special.data(),
-                      static_cast<std::int64_t>(parsed->special.size()));
+                      static_cast<std::int64_t>(parsed->special.size()), layer != nullptr ? layer->c : nullptr);
         g.value_cells.assign(parsed->special.begin(), parsed->special.end());
         g.value_cells_known = true;
     } else {
-        lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data());
+        lay_form_page(mask.c, g.last_stream, page.c, page_template.c, g.value_start.data(), nullptr, 0,
+                      layer != nullptr ? layer->c : nullptr);
         g.value_cells_known = false;
     }
 }

@@ -117,8 +117,10 @@ std::int32_t read_form_of_key(std::string_view key, FormText& text);
 void parse_form_text(std::string_view action, const FormText& text, FormPage& page_template,
                      FixedText<13>& options, FixedText<100>& header_fields, std::string& header);
 // Fills `page` from the template and the stream, and sets the template's
-// control column to the filled page's column 80.
-void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream);
+// control column to the filled page's column 80. `layer`, when given, holds
+// a copy of the template and leaves with its cells moved as the page's
+// where an expression closes up (lay_form_page).
+void fill_form_fields(FormPage& page, FormPage& page_template, TextRef stream, FormPage* layer = nullptr);
 // Finds the bracket group "[[...]]" through `cell` on its line.
 bool find_bracket_group(const FormPage& page, std::int64_t cell, std::int64_t& first, std::int64_t& last);
 // Appends the page to the formatted output file: 0, or -1 when the file

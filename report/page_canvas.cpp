@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/whole_number.h"
+#include "platform/form_layout.h"
 
 namespace {
 
@@ -507,8 +509,12 @@ void draw_chunk(DeviceContext& dc, const GridPage& page, const char* work, std::
 bool expression_line(const GridPage& page, const char* work, std::int64_t row) {
     const std::int64_t row_start = row * kGridColumns;
     const std::int64_t end = row_start + kGridColumns - 1;  // the control column
-    auto at = [&](std::int64_t k) { return k >= row_start && k < end ? work[k] : ' '; };
-    auto ink = [&](std::int64_t k) { return !blank(at(k)); };
+    // The line's text as the page lays it, so that both tell an expression
+    // by one rule (platform/form_layout.h).
+    std::string text(work + row_start, static_cast<std::size_t>(kGridColumns - 1));
+    for (char& ch : text)
+        if (blank(ch)) ch = ' ';
+    auto ink = [&](std::int64_t k) { return k >= row_start && k < end && !blank(work[k]); };
     for (std::int64_t i = row_start; i < end; ++i) {
         if (!ink(i)) continue;
         const char mark = page.mark(i);
@@ -517,29 +523,13 @@ bool expression_line(const GridPage& page, const char* work, std::int64_t row) {
             std::int64_t r = i;
             while (r < end && ink(r)) ++r;
             while (r < end && !ink(r)) ++r;
-            if (r >= end) continue;
-            const char c = at(r);
-            const bool operand_follows = blank(at(r + 1)) && ink(r + 2);
-            if (std::strchr("*)]^", c) != nullptr) return true;
-            if ((c == '+' || c == '/' || c == 'x' || c == '-') && operand_follows) return true;
-            if (c == '/' && (std::isdigit(static_cast<unsigned char>(at(r + 1))) != 0 || at(r + 1) == '(')) return true;
+            if (r < end && operator_after_value(text, r - row_start)) return true;
         } else if (mark == '}') {
             // The last ink before the value and its padding.
             std::int64_t r = i;
             while (r >= row_start && ink(r)) --r;
             while (r >= row_start && !ink(r)) --r;
-            if (r < row_start + 1) continue;
-            const char c = at(r);
-            const char before = at(r - 1);
-            if (c == '(' || c == '[') return true;
-            if (c == '/' && (blank(before) || std::isalnum(static_cast<unsigned char>(before)) != 0 || before == ')'))
-                return true;
-            // An operator after an operand ("0.466 ) x", "2 -"), not a
-            // symbol after a leader ("..... x   2.241").
-            const char operand = at(r - 2);
-            if (std::strchr("x-*+", c) != nullptr && blank(before) &&
-                (std::isdigit(static_cast<unsigned char>(operand)) != 0 || operand == ')' || operand == ']'))
-                return true;
+            if (r >= row_start + 1 && operator_before_value(text, r - row_start)) return true;
         }
     }
     return false;

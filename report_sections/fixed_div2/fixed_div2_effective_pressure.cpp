@@ -72,6 +72,14 @@ void equation_number(FramePage& page, std::string_view text) {
     page.text("W00L03", W.equation_number.view());
 }
 
+// The same as one field with its reference, "(eq. 4.18.90)": where the
+// page shows no equation (configuration a) its line stays blank and ends
+// the page.
+void equation_reference(FramePage& page, std::string_view number) {
+    W.equation_number.assign(number);
+    page.text("W00L13", "(eq. 4.18." + std::string(number));
+}
+
 // Step 3: h/p, E*/E and nu* by the layout's curves (1 triangular, 2 square),
 // E* and Xa.
 void elastic_constants_page() {
@@ -217,20 +225,20 @@ void rotation(FramePage& page, const std::string& side, float rho, float k, floa
         page.bind(omega_name).dash();
     } else if (cone) {
         auto c = [](int word, std::size_t width) { return substitution_operand("E00L4400", w(word), width); };
-        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
-                                substitution_operand("E00L4400", beta, 10) + "x [" + substitution_operand("E00L7700", delta, 11) +
+        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 1) + "x " + substitution_operand("E00L0000", k, 1) + "x " +
+                                substitution_operand("E00L4400", beta, 1) + "x [" + substitution_operand("E00L7700", delta, 1) +
                                 "x (" + c(uxr::kConeC1, 0));
-        page.text("W00L79", "    + " + c(uxr::kConeC3, 10) + "x " + substitution_operand("E00L8200", h, 11) + "x " +
+        page.text("W00L79", "    + " + c(uxr::kConeC3, 1) + "x " + substitution_operand("E00L8200", h, 1) + "x " +
                                 substitution_operand("E00L4400", beta, 0) + ") - " +
-                                substitution_operand("E00L7700", w(uxr::kConeC6Omega), 11) + "x (" + c(uxr::kConeC2, 0));
-        page.text("W00L79", "    / " + substitution_operand("E00L4400", beta, 9) + "+ " + c(uxr::kConeC4, 9) + "x " +
-                                substitution_operand("E00L8200", h, 9) + "/ 2)]");
+                                substitution_operand("E00L7700", w(uxr::kConeC6Omega), 1) + "x (" + c(uxr::kConeC2, 0));
+        page.text("W00L79", "    / " + substitution_operand("E00L4400", beta, 1) + "+ " + c(uxr::kConeC4, 1) + "x " +
+                                substitution_operand("E00L8200", h, 1) + "/ 2)]");
         page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     } else {
-        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 10) + "x " + substitution_operand("E00L0000", k, 11) + "x " +
-                                substitution_operand("E00L4400", beta, 10) + "x " + substitution_operand("E00L7700", delta, 0));
+        page.text("W00L79", "  = " + substitution_operand(kRatioCode, rho, 1) + "x " + substitution_operand("E00L0000", k, 1) + "x " +
+                                substitution_operand("E00L4400", beta, 1) + "x " + substitution_operand("E00L7700", delta, 0));
         if (channel) page.text("W00L01", " ");
-        page.text("W00L79", "    x (1 + " + substitution_operand("E00L8200", h, 11) + "x " + substitution_operand("E00L4400", beta, 0) + ")");
+        page.text("W00L79", "    x (1 + " + substitution_operand("E00L8200", h, 1) + "x " + substitution_operand("E00L4400", beta, 0) + ")");
         page.bind(omega_name).value_unit("F00A8800", omega, "D00L03");
     }
     length(page.bind("ao"), ao);
@@ -296,7 +304,7 @@ void lever_factor_page() {
         for (const Other& o : kOthers) {
             if (letter != o.letter) continue;
             known = true;
-            equation_number(page.bind("eq"), o.number);
+            equation_reference(page.bind("eq"), o.number);
             length(page.bind("Gc"), w(uxr::kGcCopy));
             length(page.bind("diameter"), w(o.diameter));
             length(page.bind("Do"), w(uxr::kDo));
@@ -304,7 +312,7 @@ void lever_factor_page() {
         // A letter of none of them has no formula: its fields show "-", so
         // gamma-b stays in its own place.
         if (!known) {
-            equation_number(page.bind("eq"), "-");
+            equation_reference(page.bind("eq"), "-");
             for (const char* name : {"Gc", "diameter", "Do"}) page.bind(name).text("W00L01", "-");
         }
         page.bind("gamma-b").value("F00L8800", w(uxr::kGammaB));

@@ -90,7 +90,9 @@ std::string formula_text(std::string_view formula, std::string_view equation_key
 
 // An operand of a substitution line composed as one text: the field text
 // of real item `code` in the report's units, its blanks trimmed, padded to
-// `width` (where the next operator stands), one blank after it at least.
+// `width`, one blank after it at least. A substitution takes 1 (one blank
+// before the operator after it) or 0: a wider width would leave a run of
+// blanks inside the expression.
 std::string substitution_operand(std::string_view code, float v, std::size_t width);
 
 // A thermal expansion coefficient, stored per degree, in one field as

@@ -114,9 +114,9 @@ std::string f_bracket(std::int64_t combination, std::int64_t load_case) {
     const float code = u(utd::kConfigurationCode);
     const bool shell = code == 1.0f || code == 3.0f, channel = code == 2.0f || code == 3.0f;
     std::string text;
-    if (shell) text += substitution_operand("E00L0000", UTUBE_CASE(utd::kLambdaS, W.condition, combination, load_case), 12) + "+ ";
-    if (channel) text += substitution_operand("E00L0000", UTUBE_CASE(utd::kLambdaC, W.condition, combination, load_case), 12) + "+ ";
-    text += substitution_operand("E00L0000", printed_modulus(u(utd::kE)), 10) + "x ln ";
+    if (shell) text += substitution_operand("E00L0000", UTUBE_CASE(utd::kLambdaS, W.condition, combination, load_case), 1) + "+ ";
+    if (channel) text += substitution_operand("E00L0000", UTUBE_CASE(utd::kLambdaC, W.condition, combination, load_case), 1) + "+ ";
+    text += substitution_operand("E00L0000", printed_modulus(u(utd::kE)), 1) + "x ln ";
     text += substitution_operand("E00L4400", u(utd::kK), 0) + ")";
     return text;
 }

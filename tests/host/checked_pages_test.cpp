@@ -141,12 +141,12 @@ TEST(CheckedPages, DishedCoverOnTheFloatingHeadFlangePage) {
 TEST(CheckedPages, JointFactorFromItsPrintedOperands) {
     const char* const kStiffness = " FIXED TUBESHEET - STEP 2, STIFFNESSES AND JOINT";
     const Field fields[] = {
-        {"BKM_2D_DIV2", kStiffness, " Ks,t = Ks / (Nt Kt) = 4354726      / (486      x 20734        )"},
+        {"BKM_2D_DIV2", kStiffness, " Ks,t = Ks / (Nt Kt) = 4354726 / (486 x 20734)"},
         {"BKM_2D_DIV2", kStiffness, "                                                           Ks,t 0.4322"},
-        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852       / (66852       + 4354726     )"},
+        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852 / (66852 + 4354726)"},
         {"BKM_2D_DIV2", kStiffness, "                                                           J    0.01512"},
         // The rear tubesheet's page: the same shell, band and joint.
-        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852       / (66852       + 4354726     )", 2},
+        {"BKM_2D_DIV2", kStiffness, " J = 1/(1 + Ks/KJ) = 66852 / (66852 + 4354726)", 2},
     };
     for (const Field& f : fields) expect_field(f);
 }

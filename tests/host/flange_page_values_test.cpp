@@ -37,9 +37,9 @@ const Row kRows[] = {
     // 137.9 = 491990 mm3 (492006 printed); test FSB' 1951.30 x 45.2 / (262 /
     // 1.1111 = 235.8) = 374040 (374039); seating 1522.11 x 27 / 137.9 =
     // 298020 (298030).
-    {"NEU_DIV2", "   operation FSB  1501 kN      x  a  45.2 mm   / 137.9 N/mm2 = 492006 mm3", 1},
-    {"NEU_DIV2", "   test      FSB' 1951.3 kN    x  a  45.2 mm   / 235.8 N/mm2 = 374039 mm3", 1},
-    {"NEU_DIV2", "   seating   FDV0 1522.11 kN   x  aD 27 mm     / 137.9 N/mm2 = 298030 mm3", 1},
+    {"NEU_DIV2", "   operation FSB  1501 kN      x  a  45.2 mm / 137.9 N/mm2 = 492006 mm3", 1},
+    {"NEU_DIV2", "   test      FSB' 1951.3 kN    x  a  45.2 mm / 235.8 N/mm2 = 374039 mm3", 1},
+    {"NEU_DIV2", "   seating   FDV0 1522.11 kN   x  aD 27 mm / 137.9 N/mm2 = 298030 mm3", 1},
     // The two seating rows of the force page hold one value each: FDV0 =
     // 1522.11 kN, and the governing max(FDV0, 1.1 FSB) = 1.1 x 1501.00 =
     // 1651.10 kN.

@@ -1,5 +1,5 @@
 // The substituted formulas of a report: a line that prints a formula's
-// operands after "=" ("   = (1 - 0.3074 ) / 13510000", "= 4.1294 x 200 =
+// operands after "=" ("   = (1 - 0.3074) / 13510000", "= 4.1294 x 200 =
 // 825.9 psi"), continued on the lines below while a bracket is open or a
 // line begins with an operator, and closed by its value, on the same line
 // ("Do = 29.375 in", "Do   22.8125 in", "= 825.9 psi") or on the next

@@ -454,7 +454,7 @@ const Field kFields[] = {
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
      "   test      FSB' 169.2 klbf   x  a  1.4366 in / 34200 psi   = 7.11 in3"},
     {"BEM_CS", " WELDED FLANGE - RING THICKNESS",
-     "   seating   FDV0 329.62 klbf  x  aD 1.063 in  / 20000 psi   = 17.5 in3"},
+     "   seating   FDV0 329.62 klbf  x  aD 1.063 in / 20000 psi    = 17.5 in3"},
     // The width formula (20) takes: b = da - Da - 2 d'L = 28.8297 - 23.89 -
     // 2 x 0.531 = 3.8777 in; hF = sqrt((1.42 x 17.5 - 0.461) / 3.8777) =
     // 2.507 in, adopted 2.5625 (the next 1/16 in) >= the required 2.51.
@@ -568,7 +568,7 @@ const Field kFields[] = {
     {"NEU_DIV2", " U-TUBE TUBESHEET, LOADING CASES: SHELL COEFFICIENTS",
      " Coefficient ....... omegas mm2       1628.36    1628.36    1628.36    1628.36"},
     {"NEP_DIV2", " FLOATING TUBESHEET - CHANNEL COEFFICIENTS",
-     "   = 29030000   x 0.9493                                  E*c = 27560000 psi", 2},
+     "   = 29030000 x 0.9493                                    E*c = 27560000 psi", 2},
     {"AKT_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      "   Terms (K/S - p/2) A, in N     vessel wall     nozzle        pad       p Ap", 5},
     // Saddle design pages: a left-column stress of three whole digits keeps
@@ -971,7 +971,7 @@ const Field kFields[] = {
     // 0.0000108 to its last digit moves it by 33).
     // delta_s 1.08E-5 in3/lbf in exponent form, as its coefficient page prints it.
     {"BEM_CS", " SHELL STRESSES", "   = 6 x 166933 / 0.375**2 x [0.6107 x 1.08E-5 x 150"},
-    {"BEM_CS", " SHELL STRESSES", "     x -0.0792   ) + 2 x 0.6317    x -3320.5   / 11.4063   **2)]"},
+    {"BEM_CS", " SHELL STRESSES", "     x -0.0792) + 2 x 0.6317 x -3320.5 / 11.4063**2)]"},
     {"BEM_CS", " SHELL STRESSES", " |sigma s| .................... 44471 psi       <=  allowable 51300 psi"},
     // The joint's properties at the one temperature the page names, the
     // tubesheet's design temperature 400 F: SA-266 Cl. 2 Sy 30.8 ksi (Table
@@ -995,7 +995,7 @@ const Field kFields[] = {
     // table's row is the first.)
     {"BEM_CS", " Nozzle pad T1", " Stressed area, vessel wall ...... As0    0.4371 in2", 6},
     {"BEM_CS", " Nozzle pad T1",
-     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in", 6},
+     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in x 0.25 in", 6},
     {"BEM_CS", " Nozzle pad T1", " Design condition ...............          14835              17100", 6},
     // The wind and seismic loads split over the saddles as the Zick analysis
     // placed them: 184.75 - 8.25 - 23.25 = 153.25 in = 12.7708 ft apart
@@ -1117,11 +1117,11 @@ const Field kFields[] = {
     {"NEP_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
      " Mean shell temperature T's,m = (T's + T'R)/2 - not used: not integral", 2},
     {"NEP_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
-     "   = (420       + 195.7     ) / 2                       T's,m = 307.9 F", 2},
+     "   = (420 + 195.7) / 2                                  T's,m = 307.9 F", 2},
     {"AEW_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
      " Mean channel temperature T'c,m = (T'c + T'R)/2 - not used: not integral"},
     {"AEW_DIV2", " FLOATING TUBESHEET - MEAN METAL TEMPERATURES",
-     "   = (140       + 349.4     ) / 2                       T'c,m = 244.7 F"},
+     "   = (140 + 349.4) / 2                                  T'c,m = 244.7 F"},
     // A channel not integral with the tubesheet has no stress: "-", not 0,
     // and the table says why.
     {"AEW_DIV2", " TUBE, SHELL AND CHANNEL STRESSES",
@@ -1399,7 +1399,7 @@ const Field kTubesheetFields[] = {
     // that 150 x (68.33 / 1.114 + 0.5) = 9276 psi stands by the printed
     // 9272 (with As 1.11 it would be 9309).
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
-     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in   x 0.25 in"},
+     " Stressed area, pad, width in b .. As2    0.5472 in2 = 2.189 in x 0.25 in"},
     {"BEM_CS", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD", " Stressed area, total ............ As     1.114 in2"},
     // BEM_DBL's connecting ring: the expansion coefficients to three digits,
     // so that the ring force follows (the ring's 7.05E-6 at 375 F; 7.0E-6
@@ -1456,7 +1456,7 @@ const Field kTubesheetFields[] = {
     // 19.05 - 2 x 2.11 = 14.83], closed (the corroded set that governs: the
     // 68 mm tubesheet less 4.5 mm, 63.5 mm, expanded over 62 mm).
     {"BEU_CS", " U-TUBE TUBESHEET, STEP 1: TUBES AND TUBESHEET",
-     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm  , 14.83 mm  ]"},
+     " d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm, 14.83 mm]"},
 };
 
 TEST(ReportPages, TubesheetJointAndSaddleFieldsWithTheirUnits) {
@@ -1472,7 +1472,7 @@ const Field kFixedTubesheetFields[] = {
     // (h - h'g)**2) = 6 x 14337.9 / (0.3139 x 3.5**2) = 22372, printed 22373.
     {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS", " Bending moment, Mp = ao**2 Pe Fm (Mp = Q2 where Pe = 0)"},
     {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
-     "   = 11.4063    **2 x 1028.27      x 0.1072     Mp            14337.9 lbf"},
+     "   = 11.4063**2 x 1028.27 x 0.1072              Mp            14337.9 lbf"},
     // |Pe| 1028.27 <= 3.2 S mu h / Do = 3.2 x 20000 x 0.2 x 3.5 / 22.8125 =
     // 1963.84 psi: the shear check does not apply.
     {"BEM_CS", " UHX-13.5.8  TUBESHEET BENDING STRESS",
@@ -1516,11 +1516,11 @@ const Field kFixedTubesheetFields[] = {
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS",
      "   none: channel not integral with the tubesheet (no kc, beta-c or delta-c)"},
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "                                                omega-c   -"},
-    {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "     - (1.0192    - 1) / 2]"},
+    {"BEM_DIV2", " FIXED TUBESHEET - STEP 5, ROTATION COEFFICIENTS", "     - (1.0192 - 1) / 2]"},
     // Q2 -3320.5 to the decimal of its result line: Q3 = -0.0792 + 2 x
     // -3320.5 / (1028.27 x 11.4063**2) = -0.0792 - 0.0496 = -0.1288.
     {"BEM_DIV2", " FIXED TUBESHEET - STEP 8, BENDING STRESS",
-     "   = -0.0792      + 2 x -3320.5      / (1028.27      x 11.4063    **2)"},
+     "   = -0.0792 + 2 x -3320.5 / (1028.27 x 11.4063**2)"},
     // The yield the allowables take, at the operating tubesheet temperature:
     // MAX(3 S, SPS) = MAX(3 x 20000, 2 x 31300) = 62600 psi; MIN(0.8 S,
     // 0.533 Sy) = MIN(16000, 16683) = 16000 psi.

@@ -71,7 +71,7 @@ const PageField kFields[] = {
     // BEM_DIV2: Ct to two decimals on both pages, 156.94 (not 156.9381 on the
     // Johnson-form substitution).
     {"BEM_DIV2", " FIXED TUBESHEET - TUBE BUCKLING, ALLOWABLE, Ct > Ft",
-     "         x (1 - 98.655     / (2 x 156.94     )), 13400      ]"},
+     "         x (1 - 98.655 / (2 x 156.94)), 13400]"},
     // The tubesheet yield says its temperature: BEM_CS governs in operating
     // case 6, whose tubesheet metal temperature is 350 F (the operating load
     // case table); the joint page takes its 30,800 psi at the joint's 400 F.

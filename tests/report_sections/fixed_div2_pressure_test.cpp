@@ -162,7 +162,7 @@ TEST(FixedDiv2Pressure, PublishedCaseFields) {
         {"B_RL0017", "gamma", 1, "0.05 in", "1.27 mm"},
         {"B_RL0021", "letter", 1, "b", "b"},
         {"B_RL0021", "formula", 1, "(Gc-C)/Do", "(Gc-C)/Do"},
-        {"B_RL0021", "eq", 1, "90)", "90)"},
+        {"B_RL0021", "eq", 1, "(eq. 4.18.90)", "(eq. 4.18.90)"},
         {"B_RL0021", "Gc", 1, "25.0", "635"},  // 8: one decimal kept; 2: a bare point dropped
         {"B_RL0021", "diameter", 1, "27.0", "685.8"},
         {"B_RL0021", "Do", 1, "22.75", "577.85"},
@@ -377,16 +377,14 @@ TEST(FixedDiv2Pressure, ConeRotationCoefficient) {
         {1,
          with({{uxr::kKcSmall, 239276.0f}, {uxr::kBetaC, 0.89444f}, {uxr::kDeltaC, -3.0453e-5f}, {uxr::kH, 2.4375f},
                {uxr::kConeC6Omega, -2.67635e-5f}, {uxr::kOmegaC, -2.3179f}}),
-         {"= 1.0192    x 239276     x 0.8944    x [-0.0000305 x (0.1587",
-          "+ 0.1139    x 2.4375     x 0.8944) - -0.0000268 x (0.2213",
-          "/ 0.8944   + -0.1488  x 2.4375   / 2)]"},
+         {"= 1.0192 x 239276 x 0.8944 x [-0.0000305 x (0.1587", "+ 0.1139 x 2.4375 x 0.8944) - -0.0000268 x (0.2213",
+          "/ 0.8944 + -0.1488 x 2.4375 / 2)]"},
          "-2.3179 in2"},
         {2,
          with({{uxr::kKcSmall, 1064352.0f}, {uxr::kBetaC, 0.035214f}, {uxr::kDeltaC, -0.11219f}, {uxr::kH, 61.9125f},
                {uxr::kConeC6Omega, -0.0038817f}, {uxr::kOmegaC, -1495.4f}}),
-         {"= 1.0192    x 1064352    x 0.0352    x [-0.11219   x (0.1587",
-          "+ 0.1139    x 61.91      x 0.0352) - -0.0038817 x (0.2213",
-          "/ 0.0352   + -0.1488  x 61.91    / 2)]"},
+         {"= 1.0192 x 1064352 x 0.0352 x [-0.11219 x (0.1587", "+ 0.1139 x 61.91 x 0.0352) - -0.0038817 x (0.2213",
+          "/ 0.0352 + -0.1488 x 61.91 / 2)]"},
          "-1495.4 mm2"},
     };
     for (const Case& c : cases) {
@@ -417,9 +415,9 @@ TEST(FixedDiv2Pressure, LeverFactorByConfiguration) {
     };
     const Case cases[] = {
         {1, 0.0f, {"B_RL0020", "B_RL0021"}, {"0.0"}},
-        {2, -0.087912f, {"B_RL0021"}, {"b", "(Gc-C)/Do", "90)", "25.0", "27.0", "22.75", "-0.0879"}},
-        {3, -0.065934f, {"B_RL0021"}, {"c", "(Gc-G1)/Do", "91)", "25.0", "26.5", "22.75", "-0.0659"}},
-        {4, 0.043956f, {"B_RL0021"}, {"d", "(Gc-Gs)/Do", "92)", "25.0", "24.0", "22.75", "0.044"}},
+        {2, -0.087912f, {"B_RL0021"}, {"b", "(Gc-C)/Do", "(eq. 4.18.90)", "25.0", "27.0", "22.75", "-0.0879"}},
+        {3, -0.065934f, {"B_RL0021"}, {"c", "(Gc-G1)/Do", "(eq. 4.18.91)", "25.0", "26.5", "22.75", "-0.0659"}},
+        {4, 0.043956f, {"B_RL0021"}, {"d", "(Gc-Gs)/Do", "(eq. 4.18.92)", "25.0", "24.0", "22.75", "0.044"}},
     };
     for (const Case& c : cases) {
         PressureFixture f;
@@ -462,7 +460,7 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
         Strings shell;    // the substitution's two lines, omega-s, "-" and omega-s of omega*-s
         Strings channel;  // the same of the channel, and omega*-c
     };
-    const Strings shell_values = {"= 1.0192    x 166933     x 0.6107    x 0.0000108", "x (1 + 3.5        x 0.6107)",
+    const Strings shell_values = {"= 1.0192 x 166933 x 0.6107 x 0.0000108", "x (1 + 3.5 x 0.6107)",
                                   "3.5288 in2", "-", "3.5288"};
     const Strings shell_none = {"none: shell not integral with the tubesheet (no ks, beta-s or delta-s)", "", "-", "",
                                 ""};
@@ -474,8 +472,7 @@ TEST(FixedDiv2Pressure, RotationCoefficientsOfAGasketedSide) {
     };
     const Case cases[] = {
         {1, 1, shell_values,
-         {"= 1.0739    x 100000     x 0.7       x 0.00001", "x (1 + 3.5        x 0.7)", "2.5935 in2", "-", "2.5935",
-          "1.3333 in2"}},
+         {"= 1.0739 x 100000 x 0.7 x 0.00001", "x (1 + 3.5 x 0.7)", "2.5935 in2", "-", "2.5935", "1.3333 in2"}},
         {2, 1, shell_values, with(channel_none, "3.9267 in2")},
         {3, 1, shell_values, with(channel_none, "3.9267 in2")},
         {4, 1, shell_none, with(channel_none, "3.9267 in2")},

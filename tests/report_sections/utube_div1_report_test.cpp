@@ -608,7 +608,7 @@ TEST(UtubeDiv1Report, ShippedExample) {
                              "Shell inside diameter ...................... Ds 593 mm",
                              "Channel thickness .......................... tc 13 mm",
                              "Tube outside diameter .... dt 19.05 mm Tube wall ...... tt 2.11 mm",
-                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm , 14.83 mm ]",
+                             "d* = MAX[dt - 2 tt (Et/E) (St/S) rho, dt - 2 tt] = MAX[16.29 mm, 14.83 mm]",
                              "Tubesheet thickness ...... h 63.5 mm with cladding ..... 68 mm",
                              "rho-s = Gs / Do rho-s 1.1159", "rho-c = Gc / Do rho-c 1.1159",
                              "Shell side ..... Ps, N/mm2 0 1 1 0", "Tube side ...... Pt, N/mm2 4 0 4 0",

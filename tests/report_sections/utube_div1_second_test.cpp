@@ -168,7 +168,7 @@ TEST(UtubeDiv1Second, FlexibilityAndMoments) {
         B_UTSR1("DO ", 11);
         EXPECT_EQ(f.field("B_MB0126", 1), "1.242") << c.units;
         EXPECT_EQ(f.field("B_MB0126", 2), "((1-v*)/E*)*(E*Ln(K))");
-        EXPECT_EQ(f.fields("B_MB0126", 3, 3), (Strings{"0.3", "14500000", "29000000  x ln 1.242)"})) << c.units;
+        EXPECT_EQ(f.fields("B_MB0126", 3, 3), (Strings{"0.3", "14500000", "29000000 x ln 1.242)"})) << c.units;
         EXPECT_EQ(f.field("B_MB0126", 6), c.governing_f) << c.units << " " << c.governing_case;
         EXPECT_EQ(f.fields("B_MB0126", 7, 4), c.f_row) << c.units;
         EXPECT_EQ(f.field("B_MB0126", 11), "Mts + ((Gc-Gs)/ (2*Pi*Do)) * W*");
@@ -694,7 +694,7 @@ TEST(UtubeDiv1Second, ShippedExample) {
                  {"K = A / Do ........................................................ 1.306",
                   // F with its operands: E* = 0.4593 x 191300 = 87865, printed
                   // 87870 (four significant digits); E 191300 the tubesheet's.
-                  "= (1 - 0.3162 ) / 87870", "x (191300 x ln 1.306)", "F = 0.3974",
+                  "= (1 - 0.3162) / 87870", "x (191300 x ln 1.306)", "F = 0.3974",
                   "W*, N 1651100 1651100 1651100 0", "M*, N*mm /mm -21808 5452 -16356 0",
                   "M, N*mm /mm 73150 18287 54862 0", "sigma, N/mm2 271.88 67.97 203.91 0",
                   "2S, N/mm2 275.79 275.79 275.79 275.79", "treq, mm 63.05 31.52 54.6 0",
