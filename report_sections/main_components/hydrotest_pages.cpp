@@ -8,6 +8,7 @@
 #include "common/component_master.h"
 #include "common/component_side.h"
 #include "common/component_store.h"
+#include "common/end_joints.h"
 #include "common/fixed_array.h"
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
@@ -305,6 +306,9 @@ void special_groups_page(std::string_view destination) {
     page.bind("unit").label("D00L48");
     page.label("D00L48");
     bool body_without_bound = false;
+    // The packed ring's bolting has no flange page: its bolts are rated by
+    // the packing thrust the MAWP list's note gives.
+    bool packed_ring = false;
     const struct {
         int first, rows;
         bool body;
@@ -318,14 +322,21 @@ void special_groups_page(std::string_view destination) {
             page.bind("material").text("W00L34", fitted_material_name(section_material_name(ZMAT(c)).view(), kBoltMaterialColumn));
             page.bind("stress").positive("E00L0200", ZARR18(c), "");
             page.bind("yield").positive("E00L0200", ZARR21(c), "");
-            if (g.body && !(ZARR21(c) > 0.0f)) body_without_bound = true;
+            if (g.body && !(ZARR21(c) > 0.0f)) {
+                if (c == comp::kFrontShellBolting && packed_ring_bolting()) packed_ring = true;
+                else body_without_bound = true;
+            }
         }
         for (; rows < g.rows; ++rows)
             for (const char* name : {"component", "material", "stress", "yield"}) page.bind(name).text("C00L01", " ");
     }
     page.bind("note");
-    if (body_without_bound)
+    if (body_without_bound && packed_ring)
+        page.text("W00L78", "0.9 yield -: body flanges tested on their pages (B 7); packed ring: MAWP list");
+    else if (body_without_bound)
         page.text("W00L78", bvos_at(kBodyBoltingNote, 78));
+    else if (packed_ring)
+        page.text("W00L78", "Packed-ring bolting 0.9 yield -: rated by its packing thrust on the MAWP list");
     else
         page.text("C00L01", " ");
     page.show(destination, "B_MA0114");

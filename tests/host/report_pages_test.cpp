@@ -234,6 +234,10 @@ const Field kFields[] = {
      " Vessel wall thickness ........... sA     0.313 in", 11},
     {"BES_CONE", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS",
      " Nozzle T1                T     150    17100   112.2+      70    17100   244.6+"},
+    // The packed ring's bolting has no flange page: the note under the test
+    // bolting table names where it is rated instead of the body-flange pages.
+    {"NEP_DIV2", " BOLTING OF THE PRESSURE TEST",
+     " 0.9 yield -: body flanges tested on their pages (B 7); packed ring: MAWP list"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
