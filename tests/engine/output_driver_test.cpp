@@ -469,10 +469,13 @@ TEST(DriverExamples, EveryExampleRunsItsModulesInOrderAndWritesItsSections) {
     // two closing pages of three forms continue on a page of their own,
     // where their third form would run the page past a sheet. The MAWP page
     // of the plate built follows the tubes page under a heading of its own,
-    // and the pages after it pair the other way round: one break fewer.
+    // and the pages after it pair the other way round: one break fewer. The
+    // tube force, tube buckling and shell-stress tables print only their own
+    // values (the stresses stand once, on the stress summary): shorter, they
+    // leave the closing pages one heading more.
     const Example examples[] = {{"BEM_CS", bundle, true, false,
                                  {kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kPage, kComponent, kPage,
-                                  kPage, kPage, kPage, kPage, kPage},
+                                  kPage, kPage, kPage, kPage, kPage, kPage},
                                  4, false, bem},
                                 {"BEU_CS", bundle, true, false, {kPage, kPage, kPage, kPage, kPage, kComponent}, 4, false, beu},
                                 {"AES_CS", bundle, true, true, floating, 4, true, aes},
