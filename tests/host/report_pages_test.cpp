@@ -80,9 +80,8 @@ const Field kFields[] = {
     // allow, not "none": BEM_CS's tubesheet flanges the welded type's p di
     // limit, 5710.15 lbf/in / 23.6125 in = 241.8 psi, at or above the 240 psi
     // design pressure (no "*" failure mark, no message 717; at the test
-    // temperature too), the tube side's lowest ("+": the tubesheets, rated
-    // with the flange's W* in proportion to the pressure, hold 879.8 psi,
-    // where the shell at the joint reaches SPS,s in case 1); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
+    // temperature too), the tube side's lowest ("+": the tubesheets hold
+    // more, tests/host/tubesheet_map_rows_test.cpp); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
     // with the unrounded diameters (the required diameter follows sqrt p).
     // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
     // side's 1.81 N/mm2, the pressure its joint is designed for since its
@@ -95,8 +94,6 @@ const Field kFields[] = {
     // corroded areas at design.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   T     400    20000   241.8+      70    20000   241.8+"},
-    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          T     400    20000   879.8       70    20000   879.8"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
