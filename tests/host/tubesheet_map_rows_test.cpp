@@ -5,6 +5,7 @@
 // page names a check of the test, in a pressure case (1-3), uncorroded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -92,6 +93,49 @@ TEST(TubesheetMapRows, TheTestColumnTakesTheMapTheRatingPageFinds) {
     // Both rows of the front tubesheet of every fixed example rated by its
     // analysis (36 examples when written).
     EXPECT_GE(rows_checked, 60);
+}
+
+// The U-tube tubesheet of NEU_DIV2 (SI, Division 2): its page prints each
+// side's MAP, the plate new at the test temperature rated by its own
+// search, with the least pressure found to fail a little above it (the
+// search's resolution, 0.1 % of the design pressure: 0.001 N/mm2 shell
+// side, 0.004 tube side), the check failing there and its case, new; the
+// MAWP list's test column holds the same MAP.
+TEST(TubesheetMapRows, TheUtubePageNamesTheCheckThatSetsTheMap) {
+    const std::vector<std::string>& report = example_report_lines("NEU_DIV2");
+    std::size_t at = 0;
+    while (at < report.size() && report[at].rfind(" U-TUBE TUBESHEET, MAWP OF EACH SIDE", 0) != 0) ++at;
+    ASSERT_LT(at, report.size());
+    std::vector<double> map, fails, design;
+    std::string check, in_case;
+    for (std::size_t j = at; j < std::min(report.size(), at + 30); ++j) {
+        const std::string& l = report[j];
+        if (l.rfind(" Design pressure ....", 0) == 0) design = numbers_of(l);
+        if (l.rfind(" MAWP, new, at the test temperature", 0) == 0) map = numbers_of(l.substr(36));
+        if (l.rfind(" MAP: least failing pressure found", 0) == 0) fails = numbers_of(l.substr(36));
+        if (l.rfind(" MAP: check that governs", 0) == 0) check = l.substr(36);
+        if (l.rfind(" MAP: its load case", 0) == 0) in_case = l.substr(36);
+    }
+    // Each value with its unit's "2" (N/mm2).
+    ASSERT_EQ(design.size(), 4u);
+    ASSERT_EQ(map.size(), 4u);
+    ASSERT_EQ(fails.size(), 4u);
+    for (int p = 0; p < 2; ++p) {
+        const double m = map[2 * p], f = fails[2 * p], resolution = 0.001 * design[2 * p];
+        EXPECT_GT(f, m);
+        EXPECT_LE(f - m, resolution + 1e-4) << p;
+    }
+    EXPECT_EQ(check.find('-'), std::string::npos) << check;
+    EXPECT_NE(in_case.find(", new"), std::string::npos) << in_case;
+    EXPECT_EQ(in_case.find("corroded"), std::string::npos) << in_case;
+    for (int p = 0; p < 2; ++p) {
+        const std::string prefix = std::string(" Front tubesheet          ") + (p == 0 ? "S" : "T");
+        for (const std::string& row : report)
+            if (row.rfind(prefix, 0) == 0) {
+                EXPECT_NEAR(std::stod(last_field(row)), map[2 * p], 0.0005 + 1e-9) << row;
+                break;
+            }
+    }
 }
 
 // BEM_CS's tube side at the design temperature: the tubesheets, rated with
