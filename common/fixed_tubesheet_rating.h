@@ -24,9 +24,14 @@ struct FixedTubesheetRating {
 };
 
 // side[s][p]: tubesheet s (0 front, 1 rear), pressure side p (0 shell side,
-// 1 tube side). Cleared at every rating and in every run.
+// 1 tube side). new_at_test[s][p]: the same search with the plate, shell and
+// channel new and every allowable at the test temperature, over the checks
+// of the test: the uncorroded condition of the pressure cases 1-3 (the
+// exchanger at one temperature has no differential expansion). Cleared at
+// every rating and in every run.
 struct FixedTubesheetRatingBlock {
     FixedTubesheetRating side[2][2];
+    FixedTubesheetRating new_at_test[2][2];
 };
 extern FixedTubesheetRatingBlock FIXED_TUBESHEET_RATING;
 

@@ -167,17 +167,20 @@ struct FloatingRating {
     std::int64_t cases = 0;    // the cases the analysis evaluates, case k as bit k - 1
     float step = 0;            // the search's resolution, the report's step of a pressure
     FloatingPressureRating shell, tube;
+    // The MAP of each side: the same search, the exchanger new at the test
+    // temperature (no allowances, every temperature the test's).
+    FloatingPressureRating shell_map, tube_map;
 };
 
 // The MAWP and MAP of each floating-head tubesheet as built (B_TSMAWP),
 // which its report page prints. The MAWP of each side is its rating (above,
-// set by the tubesheet driver once the plates are built). The MAP of the
-// cold, new plate (h + ct + cs') is the rating times the margin the design
-// cases 1 to 4 give the new plate at the test temperature over the plate
-// built: factor = least over the cases of min(sigma,all/|sigma|,
-// tau,max/|tau|) at the plate built; cold_factor the same with sigma x
+// set by the tubesheet driver once the plates are built), the MAP its
+// rating new at the test temperature (shell_map, tube_map). The design
+// cases' margins at the plate built: factor = least over the cases of
+// min(sigma,all/|sigma|, tau,max/|tau|); cold_factor the same with sigma x
 // (h'/(h' + ct + cs'))^2, tau x h/(h + ct + cs') and the allowables times S
-// at the test temperature over S; MAP = MAWP x cold_factor / factor.
+// at the test temperature over S, the new plate's (an estimate the MAP no
+// longer takes: a wall or joint check may set it).
 struct FloatingBuiltMawp {
     float thickness = 0;       // h, the plate built less its allowances
     float allowances = 0;      // ct + cs'

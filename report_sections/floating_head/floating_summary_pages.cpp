@@ -409,8 +409,8 @@ std::string case_list(std::int64_t cases) {
 
 // The MAWP of the tubesheet as built (B_RL0114): each side's rating, found
 // by running the analysis of the plate built at trial pressures, with the
-// check and case that fail just above it; and the MAP of the new plate at
-// the test temperature from the design cases' stresses at the plate built.
+// check and case that fail just above it; and the MAP, the same search with
+// the exchanger new at the test temperature.
 void built_mawp_page() {
     const std::int64_t s = side();
     const FloatingBuiltMawp& m = FLOATING_BUILT_MAWP.side[s - 1];
@@ -428,7 +428,7 @@ void built_mawp_page() {
         std::string_view design, mawp, fail, check, load_case;
     };
     const auto side_row = [&page](const SideNames& n, const FloatingPressureRating& p) {
-        page.bind(n.design).value("E00L1300", p.design);
+        if (!n.design.empty()) page.bind(n.design).value("E00L1300", p.design);
         // No pressure passes: the side has no MAWP.
         if (p.none_passes)
             page.bind(n.mawp).text("W00L04", "none");
@@ -457,13 +457,11 @@ void built_mawp_page() {
     page.bind("unit").label("D00L28");
     page.bind("step").value_unit("E00A3400", r.step, "D00L28");
     page.bind("runs").value("I00L", static_cast<float>(r.shell.runs + r.tube.runs));
-    page.bind("h-new").value_unit("E00A8200", m.thickness + m.allowances, "D00L01");
-    page.bind("room").value("E00L4400", m.room_ratio);
     // A case the analysis left without a thickness was not evaluated.
     auto row = [&](std::string_view name, const std::function<float(std::int64_t)>& value) {
         page.bind(name);
         for (std::int64_t k = 1; k <= kDesignCases; ++k) {
-            const bool ratio = name == "ratio" || name == "ratio'";
+            const bool ratio = name == "ratio";
             // A case without pressure (no stress, or the flange load's
             // alone) has no ratio: its stress does not scale.
             if (FTR(ftr::kThickness, 1, s, k) > 0.0f && !(ratio && value(k) == 0.0f))
@@ -482,34 +480,12 @@ void built_mawp_page() {
     page.bind("W-unit").text("W00L05", unit_label_text(kForceLabel, report_unit_mode()));
     row("W*", [&](std::int64_t k) { return TSR_ASME_TABLE(k, s); });
     row("ratio", [&](std::int64_t k) { return m.ratio[k - 1]; });
-    row("ratio'", [&](std::int64_t k) { return m.cold_ratio[k - 1]; });
     page.bind("lambda").value("E00L4400", m.factor);
     page.bind("case").value("E00L0000", m.governing_case);
-    page.bind("lambda'").value("E00L4400", m.cold_factor);
-    page.bind("case'").value("E00L0000", m.cold_case);
-    const float margin = m.factor > 0.0f ? m.cold_factor / m.factor : 0.0f;
-    for (const auto& [mawp, map, name, none] : {std::tuple{r.shell.mawp, m.map_shell, "MAP-s", r.shell.none_passes},
-                                                std::tuple{r.tube.mawp, m.map_tube, "MAP-t", r.tube.none_passes}}) {
-        if (none)
-            page.bind("MAWP").text("W00L04", "none");
-        else
-            page.bind("MAWP").value("E00L1300", mawp);
-        page.bind("margin").value("E00L4400", margin);
-        if (none)
-            page.bind(name).text("W00L04", "none");
-        else
-            page.bind(name).value_unit("E00A1300", map, "D00L28");
-    }
-    // The MAP follows the plate's bending and shear only: where a wall, tube
-    // or joint check sets a side's MAWP, that check is not run again for the
-    // new plate, and the page says so.
-    const auto plate_check = [](const FloatingPressureRating& p) {
-        return p.none_passes || p.capped || p.check == FloatingCheck::kBending || p.check == FloatingCheck::kShear;
-    };
-    page.bind("map-note")
-        .text("W00L79", plate_check(r.shell) && plate_check(r.tube)
-                            ? " "
-                            : "MAP: the plate's ratio lambda'/lambda; the check setting the MAWP is not rerun");
+    // The MAP: the same search, the exchanger new at the test temperature.
+    page.bind("h-new").value_unit("E00A8200", m.thickness + m.allowances, "D00L01");
+    side_row({"", "map-s", "map-fail-s", "map-check-s", "map-case-s"}, r.shell_map);
+    side_row({"", "map-t", "map-fail-t", "map-check-t", "map-case-t"}, r.tube_map);
     page.show(W.destination.view(), "B_RL0114");
 }
 

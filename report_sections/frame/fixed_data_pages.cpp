@@ -278,6 +278,27 @@ std::string cases_text(std::int64_t cases, std::int64_t conditions) {
     return text + (conditions == 2 ? ", uncorroded" : ", corroded");
 }
 
+// The field names of one rating's rows: MAWP, failing pressure, check, case.
+struct RatingFields {
+    const char *mawp, *fail, *check, *in_case;
+};
+
+// One side's rating rows; dashes where the side was not rated. A plate
+// that fails at every pressure tried holds none; a MAWP held to the design
+// pressure is governed by that cap, not by a check.
+void rating_rows(FramePage& page, const FixedTubesheetRating& x, const RatingFields& f) {
+    const bool rated = x.plate > 0.0f;
+    page.bind(f.mawp);
+    if (rated && !x.none_passes) page.significant_unit("E00A2300", x.mawp, "D00L28");
+    else if (rated) page.text("W00L04", "none");
+    else page.dash();
+    page.bind(f.fail);
+    if (rated && x.failing > 0.0f) page.significant_unit("E00A2300", x.failing, "D00L28");
+    else page.dash();
+    page.bind(f.check).text("W00L22", !rated ? "-" : x.capped_at_design ? "design pressure (a)" : check_name(x.message));
+    page.bind(f.in_case).text("W00L22", rated && !x.capped_at_design ? case_text(x.load_case, x.condition) : "-");
+}
+
 }  // namespace
 
 bool fixed_rating_shown(std::int64_t side) {
@@ -306,17 +327,7 @@ void fixed_rating_page(FramePage& page, std::string_view destination, std::int64
         page.bind(design[p]);
         if (rated) page.significant_unit("E00A2300", x.design, "D00L28");
         else page.dash();
-        // A plate that fails at every pressure tried holds none.
-        page.bind(mawp[p]);
-        if (rated && !x.none_passes) page.significant_unit("E00A2300", x.mawp, "D00L28");
-        else if (rated) page.text("W00L04", "none");
-        else page.dash();
-        page.bind(fail[p]);
-        if (rated && x.failing > 0.0f) page.significant_unit("E00A2300", x.failing, "D00L28");
-        else page.dash();
-        // A MAWP held to the design pressure is governed by that cap, not by a check.
-        page.bind(check[p]).text("W00L22", !rated ? "-" : x.capped_at_design ? "design pressure (a)" : check_name(x.message));
-        page.bind(in_case[p]).text("W00L22", rated && !x.capped_at_design ? case_text(x.load_case, x.condition) : "-");
+        rating_rows(page, x, {mawp[p], fail[p], check[p], in_case[p]});
         held[p] = rated && x.capped_at_design;
         cases |= x.cases;
         conditions |= x.conditions;
@@ -328,8 +339,12 @@ void fixed_rating_page(FramePage& page, std::string_view destination, std::int64
     page.bind("cases").text("W00L45", cases_text(cases, conditions));
     // Why a MAWP is held to its design pressure: the shell expansion joint's
     // stresses were checked there (only the shell side is held).
+    const FixedTubesheetRating(&t)[2] = FIXED_TUBESHEET_RATING.new_at_test[side - 1];
     std::string_view note = " ";
-    if (held[0] || held[1]) note = "(a) the shell expansion joint's stresses were checked at this pressure";
+    if (held[0] || held[1] || t[0].capped_at_design || t[1].capped_at_design) note = "(a) the shell expansion joint's stresses were checked at this pressure";
     page.bind("note").text("W00L78", note);
+    // The MAP, new at the test temperature, found by the same search.
+    rating_rows(page, t[0], {"map-s", "map-fail-s", "map-check-s", "map-case-s"});
+    rating_rows(page, t[1], {"map-t", "map-fail-t", "map-check-t", "map-case-t"});
     page.show(destination, "B_MB0187");
 }

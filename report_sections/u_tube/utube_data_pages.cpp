@@ -278,6 +278,12 @@ std::string case_name(const WorstCase& w) {
     return std::to_string(w.load_case) + (w.condition == 2 ? ", uncorroded" : ", corroded");
 }
 
+// A case of the MAP's runs: both conditions are the plate new there.
+std::string new_case_name(const WorstCase& w) {
+    if (!w.found()) return "-";
+    return std::to_string(w.load_case) + ", new";
+}
+
 // The value of the failing check and its allowable: a thickness for shear,
 // else a stress.
 void check_value(FramePage& page, int check, float v) {
@@ -314,6 +320,13 @@ bool utube_mawp_page(std::string_view destination, bool flange_loads) {
     for (int s = 0; s < 2; ++s)
         check_value(page.bind(std::string("allowable") + sides[s]), r.side[s].governing.check,
                     r.side[s].governing.worst.allowable);
+    // The MAP's own search: where it fails and by which check.
+    for (int s = 0; s < 2; ++s)
+        pressure_or_dash(page.bind(std::string("map-fails") + sides[s]), r.side[s].cold_new.failing);
+    for (int s = 0; s < 2; ++s)
+        page.bind(std::string("map-check") + sides[s]).text("W00L14", check_name(r.side[s].cold_governing.check));
+    for (int s = 0; s < 2; ++s)
+        page.bind(std::string("map-case") + sides[s]).text("W00L14", new_case_name(r.side[s].cold_governing.worst));
     page.show(destination, "B_MB0160");
     return true;
 }

@@ -56,9 +56,13 @@ std::vector<std::string> starting(const std::vector<std::string>& lines, const s
 // expansion alone) -7338.17 psi, against Stb 7611.14 psi; the stress goes
 // with Ps, so it reaches Stb at 150 (7611.14 - 7338.17) / (7606.45 -
 // 7338.17) = 152.62 psi: the rating passes at 152.57 psi and fails at 152.67
-// psi (the search's step, 0.1 % of 150 psi). New and cold at the 70 F
-// allowable, 20000 / 20000 x 152.57 = 152.6 psi. (The thickness excess had
+// psi (the search's step, 0.1 % of 150 psi). (The thickness excess had
 // given 217.1 psi, at which the analysis of the same plate fails 876.)
+// Case 6 loads the tubes with the thermal expansion, which the test at one
+// temperature throughout does not have: the MAP, new at 70 F, is rated
+// again over the test's checks and stands above the MAWP (it is checked in
+// tests/tubesheets/fixed_tubesheet_map_test.cpp and on the rows in
+// tests/host/tubesheet_map_rows_test.cpp).
 // The tube side is rated with the head flange's W* the flange built carries
 // at each trial pressure (below): case 1, Pt with its W* alone, loads the
 // shell at the joint in proportion to Pt and ends the rating at 938.76 psi
@@ -72,7 +76,7 @@ TEST(FixedTubesheetVariants, DesignedPlateIsRatedAsBuilt) {
         EXPECT_TRUE(has(*report, " Tubesheet thickness analysed h 3.375 in        Thickness built . 3.5 in"));
     const std::vector<std::string> rows = starting(designed, " Front tubesheet          ");
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0], " Front tubesheet          S     400    20000   152.6#      70    20000   152.6#");
+    EXPECT_EQ(rows[0].substr(0, 53), " Front tubesheet          S     400    20000   152.6#");
     EXPECT_TRUE(has(designed, " MAWP at design temperature ... 152.57 psi              938.76 psi"));
     EXPECT_TRUE(has(designed, " A check fails at ............. 152.67 psi              938.93 psi"));
     EXPECT_TRUE(has(designed, " Governing check .............. tube buckling           shell at the joint"));

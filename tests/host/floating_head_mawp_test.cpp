@@ -16,6 +16,7 @@
 #include "common/input_items.h"
 #include "host_run.h"
 #include "input_variants.h"
+#include "report_lines.h"
 #include "test_support.h"
 
 namespace floating_head_mawp {
@@ -188,16 +189,37 @@ TEST(FloatingHeadMawp, ChannelAboveSpsFailsWithoutTheElasticPlasticStep) {
     const std::string line = run.results.substr(at + 1, run.results.find('\n', at + 1) - at - 1);
     EXPECT_NE(line.find("60000.0"), std::string::npos) << line;
     // Its shell side then holds no pressure at all: the rating page says
-    // "none" (not the least step, 0.1 psi, which fails too), and so do its
-    // MAP and the MAWP table (a 0 with its failure mark).
-    int none_rows = 0, none_maps = 0;
+    // "none" (not the least step, 0.1 psi, which fails too), and so does the
+    // MAWP table (a 0 with its failure mark). New at the test temperature the
+    // channel holds the tube side's 180 psi (that tube side's own MAP is
+    // above it), so that page's shell-side MAP is a pressure found, not none.
+    int none_rows = 0, shell_maps = 0;
+    bool after_none = false, map_rows = false;
     for (const std::string& l : run.report) {
-        if (l.rfind(" Shell        200        none", 0) == 0) ++none_rows;
-        if (l.rfind(" MAP shell side = MAWP lambda'/lambda = none", 0) == 0 && l.find("= none", 45) != std::string::npos)
-            ++none_maps;
+        if (l.rfind(" Shell        200        none", 0) == 0) {
+            ++none_rows;
+            after_none = true;  // the MAP rows of this page follow
+            continue;
+        }
+        if (after_none && l.rfind(" Side                     MAP", 0) == 0) {
+            after_none = false;
+            map_rows = true;
+            continue;
+        }
+        if (!map_rows) continue;
+        if (l.rfind(" Shell ", 0) == 0) {
+            EXPECT_EQ(l.find("none"), std::string::npos) << l;
+            EXPECT_FALSE(numbers_of(l).empty()) << l;
+            ++shell_maps;
+        }
+        if (l.rfind(" Tube ", 0) == 0 && shell_maps == 1) {
+            ASSERT_FALSE(numbers_of(l).empty()) << l;
+            EXPECT_GT(numbers_of(l).front(), 180.0) << l;
+            map_rows = false;
+        }
     }
     EXPECT_EQ(none_rows, 1);
-    EXPECT_EQ(none_maps, 1);
+    EXPECT_EQ(shell_maps, 1);
     EXPECT_NE(run.results.find("\nMessage,Warning; 717;12;0.000000;"), std::string::npos);
 }
 

@@ -82,9 +82,8 @@ const Field kFields[] = {
     // design pressure (no "*" failure mark, no message 717); new at the test
     // temperature the same limit at the new bore, 24 - 2 x (0.375 - 0.05625)
     // = 23.3625 in (no c2 = 0.125 in): 5710.15 / 23.3625 = 244.4 psi, not
-    // the corroded row again; the tube side's lowest ("+": the tubesheets, rated
-    // with the flange's W* in proportion to the pressure, hold 879.8 psi,
-    // where the shell at the joint reaches SPS,s in case 1); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
+    // the corroded row again; the tube side's lowest ("+": the tubesheets hold
+    // more, tests/host/tubesheet_map_rows_test.cpp); the bolting 240 x (0.709 / 0.429)^2 = 654.6 psi
     // with the unrounded diameters (the required diameter follows sqrt p).
     // AKT_FAILING_SI (SI): 1000 N/mm / 897 mm = 1.115 N/mm2 below the shell
     // side's 1.81 N/mm2, the pressure its joint is designed for since its
@@ -98,8 +97,6 @@ const Field kFields[] = {
     // corroded areas at design.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet flange   T     400    20000   241.8+      70    20000   244.4+"},
-    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Front tubesheet          T     400    20000   879.8       70    20000   879.8"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Front tubesheet bolting  T     400    25000   654.6       70    25000   654.6"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
@@ -229,11 +226,12 @@ const Field kFields[] = {
     // (the head rule's channel minimum of 0.4375 in does not size a cone).
     // T1 by the wall rule with its weakening factor: s' = 0.3125 - 0.0157 -
     // 0.125 = 0.1718 in, p = 2 x 20000 x 0.5197 x 0.1718 / (32 - 0.1718) =
-    // 112.2 psi, the tube side's lowest (it read 198.0 on a 0.4375 in wall).
+    // 112.2 psi, the tube side's lowest (it read 198.0 on a 0.4375 in wall);
+    // new at the test the rear tubesheet is lower, so no "+" there.
     {"BES_CONE", " OPENING REINFORCEMENT, PRESSURE-AREA METHOD",
      " Vessel wall thickness ........... sA     0.313 in", 11},
     {"BES_CONE", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) OF THE COMPONENTS",
-     " Nozzle T1                T     150    17100   112.2+      70    17100   244.6+"},
+     " Nozzle T1                T     150    17100   112.2+      70    17100   244.6"},
     // The packed ring's bolting has no flange page: the note under the test
     // bolting table names where it is rated instead of the body-flange pages.
     {"NEP_DIV2", " BOLTING OF THE PRESSURE TEST",

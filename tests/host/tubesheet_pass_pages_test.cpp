@@ -148,20 +148,20 @@ void floating_pages(const std::string& name, const std::vector<std::string>& lin
                 << name << ": " << lines[i + 1];
             EXPECT_TRUE(starts_with(lines[i + 2], " The stresses above: the pass with E*")) << name << ": " << lines[i + 2];
         }
-        // A MAWP another check than the plate's bending or shear sets: the
-        // MAP, which scales by the plate's ratio, says that check is not
-        // run again.
+        // The MAP is found by running the analysis again, not by the plate's
+        // ratio: the page prints both sides' MAP rows under their own heading
+        // and no ratio lambda'/lambda.
         if (starts_with(line, " FLOATING TUBESHEET - MAWP OF THE PLATE BUILT")) {
-            const std::vector<std::string> page = page_of(lines, i);
-            bool other = false, said = false;
-            for (const std::string& p : page) {
-                if (starts_with(p, " Shell  ") || starts_with(p, " Tube  "))
-                    other = other || !(p.find("tubesheet bending") != std::string::npos ||
-                                       p.find("tubesheet shear") != std::string::npos ||
-                                       p.find("none") != std::string::npos);
-                said = said || starts_with(p, " MAP: the plate's ratio");
+            bool heading = false, ratio = false;
+            int map_rows = 0;
+            for (const std::string& p : page_of(lines, i)) {
+                if (starts_with(p, " Side                     MAP")) heading = true;
+                else if (heading && (starts_with(p, " Shell ") || starts_with(p, " Tube "))) ++map_rows;
+                ratio = ratio || p.find("lambda'/lambda") != std::string::npos;
             }
-            EXPECT_EQ(said, other) << name << ": " << line;
+            EXPECT_TRUE(heading) << name << ": " << line;
+            EXPECT_EQ(map_rows, 2) << name << ": " << line;
+            EXPECT_FALSE(ratio) << name << ": " << line;
         }
         if (starts_with(line, " FLOATING TUBESHEET - SHELL STRESSES") ||
             starts_with(line, " FLOATING TUBESHEET - CHANNEL STRESSES")) {

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
+#include "common/component_master.h"
 #include "common/floating_tubesheet_results.h"
+#include "common/input_items.h"
+#include "common/raw_input.h"
 #include "common/run_control.h"
 #include "tubesheets/drivers/floating_plate_rating.h"
 
@@ -73,8 +76,9 @@ TEST(FloatingPlateRating, LargestPassingPressureToTheReportsStep) {
         EXPECT_EQ(r.tube.check, FloatingCheck::kTubeBuckling);
         EXPECT_EQ(r.tube.load_case, 1);
         EXPECT_FALSE(r.shell.capped || r.shell.none_passes);
-        EXPECT_EQ(r.shell.runs + r.tube.runs, calls);
-        EXPECT_LT(calls, 60);
+        // Each side twice: at the design temperature and new at the test's.
+        EXPECT_EQ(r.shell.runs + r.tube.runs + r.shell_map.runs + r.tube_map.runs, calls);
+        EXPECT_LT(calls, 120);
         // The run's design pressures are back.
         EXPECT_EQ(SS_DESIGN_PRESSURE(), c.shell_design);
         EXPECT_EQ(TS_DESIGN_PRESSURE(), c.tube_design);
@@ -101,6 +105,67 @@ TEST(FloatingPlateRating, LargestPassingPressureToTheReportsStep) {
     rate_floating_plate(2, analysis, outcome);
     EXPECT_TRUE(FLOATING_BUILT_MAWP.side[1].rating.shell.none_passes);
     FLOATING_BUILT_MAWP = {};
+    SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = 0;
+    UNIT_SYSTEM() = 0;
+}
+
+// The MAP's trials see the exchanger new at the test temperature: a stand
+// whose limits are 1.5 times as high when every allowance it reads is 0 and
+// every temperature 70 F (US). Shell 200 psi design, fails above 899.96 psi
+// as designed: new and cold above 1.5 x 899.96 = 1349.94 psi, so the MAP is
+// 1349.9 psi (fails at 1350.0); tube 100 psi, 382.53 -> 573.795: 573.7 and
+// 573.8 psi. The words are as they were afterwards.
+bool new_and_cold_seen() {
+    for (int w : {slot::kTubesheetTubeSide, slot::kTubesheetShellSide, slot::kShellSide, slot::kTubeSide})
+        if (ZDIMA(w) != 0.0f) return false;
+    if (RAW_INPUT(in::kTubeCorrosionAllowance) != 0.0f) return false;
+    for (float t : {ZNO(slot::kShellSide), ZNO(slot::kTubeSide), ZTYP(slot::kTubesheetShellSide),
+                    ZTYP(slot::kTubesheetTubeSide), ZDIMD(slot::kShellSide), ZDIMD(slot::kTubeSide)})
+        if (t != 70.0f) return false;
+    return true;
+}
+void cold_analysis(const float& code, float& thickness, std::int64_t& flag) {
+    const float factor = new_and_cold_seen() ? 1.5f : 1.0f;
+    shell_limit *= factor;
+    tube_limit *= factor;
+    analysis(code, thickness, flag);
+    shell_limit /= factor;
+    tube_limit /= factor;
+}
+
+TEST(FloatingPlateRating, TheMapIsTheRatingNewAtTheTestTemperature) {
+    UNIT_SYSTEM() = 1;
+    SS_DESIGN_PRESSURE() = 200;
+    TS_DESIGN_PRESSURE() = 100;
+    shell_limit = 899.96f;
+    tube_limit = 382.53f;
+    for (int w : {slot::kTubesheetTubeSide, slot::kTubesheetShellSide, slot::kShellSide, slot::kTubeSide})
+        ZDIMA(w) = 0.125f;
+    RAW_INPUT(in::kTubeCorrosionAllowance) = 0.01f;
+    ZNO(slot::kShellSide) = ZDIMD(slot::kShellSide) = 300.0f;
+    ZNO(slot::kTubeSide) = ZDIMD(slot::kTubeSide) = 400.0f;
+    ZTYP(slot::kTubesheetShellSide) = ZTYP(slot::kTubesheetTubeSide) = 400.0f;
+    FLOATING_BUILT_MAWP = {};
+    rate_floating_plate(1, cold_analysis, outcome);
+    const FloatingRating& r = FLOATING_BUILT_MAWP.side[0].rating;
+    EXPECT_NEAR(r.shell.mawp, 899.9f, 1e-2f);
+    EXPECT_NEAR(r.shell_map.mawp, 1349.9f, 1e-2f);
+    EXPECT_NEAR(r.shell_map.failing, 1350.0f, 1e-2f);
+    EXPECT_EQ(r.shell_map.check, FloatingCheck::kShell);
+    EXPECT_EQ(r.shell_map.load_case, 6);
+    EXPECT_NEAR(r.tube.mawp, 382.5f, 1e-2f);
+    EXPECT_NEAR(r.tube_map.mawp, 573.7f, 1e-2f);
+    EXPECT_NEAR(r.tube_map.failing, 573.8f, 1e-2f);
+    EXPECT_FALSE(new_and_cold_seen());
+    EXPECT_EQ(ZDIMA(slot::kTubesheetTubeSide), 0.125f);
+    EXPECT_EQ(RAW_INPUT(in::kTubeCorrosionAllowance), 0.01f);
+    EXPECT_EQ(ZNO(slot::kShellSide), 300.0f);
+    EXPECT_EQ(ZTYP(slot::kTubesheetTubeSide), 400.0f);
+    EXPECT_EQ(SS_DESIGN_PRESSURE(), 200.0f);
+    FLOATING_BUILT_MAWP = {};
+    for (int w : {slot::kTubesheetTubeSide, slot::kTubesheetShellSide, slot::kShellSide, slot::kTubeSide})
+        ZDIMA(w) = ZNO(w) = ZDIMD(w) = ZTYP(w) = 0.0f;
+    RAW_INPUT(in::kTubeCorrosionAllowance) = 0.0f;
     SS_DESIGN_PRESSURE() = TS_DESIGN_PRESSURE() = 0;
     UNIT_SYSTEM() = 0;
 }

@@ -5,6 +5,7 @@
 // and the other at its own, passes every check of every case; at the
 // pressure the page prints as failing (the search's resolution above), a
 // check fails, the one the page names. The MAWP table holds the same value.
+// The MAP the same way, the exchanger new at the test temperature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "test_support.h"
 #include "tubesheets/asme/floating_analysis.h"
 #include "tubesheets/asme/floating_setup.h"
+#include "tubesheets/drivers/floating_plate_rating.h"
 
 namespace {
 
@@ -136,7 +138,7 @@ TEST(FloatingTubesheetMawpProperty, EveryCleanExampleHoldsAtItsMawpAndFailsJustA
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QEL_SOURCE_DIR) + "/examples/"))
         if (entry.path().extension() == ".ZTT") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
-    int rated = 0;
+    int rated = 0, maps = 0;
     for (const std::string& name : names) {
         const ExampleRun run = run_example(name);
         if (failed(run.results)) continue;
@@ -170,11 +172,35 @@ TEST(FloatingTubesheetMawpProperty, EveryCleanExampleHoldsAtItsMawpAndFailsJustA
                 EXPECT_EQ(above.check, r.check);
                 EXPECT_EQ(above.load_case, r.load_case);
             }
+            // The MAP, new at the test temperature, the same way.
+            for (int p = 0; p < 2; ++p) {
+                const bool shell = p == 0;
+                const FloatingPressureRating& map = shell ? rating.shell_map : rating.tube_map;
+                SCOPED_TRACE(shell ? "shell side MAP" : "tube side MAP");
+                if (map.none_passes) continue;
+                ++maps;
+                EXPECT_EQ(MAWP_TABLE(shell ? plate : (side == 1 ? kFrontTubeSideRow : kRearTubeSideRow),
+                                     mawp::kAmbientMawp),
+                          map.mawp);
+                FloatingOutcome at, above;
+                {
+                    const FloatingNewAndCold cold;
+                    at = analysed_at(side, shell, map.mawp);
+                    if (!map.capped) above = analysed_at(side, shell, map.failing);
+                }
+                EXPECT_TRUE(at.ran);
+                EXPECT_FALSE(at.failed) << "check " << static_cast<int>(at.check) << " case " << at.load_case;
+                if (map.capped) continue;
+                EXPECT_TRUE(above.failed);
+                EXPECT_EQ(above.check, map.check);
+                EXPECT_EQ(above.load_case, map.load_case);
+            }
         }
     }
     // AEP_CS, AEP_QUAD, the AES_* (but AES_THIN_DIV2), AEW_CS, AEW_DIV2,
     // AKT_CS, BES_CONE, NEP_DIV2, NEP_UHX: two sides of each tubesheet.
     EXPECT_GE(rated, 40);
+    EXPECT_GE(maps, 40);
 }
 
 // The plates AEP_CS builds (1.375 in each), given: the tubesheets are

@@ -423,9 +423,10 @@ TEST_F(TubesheetMawp, GivenThicknessAndOtherTypes) {
 
 // The MAWP of a floating tubesheet as built is the rating the tubesheet
 // driver found (here 375 psi shell side, 500 psi tube side), and none before
-// it has rated the plate; the MAP of the new plate at the test temperature
-// comes from the design cases the analysis left (its page, B_RL0114, prints
-// the same rows). Rear side, plate
+// it has rated the plate; the MAP its rating new at the test temperature
+// (here 540 and 610 psi; 0 where that rating holds none). The design cases'
+// margins the analysis left (its page, B_RL0114, prints the rows). Rear
+// side, plate
 // h 1.0 in less allowances ct = cs' = 0.125 in, h'g 0.0625 in; S 20,000 psi
 // at design and test temperature (ratio 1):
 //   case 1 (Ps 0, Pt 200): sigma 10,000 / 30,000, tau 2,000 / 16,000:
@@ -436,9 +437,8 @@ TEST_F(TubesheetMawp, GivenThicknessAndOtherTypes) {
 // lambda = 2.5 (case 2). The new plate at the test temperature: h' 0.9375 ->
 // 1.1875 in, sigma x (0.9375/1.1875)^2 = sigma / 1.604444, tau x 1.0/1.25:
 // case 2: 30,000 / (12,000 / 1.604444) = 4.011111 (shear 13.33), case 1
-// 4.8133, case 3 8.0222: lambda' = 4.011111; MAP = MAWP x lambda'/lambda =
-// 375 x 1.604444 = 601.667 and 500 x 1.604444 = 802.222 psi.
-// SI: lengths x 25.4, stresses x 0.00689476, the same factors.
+// 4.8133, case 3 8.0222: lambda' = 4.011111 (the margin the MAP no longer
+// takes). SI: lengths x 25.4, stresses x 0.00689476, the same factors.
 TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
     struct Row {
         float ps, pt, sigma, tau;
@@ -467,7 +467,7 @@ TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
             FTR(ftr::kThickness, 1, 2, k) = 1.0f * len;
             FTR(ftr::kHgPrime, 1, 2, k) = 0.0625f * len;
         }
-        const float mawp_s = 375 * stress, mawp_t = 500 * stress, map_s = 601.6667f * stress, map_t = 802.2222f * stress;
+        const float mawp_s = 375 * stress, mawp_t = 500 * stress, map_s = 540 * stress, map_t = 610 * stress;
         // Not rated yet: rows 12 and 125 keep the TEMA values.
         FLOATING_BUILT_MAWP = {};
         B_TSMAWP(1.0f * len, 1.25f * len, 0.125f * len, 0.125f * len, 12);
@@ -478,6 +478,8 @@ TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
         rating.rated = true;
         rating.shell.mawp = mawp_s;
         rating.tube.mawp = mawp_t;
+        rating.shell_map.mawp = map_s;
+        rating.tube_map.mawp = map_t;
         B_TSMAWP(1.0f * len, 1.25f * len, 0.125f * len, 0.125f * len, 12);
         const FloatingBuiltMawp& m = FLOATING_BUILT_MAWP.side[1];
         EXPECT_FLOAT_EQ(m.rating.shell.mawp, mawp_s) << si;
@@ -489,6 +491,12 @@ TEST_F(TubesheetMawp, FloatingTubesheetAsBuilt) {
         EXPECT_NEAR(MAWP_TABLE(12, 6), map_s, map_s * 2e-5f) << si;
         EXPECT_NEAR(MAWP_TABLE(125, 3), mawp_t, mawp_t * 2e-5f) << si;
         EXPECT_NEAR(MAWP_TABLE(125, 6), map_t, map_t * 2e-5f) << si;
+        // A MAP search that found none: that column says none, the MAWP stays.
+        FLOATING_BUILT_MAWP.side[1].rating.tube_map = {};
+        FLOATING_BUILT_MAWP.side[1].rating.tube_map.none_passes = true;
+        B_TSMAWP(1.0f * len, 1.25f * len, 0.125f * len, 0.125f * len, 12);
+        EXPECT_EQ(MAWP_TABLE(125, 6), 0.0f) << si;
+        EXPECT_NEAR(MAWP_TABLE(125, 3), mawp_t, mawp_t * 2e-5f) << si;
     }
     FLOATING_TUBESHEET_RESULTS = {};
     FLOATING_BUILT_MAWP = {};

@@ -1033,12 +1033,16 @@ void tube_buckling(const FloatingCase& c, const TubeStresses& t) {
     const float slenderness = rec(fts::kSlenderness);
     const float ct_tube = w.tube_ct;
     float ft = 0.0f;
+    // Only the form that applies holds a value: the other's word from an
+    // earlier run (another temperature, another Ct) is cleared.
     if (ct_tube > slenderness) {
         ft = p.tube_yield / t.fs * (1.0f - slenderness / (2.0f * ct_tube));
         rec(fts::kFtInelastic) = ft;
+        rec(fts::kFtElastic) = 0.0f;
     } else {
         ft = kPi * kPi * p.tube_modulus / (t.fs * slenderness * slenderness);
         rec(fts::kFtElastic) = ft;
+        rec(fts::kFtInelastic) = 0.0f;
     }
     const float ft_max = std::fmin(ft, p.tube_allowable);
     rec(fts::kFtMax) = ft_max;

@@ -33,16 +33,16 @@ struct Verdict {
     }
 };
 
-// The tube-joint loads of cases 1-7 against the allowable loads of the
-// joint type's row.
-void joint_loads(Verdict& out, std::int64_t s) {
+// The tube-joint loads of cases 1 to last_case, conditions first_condition
+// to 2, against the allowable loads of the joint type's row.
+void joint_loads(Verdict& out, std::int64_t s, std::int64_t last_case = 7, std::int64_t first_condition = 1) {
     std::int64_t type = whole_number(TUBE_JOINT_DATA(tjd::kJointType));
     if (type < 1) type = 1;
     const std::int64_t row = type > kJointColumns ? 1 : whole_number(TJD_COLUMN_OF(type));
     if (row < 1 || row > kJointColumns) return;
     for (std::int64_t v = 1; v <= kUhxVariants; ++v)
-        for (std::int64_t c = 1; c <= 7; ++c)
-            for (std::int64_t k = 1; k <= kUhxConditions; ++k) {
+        for (std::int64_t c = 1; c <= last_case; ++c)
+            for (std::int64_t k = first_condition; k <= kUhxConditions; ++k) {
                 const float load = UHX_RESULT(uxt::kTubeForceLargest, v, s, c, k);
                 if (!(load > 0.0f)) continue;
                 const float first = TJD_FIRST_LIMITED(c, row), second = TJD_SECOND_LIMITED(c, row);
@@ -126,6 +126,20 @@ UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
             for (std::int64_t k = 1; k <= kUhxConditions; ++k) offer_case(out, v, s, c, k, shell_limit, true);
     joint_loads(out, s);
     expansion_range(out, s);
+    return out.v;
+}
+
+UhxSideVerdict uhx_fixed_side_test_verdict(std::int64_t s) {
+    constexpr std::int64_t kLastPressureCase = 3, kUncorroded = 2;
+    Verdict out;
+    if (UHX_FAILED() == 1.0f || UHX_SIDE_GAVE_UP(s) != 0) {
+        out.v.passes = false;
+        return out.v;
+    }
+    const float shell_limit = shell_overstress_limit();
+    for (std::int64_t v = 1; v <= kUhxVariants; ++v)
+        for (std::int64_t c = 1; c <= kLastPressureCase; ++c) offer_case(out, v, s, c, kUncorroded, shell_limit, true);
+    joint_loads(out, s, kLastPressureCase, kUncorroded);
     return out.v;
 }
 

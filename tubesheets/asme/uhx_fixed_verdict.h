@@ -19,6 +19,12 @@ struct UhxSideVerdict {
 // side 1 front, 2 rear. A side whose analysis gave up fails with no check named.
 UhxSideVerdict uhx_fixed_side_verdict(std::int64_t side);
 
+// The same over the checks of the pressure test only: the uncorroded
+// condition of the pressure cases 1-3 (their tube-joint loads included). At
+// the test the exchanger has one temperature throughout, so the cases of
+// differential expansion and the expansion range do not arise.
+UhxSideVerdict uhx_fixed_side_test_verdict(std::int64_t side);
+
 // Whether a check of case c of variant v at condition k fails, as the
 // verdict would find it from the cells as they are; the overstress limit and
 // the joint loads are not looked at, nor, with walls false, the shell and

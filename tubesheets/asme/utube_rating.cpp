@@ -180,8 +180,7 @@ const UtubeMawps& utube_side_mawps(const UtubeCallValues& values, float plate, c
         m.design = side == 1 ? values.ps_design : values.pt_design;
         const Trial trial{values, plate, growing, side, m.design};
         m.rating = rate(trial, false, *kept, m.governing);
-        UtubeCheck cold_check;
-        m.cold_new = rate(trial, true, *kept, cold_check);
+        m.cold_new = rate(trial, true, *kept, m.cold_governing);
     }
     required_plate(values, plate, r.allowances, *kept, r);
     kept->put_back();

@@ -35,6 +35,7 @@ struct UtubeSideMawp {
     PressureRating rating;   // the search: the MAWP and the least failing pressure found
     UtubeCheck governing;    // the first check failing at rating.failing, with its worst case
     PressureRating cold_new; // the same of the plate new, at the cold temperature of the test
+    UtubeCheck cold_governing;  // the first check failing at cold_new.failing
 };
 
 // The ratings of both sides (1 shell, 2 tube) of the plate built, for the

@@ -154,6 +154,8 @@ struct DriverState {
 
 DriverState S;
 FixedTubesheetRoutines routines;
+// The design's state while the rating's hook runs (else none).
+const UhxFixedState* g_rating_state = nullptr;
 const RunReset reset_fixed_driver{[] { S = {}; }};
 
 float shell_side_dp() { return SS_DIFFERENTIAL_PRESSURE(); }
@@ -764,14 +766,54 @@ void head_flange_loads_at(int side, double scale, UhxArguments& a) {
     a.flange_load = positive_or(RAW_INPUT(in::kTubesheetFlangeOperatingLoad), std::max(operating, f.load_seating));
 }
 
+// One trial of the analysis of tubesheet `side`, its plate given at `plate`,
+// with side p's pressure at `trial` (its design pressure `design`), from the
+// saved state as the caller left it; its outputs are held. With
+// `stop_at_failure` a failing trial stops at the failed check that decides
+// it: then there is no verdict. At the test (`at_test`) every part is at the
+// test temperature and the verdict is over the checks of the test: the
+// uncorroded condition (plate as built, shell and channel new) of the
+// pressure cases; such a trial runs in full, a failure of the corroded
+// condition deciding nothing there.
+std::optional<UhxSideVerdict> trial_verdict(int side, int p, float plate, float design, double trial,
+                                            bool stop_at_failure, bool at_test) {
+    side_pressure(p) = static_cast<float>(trial);
+    // The analysis reads the input layout and starts from a clear record,
+    // as in B_TSFXDR (later runs of the pass fill the layout otherwise).
+    FLANGE_INPUT_BLOCK = S.layout_copy;
+    clear_record();
+    CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
+    // The search of the allowable differential expansion runs again
+    // where the design ran it: its range check (the exchanger's own
+    // expansion within the range found) is one of the plate's checks.
+    if (ZARR17(slot::kSideExtra) != kExpansionSearched) ZARR17(slot::kSideExtra) = 0.0f;
+    UhxArguments a = S.main_args[side - 1];
+    head_flange_loads_at(side, p == 2 ? trial / design : 1.0, a);
+    a.user_thk = plate;
+    a.extra_run = 0;
+    if (at_test) a.ts_temp = a.shell_temp = a.tube_temp = a.tube_temp_user = S.tref;
+    bool stopped = false;
+    {
+        const HeldOutputs held;
+        std::optional<UhxFailureStop> stop;
+        if (stop_at_failure && !at_test) stop.emplace();
+        call_analysis(a);
+        stopped = stop && stop->stopped();
+    }
+    if (stopped) return std::nullopt;
+    return at_test ? uhx_fixed_side_test_verdict(side) : uhx_fixed_side_verdict(side);
+}
+
 // The largest pressure of side p at which the analysis of tubesheet `side`,
 // its plate given at `plate`, passes every check, the other side at its
 // design pressure; the analysis runs from the saved state (the caller has
-// just put it back for the first run) and its outputs are held. A failing
-// trial needs only to know it fails: it stops at the failed check that
-// decides it, and the least failing pressure, whose verdict names the
-// governing check, runs again in full where its trial stopped.
-FixedTubesheetRating rate_side(int side, int p, float plate, float start, double cap, const UhxFixedState& state) {
+// just put it back for the first run). A failing trial needs only to know
+// it fails: it stops at the failed check that decides it, and the least
+// failing pressure, whose verdict names the governing check, runs again in
+// full where its trial stopped. `at_test`: the rating new at the test
+// temperature over the checks of the test (trial_verdict).
+FixedTubesheetRating rate_side(int side, int p, float plate, float start, double cap, const UhxFixedState& state,
+                               bool at_test = false) {
     const float design = side_pressure(p);
     FixedTubesheetRating rating;
     UhxSideVerdict at_limit, above;
@@ -780,40 +822,18 @@ FixedTubesheetRating rate_side(int side, int p, float plate, float start, double
     auto run = [&](double trial, bool stop_at_failure) {
         if (!restored) state.restore();
         restored = false;
-        side_pressure(p) = static_cast<float>(trial);
-        // The analysis reads the input layout and starts from a clear record,
-        // as in B_TSFXDR (later runs of the pass fill the layout otherwise).
-        FLANGE_INPUT_BLOCK = S.layout_copy;
-        clear_record();
-        CURRENT_COMPONENT() = static_cast<float>(side == 1 ? kFront : kRear);
-        // The search of the allowable differential expansion runs again
-        // where the design ran it: its range check (the exchanger's own
-        // expansion within the range found) is one of the plate's checks.
-        if (ZARR17(slot::kSideExtra) != kExpansionSearched) ZARR17(slot::kSideExtra) = 0.0f;
-        UhxArguments a = S.main_args[side - 1];
-        head_flange_loads_at(side, p == 2 ? trial / design : 1.0, a);
-        a.user_thk = plate;
-        a.extra_run = 0;
-        bool stopped = false;
-        {
-            const HeldOutputs held;
-            std::optional<UhxFailureStop> stop;
-            if (stop_at_failure) stop.emplace();
-            call_analysis(a);
-            stopped = stop && stop->stopped();
-        }
-        if (stopped) {
+        const std::optional<UhxSideVerdict> verdict = trial_verdict(side, p, plate, design, trial, stop_at_failure, at_test);
+        if (!verdict) {
             above_known = false;
             return false;
         }
-        const UhxSideVerdict verdict = uhx_fixed_side_verdict(side);
-        if (verdict.passes) {
-            at_limit = verdict;
+        if (verdict->passes) {
+            at_limit = *verdict;
         } else {
-            above = verdict;
+            above = *verdict;
             above_known = true;
         }
-        return verdict.passes;
+        return verdict->passes;
     };
     // A trial whose failure ends the search runs in full: failing, it is the
     // least failing pressure.
@@ -854,9 +874,16 @@ void mark_row_none(int row) {
     MAWP_RATING.nothing_left(row) = 1;
 }
 void mark_none_passing(int side) {
-    for (int p = 1; p <= 2; ++p)
-        if (FIXED_TUBESHEET_RATING.side[side - 1][p - 1].none_passes)
-            mark_row_none(p == 1 ? (side == 1 ? kFront : kRear) : (side == 1 ? 124 : 125));
+    for (int p = 1; p <= 2; ++p) {
+        const int row = p == 1 ? (side == 1 ? kFront : kRear) : (side == 1 ? 124 : 125);
+        // Each column says none where its own rating found none: a plate that
+        // fails corroded at the design temperature may hold its MAP new.
+        if (FIXED_TUBESHEET_RATING.side[side - 1][p - 1].none_passes) {
+            MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
+            MAWP_RATING.nothing_left(row) = 1;
+        }
+        if (FIXED_TUBESHEET_RATING.new_at_test[side - 1][p - 1].none_passes) MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
+    }
 }
 
 // The required thicknesses of a double tubesheet's plates at one trial:
@@ -1047,6 +1074,17 @@ void rate_double_tubesheets() {
 
 FixedTubesheetRoutines& fixed_tubesheet_routines() { return routines; }
 
+FixedTestTrial fixed_tubesheet_test_trial(int side, int p, double pressure) {
+    if (g_rating_state == nullptr || side < 1 || side > 2 || p < 1 || p > 2) return {};
+    g_rating_state->restore();
+    const float design = side_pressure(p);
+    const int ts = side == 1 ? kFront : kRear;
+    const std::optional<UhxSideVerdict> v = trial_verdict(side, p, ZTKS(ts), design, pressure, false, true);
+    g_rating_state->restore();
+    if (!v) return {};
+    return {true, v->passes, v->message, v->load_case};
+}
+
 void rate_fixed_tubesheets() {
     FIXED_TUBESHEET_RATING = {};
     // A shell expansion joint is checked by its stresses at the shell-side
@@ -1078,16 +1116,26 @@ void rate_fixed_tubesheets() {
         Cases& c = cases[side - 1];
         for (int p = 1; p <= 2; ++p) {
             FixedTubesheetRating& r = FIXED_TUBESHEET_RATING.side[side - 1][p - 1];
+            FixedTubesheetRating& test = FIXED_TUBESHEET_RATING.new_at_test[side - 1][p - 1];
             if (side == 2 && S.identical && ZTKS(kRear) == ZTKS(kFront) && S.rated[0]) {
                 r = FIXED_TUBESHEET_RATING.side[0][p - 1];
+                test = FIXED_TUBESHEET_RATING.new_at_test[0][p - 1];
             } else {
                 state.restore();
                 if (!(side_pressure(p) > 0.0f)) continue;
                 r = rate_side(side, p, plate, c.q[p][1], rating_cap(p), state);
+                state.restore();
+                test = rate_side(side, p, plate, r.mawp, rating_cap(p), state, true);
             }
             c.q[p][1] = r.mawp;
-            c.q[p][2] = new_and_cold_pressure(r.mawp, c.s[p][1], c.s[p][2]);
+            // New at the test temperature: the test's own rating (0: none).
+            c.q[p][2] = test.none_passes ? 0.0f : test.mawp;
         }
+    }
+    if (routines.rated != nullptr) {
+        g_rating_state = &state;
+        routines.rated();
+        g_rating_state = nullptr;
     }
     state.restore();
     S.out = out;

@@ -31,8 +31,10 @@ void B_TSFXDR(const float& front_given, const float& shell_allowance, const floa
 // each pressure side, the largest pressure of that side at which the
 // analysis of the plate, run again as the last call of B_TSFXDR ran it,
 // passes every check (FIXED_TUBESHEET_RATING); entered in the MAWP table
-// (components 11, 124, 12, 125) in place of the estimates of B_TSFXDR, new
-// and cold at the allowable stress of the test temperature. The trial runs
+// (components 11, 124, 12, 125) in place of the estimates of B_TSFXDR; the
+// MAP new at the test temperature (FIXED_TUBESHEET_RATING.new_at_test) by the
+// same search over the checks of the test, the plate, shell and channel new
+// and every allowable at the test temperature. The trial runs
 // leave the analysis's state, messages, results and stored sections as the
 // design run left them.
 void rate_fixed_tubesheets();
@@ -67,5 +69,21 @@ struct FixedTubesheetRoutines {
     decltype(&B_TSFIX) tema = B_TSFIX;
     decltype(&B_TSFIXSD) tema_pair = B_TSFIXSD;
     decltype(&B_UHXFIX) analysis = B_UHXFIX;
+    // Called by rate_fixed_tubesheets once the ratings are found, the
+    // design's state kept: a test may run fixed_tubesheet_test_trial there.
+    void (*rated)() = nullptr;
 };
 FixedTubesheetRoutines& fixed_tubesheet_routines();
+
+// One run of the analysis of tubesheet `side` (1 front, 2 rear) with
+// pressure side p (1 shell, 2 tube) at `pressure`, new at the test
+// temperature as its MAP is found, its verdict over the checks of the test;
+// only from the `rated` routine (else ran is false). The design's state is
+// put back after it.
+struct FixedTestTrial {
+    bool ran = false;
+    bool passes = false;
+    std::int64_t message = 0;    // the check that fails (or is nearest its limit)
+    std::int64_t load_case = 0;  // its load case
+};
+FixedTestTrial fixed_tubesheet_test_trial(int side, int p, double pressure);

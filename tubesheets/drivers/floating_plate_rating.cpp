@@ -1,8 +1,13 @@
 #include "tubesheets/drivers/floating_plate_rating.h"
 
 #include <cmath>
+#include <optional>
 
+#include "common/component_master.h"
+#include "common/input_items.h"
 #include "common/pressure_rating_search.h"
+#include "common/raw_input.h"
+#include "common/test_temperature.h"
 #include "common/run_control.h"
 #include "services/held_outputs.h"
 #include "tubesheets/asme/floating_design_loop.h"
@@ -15,7 +20,7 @@ namespace {
 constexpr double kCapFactor = 100.0;
 
 FloatingPressureRating rate_side(int side, bool shell, FloatingAnalysisRun analysis, FloatingOutcomeOf outcome,
-                                 float step, std::int64_t& cases) {
+                                 float step, std::int64_t& cases, bool new_and_cold = false) {
     float& design_word = shell ? SS_DESIGN_PRESSURE() : TS_DESIGN_PRESSURE();
     const float design = design_word;
     const float code = side == 1 ? 11.0f : 12.0f;
@@ -30,7 +35,11 @@ FloatingPressureRating rate_side(int side, bool shell, FloatingAnalysisRun analy
         std::int64_t flag = 0;
         const float component = CURRENT_COMPONENT();
         CURRENT_COMPONENT() = code;
-        analysis(code, thickness, flag);
+        {
+            std::optional<FloatingNewAndCold> cold;
+            if (new_and_cold) cold.emplace();
+            analysis(code, thickness, flag);
+        }
         CURRENT_COMPONENT() = component;
         design_word = design;
         floating_trial_flange_loads(1.0f);
@@ -89,6 +98,37 @@ FloatingPressureRating rate_side(int side, bool shell, FloatingAnalysisRun analy
 
 }  // namespace
 
+FloatingNewAndCold::FloatingNewAndCold() {
+    for (int w : {slot::kTubesheetTubeSide, slot::kTubesheetShellSide}) {
+        set(ZDIMA(w), 0.0f);
+        set(ZDIMB(w), 0.0f);
+        set(ZOD(w), 0.0f);
+    }
+    for (int w : {slot::kShellSide, slot::kTubeSide}) set(ZDIMA(w), 0.0f);
+    set(RAW_INPUT(in::kTubeCorrosionAllowance), 0.0f);
+    set(RAW_INPUT(in::kShellBandCorrosionAllowance), 0.0f);
+    const float test = room_test_temperature();
+    for (int w : {slot::kShellSide, slot::kTubeSide}) {
+        set(ZNO(w), test);    // design temperatures
+        set(ZDIMD(w), test);  // operating temperatures
+    }
+    set(ZTYP(slot::kTubesheetShellSide), test);
+    set(ZTYP(slot::kTubesheetTubeSide), test);
+    // Temperatures given as input: a given one is the test's too.
+    if (ZDIMG(comp::kTubes) != 0.0f) set(ZDIMG(comp::kTubes), test);
+    for (std::int64_t item : {in::kTubesheetMetalTemperature, in::kTubesheetExpansionTemperature})
+        if (RAW_INPUT(item) != 0.0f) set(RAW_INPUT(item), test);
+}
+
+FloatingNewAndCold::~FloatingNewAndCold() {
+    for (int k = count_ - 1; k >= 0; --k) *words_[k].at = words_[k].value;
+}
+
+void FloatingNewAndCold::set(float& word, float value) {
+    words_[count_++] = {&word, word};
+    word = value;
+}
+
 float floating_rating_step(float units) {
     if (units == 2.0f) return 0.001f;
     if (units == 3.0f) return 0.0001f;
@@ -102,4 +142,7 @@ void rate_floating_plate(int side, FloatingAnalysisRun analysis, FloatingOutcome
     rating.shell = rate_side(side, true, analysis, outcome, rating.step, rating.cases);
     rating.tube = rate_side(side, false, analysis, outcome, rating.step, rating.cases);
     rating.rated = rating.shell.runs > 0 || rating.tube.runs > 0;
+    std::int64_t cold_cases = 0;
+    rating.shell_map = rate_side(side, true, analysis, outcome, rating.step, cold_cases, true);
+    rating.tube_map = rate_side(side, false, analysis, outcome, rating.step, cold_cases, true);
 }

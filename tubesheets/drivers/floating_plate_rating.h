@@ -22,9 +22,33 @@ using FloatingOutcomeOf = const FloatingOutcome& (*)();
 // at its built thickness, into FLOATING_BUILT_MAWP.side[side - 1].rating:
 // each side's search starts at its design pressure and stops at 100 times
 // it; a trial takes the flange loads raised with the pressure
-// (floating_trial_flange_loads). The run's design pressures and flange
-// loads are as they were on return.
+// (floating_trial_flange_loads). The MAP of each side (shell_map, tube_map)
+// is the same search with the exchanger new at the test temperature
+// (FloatingNewAndCold). The run's design pressures and flange loads are as
+// they were on return.
 void rate_floating_plate(int side, FloatingAnalysisRun analysis, FloatingOutcomeOf outcome = floating_last_outcome);
+
+// While one lives, the analysis sees the exchanger new at the test
+// temperature: no allowance on the tubesheet, shell, channel or tubes, and
+// every design, operating and metal temperature the test's (room
+// temperature), so the thermal terms vanish. The words are put back when it
+// ends.
+class FloatingNewAndCold {
+public:
+    FloatingNewAndCold();
+    ~FloatingNewAndCold();
+    FloatingNewAndCold(const FloatingNewAndCold&) = delete;
+    FloatingNewAndCold& operator=(const FloatingNewAndCold&) = delete;
+
+private:
+    struct Word {
+        float* at;
+        float value;
+    };
+    Word words_[24] = {};
+    int count_ = 0;
+    void set(float& word, float value);
+};
 
 // The report's step of a pressure in unit system `units` (1 US customary:
 // 0.1 psi; 2 SI: 0.001 N/mm2; 3 metric: 0.0001 kgf/mm2), the resolution of

@@ -339,8 +339,8 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
 
     // ASME UHX-14 floating tubesheet: the MAWP of each side is the rating the
     // tubesheet driver found by running the analysis of the plate built at
-    // trial pressures (none before the plates are built); the MAP of the
-    // cold, new plate from the analysis's design cases at the plate built.
+    // trial pressures (none before the plates are built); the MAP the same
+    // search with the exchanger new at the test temperature.
     const int s = comp - 10;
     float p1 = 0.0f, p2 = 0.0f;
     bool analysed = false;
@@ -349,11 +349,9 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
             area(rts::kAllowable) > 0.0f ? area(rts::kRoomAllowable) / area(rts::kAllowable) : 0.0f;
         FloatingBuiltMawp m = floating_built_mawp(s, tube_allowance + shell_allowance, room_ratio);
         m.rating = FLOATING_BUILT_MAWP.side[s - 1].rating;
-        // The new, cold plate holds the ratings times its margin over the
-        // plate built: lambda' / lambda.
-        const float margin = m.factor > 0.0f ? m.cold_factor / m.factor : 0.0f;
-        m.map_shell = margin * m.rating.shell.mawp;
-        m.map_tube = margin * m.rating.tube.mawp;
+        const auto map_of = [](const FloatingPressureRating& r) { return r.none_passes ? 0.0f : r.mawp; };
+        m.map_shell = map_of(m.rating.shell_map);
+        m.map_tube = map_of(m.rating.tube_map);
         FLOATING_BUILT_MAWP.side[s - 1] = m;
         analysed = m.rating.rated;
         p1 = m.rating.shell.mawp;
@@ -362,14 +360,18 @@ void B_TSMAWP(const float& given, const float& total, const float& tube_allowanc
             MAWP(comp == kFront ? 124.0f : 125.0f, area(rts::kDesignTemperature), area(rts::kAllowable),
                  m.rating.tube.mawp, area(rts::kRoomTemperature), area(rts::kRoomAllowable), m.map_tube);
             // A side at which the plate holds no pressure rates none (0),
-            // which the table's 0 alone would read as "not rated".
+            // which the table's 0 alone would read as "not rated"; each
+            // column by its own search (a plate failing corroded at the
+            // design temperature may hold its MAP new).
             const int tube_row = comp == kFront ? 124 : 125;
             for (const auto& [row, none] : {std::pair{tube_row, m.rating.tube.none_passes},
                                             std::pair{comp, m.rating.shell.none_passes}}) {
                 if (!none) continue;
                 MAWP_RATING.nothing_left(row) = 1;
-                MAWP_TABLE(row, mawp::kDesignMawp) = MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
+                MAWP_TABLE(row, mawp::kDesignMawp) = 0.0f;
             }
+            for (const auto& [row, map] : {std::pair{tube_row, m.map_tube}, std::pair{comp, m.map_shell}})
+                if (!(map > 0.0f)) MAWP_TABLE(row, mawp::kAmbientMawp) = 0.0f;
         }
     }
     if (selection2) {
