@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr float kPi = 3.141593f;  // as the tube areas take it
+
 constexpr std::int64_t kSection = 129;
 constexpr std::int64_t kUnitsSlot = 124;
 constexpr std::int64_t kExchangerSlot = 123;
@@ -482,8 +484,17 @@ void volumes_page(FramePage& page, std::string_view destination, const Divisors&
     // have (no given length, no U-bend) is "-", not "0 ft2".
     const std::pair<const char*, MasterArray> areas[] = {
         {"between", ZARR28}, {"front", ZARR27}, {"rear", ZARR30}, {"given-length", ZARR29}, {"u-bend", ZARR31}};
-    for (const auto& [name, a] : areas)
+    for (const auto& [name, a] : areas) {
         value_or_dash(page.bind(name), "E00A1200", a(130) / d.area, "D00L04", a(130) > 0.0f);
+        // The length the area between the tubesheets takes: the tube less the
+        // tubesheets and the tube ends standing out of them (the tubesheet
+        // analyses take the tube less the tubesheets alone).
+        if (std::string_view(name) == "between") {
+            const float circumference = ZNO(comp::kTubes) * kPi * ZOD(comp::kTubes);
+            const float length = circumference > 0.0f ? a(130) / circumference : 0.0f;
+            value_or_dash(page.bind("length"), "E00A2200", length, "D00L01", length > 0.0f);
+        }
+    }
     page.show(destination, "B_MA0145");
     tube_span_page(page, destination);
     pass_lane_page(page, destination);

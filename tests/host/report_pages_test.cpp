@@ -236,6 +236,13 @@ const Field kFields[] = {
     // bolting table names where it is rated instead of the body-flange pages.
     {"NEP_DIV2", " BOLTING OF THE PRESSURE TEST",
      " 0.9 yield -: body flanges tested on their pages (B 7); packed ring: MAWP list"},
+    // The tube area between the tubesheets states the length it takes: NEP_DIV2
+    // 240 - 2 x 0.125 (the tube ends) - 2 x 1.0 (the plates) = 237.75 in,
+    // 588 x pi x 0.75 x 237.75 / 144 = 2287.4 ft2 (the 4.18 pages take the
+    // tube less the plates alone, 238.0 in); NEU_DIV2 (one tubesheet, no tube
+    // end standing out) 6096 - 63 = 6033 mm.
+    {"NEP_DIV2", " TUBE SURFACE AREAS", "   over L, the tube less tubesheets and tube ends  237.75 in"},
+    {"NEU_DIV2", " TUBE SURFACE AREAS", "   over L, the tube less tubesheets and tube ends  6033 mm"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
