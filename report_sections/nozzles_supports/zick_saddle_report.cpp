@@ -210,9 +210,28 @@ void three_dashes(FramePage& p, std::string_view name) {
 // The unit of the rows that follow.
 void stress_unit(FramePage& p, std::string_view name = "unit") { p.bind(name).label("D00L28"); }
 
+// A wall with nothing left after its corrosion allowance: the stresses that
+// divide by it are not computed; their rows show "-" beside the allowable
+// and the page says why.
+constexpr std::string_view kNoWallLeft = "-: no wall left after the corrosion allowance (t - c <= 0): not computed";
+void dashes_with_allowable(FramePage& p, std::string_view name, float allowable) {
+    zick_dash(p.bind(name));
+    zick_dash(p);
+    p.value("E00L0200", allowable);
+}
+void reason_line(FramePage& p, bool shown) {
+    p.bind("reason");
+    if (shown) p.text("W00L78", kNoWallLeft);
+    else p.text("C00L01", " ");
+}
+
 void longitudinal_page(FramePage& p, std::string_view destination, const Units& u, bool rings) {
     const float S = u.S;
-    p.bind("S-long").value_unit("E00A0200", w(sdr::kPressureStress) * u.run_stress, "D00L28");
+    // The shell's wall in inches, as the corrosion word holds it.
+    const bool no_wall = !(w(sdr::kShellThickness) / u.L - w(sdr::kShellCorrosion) > 0.0f);
+    p.bind("S-long");
+    if (no_wall) zick_dash(p);
+    else p.value_unit("E00A0200", w(sdr::kPressureStress) * u.run_stress, "D00L28");
     for (const auto& [name, word] : {std::pair<const char*, int>{"S-head1", sdr::kHeadPressureStress},
                                      std::pair<const char*, int>{"S-head2", sdr::kHeadPressureStress + 1}}) {
         p.bind(name);
@@ -222,8 +241,13 @@ void longitudinal_page(FramePage& p, std::string_view destination, const Units& 
             zick_dash(p);
     }
     stress_unit(p);
-    three(p, "saddle", w(sdr::kSaddleTotal) * S, w(sdr::kSaddleTotal + 1) * S, w(sdr::kAllowable));
-    three(p, "mid-span", w(sdr::kMidSpanTotal) * S, w(sdr::kMidSpanTotal + 1) * S, w(sdr::kAllowable));
+    if (no_wall) {
+        dashes_with_allowable(p, "saddle", w(sdr::kAllowable));
+        dashes_with_allowable(p, "mid-span", w(sdr::kAllowable));
+    } else {
+        three(p, "saddle", w(sdr::kSaddleTotal) * S, w(sdr::kSaddleTotal + 1) * S, w(sdr::kAllowable));
+        three(p, "mid-span", w(sdr::kMidSpanTotal) * S, w(sdr::kMidSpanTotal + 1) * S, w(sdr::kAllowable));
+    }
     if (rings) {
         // With rings the shear row is left blank when neither saddle has one.
         if (w(sdr::kRingShellShear) > 0.0f || w(sdr::kRingShellShear + 1) > 0.0f) {
@@ -237,6 +261,7 @@ void longitudinal_page(FramePage& p, std::string_view destination, const Units& 
     } else {
         three_dashes(p, "shear");
     }
+    reason_line(p, no_wall);
     p.show(destination, rings ? "B_MB0134" : "B_MB0033");
 }
 
@@ -299,8 +324,16 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     p.bind("bending-formula")
         .text("W00L30", w(sdr::kLength) >= 8.0f * w(sdr::kMeanRadius) * u.L ? "-3 K7 Q / (2 tsw**2) ......."
                                                                            : "-12 K7 Q R / (L tsw**2) ....");
-    p.bind("bending").value("E00L0200", w(sdr::kHornBending) * S);
-    p.value("E00L0200", w(sdr::kHornBending + 1) * S);
+    // tsw, the wall at the horn (shell and wear plate less the allowance).
+    const bool no_wall = !(w(sdr::kHornWall) > 0.0f);
+    p.bind("bending");
+    if (no_wall) {
+        zick_dash(p);
+        zick_dash(p);
+    } else {
+        p.value("E00L0200", w(sdr::kHornBending) * S);
+        p.value("E00L0200", w(sdr::kHornBending + 1) * S);
+    }
     // The horn stresses are compressive (negative); their allowable is a
     // magnitude, which the check compares with theirs.
     three(p, "horn", w(sdr::kHornStress) * S, w(sdr::kHornStress + 1) * S, std::fabs(w(sdr::kHornLimit)));
@@ -310,6 +343,7 @@ void horn_page(FramePage& p, std::string_view destination, const Units& u) {
     three(p, "bottom", -w(sdr::kBottomStress) * S, -w(sdr::kBottomStress + 1) * S, w(sdr::kBottomAllowable));
     // The yield strength the bottom's allowable 0.5 Sy is taken from.
     p.bind("Sy").value_unit("E00A0200", w(sdr::kShellYield), "D00L28");
+    reason_line(p, no_wall);
     p.show(destination, "B_MB0034");
 }
 

@@ -32,7 +32,9 @@ using Words = std::vector<std::pair<int, float>>;
 Words base_words() {
     return {{21, 60000}, {33, 30},  {45, 240},   {47, 30000}, {48, 30000}, {13, -12000}, {14, -11000},
             {38, 1000},  {1, 24},   {2, 24},     {19, 0.05f}, {20, 0.05f}, {7, 900},     {8, 850},
-            {113, 700},  {114, 650}, {153, 2.9f}, {249, 4},    {150, 50},   {159, 10},    {104, 0}};
+            {113, 700},  {114, 650}, {153, 2.9f}, {249, 4},    {150, 50},   {159, 10},    {104, 0},
+            // a shell wall (t 0.5, c 0, tsw 0.5 in) the stresses divide by
+            {49, 0.5f},  {102, 0},   {103, 0.5f}};
 }
 
 struct ZickFixture : PageFixture {
@@ -187,6 +189,26 @@ TEST(ZickSaddleReport, ZickUnitsAndHornFormula) {
     }
 }
 
+// A shell whose corrosion allowance takes its whole wall (t 0.375, c 0.5 in;
+// tsw = 0.375 - 0.5 = -0.125 in with no wear plate): the stresses that
+// divide by t - c or tsw are not computed, their rows show "-" beside the
+// allowable, and a line under them says why; a wall left shows no such line.
+TEST(ZickSaddleReport, NoWallLeftShowsDashesAndWhy) {
+    const std::string why = "-: no wall left after the corrosion allowance (t - c <= 0): not computed";
+    for (const bool left : {false, true}) {
+        ZickFixture f;
+        ZickFixture::store({{49, 0.375f}, {102, left ? 0.125f : 0.5f}, {103, left ? 0.25f : -0.125f}, {32, 17100},
+                            {262, -9000}, {263, -9000}, {23, 3557}, {24, 4752}});
+        B_OZICK("DO ");
+        EXPECT_EQ(f.named("B_MB0033", "S-long"), left ? "1000 psi" : "-") << left;
+        EXPECT_EQ(f.named("B_MB0033", "saddle", 1), left ? "3557" : "-") << left;
+        EXPECT_EQ(f.named("B_MB0033", "saddle", 3), "17100") << left;
+        EXPECT_EQ(f.named("B_MB0033", "reason"), left ? "" : why) << left;
+        EXPECT_EQ(f.named("B_MB0034", "bending", 1), left ? "-9000" : "-") << left;
+        EXPECT_EQ(f.named("B_MB0034", "reason"), left ? "" : why) << left;
+    }
+}
+
 // The horn stress as the sum of its two parts, each named for what it is:
 // R = 30 in, L = 240 in = 8 R (the long-vessel bending part), Q = 30000 lbf,
 // K7 = 0.05, tsw = 0.5 in, b' = 10 in: bearing area 4 x 0.5 x 10 = 20 in2,
@@ -295,8 +317,9 @@ TEST(ZickSaddleReport, DashesAndOmittedRows) {
         B_OZICK("DO ");
         const CapturedPage* p = f.page("B_MB0134");
         ASSERT_NE(p, nullptr);
-        // The shear row stays blank after the mid-span row.
-        EXPECT_EQ(p->fields.size(), 13u);
+        // The shear row stays blank after the mid-span row (and the reason
+        // line, blank: the wall is left).
+        EXPECT_EQ(p->fields.size(), 14u);
         EXPECT_EQ(f.named("B_MB0134", "mid-span", 3), "0");
         EXPECT_EQ(f.named_marks("B_MB0134", "shear", 1, 3), (std::vector<std::string>{"", "", ""}));
     }
