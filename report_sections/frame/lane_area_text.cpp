@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::int64_t kAreaLabel = 3;           // unit label of an area (in2, mm2)
+constexpr std::int64_t kLengthLabel = 1;         // unit label of a length (in, mm)
 constexpr std::string_view kLengthCode = "E00L8200";
 constexpr std::string_view kAreaCode = "E00A2200";
 constexpr std::size_t kValueColumn = 54;         // where "AL = " starts, as the pages' other results
@@ -36,6 +37,42 @@ std::vector<std::string> pieces(const UntubedLanes& lanes) {
             }
         }
         k = last + 1;
+    }
+    return out;
+}
+
+// What the terms of the sum are, in the order they add up: the band along
+// the centre, lanes across the whole limit Do, lanes at an offset y (chords
+// of the limit), so that a reader can tell which lane gives which length.
+std::vector<std::string> term_names(const UntubedLanes& lanes) {
+    std::vector<std::string> names;
+    std::string offsets;
+    bool band = false, across = false, chords = false;
+    for (int k = 0; k < lanes.count; ++k) {
+        const UntubedLane& l = lanes.lane[k];
+        if (l.kind == LaneKind::kCentreBand && !band) {
+            band = true;
+            names.push_back("band along the centre");
+        } else if (l.kind == LaneKind::kAcross && !across) {
+            across = true;
+            names.push_back("lanes across Do");
+        } else if (l.kind == LaneKind::kChord) {
+            const std::string y = number(kLengthCode, l.offset);
+            if (offsets.find(y) == std::string::npos) offsets += (offsets.empty() ? "" : ", ") + y;
+            if (!chords) {
+                chords = true;
+                names.push_back("");  // the chords' place, filled below
+            }
+        }
+    }
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        std::string name =
+            names[k].empty() ? "lanes at y = " + offsets + " " +
+                                   std::string(unit_label_text(kLengthLabel, report_unit_mode())) +
+                                   ": 2 SQRT[(Do/2)**2 - y**2]"
+                             : names[k];
+        out.push_back((k == 0 ? "(" : "") + name + (k + 1 == names.size() ? ")" : ";"));
     }
     return out;
 }
@@ -77,6 +114,18 @@ std::vector<std::string> lane_area_text(float stored, int count, std::size_t wid
             lines.push_back(line);
             lines.push_back(std::string(kValueColumn, ' ') + value);
         }
+        // The terms named, where the lines leave room for all of them.
+        std::vector<std::string> named;
+        std::string named_line = "   ";
+        for (const std::string& name : term_names(lanes)) {
+            if (named_line.size() > 3 && named_line.size() + 1 + name.size() > width) {
+                named.push_back(named_line);
+                named_line = "    ";
+            }
+            named_line += " " + name;
+        }
+        if (named_line.size() > 4) named.push_back(named_line);
+        if (static_cast<int>(lines.size() + named.size()) <= count) lines.insert(lines.end(), named.begin(), named.end());
     }
     while (static_cast<int>(lines.size()) < count) lines.push_back(" ");
     // A sum too long for its lines keeps its first lines and its value.

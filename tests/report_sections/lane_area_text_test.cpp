@@ -19,7 +19,10 @@ using Strings = std::vector<std::string>;
 // +/-5 in), as in the lane area's own test: 0.625 x 20 + 1.25 x (17.3205 +
 // 17.3205 + 20) = 80.801 in2, printed 80.8; SI the same layout in mm, AL
 // x 645.16 = 52129.6 mm2. "AL = " stands at column 54 where the sum
-// leaves room.
+// leaves room. The terms are named in the order they add up: the band of
+// half a lane along the centre, the lanes at y = +/-5 in, chords of the
+// limit 2 sqrt(10^2 - 5^2) = 17.3205 in (SI y 127 mm, 2 sqrt(254^2 - 127^2)
+// = 439.94 mm), and the centre lane across Do.
 void quad_layout(float scale) {
     LAYOUT_RESULT = {};
     LAYOUT_HANDOVER = {};
@@ -45,10 +48,12 @@ TEST(LaneAreaText, LanesGroupedByWidthThenTheArea) {
     const Case cases[] = {
         {1, 1.0f, 80.801f,
          {"Area of the untubed lanes   AL = sum of UL x LL (lane width UL, length LL)",
-          "  = 0.625 x 20.0 + 1.25 x (17.3205 + 17.3205 + 20.0)  AL = 80.8 in2", " ", " "}},
+          "  = 0.625 x 20.0 + 1.25 x (17.3205 + 17.3205 + 20.0)  AL = 80.8 in2",
+          "    (band along the centre; lanes at y = 5.0 in: 2 SQRT[(Do/2)**2 - y**2];", "     lanes across Do)"}},
         {2, 25.4f, 52129.6f,
          {"Area of the untubed lanes   AL = sum of UL x LL (lane width UL, length LL)",
-          "  = 15.88 x 508 + 31.75 x (439.94 + 439.94 + 508)     AL = 52129.6 mm2", " ", " "}},
+          "  = 15.88 x 508 + 31.75 x (439.94 + 439.94 + 508)     AL = 52129.6 mm2",
+          "    (band along the centre; lanes at y = 127 mm: 2 SQRT[(Do/2)**2 - y**2];", "     lanes across Do)"}},
     };
     for (const Case& c : cases) {
         PageFixture f;

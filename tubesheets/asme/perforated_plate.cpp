@@ -173,14 +173,14 @@ UntubedLanes untubed_lanes() {
     }
     if (code < 2) {
         base = centre_band * (do_limit - 2.0f * w1);
-        base_lane = {centre_band, do_limit - 2.0f * w1};
+        base_lane = {centre_band, do_limit - 2.0f * w1, LaneKind::kCentreBand};
         if (passes == 4) {
             sum = 2.0f * w1 * do_limit;
             lanes[count++] = {2.0f * w1, do_limit};
         }
     } else if (code == 2 && passes > 3) {
         base = do_limit * lane_width / 2.0f;
-        base_lane = {lane_width / 2.0f, do_limit};
+        base_lane = {lane_width / 2.0f, do_limit, LaneKind::kCentreBand};
     }
 
     if (passes > 2) {
@@ -200,7 +200,7 @@ UntubedLanes untubed_lanes() {
             if (y < radius) {
                 const float chord = 2.0f * y / std::tan(std::asin(y / radius));
                 sum += chord * lane_width;
-                lanes[count++] = {lane_width, chord};
+                lanes[count++] = {lane_width, chord, LaneKind::kChord, y};
             }
         }
         if (offset_after_centre) {

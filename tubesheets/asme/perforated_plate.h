@@ -33,8 +33,14 @@ void B_TSLIGA(float& limit, float& lane_area, float& lane_area_used);
 // lane's width across (tube centre to tube centre) and length, the band of
 // the U-bends and, with four passes of layout code below 2, the two lanes
 // as one width 2 w1; `given` when input item 1655 gives AL instead.
+// What a lane of the sum is, for the pages that name its terms: the band
+// along the layout's centre, a lane across the whole limit (length Do), or a
+// lane at the offset y from the centre (a chord of the limit).
+enum class LaneKind { kCentreBand, kAcross, kChord };
 struct UntubedLane {
     float width = 0, length = 0;
+    LaneKind kind = LaneKind::kAcross;
+    float offset = 0;  // y of a chord lane
 };
 struct UntubedLanes {
     UntubedLane lane[kPassGroups + 2];
