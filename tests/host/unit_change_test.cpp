@@ -62,9 +62,20 @@ struct Outcome {
     std::string failures;  // the console's closing line of Errors and failed checks
     bool restarted = false;
     std::string results;
+    double front_plate = 0.0;  // the front pass-partition plate the report's pass-lane page shows
 };
 
-Outcome run(const std::string& text) {
+// The first number after `label` in the report at `path`; 0 when missing.
+double report_value(const std::string& path, const std::string& label) {
+    for (const std::string& line : report_lines(path))
+        if (line.rfind(label, 0) == 0) {
+            const std::size_t at = line.find_first_of("0123456789", label.size());
+            return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at);
+        }
+    return 0.0;
+}
+
+Outcome run(const std::string& text, bool read_report = false) {
     TempFolder work;
     ScopedTmpdir tmp;
     write_file(work.file("U.ZTT"), text);
@@ -75,6 +86,7 @@ Outcome run(const std::string& text) {
     if (at != std::string::npos) out.failures = o.output.substr(at, o.output.find('\n', at) - at);
     out.restarted = o.output.find(" 786, ") != std::string::npos;
     out.results = "\n" + read_file(work.file("U.ZTR"));
+    if (read_report) out.front_plate = report_value(work.file("U.ZTO"), " Front pass partition plate ............ t");
     return out;
 }
 
@@ -246,8 +258,6 @@ const std::map<std::string, const char*> kVerdictDiffers = {
 };
 // The verdict with the plates given as built.
 const std::map<std::string, const char*> kBuiltVerdictDiffers = {
-    {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
-    {"BES_CONE", "pass-partition plate rounded to the unit's plates"},
     // The tube joint's least thickness is built from the unit's increments,
     // 24 mm in SI and 1 in (25.4 mm) in US units: the 25 mm plate passes the
     // one and not the other (810).
@@ -451,7 +461,7 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     const bool thickness = kThicknessDiffers.count(name) == 0;
     const bool mawp = kMawpDiffers.count(name) == 0;
 
-    const Outcome own = run(text);
+    const Outcome own = run(text, true);
     std::string built = text;
     const std::vector<std::string> walls = rows(own.results, "ArCovCylActualThk");
     for (std::size_t i = 0; i < walls.size() && i < std::size(kWallItems); ++i)
@@ -474,6 +484,12 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     if (tubes > 0.0 && input_variants::item_value(text, in::kLayoutMode) == 0.0)
         built = input_variants::with_items(built, {{static_cast<int>(in::kLayoutMode), "1"},
                                                    {static_cast<int>(in::kLayoutTubeCount), std::to_string(static_cast<int>(tubes))}});
+    // The front pass-partition plate, rounded up to the unit's plates under
+    // the AD 2000 rules (3/8 in stays 3/8 in, 9.525 mm becomes 10 mm, and
+    // the 1/2 in pass lane no longer takes it with its 1/8 in clearance), as
+    // the run built it.
+    if (own.front_plate > 0.0 && input_variants::item_value(text, in::kFrontPartitionThickness) == 0.0)
+        built = input_variants::with_item(built, in::kFrontPartitionThickness, std::to_string(own.front_plate));
     const Outcome own_built = run(built);
     for (int code : codes) {
         const std::string label = name + " MEAS=" + std::to_string(code);
