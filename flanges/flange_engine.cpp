@@ -1167,8 +1167,12 @@ bool iterate_ring_and_hub(Call& a) {
             hub_final(a);
         }
         a.h_from_rotation = false;
-        // 20.1
-        a.hF = up(a.hF, a.fine);
+        // 20.1 A ring given as built and holding stays as given: rounded
+        // up to the unit's increment it would no longer be the ring built
+        // (a 57.15 mm ring less 5 mm of facing, 52.15 mm, read as 53 mm and
+        // reported below its own requirement).
+        const float given_ring = FLANGE_ENGINE.kept.ring_thickness;
+        if (!(given_ring > 0.0f && a.hF == given_ring)) a.hF = up(a.hF, a.fine);
         rec(frec::kRingThickness) = a.hF;
         if (material_by_thickness(a)) {
             from = From::Material;

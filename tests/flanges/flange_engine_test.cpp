@@ -436,8 +436,10 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
 // check's 28 mm, adopted 32; US sqrt((1.42 x 6.57859 - 1.48438) / 2.81053) =
 // 1.67200 in over 1.625, adopted 1.6875. A ring given to be checked is taken
 // as it is: 30 mm (1.625 in) is below 31.1115 (1.67200), a failed check
-// with message 9; 34 mm (1.75 in) holds. Method 1 requires the stress check
-// alone (28 mm), method 2 the formula alone.
+// with message 9; 34 mm (1.75 in) holds. A given ring off the unit's
+// increments stays as given, not rounded up to them: 34.5 mm (not 35) and
+// 1.7 in (not 1.75) hold, 30.5 mm (not 31) fails. Method 1 requires the
+// stress check alone (28 mm), method 2 the formula alone.
 TEST_F(FlangeEngine, RequiredAgainstAdoptedRingThickness) {
     const struct {
         bool si;
@@ -449,6 +451,8 @@ TEST_F(FlangeEngine, RequiredAgainstAdoptedRingThickness) {
         {true, 2, 0, 28, 31.1115f, 32, 0},       {true, 1, 27, 28, 28, 27, 1},
         {false, 0, 0, 1.625f, 1.67200f, 1.6875f, 0}, {false, 0, 1.625f, 1.625f, 1.67200f, 1.625f, 1},
         {false, 0, 1.75f, 1.625f, 1.67200f, 1.75f, 0},
+        {true, 0, 34.5f, 28, 31.1115f, 34.5f, 0},  {true, 0, 30.5f, 28, 31.1115f, 30.5f, 1},
+        {false, 0, 1.7f, 1.625f, 1.67200f, 1.7f, 0},
     };
     int component = 20;  // a message is sent once per component: one each
     for (const auto& c : cases) {
