@@ -461,7 +461,7 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     const bool thickness = kThicknessDiffers.count(name) == 0;
     const bool mawp = kMawpDiffers.count(name) == 0;
 
-    const Outcome own = run(text, true);
+    const Outcome own = run(text, us);
     std::string built = text;
     const std::vector<std::string> walls = rows(own.results, "ArCovCylActualThk");
     for (std::size_t i = 0; i < walls.size() && i < std::size(kWallItems); ++i)
@@ -487,8 +487,10 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     // The front pass-partition plate, rounded up to the unit's plates under
     // the AD 2000 rules (3/8 in stays 3/8 in, 9.525 mm becomes 10 mm, and
     // the 1/2 in pass lane no longer takes it with its 1/8 in clearance), as
-    // the run built it.
-    if (own.front_plate > 0.0 && input_variants::item_value(text, in::kFrontPartitionThickness) == 0.0)
+    // the run built it. The page prints inches to the plate built, but
+    // millimetres to two decimals (9.525 mm as 9.52, below the plate's
+    // requirement): given back from US customary runs.
+    if (us && own.front_plate > 0.0 && input_variants::item_value(text, in::kFrontPartitionThickness) == 0.0)
         built = input_variants::with_item(built, in::kFrontPartitionThickness, std::to_string(own.front_plate));
     const Outcome own_built = run(built);
     for (int code : codes) {
