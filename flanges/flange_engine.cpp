@@ -1312,8 +1312,11 @@ void B_FLGDES() {
         k.outside_diameter = flange_in(fin::kFlange1OutsideDiameterGiven);
         k.bolt_circle = flange_in(fin::kFlange1BoltCircleGiven);
         k.bolt_diameter = flange_in(fin::kBoltDiameterGiven);
-        // The table is asked in millimetres.
-        rec(frec::kBoltSizeRequested) = flange_in(fin::kBoltDiameterGiven) * a.mm;
+        // The table is asked in millimetres, a diameter held in inches to the
+        // nearest thousandth of a millimetre first: 27 mm handed back as
+        // 1.062992 in is 26.99999 mm, which the table's whole millimetres
+        // would read as 26 and miss the M27 row.
+        rec(frec::kBoltSizeRequested) = std::round(flange_in(fin::kBoltDiameterGiven) * a.mm * 1000.0f) / 1000.0f;
         k.bolt_count = flange_in(fin::kBoltCountGiven);
         k.ring_thickness = flange_in(second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven);
         k.height = flange_in(second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven);

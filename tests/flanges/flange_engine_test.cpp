@@ -189,6 +189,22 @@ TEST_F(FlangeEngine, TemaRKeptCountAndGasketWidth) {
     EXPECT_GT(rec(frec::kBoltCoreRequiredSeating), rec(frec::kBoltShankAvailable));  // not grown
 }
 
+// A given bolt size finds its row of the metric table in a US run too: 27
+// mm handed back as 27 / 25.4 = 1.062992 in (26.99999 mm in floats) is the
+// M27 row, nominal 1.062992 in and shank 20.5 / 25.4 = 0.807087 in (not the
+// first row's 12 mm shank, which fails the bolts); the SI run asks 27 mm.
+TEST_F(FlangeEngine, AGivenBoltSizeFindsItsRowInEitherUnit) {
+    for (bool si : {true, false}) {
+        const float mm = si ? 1.0f : 25.4f;
+        fresh_joint(si);
+        in(fin::kGivenDimensions) = 5;
+        in(fin::kBoltDiameterGiven) = 27.0f / mm;
+        B_FLGDES();
+        EXPECT_NEAR(rec(frec::kBoltDiameter) * mm, 27.0f, 1e-3f) << si;
+        EXPECT_NEAR(rec(frec::kBoltShankAvailable) * mm, 20.5f, 1e-3f) << si;
+    }
+}
+
 // Comparing the pair: equal bolting keeps the governing flange as it was; a
 // flange 1 on the smaller bolt circle is redone on flange 2's bolting.
 TEST_F(FlangeEngine, ComparingThePair) {
