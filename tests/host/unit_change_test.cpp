@@ -20,6 +20,7 @@
 #include "host/host_run.h"
 #include "host/input_variants.h"
 #include "host/report_lines.h"
+#include "host/built_flanges.h"
 #include "test_support.h"
 
 namespace {
@@ -239,11 +240,11 @@ TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
 // on SI input): the same exit status, the same Errors and failed checks,
 // and the built thicknesses equal after conversion within one rounding step
 // of each unit (1/16 in + 1 mm: each system rounds its own plates up). The
-// same again with the example's walls (cylinders and covers) and tubesheets
-// given as the example's own run built them, where the plates no longer
-// round and the MAWP rows must agree too, each within one rounding step of
-// the unit on its part (see mawp_tolerance) and each side's MAWP within the
-// step of the parts that govern it.
+// same again with the example's walls (cylinders and covers), tubesheets
+// and body flanges given as the example's own run built them, where the
+// plates no longer round and the MAWP rows must agree too, each within one
+// rounding step of the unit on its part (see mawp_tolerance) and each
+// side's MAWP within the step of the parts that govern it.
 
 // The examples that do not yet design the same in another unit system, by
 // what differs, each with the reason.
@@ -294,8 +295,15 @@ const std::map<std::string, const char*> kThicknessDiffers = {
 //   each run designed: BEM_MTJ_IN, BEM_MTJ_OUT;
 // - the tubesheets at the limit of a check (above: the shell stress, the
 //   tube buckling), rated none in one run at a condition where they hold
-//   the design pressure in the other: BEM_FSE, BEM_FSE_DIV2, BEM_DIV2_C2.
-const std::set<std::string> kMawpDiffers = {"BEM_DIV2_C2", "BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT"};
+//   the design pressure in the other: BEM_FSE, BEM_FSE_DIV2, BEM_DIV2_C2;
+// - BEM_C2's tubesheet flanges, given as built (63 mm), rate 313.9 psi
+//   (2.165 N/mm2) against 348.0 psi: their rating seeks the least ring the
+//   stresses accept in the unit's steps from the neck wall (62.65 mm in 1
+//   mm steps, 2.472 in = 62.79 mm in 1/16 in steps) and the seating load,
+//   which no pressure changes, holds the ring near the one built, so the
+//   pressure at which the next step passes 63 mm lies 10.8 % apart.
+const std::set<std::string> kMawpDiffers = {"BEM_C2", "BEM_DIV2_C2", "BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN",
+                                            "BEM_MTJ_OUT"};
 
 // The walls as the results list them (front head cover, front head
 // cylinder, shell, rear head cylinder, rear head cover, shell cover
@@ -492,6 +500,10 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     // requirement): given back from US customary runs.
     if (us && own.front_plate > 0.0 && input_variants::item_value(text, in::kFrontPartitionThickness) == 0.0)
         built = input_variants::with_item(built, in::kFrontPartitionThickness, std::to_string(own.front_plate));
+    // The body flanges as the run designed them (their rings, diameters,
+    // hubs, bolting and gaskets, each designed in the unit's increments): the
+    // run checks the flange given rather than designing its own.
+    built = input_variants::with_items(built, built_flanges::items(own.results, built_flanges::inside_floating_head(text)));
     const Outcome own_built = run(built);
     for (int code : codes) {
         const std::string label = name + " MEAS=" + std::to_string(code);
