@@ -264,12 +264,10 @@ const std::map<std::string, const char*> kBuiltVerdictDiffers = {
     // one and not the other (810).
     {"BEM_C2", "tube-joint least thickness 24 mm against 1 in"},
     // Checks at their limits, tipped by the last digits: the shell stress
-    // 354.2 against 353.7 N/mm2 (769), the tube buckling 52.49 against 52.48
-    // N/mm2 (876), the shell stress 60261 against 60000 psi (769), each with
-    // the MAWP below the design pressure (717).
+    // 354.2 against 353.7 N/mm2 (769), the shell stress 60261 against 60000
+    // psi (769), each with the MAWP below the design pressure (717).
     {"BEM_FSE", "shell stress at its limit"},
     {"BEM_FSE_DIV2", "shell stress at its limit"},
-    {"BEM_DIV2_C2", "tube buckling at its limit"},
     {"BEM_MTJ_OUT", "shell stress 0.4 % over its limit in US units"},
 };
 // The built thicknesses.
@@ -293,17 +291,16 @@ const std::map<std::string, const char*> kThicknessDiffers = {
 // - the thick joint is sized in whole millimetres in SI runs and unrounded
 //   in US ones (above), and the tubesheets given as built carry the joint
 //   each run designed: BEM_MTJ_IN, BEM_MTJ_OUT;
-// - the tubesheets at the limit of a check (above: the shell stress, the
-//   tube buckling), rated none in one run at a condition where they hold
-//   the design pressure in the other: BEM_FSE, BEM_FSE_DIV2, BEM_DIV2_C2;
+// - the tubesheets at the limit of their shell stress (above), rated none
+//   in one run at a condition where they hold the design pressure in the
+//   other: BEM_FSE, BEM_FSE_DIV2;
 // - BEM_C2's tubesheet flanges, given as built (63 mm), rate 313.9 psi
 //   (2.165 N/mm2) against 348.0 psi: their rating seeks the least ring the
 //   stresses accept in the unit's steps from the neck wall (62.65 mm in 1
 //   mm steps, 2.472 in = 62.79 mm in 1/16 in steps) and the seating load,
 //   which no pressure changes, holds the ring near the one built, so the
 //   pressure at which the next step passes 63 mm lies 10.8 % apart.
-const std::set<std::string> kMawpDiffers = {"BEM_C2", "BEM_DIV2_C2", "BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN",
-                                            "BEM_MTJ_OUT"};
+const std::set<std::string> kMawpDiffers = {"BEM_C2", "BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT"};
 
 // The walls as the results list them (front head cover, front head
 // cylinder, shell, rear head cylinder, rear head cover, shell cover
