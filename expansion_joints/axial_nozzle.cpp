@@ -143,9 +143,10 @@ float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, fl
 }
 
 float packed_ring_pressure_factor() {
-    // The side slots hold N/mm2 or kgf/mm2 in SI and metric runs, bar or
-    // kgf/cm2 under AD 2000 (0.06895 bar, 0.070307 kgf/cm2 per psi there).
-    return psi_to_stress_unit() / side_pressure_to_stress_unit();
+    // The callers hand over the side's design pressure as its slot holds it,
+    // in the unit the pressures are labelled in (bar, kgf/cm2) under every
+    // design code: 0.06895 bar or 0.070307 kgf/cm2 per psi.
+    return psi_to_stress_unit() / label_pressure_to_stress_unit();
 }
 
 float packed_ring_band_top(float pressure_psi) {

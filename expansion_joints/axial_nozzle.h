@@ -18,9 +18,10 @@ void B_NEXJT1(const float& size_inches, const float& pressure_psi, const float& 
 // cylinder it packs, D (one unit system throughout; 0 without a value).
 float packed_ring_bolting_mawp(float bolts, float root_area, float allowable, float packing_outside,
                                float packing_inside);
-// The side slots' pressure per psi, the unit of the ring tables: 1 in US
-// runs; 0.006895 N/mm2 or 0.00070307 kgf/mm2, or under AD 2000 (whose side
-// pressures stay in the input unit) 0.06895 bar or 0.070307 kgf/cm2.
+// The pressure per psi (the unit of the ring tables) in the unit of the
+// side's design pressure ZTYP(slot::kShellSide) as the callers pass it: 1 in
+// US runs, 0.06895 bar in SI runs and 0.070307 kgf/cm2 in metric ones, under
+// every design code.
 float packed_ring_pressure_factor();
 // The top of the ring tables' pressure band (psi) that holds `pressure_psi`:
 // above it the tables build a larger ring (more packing rings, a higher

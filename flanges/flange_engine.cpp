@@ -1167,8 +1167,12 @@ bool iterate_ring_and_hub(Call& a) {
             hub_final(a);
         }
         a.h_from_rotation = false;
-        // 20.1
-        a.hF = up(a.hF, a.fine);
+        // 20.1 A ring given as built and holding stays as given: rounded
+        // up to the unit's increment it would no longer be the ring built
+        // (a 57.15 mm ring less 5 mm of facing, 52.15 mm, read as 53 mm and
+        // reported below its own requirement).
+        const float given_ring = FLANGE_ENGINE.kept.ring_thickness;
+        if (!(given_ring > 0.0f && a.hF == given_ring)) a.hF = up(a.hF, a.fine);
         rec(frec::kRingThickness) = a.hF;
         if (material_by_thickness(a)) {
             from = From::Material;
@@ -1308,8 +1312,11 @@ void B_FLGDES() {
         k.outside_diameter = flange_in(fin::kFlange1OutsideDiameterGiven);
         k.bolt_circle = flange_in(fin::kFlange1BoltCircleGiven);
         k.bolt_diameter = flange_in(fin::kBoltDiameterGiven);
-        // The table is asked in millimetres.
-        rec(frec::kBoltSizeRequested) = flange_in(fin::kBoltDiameterGiven) * a.mm;
+        // The table is asked in millimetres, a diameter held in inches to the
+        // nearest thousandth of a millimetre first: 27 mm handed back as
+        // 1.062992 in is 26.99999 mm, which the table's whole millimetres
+        // would read as 26 and miss the M27 row.
+        rec(frec::kBoltSizeRequested) = std::round(flange_in(fin::kBoltDiameterGiven) * a.mm * 1000.0f) / 1000.0f;
         k.bolt_count = flange_in(fin::kBoltCountGiven);
         k.ring_thickness = flange_in(second ? fin::kFlange2ThicknessGiven : fin::kFlange1ThicknessGiven);
         k.height = flange_in(second ? fin::kFlange2HeightGiven : fin::kFlange1HeightGiven);

@@ -187,6 +187,15 @@ constexpr FurtherSlot kFurtherSlots[] = {
     {ZDIME, 34, unit_kind::kForcePerLength}, {ZDIMF, 34, unit_kind::kLength},
     {ZDIME, 35, unit_kind::kForcePerLength}, {ZDIMF, 35, unit_kind::kLength},
     {ZDIME, 36, unit_kind::kForcePerLength}, {ZDIMF, 36, unit_kind::kLength},
+    // A body flange's given hub in the German notation, its height and its
+    // thickness, kept seven slots before the flange (flanges 17-23).
+    {ZDIMI, 10, unit_kind::kLength}, {ZDIMJ, 10, unit_kind::kLength},
+    {ZDIMI, 11, unit_kind::kLength}, {ZDIMJ, 11, unit_kind::kLength},
+    {ZDIMI, 12, unit_kind::kLength}, {ZDIMJ, 12, unit_kind::kLength},
+    {ZDIMI, 13, unit_kind::kLength}, {ZDIMJ, 13, unit_kind::kLength},
+    {ZDIMI, 14, unit_kind::kLength}, {ZDIMJ, 14, unit_kind::kLength},
+    {ZDIMI, 15, unit_kind::kLength}, {ZDIMJ, 15, unit_kind::kLength},
+    {ZDIMI, 16, unit_kind::kLength}, {ZDIMJ, 16, unit_kind::kLength},
 };
 
 // One US customary unit of an input item's kind in unit system `units` (2

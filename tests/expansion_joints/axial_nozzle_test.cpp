@@ -270,3 +270,26 @@ TEST(PackedRing, HoldsToTheTopOfItsPressureBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ring tables are in psi and the callers hand over the shell side's
+// design pressure in the unit it is labelled in: AEP_CS's 200 psi is 13.79
+// bar in SI runs (200 x 0.06895) and 14.061 kgf/cm2 in metric ones (200 x
+// 0.070307), under the ASME and the AD 2000 rules alike, and each comes back
+// as 200 psi, the band that builds the ring of 24 bolts (not 2000 psi, the
+// bar read as if it were N/mm2).
+TEST_F(BellowsRun, RingPressureIsThePressureInPsiInEveryUnitSystem) {
+    struct Case {
+        int units;
+        float code, label_pressure;
+    } cases[] = {{1, 1, 200.0f}, {2, 1, 13.79f}, {2, 3, 13.79f}, {3, 1, 14.0614f}, {3, 3, 14.0614f}};
+    for (const Case& c : cases) {
+        lookup_test::use_units(c.units);
+        UNIT_SYSTEM_SLOT() = static_cast<float>(c.units);
+        code(c.code);
+        EXPECT_NEAR(c.label_pressure / packed_ring_pressure_factor(), 200.0f, 0.01f) << c.units << " " << c.code;
+    }
+}
+
+}  // namespace

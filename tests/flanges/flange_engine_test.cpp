@@ -190,6 +190,22 @@ TEST_F(FlangeEngine, TemaRKeptCountAndGasketWidth) {
     EXPECT_GT(rec(frec::kBoltCoreRequiredSeating), rec(frec::kBoltShankAvailable));  // not grown
 }
 
+// A given bolt size finds its row of the metric table in a US run too: 27
+// mm handed back as 27 / 25.4 = 1.062992 in (26.99999 mm in floats) is the
+// M27 row, nominal 1.062992 in and shank 20.5 / 25.4 = 0.807087 in (not the
+// first row's 12 mm shank, which fails the bolts); the SI run asks 27 mm.
+TEST_F(FlangeEngine, AGivenBoltSizeFindsItsRowInEitherUnit) {
+    for (bool si : {true, false}) {
+        const float mm = si ? 1.0f : 25.4f;
+        fresh_joint(si);
+        in(fin::kGivenDimensions) = 5;
+        in(fin::kBoltDiameterGiven) = 27.0f / mm;
+        B_FLGDES();
+        EXPECT_NEAR(rec(frec::kBoltDiameter) * mm, 27.0f, 1e-3f) << si;
+        EXPECT_NEAR(rec(frec::kBoltShankAvailable) * mm, 20.5f, 1e-3f) << si;
+    }
+}
+
 // Comparing the pair: equal bolting keeps the governing flange as it was; a
 // flange 1 on the smaller bolt circle is redone on flange 2's bolting.
 TEST_F(FlangeEngine, ComparingThePair) {
@@ -437,8 +453,10 @@ TEST_F(FlangeEngine, RingThicknessRotationAndCover) {
 // check's 28 mm, adopted 32; US sqrt((1.42 x 6.57859 - 1.48438) / 2.81053) =
 // 1.67200 in over 1.625, adopted 1.6875. A ring given to be checked is taken
 // as it is: 30 mm (1.625 in) is below 31.1115 (1.67200), a failed check
-// with message 9; 34 mm (1.75 in) holds. Method 1 requires the stress check
-// alone (28 mm), method 2 the formula alone.
+// with message 9; 34 mm (1.75 in) holds. A given ring off the unit's
+// increments stays as given, not rounded up to them: 34.5 mm (not 35) and
+// 1.7 in (not 1.75) hold, 30.5 mm (not 31) fails. Method 1 requires the
+// stress check alone (28 mm), method 2 the formula alone.
 TEST_F(FlangeEngine, RequiredAgainstAdoptedRingThickness) {
     const struct {
         bool si;
@@ -450,6 +468,8 @@ TEST_F(FlangeEngine, RequiredAgainstAdoptedRingThickness) {
         {true, 2, 0, 28, 31.1115f, 32, 0},       {true, 1, 27, 28, 28, 27, 1},
         {false, 0, 0, 1.625f, 1.67200f, 1.6875f, 0}, {false, 0, 1.625f, 1.625f, 1.67200f, 1.625f, 1},
         {false, 0, 1.75f, 1.625f, 1.67200f, 1.75f, 0},
+        {true, 0, 34.5f, 28, 31.1115f, 34.5f, 0},  {true, 0, 30.5f, 28, 31.1115f, 30.5f, 1},
+        {false, 0, 1.7f, 1.625f, 1.67200f, 1.7f, 0},
     };
     int component = 20;  // a message is sent once per component: one each
     for (const auto& c : cases) {

@@ -20,6 +20,7 @@
 #include "host/host_run.h"
 #include "host/input_variants.h"
 #include "host/report_lines.h"
+#include "host/built_flanges.h"
 #include "test_support.h"
 
 namespace {
@@ -62,9 +63,20 @@ struct Outcome {
     std::string failures;  // the console's closing line of Errors and failed checks
     bool restarted = false;
     std::string results;
+    double front_plate = 0.0;  // the front pass-partition plate the report's pass-lane page shows
 };
 
-Outcome run(const std::string& text) {
+// The first number after `label` in the report at `path`; 0 when missing.
+double report_value(const std::string& path, const std::string& label) {
+    for (const std::string& line : report_lines(path))
+        if (line.rfind(label, 0) == 0) {
+            const std::size_t at = line.find_first_of("0123456789", label.size());
+            return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at);
+        }
+    return 0.0;
+}
+
+Outcome run(const std::string& text, bool read_report = false) {
     TempFolder work;
     ScopedTmpdir tmp;
     write_file(work.file("U.ZTT"), text);
@@ -75,6 +87,7 @@ Outcome run(const std::string& text) {
     if (at != std::string::npos) out.failures = o.output.substr(at, o.output.find('\n', at) - at);
     out.restarted = o.output.find(" 786, ") != std::string::npos;
     out.results = "\n" + read_file(work.file("U.ZTR"));
+    if (read_report) out.front_plate = report_value(work.file("U.ZTO"), " Front pass partition plate ............ t");
     return out;
 }
 
@@ -227,10 +240,11 @@ TEST(UnitChange, TheFirstSheetPrintsConvertedConditionsToTheDigitsOfTheUnit) {
 // on SI input): the same exit status, the same Errors and failed checks,
 // and the built thicknesses equal after conversion within one rounding step
 // of each unit (1/16 in + 1 mm: each system rounds its own plates up). The
-// same again with the example's walls (cylinders and covers) and tubesheets
-// given as the example's own run built them, where the plates no longer
-// round and the MAWP rows must agree too (the same components,
-// each value within 0.5 % after conversion).
+// same again with the example's walls (cylinders and covers), tubesheets
+// and body flanges given as the example's own run built them, where the
+// plates no longer round and the MAWP rows must agree too, each within one
+// rounding step of the unit on its part (see mawp_tolerance) and each
+// side's MAWP within the step of the parts that govern it.
 
 // The examples that do not yet design the same in another unit system, by
 // what differs, each with the reason.
@@ -245,19 +259,15 @@ const std::map<std::string, const char*> kVerdictDiffers = {
 };
 // The verdict with the plates given as built.
 const std::map<std::string, const char*> kBuiltVerdictDiffers = {
-    {"BEM_BELLOWS_AD", "pass-partition plate rounded to 10 mm"},
-    {"BES_CONE", "pass-partition plate rounded to the unit's plates"},
     // The tube joint's least thickness is built from the unit's increments,
     // 24 mm in SI and 1 in (25.4 mm) in US units: the 25 mm plate passes the
     // one and not the other (810).
     {"BEM_C2", "tube-joint least thickness 24 mm against 1 in"},
     // Checks at their limits, tipped by the last digits: the shell stress
-    // 354.2 against 353.7 N/mm2 (769), the tube buckling 52.49 against 52.48
-    // N/mm2 (876), the shell stress 60261 against 60000 psi (769), each with
-    // the MAWP below the design pressure (717).
+    // 354.2 against 353.7 N/mm2 (769), the shell stress 60261 against 60000
+    // psi (769), each with the MAWP below the design pressure (717).
     {"BEM_FSE", "shell stress at its limit"},
     {"BEM_FSE_DIV2", "shell stress at its limit"},
-    {"BEM_DIV2_C2", "tube buckling at its limit"},
     {"BEM_MTJ_OUT", "shell stress 0.4 % over its limit in US units"},
 };
 // The built thicknesses.
@@ -276,34 +286,21 @@ const std::map<std::string, const char*> kThicknessDiffers = {
     // follows: 48 mm against 2.125 in (54 mm).
     {"BEM_MTJ_IN", "thick joint sized in each unit"},
 };
-// The MAWP rows with the plates given as built, where a part the example
-// does not give is still designed in the increments of each unit (not yet
-// brought to one rounding step of the MAWP):
-// - bolted flat covers: the facing allowance is the unit's increment, 3/16 in
-//   against 5 mm, and the gasket and bolt circles of the flange designed
-//   with them round in each unit (front head cover 102.66 psi against 6.95
-//   bar = 100.8 psi): AEP_*, AES_*, AEW_*, NEP_*, NOBUNDLE;
-// - body flanges and nozzles designed in each unit (1 to 3 %): BEM_WNF,
-//   CEU_*, AEW_CS, BEU_LOOSE;
-// - the tubesheets' flange load W*, gasket and bolt circles, taken from the
-//   body flange designed in each unit (BEU_CS: G 646 mm against 25.499 in =
-//   647.7 mm, C 700 mm against 27.625 in = 701.7 mm, W* 0.5 % apart; AES_CS
-//   A 862 mm against 33.902 in = 861.1 mm): the U-tube tubesheets just
-//   over 0.5 % apart (BEU_CS 0.51 %), AES_DISHED's front tubesheet. The floating
-//   tubesheets' 2 % (AES_CS 213 psi against 14.39 bar) was the default
-//   groove (3/16 in against 5 mm) and the tube count laid out with each
-//   unit's clearances (588 against 584 tubes), both now given as built;
-// - where two parts nearly tie, the table lists other rows (the U-tube
-//   tubesheet listed in US units only): AKT_CS, BEU_*, DEU_HP, NEU_*,
-//   BEM_C2, BEM_DIV2_C2, BEM_FSE*, BEM_MTJ_OUT;
-// - the thick joint's design (BEM_MTJ_IN, above).
-const std::set<std::string> kMawpDiffers = {
-    "AEP_CS", "AEP_CU", "AEP_QUAD", "AES_CS", "AES_DISHED", "AES_DIV2", "AES_OPTS", "AES_RING",
-    "AES_THIN_DIV2", "AES_WRC", "AEW_CS", "AEW_DIV2", "AKT_CS", "BEM_C2", "BEM_DIV2_C2", "BEM_FSE",
-    "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT", "BEM_WNF", "BES_CONE", "BEU_API", "BEU_CONE", "BEU_CS",
-    "BEU_DIV2", "BEU_EN", "BEU_LOOSE", "BEU_WELD_DIV2", "CEU_DBL", "CEU_DIV2", "CEU_NTIW_DIV2", "CEU_UHX",
-    "DEU_HP", "NEP_DIV2", "NEP_UHX", "NEU_DIV2", "NEU_UHX", "NOBUNDLE",
-};
+// The MAWP rows with the plates given as built, beyond one rounding step
+// of the unit on their part:
+// - the thick joint is sized in whole millimetres in SI runs and unrounded
+//   in US ones (above), and the tubesheets given as built carry the joint
+//   each run designed: BEM_MTJ_IN, BEM_MTJ_OUT;
+// - the tubesheets at the limit of their shell stress (above), rated none
+//   in one run at a condition where they hold the design pressure in the
+//   other: BEM_FSE, BEM_FSE_DIV2;
+// - BEM_C2's tubesheet flanges, given as built (63 mm), rate 313.9 psi
+//   (2.165 N/mm2) against 348.0 psi: their rating seeks the least ring the
+//   stresses accept in the unit's steps from the neck wall (62.65 mm in 1
+//   mm steps, 2.472 in = 62.79 mm in 1/16 in steps) and the seating load,
+//   which no pressure changes, holds the ring near the one built, so the
+//   pressure at which the next step passes 63 mm lies 10.8 % apart.
+const std::set<std::string> kMawpDiffers = {"BEM_C2", "BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT"};
 
 // The walls as the results list them (front head cover, front head
 // cylinder, shell, rear head cylinder, rear head cover, shell cover
@@ -337,6 +334,117 @@ std::vector<std::string> rows(const std::string& results, const std::string& key
     return out;
 }
 
+// The values of the result array `key`, a blank one 0.
+std::vector<double> values(const std::string& results, const std::string& key) {
+    std::vector<double> out;
+    for (const std::string& v : rows(results, key)) out.push_back(std::atof(v.c_str()));
+    return out;
+}
+
+std::string trimmed(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// A part built in each unit's increments may differ by one rounding step,
+// the coarser of the two systems' (1/16 in against 1 mm: `step` in the
+// results' length unit), and its MAWP by as much as that step makes of it:
+// a wall in membrane (cylinder, nozzle neck) by step / t, a plate in bending
+// (tubesheet, cover, flange ring) by 2 step / t, t the part's built
+// thickness in `results`; a body flange's bolting as its flange. A row
+// whose part has no thickness in the
+// results (a standard nozzle flange's rating, an expansion joint, a packed
+// ring) agrees within 0.5 %, as does every row at least.
+double mawp_tolerance(const std::string& results, const std::string& row, double step) {
+    constexpr double kLeast = 0.005;
+    const std::string name = trimmed(row);
+    struct Wall {
+        const char* name;
+        std::size_t position;  // in the walls' results
+        int bending;
+    };
+    const Wall walls[] = {{"Front head cover", 0, 2}, {"Front head cylinder", 1, 1}, {"Shell", 2, 1},
+                          {"Rear head cylinder", 3, 1}, {"Rear head cover", 4, 2}, {"Shell cover cylinder", 5, 1},
+                          {"Shell cover", 6, 2}};
+    const char* const flanges[] = {"Front cover", "Front tubesheet", "Front shell", "Rear shell",
+                                   "Rear tubesheet", "Rear cover", "Shell cover"};
+    auto of = [&](double thickness, int bending) {
+        return thickness > 0.0 ? std::max(kLeast, bending * step / thickness) : kLeast;
+    };
+    auto at = [](const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; };
+    for (const Wall& w : walls)
+        if (name == w.name) return of(at(values(results, "ArCovCylActualThk"), w.position), w.bending);
+    if (name == "Front tubesheet") return of(result(results, "TubShFrThkOut"), 2);
+    if (name == "Rear tubesheet") return of(result(results, "TubShReThkOut"), 2);
+    for (std::size_t p = 0; p < std::size(flanges); ++p) {
+        if (name == std::string(flanges[p]) + " flange") return of(at(values(results, "ArFlgActTks"), p), 2);
+        // The bolting carries the loads of its flange's gasket and bolt
+        // circle, designed with the flange: the flange's step.
+        if (name == std::string(flanges[p]) + " bolting") return of(at(values(results, "ArFlgActTks"), p), 2);
+    }
+    const std::vector<std::string> nozzles = rows(results, "ArNozDesignator");
+    for (std::size_t n = 0; n < nozzles.size(); ++n)
+        if (name == "Nozzle " + trimmed(nozzles[n])) return of(at(values(results, "ArNozActThk"), n), 1);
+    return kLeast;
+}
+
+// One MAWP list (the governing rows) of a run.
+struct MawpList {
+    std::vector<std::string> names, sides;
+    std::vector<double> design;
+    std::vector<double> tolerance;
+    double shell = 0.0, tube = 0.0;  // the sides' MAWPs
+};
+MawpList mawp_list(const std::string& results, double step) {
+    MawpList l;
+    l.names = rows(results, "ArMAWPCompName");
+    l.sides = rows(results, "ArMAWPSide");
+    l.design = values(results, "ArMAWPDesign");
+    for (const std::string& n : l.names) l.tolerance.push_back(mawp_tolerance(results, n, step));
+    const std::vector<double> shell = values(results, "MAWPSumShl"), tube = values(results, "MAWPSumTube");
+    l.shell = shell.size() > 1 ? shell[1] : 0.0;
+    l.tube = tube.size() > 1 ? tube[1] : 0.0;
+    return l;
+}
+
+// The MAWP rows of the converted run `b` against those of the run in the
+// file's units `a` (its values times `pressure`). The lists name the parts
+// that govern a side; where two parts nearly tie, a part may govern in one
+// run only, and each side's MAWP holds them: a row listed in both is
+// compared (a part listed twice, at its two conditions, with the nearer
+// row), and each side's MAWP within the largest tolerance of the rows that
+// govern that side in the file's units (a part read in the wrong unit that
+// no longer governs leaves its side to another part, beyond the tolerance
+// of the part that should govern).
+void expect_same_mawp(const MawpList& a, const MawpList& b, double pressure, const std::string& label) {
+    std::vector<bool> used(b.names.size(), false);
+    for (std::size_t i = 0; i < a.names.size() && i < a.design.size(); ++i) {
+        const double expected = a.design[i] * pressure;
+        std::size_t best = b.names.size();
+        for (std::size_t j = 0; j < b.names.size() && j < b.design.size(); ++j)
+            if (!used[j] && b.names[j] == a.names[i] &&
+                (best == b.names.size() || std::fabs(b.design[j] - expected) < std::fabs(b.design[best] - expected)))
+                best = j;
+        if (best == b.names.size()) continue;
+        used[best] = true;
+        const double tolerance = std::max(a.tolerance[i], b.tolerance[best]);
+        EXPECT_NEAR(b.design[best], expected, tolerance * std::fabs(expected)) << label << " as built, " << a.names[i];
+    }
+    for (const char* side : {"\"S\"", "\"T\""}) {
+        double tolerance = 0.005;
+        for (std::size_t i = 0; i < a.tolerance.size(); ++i)
+            // An exchanger without a bundle lists no sides: its rows are the
+            // shell side's.
+            if ((i < a.sides.size() ? a.sides[i] : std::string("\"S\"")) == side)
+                tolerance = std::max(tolerance, a.tolerance[i]);
+        const bool shell = std::string(side) == "\"S\"";
+        const double expected = (shell ? a.shell : a.tube) * pressure;
+        EXPECT_NEAR(shell ? b.shell : b.tube, expected, tolerance * std::fabs(expected))
+            << label << " as built, the " << (shell ? "shell" : "tube") << " side's MAWP";
+    }
+}
+
 class EveryExampleInEveryUnitSystem : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
@@ -358,7 +466,7 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     const bool thickness = kThicknessDiffers.count(name) == 0;
     const bool mawp = kMawpDiffers.count(name) == 0;
 
-    const Outcome own = run(text);
+    const Outcome own = run(text, us);
     std::string built = text;
     const std::vector<std::string> walls = rows(own.results, "ArCovCylActualThk");
     for (std::size_t i = 0; i < walls.size() && i < std::size(kWallItems); ++i)
@@ -381,6 +489,18 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
     if (tubes > 0.0 && input_variants::item_value(text, in::kLayoutMode) == 0.0)
         built = input_variants::with_items(built, {{static_cast<int>(in::kLayoutMode), "1"},
                                                    {static_cast<int>(in::kLayoutTubeCount), std::to_string(static_cast<int>(tubes))}});
+    // The front pass-partition plate, rounded up to the unit's plates under
+    // the AD 2000 rules (3/8 in stays 3/8 in, 9.525 mm becomes 10 mm, and
+    // the 1/2 in pass lane no longer takes it with its 1/8 in clearance), as
+    // the run built it. The page prints inches to the plate built, but
+    // millimetres to two decimals (9.525 mm as 9.52, below the plate's
+    // requirement): given back from US customary runs.
+    if (us && own.front_plate > 0.0 && input_variants::item_value(text, in::kFrontPartitionThickness) == 0.0)
+        built = input_variants::with_item(built, in::kFrontPartitionThickness, std::to_string(own.front_plate));
+    // The body flanges as the run designed them (their rings, diameters,
+    // hubs, bolting and gaskets, each designed in the unit's increments): the
+    // run checks the flange given rather than designing its own.
+    built = input_variants::with_items(built, built_flanges::items(own.results, built_flanges::inside_floating_head(text)));
     const Outcome own_built = run(built);
     for (int code : codes) {
         const std::string label = name + " MEAS=" + std::to_string(code);
@@ -401,15 +521,11 @@ TEST_P(EveryExampleInEveryUnitSystem, DesignsTheSameExchanger) {
             EXPECT_EQ(other_built.failures, own_built.failures) << label << " as built";
         }
         if (!mawp) continue;
-        const std::vector<std::string> names = rows(own_built.results, "ArMAWPCompName");
-        EXPECT_EQ(rows(other_built.results, "ArMAWPCompName"), names) << label << " as built";
-        const std::vector<std::string> a = rows(own_built.results, "ArMAWPDesign");
-        const std::vector<std::string> b = rows(other_built.results, "ArMAWPDesign");
-        ASSERT_EQ(a.size(), b.size()) << label;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            const double expected = std::atof(a[i].c_str()) * pressure;
-            EXPECT_NEAR(std::atof(b[i].c_str()), expected, 0.005 * std::fabs(expected)) << label << " as built, " << names[i];
-        }
+        // The coarser step of the two systems, 1/16 in = 1.5875 mm, in each
+        // run's length unit.
+        const double own_step = us ? 0.0625 : 1.5875, other_step = us ? 1.5875 : 0.0625;
+        expect_same_mawp(mawp_list(own_built.results, own_step), mawp_list(other_built.results, other_step), pressure,
+                         label);
     }
 }
 

@@ -165,6 +165,24 @@ TEST_F(UnitConversion, GivenGasketFactorsFollowTheUnitChange) {
     }
 }
 
+// A body flange's hub given in the German notation (its height and its
+// thickness, kept seven slots before flanges 17-23) follows the unit change:
+// BEU_AD's front tubesheet flange (17) with a 90 mm hub 19 mm thick is 90 /
+// 25.4 = 3.543307 in high and 19 / 25.4 = 0.748031 in thick in a US run;
+// read as 90 in it gave another ring (message 9).
+TEST_F(UnitConversion, AGivenGermanNotationHubFollowsTheUnitChange) {
+    for (int flange = 17; flange <= 23; ++flange) {
+        SCOPED_TRACE(flange);
+        reset_run_state();
+        input_units(2.0f);
+        ZDIMI(flange - 7) = 90.0f;
+        ZDIMJ(flange - 7) = 19.0f;
+        B_UNITCV();
+        expect_close(ZDIMI(flange - 7), 3.543307);
+        expect_close(ZDIMJ(flange - 7), 0.748031);
+    }
+}
+
 // The lengths the assignment keeps past ZDIMJ for the tube spans and the
 // given span item follow the unit change; without it an SI run of a US
 // input took a 24 in span as 24 mm. BEM_CS: central spacing 12 in, so the

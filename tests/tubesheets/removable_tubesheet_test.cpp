@@ -451,14 +451,14 @@ TEST_F(RemovableDriver, DoubleTubesheetPerSide) {
 }
 
 // Rear head 45: the axial nozzle gets the rear head diameter in inches and
-// the shell-side pressure in psi: the side slot holds N/mm2 in an SI run,
-// 1.0 / 0.006895 = 145.03 psi, but bar under AD 2000 (code 3), 10 / 0.06895
-// = 145.03 psi; 150 psi as given in US units.
+// the shell-side pressure in psi: the side's design pressure ZTYP(124) is
+// in bar in an SI run under every design code, 10 / 0.06895 = 145.03 psi
+// (not 10 / 0.006895, the bar taken as N/mm2); 150 psi as given in US units.
 TEST_F(RemovableDriver, AxialNozzleOfRearHead45) {
     const struct {
         bool si_run;
         float code, side_pressure, psi;
-    } cases[] = {{false, 2, 150.0f, 150.0f}, {true, 2, 1.0f, 145.03f}, {true, 3, 10.0f, 145.03f}};
+    } cases[] = {{false, 2, 150.0f, 150.0f}, {true, 2, 10.0f, 145.03f}, {true, 3, 10.0f, 145.03f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.si_run ? "SI" : "US");
         SCOPED_TRACE(c.code);
