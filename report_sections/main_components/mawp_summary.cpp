@@ -364,13 +364,22 @@ void governing_lines(const std::vector<MawpRow>& rows, const MawpRow& row, std::
         if (other.name < row.name && &other != &row) return;  // named on the first row's line
         names.push_back(lower_first(frame_component_name(other.name)));
     }
-    std::string line;
+    // A name that differs from the one before it only in its last word
+    // shows that word alone ("Nozzle S1, S2, T1").
+    const auto head_of = [](const std::string& name) {
+        const std::size_t blank = name.rfind(' ');
+        return blank == std::string::npos ? std::string() : name.substr(0, blank);
+    };
+    std::string line, previous;
     for (const std::string& name : names) {
-        if (!line.empty() && line.size() + 2 + name.size() + tail.size() > kNoteShown) {
+        const bool same_head = !line.empty() && !head_of(name).empty() && head_of(name) == head_of(previous);
+        const std::string shown = same_head ? name.substr(name.rfind(' ') + 1) : name;
+        if (!line.empty() && line.size() + 2 + shown.size() + tail.size() > kNoteShown) {
             lines.push_back(upper_first(line + tail));
             line.clear();
         }
-        line += (line.empty() ? "" : ", ") + name;
+        line += (line.empty() ? "" : ", ") + (line.empty() ? name : shown);
+        previous = name;
     }
     if (!line.empty()) lines.push_back(upper_first(line + tail));
 }

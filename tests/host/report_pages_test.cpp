@@ -110,12 +110,13 @@ const Field kFields[] = {
     // cylinders' rows alike; the nozzles' final pressure-area check,
     // p = K/S / (Ap/As + 1/2) = 17100 / (68.33/1.114 + 0.5) = 276.5 psi (the
     // row 276.6 from the unrounded areas), below their necks' wall rule.
+    // Names that differ in their last word alone are shortened to it.
     // BEU_CS (SI): 10 - 0.5 - 1.5 = 8 mm net, 2 x 137.9 x 0.85 x 8 / (610 - 8)
     // = 3.115 N/mm2, the shell's row.
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Shell, front head cylinder: MAWP set by the wall rule p = 2 K/S v s/(Da - s)"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
-     " Nozzle S1, nozzle S2, nozzle T1: MAWP set by the pressure-area check"},
+     " Nozzle S1, S2, T1, T2: MAWP set by the pressure-area check"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Shell                    S     300    17100   278.3       70    17100   460.3"},
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",

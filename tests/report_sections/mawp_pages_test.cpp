@@ -707,7 +707,10 @@ TEST_F(Mawp, WallsAndOpeningsNameTheRuleThatGivesTheirRows) {
     EXPECT_EQ(named(rated, "rated", 1), name_of(1) + ", " + lower(name_of(2)) + wall);
     EXPECT_EQ(named(rated, "rated", 2), name_of(3) + wall);
     EXPECT_EQ(named(rated, "rated", 3), name_of(5) + ": MAWP set by the knuckle, p = 4 K/S v s/(Da beta)");
-    EXPECT_EQ(named(rated, "rated", 4), name_of(61) + ", " + lower(name_of(62)) + ": MAWP set by the pressure-area check");
+    // Two openings whose names differ in their last word: the second by it alone.
+    const std::string second = name_of(62);
+    EXPECT_EQ(named(rated, "rated", 4),
+              name_of(61) + ", " + second.substr(second.rfind(' ') + 1) + ": MAWP set by the pressure-area check");
     EXPECT_EQ(named(rated, "rated", 5), "");
     for (int k = 1; k <= 4; ++k) EXPECT_LE(named(rated, "rated", k).size(), 78u) << k;
 }
