@@ -686,8 +686,13 @@ void ring_check(Call& a) {
     if (kept) least = step_until(a, a.s0, loop::kFlangeThickness, stresses_hold);
     const float h = kept ? start_thickness(a, a.s0)
                          : step_until(a, start_thickness(a, a.s0), loop::kFlangeThickness, stresses_hold);
-    if (kept) stresses_hold(h);
-    else least = h;
+    // A given ring whose own stresses hold needs no more than itself: the
+    // steps from s0 may pass over it (a ring off their grid).
+    if (kept) {
+        if (stresses_hold(h) && h < least) least = h;
+    } else {
+        least = h;
+    }
     rec(frec::kRingStressThickness) = least;
     a.h = h;
     rec(frec::kStiffnessTerm) = width * h * h / 12.0f;

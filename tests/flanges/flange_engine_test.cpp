@@ -470,6 +470,10 @@ TEST_F(FlangeEngine, RequiredAgainstAdoptedRingThickness) {
         {false, 0, 1.75f, 1.625f, 1.67200f, 1.75f, 0},
         {true, 0, 34.5f, 28, 31.1115f, 34.5f, 0},  {true, 0, 30.5f, 28, 31.1115f, 30.5f, 1},
         {false, 0, 1.7f, 1.625f, 1.67200f, 1.7f, 0},
+        // Method 1, a given ring between the stress check's steps: 27.9 mm
+        // holds its own stresses although the steps from s0 pass from 27
+        // (failing) to 28, so it needs no more than itself.
+        {true, 1, 27.9f, 27.9f, 27.9f, 27.9f, 0},
     };
     int component = 20;  // a message is sent once per component: one each
     for (const auto& c : cases) {

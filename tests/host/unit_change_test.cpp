@@ -293,14 +293,12 @@ const std::map<std::string, const char*> kThicknessDiffers = {
 //   each run designed: BEM_MTJ_IN, BEM_MTJ_OUT;
 // - the tubesheets at the limit of their shell stress (above), rated none
 //   in one run at a condition where they hold the design pressure in the
-//   other: BEM_FSE, BEM_FSE_DIV2;
-// - BEM_C2's tubesheet flanges, given as built (63 mm), rate 313.9 psi
-//   (2.165 N/mm2) against 348.0 psi: their rating seeks the least ring the
-//   stresses accept in the unit's steps from the neck wall (62.65 mm in 1
-//   mm steps, 2.472 in = 62.79 mm in 1/16 in steps) and the seating load,
-//   which no pressure changes, holds the ring near the one built, so the
-//   pressure at which the next step passes 63 mm lies 10.8 % apart.
-const std::set<std::string> kMawpDiffers = {"BEM_C2", "BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT"};
+//   other: BEM_FSE, BEM_FSE_DIV2.
+// (BEM_C2's tubesheet flanges, given as built, 63 mm, rated 10.8 % apart
+// while the least ring the stresses accept was sought in each unit's steps
+// from the neck wall; a given ring whose own stresses hold now needs no
+// more than itself, in either unit.)
+const std::set<std::string> kMawpDiffers = {"BEM_FSE", "BEM_FSE_DIV2", "BEM_MTJ_IN", "BEM_MTJ_OUT"};
 
 // The walls as the results list them (front head cover, front head
 // cylinder, shell, rear head cylinder, rear head cover, shell cover
