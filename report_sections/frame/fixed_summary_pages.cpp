@@ -236,7 +236,7 @@ void expansion_joint_page(const ExpansionJointPage& data) {
     page.bind("KJ");
     // A shell without a joint has no joint movement: its column stays "-".
     if (data.rigidity_shown) page.value_unit("E00A0000", COMPONENT_WORKAREA(uxr::kKj), "D00L37");
-    else page.text("W00L22", "- (no expansion joint)");
+    else page.text("W00L22", "- (no joint)");
     page.bind("ts").value_unit("E00A8200", data.shell_thickness, "D00L01");
     page.bind("ts,1");
     const float band = COMPONENT_WORKAREA(uxr::kBandThk);

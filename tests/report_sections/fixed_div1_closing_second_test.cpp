@@ -219,7 +219,7 @@ TEST(FixedDiv1ClosingSecond, DashesAndDisplayValues) {
         const std::string key = d.joint_type == 3 ? "B_TE0005" : "B_TE0008";
         EXPECT_EQ(f.named(key, "n"), d.shown) << d.n << " " << d.joint_type;
         // No joint (KJ 1E20): no joint movement either, and the page says so.
-        EXPECT_EQ(f.named(key, "KJ"), "- (no expansion joint)") << "KJ 1E20";
+        EXPECT_EQ(f.named(key, "KJ"), "- (no joint)") << "KJ 1E20";
         EXPECT_EQ(f.named(key, "delta"), "-") << "KJ 1E20";
         EXPECT_EQ(f.named(key, "ts,1"), "-") << "no band";
     }
