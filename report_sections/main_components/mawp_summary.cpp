@@ -397,6 +397,22 @@ std::vector<std::string> rated_lines(const std::vector<MawpRow>& rows) {
         if (unsized.find(name) == std::string::npos) unsized += (unsized.empty() ? "" : ", ") + name;
     }
     if (!unsized.empty()) lines.push_back(upper_first(unsized + ": none: no rule sizes them (Warning 2227)"));
+    // The tubesheets' rows come from their ratings, whose pages name the
+    // check and the load case that set each; the tubes' shell-side row from
+    // their external-pressure check.
+    std::string plates;
+    bool tubes_outside = false;
+    for (const MawpRow& row : rows) {
+        if (row.values == mawp::kTubesShellSideRow && MAWP_TABLE(row.values, mawp::kDesignMawp) > 0.0f)
+            tubes_outside = true;
+        const bool plate = row.name == comp::kFrontTubesheet || row.name == comp::kRearTubesheet ||
+                           row.name == comp::kFrontInnerTubesheet || row.name == comp::kRearInnerTubesheet;
+        if (!plate || MAWP_TABLE(row.values, mawp::kDesignMawp) <= 0.0f) continue;
+        const std::string name = lower_first(frame_component_name(row.name));
+        if (plates.find(name) == std::string::npos) plates += (plates.empty() ? "" : ", ") + name;
+    }
+    if (!plates.empty()) lines.push_back(upper_first(plates + ": MAWP set by the checks their MAWP pages name"));
+    if (tubes_outside) lines.push_back("Tubes, shell side: MAWP set by their external-pressure check (pa)");
     for (const MawpRow& row : rows) {
         if (row.values != row.name) continue;
         const std::string name = lower_first(frame_component_name(row.name));

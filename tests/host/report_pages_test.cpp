@@ -117,6 +117,11 @@ const Field kFields[] = {
      " Shell, front head cylinder: MAWP set by the wall rule p = 2 K/S v s/(Da - s)"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Nozzle S1, S2, T1, T2: MAWP set by the pressure-area check"},
+    // The rows no wall or opening rule sets say where they come from.
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Front tubesheet, rear tubesheet: MAWP set by the checks their MAWP pages name"},
+    {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
+     " Tubes, shell side: MAWP set by their external-pressure check (pa)"},
     {"BEM_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",
      " Shell                    S     300    17100   278.3       70    17100   460.3"},
     {"BEU_CS", " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP)",

@@ -251,9 +251,12 @@ void tubesheet_rows(Mawp& t, const TubesheetRowsCase& c) {
     component(2, {400, 16600, 100, 70, 20000, 145});
     component(1, {300, 17500, 120, 70, 20000, 160});
     B_OMAWPS("DO ");
-    ASSERT_EQ(t.f.pages.size(), 1u);
+    // The list, then its notes: the tubesheet's rows come from its rating,
+    // whose page names the check and case that set each.
+    ASSERT_EQ(t.f.pages.size(), 2u);
     t.f.expect_templates_match();
     const CapturedPage& page = t.f.pages[0];
+    EXPECT_EQ(named(t.f.pages[1], "rated", 1), name_of(11) + ": MAWP set by the checks their MAWP pages name");
     EXPECT_EQ(row(page, 1)[5], "");
     EXPECT_EQ(row(page, 1)[9], "");
     EXPECT_EQ(row(page, 2)[5], "");  // front head cylinder, 100 above the slot's 90
