@@ -146,7 +146,12 @@ constexpr std::size_t kMaterialColumn = 23;
 void table_row(SectionPage& page, int c, int slot) {
     page.bind("component").component_name(c);
     page.bind("material").text("W00L26", fitted_material_name(section_material_name(ZMAT(c)).view(), kMaterialColumn));
-    const char letter[2] = {side_letter(COMPONENT_SIDE(slot)), '\0'};
+    // A flange between the sides stands on the side whose pressure designed
+    // it, as in the MAWP list.
+    int side = COMPONENT_SIDE(slot);
+    if (slot == c && (side == 1 || side == 2))
+        if (const int designing = MAWP_RATING.designing_side(c); designing == 1 || designing == 2) side = designing;
+    const char letter[2] = {side_letter(side), '\0'};
     page.bind("side").text("C00L01", letter);
     const float design_stress = MAWP_TABLE(slot, mawp::kDesignStress);
     const float test_stress = MAWP_TABLE(slot, mawp::kAmbientStress);

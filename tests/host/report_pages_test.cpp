@@ -249,6 +249,11 @@ const Field kFields[] = {
     // end standing out) 6096 - 63 = 6033 mm.
     {"NEP_DIV2", " TUBE SURFACE AREAS", "   over L, the tube less tubesheets and tube ends  237.75 in"},
     {"NEU_DIV2", " TUBE SURFACE AREAS", "   over L, the tube less tubesheets and tube ends  6033 mm"},
+    // A flange between the sides stands on the side whose pressure designed
+    // it in both tables: AES_CS's front tubesheet flange, designed at the
+    // shell side's 200 psi and 500 F (it read "T" in the test table).
+    {"AES_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
+     " Front tubesheet flange   SA-516 Gr. 70 plate     S   500   20000   20000     1"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
