@@ -164,7 +164,11 @@ void table_row(SectionPage& page, int c, int slot) {
         for (const char* name : {"Sdes", "Stest", "ratio"}) page.bind(name).text("C00L01", "-");
         return;
     }
-    page.bind("t").value("E00L1100", temperature);
+    // A part rated with its joint stores its allowables but no temperature
+    // and no MAWP of its own (the floating head's bolting): "-", not 0.
+    page.bind("t");
+    if (temperature == 0.0f && !(MAWP_TABLE(slot, mawp::kDesignMawp) > 0.0f)) page.text("C00L01", "-");
+    else page.value("E00L1100", temperature);
     page.bind("Sdes").value("E00L0200", design_stress);
     page.bind("Stest").value("E00L0200", test_stress);
     page.bind("ratio");

@@ -254,6 +254,10 @@ const Field kFields[] = {
     // shell side's 200 psi and 500 F (it read "T" in the test table).
     {"AES_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Front tubesheet flange   SA-516 Gr. 70 plate     S   500   20000   20000     1"},
+    // The floating head's bolting, rated with its joint, stores no
+    // temperature of its own: "-", not 0 F.
+    {"AES_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
+     " Rear tubesheet bolting   SA-193 Gr. B7 bolting   T     -   25000   25000     -"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
