@@ -258,6 +258,15 @@ const Field kFields[] = {
     // temperature of its own: "-", not 0 F.
     {"AES_CS", " MATERIALS AND ALLOWABLE STRESSES OF THE PRESSURE TEST",
      " Rear tubesheet bolting   SA-193 Gr. B7 bolting   T     -   25000   25000     -"},
+    // The floating tubesheet's lengths say what they take off the tube
+    // (AES_CS, Lt 240 in): L = 240 - 2 (1.625 + 0.125 + 0.125) = 236.25 in
+    // with the plate analysed, h; 240 - 2 (0.125 + 0.125) = 239.5 in. The
+    // tube areas take the plates built, 1.875 in: 240 - 2 x 0.125 - 2 x
+    // 1.875 = 236.0 in, as their page says.
+    {"AES_CS", " FLOATING TUBESHEET - DATA (CONTINUED)",
+     " Shell diameter  Ds ......... 31.25 in    L = Lt - 2(h+ct+cl) .. 236.25 in"},
+    {"AES_CS", " FLOATING TUBESHEET - DATA (CONTINUED)",
+     " Number of tubes  Nt ........ 588         Lt - 2 (ct + cl) ..... 239.5 in"},
     // The bolting page's test temperature is the run's (it read 90 F).
     {"BEM_CS", " BOLTING OF THE PRESSURE TEST",
      " Hydrostatic test   Test factor .......   1.3  Test temperature ......  70 F"},
