@@ -17,6 +17,7 @@
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "engine/qel.h"
+#include "tubesheet_example_run.h"
 #include "test_support.h"
 #include "tubesheets/drivers/fixed_tubesheet_driver.h"
 
@@ -49,16 +50,6 @@ bool fixed_designation(const std::string& name) {
     return name.size() >= 3 && (name[2] == 'L' || name[2] == 'M' || name[2] == 'N');
 }
 
-void run_example(const std::string& name) {
-    capture_host();
-    TempFolder work;
-    ScopedTmpdir temp;
-    RAW_INPUT_BLOCK = {};
-    const std::string input = work.file(name + ".ZTT");
-    write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
-    const std::string results = work.file(name + ".ZTR");
-    QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", name.c_str(), results.c_str());
-}
 
 TEST(FixedTubesheetMap, EveryExampleHoldsAtItsMapAndFailsJustAbove) {
     std::vector<std::string> names;
@@ -70,7 +61,7 @@ TEST(FixedTubesheetMap, EveryExampleHoldsAtItsMapAndFailsJustAbove) {
     fixed_tubesheet_routines().rated = probe_ratings;
     for (const std::string& name : names) {
         g_probes.clear();
-        run_example(name);
+        run_tubesheet_example(name);
         for (const Probe& probe : g_probes) {
             SCOPED_TRACE(name + (probe.side == 1 ? " front" : " rear") + (probe.p == 1 ? ", shell side" : ", tube side"));
             const FixedTubesheetRating& t = probe.rating;

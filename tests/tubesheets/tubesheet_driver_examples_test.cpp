@@ -11,6 +11,7 @@
 #include "common/mawp_table.h"
 #include "common/raw_input.h"
 #include "engine/qel.h"
+#include "tubesheet_example_run.h"
 #include "test_support.h"
 
 namespace {
@@ -29,17 +30,6 @@ std::vector<std::string> lines_of(const std::string& text, const std::string& ke
     return out;
 }
 
-std::string run_example(const std::string& name) {
-    capture_host();
-    TempFolder work;
-    ScopedTmpdir temp;
-    RAW_INPUT_BLOCK = {};
-    const std::string input = work.file(name + ".ZTT");
-    write_file(input, read_file(std::string(QEL_SOURCE_DIR) + "/examples/" + name + ".ZTT"));
-    const std::string results = work.file(name + ".ZTR");
-    QEL(0, QEL_STAGED_INSTALL, input.c_str(), "batch", name.c_str(), results.c_str());
-    return read_file(results);
-}
 
 TEST(TubesheetDriverExamples, TubesheetAllowances) {
     using Lines = std::vector<std::string>;
@@ -57,7 +47,7 @@ TEST(TubesheetDriverExamples, TubesheetAllowances) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string r = run_example(c.name);
+        const std::string r = run_tubesheet_example(c.name);
         EXPECT_EQ(lines_of(r, "FrTshCorAllowSS"), c.fr_ss);
         EXPECT_EQ(lines_of(r, "FrTshCorAllowTS"), c.fr_ts);
         EXPECT_EQ(lines_of(r, "ReTshCorAllowSS"), c.re_ss);
@@ -85,7 +75,7 @@ TEST(TubesheetDriverExamples, RemovableBundleLigamentEfficiency) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(lines_of(run_example(c.name), "TEMALigEffEta"), std::vector<std::string>{c.line});
+        EXPECT_EQ(lines_of(run_tubesheet_example(c.name), "TEMALigEffEta"), std::vector<std::string>{c.line});
     }
 }
 
@@ -102,7 +92,7 @@ float stored_code_thickness(int section) {
 
 TEST(TubesheetDriverExamples, GermanCodeSectionsAndTubesheetMawp) {
     // Fixed tubesheets: the front and rear runs both store their record.
-    run_example("BEM_CS");
+    run_tubesheet_example("BEM_CS");
     EXPECT_GT(stored_code_thickness(122), 0.0f);
     EXPECT_GT(stored_code_thickness(124), 0.0f);
     // The German-code run settles a shell expansion joint for the tubesheet
@@ -113,7 +103,7 @@ TEST(TubesheetDriverExamples, GermanCodeSectionsAndTubesheetMawp) {
     EXPECT_GT(COMPONENT_WORKAREA(286), 0.0f);
     // Floating head: the TEMA MAWP of the stationary (11, 124) and of the
     // floating tubesheet (12, 125).
-    run_example("AES_CS");
+    run_tubesheet_example("AES_CS");
     for (int row : {11, 124, 12, 125}) {
         EXPECT_GT(MAWP_TABLE(row, 3), 0.0f) << row;
         EXPECT_GT(MAWP_TABLE(row, 6), MAWP_TABLE(row, 3)) << row;  // cold and new above hot and corroded
@@ -127,7 +117,7 @@ TEST(TubesheetDriverExamples, GermanCodeSectionsAndTubesheetMawp) {
 // shipped data (SA-179, Table Y-1: 22.2 ksi), so the tube buckling check is
 // made (no 2027) and the design ends without the thickness limit (786).
 TEST(TubesheetDriverExamples, AsmeFixedTubesheetAnalysis) {
-    const std::string r = run_example("BEM_CS");
+    const std::string r = run_tubesheet_example("BEM_CS");
     for (const char* key : {"CalcResIndex", "TubSh_Pe", "TubSh_Sigma", "TubSh_Tau", "TubSh_h_Control",
                             "TubShFrFlngLoad_Oper", "TubShReFlngLoad_Oper"})
         EXPECT_FALSE(lines_of(r, key).empty()) << key;

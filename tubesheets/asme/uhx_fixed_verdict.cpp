@@ -112,14 +112,18 @@ void expansion_range(Verdict& out, std::int64_t s) {
     }
 }
 
+// A side whose analysis gave up fails with no check named.
+bool gave_up(std::int64_t s, Verdict& out) {
+    if (UHX_FAILED() != 1.0f && UHX_SIDE_GAVE_UP(s) == 0) return false;
+    out.v.passes = false;
+    return true;
+}
+
 }  // namespace
 
 UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
     Verdict out;
-    if (UHX_FAILED() == 1.0f || UHX_SIDE_GAVE_UP(s) != 0) {
-        out.v.passes = false;
-        return out.v;
-    }
+    if (gave_up(s, out)) return out.v;
     const float shell_limit = shell_overstress_limit();
     for (std::int64_t v = 1; v <= kUhxVariants; ++v)
         for (std::int64_t c = 1; c <= kUhxCases; ++c)
@@ -132,10 +136,7 @@ UhxSideVerdict uhx_fixed_side_verdict(std::int64_t s) {
 UhxSideVerdict uhx_fixed_side_test_verdict(std::int64_t s) {
     constexpr std::int64_t kLastPressureCase = 3, kUncorroded = 2;
     Verdict out;
-    if (UHX_FAILED() == 1.0f || UHX_SIDE_GAVE_UP(s) != 0) {
-        out.v.passes = false;
-        return out.v;
-    }
+    if (gave_up(s, out)) return out.v;
     const float shell_limit = shell_overstress_limit();
     for (std::int64_t v = 1; v <= kUhxVariants; ++v)
         for (std::int64_t c = 1; c <= kLastPressureCase; ++c) offer_case(out, v, s, c, kUncorroded, shell_limit, true);
